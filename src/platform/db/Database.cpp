@@ -1,0 +1,759 @@
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace mb::db {
+
+namespace {
+
+// Marks a file as one of ours ("MRWB").
+constexpr int kApplicationId = 0x4D525742;
+constexpr int kBusyTimeoutMs = 5000;
+
+QString quoted(const QString& name)
+{
+    QString n = name;
+    n.replace('"', QStringLiteral("\"\""));
+    return '"' + n + '"';
+}
+
+// Case folding for keys: Qt's Unicode upper case, not SQLite's ASCII upper().
+void sqlUpper(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray up = QString::fromUtf8(txt, sqlite3_value_bytes(argv[0])).toUpper().toUtf8();
+    sqlite3_result_text(ctx, up.constData(), up.size(), SQLITE_TRANSIENT);
+}
+
+QString uriFor(const QString& file, bool readOnly, bool immutable)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    QString query;
+    if (readOnly)
+        query = QStringLiteral("mode=ro");
+    if (immutable)
+        query += QStringLiteral("&immutable=1");
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(const Database* db, sqlite3_stmt* stmt, bool cached, QString sql)
+    : db_(db), stmt_(stmt), cached_(cached), sql_(std::move(sql))
+{
+}
+
+Statement::Statement(Statement&& o) noexcept
+    : db_(o.db_), stmt_(o.stmt_), cached_(o.cached_), sql_(std::move(o.sql_))
+{
+    o.stmt_ = nullptr;
+}
+
+Statement::~Statement()
+{
+    if (stmt_)
+        db_->releaseStatement(stmt_, cached_);
+}
+
+Statement& Statement::bind(int i, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt_, i);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt_, i, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            rc = sqlite3_bind_int64(stmt_, i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, i, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate: {
+            const QByteArray s = v.toDate().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(stmt_, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray s = v.toDateTime().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(stmt_, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        db_->fail(rc, sql_);
+    return *this;
+}
+
+Statement& Statement::bindAll(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values[i]);
+    return *this;
+}
+
+void Statement::clearBindings()
+{
+    sqlite3_clear_bindings(stmt_);
+}
+
+bool Statement::next()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    db_->fail(rc, sql_);
+}
+
+int Statement::run()
+{
+    while (next()) {
+    }
+    return sqlite3_changes(db_->db_);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int col) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, col));
+}
+
+int Statement::column(const QString& name) const
+{
+    const int n = columnCount();
+    for (int i = 0; i < n; ++i)
+        if (columnName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Statement::value(int col) const
+{
+    switch (sqlite3_column_type(stmt_, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt_, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, col));
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(stmt_, col)));
+    }
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(text(col));
+    }
+}
+
+QVariant Statement::value(const QString& name) const
+{
+    const int c = column(name);
+    return c < 0 ? QVariant() : value(c);
+}
+
+QString Statement::text(int col) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt_, col)) : QString();
+}
+
+qint64 Statement::integer(int col) const
+{
+    return sqlite3_column_int64(stmt_, col);
+}
+
+double Statement::real(int col) const
+{
+    return sqlite3_column_double(stmt_, col);
+}
+
+bool Statement::isNull(int col) const
+{
+    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
+}
+
+// ---------------------------------------------------------------- Database
+
+std::unique_ptr<Database> Database::open(const QString& file, Location where,
+                                         const SchemaRegistry& schema, Options options)
+{
+    const QFileInfo fi(file);
+    const QString folder = QDir::toNativeSeparators(fi.absolutePath());
+    if (!QFileInfo(fi.absolutePath()).isDir())
+        throw DbError(code::FileNotFound,
+                      QStringLiteral("The folder %1 does not exist.").arg(folder),
+                      QStringLiteral("Database::open"));
+    const bool exists = fi.exists();
+    if (!exists && !options.create)
+        throw DbError(code::FileNotFound,
+                      QStringLiteral("There is no Marrowby database in %1.").arg(folder),
+                      QStringLiteral("Database::open"));
+
+    std::unique_ptr<Database> d(new Database);
+    d->file_ = fi.absoluteFilePath();
+    d->schema_ = &schema;
+    d->where_ = where;
+    d->isNew_ = !exists;
+
+    const bool dirWritable = QFileInfo(fi.absolutePath()).isWritable();
+    const bool fileWritable = !exists || fi.isWritable();
+    d->readOnly_ = options.readOnly || !dirWritable || !fileWritable;
+    if (d->readOnly_ && !exists)
+        throw DbError(code::ReadOnly,
+                      QStringLiteral("A new database cannot be made in %1: the folder cannot be written.")
+                          .arg(folder),
+                      QStringLiteral("Database::open"));
+
+    int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    flags |= d->readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A folder that cannot be written (a CD, a locked share) cannot hold SQLite's
+    // shared-memory file, so the file is read as unchanging.
+    const QString uri = uriFor(d->file_, d->readOnly_, d->readOnly_ && !dirWritable);
+    int rc = sqlite3_open_v2(uri.toUtf8().constData(), &d->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_)) : QString();
+        throw DbError(code::NotATable,
+                      QStringLiteral("The database %1 cannot be opened: %2").arg(d->file_, why),
+                      QStringLiteral("Database::open"));
+    }
+    sqlite3_extended_result_codes(d->db_, 1);
+    sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
+    sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               sqlUpper, nullptr, nullptr, nullptr);
+
+    // Read the header before anything is written: a damaged or foreign file stops here.
+    int appId = 0;
+    int objects = 0;
+    {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(d->db_, "PRAGMA application_id", -1, &st, nullptr);
+        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            appId = sqlite3_column_int(st, 0);
+        else
+            rc = sqlite3_errcode(d->db_);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+            st = nullptr;
+            rc = sqlite3_prepare_v2(d->db_, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+            if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                objects = sqlite3_column_int(st, 0);
+            else
+                rc = sqlite3_errcode(d->db_);
+            sqlite3_finalize(st);
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw DbError(code::NotATable,
+                          QStringLiteral("The file %1 is damaged or is not a Marrowby database; it has "
+                                         "not been changed.")
+                              .arg(QDir::toNativeSeparators(d->file_)),
+                          QStringLiteral("Database::open"));
+    }
+    if (exists && appId != kApplicationId && objects > 0)
+        throw DbError(code::NotATable,
+                      QStringLiteral("The file %1 is not a Marrowby database; it has not been changed.")
+                          .arg(QDir::toNativeSeparators(d->file_)),
+                      QStringLiteral("Database::open"));
+
+    if (!d->readOnly_) {
+        d->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        d->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (appId != kApplicationId)
+            d->exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
+        d->syncSchema();
+    } else {
+        d->makeTemporaryStandIns();
+    }
+    return d;
+}
+
+Database::~Database()
+{
+    for (sqlite3_stmt* st : std::as_const(cache_))
+        sqlite3_finalize(st);
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+void Database::fail(int rc, const QString& sql) const
+{
+    const int primary = rc & 0xFF;
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (primary == SQLITE_READONLY)
+        throw DbError(code::ReadOnly, kReadOnlyMessage, {}, sql);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw DbError(code::Busy, QStringLiteral("The database is in use by another program: ") + msg,
+                      {}, sql);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DbError(code::NotATable, QStringLiteral("The database file is damaged: ") + msg, {}, sql);
+    throw DbError(code::Sql, msg, {}, sql);
+}
+
+Statement Database::prepare(const QString& sql) const
+{
+    auto it = cache_.find(sql);
+    if (it != cache_.end() && !busy_.value(*it)) {
+        busy_[*it] = true;
+        return Statement(this, *it, true, sql);
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT,
+                                      &st, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    if (!st)
+        throw DbError(code::Sql, QStringLiteral("Empty statement"), {}, sql);
+    if (readOnly_ && !sqlite3_stmt_readonly(st)) {
+        sqlite3_finalize(st);
+        throw DbError(code::ReadOnly, kReadOnlyMessage, {}, sql);
+    }
+    const bool cacheIt = it == cache_.end();
+    if (cacheIt) {
+        cache_.insert(sql, st);
+        busy_[st] = true;
+    }
+    return Statement(this, st, cacheIt, sql);
+}
+
+void Database::releaseStatement(sqlite3_stmt* st, bool cached) const
+{
+    if (cached) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        busy_[st] = false;
+    } else {
+        sqlite3_finalize(st);
+    }
+}
+
+int Database::exec(const QString& sql, const QVariantList& params) const
+{
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    return st.run();
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) const
+{
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    return st.next() ? st.value(0) : QVariant();
+}
+
+QVector<QVariantList> Database::rows(const QString& sql, const QVariantList& params) const
+{
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    QVector<QVariantList> out;
+    const int n = st.columnCount();
+    while (st.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << st.value(i);
+        out << row;
+    }
+    return out;
+}
+
+bool Database::tableExists(const QString& table, const QString& schemaName) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND "
+                                 "name = ? COLLATE NOCASE")
+                      .arg(quoted(schemaName)),
+                  {table})
+               .toInt() > 0;
+}
+
+bool Database::hasField(const QString& table, const QString& field) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                  {table, field})
+               .toInt() > 0;
+}
+
+bool Database::hasIndex(const QString& table, const QString& tag) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name = ? "
+                                 "COLLATE NOCASE"),
+                  {table + "_" + tag})
+               .toInt() > 0;
+}
+
+QString Database::createTableSql(const TableDef& t, const QString& prefix) const
+{
+    QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY AUTOINCREMENT"),
+                     QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
+    for (const auto& f : t.fields)
+        cols << QStringLiteral("%1 %2 DEFAULT %3").arg(quoted(f.name), f.sqlType(), f.sqlDefault());
+    return QStringLiteral("CREATE TABLE %1%2 (%3)").arg(prefix, quoted(t.name), cols.join(", "));
+}
+
+QString Database::createIndexSql(const TableDef& t, const IndexDef& i, const QString& prefix) const
+{
+    QStringList parts;
+    for (const auto& p : i.parts)
+        parts << (p.upper ? QStringLiteral("mupper(%1)").arg(quoted(p.field)) : quoted(p.field));
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
+        .arg(prefix, quoted(t.name + "_" + i.tag), quoted(t.name), parts.join(", "));
+}
+
+void Database::syncSchema()
+{
+    // Work out every change first, so that nothing is copied or written when the
+    // layout is already current.
+    QStringList changes;
+    QSet<QString> existing;
+    for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
+        existing.insert(row[0].toString());
+    QSet<QString> indexes;
+    for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='index'")))
+        indexes.insert(row[0].toString());
+
+    bool layoutChange = false;
+    for (const TableDef* t : schema_->tables(where_)) {
+        if (!existing.contains(t->name)) {
+            if (t->optional && !isNew_)
+                continue; // an older generation: the program tells the user
+            changes << createTableSql(*t, {});
+            for (const auto& i : t->indexes)
+                changes << createIndexSql(*t, i, {});
+            layoutChange = true;
+            continue;
+        }
+        QSet<QString> have;
+        for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t->name}))
+            have.insert(row[0].toString());
+        for (const auto& f : t->fields) {
+            if (!have.contains(f.name)) {
+                changes << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 DEFAULT %4")
+                               .arg(quoted(t->name), quoted(f.name), f.sqlType(), f.sqlDefault());
+                layoutChange = true;
+            }
+        }
+        for (const auto& i : t->indexes)
+            if (!indexes.contains((t->name + "_" + i.tag).toLower()))
+                changes << createIndexSql(*t, i, {});
+    }
+    if (changes.isEmpty())
+        return;
+
+    // An existing database is copied before its layout changes, so nothing is lost
+    // if the change goes wrong halfway.
+    if (!isNew_ && layoutChange) {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        backupFile_ = file_ + QStringLiteral(".before-upgrade-") + stamp;
+        QFile::remove(backupFile_);
+        exec(QStringLiteral("VACUUM INTO ?"), {backupFile_});
+    }
+    Transaction tx(*this);
+    for (const QString& sql : changes)
+        exec(sql);
+    tx.commit();
+}
+
+void Database::makeTemporaryStandIns()
+{
+    // A read-only database of an older layout still answers reads of tables it
+    // lacks: empty temporary tables stand in for them for this session.
+    for (const TableDef* t : schema_->tables(where_)) {
+        if (t->optional || tableExists(t->name))
+            continue;
+        const QByteArray sql = createTableSql(*t, QStringLiteral("temp.")).toUtf8();
+        char* err = nullptr;
+        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString why = QString::fromUtf8(err ? err : "");
+            sqlite3_free(err);
+            throw DbError(code::Sql, why, QStringLiteral("Database::open"), QString::fromUtf8(sql));
+        }
+    }
+}
+
+const TableDef& Database::def(const QString& table) const
+{
+    const TableDef* t = schema_->table(table);
+    if (!t)
+        throw DbError(code::NoSuchTable, QStringLiteral("Unknown table %1").arg(table));
+    return *t;
+}
+
+void Database::requireWritable(const QString& procedure) const
+{
+    if (readOnly_)
+        throw DbError(code::ReadOnly, kReadOnlyMessage, procedure);
+}
+
+QVariant Database::checkValue(const TableDef& t, const FieldDef& f, const QVariant& v) const
+{
+    auto tooLong = [&](const QString& what) {
+        return DbError(code::FieldTooLong,
+                       QStringLiteral("%1 does not fit the field %2.%3 (%4).")
+                           .arg(what, t.name, f.name)
+                           .arg(f.decimals > 0 ? QStringLiteral("%1,%2").arg(f.width).arg(f.decimals)
+                                               : QString::number(f.width)),
+                       QStringLiteral("Database::checkValue"));
+    };
+    if (!v.isValid() || v.isNull())
+        return f.type == FieldType::General ? QVariant() : QVariant(f.sqlDefault() == "''" ? QString() : 0);
+    switch (f.type) {
+    case FieldType::Char: {
+        QString s = v.toString();
+        int n = s.size();
+        while (n > 0 && s.at(n - 1).isSpace())
+            --n;
+        s.truncate(n);
+        if (f.width > 0 && s.size() > f.width)
+            throw tooLong(QStringLiteral("The text \"%1\"").arg(s.left(40)));
+        return s;
+    }
+    case FieldType::Memo:
+        return v.toString();
+    case FieldType::Date:
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().isValid() ? v.toDate().toString(Qt::ISODate) : QString();
+        return v.toString().trimmed();
+    case FieldType::DateTime:
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().isValid() ? v.toDateTime().toString(Qt::ISODate) : QString();
+        return v.toString().trimmed();
+    case FieldType::Logical:
+        return v.toBool() ? 1 : 0;
+    case FieldType::Integer:
+        return v.toLongLong();
+    case FieldType::General:
+        return v.toByteArray();
+    case FieldType::Currency:
+        return v.toDouble();
+    case FieldType::Numeric: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok && !v.toString().trimmed().isEmpty())
+            throw DbError(code::Sql,
+                          QStringLiteral("\"%1\" is not a number for %2.%3").arg(v.toString(), t.name, f.name));
+        if (f.width > 0) {
+            // The old format kept the sign and the decimal point inside the width.
+            const int intDigits = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
+            const double limit = std::pow(10.0, std::max(intDigits, 1));
+            if (std::fabs(d) >= limit)
+                throw tooLong(QStringLiteral("The number %1").arg(d));
+        }
+        if (f.decimals == 0)
+            return qint64(std::llround(d));
+        const double scale = std::pow(10.0, f.decimals);
+        return std::round(d * scale) / scale;
+    }
+    }
+    return v;
+}
+
+qint64 Database::insert(const QString& table, const QVariantMap& values) const
+{
+    const TableDef& t = def(table);
+    requireWritable(QStringLiteral("insert ") + t.name);
+    QStringList cols;
+    QStringList marks;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const FieldDef* f = t.field(it.key());
+        if (!f)
+            throw DbError(code::Sql, QStringLiteral("Table %1 has no field %2").arg(t.name, it.key()));
+        cols << quoted(f->name);
+        marks << QStringLiteral("?");
+        params << checkValue(t, *f, it.value());
+    }
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(t.name))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(t.name), cols.join(','), marks.join(','));
+    exec(sql, params);
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void Database::update(const QString& table, qint64 recno, const QVariantMap& values) const
+{
+    const TableDef& t = def(table);
+    requireWritable(QStringLiteral("update ") + t.name);
+    if (values.isEmpty())
+        return;
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const FieldDef* f = t.field(it.key());
+        if (!f)
+            throw DbError(code::Sql, QStringLiteral("Table %1 has no field %2").arg(t.name, it.key()));
+        sets << quoted(f->name) + QStringLiteral(" = ?");
+        params << checkValue(t, *f, it.value());
+    }
+    params << recno;
+    exec(QStringLiteral("UPDATE %1 SET %2 WHERE recno = ?").arg(quoted(t.name), sets.join(',')), params);
+}
+
+void Database::markDeleted(const QString& table, qint64 recno) const
+{
+    const TableDef& t = def(table);
+    requireWritable(QStringLiteral("delete ") + t.name);
+    exec(QStringLiteral("UPDATE %1 SET deleted = 1 WHERE recno = ?").arg(quoted(t.name)), {recno});
+}
+
+void Database::recall(const QString& table, qint64 recno) const
+{
+    const TableDef& t = def(table);
+    requireWritable(QStringLiteral("recall ") + t.name);
+    exec(QStringLiteral("UPDATE %1 SET deleted = 0 WHERE recno = ?").arg(quoted(t.name)), {recno});
+}
+
+int Database::pack(const QString& table) const
+{
+    const TableDef& t = def(table);
+    requireWritable(QStringLiteral("pack ") + t.name);
+    return exec(QStringLiteral("DELETE FROM %1 WHERE deleted <> 0").arg(quoted(t.name)));
+}
+
+qint64 Database::nextKey(const QString& table, const QString& field, bool countDeleted,
+                         const QString& where, const QVariantList& params) const
+{
+    const TableDef& t = def(table);
+    const FieldDef* f = t.field(field);
+    if (!f)
+        throw DbError(code::Sql, QStringLiteral("Table %1 has no field %2").arg(t.name, field));
+    QStringList conds;
+    if (!countDeleted)
+        conds << QStringLiteral("deleted = 0");
+    if (!where.isEmpty())
+        conds << '(' + where + ')';
+    QString sql = QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2").arg(quoted(f->name), quoted(t.name));
+    if (!conds.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    return scalar(sql, params).toLongLong() + 1;
+}
+
+void Database::attach(const QString& alias, const QString& file, bool readOnly) const
+{
+    if (!QFileInfo::exists(file))
+        throw DbError(code::FileNotFound,
+                      QStringLiteral("There is no Marrowby database at %1.").arg(QDir::toNativeSeparators(file)),
+                      QStringLiteral("Database::attach"));
+    const bool canWrite = !readOnly && QFileInfo(file).isWritable() &&
+                          QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+    const QString uri = uriFor(file, !canWrite, !QFileInfo(QFileInfo(file).absolutePath()).isWritable());
+    // ATTACH is not a write to this database, so it passes the read-only guard.
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)).toUtf8();
+    int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray u = uri.toUtf8();
+        sqlite3_bind_text(st, 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+        fail(rc, QString::fromUtf8(sql));
+}
+
+void Database::detach(const QString& alias) const
+{
+    // Cached statements may refer to the attached file.
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!busy_.value(*it)) {
+            busy_.remove(*it);
+            sqlite3_finalize(*it);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8();
+    int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+        fail(rc, QString::fromUtf8(sql));
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(const Database& db) : db_(db), level_(db.txDepth_)
+{
+    db_.requireWritable(QStringLiteral("Transaction"));
+    if (level_ == 0)
+        db_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        db_.exec(QStringLiteral("SAVEPOINT sp%1").arg(level_));
+    ++db_.txDepth_;
+}
+
+Transaction::~Transaction()
+{
+    if (done_)
+        return;
+    --db_.txDepth_;
+    // Rollback must not throw from a destructor; failures here leave SQLite to
+    // roll back when the connection closes.
+    const QByteArray sql = level_ == 0
+                               ? QByteArray("ROLLBACK")
+                               : QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(level_).toUtf8();
+    sqlite3_exec(db_.handle(), sql.constData(), nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        return;
+    if (level_ == 0)
+        db_.exec(QStringLiteral("COMMIT"));
+    else
+        db_.exec(QStringLiteral("RELEASE sp%1").arg(level_));
+    done_ = true;
+    --db_.txDepth_;
+}
+
+} // namespace mb::db

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mb::db {
+
+class Database;
+
+// A prepared statement. Statements come from a per-connection cache, so the
+// same SQL in a loop is compiled once; a Statement resets itself when it goes.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(int index, const QVariant& value); // 1-based
+    Statement& bindAll(const QVariantList& values);
+    void clearBindings();
+
+    // Steps once: true when a row is ready. Throws DbError on failure.
+    bool next();
+    // Runs a statement that returns no rows; gives the number of changed rows.
+    int run();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int col) const;
+    int column(const QString& name) const; // -1 when absent
+    QVariant value(int col) const;
+    QVariant value(const QString& name) const;
+    QString text(int col) const;
+    qint64 integer(int col) const;
+    double real(int col) const;
+    bool isNull(int col) const;
+
+private:
+    friend class Database;
+    Statement(const Database* db, sqlite3_stmt* stmt, bool cached, QString sql);
+    const Database* db_;
+    sqlite3_stmt* stmt_;
+    bool cached_;
+    QString sql_;
+};
+
+// One SQLite file: a database folder's user tables, a program folder's system
+// tables, or a master reference database.
+class Database {
+public:
+    struct Options {
+        bool create = false;   // make the file when missing (a new database)
+        bool readOnly = false; // open for reading even when the file is writable
+    };
+
+    // Opens `file` and brings its tables up to the layouts of `where` in the
+    // registry. Throws DbError with a message for the user when the file is
+    // missing, damaged or not ours; a damaged file is never written.
+    static std::unique_ptr<Database> open(const QString& file, Location where,
+                                          const SchemaRegistry& schema, Options options);
+    static std::unique_ptr<Database> open(const QString& file, Location where, Options options)
+    {
+        return open(file, where, SchemaRegistry::builtin(), options);
+    }
+    ~Database();
+
+    const QString& file() const { return file_; }
+    bool isReadOnly() const { return readOnly_; }
+    bool isNew() const { return isNew_; }
+    // File of the copy taken before this open changed the layout, if any.
+    const QString& backupFile() const { return backupFile_; }
+    const SchemaRegistry& schema() const { return *schema_; }
+    Location location() const { return where_; }
+    sqlite3* handle() const { return db_; }
+
+    // Every statement that would write refuses on a read-only database.
+    Statement prepare(const QString& sql) const;
+    int exec(const QString& sql, const QVariantList& params = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    QVector<QVariantList> rows(const QString& sql, const QVariantList& params = {}) const;
+
+    bool tableExists(const QString& table, const QString& schemaName = QStringLiteral("main")) const;
+    bool hasField(const QString& table, const QString& field) const;
+    bool hasIndex(const QString& table, const QString& tag) const;
+
+    // Writes through the layouts: text is trimmed, widths are enforced, absent
+    // fields take their defaults. Return the record number of a new row.
+    qint64 insert(const QString& table, const QVariantMap& values) const;
+    void update(const QString& table, qint64 recno, const QVariantMap& values) const;
+    void markDeleted(const QString& table, qint64 recno) const;
+    void recall(const QString& table, qint64 recno) const;
+    int pack(const QString& table) const; // removes marked rows, gives the count
+
+    // "Highest + 1" of a key field; call inside the writing transaction so two
+    // programs never hand out one code. `where` narrows the rows (bound params).
+    qint64 nextKey(const QString& table, const QString& field, bool countDeleted = true,
+                   const QString& where = {}, const QVariantList& params = {}) const;
+
+    // Throws the system's read-only error when the database cannot be written.
+    void requireWritable(const QString& procedure = {}) const;
+
+    // Attaches another database file under `alias`, read-only unless asked.
+    void attach(const QString& alias, const QString& file, bool readOnly = true) const;
+    void detach(const QString& alias) const;
+
+    // Checks a value against a field's layout; throws DbError when it does not fit.
+    QVariant checkValue(const TableDef& table, const FieldDef& field, const QVariant& value) const;
+
+    int transactionDepth() const { return txDepth_; }
+
+private:
+    friend class Statement;
+    friend class Transaction;
+    Database() = default;
+    void syncSchema();
+    void makeTemporaryStandIns();
+    QString createTableSql(const TableDef& t, const QString& prefix) const;
+    QString createIndexSql(const TableDef& t, const IndexDef& i, const QString& prefix) const;
+    const TableDef& def(const QString& table) const;
+    void releaseStatement(sqlite3_stmt* stmt, bool cached) const;
+    [[noreturn]] void fail(int rc, const QString& sql) const;
+
+    sqlite3* db_ = nullptr;
+    QString file_;
+    QString backupFile_;
+    const SchemaRegistry* schema_ = nullptr;
+    Location where_ = Location::User;
+    bool readOnly_ = false;
+    bool isNew_ = false;
+    mutable QHash<QString, sqlite3_stmt*> cache_;
+    mutable QHash<sqlite3_stmt*, bool> busy_;
+    mutable int txDepth_ = 0;
+};
+
+// One user action: BEGIN IMMEDIATE on the outermost level, savepoints inside.
+// Rolls back unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(const Database& db);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    const Database& db_;
+    int level_;
+    bool done_ = false;
+};
+
+} // namespace mb::db

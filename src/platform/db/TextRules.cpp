@@ -1,0 +1,50 @@
+#include "platform/db/TextRules.h"
+
+namespace mb::text {
+
+QString rtrim(const QString& s)
+{
+    int n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.left(n);
+}
+
+QString foldKey(const QString& s)
+{
+    return rtrim(s).toUpper();
+}
+
+bool startsWith(const QString& left, const QString& right)
+{
+    return left.startsWith(right);
+}
+
+bool keyStartsWith(const QString& left, const QString& right)
+{
+    return foldKey(left).startsWith(foldKey(right));
+}
+
+bool keyEquals(const QString& a, const QString& b)
+{
+    return foldKey(a) == foldKey(b);
+}
+
+QString escapeLike(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (c == '%' || c == '_' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+QString prefixUpperBound(const QString& prefix)
+{
+    return prefix + QChar(0xFFFF);
+}
+
+} // namespace mb::text

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The system's rules for comparing texts, in one place.
+namespace mb::text {
+
+// Drops trailing blanks, as fixed-width fields pad them.
+QString rtrim(const QString& s);
+
+// Unicode upper case of a key with trailing blanks dropped.
+QString foldKey(const QString& s);
+
+// The system's plain comparison: true when `left` begins with `right`.
+// An empty right side always matches.
+bool startsWith(const QString& left, const QString& right);
+
+// Key comparison: case folded, trailing blanks ignored, prefix as above.
+bool keyStartsWith(const QString& left, const QString& right);
+
+// Exact key equality: case folded, trailing blanks ignored.
+bool keyEquals(const QString& a, const QString& b);
+
+// Escapes % _ and \ for a LIKE pattern used with ESCAPE '\'.
+QString escapeLike(const QString& s);
+
+// Upper bound for a prefix range scan: every key starting with `prefix`
+// is >= prefix and < prefixUpperBound(prefix).
+QString prefixUpperBound(const QString& prefix);
+
+} // namespace mb::text

@@ -1,0 +1,316 @@
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace mb::db;
+using mb::test::TempFolder;
+
+namespace {
+
+const char* kLayout = R"(
+table plants user
+  plantno N 8 0
+  genus   C 10
+  height  N 6 2
+  notes   M
+  agm     L
+  added   D
+  index plantno plantno
+  index genus upper(genus)
+table ssptypes user optional
+  sspcode C 1
+table messages program
+  code C 30
+)";
+
+SchemaRegistry layout(const char* extra = "")
+{
+    SchemaRegistry r;
+    r.parse(QString::fromUtf8(kLayout) + QString::fromUtf8(extra), "test.schema");
+    return r;
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Root ignores file modes, so read-only cases need a reader that cannot write.
+bool modesApply()
+{
+    return geteuid() != 0;
+}
+
+} // namespace
+
+TEST(Database, NewDatabaseHasEveryTableOfItsLocationWithIndexes)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
+    EXPECT_TRUE(db->isNew());
+    EXPECT_TRUE(db->tableExists("plants"));
+    EXPECT_TRUE(db->tableExists("ssptypes")); // optional tables are made in a new database
+    EXPECT_FALSE(db->tableExists("messages"));
+    EXPECT_TRUE(db->hasIndex("plants", "genus"));
+    EXPECT_TRUE(db->hasField("plants", "recno"));
+    EXPECT_TRUE(db->hasField("plants", "deleted"));
+}
+
+TEST(Database, MissingFolderFileAndForeignFilesAreRefusedWithoutWriting)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const struct {
+        QString file;
+        const char* expect;
+    } cases[] = {
+        {tmp.file("nofolder/user.sqlite"), "does not exist"},
+        {tmp.file("user.sqlite"), "There is no Marrowby database"},
+        {tmp.write("junk.sqlite", QByteArray(4096, 'z')), "damaged or is not a Marrowby database"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = readAll(c.file);
+        try {
+            Database::open(c.file, Location::User, reg, {});
+            ADD_FAILURE() << "opened " << c.file.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(c.expect)) << e.message().toStdString();
+        }
+        EXPECT_EQ(readAll(c.file), before);
+    }
+
+    // Another program's SQLite file is not ours: left exactly as it was.
+    const QString other = tmp.file("other.sqlite");
+    sqlite3* h = nullptr;
+    sqlite3_open(other.toUtf8().constData(), &h);
+    sqlite3_exec(h, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    const QByteArray before = readAll(other);
+    EXPECT_THROW(Database::open(other, Location::User, reg, {}), DbError);
+    EXPECT_EQ(readAll(other), before);
+}
+
+TEST(Database, OlderLayoutGrowsKeepsItsRowsAndIsCopiedFirst)
+{
+    TempFolder tmp;
+    const QString file = tmp.file("user.sqlite");
+    SchemaRegistry old;
+    old.parse("table plants user\n plantno N 8 0\n genus C 10\n", "old.schema");
+    {
+        auto db = Database::open(file, Location::User, old, {.create = true});
+        db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+    }
+    const auto reg = layout();
+    auto db = Database::open(file, Location::User, reg, {});
+    EXPECT_FALSE(db->isNew());
+    EXPECT_TRUE(db->hasField("plants", "height"));
+    EXPECT_TRUE(db->hasIndex("plants", "genus"));
+    EXPECT_FALSE(db->tableExists("ssptypes")) << "an older generation opens without its optional tables";
+    EXPECT_EQ(db->scalar("SELECT genus FROM plants WHERE plantno = 1").toString(), "Acer");
+    EXPECT_EQ(db->scalar("SELECT height FROM plants").toDouble(), 0.0);
+    ASSERT_FALSE(db->backupFile().isEmpty());
+    auto copy = Database::open(db->backupFile(), Location::User, old, {.readOnly = true});
+    EXPECT_FALSE(copy->hasField("plants", "height"));
+    EXPECT_EQ(copy->scalar("SELECT count(*) FROM plants").toInt(), 1);
+
+    // A current layout is not copied again.
+    db.reset();
+    auto again = Database::open(file, Location::User, reg, {});
+    EXPECT_TRUE(again->backupFile().isEmpty());
+}
+
+TEST(Database, RecordNumbersAreNeverReusedAndKeysCountDeletedRows)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    Transaction tx(*db);
+    const qint64 a = db->insert("plants", {{"plantno", db->nextKey("plants", "plantno")}});
+    const qint64 b = db->insert("plants", {{"plantno", db->nextKey("plants", "plantno")}});
+    db->markDeleted("plants", b);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toInt(), 1);
+    EXPECT_EQ(db->nextKey("plants", "plantno"), 3) << "a freed code is never handed out again";
+    EXPECT_EQ(db->nextKey("plants", "plantno", false), 2);
+    db->recall("plants", b);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toInt(), 2);
+    db->markDeleted("plants", b);
+    EXPECT_EQ(db->pack("plants"), 1);
+    const qint64 c = db->insert("plants", {{"plantno", 9}});
+    tx.commit();
+    EXPECT_GT(c, b);
+    EXPECT_EQ(db->scalar("SELECT recno FROM plants WHERE plantno = 1").toLongLong(), a);
+}
+
+TEST(Database, WritesTrimTextAndEnforceWidths)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    const qint64 r = db->insert("plants", {{"genus", "Acer   "}, {"height", 12.345}, {"agm", true},
+                                           {"added", QDate(2024, 5, 1)}});
+    EXPECT_EQ(db->scalar("SELECT genus FROM plants WHERE recno = ?", {r}).toString(), "Acer");
+    EXPECT_DOUBLE_EQ(db->scalar("SELECT height FROM plants WHERE recno = ?", {r}).toDouble(), 12.35);
+    EXPECT_EQ(db->scalar("SELECT agm FROM plants WHERE recno = ?", {r}).toInt(), 1);
+    EXPECT_EQ(db->scalar("SELECT added FROM plants WHERE recno = ?", {r}).toString(), "2024-05-01");
+
+    const struct {
+        const char* field;
+        QVariant value;
+        bool fits;
+    } cases[] = {
+        {"genus", "Abcdefghij", true},
+        {"genus", "Abcdefghijk", false},
+        {"genus", "Abcdefghij     ", true}, // padding blanks do not count
+        {"height", 999.99, true},
+        {"height", 1000.0, false},
+        {"height", -999.99, true},
+        {"plantno", 99999999, true},
+        {"plantno", 100000000, false},
+        {"plantno", "abc", false},
+        {"notes", QString(5000, 'n'), true},
+    };
+    for (const auto& c : cases) {
+        bool ok = true;
+        try {
+            db->update("plants", r, {{c.field, c.value}});
+        } catch (const DbError& e) {
+            ok = false;
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+        EXPECT_EQ(ok, c.fits) << c.field << " = " << c.value.toString().toStdString();
+    }
+    EXPECT_THROW(db->insert("plants", {{"nosuchfield", 1}}), DbError);
+}
+
+TEST(Database, TransactionsAreAllOrNothing)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    try {
+        Transaction tx(*db);
+        db->insert("plants", {{"plantno", 1}});
+        {
+            Transaction inner(*db);
+            db->insert("plants", {{"plantno", 2}});
+            inner.commit();
+        }
+        db->insert("plants", {{"genus", "far too long a genus"}}); // throws
+        tx.commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 0);
+    EXPECT_EQ(db->transactionDepth(), 0);
+
+    {
+        Transaction tx(*db);
+        db->insert("plants", {{"plantno", 1}});
+        {
+            Transaction inner(*db);
+            db->insert("plants", {{"plantno", 2}});
+        } // inner rolled back alone
+        tx.commit();
+    }
+    EXPECT_EQ(db->scalar("SELECT group_concat(plantno) FROM plants").toString(), "1");
+}
+
+TEST(Database, ReadOnlyDatabaseRefusesEveryWriteAndKeepsItsRows)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString file = tmp.file("u.sqlite");
+    {
+        auto db = Database::open(file, Location::User, reg, {.create = true});
+        db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+    }
+    auto db = Database::open(file, Location::User, reg, {.readOnly = true});
+    EXPECT_TRUE(db->isReadOnly());
+    auto refused = [&](auto&& write) {
+        try {
+            write();
+            return false;
+        } catch (const DbError& e) {
+            return e.code() == code::ReadOnly && e.message() == "This database is READ ONLY";
+        }
+    };
+    EXPECT_TRUE(refused([&] { db->insert("plants", {{"plantno", 2}}); }));
+    EXPECT_TRUE(refused([&] { db->update("plants", 1, {{"genus", "Betula"}}); }));
+    EXPECT_TRUE(refused([&] { db->markDeleted("plants", 1); }));
+    EXPECT_TRUE(refused([&] { db->exec("UPDATE plants SET genus = 'x'"); }));
+    EXPECT_TRUE(refused([&] { db->exec("DELETE FROM plants"); }));
+    EXPECT_TRUE(refused([&] { Transaction tx(*db); }));
+    EXPECT_EQ(db->scalar("SELECT genus FROM plants").toString(), "Acer");
+}
+
+TEST(Database, UnwritableFolderOpensReadOnly)
+{
+    if (!modesApply())
+        GTEST_SKIP() << "file modes do not bind root";
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString folder = tmp.mkdir("cd");
+    {
+        auto db = Database::open(folder + "/u.sqlite", Location::User, reg, {.create = true});
+        db->insert("plants", {{"plantno", 1}});
+    }
+    chmod(folder.toUtf8().constData(), 0555);
+    auto db = Database::open(folder + "/u.sqlite", Location::User, reg, {});
+    EXPECT_TRUE(db->isReadOnly());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1);
+    EXPECT_THROW(db->insert("plants", {{"plantno", 2}}), DbError);
+    chmod(folder.toUtf8().constData(), 0755);
+}
+
+TEST(Database, ReadOnlyOlderLayoutStillAnswersReadsOfMissingTables)
+{
+    TempFolder tmp;
+    const QString file = tmp.file("u.sqlite");
+    SchemaRegistry old;
+    old.parse("table plants user\n plantno N 8 0\n", "old.schema");
+    Database::open(file, Location::User, old, {.create = true});
+    const auto reg = layout("table gardens user\n plantno N 8 0\n");
+    auto db = Database::open(file, Location::User, reg, {.readOnly = true});
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM gardens").toInt(), 0);
+    EXPECT_FALSE(db->tableExists("gardens"));
+}
+
+TEST(Database, MasterIsAttachedReadOnly)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    {
+        auto master = Database::open(tmp.file("m.sqlite"), Location::User, reg, {.create = true});
+        master->insert("plants", {{"plantno", 7}, {"genus", "Quercus"}});
+    }
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    db->attach("master", tmp.file("m.sqlite"));
+    EXPECT_EQ(db->scalar("SELECT genus FROM master.plants").toString(), "Quercus");
+    EXPECT_THROW(db->exec("DELETE FROM master.plants"), DbError);
+    db->detach("master");
+    EXPECT_THROW(db->attach("master", tmp.file("none.sqlite")), DbError);
+}
+
+TEST(Database, CaseFoldedIndexServesPrefixScans)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    for (const char* g : {"acer", "Acer", "Äbies", "Betula", "ACTINIDIA"})
+        db->insert("plants", {{"genus", QString::fromUtf8(g)}});
+    const QString lo = mb::text::foldKey("ac");
+    const QString sql = "SELECT count(*) FROM plants WHERE mupper(genus) >= ? AND mupper(genus) < ?";
+    EXPECT_EQ(db->scalar(sql, {lo, mb::text::prefixUpperBound(lo)}).toInt(), 3);
+    EXPECT_EQ(db->scalar(sql, {QString::fromUtf8("Ä"), mb::text::prefixUpperBound(QString::fromUtf8("Ä"))}).toInt(), 1);
+    const auto plan = db->rows("EXPLAIN QUERY PLAN " + sql, {lo, lo});
+    EXPECT_TRUE(plan.last().last().toString().contains("plants_genus")) << plan.last().last().toString().toStdString();
+}

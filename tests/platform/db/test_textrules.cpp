@@ -1,0 +1,34 @@
+#include "platform/db/TextRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb::text;
+
+TEST(TextRules, PlainAndKeyComparisons)
+{
+    const struct {
+        const char* left;
+        const char* right;
+        bool plain, key, equal;
+    } cases[] = {
+        {"Acer", "Ac", true, true, false},
+        {"Acer", "", true, true, false},
+        {"Acer", "acer", false, true, true},
+        {"Acer   ", "Acer", true, true, true},
+        {"Acer", "Acer   ", false, true, true},
+        {"Ac", "Acer", false, false, false},
+        {"straße", "STRASSE", false, true, true}, // Unicode upper case folds ß to SS
+        {"émile", "ÉM", false, true, false},
+    };
+    for (const auto& c : cases) {
+        const QString l = QString::fromUtf8(c.left), r = QString::fromUtf8(c.right);
+        EXPECT_EQ(startsWith(l, r), c.plain) << c.left << " / " << c.right;
+        EXPECT_EQ(keyStartsWith(l, r), c.key) << c.left << " / " << c.right;
+        EXPECT_EQ(keyEquals(l, r), c.equal) << c.left << " / " << c.right;
+    }
+}
+
+TEST(TextRules, EscapeLikeNeutralisesWildcards)
+{
+    EXPECT_EQ(escapeLike("50%_a\\b"), "50\\%\\_a\\\\b");
+}
