@@ -1,0 +1,333 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+namespace mb {
+
+// Files of a database folder and of the program folder.
+inline constexpr char kDataFileName[] = "marrowby.sqlite";
+inline constexpr char kSystemFileName[] = "system.sqlite";
+
+// "No record" sentinels in force once a database is open; before that a
+// session carries the shorter start values (999999999 and "x").
+inline constexpr qint64 kInitNo = 99999999999LL;
+inline constexpr qint64 kInitNoAtStart = 999999999LL;
+inline constexpr char kInitChar[] = "xxxxxxxxxxxxxx";
+inline constexpr char kInitCharAtStart[] = "x";
+
+// Message-box icons of the system.
+inline constexpr int kIconStop = 16;
+inline constexpr int kIconQuestion = 32;
+inline constexpr int kIconWarning = 48;
+inline constexpr int kIconInformation = 64;
+
+// One row of a pick list: the shown text, the record's key, further columns.
+struct PickRow {
+    QString text;
+    QVariant key;
+    QVariantList more; // columns 3 and on
+};
+using PickList = QVector<PickRow>;
+
+// One row of the open-forms list.
+struct OpenForm {
+    QString name;
+    bool changesPending = false;
+    QObject* screen = nullptr;
+};
+
+// A message the opening left for the prompter to show once the frame is up.
+struct Notice {
+    QString text;
+    QString title;
+    int icon = kIconInformation;
+};
+
+// What the menu host provides before a program starts. The values here are
+// the defaults of a host that has set nothing.
+struct HostVariables {
+    QString fipath;                       // database folder, ends with a separator
+    QString datefmt = QStringLiteral("dd/MM/yyyy");
+    int puUsercd = 1;                     // user number; selects the userpref row
+    bool PA_altlang = false;              // texts in the user's other language
+    int oflag = 0;                        // flag numbers of the other language and English
+    int eflag = 0;
+    QString puUserGuid = QStringLiteral("R"); // R on-line guide, L local copy
+    QString ugrempath;                    // base address of the on-line guide
+    QString uglocpath;                    // folder of the local guide
+    bool tutison = false;                 // a tutorial is running
+    int tutorno = 0;
+    QString tutorde;
+    int stepno = 0;
+    QString uomsystem = QStringLiteral("M"); // I imperial, M metric
+    QString hemisphere = QStringLiteral("N"); // N northern, S southern
+
+    // Plant-name display switches.
+    bool ShowDIV = true;
+    bool ShowAGM = true;
+    bool ShowPBR = true;
+    bool ShowSYMBOL = true;
+    bool ShowEQUAL = false;
+    QString tradebit1 = QStringLiteral(" '"); // " (='" while ShowEQUAL is on
+    QString tradebit2 = QStringLiteral("'");  // "')" while ShowEQUAL is on
+    bool pufullname = true;
+
+    // Main-window preferences (from userpref).
+    bool puShowS6970 = true;              // a line click opens the pop-up toolbar
+    bool puShowSpmns = true;              // a plant click lists its specimens
+    bool puClickTwice = false;
+    int puAddPref = 1;                    // 1 full entry, 2 from the master, 3 one line
+    bool puShrinkDock = false;
+
+    // Fonts, colours and window memory.
+    int pufontsize = 0;                   // 0 leaves sizes alone
+    QString puuserfont;
+    bool pufontbold = false;
+    bool pudocolors = false;
+    bool pucanusefiles = true;
+    bool useresize = true;
+    bool pShowBalloons = true;
+    bool usepredict = true;
+    bool windowshade = false;
+    QStringList mths = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+
+    bool puNagger = false;                // first-time resize hint
+    int puNagCount = 0;                   // hints shown in this run, at most 3
+    bool puDoShutCode = false;
+    bool putraceformlogs = false;
+    QString sysissue;                     // "KQ" names the host window MAINFRM4
+    QString vendrelcode = QStringLiteral("I"); // I gardens, P gardens Pro, B bonsai
+    QString progspath;                    // programs folder
+    QString stpath;                       // the host's start path
+    QObject* objThisform = nullptr;       // the screen in front
+    bool ERRtrapd = false;
+    bool puShowflag = true;
+    QString puVersText;
+    QString photodrive;
+    bool hollisfernguy = false;           // developer mode
+    bool puMasterOpen = false;
+    qint64 lstgenuscd = 0;
+
+    // Quit chain.
+    bool getoutprog = false;              // close every screen and the main window
+    bool goscreen1 = false;               // close every screen back to the main window
+
+    // Defaults that setpubvars gives only when the host has not defined logpots;
+    // empty means the host left the variable undefined.
+    std::optional<bool> logpots;
+    std::optional<bool> picdupwarn;
+    std::optional<QString> pictaker;
+    std::optional<QString> sebit1;
+    std::optional<QString> sebit2;
+    std::optional<QString> strtfolder;
+
+    QVector<OpenForm> pfrms;              // row 1 is the host's window
+    PickList drvs;                        // drives
+    PickList mdbs;                        // known master databases
+    QDate today = QDate::currentDate();
+};
+
+// The program's own session variables. setpubvars puts every one of them back
+// to these values at start. Row numbers of pick lists (grindx, maingrx, ...)
+// count from 1, as the lists' callers do; 0 stands for "not chosen".
+struct ProgramVariables {
+    // Sentinels and database state.
+    qint64 initno = kInitNoAtStart;
+    QString initchar = QString::fromLatin1(kInitCharAtStart);
+    bool VQreadonly = false;
+    bool FieldPIC = false;                // picheads has stored pictures (strpic)
+    bool hasSSPindx = false;              // plants has the subspecies tag
+    bool filemissing = false;             // an optional table is missing
+    bool newfiles = false;
+    int dbversion = 6;
+    QString dbtype = QStringLiteral("VQ");
+    QString DEFDIR43;                     // start folder, no closing separator
+    QString src;                          // copy of fipath
+    QString pathinuse;
+    QString drvletter = QStringLiteral("c");
+
+    // Hand-over registers between screens.
+    QString callcode = QString(10, QLatin1Char(' '));
+    bool pubvar1 = false;                 // the add screens added a plant
+    bool pubvar2 = false;
+    double nPubVar1 = 0;
+    double nPubVar2 = 0;
+    double nPubVar3 = 0;
+    double nPubVar4 = 0;
+    bool acceptchg = false;               // notes editor: changes accepted
+    QString datamode;                     // notes editor: heading
+    QString info;                         // notes editor: text
+    bool goon = false;                    // a dialog was confirmed
+    QString fText;                        // memo editor text
+    QString divdesc;
+    QString areadesc;
+    QString abrdesc;
+    bool errors = false;
+
+    // Pick lists and the rows chosen in them.
+    PickList gr{PickRow{{}, false, {}}};
+    PickList area{PickRow{{}, false, {}}};
+    PickList plts{PickRow{{}, false, {}}};
+    PickList grps;
+    PickList ownr;
+    PickList pths{PickRow{{}, false, {}}};
+    PickList fils{PickRow{}};
+    PickList ftyp;
+    PickList pused;
+    PickList plxy;
+    PickList pics;
+    PickList ssp;
+    PickList picset;
+    PickList tlkset;
+    PickList GSO{PickRow{}};
+    PickList spcy;
+    PickList supp;
+    PickList photogs;                     // photographers, for screens that keep none of their own
+    PickList locns;                       // photo-shoot locations, likewise
+    PickList lins;
+    PickList divs;
+    PickList gcnds;
+    PickList cnds;
+    PickList clcd;
+    PickList prfs{PickRow{{}, false, {}}};
+    PickList aThumbs{PickRow{{}, false, {}}};
+    PickList onep;
+    int grindx = 1;
+    int areaindx = 1;
+    int maingrx = 1;
+    int ngrindx = 0;
+    int grpsindx = 0;
+    int lastpthsx = 0;
+    int pthsx = 0;
+    int mainftypx = 0;
+    int ftypx = 0;
+    int pusedx = 0;
+    int vwmode = 0;
+    int fmthindx = 0;
+    int tmthindx = 0;
+
+    // The place and photo in hand (the plant in hand is plantFields).
+    qint64 grno = 0;
+    qint64 gnareacd = 0;
+    QString familycd;
+    qint64 batchno = 0;
+    qint64 picno = 0;
+    qint64 picpathcd = 0;
+    QString picfname;
+    QString picftype;
+    QString pathxname;
+    QString pathnm;
+    QString lastlocn;
+    double qty = 0;
+    bool in1 = false;
+    bool hasdivs = false;
+    QString genusdata;
+    QString spknowledg;
+    QString linesep;
+    QString hybridg;
+    QString hybridsp;
+
+    // Working flags of the screens.
+    bool adding = false;
+    bool addingenus = false;
+    bool chgd = false;
+    bool chgs = false;
+    int newgr = 0;
+    bool directedit = false;
+    bool usehide = false;
+    QString costorsell;                   // "C" values specimens at cost
+    QString uom = QStringLiteral("F");
+    bool getcoords = false;
+    bool stcoords = false;
+    double widthratio = 0;
+    double heightratio = 0;
+    int ih = 0;
+    int th = 0;
+    int rowspace = 0;
+
+    // Assigned by some procedures, read by none; kept so ported code has them.
+    bool pubvar3 = false;
+    int pubscreenw = 0;
+    int pubscreenh = 0;
+    int vwmodes = 0;
+    int vwmodesx = 0;
+    int mainpthsx = 1;
+    QString whatsthis;
+    QString selarname;
+    bool psaved = false;
+    QString mode;
+    bool res86 = true;
+    bool newa = false;
+    int newaindx = 0;
+    int speciesdx = 0;
+    qint64 lspeciescd = 0;
+
+    // Every field of the current plants record and of the main grconfig record,
+    // by field name (lower case). Plant variables such as collector, agm or
+    // heighttxt live here only, so each name is one variable.
+    QVariantMap plantFields;
+    QVariantMap config;
+
+    // Messages the opening left for the prompter, oldest first.
+    QVector<Notice> notices;
+};
+
+// One running program's state: what the host provides, the program's own
+// variables, and the open databases. Created at start, passed by reference.
+class Session : public HostVariables, public ProgramVariables {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The user's database (database folder) and the program folder's database.
+    // Both throw DbError when the database is not open.
+    const db::Database& data() const;
+    const db::Database& system() const;
+    bool hasData() const { return data_ != nullptr; }
+    bool hasSystem() const { return system_ != nullptr; }
+    void setData(std::unique_ptr<db::Database> db) { data_ = std::move(db); }
+    void setSystem(std::unique_ptr<db::Database> db) { system_ = std::move(db); }
+    void closeDatabases();
+
+    // Session fields, by field name without regard to case; an unknown name
+    // gives an invalid QVariant.
+    QVariant plant(const QString& field) const;
+    void setPlant(const QString& field, const QVariant& value);
+    QVariant configValue(const QString& field) const;
+    void setConfigValue(const QString& field, const QVariant& value);
+    // The user's words for the two place levels.
+    QString param1() const { return configValue(QStringLiteral("param1")).toString(); }
+    QString param2() const { return configValue(QStringLiteral("param2")).toString(); }
+
+    // True when a list key stands for no record (the current initno or initchar).
+    bool isNoRecord(const QVariant& key) const;
+
+    // Name of row 1 of pfrms: "MAINFRM4" for issue code KQ, else "MAINFORM".
+    QString hostWindowName() const;
+
+private:
+    std::unique_ptr<db::Database> data_;
+    std::unique_ptr<db::Database> system_;
+};
+
+// Sets the host's preference variables from the program folder's userpref row
+// of puUsercd (not simply the table's first row). Gives false, changing
+// nothing, when there is no program database or the user has no row.
+bool loadUserPreferences(Session& s);
+
+} // namespace mb

@@ -1,0 +1,233 @@
+#include "plantdata/PickLists.h"
+
+#include "platform/db/TextRules.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace mb::plantdata {
+
+namespace {
+
+bool flag(const QVariant& v)
+{
+    return v.toLongLong() != 0;
+}
+
+void sortOnText(PickList& list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const PickRow& a, const PickRow& b) { return pickTextLess(a.text, b.text); });
+}
+
+// The placeholder stays only when no real row came.
+void takeRows(PickList& list, PickRow placeholder, PickList rows)
+{
+    list = rows.isEmpty() ? PickList{std::move(placeholder)} : std::move(rows);
+}
+
+// The gardener table's "name" tag order.
+constexpr char kGardenerOrder[] = " ORDER BY mupper(firstname), mupper(surname), recno";
+
+} // namespace
+
+bool pickTextLess(const QString& a, const QString& b)
+{
+    const QString fa = text::foldKey(a);
+    const QString fb = text::foldKey(b);
+    if (fa != fb)
+        return fa < fb;
+    return a < b;
+}
+
+void fillgr(Session& s)
+{
+    const db::Database& db = s.data();
+    db::Statement st = db.prepare(QStringLiteral("SELECT grno, firstname, surname, addr3, addr4, sysitem, maingr "
+                                                 "FROM gardener WHERE deleted = 0 AND profilecd IN ('B', 'G')") +
+                                  QLatin1String(kGardenerOrder));
+    PickList rows;
+    int mainRow = 0;
+    while (st.next()) {
+        QString name = st.text(1).trimmed();
+        const QString surname = st.text(2).trimmed();
+        const QString town = st.text(3).trimmed();
+        const QString country = st.text(4).trimmed();
+        if (!surname.isEmpty())
+            name += QLatin1Char(' ') + surname;
+        if (!town.isEmpty())
+            name += QStringLiteral(", ") + town;
+        if (!country.isEmpty())
+            name += QStringLiteral(", ") + country;
+        rows.append(PickRow{name, st.integer(0), {flag(st.value(5))}});
+        if (flag(st.value(6)))
+            mainRow = int(rows.size()); // the last main gardener wins
+    }
+    takeRows(s.gr, PickRow{QString(), s.initno, {false}}, std::move(rows));
+    s.maingrx = mainRow > 0 ? mainRow : 1;
+}
+
+void fillarea(Session& s, int grRow)
+{
+    const PickRow placeholder{QStringLiteral("None"), s.initno, {0, false, QString()}};
+    s.area = {placeholder};
+    s.nPubVar1 = 1;
+    if (grRow == 0)
+        return;
+    if (grRow < 0 || grRow > s.gr.size())
+        throw std::out_of_range("fillarea: gardener row beyond the list");
+    const qint64 grno = s.gr.at(grRow - 1).key.toLongLong();
+
+    // The gardener's rows of the grxseq tag; ties keep record order, so no sort follows.
+    db::Statement st = s.data().prepare(QStringLiteral("SELECT areadesc, gnareacd, seq, sectioner FROM gnareas "
+                                                       "WHERE deleted = 0 AND grno = ? ORDER BY seq, recno"));
+    st.bind(1, grno);
+    PickList rows;
+    QString heading = s.initchar;
+    int firstArea = 0;
+    while (st.next()) {
+        const bool isHeading = flag(st.value(3));
+        const QString desc = st.text(0);
+        if (isHeading)
+            heading = desc;
+        rows.append(PickRow{desc, st.integer(1), {st.integer(2), isHeading, heading}});
+        if (!isHeading && firstArea == 0)
+            firstArea = int(rows.size());
+    }
+    takeRows(s.area, placeholder, std::move(rows));
+    s.nPubVar1 = firstArea > 0 ? firstArea : 1;
+}
+
+void Q6FillPTHS(Session& s)
+{
+    db::Statement st = s.data().prepare(QStringLiteral(
+        "SELECT picpath, pathcd, lastdttime FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY recno"));
+    PickList rows;
+    while (st.next()) {
+        QString folder = st.text(0).trimmed();
+        if (folder.startsWith(QLatin1String("\\\\")))
+            folder.prepend(QLatin1Char(' ')); // network folders sort first
+        rows.append(PickRow{folder, st.integer(1), {QDateTime::fromString(st.text(2), Qt::ISODate)}});
+    }
+    sortOnText(rows);
+    takeRows(s.pths, PickRow{QStringLiteral("None"), s.initno, {QDateTime()}}, std::move(rows));
+}
+
+QString photoFilePath(const PickRow& folder, const QString& fname, const QString& ftype)
+{
+    return folder.text.trimmed() + fname.trimmed() + QLatin1Char('.') + ftype.trimmed();
+}
+
+namespace {
+
+void fillNamed(const Session& s, PickList& list, const QString& sql)
+{
+    db::Statement st = s.data().prepare(sql);
+    PickList rows;
+    while (st.next())
+        rows.append(PickRow{st.text(0), st.integer(1), {st.integer(2)}});
+    sortOnText(rows);
+    takeRows(list, PickRow{QStringLiteral("None"), s.initno, {s.initno}}, std::move(rows));
+}
+
+} // namespace
+
+void fillPHOTOGS(const Session& s, PickList& photogs)
+{
+    fillNamed(s, photogs,
+              QStringLiteral("SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY recno"));
+}
+
+void fillLOCNS(const Session& s, PickList& locns)
+{
+    fillNamed(s, locns,
+              QStringLiteral("SELECT locationna, locationno, recno FROM locatns WHERE deleted = 0 ORDER BY recno"));
+}
+
+void fillspcy(Session& s)
+{
+    db::Statement st = s.data().prepare(QStringLiteral("SELECT species, speciescd FROM specdata WHERE deleted = 0 "
+                                                       "AND genuscd = ? AND speciescd <> 1 "
+                                                       "ORDER BY speciescd, recno"));
+    st.bind(1, s.plant(QStringLiteral("genuscd")).toLongLong());
+    PickList rows{PickRow{QStringLiteral("N/A"), qint64(1), {}}};
+    while (st.next())
+        rows.append(PickRow{st.text(0), st.integer(1), {}});
+    sortOnText(rows);
+    s.spcy = std::move(rows);
+}
+
+void fillsupp04(Session& s)
+{
+    db::Statement st = s.data().prepare(QStringLiteral("SELECT firstname, grno, sysitem, webaddr FROM gardener "
+                                                       "WHERE deleted = 0 AND profilecd IN ('B', 'P')") +
+                                        QLatin1String(kGardenerOrder));
+    PickList rows;
+    while (st.next())
+        rows.append(PickRow{st.text(0).trimmed(), st.integer(1),
+                            {flag(st.value(2)), !st.text(3).trimmed().isEmpty()}});
+    takeRows(s.supp, PickRow{QString(), s.initno, {false, false}}, std::move(rows));
+}
+
+bool fillssp(Session& s)
+{
+    const db::Database& db = s.data();
+    if (!db.tableExists(QStringLiteral("ssptypes"))) {
+        s.ssp = {PickRow{QStringLiteral("N/F"), QString(), {}}};
+        return false;
+    }
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT ssptype, sspcode FROM ssptypes WHERE deleted = 0 ORDER BY recno"));
+    PickList rows;
+    while (st.next())
+        rows.append(PickRow{st.text(0).trimmed() + QLatin1Char('.'), st.text(1), {}});
+    sortOnText(rows);
+    rows.append(PickRow{QStringLiteral("None of these"), QStringLiteral("z"), {}});
+    s.ssp = std::move(rows);
+    return true;
+}
+
+void fillphotosets(Session& s)
+{
+    db::Statement st = s.data().prepare(QStringLiteral(
+        "SELECT photosetid, photosetno, settype FROM photoset WHERE deleted = 0 ORDER BY photosetid, recno"));
+    const PickRow undefined{QStringLiteral("Undefined"), qint64(0), {}};
+    s.picset = {undefined};
+    s.tlkset = {undefined};
+    while (st.next()) {
+        // Only an upper-case P is a photo set; a lower-case p or a blank is a talk set.
+        PickRow row{st.text(0).trimmed(), st.integer(1), {}};
+        (st.text(2) == QLatin1String("P") ? s.picset : s.tlkset).append(std::move(row));
+    }
+}
+
+void fillgrps(Session& s)
+{
+    db::Statement st = s.data().prepare(
+        QStringLiteral("SELECT groupname, \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY groupname, recno"));
+    PickList rows;
+    while (st.next())
+        rows.append(PickRow{st.text(0), st.text(1), {}});
+    takeRows(s.grps, PickRow{QStringLiteral("None"), s.initchar, {}}, std::move(rows));
+}
+
+void fillftyp(Session& s)
+{
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT phototyp, maintyp FROM phototyp WHERE deleted = 0 ORDER BY recno"));
+    PickList rows;
+    int mainRow = 0;
+    while (st.next()) {
+        const QString type = st.text(0).trimmed();
+        rows.append(PickRow{type, type, {}});
+        if (flag(st.value(1)))
+            mainRow = int(rows.size()); // the later of two main types wins
+    }
+    s.ftyp = std::move(rows);
+    s.mainftypx = mainRow > 0 ? mainRow : 1;
+    s.ftypx = s.mainftypx;
+}
+
+} // namespace mb::plantdata

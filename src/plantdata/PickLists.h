@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frame/Session.h"
+
+// The session's pick lists. Each list starts as one placeholder row whose key
+// is the session's initno (numeric keys) or initchar (text keys); the first
+// real row takes its place, so the placeholder is left only when nothing
+// qualifies. Rows marked deleted are never listed. Row numbers count from 1.
+namespace mb::plantdata {
+
+// Order used by the lists that are sorted on their text: case folded, then as typed.
+bool pickTextLess(const QString& a, const QString& b);
+
+// `gr`: gardeners of profile B or G in name order; text "first surname, town,
+// country", key grno, more {sysitem}. Sets maingrx to the row of the last main
+// gardener, 1 when none is.
+void fillgr(Session& s);
+
+// `area`: the garden areas of the gardener in row `grRow` of `gr` (0 for none),
+// in sequence order; text areadesc, key gnareacd, more {seq, sectioner, heading}
+// where heading is the nearest division heading at or above the row (initchar
+// before the first). Sets nPubVar1 to the first row that is not a heading, 1
+// when there is none. Throws std::out_of_range for a row beyond the list.
+void fillarea(Session& s, int grRow);
+
+// `pths`: photo folders (pathp set) sorted on their text; key pathcd, more
+// {lastdttime}. A network folder (\\server\...) gets one leading blank so it
+// sorts first.
+void Q6FillPTHS(Session& s);
+
+// A photo's file: the folder text without the network blank, the file name,
+// a full stop and the file type.
+QString photoFilePath(const PickRow& folder, const QString& fname, const QString& ftype);
+
+// Photographers and photo-shoot locations, sorted on the name; key the code,
+// more {record number}. The placeholder's record number is initno too.
+void fillPHOTOGS(const Session& s, PickList& photogs);
+void fillLOCNS(const Session& s, PickList& locns);
+
+// `spcy`: the species of the genus in the plant field genuscd, without the
+// blank species; the first row "N/A", 1 always stays; sorted on the text.
+void fillspcy(Session& s);
+
+// `supp`: gardeners of profile B or P in name order; text firstname, key grno,
+// more {sysitem, has a web address}.
+void fillsupp04(Session& s);
+
+// Lists built while the database is opened.
+// `ssp`: subspecies types "type." sorted, then "None of these", "z". Without
+// the ssptypes table: the one row "N/F", "". Gives false when the table is missing.
+bool fillssp(Session& s);
+// `picset` and `tlkset`: "Undefined", 0 first, always kept; then the photo
+// sets (settype "P") or the talk sets (any other settype), in photosetid order.
+void fillphotosets(Session& s);
+// `grps`: plant types in groupname order, placeholder "None", initchar.
+void fillgrps(Session& s);
+// `ftyp`: photo file types in record order (key = the type); mainftypx and
+// ftypx become the row of the last main type, 1 when none is.
+void fillftyp(Session& s);
+
+} // namespace mb::plantdata

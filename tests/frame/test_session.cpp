@@ -1,0 +1,125 @@
+#include "frame/Session.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+using mb::db::Database;
+using mb::db::DbError;
+using mb::test::TempFolder;
+
+TEST(Session, StartsWithTheHostWindowAndTheStartSentinels)
+{
+    Session s;
+    ASSERT_EQ(s.pfrms.size(), 1);
+    EXPECT_EQ(s.pfrms[0].name, "MAINFORM");
+    EXPECT_FALSE(s.pfrms[0].changesPending);
+    EXPECT_EQ(s.initno, 999999999);
+    EXPECT_EQ(s.initchar, "x");
+    EXPECT_EQ(s.callcode, "          ");
+    EXPECT_EQ(s.gr.size(), 1) << "declared with one element";
+    EXPECT_EQ(s.mths.size(), 12);
+    EXPECT_EQ(s.mths.first(), "January");
+    EXPECT_FALSE(s.logpots.has_value()) << "the host has not defined it";
+    EXPECT_FALSE(s.hasData());
+    EXPECT_THROW(s.data(), DbError);
+    EXPECT_THROW(s.system(), DbError);
+}
+
+TEST(Session, HostWindowNameFollowsTheIssueCode)
+{
+    const struct {
+        const char* issue;
+        const char* expect;
+    } cases[] = {{"", "MAINFORM"}, {"KQ", "MAINFRM4"}, {"KQ01", "MAINFRM4"}, {"kq", "MAINFORM"}, {"AB", "MAINFORM"}};
+    for (const auto& c : cases) {
+        Session s;
+        s.sysissue = c.issue;
+        EXPECT_EQ(s.hostWindowName(), c.expect) << c.issue;
+    }
+}
+
+TEST(Session, NoRecordKeysFollowTheSentinelsInForce)
+{
+    Session s;
+    EXPECT_TRUE(s.isNoRecord(qint64(999999999)));
+    s.initno = kInitNo;
+    s.initchar = QString::fromLatin1(kInitChar);
+    EXPECT_TRUE(s.isNoRecord(QVariant(kInitNo)));
+    EXPECT_TRUE(s.isNoRecord(QVariant(99999999999.0)));
+    EXPECT_FALSE(s.isNoRecord(qint64(999999999))) << "the start value no longer counts";
+    EXPECT_TRUE(s.isNoRecord(QStringLiteral("xxxxxxxxxxxxxx")));
+    EXPECT_FALSE(s.isNoRecord(QStringLiteral("x")));
+    EXPECT_FALSE(s.isNoRecord(QString::number(kInitNo))) << "a text key is compared with initchar";
+    EXPECT_FALSE(s.isNoRecord(qint64(12)));
+    EXPECT_FALSE(s.isNoRecord(QVariant()));
+}
+
+TEST(Session, FieldsAreReachedByNameWithoutRegardToCase)
+{
+    Session s;
+    s.setPlant("Genus", "Acer");
+    s.setConfigValue("PARAM1", "Garden");
+    s.setConfigValue("param2", "Bed");
+    EXPECT_EQ(s.plant("genus").toString(), "Acer");
+    EXPECT_EQ(s.plantFields.value("genus").toString(), "Acer");
+    EXPECT_EQ(s.param1(), "Garden");
+    EXPECT_EQ(s.param2(), "Bed");
+    EXPECT_FALSE(s.plant("nosuchfield").isValid());
+}
+
+namespace {
+
+std::unique_ptr<Database> programDatabase(const TempFolder& tmp)
+{
+    return Database::open(tmp.file(kSystemFileName), db::Location::Program, {.create = true});
+}
+
+} // namespace
+
+TEST(LoadUserPreferences, ReadsTheRowOfTheUserNotTheFirstRow)
+{
+    TempFolder tmp;
+    Session s;
+    s.setSystem(programDatabase(tmp));
+    const auto& db = s.system();
+    db.insert("userpref", {{"usercd", 1}, {"fullname", false}, {"clicktwice", true}, {"showspmns", false},
+                           {"shows6970", false}, {"addpref", 3}, {"shrinkdock", true}, {"userguid", "L"}});
+    db.markDeleted("userpref", db.insert("userpref", {{"usercd", 2}, {"addpref", 3}}));
+    db.insert("userpref", {{"usercd", 2}, {"fullname", true}, {"clicktwice", false}, {"showspmns", true},
+                           {"shows6970", true}, {"addpref", 2}, {"shrinkdock", false}, {"userguid", "r"}});
+    s.puUsercd = 2;
+    s.puUserGuid = "L";
+    EXPECT_TRUE(loadUserPreferences(s));
+    EXPECT_TRUE(s.pufullname);
+    EXPECT_FALSE(s.puClickTwice);
+    EXPECT_TRUE(s.puShowSpmns);
+    EXPECT_TRUE(s.puShowS6970);
+    EXPECT_EQ(s.puAddPref, 2);
+    EXPECT_FALSE(s.puShrinkDock);
+    EXPECT_EQ(s.puUserGuid, "R");
+
+    s.puUsercd = 1;
+    EXPECT_TRUE(loadUserPreferences(s));
+    EXPECT_EQ(s.puAddPref, 3);
+    EXPECT_TRUE(s.puClickTwice);
+    EXPECT_EQ(s.puUserGuid, "L");
+}
+
+TEST(LoadUserPreferences, UserWithoutARowOrBlankValuesKeepsTheDefaults)
+{
+    TempFolder tmp;
+    Session s;
+    EXPECT_FALSE(loadUserPreferences(s)) << "no program database";
+
+    s.setSystem(programDatabase(tmp));
+    s.system().insert("userpref", {{"usercd", 1}, {"clicktwice", true}});
+    s.puUsercd = 5;
+    EXPECT_FALSE(loadUserPreferences(s));
+    EXPECT_FALSE(s.puClickTwice);
+
+    s.system().insert("userpref", {{"usercd", 5}});
+    EXPECT_TRUE(loadUserPreferences(s));
+    EXPECT_EQ(s.puAddPref, 1) << "a blank adding method is no method";
+    EXPECT_EQ(s.puUserGuid, "R") << "a blank guide choice keeps the default";
+}

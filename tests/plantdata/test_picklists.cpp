@@ -1,0 +1,338 @@
+#include "plantdata/PickLists.h"
+
+#include "Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <stdexcept>
+#include <tuple>
+
+using namespace mb;
+using namespace mb::plantdata;
+using mb::test::OpenedFolders;
+using mb::test::rowsOf;
+using mb::test::textsOf;
+
+namespace {
+
+// A session whose database is open and whose sentinels are in force.
+struct Lists : OpenedFolders {
+    Lists()
+    {
+        s.initno = kInitNo;
+        s.initchar = QString::fromLatin1(kInitChar);
+    }
+
+    qint64 gardener(int grno, const QString& first, const QString& profile, const QVariantMap& extra = {})
+    {
+        QVariantMap v = extra;
+        v.insert("grno", grno);
+        v.insert("firstname", first);
+        v.insert("profilecd", profile);
+        return add("gardener", v);
+    }
+
+    qint64 areaRow(int grno, int code, const QString& desc, int seq, bool heading = false)
+    {
+        return add("gnareas", {{"grno", grno}, {"gnareacd", code}, {"areadesc", desc}, {"seq", seq},
+                               {"sectioner", heading}});
+    }
+};
+
+} // namespace
+
+TEST(FillGr, ListsGardenersOfProfileBOrGInNameOrderWithTheirPlace)
+{
+    Lists f;
+    f.gardener(1, "bob", "G", {{"surname", "Marsh"}, {"addr3", "Ely"}, {"addr4", "England"}});
+    f.gardener(2, "Alice", "B", {{"addr4", "Wales"}});
+    f.gardener(3, "Seeds Ltd", "S");
+    f.gardener(4, "Other", "O");
+    f.gardener(5, "Plants Ltd", "P");
+    f.gardener(6, "Carol", "G", {{"sysitem", true}});
+    f.db().markDeleted("gardener", f.gardener(7, "Aaron", "G"));
+
+    fillgr(f.s);
+    // Names fold case for the order: "bob" sorts after "Alice", before "Carol".
+    EXPECT_EQ(rowsOf(f.s.gr), "Alice, Wales=2|bob Marsh, Ely, England=1|Carol=6");
+    EXPECT_EQ(f.s.gr[2].more.value(0).toBool(), true) << "sysitem travels in column 3";
+    EXPECT_EQ(f.s.gr[0].more.value(0).toBool(), false);
+    EXPECT_EQ(f.s.maingrx, 1) << "no main gardener";
+}
+
+TEST(FillGr, MainGardenerRowIsTheLastMarkedInNameOrder)
+{
+    Lists f;
+    f.gardener(1, "Zoe", "G", {{"maingr", true}});
+    f.gardener(2, "Adam", "G", {{"maingr", true}});
+    f.gardener(3, "Mia", "G");
+    fillgr(f.s);
+    EXPECT_EQ(textsOf(f.s.gr), "Adam|Mia|Zoe");
+    EXPECT_EQ(f.s.maingrx, 3);
+}
+
+TEST(FillGr, NoGardenerLeavesThePlaceholder)
+{
+    Lists f;
+    f.gardener(1, "Seeds Ltd", "S");
+    fillgr(f.s);
+    ASSERT_EQ(f.s.gr.size(), 1);
+    EXPECT_EQ(f.s.gr[0].text, "");
+    EXPECT_TRUE(f.s.isNoRecord(f.s.gr[0].key));
+    EXPECT_EQ(f.s.maingrx, 1);
+}
+
+TEST(FillArea, RowsHeadingsAndFirstRealArea)
+{
+    const struct {
+        const char* name;
+        QVector<std::tuple<QString, int, bool>> areas; // desc, seq, heading (gardener 1)
+        std::string expectRows;                        // desc=code in list order
+        std::string expectHeadings;                    // column 5 per row
+        int expectFirst;
+    } cases[] = {
+        {"no areas", {}, "None=99999999999", "", 1},
+        {"plain areas in sequence order",
+         {{"Pond", 20, false}, {"Border", 10, false}},
+         "Border=2|Pond=1",
+         "xxxxxxxxxxxxxx|xxxxxxxxxxxxxx",
+         1},
+        {"first area is a heading",
+         {{"-- Front --", 1, true}, {"Lawn", 2, false}, {"Bed", 3, false}},
+         "-- Front --=1|Lawn=2|Bed=3",
+         "-- Front --|-- Front --|-- Front --",
+         2},
+        {"areas before the first heading",
+         {{"Shed", 1, false}, {"-- Back --", 2, true}, {"Pots", 3, false}},
+         "Shed=1|-- Back --=2|Pots=3",
+         "xxxxxxxxxxxxxx|-- Back --|-- Back --",
+         1},
+        {"every area a heading",
+         {{"-- A --", 1, true}, {"-- B --", 2, true}},
+         "-- A --=1|-- B --=2",
+         "-- A --|-- B --",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lists f;
+        f.gardener(1, "Ann", "G");
+        f.gardener(2, "Ben", "G");
+        int code = 0;
+        for (const auto& [desc, seq, heading] : c.areas)
+            f.areaRow(1, ++code, desc, seq, heading);
+        f.areaRow(2, 1, "Ben's area", 1); // another gardener's area never shows
+        f.db().markDeleted("gnareas", f.areaRow(1, 99, "Gone", 0));
+        fillgr(f.s);
+
+        fillarea(f.s, 1);
+        EXPECT_EQ(rowsOf(f.s.area), c.expectRows);
+        QStringList headings;
+        for (const PickRow& r : f.s.area)
+            if (!f.s.isNoRecord(r.key))
+                headings << r.more.value(2).toString();
+        EXPECT_EQ(headings.join('|').toStdString(), c.expectHeadings);
+        EXPECT_EQ(f.s.nPubVar1, c.expectFirst);
+        for (const PickRow& r : f.s.area)
+            EXPECT_EQ(r.more.size(), 3) << "five columns on every row";
+    }
+}
+
+TEST(FillArea, HeadingFlagAndSequenceTravelInTheirColumns)
+{
+    Lists f;
+    f.gardener(1, "Ann", "G");
+    f.areaRow(1, 5, "-- Front --", 1, true);
+    f.areaRow(1, 6, "Lawn", 2);
+    fillgr(f.s);
+    fillarea(f.s, 1);
+    ASSERT_EQ(f.s.area.size(), 2);
+    EXPECT_EQ(f.s.area[0].more.value(0).toInt(), 1);
+    EXPECT_TRUE(f.s.area[0].more.value(1).toBool());
+    EXPECT_EQ(f.s.area[1].more.value(0).toInt(), 2);
+    EXPECT_FALSE(f.s.area[1].more.value(1).toBool());
+}
+
+TEST(FillArea, RowZeroGivesThePlaceholderAndARowBeyondTheListIsAnError)
+{
+    Lists f;
+    f.gardener(1, "Ann", "G");
+    f.areaRow(1, 1, "Lawn", 1);
+    fillgr(f.s);
+    f.s.nPubVar1 = 7;
+    fillarea(f.s, 0);
+    ASSERT_EQ(f.s.area.size(), 1);
+    EXPECT_EQ(f.s.area[0].text, "None");
+    EXPECT_EQ(f.s.area[0].more.value(2).toString(), "") << "placeholder heading column is empty text";
+    EXPECT_EQ(f.s.nPubVar1, 1);
+    EXPECT_THROW(fillarea(f.s, 2), std::out_of_range);
+}
+
+TEST(FillPths, PhotoFoldersSortedNetworkFirstWithoutDocumentFolders)
+{
+    Lists f;
+    f.add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+    f.add("paths", {{"pathcd", 2}, {"picpath", "\\\\nas\\pics\\"}, {"pathp", true},
+                    {"lastdttime", "2024-05-01T10:00:00"}});
+    f.add("paths", {{"pathcd", 3}, {"picpath", "c:\\docs\\"}, {"pathd", true}});
+    f.add("paths", {{"pathcd", 4}, {"picpath", "C:\\Camera\\"}, {"pathp", true}});
+    f.db().markDeleted("paths", f.add("paths", {{"pathcd", 5}, {"picpath", "A:\\"}, {"pathp", true}}));
+
+    Q6FillPTHS(f.s);
+    EXPECT_EQ(rowsOf(f.s.pths), " \\\\nas\\pics\\=2|C:\\Camera\\=4|E:\\Photos\\=1");
+    EXPECT_EQ(f.s.pths[0].more.value(0).toDateTime(), QDateTime::fromString("2024-05-01T10:00:00", Qt::ISODate));
+    // The blank that sorts a share first is not part of a photo's path.
+    EXPECT_EQ(photoFilePath(f.s.pths[0], "rose ", " JPG"), "\\\\nas\\pics\\rose.JPG");
+}
+
+TEST(FillPths, NoPhotoFolderLeavesNone)
+{
+    Lists f;
+    f.add("paths", {{"pathcd", 1}, {"picpath", "C:\\Docs\\"}, {"pathd", true}});
+    Q6FillPTHS(f.s);
+    EXPECT_EQ(rowsOf(f.s.pths), "None=99999999999");
+}
+
+TEST(FillPhotogsAndLocns, SortedByNameWithRecordNumberAndNoneWhenEmpty)
+{
+    Lists f;
+    PickList photogs;
+    PickList locns;
+    fillPHOTOGS(f.s, photogs);
+    fillLOCNS(f.s, locns);
+    for (const PickList* l : {&photogs, &locns}) {
+        ASSERT_EQ(l->size(), 1);
+        EXPECT_EQ(l->at(0).text, "None");
+        EXPECT_EQ(l->at(0).key.toLongLong(), kInitNo);
+        EXPECT_EQ(l->at(0).more.value(0).toLongLong(), kInitNo);
+    }
+
+    const qint64 zed = f.add("photogrs", {{"picowner", 1}, {"picownerna", "Zed"}});
+    const qint64 amy = f.add("photogrs", {{"picowner", 2}, {"picownerna", "amy"}});
+    f.db().markDeleted("photogrs", f.add("photogrs", {{"picowner", 3}, {"picownerna", "Bea"}}));
+    f.add("locatns", {{"locationno", 7}, {"locationna", "Kew"}});
+    const qint64 ash = f.add("locatns", {{"locationno", 8}, {"locationna", "Ashford"}});
+    fillPHOTOGS(f.s, photogs);
+    fillLOCNS(f.s, locns);
+    EXPECT_EQ(rowsOf(photogs), "amy=2|Zed=1");
+    EXPECT_EQ(photogs[0].more.value(0).toLongLong(), amy);
+    EXPECT_EQ(photogs[1].more.value(0).toLongLong(), zed);
+    EXPECT_EQ(rowsOf(locns), "Ashford=8|Kew=7");
+    EXPECT_EQ(locns[0].more.value(0).toLongLong(), ash);
+}
+
+TEST(FillSpcy, SpeciesOfTheGenusInHandSortedWithNA)
+{
+    Lists f;
+    f.add("specdata", {{"genuscd", 10}, {"speciescd", 1}, {"species", ""}});
+    f.add("specdata", {{"genuscd", 11}, {"speciescd", 2}, {"species", "other"}});
+    f.s.setPlant("genuscd", 10);
+    fillspcy(f.s);
+    EXPECT_EQ(rowsOf(f.s.spcy), "N/A=1") << "only the blank species";
+
+    f.add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "palmatum"}});
+    f.add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "campestre"}});
+    f.db().markDeleted("specdata", f.add("specdata", {{"genuscd", 10}, {"speciescd", 4}, {"species", "gone"}}));
+    fillspcy(f.s);
+    EXPECT_EQ(rowsOf(f.s.spcy), "campestre=2|N/A=1|palmatum=3");
+}
+
+TEST(FillSupp, SuppliersOfProfileBOrPWithWebFlag)
+{
+    Lists f;
+    f.gardener(1, "Grower", "G");
+    f.gardener(2, "  Both  ", "B", {{"webaddr", "www.both.example"}});
+    f.gardener(3, "Nursery", "P", {{"sysitem", true}});
+    f.gardener(4, "Seeds", "S");
+    f.gardener(5, "Other", "O");
+    fillsupp04(f.s);
+    EXPECT_EQ(rowsOf(f.s.supp), "Both=2|Nursery=3");
+    EXPECT_TRUE(f.s.supp[0].more.value(1).toBool());
+    EXPECT_FALSE(f.s.supp[1].more.value(1).toBool());
+    EXPECT_TRUE(f.s.supp[1].more.value(0).toBool());
+
+    Lists empty;
+    fillsupp04(empty.s);
+    EXPECT_EQ(rowsOf(empty.s.supp), "=99999999999");
+}
+
+TEST(FillSsp, TypesSortedThenNoneOfTheseOrNFWithoutTheTable)
+{
+    Lists f;
+    EXPECT_TRUE(fillssp(f.s));
+    EXPECT_EQ(rowsOf(f.s.ssp), "None of these=z") << "an empty table";
+
+    f.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}});
+    f.add("ssptypes", {{"sspcode", "F"}, {"ssptype", "f"}});
+    f.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}});
+    EXPECT_TRUE(fillssp(f.s));
+    EXPECT_EQ(rowsOf(f.s.ssp), "f.=F|subsp.=S|var.=V|None of these=z");
+
+    f.db().exec("DROP TABLE ssptypes");
+    EXPECT_FALSE(fillssp(f.s));
+    EXPECT_EQ(rowsOf(f.s.ssp), "N/F=");
+}
+
+TEST(FillPhotosets, PhotoSetsAndTalkSetsKeepUndefinedFirst)
+{
+    Lists f;
+    fillphotosets(f.s);
+    EXPECT_EQ(rowsOf(f.s.picset), "Undefined=0");
+    EXPECT_EQ(rowsOf(f.s.tlkset), "Undefined=0");
+
+    f.add("photoset", {{"photosetno", 1}, {"photosetid", "Roses"}, {"settype", "P"}});
+    f.add("photoset", {{"photosetno", 2}, {"photosetid", "Club talk"}, {"settype", ""}});
+    f.add("photoset", {{"photosetno", 3}, {"photosetid", "Autumn"}, {"settype", "P"}});
+    f.add("photoset", {{"photosetno", 4}, {"photosetid", "Lower p"}, {"settype", "p"}});
+    f.add("photoset", {{"photosetno", 5}, {"photosetid", "Bonsai"}, {"settype", "T"}});
+    fillphotosets(f.s);
+    EXPECT_EQ(rowsOf(f.s.picset), "Undefined=0|Autumn=3|Roses=1");
+    EXPECT_EQ(rowsOf(f.s.tlkset), "Undefined=0|Bonsai=5|Club talk=2|Lower p=4");
+}
+
+TEST(FillGrps, PlantTypesByNameWithTextPlaceholder)
+{
+    Lists f;
+    fillgrps(f.s);
+    EXPECT_EQ(rowsOf(f.s.grps), "None=xxxxxxxxxxxxxx");
+
+    f.add("plantgrp", {{"group", "TREE"}, {"groupname", "Tree"}});
+    f.add("plantgrp", {{"group", "BULB"}, {"groupname", "Bulb"}});
+    fillgrps(f.s);
+    EXPECT_EQ(rowsOf(f.s.grps), "Bulb=BULB|Tree=TREE");
+}
+
+TEST(FillFtyp, RecordOrderAndTheLaterMainType)
+{
+    const struct {
+        const char* name;
+        QVector<std::pair<QString, bool>> types;
+        std::string expect;
+        int expectMain;
+    } cases[] = {
+        {"no types", {}, "", 1},
+        {"no main type", {{"jpg", false}, {"png", false}}, "jpg|png", 1},
+        {"two main types", {{"tif", false}, {"jpg", true}, {"avi", false}, {"png", true}}, "tif|jpg|avi|png", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lists f;
+        for (const auto& [type, main] : c.types)
+            f.add("phototyp", {{"phototyp", type}, {"maintyp", main}});
+        fillftyp(f.s);
+        EXPECT_EQ(textsOf(f.s.ftyp), c.expect);
+        EXPECT_EQ(f.s.mainftypx, c.expectMain);
+        EXPECT_EQ(f.s.ftypx, c.expectMain);
+    }
+}
+
+TEST(PickTextLess, FoldsCaseThenKeepsTypedOrder)
+{
+    EXPECT_TRUE(pickTextLess("apple", "Banana"));
+    EXPECT_TRUE(pickTextLess(" \\\\nas", "A:\\"));
+    EXPECT_FALSE(pickTextLess("b", "B"));
+    EXPECT_TRUE(pickTextLess("B", "b"));
+    EXPECT_TRUE(pickTextLess("\u00e9t\u00e9", "\u00c9Z")) << "Unicode case folding";
+}
