@@ -1,0 +1,113 @@
+#include "common/Startup.h"
+
+#include "frame/Session.h"
+#include "frame/VersionCheck.h"
+#include "plantdata/DemoDatabase.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+#include "platform/db/DbError.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace mb {
+
+namespace {
+
+QString dataHome()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_HOME");
+    if (!env.isEmpty())
+        return env;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/marrowby");
+}
+
+} // namespace
+
+bool parseStartOptions(const QStringList& args, StartOptions& out, QString& error)
+{
+    out.programFolder = qEnvironmentVariable("MARROWBY_PROGRAM", dataHome() + QStringLiteral("/program"));
+    out.databaseFolder = qEnvironmentVariable("MARROWBY_DATABASE", dataHome() + QStringLiteral("/demo"));
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("The option %1 needs a value.").arg(a);
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        if (a == QLatin1String("--program-folder")) {
+            if (!value(out.programFolder))
+                return false;
+        } else if (a == QLatin1String("--database")) {
+            if (!value(out.databaseFolder))
+                return false;
+        } else if (a == QLatin1String("--make-demo")) {
+            out.makeDemo = true;
+        } else if (a == QLatin1String("--user")) {
+            QString u;
+            if (!value(u))
+                return false;
+            bool ok = false;
+            out.user = u.toInt(&ok);
+            if (!ok || out.user <= 0) {
+                error = QStringLiteral("The user number \"%1\" is not valid.").arg(u);
+                return false;
+            }
+        } else {
+            error = QStringLiteral("Unknown option %1. Options: --database FOLDER, --program-folder FOLDER, "
+                                   "--make-demo, --user N.")
+                        .arg(a);
+            return false;
+        }
+    }
+    out.programFolder = QDir(out.programFolder).absolutePath();
+    out.databaseFolder = QDir(out.databaseFolder).absolutePath();
+    return true;
+}
+
+bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const ProgramInfo& info,
+                  QString& caption)
+{
+    s.puUsercd = o.user;
+    caption = info.caption;
+    try {
+        const bool haveData = QFileInfo::exists(QDir(o.databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
+        if (o.makeDemo && !haveData) {
+            QDir().mkpath(o.databaseFolder);
+            QDir().mkpath(o.programFolder);
+            plantdata::makeDemoDatabase(o.programFolder, o.databaseFolder);
+        }
+        plantdata::FolderOptions fo;
+        fo.createProgramDatabase = true;
+        QDir().mkpath(o.programFolder);
+        plantdata::openDatabaseFolder(s, o.databaseFolder, o.programFolder, fo);
+        s.progspath = o.programFolder;
+        s.stpath = o.programFolder;
+        loadUserPreferences(s);
+        plantdata::setpubvars(s);
+        s.DEFDIR43 = o.programFolder; // the start folder holds the system tables
+        if (info.versionCheck) {
+            const VersionCheck vc = checkDataFormat(s.system(), info.program, info.caption, info.dataFormat,
+                                                    info.release);
+            caption = vc.caption;
+            if (!vc.compatible)
+                prompter.message(vc.warningText, vc.warningTitle, Icon::Question);
+        }
+        plantdata::Q6openfiles(s);
+        plantdata::Q6FillPTHS(s);
+        for (const Notice& n : s.notices)
+            prompter.message(n.text, n.title, static_cast<Icon>(n.icon));
+        s.notices.clear();
+        return true;
+    } catch (const db::DbError& e) {
+        prompter.message(e.message(), QStringLiteral("Warning"), Icon::Exclamation);
+        return false;
+    }
+}
+
+} // namespace mb

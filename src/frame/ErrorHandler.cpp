@@ -1,0 +1,291 @@
+#include "frame/ErrorHandler.h"
+
+#include "frame/Session.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <QtDebug>
+
+namespace mb {
+
+namespace {
+
+constexpr int kLoggedTextWidth = 100;
+
+QString cut(const QString& s, int width)
+{
+    return width > 0 && s.size() > width ? s.left(width) : s;
+}
+
+int fieldWidth(const db::Database& system, const char* field)
+{
+    const db::TableDef* t = system.schema().table(QStringLiteral("errfile"));
+    const db::FieldDef* f = t ? t->field(QString::fromLatin1(field)) : nullptr;
+    return f ? f->width : 0;
+}
+
+// Numbers in the system's boxes stand right-aligned in ten characters.
+QString number10(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 10);
+}
+
+} // namespace
+
+AppError::AppError(int code, const QString& message, const QString& statement, std::source_location where)
+    : std::runtime_error(message.toStdString()), code_(code), message_(message), statement_(statement),
+      procedure_(QString::fromUtf8(where.function_name())), line_(int(where.line()))
+{
+}
+
+void requireFolder(const QString& folder, std::source_location where)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        throw AppError(errcode::InvalidFolder, QStringLiteral("Invalid path or folder: %1").arg(folder),
+                       QStringLiteral("requireFolder(\"%1\")").arg(folder), where);
+}
+
+ErrorInfo describe(std::exception_ptr error)
+{
+    ErrorInfo info;
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError& e) {
+        info.code = e.code();
+        info.message = e.message();
+        info.statement = e.statement();
+        info.procedure = e.procedure();
+    } catch (const AppError& e) {
+        info.code = e.code();
+        info.message = e.message();
+        info.statement = e.statement();
+        info.procedure = e.procedure();
+        info.line = e.line();
+    } catch (const std::exception& e) {
+        info.message = QString::fromUtf8(e.what());
+        info.procedure = QStringLiteral("(unexpected exception)");
+    } catch (...) {
+        info.message = QStringLiteral("An unknown exception");
+        info.procedure = QStringLiteral("(unexpected exception)");
+    }
+    return info;
+}
+
+bool isCoded(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError&) {
+        return true;
+    } catch (const AppError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void writeErrorLog(const db::Database& system, const QString& program, const ErrorInfo& error,
+                   const QDateTime& when)
+{
+    // The two texts are cut to 100 characters, or to a narrower field.
+    auto loggedWidth = [&](const char* field) {
+        const int w = fieldWidth(system, field);
+        return w > 0 ? std::min(w, kLoggedTextWidth) : kLoggedTextWidth;
+    };
+    // The row must always fit: a cut name is better than a lost error.
+    system.insert(QStringLiteral("errfile"),
+                  {
+                      {QStringLiteral("program"), cut(program, fieldWidth(system, "program"))},
+                      {QStringLiteral("errnum"), error.code},
+                      {QStringLiteral("ermesage"), cut(error.message, loggedWidth("ermesage"))},
+                      {QStringLiteral("linenumb"), error.line},
+                      {QStringLiteral("progcode"), cut(error.statement, loggedWidth("progcode"))},
+                      {QStringLiteral("progproc"), cut(error.procedure, fieldWidth(system, "progproc"))},
+                      {QStringLiteral("errdate"), when.date()},
+                      {QStringLiteral("errtime"), when.time().toString(QStringLiteral("HH:mm:ss"))},
+                  });
+}
+
+ErrorHandler::ErrorHandler(Session& session, Prompter& prompter, QString program)
+    : session_(session), prompter_(prompter), program_(std::move(program)),
+      now_([] { return QDateTime::currentDateTime(); })
+{
+}
+
+QString ErrorHandler::explanation(int code)
+{
+    switch (code) {
+    case errcode::AccessDenied:
+        return QStringLiteral("File access is denied\n\nCheck if Marrowby files are in use in another session");
+    case errcode::DeviceNotReady:
+        return QStringLiteral("Device is not ready\n\nCheck if CD has been inserted in the correct drive");
+    case errcode::WriteRecord:
+        return QStringLiteral("Error writing record \n\nTo update files on a CD drive you must use a Rewritable drive");
+    case errcode::ReadOnlyMedia:
+        return QStringLiteral("Critical Error:\n\nYou cannot change the files on this media e.g. CD");
+    case errcode::FileNotFound:
+        return QStringLiteral("File does not exist on this Drive or in this Directory\n-OR-\nServer is not ready\n\n"
+                              "If attempting to read from CD check if correct CD has been inserted");
+    case errcode::Hyperlink:
+        return QStringLiteral("Error in hyperlink\n\nEdit the hyperlink");
+    default:
+        return QStringLiteral("SYSTEM ERROR. See Error File for details");
+    }
+}
+
+bool ErrorHandler::continuesAfter(int code)
+{
+    return code == errcode::AccessDenied || code == errcode::Hyperlink;
+}
+
+ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
+{
+    err202_ = false;
+    if (error.code == errcode::PrinterNotReady) {
+        prompter_.warn(QStringLiteral("Printer is not ready"));
+        return Outcome::Passed;
+    }
+    // Whole codes: a help code, or a code cut to the old ten characters, is no
+    // announcement of the protocol.
+    const QString announced = session_.callcode.trimmed();
+    if (error.code == errcode::InvalidFolder && (announced == kAllowGoBack || announced == kBadStartFolder)) {
+        err202_ = true;
+        if (announced == kAllowGoBack)
+            prompter_.warn(QStringLiteral("Most recently used photos folder not found\n\nDrive may not be connected\n\n"
+                                          "Marrowby will now allow you to choose a photo from another folder"));
+        else
+            prompter_.warn(QStringLiteral("The START folder is Invalid.\n\nMarrowby will use another setting"));
+        return Outcome::Passed;
+    }
+
+    // Tables stay open: the log goes through the program folder's open
+    // database, and after 1705 or 1881 the screen carries on with its data.
+    QString logFailure;
+    try {
+        writeErrorLog(session_.system(), program_, error, now_());
+    } catch (const db::DbError& e) {
+        logFailure = e.message();
+    }
+    qWarning().noquote() << "error" << error.code << error.message << "in" << error.procedure << "line"
+                         << error.line << (logFailure.isEmpty() ? QString() : "(not logged: " + logFailure + ")");
+
+    if (shuttingDown_)
+        return Outcome::ShutDown; // already on the way out: no second box or shutdown screen
+
+    QString text = explanation(error.code);
+    if (!logFailure.isEmpty())
+        text += QStringLiteral("\n\nThe error could not be written to the error file:\n") + logFailure;
+    prompter_.warn(text);
+    if (continuesAfter(error.code))
+        return Outcome::Continued;
+    shutDown();
+    return Outcome::ShutDown;
+}
+
+ErrorHandler::Outcome ErrorHandler::handle(std::exception_ptr error)
+{
+    return handle(describe(error));
+}
+
+void ErrorHandler::shutDown()
+{
+    shuttingDown_ = true;
+    session_.puDoShutCode = false;
+    if (shutdown_.closeScreens)
+        shutdown_.closeScreens();
+    session_.pfrms = {OpenForm{QStringLiteral("MAINFORM"), false, nullptr}};
+    if (shutdown_.showShutdownScreen)
+        shutdown_.showShutdownScreen();
+    session_.puDoShutCode = false;
+    if (shutdown_.quit)
+        shutdown_.quit();
+}
+
+bool ErrorHandler::guard(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        handle(std::current_exception());
+        return false;
+    }
+}
+
+bool ErrorHandler::tryFolder(const QString& protocolCode, const std::function<void()>& change)
+{
+    struct Announce {
+        Session& s;
+        ~Announce() { s.callcode.clear(); }
+    } announce{session_};
+    session_.callcode = protocolCode;
+    err202_ = false;
+    try {
+        change();
+        return true;
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (!isCoded(e) || describe(e).code != errcode::InvalidFolder)
+            throw;
+        handle(e);
+        return false;
+    }
+}
+
+bool errtrapUNC(const std::function<void()>& probe)
+{
+    try {
+        probe();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+bool errtrapFileInUse(Session& session, Prompter& prompter, const std::function<void()>& step)
+{
+    session.ERRtrapd = false;
+    try {
+        step();
+        return true;
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (!isCoded(e))
+            throw;
+        session.ERRtrapd = true;
+        prompter.message(describe(e).code == errcode::FileInUse
+                             ? QStringLiteral("Operation cancelled. File is in use")
+                             : QStringLiteral("Operation cancelled. File cannot be opened"),
+                         QStringLiteral("Warning"), Icon::Question);
+        return false;
+    }
+}
+
+bool errtrap46(Prompter& prompter, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (!isCoded(e))
+            throw;
+        const ErrorInfo info = describe(e);
+        if (info.code == errcode::MailControl)
+            prompter.notice(QStringLiteral("Email was not sent. Cancelled"), QStringLiteral("Information"),
+                            Icon::Question, 1000);
+        else
+            prompter.message(QStringLiteral("Error trapped. In error trapping routine\nerror()= %1\n"
+                                            "Error message= %2\nLine No= %3")
+                                 .arg(number10(info.code), info.message, number10(info.line)),
+                             QStringLiteral("Warning"), Icon::Question);
+        return false;
+    }
+}
+
+} // namespace mb

@@ -1,0 +1,47 @@
+#include "frame/screens/Application.h"
+
+#include "frame/screens/ShutdownScreen.h"
+
+#include <QtDebug>
+
+namespace mb {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application::~Application() = default;
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        handleError(std::current_exception());
+        return true; // dealt with: the handler has told the user
+    }
+}
+
+void Application::handleError(std::exception_ptr error)
+{
+    if (handler_) {
+        handler_->handle(error);
+        return;
+    }
+    const ErrorInfo info = describe(error);
+    qCritical().noquote() << "error" << info.code << info.message << "in" << info.procedure
+                          << "with no error handler installed";
+    QCoreApplication::exit(1);
+}
+
+ErrorHandler::Shutdown Application::shutdownSteps(std::function<void(const QUrl&)> links)
+{
+    ErrorHandler::Shutdown s;
+    s.closeScreens = [] { QApplication::closeAllWindows(); };
+    s.showShutdownScreen = [links] {
+        ShutdownScreen screen(QString(), links);
+        screen.exec();
+    };
+    s.quit = [] { QCoreApplication::exit(1); };
+    return s;
+}
+
+} // namespace mb

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "frame/ErrorHandler.h"
+
+#include <QApplication>
+
+#include <concepts>
+#include <exception>
+#include <utility>
+
+namespace mb {
+
+class Session;
+
+// The program's QApplication: every exception that escapes an event handler
+// or a slot is caught here, once, and given to the error handler.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static Application* instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+
+    void setErrorHandler(ErrorHandler* handler) { handler_ = handler; }
+    ErrorHandler* errorHandler() const { return handler_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Gives an escaped exception to the handler; without one it is reported
+    // and the program ends.
+    void handleError(std::exception_ptr error);
+
+    // The program's way of shutting down after an error: close every window,
+    // show ZK000S00 until EXIT, then end every event loop with exit code 1.
+    static ErrorHandler::Shutdown shutdownSteps(std::function<void(const QUrl&)> links = {});
+
+private:
+    ErrorHandler* handler_ = nullptr;
+};
+
+// Wraps a slot so that an exception is handled before it reaches Qt's own
+// code: connect(button, &QPushButton::clicked, guarded([this] { save(); })).
+template <class F>
+auto guarded(F f)
+{
+    // Constrained, so Qt can count the arguments the slot takes.
+    return [f = std::move(f)](auto&&... args) requires std::invocable<const F&, decltype(args)...> {
+        try {
+            f(std::forward<decltype(args)>(args)...);
+        } catch (...) {
+            if (Application* app = Application::instance())
+                app->handleError(std::current_exception());
+            else
+                throw;
+        }
+    };
+}
+
+} // namespace mb

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "frame/HelpTexts.h"
+#include "frame/screens/Screen.h"
+#include "platform/report/Report.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace mb {
+
+class MemoText;
+
+// ZK000S01: the help text of the session's callcode, in the session language
+// or, for a translator, English and the translation side by side. The texts
+// are shared by every user of the installation: only in developer mode (and
+// with a writable program folder) are they created, edited or translated.
+class HelpScreen : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("ZK000S01");
+    static inline const QString kCaption = QStringLiteral("Help Message  -  ZK000S01");
+    // Arguments: "puShowBoth" (bool) shows both languages side by side;
+    // "uglink" (text) the product's web address, else the session's on-line guide.
+    static inline const QString kShowBothArg = QStringLiteral("puShowBoth");
+    static inline const QString kSiteArg = QStringLiteral("uglink");
+
+    explicit HelpScreen(ScreenContext& context, const QVariantMap& args = {}, QWidget* parent = nullptr);
+
+    static ScreenFactory factory();
+
+    bool editingAllowed() const { return editable_; }
+    bool showBoth() const { return showbothMsgs_; }
+    const QString& callcode() const { return oCallcode_; }
+
+    // What Print sends to the printer: the heading and the left text.
+    Report printReport() const;
+
+    // What a followed address does; the default hands it to the desktop,
+    // which opens web and mail addresses only.
+    void setLinkHandler(std::function<void(const QUrl&)> handler);
+
+private:
+    void saveMaster();
+    void saveTranslation();
+    void print();
+    void layBoxes();
+
+    MemoText* mesage_ = nullptr;
+    MemoText* oMesage_ = nullptr;
+    QLabel* uglink_ = nullptr;
+    QPushButton* masterEdit_ = nullptr;
+    QPushButton* change2_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::function<void(const QUrl&)> links_;
+
+    QString oCallcode_;
+    help::TextLanguage language_;
+    bool editable_ = false;
+    bool showbothMsgs_ = false;
+};
+
+} // namespace mb

@@ -1,0 +1,84 @@
+#include "frame/screens/MemoEditor.h"
+
+#include "frame/Session.h"
+#include "frame/screens/MemoEditorText.h"
+#include "frame/screens/ScreenOpener.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mb {
+
+MemoEditor::MemoEditor(ScreenContext& context, const QString& label, QWidget* parent)
+    : Screen(context, kName, parent)
+{
+    setWindowTitle(QStringLiteral("ZK100S54- Memo field edit Screen"));
+
+    label_ = new QLineEdit(label, this);
+    label_->setObjectName(QStringLiteral("txtLabel"));
+    label_->setReadOnly(true);
+    label_->setFocusPolicy(Qt::NoFocus);
+
+    edit_ = new MemoText(this);
+    edit_->setObjectName(QStringLiteral("edtFText"));
+    edit_->setPlainText(session().fText);
+    // The box is bound to fText: the session follows every keystroke.
+    connect(edit_, &QPlainTextEdit::textChanged, this, [this] { session().fText = edit_->toPlainText(); });
+
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    connect(okButton, &QPushButton::clicked, this, &MemoEditor::ok);
+
+    auto* googleButton = new QPushButton(QStringLiteral("Google"), this);
+    googleButton->setObjectName(QStringLiteral("cmdGoogle"));
+    googleButton->setToolTip(QStringLiteral("Search Google for info on this plant"));
+    googleButton->setAutoDefault(false);
+    connect(googleButton, &QPushButton::clicked, this, &MemoEditor::google);
+
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    closeButton->setAutoDefault(false);
+    wireCloseButton(closeButton);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(googleButton);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(edit_, 1);
+    layout->addLayout(buttons);
+    resize(560, 320);
+
+    setShade(false);
+    finishInit();
+}
+
+ScreenFactory MemoEditor::factory()
+{
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<MemoEditor>(context, args.value(QStringLiteral("label")).toString(), parent);
+    };
+}
+
+void MemoEditor::ok()
+{
+    session().fText = edit_->toPlainText();
+    session().goon = true;
+    accept();
+}
+
+void MemoEditor::google()
+{
+    // The search works on the plant the caller has in hand; when it ends with
+    // the quit or home button this editor goes too (openChild closes it).
+    openChild(kWebSearch, QStringLiteral("XXXX"),
+              {{QStringLiteral("mode"), QStringLiteral("MY")},
+               {QStringLiteral("plantno"), session().plant(QStringLiteral("plantno"))}});
+}
+
+} // namespace mb

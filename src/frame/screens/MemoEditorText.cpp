@@ -1,0 +1,110 @@
+#include "frame/screens/MemoEditorText.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+
+namespace mb {
+
+namespace {
+
+const QRegularExpression& addressPattern()
+{
+    static const QRegularExpression re(QStringLiteral(R"((?:https?://|www\.|mailto:)[^\s<>"]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QUrl toUrl(QString address)
+{
+    // A sentence's full stop or closing bracket is not part of the address.
+    while (!address.isEmpty() && QStringLiteral(".,;:!?)]'").contains(address.back()))
+        address.chop(1);
+    if (address.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+        address.prepend(QStringLiteral("http://"));
+    QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                           scheme != QLatin1String("mailto")))
+        return {};
+    return url;
+}
+
+} // namespace
+
+bool openDesktopAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+MemoText::MemoText(QWidget* parent) : QPlainTextEdit(parent), handler_([](const QUrl& u) { openDesktopAddress(u); })
+{
+    setTabChangesFocus(true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+void MemoText::setLinksLive(bool on)
+{
+    linksLive_ = on;
+    if (!on)
+        viewport()->setCursor(Qt::IBeamCursor);
+}
+
+QUrl MemoText::addressAt(int position) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid())
+        return {};
+    const int inBlock = position - block.position();
+    auto it = addressPattern().globalMatch(block.text());
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (inBlock >= m.capturedStart() && inBlock < m.capturedEnd())
+            return toUrl(m.captured());
+    }
+    return {};
+}
+
+QUrl MemoText::addressUnder(const QPoint& viewportPos) const
+{
+    const QTextCursor c = cursorForPosition(viewportPos);
+    // cursorForPosition gives the gap nearest the point; the character is on either side.
+    QUrl url = addressAt(c.position());
+    if (!url.isValid() && c.position() > 0)
+        url = addressAt(c.position() - 1);
+    return url;
+}
+
+void MemoText::mousePressEvent(QMouseEvent* e)
+{
+    pressPos_ = e->pos();
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void MemoText::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (!linksLive_ || e->button() != Qt::LeftButton || textCursor().hasSelection() ||
+        (e->pos() - pressPos_).manhattanLength() > 4)
+        return;
+    const QUrl url = addressUnder(e->pos());
+    if (!url.isValid())
+        return;
+    emit linkClicked(url);
+    if (handler_)
+        handler_(url);
+}
+
+void MemoText::mouseMoveEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseMoveEvent(e);
+    if (linksLive_ && e->buttons() == Qt::NoButton)
+        viewport()->setCursor(addressUnder(e->pos()).isValid() ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+} // namespace mb

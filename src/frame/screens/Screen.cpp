@@ -1,0 +1,325 @@
+#include "frame/screens/Screen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenCaptions.h"
+#include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ScreenStyle.h"
+#include "frame/screens/WindowShade.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace mb {
+
+namespace {
+
+// Screens that the host's keyboard shortcuts work on while they are in front.
+bool tracksFront(const QString& name)
+{
+    static const QStringList names{"ZK604S15", "ZK605S01", "ZK605S04", "ZK100S11", "ZK629S03", "ZK629S05"};
+    return names.contains(name);
+}
+
+// Screens that, like the main windows, close on getoutprog at their focus.
+bool quitsAtFocus(const QString& name)
+{
+    static const QStringList names{"ZK605S02", "ZK605S04", "ZK605S06", "ZK100S26",
+                                   "ZK100S90", "ZK629S03", "ZK629S04", "ZK629S05"};
+    return names.contains(name);
+}
+
+bool layoutHolds(const QLayout* layout, const QWidget* w)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || layoutHolds(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+const char* kCloseRole = "mbCloseRole";
+
+} // namespace
+
+Screen::Screen(ScreenContext& context, const QString& formName, QWidget* parent)
+    : QDialog(parent), context_(context), formName_(formName)
+{
+    setObjectName(formName);
+}
+
+Screen::~Screen()
+{
+    if (shown_ && !left_)
+        leave();
+    forgetScreen(context_.session, this);
+}
+
+Session& Screen::session() const
+{
+    return context_.session;
+}
+
+Prompter& Screen::prompter() const
+{
+    return context_.prompter;
+}
+
+ScreenOpener& Screen::opener() const
+{
+    return context_.opener;
+}
+
+void Screen::finishInit()
+{
+    Session& s = session();
+    rescale(*this, formName_, s);
+    resizform(*this, formName_, QStringLiteral("I"), s, prompter());
+
+    altlang_ = s.PA_altlang;
+    QLabel* f = flag();
+    if (!s.puShowflag || s.oflag == 0 || s.eflag == 0) {
+        f->hide();
+    } else {
+        if (altlang_) {
+            altlang_ = false;
+            switchLanguage();
+        } else {
+            showflag(*f, s, s.eflag);
+        }
+        f->show();
+    }
+    placeFlag();
+}
+
+QLabel* Screen::flag()
+{
+    if (!flag_) {
+        flag_ = new QLabel(this);
+        flag_->setObjectName(QStringLiteral("FLAG"));
+        flag_->setFixedSize(24, 16);
+        flag_->setAlignment(Qt::AlignCenter);
+        flag_->setCursor(Qt::PointingHandCursor);
+        flag_->installEventFilter(this);
+        flag_->hide();
+    }
+    return flag_;
+}
+
+void Screen::placeFlag()
+{
+    if (!flag_ || layoutHolds(layout(), flag_) || flag_->parentWidget() != this)
+        return;
+    flag_->move(width() - flag_->width() - 4, 4);
+    flag_->raise();
+}
+
+void Screen::switchLanguage()
+{
+    Session& s = session();
+    if (altlang_) {
+        altlang_ = false;
+        showflag(*flag(), s, s.eflag);
+        getcaptions(*this, formName_, QStringLiteral("e"), s, context_.memory.captions);
+    } else {
+        altlang_ = true;
+        showflag(*flag(), s, s.oflag);
+        getcaptions(*this, formName_, QStringLiteral("o"), s, context_.memory.captions);
+    }
+}
+
+void Screen::setShade(bool up)
+{
+    if (!session().windowshade)
+        return;
+    if (!shade_) {
+        if (!up)
+            return;
+        QString folder = session().progspath;
+        folder.replace('\\', '/');
+        const QString picture = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("bmps/window_shade.png"));
+        shade_ = new WindowShade(this, picture);
+    }
+    shade_->setUp(up);
+}
+
+bool Screen::shadeUp() const
+{
+    return shade_ && shade_->isUp();
+}
+
+ChildResult Screen::openChild(const QString& name, const QString& offdoingCode, const QVariantMap& args)
+{
+    setShade(true);
+    offdoing_ = offdoingCode;
+    ++childDepth_;
+    ChildResult result = opener().open(name, args, *this);
+    --childDepth_;
+
+    Session& s = session();
+    if (s.getoutprog || (s.goscreen1 && !mainWindow_)) {
+        result.quitting = true;
+        close();
+        return result;
+    }
+    if (mainWindow_)
+        s.goscreen1 = false;
+
+    // The focus step follows once the caller has read the results.
+    regainPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (regainPending_)
+            gotFocus();
+    });
+    return result;
+}
+
+void Screen::gotFocus()
+{
+    if (!inFormList_ || left_ || inFocus_ || childDepth_ > 0 || context_.memory.unwinding || !isVisible())
+        return;
+    inFocus_ = true;
+    regainPending_ = false;
+    Session& s = session();
+    if (formlogged_) {
+        context_.memory.unwinding = true;
+        undoformlist(s, prompter(), formName_, &context_.memory.formTrace);
+        context_.memory.unwinding = false;
+        setShade(false);
+        if (mainWindow_ || tracksFront(formName_))
+            s.objThisform = this;
+    } else {
+        addtoformlist(s, this, formName_, &context_.memory.formTrace);
+        formlogged_ = true;
+    }
+    if (offdoing_.isEmpty()) {
+        inFocus_ = false;
+        return;
+    }
+    if (mainWindow_ || quitsAtFocus(formName_)) {
+        if (s.getoutprog) {
+            inFocus_ = false;
+            close();
+            return;
+        }
+        s.goscreen1 = false;
+    }
+    // Cleared before acting, so a child opened by the action keeps its own code.
+    const QString code = offdoing_;
+    offdoing_.clear();
+    inFocus_ = false;
+    onChildClosed(code);
+}
+
+void Screen::onChildClosed(const QString&) {}
+
+void Screen::wireCloseButton(QAbstractButton* button)
+{
+    button->setProperty(kCloseRole, QStringLiteral("close"));
+    connect(button, &QAbstractButton::clicked, this, &QWidget::close);
+    button->installEventFilter(this);
+}
+
+void Screen::wireQuitButton(QAbstractButton* button)
+{
+    button->setToolTip(QStringLiteral("Close Program. Show Menu"));
+    connect(button, &QAbstractButton::clicked, this, &Screen::quitProgram);
+}
+
+void Screen::wireHomeButton(QAbstractButton* button)
+{
+    button->setToolTip(QStringLiteral("Go to initial screen of this program"));
+    connect(button, &QAbstractButton::clicked, this, &Screen::goFirstScreen);
+}
+
+void Screen::quitProgram()
+{
+    session().getoutprog = true;
+    close();
+}
+
+void Screen::goFirstScreen()
+{
+    session().goscreen1 = true;
+    close();
+}
+
+void Screen::done(int result)
+{
+    leave();
+    QDialog::done(result);
+}
+
+void Screen::leave()
+{
+    if (left_)
+        return;
+    left_ = true;
+    regainPending_ = false;
+    Session& s = session();
+    if (auto* box = findChild<QAbstractButton*>(QStringLiteral("chkBalloons")); box && box->isCheckable())
+        s.pShowBalloons = box->isChecked();
+    if (savesPosition_ && shown_)
+        resizform(*this, formName_, QStringLiteral("C"), s, prompter());
+}
+
+bool Screen::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        gotFocus();
+    return QDialog::event(e);
+}
+
+void Screen::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    shown_ = true;
+    left_ = false;
+    placeFlag();
+    // Registered as it shows: not every platform activates a shown window.
+    if (!formlogged_)
+        gotFocus();
+}
+
+void Screen::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    placeFlag();
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == flag_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        switchLanguage();
+        return true;
+    }
+    if (watched->property(kCloseRole).isValid()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+                quitProgram();
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Wheel:
+            goFirstScreen();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+} // namespace mb

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "frame/Captions.h"
+#include "frame/FormList.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+
+namespace mb {
+
+class Session;
+class Prompter;
+class ScreenOpener;
+class WindowShade;
+
+// Work of the running program that every screen shares: the English captions
+// kept at the first switch of each screen, and the developer trace of the
+// open-forms list.
+struct FrameMemory {
+    CaptionMemory captions;
+    FormListTrace formTrace;
+    bool unwinding = false; // undoformlist is closing screens: focus steps wait
+};
+
+// What every screen is given: the session, the one prompter, the way to open
+// child screens. One context lives as long as the program.
+struct ScreenContext {
+    Session& session;
+    Prompter& prompter;
+    ScreenOpener& opener;
+    FrameMemory memory = {};
+};
+
+// What a child left behind when it closed. `quitting` is true when the quit
+// chain has closed the caller as well: the caller returns at once.
+struct ChildResult {
+    int code = 0;          // QDialog::Accepted or Rejected
+    QVariantMap values;    // the child's results(), read right after the call
+    bool quitting = false;
+};
+
+// The base of every screen of both programs. The protocol of every screen:
+//   ctor:   formlogged false, offdoing empty (Load)
+//   finishInit(), at the end of the subclass's set-up: user font and colours,
+//           saved position (mode "I"), altlang, language flag and captions (Init)
+//   first show: registers in pfrms; later activations, and the return from a
+//           child once the caller has read its results: closes the screens
+//           opened after it, takes the shade down, clears offdoing and acts on
+//           it through onChildClosed() (GotFocus)
+//   done()/destructor: chkBalloons into pShowBalloons, position saved (mode "C")
+// The system's control names are the widgets' object names; the screen's own
+// object name is its form name.
+class Screen : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool formlogged READ formlogged WRITE setFormlogged)
+    Q_PROPERTY(QString offdoing READ offdoing WRITE setOffdoing)
+public:
+    Screen(ScreenContext& context, const QString& formName, QWidget* parent = nullptr);
+    ~Screen() override;
+
+    ScreenContext& context() const { return context_; }
+    Session& session() const;
+    Prompter& prompter() const;
+    ScreenOpener& opener() const;
+    const QString& formName() const { return formName_; }
+
+    // Form properties of the protocol.
+    bool formlogged() const { return formlogged_; }
+    void setFormlogged(bool on) { formlogged_ = on; }
+    const QString& offdoing() const { return offdoing_; }
+    void setOffdoing(const QString& code) { offdoing_ = code; }
+
+    // Main windows end the goscreen1 chain and close only on getoutprog.
+    bool isMainWindow() const { return mainWindow_; }
+    void setMainWindow(bool on) { mainWindow_ = on; }
+
+    // The language the screen shows now (true: the alternative language).
+    bool altlang() const { return altlang_; }
+
+    // Results handed to the caller (besides the session's hand-over variables).
+    void setResult(const QString& key, const QVariant& value) { results_.insert(key, value); }
+    const QVariantMap& results() const { return results_; }
+    // The arguments the screen was opened with (set by the opener).
+    const QVariantMap& arguments() const { return arguments_; }
+    void setArguments(const QVariantMap& args) { arguments_ = args; }
+
+    // Opens a child screen modally: shade up, offdoing = code ("XXXX" when the
+    // return needs nothing), wait; then the quit chain. When `quitting` is set
+    // in the result this screen has been closed and the caller must stop.
+    ChildResult openChild(const QString& name, const QString& offdoingCode,
+                          const QVariantMap& args = {});
+
+    // The focus step of the protocol; runs on window activation and after a
+    // child closes. Public so a host or a test can run it deliberately.
+    void gotFocus();
+
+    // The window shade `lbImage` (nothing when the session's windowshade is off).
+    void setShade(bool up);
+    bool shadeUp() const;
+
+    // Close button wiring: click closes, right-click sets getoutprog and
+    // closes, the wheel over it sets goscreen1 and closes.
+    void wireCloseButton(QAbstractButton* button);
+    // "M" (getoutprog) and "H" (goscreen1) buttons.
+    void wireQuitButton(QAbstractButton* button);
+    void wireHomeButton(QAbstractButton* button);
+
+    // Sets the flag and closes this screen.
+    void quitProgram();    // getoutprog
+    void goFirstScreen();  // goscreen1
+
+    // The language flag `FLAG`, made on first use; a subclass may place it in
+    // its layout, otherwise finishInit() puts it in the top right corner.
+    QLabel* flag();
+    // The Click of FLAG: switches this screen's captions only.
+    void switchLanguage();
+
+    // The set ZK100S30 saves one position for its three screens: the others
+    // turn the save off.
+    void setSavesPosition(bool on) { savesPosition_ = on; }
+    // The shutdown and tutorial screens stay out of the open-forms list.
+    void setInFormList(bool on) { inFormList_ = on; }
+
+    void done(int result) override;
+
+protected:
+    // Ends the subclass's set-up: rescale, resizform "I", altlang, flag, captions.
+    void finishInit();
+    // Acts on the code the screen noted before opening a child ("XXXX" included).
+    virtual void onChildClosed(const QString& code);
+
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void leave();
+    void placeFlag();
+
+    ScreenContext& context_;
+    QString formName_;
+    QString offdoing_;
+    QVariantMap results_;
+    QVariantMap arguments_;
+    WindowShade* shade_ = nullptr;
+    QLabel* flag_ = nullptr;
+    bool formlogged_ = false;
+    bool mainWindow_ = false;
+    bool altlang_ = false;
+    bool left_ = false;
+    bool regainPending_ = false;
+    bool savesPosition_ = true;
+    bool inFormList_ = true;
+    bool shown_ = false;
+    bool inFocus_ = false;
+    int childDepth_ = 0;
+};
+
+// Makes one screen; `parent` is the caller (null for a main window).
+using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenContext& context,
+                                                            const QVariantMap& args, QWidget* parent)>;
+
+} // namespace mb

@@ -1,0 +1,75 @@
+#include "platform/links/Links.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+
+namespace mb {
+
+bool DesktopLinkOpener::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QUrl linkUrl(const QString& address)
+{
+    const QString s = address.trimmed();
+    if (s.isEmpty())
+        return {};
+    // A scheme is letters, digits, + - . after a letter, then a colon.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    if (scheme.match(s).hasMatch()) {
+        // "www.example.org:8080/x" is a host with a port, not a scheme.
+        static const QRegularExpression hostPort(QStringLiteral("^[A-Za-z0-9.-]+\\.[A-Za-z]{2,}:\\d+(/|$)"));
+        if (!hostPort.match(s).hasMatch())
+            return QUrl(s, QUrl::StrictMode);
+    }
+    return QUrl(QStringLiteral("http://") + s, QUrl::StrictMode);
+}
+
+QString linkRefusal(const QUrl& url)
+{
+    if (!url.isValid())
+        return QStringLiteral("This is not a valid internet address");
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (url.host().isEmpty())
+            return QStringLiteral("This internet address has no web site in it");
+        return {};
+    }
+    if (scheme == QLatin1String("mailto")) {
+        if (url.path().trimmed().isEmpty())
+            return QStringLiteral("This mail link has no address in it");
+        return {};
+    }
+    return QStringLiteral("Only web pages (http, https) and mail addresses (mailto) can be opened.\n"
+                          "This link was not opened: %1")
+        .arg(url.toDisplayString().left(200));
+}
+
+LinkResult openLink(LinkOpener& opener, const QUrl& url)
+{
+    LinkResult r;
+    r.url = url;
+    r.error = linkRefusal(url);
+    if (!r.error.isEmpty())
+        return r;
+    r.opened = opener.open(url);
+    if (!r.opened)
+        r.error = QStringLiteral("The link could not be opened: %1").arg(url.toDisplayString());
+    return r;
+}
+
+LinkResult openLink(LinkOpener& opener, const QString& address)
+{
+    const QUrl url = linkUrl(address);
+    if (!url.isValid()) {
+        LinkResult r;
+        r.error = address.trimmed().isEmpty() ? QStringLiteral("There is no link to open")
+                                              : QStringLiteral("This is not a valid internet address: %1")
+                                                    .arg(address.trimmed().left(200));
+        return r;
+    }
+    return openLink(opener, url);
+}
+
+} // namespace mb

@@ -1,0 +1,200 @@
+#include "ProbeScreen.h"
+
+#include "frame/Session.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWheelEvent>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+void wheelOver(QWidget* w)
+{
+    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &ev);
+}
+
+} // namespace
+
+TEST_F(ProtocolTest, ScreensRegisterAsTheyShowAndACallerUnwindsWhatFollowsIt)
+{
+    ProbeScreen main(context, "ZK604S01");
+    main.setMainWindow(true);
+    main.init();
+    EXPECT_FALSE(main.formlogged());
+    main.show();
+    processEvents();
+    EXPECT_TRUE(main.formlogged());
+    EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01"}));
+
+    // Two screens left behind by an abandoned chain.
+    auto* profile = new ProbeScreen(context, "ZK100S36", &main);
+    profile->setAttribute(Qt::WA_DeleteOnClose, false);
+    profile->init();
+    profile->show();
+    processEvents();
+    auto* notes = new ProbeScreen(context, "ZK100S09", profile);
+    notes->init();
+    notes->show();
+    processEvents();
+    EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09"}));
+    EXPECT_EQ(session.pfrms[2].screen, profile);
+
+    main.gotFocus();
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_FALSE(profile->isVisible());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01"}));
+    EXPECT_EQ(session.objThisform, &main);
+    main.close();
+}
+
+TEST_F(ProtocolTest, AChildRunsUnderTheShadeAndItsReturnIsActedOnOnce)
+{
+    session.windowshade = true;
+    ProbeScreen main(context, "ZK604S01");
+    main.setMainWindow(true);
+    main.init();
+    main.show();
+    processEvents();
+
+    bool shadeWasUp = false;
+    QStringList listedWhileOpen;
+    opener.runReal("ZK100S36", probe("ZK100S36"));
+    opener.onOpen([&](Screen& child) {
+        QTimer::singleShot(0, &child, [&, c = &child] {
+            auto* shade = main.findChild<QWidget*>("lbImage");
+            shadeWasUp = shade && shade->isVisible() && shade->geometry() == main.rect();
+            listedWhileOpen = listed();
+            c->setResult("plantno", 42);
+            c->accept();
+        });
+    });
+    const ChildResult r = main.openChild("ZK100S36", "RFSH", {{"mode", "EDIT"}});
+    EXPECT_EQ(r.code, QDialog::Accepted);
+    EXPECT_EQ(r.values.value("plantno").toInt(), 42);
+    EXPECT_FALSE(r.quitting);
+    EXPECT_EQ(opener.calls().value(0).args.value("mode").toString(), "EDIT");
+    EXPECT_TRUE(shadeWasUp);
+    EXPECT_EQ(listedWhileOpen, (QStringList{"MAINFORM", "ZK604S01", "ZK100S36"}));
+
+    // The caller reads its results before its focus step acts on the code.
+    EXPECT_EQ(main.offdoing(), "RFSH");
+    EXPECT_TRUE(main.acted.isEmpty());
+    processEvents();
+    EXPECT_EQ(main.acted, QStringList{"RFSH"});
+    EXPECT_EQ(main.offdoing(), "");
+    EXPECT_FALSE(main.shadeUp());
+    EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01"}));
+
+    main.gotFocus();
+    EXPECT_EQ(main.acted, QStringList{"RFSH"}) << "a later focus has nothing to act on";
+    main.close();
+}
+
+TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
+{
+    struct Case {
+        const char* what;
+        bool wheel; // wheel over Close (goscreen1) or right-click (getoutprog)
+        bool mainStays;
+    };
+    const Case cases[] = {{"wheel: back to the main window", true, true},
+                          {"right-click: the program closes", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.pfrms = {{"MAINFORM", false, nullptr}};
+        session.getoutprog = session.goscreen1 = false;
+        ScriptedOpener chain;
+        ScreenContext ctx{session, prompter, chain};
+        ProbeScreen main(ctx, "ZK604S01");
+        main.setMainWindow(true);
+        main.init();
+        main.show();
+        processEvents();
+
+        QMap<QString, bool> quitting;
+        QStringList deepest;
+        const QMap<QString, QString> next{{"ZK100S36", "ZK100S09"}, {"ZK100S09", "ZK100S10"}};
+        for (const QString n : {"ZK100S36", "ZK100S09", "ZK100S10"})
+            chain.runReal(n, probe(n));
+        chain.onOpen([&](Screen& child) {
+            QTimer::singleShot(0, &child, [&, s = &child] {
+                const QString name = s->formName();
+                if (next.contains(name)) {
+                    quitting[name] = s->openChild(next[name], "XXXX").quitting;
+                    return;
+                }
+                deepest = listed();
+                auto* close = widget(s, "cmdClose");
+                if (c.wheel)
+                    wheelOver(close);
+                else
+                    click(s, "cmdClose", Qt::RightButton);
+            });
+        });
+        const ChildResult r = main.openChild("ZK100S36", "XXXX");
+        EXPECT_EQ(deepest, (QStringList{"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09", "ZK100S10"}));
+        EXPECT_TRUE(quitting.value("ZK100S09"));
+        EXPECT_TRUE(quitting.value("ZK100S36"));
+        EXPECT_EQ(chain.openedNames(), (QStringList{"ZK100S36", "ZK100S09", "ZK100S10"}));
+        EXPECT_EQ(r.quitting, !c.mainStays);
+        EXPECT_EQ(main.isVisible(), c.mainStays);
+        EXPECT_FALSE(session.goscreen1) << "the main window ends the chain";
+        EXPECT_EQ(session.getoutprog, !c.mainStays);
+        processEvents();
+        if (c.mainStays) {
+            EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01"}));
+        }
+        main.close();
+    }
+}
+
+TEST_F(ProtocolTest, SomeScreensCloseAtTheirFocusWhenTheProgramIsQuitting)
+{
+    for (const char* name : {"ZK629S03", "ZK100S36"}) {
+        SCOPED_TRACE(name);
+        ProbeScreen s(context, name);
+        s.init();
+        s.show();
+        processEvents();
+        s.setOffdoing("XXXX");
+        session.getoutprog = true;
+        session.goscreen1 = true;
+        s.gotFocus();
+        const bool closes = QString(name) == "ZK629S03";
+        EXPECT_EQ(s.isVisible(), !closes);
+        EXPECT_EQ(s.acted.isEmpty(), closes);
+        EXPECT_TRUE(session.goscreen1) << "getoutprog wins; goscreen1 is cleared only when it does not";
+        s.close();
+        session.getoutprog = session.goscreen1 = false;
+    }
+}
+
+TEST_F(ProtocolTest, ClosingCopiesTheBalloonsBoxAndAScreenNotThereYetIsSaidSo)
+{
+    ProbeScreen s(context, "ZK100S36");
+    s.init();
+    s.show();
+    processEvents();
+    session.pShowBalloons = true;
+    widget<QCheckBox>(&s, "chkBalloons")->setChecked(false);
+    click(&s, "cmdClose");
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_FALSE(session.pShowBalloons);
+
+    ScreenRegistry registry;
+    ScreenContext ctx{session, prompter, registry};
+    ProbeScreen caller(ctx, "ZK604S01");
+    caller.init();
+    caller.show();
+    prompter.expectMessage("The screen ZK100S99 is not available yet.");
+    const ChildResult r = caller.openChild("ZK100S99", "XXXX");
+    EXPECT_EQ(r.code, QDialog::Rejected);
+    EXPECT_FALSE(r.quitting);
+    caller.close();
+}

@@ -1,0 +1,210 @@
+#include "plantdata/DemoDatabase.h"
+
+#include "frame/Session.h"
+#include "plantdata/OpenDatabase.h"
+#include "platform/db/DbError.h"
+#include "platform/paths/PathMap.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+using namespace mb::plantdata;
+
+namespace {
+
+// "/" as drive C: with a known serial, so stored folders are predictable.
+volumes::DriveTable fixedDrives()
+{
+    volumes::Volume root;
+    root.mountPoint = QStringLiteral("/");
+    root.serial = QStringLiteral("1234ABCD");
+    return volumes::DriveTable({root});
+}
+
+int count(const db::Database& d, const QString& sql)
+{
+    return d.scalar(sql).toInt();
+}
+
+// Codes of plants, species, genera and families point at rows that exist.
+void expectPlantTablesConsistent(const db::Database& d)
+{
+    EXPECT_EQ(count(d, "SELECT count(*) FROM plants p LEFT JOIN gendata g ON g.genuscd = p.genuscd "
+                       "WHERE g.genuscd IS NULL OR (p.genus <> '' AND p.genus <> g.genus)"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM plants p LEFT JOIN specdata s ON s.genuscd = p.genuscd "
+                       "AND s.speciescd = p.speciescd WHERE s.genuscd IS NULL OR s.species <> p.species"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM gendata g WHERE NOT EXISTS (SELECT 1 FROM specdata s WHERE "
+                       "s.genuscd = g.genuscd AND s.speciescd = 1 AND s.species = '')"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM gendata g WHERE g.familycd <> '' AND NOT EXISTS (SELECT 1 FROM "
+                       "families f WHERE f.ucode || substr('   ' || f.famno, -3) = g.familycd)"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM (SELECT genuscd, speciescd FROM specdata GROUP BY 1, 2 "
+                       "HAVING count(*) > 1)"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM (SELECT plantno FROM plants GROUP BY 1 HAVING count(*) > 1)"), 0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM plants WHERE sspcode <> '' AND sspcode NOT IN "
+                       "(SELECT sspcode FROM ssptypes)"),
+              0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM plants WHERE \"group\" NOT IN (SELECT \"group\" FROM plantgrp)"), 0);
+}
+
+struct DemoTest : ::testing::Test {
+    static inline std::unique_ptr<test::TempFolder> tmp;
+    static inline DemoDatabases made;
+    static inline volumes::DriveTable drives;
+
+    static DemoOptions options()
+    {
+        DemoOptions o;
+        o.drives = &drives;
+        return o;
+    }
+
+    static void SetUpTestSuite()
+    {
+        tmp = std::make_unique<test::TempFolder>();
+        drives = fixedDrives();
+        made = makeDemoDatabase(tmp->file("program"), tmp->file("data/demo"), options());
+    }
+    static void TearDownTestSuite() { tmp.reset(); }
+};
+
+TEST_F(DemoTest, DemoDatabaseIsRealAndConsistent)
+{
+    EXPECT_TRUE(made.systemCreated);
+    EXPECT_TRUE(made.masterCreated);
+    auto d = db::Database::open(made.dataFile, db::Location::User, {});
+    EXPECT_GE(count(*d, "SELECT count(*) FROM plants"), 200);
+    EXPECT_GE(count(*d, "SELECT count(DISTINCT genus) FROM plants WHERE genus <> ''"), 40);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM plants WHERE genus = 'Acer' AND species = 'palmatum' "
+                        "AND cultivar = 'Bloodgood'"),
+              1);
+    expectPlantTablesConsistent(*d);
+
+    // Specimens: unique accession numbers ignoring case, real plants, real areas.
+    EXPECT_GT(count(*d, "SELECT count(*) FROM specimen"), 50);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM (SELECT mupper(gardref) FROM specimen WHERE deleted = 0 "
+                        "GROUP BY 1 HAVING count(*) > 1)"),
+              0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM specimen WHERE gardref = ''"), 0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM specimen s WHERE NOT EXISTS (SELECT 1 FROM plants p "
+                        "WHERE p.plantno = s.plantno)"),
+              0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM specimen s WHERE s.grno <> 0 AND NOT EXISTS (SELECT 1 FROM gnareas a "
+                        "WHERE a.grno = s.grno AND a.gnareacd = s.gnareacd AND a.sectioner = 0)"),
+              0);
+    // Placements name areas, never headings, and hold at least the live specimens placed there.
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM gardens g WHERE NOT EXISTS (SELECT 1 FROM gnareas a "
+                        "WHERE a.grno = g.grno AND a.gnareacd = g.gnareacd AND a.sectioner = 0)"),
+              0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM (SELECT s.grno, s.gnareacd, s.plantno, sum(s.smnsqty) AS n "
+                        "FROM specimen s WHERE s.perished = 0 AND s.removed = 0 AND s.grno <> 0 "
+                        "GROUP BY 1, 2, 3) t LEFT JOIN gardens g ON g.grno = t.grno AND g.gnareacd = t.gnareacd "
+                        "AND g.plantno = t.plantno WHERE g.qty IS NULL OR g.qty < t.n"),
+              0);
+    // Two gardeners, one main, each with areas under headings; reserved rows shipped.
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM gardener WHERE profilecd = 'G' AND sysitem = 0"), 2);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM gardener WHERE maingr <> 0"), 1);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM gardener WHERE grno IN (3, 7, 8) AND sysitem <> 0"), 3);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM gnareas WHERE sectioner <> 0 AND length(areadesc) <> 50"), 0);
+    // Events use known codes, containers known items.
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM spevents e WHERE NOT EXISTS (SELECT 1 FROM cultures c "
+                        "WHERE c.culturecd = e.culturecd)"),
+              0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM spevents e WHERE e.potcd <> 0 AND NOT EXISTS (SELECT 1 FROM pots p "
+                        "WHERE p.potcd = e.potcd AND e.potno BETWEEN 1 AND p.qty)"),
+              0);
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM grconfig WHERE main <> 0 AND param1 = 'Gardener' "
+                        "AND param2 = 'Garden Area'"),
+              1);
+}
+
+TEST_F(DemoTest, PhotosAreDrawnWhereTheirFolderRowPoints)
+{
+    auto d = db::Database::open(made.dataFile, db::Location::User, {});
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM plantpic pp WHERE NOT EXISTS (SELECT 1 FROM picheads h "
+                        "WHERE h.picno = pp.picno)"),
+              0);
+    const QString folder = paths::toLocal(drives, d->scalar("SELECT picpath FROM paths WHERE pathcd = 1").toString());
+    const int disk = count(*d, "SELECT count(*) FROM picheads WHERE oleflag = 'L'");
+    ASSERT_GT(disk, 0);
+    ASSERT_EQ(made.photos.size(), disk);
+    for (const QString& f : made.photos) {
+        EXPECT_EQ(QFileInfo(QFileInfo(f).absolutePath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        EXPECT_FALSE(QImage(f).isNull()) << f.toStdString();
+    }
+}
+
+TEST_F(DemoTest, MasterIsLargeConsistentAndRegistered)
+{
+    EXPECT_EQ(QDir::cleanPath(made.masterFolder), QDir::cleanPath(tmp->file("data/master")));
+    auto m = db::Database::open(QDir(made.masterFolder).filePath(kDataFileName), db::Location::User,
+                                {.readOnly = true});
+    EXPECT_GE(count(*m, "SELECT count(*) FROM plants"), 1000);
+    EXPECT_GT(count(*m, "SELECT count(*) FROM ssptypes"), 0);
+    EXPECT_GT(count(*m, "SELECT count(*) FROM plantgrp"), 0);
+    expectPlantTablesConsistent(*m);
+
+    auto s = db::Database::open(made.systemFile, db::Location::Program, {});
+    const auto row = s->rows("SELECT odrvletter, vserialno, folderpath, masterdb, mainmaster, shortname "
+                             "FROM dblist WHERE dbno = ?",
+                             {made.masterDbno});
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0][0].toString(), "C");
+    EXPECT_EQ(row[0][1].toString(), "1234ABCD");
+    EXPECT_EQ(paths::toLocal(drives, "C:" + row[0][2].toString()), QFileInfo(made.masterFolder).canonicalFilePath() + '/');
+    EXPECT_EQ(row[0][3].toInt(), 1);
+    EXPECT_EQ(row[0][4].toInt(), 1);
+    EXPECT_EQ(count(*s, "SELECT count(*) FROM dblist WHERE masterdb = 0"), 1); // the demo itself
+    EXPECT_EQ(count(*s, "SELECT count(*) FROM mydisks WHERE vserialno = '1234ABCD'"), 1);
+}
+
+TEST_F(DemoTest, OpensLikeAProgramStart)
+{
+    Session s;
+    openDatabaseFolder(s, tmp->file("data/demo"), tmp->file("program"));
+    setpubvars(s);
+    Q6openfiles(s);
+    EXPECT_FALSE(s.VQreadonly);
+    EXPECT_TRUE(s.notices.isEmpty());
+    ASSERT_GE(s.grindx, 1);
+    ASSERT_LE(s.grindx, s.gr.size());
+    EXPECT_EQ(s.gr[s.grindx - 1].key.toLongLong(), 20); // the main garden
+    EXPECT_GT(s.area.size(), 1);
+    EXPECT_GT(s.grps.size(), 1);
+    EXPECT_GT(s.ftyp.size(), 1);
+}
+
+TEST_F(DemoTest, NeverOverwritesAndKeepsWhatExists)
+{
+    // The demo folder holds a database now: refused, nothing changed.
+    const qint64 size = QFileInfo(made.dataFile).size();
+    EXPECT_THROW(makeDemoDatabase(tmp->file("program"), tmp->file("data/demo"), options()), db::DbError);
+    EXPECT_EQ(QFileInfo(made.dataFile).size(), size);
+
+    // A second demo beside it: the system rows and the master are kept, not made again.
+    {
+        auto s = db::Database::open(made.systemFile, db::Location::Program, {});
+        s->insert("messages", {{"callcode", "ZZTEST0001"}, {"mesage", "kept"}});
+    }
+    const DemoDatabases again =
+        makeDemoDatabase(tmp->file("program"), tmp->file("data/second"), options());
+    EXPECT_FALSE(again.systemCreated);
+    EXPECT_FALSE(again.masterCreated);
+    EXPECT_EQ(again.masterDbno, made.masterDbno);
+    auto s = db::Database::open(made.systemFile, db::Location::Program, {});
+    EXPECT_EQ(count(*s, "SELECT count(*) FROM messages WHERE callcode = 'ZZTEST0001'"), 1);
+    EXPECT_EQ(count(*s, "SELECT count(*) FROM dblist WHERE masterdb <> 0"), 1);
+    EXPECT_EQ(count(*s, "SELECT count(*) FROM dblist WHERE mainmaster <> 0"), 1);
+    EXPECT_EQ(count(*s, "SELECT count(DISTINCT dbno) FROM dblist"), 3);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "platform/launch/Launcher.h"
+#include "support/TempFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using mb::ProcessLauncher;
+
+namespace {
+
+// Waits for a detached program to leave its mark; a stop-gap, not a timing.
+bool appears(const QString& file)
+{
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(file)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Launch, ArgumentsReachTheProgramAsTheyAreWithNoShell)
+{
+    mb::test::TempFolder tmp;
+    // Were a shell involved, the ; would run a second command and $HOME expand.
+    const QString odd = QStringLiteral("rose; touch pwned $HOME `id`.txt");
+    ProcessLauncher launcher;
+    const mb::LaunchResult r = launcher.start(QStringLiteral("touch"), {QStringLiteral("--"), odd}, tmp.path());
+    ASSERT_TRUE(r.started) << r.error.toStdString();
+    EXPECT_GT(r.pid, 0);
+    ASSERT_TRUE(appears(tmp.file(odd)));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file("pwned")));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Launch, RefusesWhatCannotBeStarted)
+{
+    mb::test::TempFolder tmp;
+    const QString notExecutable = tmp.write("notes.txt", "just text");
+    struct Case {
+        QString program;
+        QString folder;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, {}, "No program"},
+        {QStringLiteral("no-such-program-zk629"), {}, "not found"},
+        {tmp.file("missing/ZK605"), {}, "not found"},
+        {notExecutable, {}, "cannot be run"},
+        {QStringLiteral("true"), tmp.file("gone"), "does not exist"},
+        // A command line is a program name, not something to split.
+        {QStringLiteral("true && touch x"), {}, "not found"},
+    };
+    ProcessLauncher launcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        const mb::LaunchResult r = launcher.start(c.program, {}, c.folder);
+        EXPECT_FALSE(r.started);
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
+    }
+}

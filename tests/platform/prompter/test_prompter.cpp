@@ -1,0 +1,232 @@
+#include "platform/prompter/QtPrompter.h"
+#include "platform/prompter/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using mb::Answer;
+using mb::Buttons;
+using mb::Icon;
+using mb::ScriptedPrompter;
+using ::testing::HasSubstr;
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test_prompter";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// A prompter whose failures land in a list the test reads.
+struct Recorded {
+    ScriptedPrompter p;
+    QStringList failures;
+    Recorded()
+    {
+        p.setFailureHandler([this](const QString& f) { failures << f; });
+    }
+};
+
+} // namespace
+
+TEST(ScriptedPrompter, RecordsMessagesAndAnswersQuestionsInOrder)
+{
+    Recorded r;
+    r.p.answer(Answer::Yes, "Delete").answer(Answer::No).answerInput(QString("Alpines"));
+    r.p.warn("Plant has been added");
+    EXPECT_TRUE(r.p.askYesNo("Delete this plant?"));
+    r.p.notice("Saved", "Information", Icon::Information, 1000);
+    EXPECT_FALSE(r.p.askYesNo("Discard changes?", "Question", Icon::Exclamation));
+    EXPECT_EQ(r.p.inputText("New area", "Name of the area", {}), QString("Alpines"));
+
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+    EXPECT_EQ(r.p.pending(), 0);
+    ASSERT_EQ(r.p.shown().size(), 5);
+    const auto& first = r.p.shown()[0];
+    EXPECT_EQ(first.kind, ScriptedPrompter::Kind::Message);
+    EXPECT_EQ(first.icon, Icon::Exclamation);
+    EXPECT_EQ(first.title, "Warning");
+    const auto& q = r.p.shown()[1];
+    EXPECT_EQ(q.buttons, Buttons::YesNo);
+    EXPECT_EQ(q.defaultAnswer, Answer::No) << "Yes/No questions default to No";
+    EXPECT_EQ(r.p.shown()[2].ms, 1000);
+    EXPECT_EQ(r.p.messageTexts(), (QStringList{"Plant has been added", "Saved"}));
+}
+
+TEST(ScriptedPrompter, ReportsWhatTheScriptDidNotExpect)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPrompter&)> script;
+        std::function<void(ScriptedPrompter&)> act;
+        const char* failure; // empty: no failure
+    };
+    const Case cases[] = {
+        {"question with nothing scripted answers No",
+         [](ScriptedPrompter&) {},
+         [](ScriptedPrompter& p) { EXPECT_FALSE(p.askYesNo("Delete?")); },
+         "unexpected question"},
+        {"Yes/No/Cancel with nothing scripted answers Cancel",
+         [](ScriptedPrompter&) {},
+         [](ScriptedPrompter& p) {
+             EXPECT_EQ(p.ask("Save?", "Warning", Icon::Question, Buttons::YesNoCancel, Answer::Yes), Answer::Cancel);
+         },
+         "unexpected question"},
+        {"message while messages are not allowed",
+         [](ScriptedPrompter& p) { p.setMessagesAllowed(false); },
+         [](ScriptedPrompter& p) { p.warn("Oops"); },
+         "unexpected message \"Warning\": Oops"},
+        {"scripted message is allowed although messages are not",
+         [](ScriptedPrompter& p) {
+             p.setMessagesAllowed(false);
+             p.expectMessage("READ ONLY");
+         },
+         [](ScriptedPrompter& p) { p.warn("This database is READ ONLY"); },
+         ""},
+        {"message text differs from the script",
+         [](ScriptedPrompter& p) { p.expectMessage("READ ONLY"); },
+         [](ScriptedPrompter& p) { p.warn("Saved"); },
+         "expected a message containing \"READ ONLY\""},
+        {"a dialog where the script has a question",
+         [](ScriptedPrompter& p) { p.answer(Answer::Yes); },
+         [](ScriptedPrompter& p) {
+             EXPECT_EQ(p.openFile("Choose a photo", "/tmp", "*.jpg"), std::nullopt);
+             EXPECT_TRUE(p.askYesNo("Go on?")) << "the answer stays for its question";
+             p.verifyDone();
+         },
+         "the script expects a question next"},
+        {"a scripted answer never asked for",
+         [](ScriptedPrompter& p) { p.answer(Answer::Yes, "Delete"); },
+         [](ScriptedPrompter& p) { EXPECT_FALSE(p.verifyDone()); },
+         "scripted question containing \"Delete\" was never shown"},
+        {"a cancelled file dialog gives nothing",
+         [](ScriptedPrompter& p) { p.answerOpenFile(std::nullopt); },
+         [](ScriptedPrompter& p) { EXPECT_EQ(p.openFile("Choose", {}, {}), std::nullopt); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorded r;
+        c.script(r.p);
+        c.act(r.p);
+        if (*c.failure) {
+            ASSERT_EQ(r.failures.size(), 1) << r.failures.join('\n').toStdString();
+            EXPECT_THAT(r.failures[0].toStdString(), HasSubstr(c.failure));
+        } else {
+            EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+        }
+    }
+}
+
+// The harness hooks the prompter to ADD_FAILURE; an unexpected question must
+// then fail the running test. Checked inside a fake reporter, so this test passes.
+TEST(ScriptedPrompter, UnexpectedQuestionFailsTheRunningTest)
+{
+    ScriptedPrompter p;
+    p.setFailureHandler([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        p.askYesNo("Delete this plant?");
+        p.warn("allowed: messages are on by default");
+    }
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_THAT(results.GetTestPartResult(0).message(), HasSubstr("Delete this plant?"));
+}
+
+TEST(ScriptedPrompter, AcceptedPrintDialogCanSendThePrinterToAFile)
+{
+    app();
+    Recorded r;
+    r.p.answerPrint(true, "/tmp/out.pdf").answerPrint(false);
+    QPrinter printer;
+    EXPECT_TRUE(r.p.choosePrinter(printer, "Culture report"));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/out.pdf");
+    EXPECT_FALSE(r.p.choosePrinter(printer, "Culture report"));
+    EXPECT_TRUE(r.failures.isEmpty());
+}
+
+namespace {
+
+// Runs `act` on the message box once it is up; gives up after a while so a
+// box that never appears fails instead of hanging.
+void onBox(std::function<void(QMessageBox*)> act, bool* seen)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, seen, tries] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            *seen = true;
+            act(box);
+        } else if (++*tries > 500) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+TEST(QtPrompter, QuestionShowsTheSystemIconAndDefaultsToNo)
+{
+    app();
+    mb::QtPrompter p;
+    bool seen = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    onBox(
+        [&](QMessageBox* box) {
+            icon = box->icon();
+            title = box->windowTitle();
+            text = box->text();
+            box->defaultButton()->click();
+        },
+        &seen);
+    const Answer a = p.ask("Delete this plant?\rIt has 3 specimens", "Warning", Icon::Exclamation, Buttons::YesNo, Answer::No);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(a, Answer::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(title, "Warning");
+    EXPECT_EQ(text, "Delete this plant?\nIt has 3 specimens") << "carriage returns break lines";
+}
+
+TEST(QtPrompter, EscapeOnAYesNoQuestionAnswersNo)
+{
+    app();
+    mb::QtPrompter p;
+    bool seen = false;
+    onBox([](QMessageBox* box) { box->escapeButton()->click(); }, &seen);
+    EXPECT_EQ(p.ask("Go on?", "Question", Icon::Question, Buttons::YesNo, Answer::Yes), Answer::No);
+    EXPECT_TRUE(seen);
+}
+
+TEST(QtPrompter, TimedNoticeClosesItself)
+{
+    app();
+    mb::QtPrompter p;
+    // Nobody touches the box: notice() must come back on its own.
+    bool seen = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    onBox([&](QMessageBox* box) { icon = box->icon(); }, &seen);
+    p.notice("Email was not sent. Cancelled", "Information", Icon::Question, 50);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

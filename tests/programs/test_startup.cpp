@@ -1,0 +1,99 @@
+#include "common/StartWindow.h"
+#include "common/Startup.h"
+#include "frame/Session.h"
+#include "platform/prompter/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+const ProgramInfo kZK604{QStringLiteral("ZK604"), QStringLiteral("Plants and Gardens"), 6, 34, true};
+
+StartOptions optionsFor(const test::TempFolder& tmp, bool demo)
+{
+    StartOptions o;
+    o.programFolder = tmp.file("program");
+    o.databaseFolder = tmp.file("demo");
+    o.makeDemo = demo;
+    return o;
+}
+
+} // namespace
+
+TEST(Startup, OptionsAndTheirErrors)
+{
+    StartOptions o;
+    QString error;
+    EXPECT_TRUE(parseStartOptions({"ZK604", "--database", "/tmp/a", "--program-folder", "/tmp/p", "--user", "3"},
+                                  o, error));
+    EXPECT_EQ(o.databaseFolder, "/tmp/a");
+    EXPECT_EQ(o.programFolder, "/tmp/p");
+    EXPECT_EQ(o.user, 3);
+    const struct {
+        QStringList args;
+        const char* expect;
+    } bad[] = {
+        {{"ZK604", "--database"}, "needs a value"},
+        {{"ZK604", "--user", "none"}, "is not valid"},
+        {{"ZK604", "--colour"}, "Unknown option --colour"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(parseStartOptions(c.args, o, error));
+        EXPECT_TRUE(error.contains(c.expect)) << error.toStdString();
+    }
+}
+
+TEST(Startup, FirstRunMakesTheDemoAndOpensIt)
+{
+    int argc = 0;
+    QApplication app(argc, nullptr);
+    test::TempFolder tmp;
+    ScriptedPrompter prompter;
+    Session s;
+    QString caption;
+    ASSERT_TRUE(startProgram(s, prompter, optionsFor(tmp, true), kZK604, caption));
+    EXPECT_FALSE(s.VQreadonly);
+    EXPECT_TRUE(caption.startsWith("Plants and Gardens"));
+    const QString summary = StartWindow::summary(s);
+    EXPECT_TRUE(summary.contains("Plants: ")) << summary.toStdString();
+    EXPECT_GE(s.data().scalar("SELECT count(*) FROM plants").toInt(), 200);
+
+    // The second start opens the same database without making it again.
+    s.closeDatabases();
+    Session again;
+    ASSERT_TRUE(startProgram(again, prompter, optionsFor(tmp, true), kZK604, caption));
+    EXPECT_EQ(StartWindow::summary(again), summary);
+}
+
+TEST(Startup, BadDatabaseFoldersGiveAMessageAndWriteNothing)
+{
+    test::TempFolder tmp;
+    const QString junk = tmp.write("damaged/marrowby.sqlite", QByteArray(8192, '\x5a'));
+    const struct {
+        QString folder;
+        const char* expect;
+    } cases[] = {
+        {tmp.file("missing"), "does not exist"},
+        {tmp.mkdir("empty"), "There is no Marrowby database"},
+        {tmp.file("damaged"), "damaged"},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrompter prompter;
+        Session s;
+        StartOptions o = optionsFor(tmp, false);
+        o.databaseFolder = c.folder;
+        QString caption;
+        EXPECT_FALSE(startProgram(s, prompter, o, kZK604, caption));
+        ASSERT_EQ(prompter.messageTexts().size(), 1) << c.folder.toStdString();
+        EXPECT_TRUE(prompter.messageTexts()[0].contains(c.expect)) << prompter.messageTexts()[0].toStdString();
+    }
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(8192, '\x5a'));
+}

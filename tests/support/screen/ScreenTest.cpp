@@ -1,0 +1,107 @@
+#include "support/screen/ScreenTest.h"
+
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+namespace mb::test {
+
+namespace {
+// Dialogs awaited by whenModal that have not come up yet.
+QList<QPointer<QTimer>>& awaited()
+{
+    static QList<QPointer<QTimer>> timers;
+    return timers;
+}
+} // namespace
+
+ScreenTest::ScreenTest()
+{
+    prompter.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+}
+
+void ScreenTest::TearDown()
+{
+    prompter.verifyDone();
+    for (const QPointer<QTimer>& t : awaited())
+        if (t && t->isActive()) {
+            ADD_FAILURE() << "a dialog awaited by whenModal never came up";
+            delete t.data();
+        }
+    awaited().clear();
+    if (QWidget* w = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "a modal dialog is still open: " << w->objectName().toStdString();
+        w->close();
+    }
+    processEvents();
+}
+
+SessionTest::SessionTest()
+    : programFolder(tmp.mkdir(QStringLiteral("program"))), databaseFolder(tmp.mkdir(QStringLiteral("data")))
+{
+    session.setSystem(db::Database::open(QDir(programFolder).filePath(QString::fromLatin1(kSystemFileName)),
+                                         db::Location::Program, {.create = true, .readOnly = false}));
+    session.setData(db::Database::open(QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName)),
+                                       db::Location::User, {.create = true, .readOnly = false}));
+    session.fipath = databaseFolder + QLatin1Char('/');
+    session.stpath = programFolder + QLatin1Char('/');
+}
+
+QWidget* widget(QWidget* root, const QString& name)
+{
+    return widget<QWidget>(root, name);
+}
+
+void click(QWidget* root, const QString& name, Qt::MouseButton button)
+{
+    if (QWidget* w = widget(root, name))
+        QTest::mouseClick(w, button);
+}
+
+void typeText(QWidget* root, const QString& name, const QString& text)
+{
+    if (QWidget* w = widget(root, name)) {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+}
+
+void pressKey(QWidget* root, const QString& name, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    if (QWidget* w = widget(root, name))
+        QTest::keyClick(w, key, mods);
+}
+
+void whenModal(std::function<void(QWidget*)> act)
+{
+    // The dialog in front now is not the one awaited: wait for the next.
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, before, tries] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != before && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+            return;
+        }
+        if (++*tries > 1000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal dialog came up";
+        }
+    });
+    awaited().append(timer);
+    timer->start(5);
+}
+
+void processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace mb::test
