@@ -71,10 +71,11 @@ bool parseStartOptions(const QStringList& args, StartOptions& out, QString& erro
 }
 
 bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const ProgramInfo& info,
-                  QString& caption)
+                  StartResult& result)
 {
     s.puUsercd = o.user;
-    caption = info.caption;
+    result.caption = info.caption;
+    result.progname = info.program;
     try {
         const bool haveData = QFileInfo::exists(QDir(o.databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
         if (o.makeDemo && !haveData) {
@@ -94,7 +95,8 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
         if (info.versionCheck) {
             const VersionCheck vc = checkDataFormat(s.system(), info.program, info.caption, info.dataFormat,
                                                     info.release);
-            caption = vc.caption;
+            result.caption = vc.caption;
+            result.progname = vc.progname;
             if (!vc.compatible)
                 prompter.message(vc.warningText, vc.warningTitle, Icon::Question);
         }

@@ -32,7 +32,11 @@ struct ProgramInfo {
     int release = 34;
     bool versionCheck = true;
 };
+struct StartResult {
+    QString caption;  // the main window's caption, with the release when the data fit
+    QString progname; // the name errors are logged under
+};
 bool startProgram(Session& s, Prompter& prompter, const StartOptions& options, const ProgramInfo& info,
-                  QString& caption);
+                  StartResult& result);
 
 } // namespace mb

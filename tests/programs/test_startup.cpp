@@ -56,10 +56,10 @@ TEST(Startup, FirstRunMakesTheDemoAndOpensIt)
     test::TempFolder tmp;
     ScriptedPrompter prompter;
     Session s;
-    QString caption;
+    StartResult caption;
     ASSERT_TRUE(startProgram(s, prompter, optionsFor(tmp, true), kZK604, caption));
     EXPECT_FALSE(s.VQreadonly);
-    EXPECT_TRUE(caption.startsWith("Plants and Gardens"));
+    EXPECT_TRUE(caption.caption.startsWith("Plants and Gardens"));
     const QString summary = StartWindow::summary(s);
     EXPECT_TRUE(summary.contains("Plants: ")) << summary.toStdString();
     EXPECT_GE(s.data().scalar("SELECT count(*) FROM plants").toInt(), 200);
@@ -88,7 +88,7 @@ TEST(Startup, BadDatabaseFoldersGiveAMessageAndWriteNothing)
         Session s;
         StartOptions o = optionsFor(tmp, false);
         o.databaseFolder = c.folder;
-        QString caption;
+        StartResult caption;
         EXPECT_FALSE(startProgram(s, prompter, o, kZK604, caption));
         ASSERT_EQ(prompter.messageTexts().size(), 1) << c.folder.toStdString();
         EXPECT_TRUE(prompter.messageTexts()[0].contains(c.expect)) << prompter.messageTexts()[0].toStdString();
