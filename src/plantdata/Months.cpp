@@ -1,0 +1,70 @@
+#include "plantdata/Months.h"
+
+#include "frame/Session.h"
+
+namespace mb::plantdata {
+
+namespace {
+
+bool isNorthern(QStringView hemisphere)
+{
+    return hemisphere.startsWith(u'N');
+}
+
+} // namespace
+
+int mthscton(int month, QStringView hemisphere)
+{
+    // "Not given" must stay 0, or a southern user's blank month would be saved as June.
+    if (isNorthern(hemisphere) || month < 1 || month > 12)
+        return month;
+    return month + 6 > 12 ? month - 6 : month + 6;
+}
+
+int mthscton(const Session& s, int month)
+{
+    return mthscton(month, s.hemisphere);
+}
+
+QString mthsntoc(int month, QStringView hemisphere, const QStringList& mths)
+{
+    if (month < 1 || month > 12)
+        return {};
+    const int row = mthscton(month, hemisphere);
+    return row <= mths.size() ? mths.at(row - 1) : QString();
+}
+
+QString mthsntoc(const Session& s, int month)
+{
+    return mthsntoc(month, s.hemisphere, s.mths);
+}
+
+FloweringMonths mthscvFlMo(const FloweringMonths& flags, QStringView hemisphere)
+{
+    if (isNorthern(hemisphere))
+        return flags;
+    FloweringMonths shifted{};
+    for (int m = 0; m < 12; ++m)
+        shifted[m] = flags[(m + 6) % 12];
+    return shifted;
+}
+
+void mthscvFlMo(Session& s, FloweringMonths& flags)
+{
+    if (isNorthern(s.hemisphere))
+        return;
+    flags = mthscvFlMo(flags, s.hemisphere);
+    const auto& names = floweringFields();
+    for (int m = 0; m < 12; ++m)
+        s.setPlant(QLatin1String(names[m]), flags[m]);
+}
+
+const std::array<const char*, 12>& floweringFields()
+{
+    static const std::array<const char*, 12> names = {"flowerjan", "flowerfeb", "flowermar", "flowerapr",
+                                                      "flowermay", "flowerjun", "flowerjul", "floweraug",
+                                                      "flowersep", "floweroct", "flowernov", "flowerdec"};
+    return names;
+}
+
+} // namespace mb::plantdata

@@ -1,0 +1,461 @@
+#include "plantdata/PlantNames.h"
+
+#include "frame/Session.h"
+#include "platform/db/Database.h"
+
+#include <QStringBuilder>
+
+namespace mb::plantdata {
+
+namespace {
+
+constexpr QChar kSpace = QLatin1Char(' ');
+
+QStringView trimmed(const QString& s)
+{
+    return QStringView(s).trimmed();
+}
+
+QStringView rtrimmed(QStringView s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.first(n);
+}
+
+bool isBlank(const QString& s)
+{
+    return trimmed(s).isEmpty();
+}
+
+// Widths of the key fields: keys compare names at their full stored width.
+struct KeyWidths {
+    int genus = 30;
+    int species = 30;
+    int subspecies = 30;
+    int comname = 30;
+};
+
+const KeyWidths& keyWidths()
+{
+    static const KeyWidths widths = [] {
+        KeyWidths w;
+        if (const db::TableDef* t = db::SchemaRegistry::builtin().table(QStringLiteral("plants"))) {
+            auto width = [t](const char* name, int fallback) {
+                const db::FieldDef* f = t->field(QLatin1String(name));
+                return f && f->width > 0 ? f->width : fallback;
+            };
+            w.genus = width("genus", w.genus);
+            w.species = width("species", w.species);
+            w.subspecies = width("subspecies", w.subspecies);
+            w.comname = width("comname", w.comname);
+        }
+        return w;
+    }();
+    return widths;
+}
+
+void appendPadded(QString& out, QStringView s, int width)
+{
+    const qsizetype end = out.size() + width;
+    out.append(s);
+    if (out.size() < end)
+        out.resize(end, kSpace);
+}
+
+void appendSqueezed(QString& out, QStringView s)
+{
+    for (QChar c : rtrimmed(s)) {
+        if (c == kSpace || c == u'\'' || c == u'-')
+            continue;
+        out.append(c == u'\u00D4' ? QChar(u'o') : c);
+    }
+}
+
+// Keys are nearly always ASCII, which is upper-cased in place; anything else
+// takes Qt's full Unicode rule, as every other key of the system does.
+QString upperKey(QString&& key)
+{
+    QChar* d = key.data();
+    const qsizetype n = key.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c >= 0x80)
+            return std::move(key).toUpper();
+        if (c >= u'a' && c <= u'z')
+            d[i] = QChar(char16_t(c - (u'a' - u'A')));
+    }
+    return std::move(key);
+}
+
+// The trade rule applies only to a known "T" type with a trade name in hand.
+bool isTradeName(const PlantNameParts& p, const SubspeciesType* type)
+{
+    return type && type->sspcode == u"T" && !isBlank(p.subspecies);
+}
+
+bool isMainSchema(const QString& schema)
+{
+    return schema.isEmpty() || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0;
+}
+
+QString quotedName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') % n % QLatin1Char('"');
+}
+
+// The database's own tables go unqualified, so that the stand-ins of a
+// read-only older database answer as well.
+QString tableIn(const QString& schema, const char* table)
+{
+    if (isMainSchema(schema))
+        return QLatin1String(table);
+    return quotedName(schema) % QLatin1Char('.') % QLatin1String(table);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ SubspeciesTypes
+
+SubspeciesTypes::SubspeciesTypes(QVector<SubspeciesType> rows) : rows_(std::move(rows)) {}
+
+SubspeciesTypes SubspeciesTypes::load(const db::Database& db, const QString& schema)
+{
+    QVector<SubspeciesType> rows;
+    const QString schemaName = isMainSchema(schema) ? QStringLiteral("main") : schema;
+    if (!db.tableExists(QStringLiteral("ssptypes"), schemaName))
+        return SubspeciesTypes(rows);
+    db::Statement st = db.prepare(QStringLiteral("SELECT sspcode, ssptype, partofname, addadot FROM %1 "
+                                                 "WHERE deleted = 0 ORDER BY recno")
+                                      .arg(tableIn(schema, "ssptypes")));
+    while (st.next())
+        rows.append(SubspeciesType{st.text(0), st.text(1), st.integer(2) != 0, st.integer(3) != 0});
+    return SubspeciesTypes(rows);
+}
+
+const SubspeciesType* SubspeciesTypes::find(QStringView sspcode) const
+{
+    const QStringView code = sspcode.trimmed();
+    if (code.isEmpty())
+        return nullptr;
+    for (const SubspeciesType& t : rows_)
+        if (QStringView(t.sspcode).trimmed() == code)
+            return &t;
+    return nullptr;
+}
+
+NamePreferences NamePreferences::from(const Session& s)
+{
+    NamePreferences p;
+    p.showDIV = s.ShowDIV;
+    p.showPBR = s.ShowPBR;
+    p.showSYMBOL = s.ShowSYMBOL;
+    p.showAGM = s.ShowAGM;
+    p.pufullname = s.pufullname;
+    p.tradebit1 = s.tradebit1;
+    p.tradebit2 = s.tradebit2;
+    return p;
+}
+
+// ------------------------------------------------------------- display name
+
+QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
+                  const SubspeciesTypes& types)
+{
+    QString out;
+    out.reserve(p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
+                p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 64);
+    const QStringView genus = trimmed(p.genus);
+    const bool full = prefs.pufullname && sw.full;
+
+    if (genus.isEmpty()) {
+        out.append(trimmed(p.comname));
+    } else {
+        if (!isBlank(p.hybridg))
+            out.append(p.hybridg);
+        out.append(genus);
+        const QStringView odd = rtrimmed(p.oddname);
+        if (!odd.trimmed().isEmpty()) {
+            // An odd name replaces everything after the genus.
+            const qsizetype stars = odd.indexOf(QLatin1String("***"));
+            QStringView form = odd;
+            if (stars >= 0)
+                form = full ? odd.first(stars) : odd.sliced(stars + 3);
+            out.append(kSpace);
+            out.append(form.trimmed());
+        } else {
+            const SubspeciesType* type = types.find(p.sspcode);
+            const QStringView subspecies = trimmed(p.subspecies);
+            const QStringView cultivar = trimmed(p.cultivar);
+            const bool trade = isTradeName(p, type);
+            const bool bracketGroup =
+                type && type->sspcode == u"G" && !subspecies.isEmpty() && !cultivar.isEmpty();
+
+            if (!isBlank(p.hybridsp)) {
+                out.append(kSpace);
+                out.append(p.hybridsp);
+            }
+            const QStringView species = trimmed(p.species);
+            if (!species.isEmpty()) {
+                out.append(kSpace);
+                out.append(species);
+            }
+            if (type && type->partofname) {
+                out.append(kSpace);
+                out.append(trimmed(type->ssptype));
+                if (type->addadot)
+                    out.append(QLatin1Char('.'));
+            }
+            if (trade) {
+                out.append(kSpace);
+                if (full) {
+                    out.append(subspecies);
+                    out.append(prefs.tradebit1);
+                    out.append(cultivar);
+                    out.append(prefs.tradebit2);
+                    // The part is trimmed as a whole, so blanks a trade bit ends with go.
+                    while (out.endsWith(kSpace))
+                        out.chop(1);
+                } else {
+                    out.append(subspecies);
+                }
+            } else {
+                if (!subspecies.isEmpty()) {
+                    out.append(kSpace);
+                    if (bracketGroup) {
+                        out.append(QLatin1Char('('));
+                        out.append(subspecies);
+                        out.append(QLatin1Char(')'));
+                    } else {
+                        out.append(subspecies);
+                    }
+                }
+                if (!cultivar.isEmpty()) {
+                    out.append(QLatin1String(" '"));
+                    out.append(cultivar);
+                    out.append(QLatin1Char('\''));
+                }
+            }
+            const QStringView collector = trimmed(p.collector);
+            if (!collector.isEmpty()) {
+                out.append(kSpace);
+                out.append(collector);
+            }
+        }
+    }
+
+    if (p.pbr && prefs.showPBR && sw.pbr)
+        out.append(QLatin1String(" PBR"));
+    if (!genus.isEmpty() && p.divcd != 0 && sw.division && prefs.showDIV && p.hasDivision) {
+        out.append(QLatin1String(" <"));
+        out.append(trimmed(p.abrdesc));
+        out.append(QLatin1Char('>'));
+    }
+    if (prefs.showSYMBOL && sw.symbols && (p.doublefl || p.variegated || p.male || p.female || p.fruit)) {
+        out.append(QLatin1String(" ("));
+        const qsizetype start = out.size();
+        auto symbol = [&](bool on, char letter) {
+            if (!on)
+                return;
+            if (out.size() > start)
+                out.append(QLatin1Char('/'));
+            out.append(QLatin1Char(letter));
+        };
+        symbol(p.doublefl, 'd');
+        symbol(p.variegated, 'v');
+        symbol(p.male, 'm');
+        symbol(p.female, 'f');
+        symbol(p.fruit, 'F');
+        out.append(QLatin1Char(')'));
+    }
+    if (prefs.showAGM && sw.awards) {
+        if (p.agm)
+            out.append(QLatin1String(" AGM"));
+        const QStringView aas = trimmed(p.aas);
+        if (aas == u"A")
+            out.append(QLatin1String(" AAS"));
+        else if (aas == u"G")
+            out.append(QLatin1String(" AAS Gold Medal"));
+    }
+    if (sw.colour) {
+        const QStringView colour = trimmed(p.colour);
+        if (!colour.isEmpty()) {
+            out.append(QLatin1String(" ("));
+            if (colour.size() > 40) {
+                out.append(colour.first(40));
+                out.append(QLatin1String("..."));
+            } else {
+                out.append(colour);
+            }
+            out.append(QLatin1Char(')'));
+        }
+    }
+    if (sw.group) {
+        const QStringView group = trimmed(p.group);
+        if (!group.isEmpty()) {
+            out.append(QLatin1String(" ["));
+            out.append(group);
+            out.append(QLatin1Char(']'));
+        }
+    }
+    return out;
+}
+
+// ----------------------------------------------------------------- sort key
+
+QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const SubspeciesTypes& types)
+{
+    const KeyWidths& w = keyWidths();
+    QString key;
+    if (isBlank(p.genus)) {
+        key.reserve(w.comname);
+        appendPadded(key, p.comname, w.comname);
+        return upperKey(std::move(key));
+    }
+    key.reserve(w.genus + w.species + w.subspecies + p.cultivar.size() + p.subspecies.size() + 16);
+    appendPadded(key, p.genus, w.genus);
+    if (!isBlank(p.species))
+        appendPadded(key, p.species, w.species);
+
+    const SubspeciesType* type = types.find(p.sspcode);
+    if (isTradeName(p, type)) {
+        if (prefs.pufullname) {
+            appendSqueezed(key, rtrimmed(p.subspecies));
+            appendSqueezed(key, prefs.tradebit1);
+            appendSqueezed(key, trimmed(p.cultivar));
+            appendSqueezed(key, prefs.tradebit2);
+            if (p.pbr && prefs.showPBR)
+                key.append(QLatin1String("PBR"));
+        } else {
+            appendSqueezed(key, p.subspecies);
+        }
+    } else {
+        if (!isBlank(p.subspecies))
+            appendPadded(key, p.subspecies, w.subspecies);
+        appendSqueezed(key, p.cultivar);
+    }
+    return upperKey(std::move(key));
+}
+
+QString blankPlantKey()
+{
+    return QString(keyWidths().comname, kSpace);
+}
+
+QString xfrmcuname(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendSqueezed(out, text);
+    return out;
+}
+
+// ------------------------------------------------------------ reading plants
+
+QString plantNameColumns(const db::Database& db, const QString& schema, const QString& plantsAlias)
+{
+    const QString p = quotedName(plantsAlias) % QLatin1Char('.');
+    // An attached older database may lack a look-up table; its part is then left out.
+    auto has = [&](const char* table) {
+        return isMainSchema(schema) || db.tableExists(QLatin1String(table), schema);
+    };
+    const QString hybridg =
+        has("gendata") ? QStringLiteral("(SELECT g.hybridg FROM %1 g WHERE g.genuscd = %2genuscd AND "
+                                        "g.deleted = 0 LIMIT 1)")
+                             .arg(tableIn(schema, "gendata"), p)
+                       : QStringLiteral("NULL");
+    const QString hybridsp =
+        has("specdata") ? QStringLiteral("(SELECT s.hybridsp FROM %1 s WHERE s.genuscd = %2genuscd AND "
+                                         "s.speciescd = %2speciescd AND s.deleted = 0 LIMIT 1)")
+                              .arg(tableIn(schema, "specdata"), p)
+                        : QStringLiteral("NULL");
+    // A division row found gives a text, blank or not; none gives NULL.
+    const QString division =
+        has("genstru") ? QStringLiteral("(SELECT coalesce(d.abrdesc, '') FROM %1 d WHERE d.genuscd = "
+                                        "%2genuscd AND d.soncd = %2divcd AND %2divcd <> 0 AND d.deleted = 0 "
+                                        "LIMIT 1)")
+                             .arg(tableIn(schema, "genstru"), p)
+                       : QStringLiteral("NULL");
+    return QStringLiteral("%1plantno, %1genuscd, %1speciescd, %1divcd, %1genus, %1species, %1subspecies, "
+                          "%1sspcode, %1cultivar, %1comname, %1colour, %1\"group\", %1oddname, %1collector, "
+                          "%1aas, %1agm, %1pbr, %1doublefl, %1variegated, %1male, %1female, %1fruit, ")
+               .arg(p) %
+           hybridg % QLatin1String(", ") % hybridsp % QLatin1String(", ") % division;
+}
+
+PlantNameParts plantNamePartsAt(const db::Statement& st, int c)
+{
+    PlantNameParts p;
+    p.plantno = st.integer(c + 0);
+    p.genuscd = st.integer(c + 1);
+    p.speciescd = st.integer(c + 2);
+    p.divcd = st.integer(c + 3);
+    p.genus = st.text(c + 4);
+    p.species = st.text(c + 5);
+    p.subspecies = st.text(c + 6);
+    p.sspcode = st.text(c + 7);
+    p.cultivar = st.text(c + 8);
+    p.comname = st.text(c + 9);
+    p.colour = st.text(c + 10);
+    p.group = st.text(c + 11);
+    p.oddname = st.text(c + 12);
+    p.collector = st.text(c + 13);
+    p.aas = st.text(c + 14);
+    p.agm = st.integer(c + 15) != 0;
+    p.pbr = st.integer(c + 16) != 0;
+    p.doublefl = st.integer(c + 17) != 0;
+    p.variegated = st.integer(c + 18) != 0;
+    p.male = st.integer(c + 19) != 0;
+    p.female = st.integer(c + 20) != 0;
+    p.fruit = st.integer(c + 21) != 0;
+    p.hybridg = st.text(c + 22);
+    p.hybridsp = st.text(c + 23);
+    p.hasDivision = !st.isNull(c + 24);
+    p.abrdesc = st.text(c + 24);
+    return p;
+}
+
+std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 plantno, const QString& schema)
+{
+    db::Statement st = db.prepare(QStringLiteral("SELECT %1 FROM %2 p WHERE p.plantno = ? AND p.deleted = 0 "
+                                                 "ORDER BY p.recno LIMIT 1")
+                                      .arg(plantNameColumns(db, schema), tableIn(schema, "plants")));
+    st.bind(1, plantno);
+    if (!st.next())
+        return std::nullopt;
+    return plantNamePartsAt(st);
+}
+
+QString getPlname(const db::Database& db, qint64 plantno, const NameSwitches& switches,
+                  const NamePreferences& prefs, const SubspeciesTypes& types)
+{
+    const auto parts = readPlantNameParts(db, plantno);
+    return parts ? getPlname(*parts, switches, prefs, types) : QString();
+}
+
+QString getPlxname(const db::Database& db, qint64 plantno, const NamePreferences& prefs,
+                   const SubspeciesTypes& types)
+{
+    const auto parts = readPlantNameParts(db, plantno);
+    return parts ? getPlxname(*parts, prefs, types) : blankPlantKey();
+}
+
+QString getMPlname(const db::Database& db, const QString& masterSchema, qint64 plantno,
+                   const NameSwitches& switches, const NamePreferences& prefs,
+                   const SubspeciesTypes& masterTypes)
+{
+    const auto parts = readPlantNameParts(db, plantno, masterSchema);
+    return parts ? getPlname(*parts, switches, prefs, masterTypes) : QString();
+}
+
+QString getMPlxname(const db::Database& db, const QString& masterSchema, qint64 plantno,
+                    const NamePreferences& prefs, const SubspeciesTypes& masterTypes)
+{
+    const auto parts = readPlantNameParts(db, plantno, masterSchema);
+    return parts ? getPlxname(*parts, prefs, masterTypes) : blankPlantKey();
+}
+
+} // namespace mb::plantdata

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace mb {
+class Session;
+}
+
+// Sizes are stored in millimetres with a two-letter, case-sensitive unit code
+// that records how they were entered: D decimals or Q quarters, then M metres,
+// C centimetres, m millimetres, F feet or I inches. Blank = no size.
+namespace mb::plantdata {
+
+// A stored range as text in the user's unit system (`uomsystem` "I" imperial,
+// anything else metric): "30-45cm", "1.5m", "2¼-3ft". Empty when size 1 is 0
+// and the code is blank, or the code has no unit the system can show.
+QString cvsizes(double size1, double size2, QStringView uom, QStringView uomsystem);
+QString cvsizes(const Session& s, double size1, double size2, QStringView uom);
+
+// The code to edit a stored size with in the user's unit system.
+QString uomsetter(QStringView uom, QStringView uomsystem);
+QString uomsetter(const Session& s, QStringView uom);
+
+// What an edit screen puts in its two boxes, and the millimetres those values
+// stand for (whose cvsizes text therefore matches the boxes).
+struct EditNumbers {
+    double edit1 = 0;
+    double edit2 = 0;
+    double mm1 = 0;
+    double mm2 = 0;
+};
+
+// `uom` is a code already mapped by uomsetter. All zeros for a blank or
+// unknown code, or when either size is 0.
+EditNumbers NumsForEdit(double size1, double size2, QStringView uom);
+// The same, left in the session's nPubVar1 to nPubVar4.
+void NumsForEdit(Session& s, double size1, double size2, QStringView uom);
+
+// The number rounded to the nearest quarter, half-way going up.
+double dectofract(double value);
+
+} // namespace mb::plantdata
