@@ -181,8 +181,8 @@ int fillMasterDatabase(const db::Database& m)
     for (const auto& r : m.rows(QStringLiteral("SELECT family, famno FROM families")))
         families.insert(r[0].toString().toUpper(), r[1].toLongLong());
     QHash<QString, qint64> genera;
-    for (const auto& r : m.rows(QStringLiteral("SELECT genus, genuscd FROM gendata WHERE genus <> ?"),
-                                {kCommonNameGenus}))
+    for (const auto& r :
+         m.rows(QStringLiteral("SELECT genus, genuscd FROM gendata WHERE genus <> ?"), {kCommonNameGenus}))
         genera.insert(r[0].toString().toUpper(), r[1].toLongLong());
     QHash<QString, qint64> species;
     QHash<qint64, qint64> lastSpecies;
@@ -279,13 +279,14 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
     const auto found = system.rows(QStringLiteral("SELECT recno, dbno FROM dblist WHERE deleted = 0 AND vserialno = ? "
                                                   "AND mupper(folderpath) = mupper(?) ORDER BY recno LIMIT 1"),
                                    {serial, folderpath});
-    const bool noMain = system.scalar(QStringLiteral("SELECT count(*) FROM dblist WHERE deleted = 0 AND mainmaster <> 0 "
-                                                     "AND NOT (vserialno = ? AND mupper(folderpath) = mupper(?))"),
-                                      {serial, folderpath})
-                            .toInt() == 0;
-    QVariantMap values{{"odrvletter", letter},  {"cdrvletter", letter}, {"vserialno", serial},
-                       {"folderpath", folderpath}, {"trypath", trypath}, {"shortname", shortname},
-                       {"masterdb", master},    {"mainmaster", master && noMain}};
+    const QVariant otherMains =
+        system.scalar(QStringLiteral("SELECT count(*) FROM dblist WHERE deleted = 0 AND mainmaster <> 0 "
+                                     "AND NOT (vserialno = ? AND mupper(folderpath) = mupper(?))"),
+                      {serial, folderpath});
+    const bool noMain = otherMains.toInt() == 0;
+    QVariantMap values{
+        {"odrvletter", letter}, {"cdrvletter", letter},   {"vserialno", serial}, {"folderpath", folderpath},
+        {"trypath", trypath},   {"shortname", shortname}, {"masterdb", master},  {"mainmaster", master && noMain}};
     if (!found.isEmpty()) {
         recno = found.first()[0].toLongLong();
         dbno = found.first()[1].toLongLong();
@@ -306,8 +307,7 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
     return dbno;
 }
 
-DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder,
-                               const DemoOptions& options)
+DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder, const DemoOptions& options)
 {
     DemoDatabases out;
     const QString dataFile = QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName));
@@ -357,9 +357,10 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
                            ? QDir::cleanPath(QDir(databaseFolder).absoluteFilePath(QStringLiteral("../master")))
                            : QDir(options.masterFolder).absolutePath();
     if (!QDir().mkpath(out.masterFolder))
-        throw db::DbError(db::code::FileNotFound,
-                          QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(out.masterFolder)),
-                          QStringLiteral("makeDemoDatabase"));
+        throw db::DbError(
+            db::code::FileNotFound,
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(out.masterFolder)),
+            QStringLiteral("makeDemoDatabase"));
     const QString masterFile = QDir(out.masterFolder).filePath(QString::fromLatin1(kDataFileName));
     out.masterCreated = !QFileInfo::exists(masterFile);
     RemoveUnlessKept masterGuard(out.masterCreated ? masterFile : QString());

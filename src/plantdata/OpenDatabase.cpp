@@ -1,5 +1,7 @@
 #include "plantdata/OpenDatabase.h"
 
+#include "platform/db/Seed.h"
+
 #include "plantdata/PickLists.h"
 
 #include <QDateTime>
@@ -200,6 +202,10 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
                                    {.create = options.createDatabase, .readOnly = options.readOnly});
     auto system = db::Database::open(systemFile, db::Location::Program, schema,
                                      {.create = options.createProgramDatabase, .readOnly = false});
+    // A new program folder starts with the rows the system ships: messages,
+    // data-format versions, players and the like.
+    if (options.schema == nullptr && system->isNew())
+        db::loadSeedFolder(*system, db::kSystemSeed);
     s.setData(std::move(data));
     s.setSystem(std::move(system));
 

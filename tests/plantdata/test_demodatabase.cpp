@@ -146,8 +146,8 @@ TEST_F(DemoTest, PhotosAreDrawnWhereTheirFolderRowPoints)
 TEST_F(DemoTest, MasterIsLargeConsistentAndRegistered)
 {
     EXPECT_EQ(QDir::cleanPath(made.masterFolder), QDir::cleanPath(tmp->file("data/master")));
-    auto m = db::Database::open(QDir(made.masterFolder).filePath(kDataFileName), db::Location::User,
-                                {.readOnly = true});
+    auto m =
+        db::Database::open(QDir(made.masterFolder).filePath(kDataFileName), db::Location::User, {.readOnly = true});
     EXPECT_GE(count(*m, "SELECT count(*) FROM plants"), 1000);
     EXPECT_GT(count(*m, "SELECT count(*) FROM ssptypes"), 0);
     EXPECT_GT(count(*m, "SELECT count(*) FROM plantgrp"), 0);
@@ -160,7 +160,8 @@ TEST_F(DemoTest, MasterIsLargeConsistentAndRegistered)
     ASSERT_EQ(row.size(), 1);
     EXPECT_EQ(row[0][0].toString(), "C");
     EXPECT_EQ(row[0][1].toString(), "1234ABCD");
-    EXPECT_EQ(paths::toLocal(drives, "C:" + row[0][2].toString()), QFileInfo(made.masterFolder).canonicalFilePath() + '/');
+    EXPECT_EQ(paths::toLocal(drives, "C:" + row[0][2].toString()),
+              QFileInfo(made.masterFolder).canonicalFilePath() + '/');
     EXPECT_EQ(row[0][3].toInt(), 1);
     EXPECT_EQ(row[0][4].toInt(), 1);
     EXPECT_EQ(count(*s, "SELECT count(*) FROM dblist WHERE masterdb = 0"), 1); // the demo itself
@@ -195,8 +196,7 @@ TEST_F(DemoTest, NeverOverwritesAndKeepsWhatExists)
         auto s = db::Database::open(made.systemFile, db::Location::Program, {});
         s->insert("messages", {{"callcode", "ZZTEST0001"}, {"mesage", "kept"}});
     }
-    const DemoDatabases again =
-        makeDemoDatabase(tmp->file("program"), tmp->file("data/second"), options());
+    const DemoDatabases again = makeDemoDatabase(tmp->file("program"), tmp->file("data/second"), options());
     EXPECT_FALSE(again.systemCreated);
     EXPECT_FALSE(again.masterCreated);
     EXPECT_EQ(again.masterDbno, made.masterDbno);

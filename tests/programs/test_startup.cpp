@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ TEST(Startup, FirstRunMakesTheDemoAndOpensIt)
     Session again;
     ASSERT_TRUE(startProgram(again, prompter, optionsFor(tmp, true), kZK604, caption));
     EXPECT_EQ(StartWindow::summary(again), summary);
+}
+
+TEST(Startup, ANewProgramFolderGetsTheShippedRows)
+{
+    test::TempFolder tmp;
+    ScriptedPrompter prompter;
+    StartResult started;
+    {
+        Session s;
+        ASSERT_TRUE(startProgram(s, prompter, optionsFor(tmp, true), kZK604, started));
+    }
+    QDir(tmp.file("program")).removeRecursively();
+    prompter.setMessagesAllowed(false); // no out-of-date warning: the versions came with the new folder
+    Session s;
+    ASSERT_TRUE(startProgram(s, prompter, optionsFor(tmp, false), kZK604, started));
+    EXPECT_TRUE(started.caption.endsWith("34")) << started.caption.toStdString();
+    EXPECT_EQ(started.progname, "ZK604/34");
+    EXPECT_GT(s.system().scalar("SELECT count(*) FROM messages").toInt(), 0);
+    EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
 }
 
 TEST(Startup, BadDatabaseFoldersGiveAMessageAndWriteNothing)

@@ -1,0 +1,68 @@
+// Opening the benchmark database: the table layer's open alone, and a whole
+// program start's opening (both files, the session variables, every pick list
+// and the photo folders). Budget: ZK604 usable within 1 s.
+//
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "frame/Session.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+using namespace mb;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+bool haveDatabase(benchmark::State& state)
+{
+    if (QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
+        return true;
+    state.SkipWithError(qPrintable(QStringLiteral("no database in %1; build the target bench_db first")
+                                       .arg(benchFolder())));
+    return false;
+}
+
+void BM_DatabaseOpen(benchmark::State& state)
+{
+    if (!haveDatabase(state))
+        return;
+    const QString file = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+    for (auto _ : state) {
+        auto db = db::Database::open(file, db::Location::User, {});
+        benchmark::DoNotOptimize(db.get());
+    }
+}
+BENCHMARK(BM_DatabaseOpen)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFolderWithPickLists(benchmark::State& state)
+{
+    if (!haveDatabase(state))
+        return;
+    const QString program = QDir(benchFolder()).filePath(QStringLiteral("program"));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        Session s;
+        plantdata::openDatabaseFolder(s, benchFolder(), program);
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        plantdata::Q6FillPTHS(s);
+        rows = s.gr.size() + s.area.size() + s.grps.size() + s.ftyp.size() + s.ssp.size() + s.pths.size();
+        s.closeDatabases();
+    }
+    state.counters["pick list rows"] = double(rows);
+}
+BENCHMARK(BM_OpenFolderWithPickLists)->Unit(benchmark::kMillisecond);
+
+} // namespace
