@@ -1,0 +1,223 @@
+// Thumbnails of 12-megapixel JPEGs through the worker pool, against libvips'
+// vipsthumbnail on the same files and the same number of cores.
+// Budget: at least 100 thumbnails per second on 8 cores.
+//
+// The photos (64 of 4000 by 3000) are made once per run in a temporary folder.
+
+#include "photostore/PhotoFinder.h"
+#include "photostore/ThumbnailPool.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace mb;
+using namespace mb::photostore;
+
+namespace {
+
+constexpr int kPhotos = 64;
+constexpr int kCores = 8;
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "bench_thumbnails";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+// Something like a photo for the encoder: smooth areas, edges and sensor-like
+// grain, about 4 MB at quality 90 as a camera's 12-megapixel photo is. The
+// decoder's Huffman stage, which no scaling skips, grows with the file.
+QImage scene()
+{
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned h = (unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u);
+            const int grain = int((h >> 13) & 15);
+            line[x] = qRgb((x * 255 / kWidth + grain) & 255, (y * 255 / kHeight + grain) & 255,
+                           ((x + y) / 30 % 2 ? 180 : 60) + grain);
+        }
+    }
+    QPainter p(&img);
+    for (int i = 0; i < 40; ++i)
+        p.fillRect((i * 97) % kWidth, (i * 61) % kHeight, 300, 200, QColor::fromHsv((i * 37) % 360, 200, 220));
+    return img;
+}
+
+struct Corpus {
+    QTemporaryDir dir;
+    QString photos;
+    QStringList files;
+    std::shared_ptr<const PhotoFinder> finder;
+    QVector<PhotoRecord> records;
+
+    Corpus() : photos(dir.filePath(QStringLiteral("Photos")))
+    {
+        QDir().mkpath(photos);
+        const QImage base = scene();
+        for (int i = 1; i <= kPhotos; ++i)
+            files << QDir(photos).filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        // Encoding 64 large photos takes a while; spread it like the thumbnails.
+        QThreadPool encoders;
+        encoders.setMaxThreadCount(kCores);
+        for (int i = 0; i < kPhotos; ++i)
+            encoders.start([&, i] {
+                QImage img = base;
+                QPainter(&img).fillRect(i * 50, i * 40, 400, 300, Qt::black); // no two alike
+                img.save(files[i], "JPG", 90);
+            });
+        encoders.waitForDone();
+
+        const auto drives = std::make_shared<const volumes::DriveTable>(
+            QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', {}, dir.path()}});
+        finder = std::make_shared<PhotoFinder>(drives, PickList{}, PickList{PickRow{"E:\\Photos\\", 1, {}}},
+                                               QString());
+        for (int i = 0; i < kPhotos; ++i) {
+            PhotoRecord r;
+            r.picno = i + 1;
+            r.picpathcd = 1;
+            r.picfname = QStringLiteral("IMG_%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+            r.picftype = QStringLiteral("jpg");
+            r.oleflag = QStringLiteral("L");
+            records << r;
+        }
+    }
+};
+
+Corpus& corpus()
+{
+    static Corpus c;
+    return c;
+}
+
+QString freshFolder(const QString& name)
+{
+    QDir d(corpus().dir.filePath(name));
+    d.removeRecursively();
+    QDir().mkpath(d.path());
+    return d.path();
+}
+
+double oursPerSecond = 0;
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_ThumbnailPool12MP(benchmark::State& state)
+{
+    ensureApp();
+    Corpus& c = corpus();
+    double best = 0;
+    int made = 0;
+    for (auto _ : state) {
+        ThumbnailSetup setup;
+        setup.folder = freshFolder(QStringLiteral("ours"));
+        setup.finder = c.finder;
+        setup.threads = kCores;
+        setup.wantImages = false;
+        ThumbnailPool pool(setup);
+        QEventLoop loop;
+        int done = 0;
+        made = 0;
+        pool.onReady(&loop, [&](const ThumbResult& r) {
+            made += r.status == ThumbStatus::Made ? 1 : 0;
+            if (++done == kPhotos)
+                loop.quit();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        for (const PhotoRecord& r : c.records)
+            pool.request(r, true);
+        loop.exec();
+        const double s = seconds(start);
+        state.SetIterationTime(s);
+        best = std::max(best, kPhotos / s);
+    }
+    if (made != kPhotos)
+        state.SkipWithError("not every thumbnail was made");
+    oursPerSecond = best;
+    state.counters["thumbs_per_s"] = best;
+    qint64 bytes = 0;
+    for (const QString& f : c.files)
+        bytes += QFileInfo(f).size();
+    state.SetLabel(QStringLiteral("%1 photos of %2x%3 (%4 MB each), %5 workers")
+                       .arg(kPhotos)
+                       .arg(kWidth)
+                       .arg(kHeight)
+                       .arg(double(bytes) / kPhotos / 1e6, 0, 'f', 1)
+                       .arg(kCores)
+                       .toStdString());
+}
+BENCHMARK(BM_ThumbnailPool12MP)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// vipsthumbnail with one thread each, in as many processes as we have workers.
+void BM_Vipsthumbnail12MP(benchmark::State& state)
+{
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (vips.isEmpty()) {
+        state.SkipWithError("vipsthumbnail is not installed (Debian package libvips-tools)");
+        return;
+    }
+    Corpus& c = corpus();
+    double best = 0;
+    for (auto _ : state) {
+        const QString out = freshFolder(QStringLiteral("vips"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
+        std::vector<std::unique_ptr<QProcess>> procs;
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < kCores; ++k) {
+            QStringList args{QStringLiteral("-s"), QStringLiteral("100x100"), QStringLiteral("-o"),
+                             out + QStringLiteral("/%s-100.jpg")};
+            for (int i = k; i < kPhotos; i += kCores)
+                args << c.files[i];
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->start(vips, args);
+            procs.push_back(std::move(p));
+        }
+        bool ok = true;
+        for (auto& p : procs)
+            ok = p->waitForFinished(-1) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
+        const double s = seconds(start);
+        state.SetIterationTime(s);
+        if (!ok || QDir(out).entryList(QDir::Files).size() != kPhotos) {
+            state.SkipWithError("vipsthumbnail failed");
+            return;
+        }
+        best = std::max(best, kPhotos / s);
+    }
+    state.counters["thumbs_per_s"] = best;
+    if (oursPerSecond > 0) {
+        state.counters["ours_per_vips"] = oursPerSecond / best;
+        state.SetLabel(QStringLiteral("ours %1/s, vips %2/s: ours/vips = %3")
+                           .arg(oursPerSecond, 0, 'f', 0)
+                           .arg(best, 0, 'f', 0)
+                           .arg(oursPerSecond / best, 0, 'f', 2)
+                           .toStdString());
+    }
+}
+BENCHMARK(BM_Vipsthumbnail12MP)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "photostore/PhotoRecord.h"
+#include "platform/paths/CaseLookup.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <mutex>
+
+// Where a photo's file is now. A photo row names a folder code and a file name;
+// the folder (paths) keeps the drive letter it had, so when that letter no longer
+// holds the file the photo drive and then the other drives are tried with the
+// same path below the letter. A network folder is only ever found at its own
+// path. The search never changes a row: the next lookup searches again.
+namespace mb::photostore {
+
+struct PhotoFile {
+    enum class Where {
+        Stored,     // the picture is in the row itself
+        Own,        // at the folder's own drive letter or share
+        PhotoDrive, // under the session's photo drive letter
+        OtherDrive, // under another drive of the drive list
+        NotFound,
+        NoFolder,   // the folder code names no photo folder
+        Refused,    // the row names a path that would leave its folder
+    };
+    Where where = Where::NotFound;
+    QString local;    // the file on this machine, when found
+    QString stored;   // Windows-style path that held it, "F:\Photos\img.jpg"
+    QString expected; // the row's own path, for messages; empty without a folder
+
+    bool found() const { return where == Where::Own || where == Where::PhotoDrive || where == Where::OtherDrive; }
+};
+
+// A snapshot of the drives, the drive list, the photo folders and the photo
+// drive, safe to share between threads. Folders are resolved once per
+// snapshot (clear() forgets them); files are looked up on every call.
+class PhotoFinder {
+public:
+    PhotoFinder(std::shared_ptr<const volumes::DriveTable> drives, PickList drvs, PickList pths, QString photodrive);
+    // From the session's drvs, pths and photodrive.
+    static std::shared_ptr<PhotoFinder> fromSession(const Session& s,
+                                                    std::shared_ptr<const volumes::DriveTable> drives);
+
+    PhotoFile find(const PhotoRecord& photo) const;
+    PhotoFile find(qint64 picpathcd, const QString& picfname, const QString& picftype) const;
+    // A full stored path (a video's still picture) at its own place only; empty when absent.
+    QString findStored(const QString& storedFile) const;
+    // The local folder of a stored folder at its own letter or share, when its
+    // drive is ready; empty otherwise.
+    QString localFolder(const QString& storedFolder) const;
+
+    void clear();
+    const volumes::DriveTable& drives() const { return *drives_; }
+
+private:
+    struct Candidate {
+        QString local;  // folder on this machine
+        QString stored; // the stored folder with the letter that found it
+        PhotoFile::Where where;
+    };
+    struct Folder {
+        bool valid = false;
+        QVector<Candidate> candidates;
+    };
+    Folder folder(const QString& text) const;
+    Folder resolve(const QString& text) const;
+    bool driveReady(QChar letter) const;
+
+    std::shared_ptr<const volumes::DriveTable> drives_;
+    PickList drvs_;
+    QHash<qint64, QString> pths_; // folder code -> folder text, trimmed
+    QChar photodrive_;
+    mutable paths::CaseFinder names_;
+    mutable std::mutex m_;
+    mutable QHash<QString, Folder> folders_;
+};
+
+} // namespace mb::photostore

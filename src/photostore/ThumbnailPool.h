@@ -1,0 +1,77 @@
+#pragma once
+
+#include "photostore/Thumbnails.h"
+
+#include <QHash>
+#include <QObject>
+#include <QThreadPool>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+namespace mb { class Session; }
+
+// Thumbnails made off the window's thread. Requests go by photo number; each
+// is made once on a worker (reduced-size decoding, JPEG save) and its result
+// comes back on the pool's own thread through ready(). Queued work can be
+// cancelled; a result whose pool or receiver has gone is dropped.
+namespace mb::photostore {
+
+class Mailbox;
+
+struct ThumbnailSetup {
+    QString folder; // the thumbnail folder on this machine
+    std::shared_ptr<const PhotoFinder> finder;
+    ImageTypes types;
+    int size = kThumbnailSize;
+    int quality = -1;      // JPEG quality; -1 the library's default
+    int threads = 0;       // workers; 0 one per core
+    bool wantImages = true; // results carry the thumbnail decoded
+};
+
+class ThumbnailPool : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ThumbnailPool(ThumbnailSetup setup, QObject* parent = nullptr);
+    // Drops what is queued and waits only for the thumbnails being made now.
+    ~ThumbnailPool() override;
+
+    // Reads the photos' rows in one query (on this thread, where the database
+    // lives) and queues them. A number without a row answers NotFound; a
+    // number already queued is not queued twice. Gives the number of results to come.
+    int request(const Session& s, const QVector<qint64>& picnos, bool refresh = false);
+    // Queues one photo whose row the caller has; false when it is queued already.
+    bool request(const PhotoRecord& photo, bool refresh = false);
+
+    // Queued work that has not started is dropped and answers nothing; a
+    // thumbnail being made is finished but its result is dropped too.
+    int cancel(qint64 picno);
+    int cancelAll();
+
+    // Photos asked for whose results have not been delivered.
+    int pending() const { return int(jobs_.size()); }
+    bool isPending(qint64 picno) const { return jobs_.contains(picno); }
+
+    // Calls `fn` on `context`'s thread for every result until `context` goes.
+    QMetaObject::Connection onReady(QObject* context, std::function<void(const ThumbResult&)> fn);
+
+    const ThumbnailSetup& setup() const { return setup_; }
+    void setFinder(std::shared_ptr<const PhotoFinder> finder) { setup_.finder = std::move(finder); }
+
+signals:
+    void ready(const mb::photostore::ThumbResult& result);
+
+private:
+    struct Job;
+    void queue(const std::shared_ptr<Job>& job);
+    void deliver(const std::shared_ptr<Job>& job, ThumbResult result);
+
+    ThumbnailSetup setup_;
+    std::shared_ptr<Mailbox> box_;
+    QHash<qint64, std::shared_ptr<Job>> jobs_; // this thread only
+    QThreadPool workers_;
+};
+
+} // namespace mb::photostore
