@@ -19,19 +19,20 @@ namespace mb {
 
 namespace {
 
-// The access key marked the way menus show it; a literal & is doubled first.
-QString withAccessKey(QString prompt, QChar key)
-{
-    prompt.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    const int at = key.isNull() ? -1 : prompt.indexOf(key);
-    if (at >= 0)
-        prompt.insert(at, QLatin1Char('&'));
-    return prompt;
-}
-
+// A literal & in a prompt, not an access key.
 QString escaped(QString prompt)
 {
     return prompt.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The access key marked the way menus show it.
+QString withAccessKey(const QString& prompt, QChar key)
+{
+    QString out = escaped(prompt);
+    const int at = key.isNull() ? -1 : out.indexOf(key);
+    if (at >= 0)
+        out.insert(at, QLatin1Char('&'));
+    return out;
 }
 
 } // namespace

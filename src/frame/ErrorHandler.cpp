@@ -109,10 +109,20 @@ void writeErrorLog(const db::Database& system, const QString& program, const Err
                   });
 }
 
-ErrorHandler::ErrorHandler(Session& session, Prompter& prompter, QString program)
-    : session_(session), prompter_(prompter), program_(std::move(program)),
-      now_([] { return QDateTime::currentDateTime(); })
+ErrorHandler::ErrorHandler(Session& session, Prompter& prompter, const QString& program)
+    : session_(session), prompter_(prompter), now_([] { return QDateTime::currentDateTime(); })
 {
+    session_.progname = program;
+}
+
+void ErrorHandler::setProgram(const QString& program)
+{
+    session_.progname = program;
+}
+
+const QString& ErrorHandler::program() const
+{
+    return session_.progname;
 }
 
 QString ErrorHandler::explanation(int code)
@@ -165,7 +175,7 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
     // database, and after 1705 or 1881 the screen carries on with its data.
     QString logFailure;
     try {
-        writeErrorLog(session_.system(), program_, error, now_());
+        writeErrorLog(session_.system(), session_.progname, error, now_());
     } catch (const db::DbError& e) {
         logFailure = e.message();
     }
@@ -198,7 +208,7 @@ void ErrorHandler::shutDown()
         shutdown_.closeScreens();
     session_.pfrms = {OpenForm{QStringLiteral("MAINFORM"), false, nullptr}};
     if (shutdown_.showShutdownScreen)
-        shutdown_.showShutdownScreen();
+        shutdown_.showShutdownScreen(session_.mesage);
     session_.puDoShutCode = false;
     if (shutdown_.quit)
         shutdown_.quit();
@@ -235,47 +245,46 @@ bool ErrorHandler::tryFolder(const QString& protocolCode, const std::function<vo
     }
 }
 
-bool errtrapUNC(const std::function<void()>& probe)
+namespace {
+
+// Runs `step`; an error that carries a system code goes to `onError` and gives
+// false, any other goes on up.
+bool trapCoded(const std::function<void()>& step, const std::function<void(const ErrorInfo&)>& onError)
 {
     try {
-        probe();
+        step();
         return true;
-    } catch (const db::DbError&) {
-        return false;
-    } catch (const AppError&) {
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (!isCoded(e))
+            throw;
+        onError(describe(e));
         return false;
     }
+}
+
+} // namespace
+
+bool errtrapUNC(const std::function<void()>& probe)
+{
+    return trapCoded(probe, [](const ErrorInfo&) {});
 }
 
 bool errtrapFileInUse(Session& session, Prompter& prompter, const std::function<void()>& step)
 {
     session.ERRtrapd = false;
-    try {
-        step();
-        return true;
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        if (!isCoded(e))
-            throw;
+    return trapCoded(step, [&](const ErrorInfo& info) {
         session.ERRtrapd = true;
-        prompter.message(describe(e).code == errcode::FileInUse
+        prompter.message(info.code == errcode::FileInUse
                              ? QStringLiteral("Operation cancelled. File is in use")
                              : QStringLiteral("Operation cancelled. File cannot be opened"),
                          QStringLiteral("Warning"), Icon::Question);
-        return false;
-    }
+    });
 }
 
 bool errtrap46(Prompter& prompter, const std::function<void()>& step)
 {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        if (!isCoded(e))
-            throw;
-        const ErrorInfo info = describe(e);
+    return trapCoded(step, [&](const ErrorInfo& info) {
         if (info.code == errcode::MailControl)
             prompter.notice(QStringLiteral("Email was not sent. Cancelled"), QStringLiteral("Information"),
                             Icon::Question, 1000);
@@ -284,8 +293,7 @@ bool errtrap46(Prompter& prompter, const std::function<void()>& step)
                                             "Error message= %2\nLine No= %3")
                                  .arg(number10(info.code), info.message, number10(info.line)),
                              QStringLiteral("Warning"), Icon::Question);
-        return false;
-    }
+    });
 }
 
 } // namespace mb

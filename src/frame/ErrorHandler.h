@@ -90,17 +90,17 @@ public:
 
     // How the program shuts down; the screens layer fills these in.
     struct Shutdown {
-        std::function<void()> closeScreens;       // close every open screen
-        std::function<void()> showShutdownScreen; // ZK000S00, waited for
-        std::function<void()> quit;               // end the event loop
+        std::function<void()> closeScreens; // close every open screen
+        // ZK000S00 with the session's mesage, waited for.
+        std::function<void(const QString& mesage)> showShutdownScreen;
+        std::function<void()> quit; // end the event loop
     };
 
-    // `program` is progname: the bare name until the version check, then
-    // name/release.
-    ErrorHandler(Session& session, Prompter& prompter, QString program);
+    // `program` goes into the session's progname, which errors are logged under.
+    ErrorHandler(Session& session, Prompter& prompter, const QString& program);
 
-    void setProgram(const QString& program) { program_ = program; }
-    const QString& program() const { return program_; }
+    void setProgram(const QString& program);
+    const QString& program() const;
     void setShutdown(Shutdown steps) { shutdown_ = std::move(steps); }
     // The clock of the log rows.
     void setClock(std::function<QDateTime()> now) { now_ = std::move(now); }
@@ -134,7 +134,6 @@ private:
 
     Session& session_;
     Prompter& prompter_;
-    QString program_;
     Shutdown shutdown_;
     std::function<QDateTime()> now_;
     bool err202_ = false;

@@ -1,6 +1,7 @@
 #include "frame/HostMenu.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 bool isExit(const QString& progname)
 {
-    return progname.trimmed().compare(QStringLiteral("EXIT"), Qt::CaseInsensitive) == 0;
+    return text::keyEquals(progname.trimmed(), QStringLiteral("EXIT"));
 }
 
 NodeRow padRow(int seq, const QString& name)
@@ -91,7 +92,7 @@ bool openNodefile(const db::Database& system)
 const MenuLine* HostMenu::line(const QString& popup, int barno) const
 {
     for (const MenuPad& pad : pads) {
-        if (pad.popup.compare(popup, Qt::CaseInsensitive) != 0)
+        if (!text::keyEquals(pad.popup, popup))
             continue;
         for (const MenuLine& l : pad.lines) {
             if (l.barno == barno)
@@ -236,7 +237,7 @@ MenuChoice choice(const HostMenu& menu, const QString& popup, int barno, const Q
 {
     MenuChoice c;
     if (popup.startsWith(QStringLiteral("POPHELP")) &&
-        prompt.trimmed().toUpper() == QStringLiteral("MENU VERSION")) {
+        text::keyEquals(prompt.trimmed(), QStringLiteral("MENU VERSION"))) {
         c.kind = MenuChoice::Kind::ShowVersion;
         c.text = menuVersionText();
         c.title = menuVersionTitle(vendrelcode);
@@ -265,7 +266,7 @@ QString systemProgramName(const QString& progname)
 {
     const QString name = progname.trimmed();
     for (const QString& p : systemPrograms()) {
-        if (p.compare(name, Qt::CaseInsensitive) == 0)
+        if (text::keyEquals(p, name))
             return p;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "frame/PhotoDate.h"
 
+#include "frame/UserPref.h"
 #include "platform/db/Database.h"
 
 #include <QLocale>
@@ -7,30 +8,15 @@
 namespace mb {
 
 namespace {
-
-struct UserRow {
-    qint64 recno = 0;
-    QString text;
-};
-
-std::optional<UserRow> userRow(const db::Database& system, int usercd)
-{
-    auto st = system.prepare(QStringLiteral(
-        "SELECT recno, dttakentxt FROM userpref WHERE usercd = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
-    st.bind(1, usercd);
-    if (!st.next())
-        return std::nullopt;
-    return UserRow{st.integer(0), st.text(1)};
-}
-
+const QString kField = QStringLiteral("dttakentxt");
 } // namespace
 
 std::optional<QString> readPhotoDateText(const db::Database& system, int usercd)
 {
-    auto row = userRow(system, usercd);
+    const auto row = userprefRow(system, usercd, {kField});
     if (!row)
         return std::nullopt;
-    return row->text;
+    return row->value(kField).toString();
 }
 
 PhotoDateSave savePhotoDateText(const db::Database& system, int usercd, const QString& text)
@@ -39,10 +25,11 @@ PhotoDateSave savePhotoDateText(const db::Database& system, int usercd, const QS
         return PhotoDateSave::Blank;
     system.requireWritable(QStringLiteral("savePhotoDateText"));
     db::Transaction tx(system);
-    auto row = userRow(system, usercd);
+    const auto row = userprefRow(system, usercd);
     if (!row)
         return PhotoDateSave::NotFound;
-    system.update(QStringLiteral("userpref"), row->recno, {{QStringLiteral("dttakentxt"), text}});
+    system.update(QStringLiteral("userpref"), row->value(QStringLiteral("recno")).toLongLong(),
+                  {{kField, text}});
     tx.commit();
     return PhotoDateSave::Saved;
 }

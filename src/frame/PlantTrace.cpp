@@ -55,6 +55,26 @@ std::optional<NameAndNotes> findSpecies(const db::Database& data, qint64 genuscd
     return NameAndNotes{st.text(0), st.text(1)};
 }
 
+// The closing rows: what became of the plant's old genus and species.
+void appendOrigins(QVector<PlantTraceRow>& rows, const db::Database& data, qint64 genuscd, qint64 speciescd,
+                   const QString& fixcode)
+{
+    PlantTraceRow genusRow;
+    genusRow.fixcode = fixcode;
+    genusRow.genuscd = genuscd;
+    const auto g = findGenus(data, genuscd);
+    genusRow.genusG = g ? g->name : QStringLiteral("NO Orig GENDATA Record");
+    rows << genusRow;
+
+    PlantTraceRow speciesRow;
+    speciesRow.fixcode = fixcode;
+    speciesRow.genuscd = genuscd;
+    speciesRow.speciescd = speciescd;
+    const auto s = findSpecies(data, genuscd, speciescd);
+    speciesRow.speciesS = s ? s->name : QStringLiteral("NO Orig SPECDATA Record");
+    rows << speciesRow;
+}
+
 } // namespace
 
 void PlantTrace::shwrecord(const db::Database& data, qint64 plantno, bool wipe, const QString& fixcode)
@@ -97,19 +117,8 @@ void PlantTrace::renameCall(const db::Database& data, qint64 plantno, bool wipe,
     rows_ << row;
     if (wipe)
         return;
-
-    PlantTraceRow genusRow;
-    genusRow.genuscd = oldGenus;
-    const auto g = findGenus(data, oldGenus);
-    genusRow.genusG = g ? g->name : QStringLiteral("NO Orig GENDATA Record");
-    rows_ << genusRow;
-
-    PlantTraceRow speciesRow;
-    speciesRow.genuscd = oldGenus;
-    speciesRow.speciescd = oldSpecies;
-    const auto s = findSpecies(data, oldGenus, oldSpecies);
-    speciesRow.speciesS = s ? s->name : QStringLiteral("NO Orig SPECDATA Record");
-    rows_ << speciesRow;
+    // Rename leaves the stage code off its closing rows.
+    appendOrigins(rows_, data, oldGenus, oldSpecies, {});
     ready_ = true;
 }
 
@@ -164,21 +173,7 @@ void PlantTrace::deleteCall(const db::Database& data, qint64 plantno, bool wipe,
         row.genus = QStringLiteral("NO Orig PLANTS Record");
         rows_ << row;
     }
-
-    PlantTraceRow genusRow;
-    genusRow.fixcode = fixcode;
-    genusRow.genuscd = genuscd;
-    const auto g = findGenus(data, genuscd);
-    genusRow.genusG = g ? g->name : QStringLiteral("NO Orig GENDATA Record");
-    rows_ << genusRow;
-
-    PlantTraceRow speciesRow;
-    speciesRow.fixcode = fixcode;
-    speciesRow.genuscd = genuscd;
-    speciesRow.speciescd = speciescd;
-    const auto s = findSpecies(data, genuscd, speciescd);
-    speciesRow.speciesS = s ? s->name : QStringLiteral("NO Orig SPECDATA Record");
-    rows_ << speciesRow;
+    appendOrigins(rows_, data, genuscd, speciescd, fixcode);
     ready_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/Session.h"
 
+#include "frame/UserPref.h"
 #include "platform/db/TextRules.h"
 
 namespace mb {
@@ -72,6 +73,7 @@ QString Session::hostWindowName() const
 
 bool loadUserPreferences(Session& s)
 {
+    s.hollisfernguy = qEnvironmentVariable(kDeveloperVariable).trimmed() == QLatin1String("1");
     if (!s.hasSystem())
         return false;
     const db::Database& db = s.system();
@@ -84,14 +86,11 @@ bool loadUserPreferences(Session& s)
             have << f;
     if (have.isEmpty())
         return false;
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT %1 FROM userpref WHERE deleted = 0 AND usercd = ? ORDER BY recno LIMIT 1")
-            .arg(have.join(QStringLiteral(", "))));
-    st.bind(1, s.puUsercd);
-    if (!st.next())
+    const std::optional<QVariantMap> row = userprefRow(db, s.puUsercd, have);
+    if (!row)
         return false;
-    auto has = [&](const char* f) { return st.column(QString::fromLatin1(f)) >= 0; };
-    auto flag = [&](const char* f) { return st.value(QString::fromLatin1(f)).toLongLong() != 0; };
+    auto has = [&](const char* f) { return row->contains(QString::fromLatin1(f)); };
+    auto flag = [&](const char* f) { return row->value(QString::fromLatin1(f)).toLongLong() != 0; };
     if (has("fullname"))
         s.pufullname = flag("fullname");
     if (has("clicktwice"))
@@ -104,12 +103,12 @@ bool loadUserPreferences(Session& s)
         s.puShrinkDock = flag("shrinkdock");
     if (has("addpref")) {
         // A blank method would leave "Add a plant" doing nothing; keep the default then.
-        const int pref = int(st.value(QStringLiteral("addpref")).toLongLong());
+        const int pref = int(row->value(QStringLiteral("addpref")).toLongLong());
         if (pref >= 1 && pref <= 3)
             s.puAddPref = pref;
     }
     if (has("userguid")) {
-        const QString g = st.value(QStringLiteral("userguid")).toString().trimmed().toUpper();
+        const QString g = row->value(QStringLiteral("userguid")).toString().trimmed().toUpper();
         if (g == QLatin1String("R") || g == QLatin1String("L"))
             s.puUserGuid = g;
     }

@@ -25,6 +25,11 @@ inline constexpr qint64 kInitNoAtStart = 999999999LL;
 inline constexpr char kInitChar[] = "xxxxxxxxxxxxxx";
 inline constexpr char kInitCharAtStart[] = "x";
 
+// Turns developer mode (hollisfernguy) on when set to 1: the mode in which the
+// installation's shared help texts and tutorials are created and edited. It is
+// an explicit setting of the machine, never inferred from a user's name.
+inline constexpr char kDeveloperVariable[] = "MARROWBY_DEVELOPER";
+
 // Message-box icons of the system.
 inline constexpr int kIconStop = 16;
 inline constexpr int kIconQuestion = 32;
@@ -69,6 +74,7 @@ struct HostVariables {
     int tutorno = 0;
     QString tutorde;
     int stepno = 0;
+    QString olangname;                    // the alternative language's name, set when a tutorial is primed
     QString uomsystem = QStringLiteral("M"); // I imperial, M metric
     QString hemisphere = QStringLiteral("N"); // N northern, S southern
 
@@ -117,7 +123,9 @@ struct HostVariables {
     bool puShowflag = true;
     QString puVersText;
     QString photodrive;
-    bool hollisfernguy = false;           // developer mode
+    bool hollisfernguy = false;           // developer mode, from kDeveloperVariable
+    bool devmode = false;                 // developer trace of plant records
+    std::optional<bool> puShowBoth;       // help shows both languages; unset: the host has not said
     bool puMasterOpen = false;
     qint64 lstgenuscd = 0;
 
@@ -294,6 +302,13 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Outside both sets of variables, so setpubvars keeps them: the name
+    // errors are logged under (the bare program name until the data-format
+    // check, then name/release), and the shutdown screen's text, which
+    // nothing sets.
+    QString progname;
+    QString mesage;
+
     // The user's database (database folder) and the program folder's database.
     // Both throw DbError when the database is not open.
     const db::Database& data() const;
@@ -325,9 +340,10 @@ private:
     std::unique_ptr<db::Database> system_;
 };
 
-// Sets the host's preference variables from the program folder's userpref row
-// of puUsercd (not simply the table's first row). Gives false, changing
-// nothing, when there is no program database or the user has no row.
+// Sets developer mode from kDeveloperVariable, then the host's preference
+// variables from the program folder's userpref row of puUsercd (not simply the
+// table's first row). Gives false, changing no preference, when there is no
+// program database or the user has no row.
 bool loadUserPreferences(Session& s);
 
 } // namespace mb

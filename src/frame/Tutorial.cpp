@@ -1,6 +1,8 @@
 #include "frame/Tutorial.h"
 
+#include "frame/Session.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 namespace mb::tutorial {
 
@@ -40,7 +42,7 @@ QVariantMap valuesOf(const Step& s)
 
 bool sameScreen(const QString& a, const QString& b)
 {
-    return a.trimmed().toUpper() == b.trimmed().toUpper();
+    return text::keyEquals(a.trimmed(), b.trimmed());
 }
 
 QString TutorialLanguage::notice() const
@@ -164,6 +166,13 @@ Tutorials::Primed Tutorials::prime(int tutorno) const
     if (l.language)
         p.olangname = l.language->olangname.trimmed();
     return p;
+}
+
+void prime(Session& s)
+{
+    const Tutorials::Primed p = Tutorials(s.system()).prime(s.tutorno);
+    s.stepno = p.stepno;
+    s.olangname = p.olangname.isEmpty() ? s.initchar : p.olangname;
 }
 
 Opening Tutorials::open(int tutorno, int stepno, const QString& caller) const

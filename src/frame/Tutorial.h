@@ -9,6 +9,7 @@
 
 namespace mb {
 
+class Session;
 namespace db { class Database; }
 
 // Tutorials: numbered steps, each belonging to one screen, in the program
@@ -127,6 +128,11 @@ private:
     std::optional<Step> one(const QString& where, const QVariantList& params, bool descending = false) const;
     const db::Database& db_;
 };
+
+// Primes the session's running tutorial (tutorno) in the program folder:
+// stepno becomes its first step and olangname the alternative language's
+// name, or initchar when that language's row is missing.
+void prime(Session& s);
 
 } // namespace tutorial
 } // namespace mb

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/StartFolders.h"
+#include "frame/UserPref.h"
 
 namespace mb {
 
@@ -18,13 +19,9 @@ bool saveUserGuideChoice(Session& session, bool online)
         const db::Database& system = session.system();
         system.requireWritable(QStringLiteral("saveUserGuideChoice"));
         db::Transaction tx(system);
-        auto st = system.prepare(QStringLiteral(
-            "SELECT recno FROM userpref WHERE usercd = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
-        st.bind(1, session.puUsercd);
-        if (st.next()) {
-            const qint64 recno = st.integer(0);
-            st.reset();
-            system.update(QStringLiteral("userpref"), recno, {{QStringLiteral("userguid"), letter}});
+        if (const auto row = userprefRow(system, session.puUsercd)) {
+            system.update(QStringLiteral("userpref"), row->value(QStringLiteral("recno")).toLongLong(),
+                          {{QStringLiteral("userguid"), letter}});
             found = true;
         }
         tx.commit();

@@ -2,40 +2,15 @@
 
 #include "frame/Session.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/Prompter.h"
 #include "support/TempFolder.h"
+
+#include "TestPrompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace mb;
 
 namespace {
-
-// Records the boxes; the error handlers ask nothing.
-struct Boxes : Prompter {
-    struct Box {
-        QString text, title;
-        Icon icon;
-        int ms;
-    };
-    QVector<Box> shown;
-    void message(const QString& text, const QString& title, Icon icon) override { shown.append({text, title, icon, 0}); }
-    void notice(const QString& text, const QString& title, Icon icon, int ms) override
-    {
-        shown.append({text, title, icon, ms});
-    }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "unexpected question " << text.toStdString();
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 class ErrorHandlerTest : public ::testing::Test {
 protected:
@@ -52,8 +27,9 @@ protected:
         h.setClock([] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); });
         ErrorHandler::Shutdown steps;
         steps.closeScreens = [this] { shutdown << "close"; };
-        steps.showShutdownScreen = [this] {
+        steps.showShutdownScreen = [this](const QString& mesage) {
             shutdown << "ZK000S00";
+            shutdownMesage = mesage;
             pfrmsAtScreen = session.pfrms.size() == 1 ? session.pfrms[0].name : QString("rows: %1").arg(session.pfrms.size());
         };
         steps.quit = [this] { shutdown << "quit"; };
@@ -76,10 +52,11 @@ protected:
 
     test::TempFolder tmp;
     Session session;
-    Boxes boxes;
+    test::TestPrompter boxes;
     ErrorHandler handler;
     QStringList shutdown;
     QString pfrmsAtScreen;
+    QString shutdownMesage;
 };
 
 } // namespace
@@ -87,10 +64,10 @@ protected:
 TEST_F(ErrorHandlerTest, PrinterNotReadyPassesWithAWarningAndNoLog)
 {
     EXPECT_EQ(handler.handle(error(errcode::PrinterNotReady)), ErrorHandler::Outcome::Passed);
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].text, "Printer is not ready");
-    EXPECT_EQ(boxes.shown[0].title, "Warning");
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, "Printer is not ready");
+    EXPECT_EQ(boxes.shown()[0].title, "Warning");
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
     EXPECT_TRUE(logRows().isEmpty());
     EXPECT_TRUE(shutdown.isEmpty());
 }
@@ -119,15 +96,15 @@ TEST_F(ErrorHandlerTest, InvalidFolderPassesOnlyUnderAWholeProtocolCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.callcode);
         session.system().exec("DELETE FROM errfile");
-        boxes.shown.clear();
+        boxes.reset();
         shutdown.clear();
         session.callcode = c.callcode;
         ErrorHandler h(session, boxes, "ZK604/34");
         configure(h);
         const auto outcome = h.handle(error(errcode::InvalidFolder));
         EXPECT_EQ(h.err202(), c.passes);
-        ASSERT_EQ(boxes.shown.size(), 1);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(c.warning)) << boxes.shown[0].text.toStdString();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith(c.warning)) << boxes.shown()[0].text.toStdString();
         if (c.passes) {
             EXPECT_EQ(outcome, ErrorHandler::Outcome::Passed);
             EXPECT_TRUE(logRows().isEmpty());
@@ -156,6 +133,18 @@ TEST_F(ErrorHandlerTest, OneLogRowWithTextsCutToAHundredCharacters)
     EXPECT_EQ(r[5].toString(), "ZK604S01.Load");
     EXPECT_EQ(r[6].toString(), "2024-03-09");
     EXPECT_EQ(r[7].toString(), "14:05:07");
+}
+
+TEST_F(ErrorHandlerTest, LogsUnderTheSessionsPrognameAndShutsDownWithItsMesage)
+{
+    EXPECT_EQ(session.progname, "ZK604/34") << "the handler's program is the session's";
+    session.progname = "ZK629/35";
+    session.mesage = "See https://example.org/help";
+    handler.handle(error(1526));
+    EXPECT_EQ(logRows().value(0).value(0).toString(), "ZK629/35");
+    EXPECT_EQ(shutdownMesage, "See https://example.org/help");
+    handler.setProgram("ZK604");
+    EXPECT_EQ(session.progname, "ZK604");
 }
 
 TEST_F(ErrorHandlerTest, OverlongNamesAreCutSoTheRowIsNeverLost)
@@ -192,7 +181,7 @@ TEST_F(ErrorHandlerTest, ExplainsEachCodeAndShutsDownAfterAllButTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         session.system().exec("DELETE FROM errfile");
-        boxes.shown.clear();
+        boxes.reset();
         shutdown.clear();
         session.pfrms = {OpenForm{"MAINFRM4", false, nullptr}, OpenForm{"ZK604S01", true, nullptr}};
         session.puDoShutCode = true;
@@ -200,10 +189,10 @@ TEST_F(ErrorHandlerTest, ExplainsEachCodeAndShutsDownAfterAllButTwo)
         configure(h);
         const auto outcome = h.handle(error(c.code));
         EXPECT_EQ(logRows().size(), 1);
-        ASSERT_EQ(boxes.shown.size(), 1);
-        EXPECT_EQ(boxes.shown[0].text, c.text);
-        EXPECT_EQ(boxes.shown[0].title, "Warning");
-        EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text, c.text);
+        EXPECT_EQ(boxes.shown()[0].title, "Warning");
+        EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
         if (c.continues) {
             EXPECT_EQ(outcome, ErrorHandler::Outcome::Continued);
             EXPECT_TRUE(shutdown.isEmpty());
@@ -231,29 +220,31 @@ TEST_F(ErrorHandlerTest, ALogThatCannotBeWrittenIsToldAndTheProgramStillEnds)
 {
     openSystem(true);
     EXPECT_EQ(handler.handle(error(1526)), ErrorHandler::Outcome::ShutDown);
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("SYSTEM ERROR. See Error File for details"));
-    EXPECT_TRUE(boxes.shown[0].text.contains("could not be written to the error file"));
-    EXPECT_TRUE(boxes.shown[0].text.contains(db::kReadOnlyMessage));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("SYSTEM ERROR. See Error File for details"));
+    EXPECT_TRUE(boxes.shown()[0].text.contains("could not be written to the error file"));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(db::kReadOnlyMessage));
     EXPECT_EQ(shutdown.size(), 3);
 
     Session bare; // no program folder at all
-    Boxes b;
+    test::TestPrompter b;
     ErrorHandler h(bare, b, "ZK629");
     EXPECT_EQ(h.handle(error(errcode::Hyperlink)), ErrorHandler::Outcome::Continued);
-    ASSERT_EQ(b.shown.size(), 1);
-    EXPECT_TRUE(b.shown[0].text.contains("could not be written"));
+    ASSERT_EQ(b.shown().size(), 1);
+    EXPECT_TRUE(b.shown()[0].text.contains("could not be written"));
 }
 
 TEST_F(ErrorHandlerTest, ASecondErrorWhileShuttingDownIsLoggedWithoutAnotherShutdown)
 {
     ErrorHandler::Shutdown steps;
-    steps.showShutdownScreen = [this] { handler.handle(ErrorInfo{1526, "again", 0, {}, {}}); };
+    steps.showShutdownScreen = [this](const QString&) {
+        handler.handle(ErrorInfo{1526, "again", 0, {}, {}});
+    };
     steps.quit = [this] { shutdown << "quit"; };
     handler.setShutdown(steps);
     handler.handle(error(1526));
     EXPECT_EQ(logRows().size(), 2);
-    EXPECT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(shutdown, QStringList{"quit"});
 }
 
@@ -299,8 +290,8 @@ TEST_F(ErrorHandlerTest, FolderProtocolTellsTheCallerAndClearsCallcode)
     EXPECT_FALSE(handler.tryFolder(kAllowGoBack, [&] { requireFolder(missing); }));
     EXPECT_TRUE(handler.err202());
     EXPECT_TRUE(session.callcode.trimmed().isEmpty());
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Most recently used photos folder not found"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("Most recently used photos folder not found"));
 
     EXPECT_TRUE(handler.tryFolder(kBadStartFolder, [&] { requireFolder(tmp.path()); }));
     EXPECT_FALSE(handler.err202());
@@ -310,7 +301,7 @@ TEST_F(ErrorHandlerTest, FolderProtocolTellsTheCallerAndClearsCallcode)
     EXPECT_THROW(handler.tryFolder(kBadStartFolder, [] { throw db::DbError(1526, "x"); }), db::DbError);
     EXPECT_TRUE(session.callcode.trimmed().isEmpty());
     EXPECT_TRUE(logRows().isEmpty());
-    EXPECT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown().size(), 1);
 }
 
 TEST_F(ErrorHandlerTest, ExpectedFailuresAreCaughtAtTheirStep)
@@ -333,16 +324,16 @@ TEST_F(ErrorHandlerTest, ExpectedFailuresAreCaughtAtTheirStep)
     EXPECT_FALSE(errtrap46(boxes, [] { throw AppError(errcode::MailControl, "user cancelled"); }));
     EXPECT_FALSE(errtrap46(boxes, [] { throw db::DbError(1526, "no such table"); }));
 
-    ASSERT_EQ(boxes.shown.size(), 4);
-    EXPECT_EQ(boxes.shown[0].text, "Operation cancelled. File is in use");
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
-    EXPECT_EQ(boxes.shown[0].title, "Warning");
-    EXPECT_EQ(boxes.shown[1].text, "Operation cancelled. File cannot be opened");
-    EXPECT_EQ(boxes.shown[2].text, "Email was not sent. Cancelled");
-    EXPECT_EQ(boxes.shown[2].title, "Information");
-    EXPECT_EQ(boxes.shown[2].icon, Icon::Question);
-    EXPECT_EQ(boxes.shown[2].ms, 1000);
-    EXPECT_EQ(boxes.shown[3].text, "Error trapped. In error trapping routine\nerror()=       1526\n"
-                                   "Error message= no such table\nLine No=          0");
+    ASSERT_EQ(boxes.shown().size(), 4);
+    EXPECT_EQ(boxes.shown()[0].text, "Operation cancelled. File is in use");
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Question);
+    EXPECT_EQ(boxes.shown()[0].title, "Warning");
+    EXPECT_EQ(boxes.shown()[1].text, "Operation cancelled. File cannot be opened");
+    EXPECT_EQ(boxes.shown()[2].text, "Email was not sent. Cancelled");
+    EXPECT_EQ(boxes.shown()[2].title, "Information");
+    EXPECT_EQ(boxes.shown()[2].icon, Icon::Question);
+    EXPECT_EQ(boxes.shown()[2].ms, 1000);
+    EXPECT_EQ(boxes.shown()[3].text, "Error trapped. In error trapping routine\nerror()=       1526\n"
+                                     "Error message= no such table\nLine No=          0");
     EXPECT_TRUE(logRows().isEmpty()) << "errors under a local handler are never logged";
 }

@@ -2,53 +2,17 @@
 
 #include "frame/Session.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/Prompter.h"
 #include "support/TempFolder.h"
+
+#include "TestPrompter.h"
 
 #include <QObject>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 using namespace mb;
 
 namespace {
-
-// Answers questions from a queue and records every prompt.
-class QueuePrompter : public Prompter {
-public:
-    std::deque<Answer> answers;
-    QStringList asked;
-    QStringList messages;
-    QVector<Icon> icons;
-
-    void message(const QString& text, const QString& title, Icon icon) override
-    {
-        messages << title + ": " + text;
-        icons << icon;
-    }
-    void notice(const QString& text, const QString&, Icon, int) override { messages << text; }
-    Answer ask(const QString& text, const QString& title, Icon icon, Buttons, Answer def) override
-    {
-        asked << title + ": " + text;
-        icons << icon;
-        EXPECT_EQ(def, Answer::No);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question " << text.toStdString();
-            return Answer::No;
-        }
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 class FormListTest : public ::testing::Test {
 protected:
@@ -80,7 +44,7 @@ protected:
     }
 
     Session s;
-    QueuePrompter prompter;
+    test::TestPrompter prompter;
     std::vector<std::unique_ptr<QObject>> objects;
     QStringList closed;
 };
@@ -125,13 +89,17 @@ TEST_F(FormListTest, UnwindingClosesWhatWasOpenedAfterTheScreen)
         SCOPED_TRACE(c.what);
         stack(c.list);
         closed.clear();
-        prompter.answers.assign(c.answers.begin(), c.answers.end());
+        for (Answer a : c.answers)
+            prompter.answer(a);
         EXPECT_EQ(undo(c.focus), c.done);
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(names(), c.after);
-        EXPECT_TRUE(prompter.answers.empty());
+        EXPECT_EQ(prompter.pending(), 0);
     }
-    EXPECT_EQ(prompter.asked.value(0), "Confirmation required: Discard changes?");
+    for (const auto& p : prompter.shown())
+        EXPECT_EQ(p.defaultAnswer, Answer::No) << p.text.toStdString();
+    EXPECT_EQ(prompter.titled(ScriptedPrompter::Kind::Question).value(0),
+              "Confirmation required: Discard changes?");
 }
 
 TEST_F(FormListTest, TheHostWindowStaysAndRowOneTakesTheIssuesName)
@@ -222,7 +190,7 @@ protected:
     test::TempFolder tmp;
     std::unique_ptr<db::Database> db;
     Session s;
-    QueuePrompter prompter;
+    test::TestPrompter prompter;
 };
 
 } // namespace
@@ -242,14 +210,15 @@ TEST_F(PredictsTest, ANewCodeIsAddedSwitchedOnAndThenKeepsItsSwitch)
     EXPECT_FALSE(getPredict(s, *db, "ZK100S09"));
     EXPECT_FALSE(s.usepredict);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM predicts").toInt(), 2);
-    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(PredictsTest, ChangingAnUnknownCodeWarns)
 {
     chgPredict(prompter, *db, "ZK100S09", true);
-    EXPECT_EQ(prompter.messages, QStringList{"Warning: Record not found in PREDICTS"});
-    EXPECT_EQ(prompter.icons.value(0), Icon::Question);
+    EXPECT_EQ(prompter.titled(ScriptedPrompter::Kind::Message),
+              QStringList{"Warning: Record not found in PREDICTS"});
+    EXPECT_EQ(prompter.shown().value(0).icon, Icon::Question);
 }
 
 TEST_F(PredictsTest, AReadOnlyDatabaseAnswersWithoutAddingTheCode)

@@ -2,8 +2,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
-#include "platform/prompter/Prompter.h"
 #include "support/TempFolder.h"
+
+#include "TestPrompter.h"
 
 #include <QFile>
 
@@ -14,24 +15,6 @@ using mb::db::Database;
 using mb::test::TempFolder;
 
 namespace {
-
-// Records messages; the menu asks no questions and opens no dialogs.
-struct MessageLog : Prompter {
-    QStringList texts;
-    void message(const QString& text, const QString&, Icon) override { texts << text; }
-    void notice(const QString& text, const QString&, Icon, int) override { texts << text; }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "unexpected question " << text.toStdString();
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 NodeRow pad(int seq, const QString& name)
 {
@@ -169,7 +152,7 @@ TEST(HostMenu, EmptyTableGetsTheMenuOfOurPrograms)
 struct Starting : ::testing::Test {
     TempFolder tmp;
     RecordingLauncher launcher;
-    MessageLog prompter;
+    test::TestPrompter prompter;
     StartSettings settings;
     void SetUp() override
     {
@@ -188,7 +171,7 @@ TEST_F(Starting, OurProgramStartsFromTheProgramsFolderWithTheFolders)
     EXPECT_EQ(launcher.calls[0].program, tmp.file("bin/ZK604"));
     EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"--program-folder", settings.programFolder, "--database",
                                                         settings.databaseFolder}));
-    EXPECT_TRUE(prompter.texts.isEmpty());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(Starting, AnythingElseIsRefusedAndNothingStarts)
@@ -196,10 +179,10 @@ TEST_F(Starting, AnythingElseIsRefusedAndNothingStarts)
     tmp.write("bin/sh", "");
     for (const QString& name : {QString("ZK605"), QString("sh"), QString("../ZK604"), QString("/bin/sh"),
                                 QString("ZK604; rm -rf ~"), QString("")}) {
-        prompter.texts.clear();
+        prompter.reset();
         EXPECT_EQ(doProgramfromMenu(name, settings, launcher, prompter), StartOutcome::Refused) << name.toStdString();
-        ASSERT_EQ(prompter.texts.size(), 1);
-        EXPECT_TRUE(prompter.texts[0].contains("is not part of Marrowby"));
+        ASSERT_EQ(prompter.messageTexts().size(), 1);
+        EXPECT_TRUE(prompter.messageTexts()[0].contains("is not part of Marrowby"));
     }
     EXPECT_TRUE(launcher.calls.isEmpty());
 }
@@ -209,8 +192,9 @@ TEST_F(Starting, MissingProgramFileIsToldWithTheEditionsText)
     settings.vendrelcode = "B";
     EXPECT_EQ(doProgramfromMenu("ZK629", settings, launcher, prompter), StartOutcome::NotFound);
     EXPECT_TRUE(launcher.calls.isEmpty());
-    ASSERT_EQ(prompter.texts.size(), 1);
-    EXPECT_TRUE(prompter.texts[0].startsWith("Program ZK629 not found\n\nClick on Tolquin on the Web button"));
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts()[0].startsWith(
+        "Program ZK629 not found\n\nClick on Tolquin on the Web button"));
 
     settings.programsFolder = "bin";
     EXPECT_EQ(doProgramfromMenu("ZK604", settings, launcher, prompter), StartOutcome::NotFound);
@@ -225,7 +209,7 @@ TEST_F(Starting, ProgramThatCannotStartIsTold)
     EXPECT_EQ(doProgramfromMenu("ZK604", settings, launcher, prompter), StartOutcome::Failed);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_TRUE(launcher.calls[0].arguments.isEmpty());
-    EXPECT_EQ(prompter.texts.size(), 1);
+    EXPECT_EQ(prompter.messageTexts().size(), 1);
 }
 
 TEST(HostMenu, NotFoundTextOfAnUnknownEditionAsksForAReport)

@@ -2,40 +2,15 @@
 
 #include "frame/Session.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/Prompter.h"
 #include "support/TempFolder.h"
+
+#include "TestPrompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace mb;
 
 namespace {
-
-// Records the boxes shown; these texts ask nothing.
-struct ShownBoxes : Prompter {
-    struct Box {
-        QString text, title;
-        Icon icon;
-        int ms;
-    };
-    QVector<Box> boxes;
-    void message(const QString& text, const QString& title, Icon icon) override { boxes.append({text, title, icon, 0}); }
-    void notice(const QString& text, const QString& title, Icon icon, int ms) override
-    {
-        boxes.append({text, title, icon, ms});
-    }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "unexpected question " << text.toStdString();
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 class MessageTextsTest : public ::testing::Test {
 protected:
@@ -135,27 +110,27 @@ TEST_F(MessageTextsTest, ReadersFallBackToTheirDefault)
 
 TEST_F(MessageTextsTest, ShowmesageTranslatesOnlyInTheOtherLanguage)
 {
-    ShownBoxes boxes;
+    test::TestPrompter boxes;
     showmesage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 0);
     session.PA_altlang = true;
     showmesage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 1500);
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    EXPECT_EQ(boxes.boxes[0].title, "Options");
-    EXPECT_EQ(boxes.boxes[0].text, "Specimen help");
-    EXPECT_EQ(boxes.boxes[0].icon, Icon::Question);
-    EXPECT_EQ(boxes.boxes[0].ms, 0) << "no delay: a box the user closes";
-    EXPECT_EQ(boxes.boxes[1].title, "Optionen");
-    EXPECT_EQ(boxes.boxes[1].text, "Specimen help") << "no translation: the text as passed";
-    EXPECT_EQ(boxes.boxes[1].ms, 1500);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, "Options");
+    EXPECT_EQ(boxes.shown()[0].text, "Specimen help");
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Question);
+    EXPECT_EQ(boxes.shown()[0].ms, 0) << "no delay: a box the user closes";
+    EXPECT_EQ(boxes.shown()[1].title, "Optionen");
+    EXPECT_EQ(boxes.shown()[1].text, "Specimen help") << "no translation: the text as passed";
+    EXPECT_EQ(boxes.shown()[1].ms, 1500);
 }
 
 TEST(MessageTexts, ShowmesageInEnglishNeedsNoTable)
 {
     Session session; // no program folder open
-    ShownBoxes boxes;
+    test::TestPrompter boxes;
     showmesage(session, boxes, "Warning", "Saved", "X", "Y", 0);
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Saved");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, "Saved");
     session.PA_altlang = true;
     EXPECT_THROW(showmesage(session, boxes, "Warning", "Saved", "X", "Y", 0), db::DbError)
         << "a table that cannot be opened is an error for the error handler";

@@ -26,6 +26,22 @@ TEST(Session, StartsWithTheHostWindowAndTheStartSentinels)
     EXPECT_THROW(s.system(), DbError);
 }
 
+TEST(Session, ResettingTheProgramVariablesKeepsTheLoggedNameAndTheHostsSettings)
+{
+    Session s;
+    s.progname = "ZK604/34";
+    s.hollisfernguy = true;
+    s.puShowBoth = true;
+    s.olangname = "Dutch";
+    s.callcode = "ZK604S0101";
+    static_cast<ProgramVariables&>(s) = ProgramVariables{}; // what setpubvars does at start
+    EXPECT_EQ(s.progname, "ZK604/34") << "errors before the main window are still logged by name";
+    EXPECT_TRUE(s.hollisfernguy);
+    EXPECT_EQ(s.puShowBoth, true);
+    EXPECT_EQ(s.olangname, "Dutch");
+    EXPECT_EQ(s.callcode, "          ");
+}
+
 TEST(Session, HostWindowNameFollowsTheIssueCode)
 {
     const struct {
@@ -122,4 +138,37 @@ TEST(LoadUserPreferences, UserWithoutARowOrBlankValuesKeepsTheDefaults)
     EXPECT_TRUE(loadUserPreferences(s));
     EXPECT_EQ(s.puAddPref, 1) << "a blank adding method is no method";
     EXPECT_EQ(s.puUserGuid, "R") << "a blank guide choice keeps the default";
+}
+
+TEST(LoadUserPreferences, DeveloperModeComesOnlyFromItsSetting)
+{
+    const bool wasSet = qEnvironmentVariableIsSet(kDeveloperVariable);
+    const QByteArray saved = qgetenv(kDeveloperVariable);
+    TempFolder tmp;
+    Session s;
+    s.setSystem(programDatabase(tmp));
+    s.system().insert("userpref", {{"usercd", 1}});
+    const struct {
+        const char* value; // null: not set at all
+        bool developer;
+    } cases[] = {{nullptr, false}, {"1", true}, {" 1 ", true}, {"0", false}, {"yes", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            qputenv(kDeveloperVariable, c.value);
+        else
+            qunsetenv(kDeveloperVariable);
+        s.hollisfernguy = !c.developer;
+        EXPECT_TRUE(loadUserPreferences(s));
+        EXPECT_EQ(s.hollisfernguy, c.developer);
+
+        Session bare; // no program folder: the setting still counts
+        bare.hollisfernguy = !c.developer;
+        EXPECT_FALSE(loadUserPreferences(bare));
+        EXPECT_EQ(bare.hollisfernguy, c.developer);
+    }
+    if (wasSet)
+        qputenv(kDeveloperVariable, saved);
+    else
+        qunsetenv(kDeveloperVariable);
 }

@@ -1,5 +1,6 @@
 #include "frame/Tutorial.h"
 
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"
 
@@ -202,6 +203,31 @@ TEST_F(TutorialTest, LanguageAndPendingTexts)
     language(8, "  Dutch  ", "Te vertalen");
     db->exec("UPDATE tutorial SET altlangno = 8");
     EXPECT_EQ(Tutorials(*db).prime(1).olangname, "Dutch");
+}
+
+TEST(TutorialPriming, PutsTheFirstStepAndTheLanguageNameInTheSession)
+{
+    test::TempFolder tmp;
+    Session s;
+    s.setSystem(db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}));
+    const db::Database& db = s.system();
+    for (int stepno : {3, 4})
+        db.insert("tutorial", {{"tutorno", 2},
+                               {"stepno", stepno},
+                               {"formcd", "ZK604S01"},
+                               {"altlangno", 8},
+                               {"donethis", true}});
+    s.tutorno = 2;
+    prime(s);
+    EXPECT_EQ(s.stepno, 3);
+    EXPECT_EQ(s.olangname, s.initchar) << "no language row";
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM tutorial WHERE donethis = 1").toInt(), 0);
+
+    db.insert("language", {{"altlangno", 8}, {"olangname", " Dutch "}, {"pendingmsg", "Te vertalen"}});
+    s.tutorno = 9;
+    prime(s);
+    EXPECT_EQ(s.stepno, 0) << "a tutorial without steps";
+    EXPECT_EQ(s.olangname, "Dutch");
 }
 
 TEST_F(TutorialTest, UpdateWritesOneLanguageAndOwesTheOther)

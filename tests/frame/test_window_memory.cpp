@@ -2,37 +2,15 @@
 
 #include "frame/Session.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/Prompter.h"
 #include "support/TempFolder.h"
+
+#include "TestPrompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace mb;
 
 namespace {
-
-class RecordingPrompter : public Prompter {
-public:
-    QStringList texts;
-    void message(const QString& text, const QString& title, Icon icon) override
-    {
-        EXPECT_EQ(title, "Information");
-        EXPECT_EQ(icon, Icon::Information);
-        texts << text;
-    }
-    void notice(const QString& text, const QString&, Icon, int) override { texts << text; }
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "no question expected";
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 class WindowMemoryTest : public ::testing::Test {
 protected:
@@ -51,7 +29,7 @@ protected:
     }
     test::TempFolder tmp;
     Session s;
-    RecordingPrompter prompter;
+    test::TestPrompter prompter;
 };
 
 } // namespace
@@ -115,14 +93,19 @@ TEST_F(WindowMemoryTest, TheResizeHintComesForFirstScreensAtMostThreeTimes)
     EXPECT_FALSE(restorePosition(s, prompter, "ZK100S36", QSize(800, 600)));
     EXPECT_TRUE(s.pShowBalloons);
     EXPECT_TRUE(s.usepredict);
-    EXPECT_TRUE(prompter.texts.isEmpty()) << "only a program's first screen gets the hint";
+    EXPECT_TRUE(prompter.messageTexts().isEmpty()) << "only a program's first screen gets the hint";
 
     for (const char* name : {"ZK604S01", "ZK629s01", "ZK605S01", "ZK641S01"})
         restorePosition(s, prompter, name, QSize(800, 600));
-    ASSERT_EQ(prompter.texts.size(), 3);
-    EXPECT_TRUE(prompter.texts[0].startsWith("Windows in Ostriven are resizable"));
-    EXPECT_TRUE(prompter.texts[1].startsWith("REMEMBER:\n\nWindows in Ostriven"));
-    EXPECT_TRUE(prompter.texts[0].endsWith("You can set this message OFF in User Preferences"));
+    ASSERT_EQ(prompter.messageTexts().size(), 3);
+    for (const auto& p : prompter.shown())
+        if (p.kind == ScriptedPrompter::Kind::Message) {
+            EXPECT_EQ(p.title, "Information");
+            EXPECT_EQ(p.icon, Icon::Information);
+        }
+    EXPECT_TRUE(prompter.messageTexts()[0].startsWith("Windows in Ostriven are resizable"));
+    EXPECT_TRUE(prompter.messageTexts()[1].startsWith("REMEMBER:\n\nWindows in Ostriven"));
+    EXPECT_TRUE(prompter.messageTexts()[0].endsWith("You can set this message OFF in User Preferences"));
     EXPECT_EQ(s.puNagCount, 3);
     EXPECT_EQ(sys().scalar("SELECT count(*) FROM formposn").toInt(), 0) << "the row is made at the close";
 

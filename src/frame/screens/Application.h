@@ -10,6 +10,7 @@
 
 namespace mb {
 
+class LinkOpener;
 class Session;
 
 // The program's QApplication: every exception that escapes an event handler
@@ -33,7 +34,12 @@ public:
 
     // The program's way of shutting down after an error: close every window,
     // show ZK000S00 until EXIT, then end every event loop with exit code 1.
-    static ErrorHandler::Shutdown shutdownSteps(std::function<void(const QUrl&)> links = {});
+    // Links on the screen go to `links` (which must outlive the program's
+    // handler); without one they are not followed.
+    static ErrorHandler::Shutdown shutdownSteps(LinkOpener* links = nullptr);
+    // The same for a caller that follows links through a function of its own;
+    // the address is still checked by openLink first.
+    static ErrorHandler::Shutdown shutdownSteps(std::function<void(const QUrl&)> follow);
 
 private:
     ErrorHandler* handler_ = nullptr;

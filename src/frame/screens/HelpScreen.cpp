@@ -1,6 +1,7 @@
 #include "frame/screens/HelpScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -13,23 +14,11 @@
 
 namespace mb {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
-    : Screen(context, kName, parent), links_([](const QUrl& u) { openDesktopAddress(u); })
+    : Screen(context, kName, parent)
 {
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kCloseBoxOnly);
     setWindowTitle(kCaption);
     Session& s = session();
     const db::Database& sys = s.system();
@@ -39,30 +28,22 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
     mesage_->setObjectName(QStringLiteral("Mesage"));
     oMesage_ = new MemoText(this);
     oMesage_->setObjectName(QStringLiteral("oMesage"));
-    for (MemoText* box : {mesage_, oMesage_})
-        box->setLinkHandler([this](const QUrl& u) {
-            if (links_)
-                links_(u);
-        });
 
     uglink_ = new QLabel(this);
     uglink_->setObjectName(QStringLiteral("uglink"));
     uglink_->setTextFormat(Qt::RichText);
     uglink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(uglink_, &QLabel::linkActivated, this, [this](const QString& link) {
-        if (links_)
-            links_(QUrl(link));
-    });
+    connect(uglink_, &QLabel::linkActivated, this, [this](const QString& link) { openLink(*links_, link); });
 
-    auto* ok = button(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    auto* ok = pushButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    masterEdit_ = button(this, QStringLiteral("masterEdit"), QStringLiteral("Save Changes"));
+    masterEdit_ = pushButton(this, QStringLiteral("masterEdit"), QStringLiteral("Save Changes"));
     connect(masterEdit_, &QPushButton::clicked, this, &HelpScreen::saveMaster);
-    auto* printButton = button(this, QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
+    auto* printButton = pushButton(this, QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
     connect(printButton, &QPushButton::clicked, this, &HelpScreen::print);
-    change2_ = button(this, QStringLiteral("cmdChange2"), QStringLiteral("Save Changes"));
+    change2_ = pushButton(this, QStringLiteral("cmdChange2"), QStringLiteral("Save Changes"));
     connect(change2_, &QPushButton::clicked, this, &HelpScreen::saveTranslation);
-    cancel_ = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cancel_ = pushButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Which language the texts are in; without it nobody may write them.
@@ -120,8 +101,7 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
 
     finishInit();
 
-    if (args.contains(kShowBothArg))
-        showbothMsgs_ = args.value(kShowBothArg).toBool();
+    showbothMsgs_ = s.puShowBoth.value_or(false);
     if (showbothMsgs_) {
         mesage_->setPlainText(english);
         oMesage_->setPlainText(other);
@@ -143,9 +123,11 @@ ScreenFactory HelpScreen::factory()
     };
 }
 
-void HelpScreen::setLinkHandler(std::function<void(const QUrl&)> handler)
+void HelpScreen::setLinkOpener(LinkOpener& opener)
 {
-    links_ = std::move(handler);
+    links_ = &opener;
+    mesage_->setLinkOpener(opener);
+    oMesage_->setLinkOpener(opener);
 }
 
 void HelpScreen::layBoxes()

@@ -2,12 +2,8 @@
 
 #include "frame/HelpTexts.h"
 #include "frame/screens/Screen.h"
+#include "platform/links/Links.h"
 #include "platform/report/Report.h"
-
-#include <QUrl>
-
-#include <functional>
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -25,9 +21,9 @@ class HelpScreen : public Screen {
 public:
     static inline const QString kName = QStringLiteral("ZK000S01");
     static inline const QString kCaption = QStringLiteral("Help Message  -  ZK000S01");
-    // Arguments: "puShowBoth" (bool) shows both languages side by side;
-    // "uglink" (text) the product's web address, else the session's on-line guide.
-    static inline const QString kShowBothArg = QStringLiteral("puShowBoth");
+    // Both languages side by side follow the session's puShowBoth. The one
+    // argument, "uglink" (text): the product's web address, else the session's
+    // on-line guide.
     static inline const QString kSiteArg = QStringLiteral("uglink");
 
     explicit HelpScreen(ScreenContext& context, const QVariantMap& args = {}, QWidget* parent = nullptr);
@@ -41,9 +37,9 @@ public:
     // What Print sends to the printer: the heading and the left text.
     Report printReport() const;
 
-    // What a followed address does; the default hands it to the desktop,
-    // which opens web and mail addresses only.
-    void setLinkHandler(std::function<void(const QUrl&)> handler);
+    // Where followed addresses go (the texts' and uglink's); the default is
+    // the desktop. The opener must outlive the screen.
+    void setLinkOpener(LinkOpener& opener);
 
 private:
     void saveMaster();
@@ -57,7 +53,8 @@ private:
     QPushButton* masterEdit_ = nullptr;
     QPushButton* change2_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    std::function<void(const QUrl&)> links_;
+    DesktopLinkOpener desktop_;
+    LinkOpener* links_ = &desktop_;
 
     QString oCallcode_;
     help::TextLanguage language_;

@@ -1,6 +1,7 @@
 #include "frame/screens/MemoEditor.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/ScreenOpener.h"
 
@@ -31,15 +32,11 @@ MemoEditor::MemoEditor(ScreenContext& context, const QString& label, QWidget* pa
     okButton->setObjectName(QStringLiteral("cmdOK"));
     connect(okButton, &QPushButton::clicked, this, &MemoEditor::ok);
 
-    auto* googleButton = new QPushButton(QStringLiteral("Google"), this);
-    googleButton->setObjectName(QStringLiteral("cmdGoogle"));
+    auto* googleButton = pushButton(this, QStringLiteral("cmdGoogle"), QStringLiteral("Google"));
     googleButton->setToolTip(QStringLiteral("Search Google for info on this plant"));
-    googleButton->setAutoDefault(false);
     connect(googleButton, &QPushButton::clicked, this, &MemoEditor::google);
 
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("cmdClose"));
-    closeButton->setAutoDefault(false);
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
     auto* buttons = new QHBoxLayout;

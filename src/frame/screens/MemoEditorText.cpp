@@ -1,6 +1,5 @@
 #include "frame/screens/MemoEditorText.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -21,27 +20,13 @@ QUrl toUrl(QString address)
     // A sentence's full stop or closing bracket is not part of the address.
     while (!address.isEmpty() && QStringLiteral(".,;:!?)]'").contains(address.back()))
         address.chop(1);
-    if (address.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
-        address.prepend(QStringLiteral("http://"));
-    QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                           scheme != QLatin1String("mailto")))
-        return {};
-    return url;
+    const QUrl url = linkUrl(address);
+    return linkRefusal(url).isEmpty() ? url : QUrl();
 }
 
 } // namespace
 
-bool openDesktopAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
-        return false;
-    return QDesktopServices::openUrl(url);
-}
-
-MemoText::MemoText(QWidget* parent) : QPlainTextEdit(parent), handler_([](const QUrl& u) { openDesktopAddress(u); })
+MemoText::MemoText(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setMouseTracking(true);
@@ -96,8 +81,8 @@ void MemoText::mouseReleaseEvent(QMouseEvent* e)
     if (!url.isValid())
         return;
     emit linkClicked(url);
-    if (handler_)
-        handler_(url);
+    // A box has no prompter: an address the desktop cannot open stays text.
+    openLink(*links_, url);
 }
 
 void MemoText::mouseMoveEvent(QMouseEvent* e)

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/links/Links.h"
+
 #include <QPlainTextEdit>
 #include <QUrl>
-
-#include <functional>
 
 namespace mb {
 
 // The free-text box of the memo editor and the surfboard: tabs move the
 // focus instead of being typed, and while links are live a click on a web or
-// mail address opens it. Only http, https, www. and mailto addresses are ever
-// recognised, so nothing else can be opened from the text.
+// mail address opens it through the links layer, which opens web pages and
+// mail addresses only.
 class MemoText : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -19,8 +19,9 @@ public:
     void setLinksLive(bool on);
     bool linksLive() const { return linksLive_; }
 
-    // What a click on an address does; the default hands it to the desktop.
-    void setLinkHandler(std::function<void(const QUrl&)> handler) { handler_ = std::move(handler); }
+    // Where a clicked address goes; the default is the desktop. The opener
+    // must outlive the box.
+    void setLinkOpener(LinkOpener& opener) { links_ = &opener; }
 
     // The address at a position of the text, invalid when there is none.
     QUrl addressAt(int position) const;
@@ -36,12 +37,10 @@ protected:
 private:
     QUrl addressUnder(const QPoint& viewportPos) const;
 
-    std::function<void(const QUrl&)> handler_;
+    DesktopLinkOpener desktop_;
+    LinkOpener* links_ = &desktop_;
     bool linksLive_ = true;
     QPoint pressPos_;
 };
-
-// Opens an address on the desktop when it is a web page or a mail address.
-bool openDesktopAddress(const QUrl& url);
 
 } // namespace mb

@@ -2,6 +2,7 @@
 
 #include "frame/PhotoDate.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -32,13 +33,9 @@ PhotoDateScreen::PhotoDateScreen(ScreenContext& context, QWidget* parent) : Scre
     text_->setObjectName(QStringLiteral("txtDtTakenTxt"));
     text_->setMaxLength(50);
 
-    save_ = new QPushButton(QStringLiteral("Save Changes"), this);
-    save_->setObjectName(QStringLiteral("cmdSave"));
-    save_->setAutoDefault(false);
+    save_ = pushButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save Changes"));
     connect(save_, &QPushButton::clicked, this, &PhotoDateScreen::save);
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("cmdClose"));
-    closeButton->setAutoDefault(false);
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
     auto* grid = new QGridLayout(this);

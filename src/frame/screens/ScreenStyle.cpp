@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/WindowMemory.h"
+#include "platform/db/TextRules.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,11 +28,6 @@ namespace {
 
 // The controls with which the user picks a font are left as they are.
 const QString kFontPickers = QStringLiteral("_CBOFONTNAME1 Fsizesx cmdFontBold");
-
-bool startsCi(const QString& s, const QString& prefix)
-{
-    return s.startsWith(prefix, Qt::CaseInsensitive);
-}
 
 QList<QWidget*> directControls(QWidget& parent)
 {
@@ -94,7 +90,7 @@ void applyFont(QWidget& control, const UserFont& font, bool onPage)
     const QString name = control.objectName();
     QFont f = control.font();
     const bool keepsSize = name.startsWith(QStringLiteral("lb_")) ||
-                           (!onPage && startsCi(name, QStringLiteral("LBLFORMHEAD")));
+                           (!onPage && text::keyStartsWith(name, QStringLiteral("LBLFORMHEAD")));
     if (font.size != 0 && !keepsSize) {
         f.setPointSize(font.size);
         f.setBold(font.bold);
@@ -112,9 +108,10 @@ void applyColours(QWidget& control, const ColourScheme& scheme)
         setBack(control, QPalette::All, QPalette::Base, scheme.listItems);
     } else if ((qobject_cast<QLineEdit*>(&control) || qobject_cast<QTextEdit*>(&control) ||
                 qobject_cast<QPlainTextEdit*>(&control)) &&
-               (startsCi(name, QStringLiteral("LBLCOLHEAD")) || startsCi(name, QStringLiteral("TB_")))) {
+               (text::keyStartsWith(name, QStringLiteral("LBLCOLHEAD")) ||
+                text::keyStartsWith(name, QStringLiteral("TB_")))) {
         setBack(control, QPalette::Disabled, QPalette::Base, scheme.headings);
-    } else if (qobject_cast<QLabel*>(&control) && startsCi(name, QStringLiteral("LB_"))) {
+    } else if (qobject_cast<QLabel*>(&control) && text::keyStartsWith(name, QStringLiteral("LB_"))) {
         setBack(control, QPalette::All, QPalette::Window, scheme.headings);
         control.setAutoFillBackground(true);
     }

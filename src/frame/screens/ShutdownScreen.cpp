@@ -1,5 +1,8 @@
 #include "frame/screens/ShutdownScreen.h"
 
+#include "frame/screens/Controls.h"
+#include "platform/links/Links.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -8,14 +11,13 @@
 
 namespace mb {
 
-ShutdownScreen::ShutdownScreen(const QString& mesage, LinkHandler links, QWidget* parent)
-    : QDialog(parent), links_(std::move(links))
+ShutdownScreen::ShutdownScreen(const QString& mesage, LinkOpener* links, QWidget* parent)
+    : QDialog(parent), links_(links)
 {
     setObjectName(QStringLiteral("ZK000S00"));
     setWindowTitle(kCaption);
     setModal(true);
-    // A close box, no minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kCloseBoxOnly);
 
     mesage_ = new QTextBrowser(this);
     mesage_->setObjectName(QStringLiteral("mesage"));
@@ -33,7 +35,7 @@ ShutdownScreen::ShutdownScreen(const QString& mesage, LinkHandler links, QWidget
     }
     connect(mesage_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (links_)
-            links_(url);
+            openLink(*links_, url);
     });
 
     auto* label1 = new QLabel(QStringLiteral("Please click the EXIT button"), this);

@@ -1,6 +1,7 @@
 #include "frame/screens/SurfboardScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -30,14 +31,10 @@ SurfboardScreen::SurfboardScreen(ScreenContext& context, QWidget* parent) : Scre
     links_->setChecked(true);
     connect(links_, &QCheckBox::toggled, edit_, &MemoText::setLinksLive);
 
-    auto* printButton = new QPushButton(QStringLiteral("Print"), this);
-    printButton->setObjectName(QStringLiteral("cmdPrint"));
-    printButton->setAutoDefault(false);
+    auto* printButton = pushButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
     connect(printButton, &QPushButton::clicked, this, &SurfboardScreen::print);
 
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("cmdClose"));
-    closeButton->setAutoDefault(false);
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
     auto* note = new QLabel(QStringLiteral("Surfboard data is saved when you click the Close button"), this);

@@ -1,6 +1,7 @@
 #include "frame/screens/TutorialScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -19,14 +20,6 @@
 namespace mb {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* box(QWidget* parent, const QString& name, bool readOnly)
 {
@@ -53,8 +46,7 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     setInFormList(false);
     setSavesPosition(false);
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlags(kCloseBoxOnly | Qt::WindowStaysOnTopHint);
     setWindowTitle(kCaption);
     Session& s = session();
     // The tutorials are shared by every user: editing them needs the
@@ -85,13 +77,13 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     optionRow->addWidget(english_);
     optionRow->addWidget(other_);
 
-    prev_ = button(this, QStringLiteral("Prev"), QStringLiteral("Prev"));
-    next_ = button(this, QStringLiteral("Next"), QStringLiteral("Next"));
-    auto* quitButton = button(this, QStringLiteral("quit"), QStringLiteral("Close"));
-    add_ = button(this, QStringLiteral("add"), QStringLiteral("Add"));
-    change_ = button(this, QStringLiteral("change"), QStringLiteral("Up"));
-    ins_ = button(this, QStringLiteral("INSaSTEP"), QStringLiteral("Ins"));
-    del_ = button(this, QStringLiteral("DELaSTEP"), QStringLiteral("Del"));
+    prev_ = pushButton(this, QStringLiteral("Prev"), QStringLiteral("Prev"));
+    next_ = pushButton(this, QStringLiteral("Next"), QStringLiteral("Next"));
+    auto* quitButton = pushButton(this, QStringLiteral("quit"), QStringLiteral("Close"));
+    add_ = pushButton(this, QStringLiteral("add"), QStringLiteral("Add"));
+    change_ = pushButton(this, QStringLiteral("change"), QStringLiteral("Up"));
+    ins_ = pushButton(this, QStringLiteral("INSaSTEP"), QStringLiteral("Ins"));
+    del_ = pushButton(this, QStringLiteral("DELaSTEP"), QStringLiteral("Del"));
 
     connect(prev_, &QPushButton::clicked, this, [this] { move(false); });
     connect(next_, &QPushButton::clicked, this, [this] { move(true); });
@@ -134,9 +126,9 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     resize(460, 420);
 
     tutname_->setText(QStringLiteral("Tutorial ") + s.tutorde);
-    const tutorial::TutorialLanguage lang = tutorials_.language();
-    if (lang.language)
-        other_->setText(lang.language->olangname.trimmed());
+    // The name comes from priming; a session that was never primed keeps "Other".
+    if (!s.olangname.isEmpty() && s.olangname != s.initchar)
+        other_->setText(s.olangname);
 
     const tutorial::Opening o = tutorials_.open(s.tutorno, s.stepno, callformcd_);
     if (!o.notice.isEmpty())

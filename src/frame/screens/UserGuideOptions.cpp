@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/UserGuide.h"
+#include "frame/screens/Controls.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -32,14 +33,6 @@ QLabel* linkLabel(const QString& name, const QString& text, QWidget* parent)
     return l;
 }
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
@@ -65,7 +58,8 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
     groupLayout->addWidget(online_);
     groupLayout->addWidget(local_);
 
-    auto* saveSetting = button(QStringLiteral("cmdSaveSetting"), QStringLiteral("Save this setting"), this);
+    auto* saveSetting =
+        pushButton(this, QStringLiteral("cmdSaveSetting"), QStringLiteral("Save this setting"));
     connect(saveSetting, &QPushButton::clicked, this, &UserGuideOptions::saveSetting);
 
     auto* pathLabel = new QLabel(QStringLiteral("User Guide location on my Computer"), this);
@@ -74,9 +68,9 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
     path_->setObjectName(QStringLiteral("txtUGlocpath"));
     path_->setReadOnly(true);
 
-    auto* getFolder = button(QStringLiteral("cmdGetFolder"), QStringLiteral("Get a folder"), this);
+    auto* getFolder = pushButton(this, QStringLiteral("cmdGetFolder"), QStringLiteral("Get a folder"));
     connect(getFolder, &QPushButton::clicked, this, &UserGuideOptions::getFolder);
-    saveLocation_ = button(QStringLiteral("cmdSaveLocation"), QStringLiteral("Save this Location"), this);
+    saveLocation_ = pushButton(this, QStringLiteral("cmdSaveLocation"), QStringLiteral("Save this Location"));
     saveLocation_->setEnabled(false);
     connect(saveLocation_, &QPushButton::clicked, this, &UserGuideOptions::saveLocation);
 
@@ -86,9 +80,9 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
     aboutOnline_->installEventFilter(this);
     aboutLocal_->installEventFilter(this);
 
-    auto* helpButton = button(QStringLiteral("cmdHelp"), QStringLiteral("HELP"), this);
+    auto* helpButton = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("HELP"));
     connect(helpButton, &QPushButton::clicked, this, &UserGuideOptions::help);
-    auto* cancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    auto* cancel = pushButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     wireCloseButton(cancel);
 
     auto* grid = new QGridLayout(this);

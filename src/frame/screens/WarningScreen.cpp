@@ -2,6 +2,7 @@
 
 #include "frame/Messages.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/ScreenCaptions.h"
 #include "frame/screens/ScreenStyle.h"
 #include "platform/db/Database.h"
@@ -22,7 +23,7 @@ namespace mb {
 WarningScreen::WarningScreen(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
 {
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kCloseBoxOnly);
     setWindowTitle(kCaption);
     Session& s = session();
     const db::Database& sys = s.system();
@@ -33,23 +34,17 @@ WarningScreen::WarningScreen(ScreenContext& context, QWidget* parent) : Screen(c
     mesage_->setTabChangesFocus(true);
     mesage_->installEventFilter(this);
 
-    auto* yes = new QPushButton(QStringLiteral("Yes"), this);
-    yes->setObjectName(QStringLiteral("continu"));
-    yes->setAutoDefault(false);
+    auto* yes = pushButton(this, QStringLiteral("continu"), QStringLiteral("Yes"));
     connect(yes, &QPushButton::clicked, this, [this] {
         session().goon = true;
         accept();
     });
-    auto* no = new QPushButton(QStringLiteral("No"), this);
-    no->setObjectName(QStringLiteral("abort"));
-    no->setAutoDefault(false);
+    auto* no = pushButton(this, QStringLiteral("abort"), QStringLiteral("No"));
     connect(no, &QPushButton::clicked, this, [this] {
         session().goon = false;
         reject();
     });
-    masterEdit_ = new QPushButton(QStringLiteral("Change"), this);
-    masterEdit_->setObjectName(QStringLiteral("masterEdit"));
-    masterEdit_->setAutoDefault(false);
+    masterEdit_ = pushButton(this, QStringLiteral("masterEdit"), QStringLiteral("Change"));
     connect(masterEdit_, &QPushButton::clicked, this, &WarningScreen::saveMaster);
 
     auto* languages = new QGroupBox(this);

@@ -2,6 +2,7 @@
 #include "frame/screens/Application.h"
 #include "frame/screens/ShutdownScreen.h"
 #include "platform/db/Database.h"
+#include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QLabel>
@@ -141,8 +142,8 @@ TEST_F(ErrorScreensTest, PrinterNotReadyAndTheFolderProtocolPassWithTheirWarning
 
 TEST_F(ErrorScreensTest, ShutdownScreenShowsTheTextWithItsLinksAndClosesOnExit)
 {
-    QList<QUrl> followed;
-    ShutdownScreen s("See https://www.example.org/help for what to do", [&](const QUrl& u) { followed << u; });
+    RecordingLinkOpener links;
+    ShutdownScreen s("See https://www.example.org/help for what to do", &links);
     auto* box = test::widget<QTextBrowser>(&s, "mesage");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isReadOnly());
@@ -150,7 +151,9 @@ TEST_F(ErrorScreensTest, ShutdownScreenShowsTheTextWithItsLinksAndClosesOnExit)
     EXPECT_FALSE(s.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(s.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     emit box->anchorClicked(QUrl("https://www.example.org/help"));
-    EXPECT_EQ(followed, QList<QUrl>{QUrl("https://www.example.org/help")});
+    emit box->anchorClicked(QUrl("file:///etc/passwd"));
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl("https://www.example.org/help")})
+        << "only web and mail addresses";
 
     test::whenModal<ShutdownScreen>([](ShutdownScreen* d) { test::click(d, "cmdExit"); });
     EXPECT_EQ(s.exec(), QDialog::Accepted);

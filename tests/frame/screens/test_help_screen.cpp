@@ -146,8 +146,9 @@ TEST_F(HelpTextScreens, ALanguageRowMissingIsToldAndLeavesTheTextsReadOnly)
 TEST_F(HelpTextScreens, SideBySideShowsBothAndOnlyADeveloperSavesATranslation)
 {
     session.PA_altlang = true;
+    session.puShowBoth = true;
     {
-        auto help = openHelp({{HelpScreen::kShowBothArg, true}});
+        auto help = openHelp();
         EXPECT_EQ(text(help.get(), "Mesage"), "Plants help for Marrowby.") << "English on the left";
         EXPECT_EQ(text(help.get(), "oMesage"), "Aide des plantes pour Marrowby.");
         EXPECT_TRUE(widget(help.get(), "oMesage")->isVisible());
@@ -159,7 +160,7 @@ TEST_F(HelpTextScreens, SideBySideShowsBothAndOnlyADeveloperSavesATranslation)
         EXPECT_FALSE(help->isVisible());
     }
     session.hollisfernguy = true;
-    auto help = openHelp({{HelpScreen::kShowBothArg, true}});
+    auto help = openHelp();
     auto* other = widget<QPlainTextEdit>(help.get(), "oMesage");
     ASSERT_TRUE(widget(help.get(), "cmdChange2")->isVisible());
     other->selectAll();
@@ -200,19 +201,27 @@ TEST_F(HelpTextScreens, HelpTextPrintsToPdf)
     EXPECT_TRUE(help->isVisible());
 }
 
-TEST_F(HelpTextScreens, AddressesInTheTextAreFollowedThroughTheLinkHandler)
+TEST_F(HelpTextScreens, AddressesInTheTextAreFollowedThroughTheLinkOpener)
 {
     message("ZK604S0102", "See https://example.org/help for more.", "");
     session.callcode = QStringLiteral("ZK604S0102");
     auto help = openHelp();
-    QList<QUrl> followed;
-    help->setLinkHandler([&](const QUrl& u) { followed << u; });
+    RecordingLinkOpener links;
+    help->setLinkOpener(links);
     auto* box = widget<QPlainTextEdit>(help.get(), "Mesage");
     QTextCursor c(box->document());
     c.setPosition(10);
     const QPoint at = box->cursorRect(c).center();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(followed, QList<QUrl>{QUrl("https://example.org/help")});
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl("https://example.org/help")});
+
+    // The guide's address is a setting: only a web or mail address of it opens.
+    auto* uglink = widget<QLabel>(help.get(), "uglink");
+    ASSERT_TRUE(uglink);
+    emit uglink->linkActivated("file:///etc/passwd");
+    emit uglink->linkActivated("www.example.org/guide");
+    EXPECT_EQ(links.opened,
+              (QList<QUrl>{QUrl("https://example.org/help"), QUrl("http://www.example.org/guide")}));
 }
 
 TEST_F(HelpTextScreens, WarningAnswersInGoonAndTheCloseBoxLeavesIt)

@@ -23,7 +23,7 @@ namespace {
 struct FreeTextTest : SessionTest {
     ScriptedOpener opener;
     ScreenContext ctx{session, prompter, opener};
-    QList<QUrl> opened;
+    RecordingLinkOpener links;
 
     // Clicks the box at a character of its text.
     static void clickAt(MemoText* box, int position)
@@ -32,10 +32,7 @@ struct FreeTextTest : SessionTest {
         c.setPosition(position);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(c).center());
     }
-    void recordLinks(MemoText* box)
-    {
-        box->setLinkHandler([this](const QUrl& u) { opened << u; });
-    }
+    void recordLinks(MemoText* box) { box->setLinkOpener(links); }
 };
 
 // The ways a user leaves a screen without its OK.
@@ -127,8 +124,8 @@ TEST_F(FreeTextTest, MemoAddressesAreLiveLinks)
     recordLinks(box);
     clickAt(box, 20);
     clickAt(box, 38);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl("https://example.org/plant"));
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_EQ(links.opened[0], QUrl("https://example.org/plant"));
 }
 
 TEST(MemoText, RecognisesOnlyWebAndMailAddresses)
@@ -191,7 +188,7 @@ TEST_F(FreeTextTest, SurfboardLinksCanBeSwitchedOffForEditing)
     click(&board, "chkLinks");
     EXPECT_FALSE(board.editBox()->linksLive());
     clickAt(board.editBox(), 5);
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(links.opened.size(), 1);
     board.close();
 }
 

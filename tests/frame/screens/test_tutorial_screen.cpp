@@ -29,6 +29,7 @@ protected:
         step(2, 2, "ZK604S01", "Choose Full entry", "Choisissez");
         step(2, 3, "ZK100S23", "Type the genus", "Tapez le genre");
         step(3, 1, "ZK604S01", "Another tutorial", "Un autre");
+        tutorial::prime(session);
     }
     const db::Database& sys() const { return session.system(); }
     void step(int tutorno, int stepno, const char* formcd, const char* en, const char* other)
