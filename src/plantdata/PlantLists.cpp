@@ -1,0 +1,486 @@
+#include "plantdata/PlantLists.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QHash>
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace mb::plantdata {
+
+namespace {
+
+constexpr QChar kBlank = QLatin1Char(' ');
+
+// Compares two texts as fields of `width` characters: cut to the width and
+// padded with blanks, as an index over stored fields compares them.
+int comparePadded(QStringView a, QStringView b, int width)
+{
+    a = a.first(std::min<qsizetype>(a.size(), width));
+    b = b.first(std::min<qsizetype>(b.size(), width));
+    const qsizetype n = std::min(a.size(), b.size());
+    if (const int c = a.first(n).compare(b.first(n), Qt::CaseSensitive))
+        return c < 0 ? -1 : 1;
+    // One is a prefix of the other: the rest of the longer one meets blanks.
+    const QStringView rest = a.size() > n ? a.sliced(n) : b.sliced(n);
+    const int sign = a.size() > n ? 1 : -1;
+    for (QChar ch : rest)
+        if (ch != u' ')
+            return ch.unicode() > u' ' ? sign : -sign;
+    return 0;
+}
+
+QString cut(const QString& s, int width)
+{
+    return s.size() > width ? s.left(width) : s;
+}
+
+QString rtrimmed(const QString& s)
+{
+    return text::rtrim(s);
+}
+
+QString padded(const QString& s, int width)
+{
+    return s.size() >= width ? s : s + QString(width - s.size(), kBlank);
+}
+
+int fieldWidth(const char* table, const char* field, int fallback)
+{
+    if (const db::TableDef* t = db::SchemaRegistry::builtin().table(QLatin1String(table)))
+        if (const db::FieldDef* f = t->field(QLatin1String(field)); f && f->width > 0)
+            return f->width;
+    return fallback;
+}
+
+// The plant has a photo link; a correlated look-up through the plantno tag.
+constexpr char kHasPhotoColumn[] =
+    "EXISTS (SELECT 1 FROM plantpic pp WHERE pp.plantno = p.plantno AND pp.deleted = 0)";
+
+// The plants tag "name" order, with record order for equal keys.
+constexpr char kNameOrder[] =
+    " ORDER BY mupper(p.genus), mupper(p.species), mupper(p.subspecies), mupper(p.cultivar), p.recno";
+
+PickRow pltsPlaceholder(const Session& s)
+{
+    return PickRow{QStringLiteral("None"), s.initno, {0}};
+}
+
+void fillPltsFrom(Session& s, const PlantOrder& plorder)
+{
+    s.plts = {pltsPlaceholder(s)};
+    if (plorder.isEmpty())
+        return;
+    s.plts.clear();
+    s.plts.reserve(plorder.size());
+    for (const PlantOrderRow& r : plorder.rows())
+        s.plts.append(PickRow{pltsText(r), r.plantno, {0}});
+}
+
+qint64 rowKey(const PickList& list, int row, const char* what)
+{
+    if (row < 1 || row > list.size())
+        throw std::out_of_range(what);
+    return list.at(row - 1).key.toLongLong();
+}
+
+} // namespace
+
+// ------------------------------------------------------------- plant order
+
+bool disporderLess(const PlantOrderRow& a, const PlantOrderRow& b)
+{
+    if (const int c = comparePadded(a.plixname, b.plixname, PlantOrderWidths::plixname))
+        return c < 0;
+    if (const int c = comparePadded(a.abrcollect, b.abrcollect, PlantOrderWidths::abrcollect))
+        return c < 0;
+    return comparePadded(a.colour, b.colour, PlantOrderWidths::colour) < 0;
+}
+
+void PlantOrder::append(PlantOrderRow row)
+{
+    if (layout_ != PlantOrderLayout::Plain)
+        row.plname = cut(row.plname, PlantOrderWidths::plname);
+    row.plixname = cut(row.plixname, PlantOrderWidths::plixname);
+    row.abrcollect = cut(row.abrcollect, PlantOrderWidths::abrcollect);
+    row.plgroup = cut(row.plgroup, PlantOrderWidths::plgroup);
+    row.colour = cut(row.colour, PlantOrderWidths::colour);
+    if (layout_ == PlantOrderLayout::Main)
+        row.haspics.clear();
+    else
+        row.haspics = cut(row.haspics, PlantOrderWidths::haspics);
+    if (sorted_ && !rows_.isEmpty() && disporderLess(row, rows_.constLast()))
+        sorted_ = false;
+    rows_.append(std::move(row));
+}
+
+void PlantOrder::clear()
+{
+    rows_.clear();
+    sorted_ = true;
+}
+
+namespace {
+
+// The first characters of a row's sort key packed into integers, so that most
+// comparisons of a large list read only this small, contiguous array.
+struct SortEntry {
+    std::array<quint64, 4> prefix;
+    int at;
+};
+
+SortEntry sortEntry(const PlantOrderRow& row, int at)
+{
+    SortEntry e{{}, at};
+    const QStringView key(row.plixname);
+    for (int i = 0; i < 16; ++i) {
+        const quint64 c = i < key.size() && i < PlantOrderWidths::plixname ? key[i].unicode() : u' ';
+        e.prefix[i / 4] = (e.prefix[i / 4] << 16) | c;
+    }
+    return e;
+}
+
+} // namespace
+
+const QVector<PlantOrderRow>& PlantOrder::rows() const
+{
+    if (!sorted_) {
+        QVector<SortEntry> order;
+        order.reserve(rows_.size());
+        for (int i = 0; i < rows_.size(); ++i)
+            order.append(sortEntry(rows_[i], i));
+        std::stable_sort(order.begin(), order.end(),
+                         [](const SortEntry& a, const SortEntry& b) { return a.prefix < b.prefix; });
+        // Rows whose keys begin alike are put in full order among themselves.
+        for (auto first = order.begin(); first != order.end();) {
+            auto last = std::find_if(first, order.end(),
+                                     [first](const SortEntry& e) { return e.prefix != first->prefix; });
+            if (last - first > 1 &&
+                !std::is_sorted(first, last, [this](const SortEntry& a, const SortEntry& b) {
+                    return disporderLess(rows_[a.at], rows_[b.at]);
+                }))
+                std::stable_sort(first, last, [this](const SortEntry& a, const SortEntry& b) {
+                    return disporderLess(rows_[a.at], rows_[b.at]);
+                });
+            first = last;
+        }
+        // Rows are large: they are put in place by following the permutation's
+        // cycles, one swap per row, without a second copy of the list.
+        QVector<int> from(order.size());
+        for (int i = 0; i < order.size(); ++i)
+            from[i] = order[i].at;
+        for (int i = 0; i < from.size(); ++i) {
+            int j = i;
+            while (from[j] != i) {
+                std::swap(rows_[j], rows_[from[j]]);
+                const int next = from[j];
+                from[j] = j;
+                j = next;
+            }
+            from[j] = j;
+        }
+        sorted_ = true;
+    }
+    return rows_;
+}
+
+const PlantOrderRow* PlantOrder::find(qint64 plantno) const
+{
+    for (const PlantOrderRow& r : rows())
+        if (r.plantno == plantno)
+            return &r;
+    return nullptr;
+}
+
+PlantOrder mkPLORDERC()
+{
+    return PlantOrder(PlantOrderLayout::Main);
+}
+
+PlantOrder mkPLORDER()
+{
+    return PlantOrder(PlantOrderLayout::Plain);
+}
+
+// -------------------------------------------------------------- line parts
+
+NameSwitches plantLineSwitches()
+{
+    NameSwitches sw = NameSwitches::all();
+    sw.colour = false;
+    sw.group = false;
+    return sw;
+}
+
+QString colourText(const QString& colour)
+{
+    const QString c = colour.trimmed();
+    return c.isEmpty() ? QString() : QStringLiteral(" (") % c % QLatin1Char(')');
+}
+
+QString typeText(const QString& group)
+{
+    const QString g = group.trimmed();
+    return g.isEmpty() ? QString() : QStringLiteral(" [") % g % QLatin1Char(']');
+}
+
+PlantOrderRow plantLine(const PlantNameParts& plant, const NamePreferences& prefs,
+                        const SubspeciesTypes& types)
+{
+    PlantOrderRow r;
+    r.plname = getPlname(plant, plantLineSwitches(), prefs, types);
+    r.plantno = plant.plantno;
+    r.plixname = getPlxname(plant, prefs, types);
+    r.abrcollect = plant.collector.left(PlantOrderWidths::abrcollect);
+    r.plgroup = typeText(plant.group);
+    r.colour = colourText(plant.colour);
+    return r;
+}
+
+QString pltsText(const PlantOrderRow& row)
+{
+    return row.plname.trimmed() % rtrimmed(row.colour) % rtrimmed(row.plgroup) % row.haspics.trimmed();
+}
+
+// ---------------------------------------------------------------- builders
+
+PlantOrder fillplts(Session& s, const QString& genus)
+{
+    const db::Database& db = s.data();
+    const NamePreferences prefs = NamePreferences::from(s);
+    const SubspeciesTypes types = SubspeciesTypes::load(db);
+
+    // The genus is matched whole: a stored genus never carries the blanks that
+    // padded the name in the old tables, so a prefix match would take in every
+    // genus that begins with this one.
+    db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM plants p "
+                                                 "WHERE p.deleted = 0 AND mupper(p.genus) = ?")
+                                      .arg(plantNameColumns(db)) %
+                                  QLatin1String(kNameOrder));
+    st.bind(1, text::foldKey(genus.trimmed()));
+
+    PlantOrder plorder = mkPLORDERC();
+    const int recnoColumn = st.columnCount() - 1;
+    qint64 genuscd = -1;
+    while (st.next()) {
+        const PlantNameParts parts = plantNamePartsAt(st);
+        if (genuscd < 0)
+            genuscd = parts.genuscd;
+        PlantOrderRow row = plantLine(parts, prefs, types);
+        row.recnum = st.integer(recnoColumn);
+        plorder.append(std::move(row));
+    }
+
+    s.hasdivs =
+        genuscd >= 0 &&
+        db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
+                  {genuscd})
+                .toLongLong() != 0;
+    fillPltsFrom(s, plorder);
+    return plorder;
+}
+
+void fillpltsco(Session& s, qint64 genuscd)
+{
+    static const int comnameWidth = fieldWidth("plants", "comname", 30);
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT p.comname, p.colour, p.\"group\", p.plantno, %1 "
+                                        "FROM plants p WHERE p.deleted = 0 AND p.genuscd = ? "
+                                        "ORDER BY p.speciescd, p.recno")
+                             .arg(QLatin1String(kHasPhotoColumn)));
+    st.bind(1, genuscd);
+    PickList rows;
+    while (st.next()) {
+        QString line = padded(st.text(0), comnameWidth);
+        const QString colour = st.text(1).trimmed();
+        const QString group = st.text(2).trimmed();
+        if (!colour.isEmpty())
+            line += QStringLiteral(" (") % colour % QLatin1Char(')');
+        if (!group.isEmpty())
+            line += QStringLiteral(" (") % group % QLatin1Char(')');
+        line += kBlank;
+        if (st.integer(4) != 0)
+            line += QLatin1String(kHasPhotos);
+        rows.append(PickRow{line, st.integer(3), {0}});
+    }
+    s.plts = rows.isEmpty() ? PickList{pltsPlaceholder(s)} : std::move(rows);
+    s.hasdivs = false;
+}
+
+void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder)
+{
+    s.plts = {pltsPlaceholder(s)};
+    s.hasdivs = false;
+    if (grindx == 0 || areaindx == 0)
+        return;
+    const qint64 grno = rowKey(s.gr, grindx, "fillplts2: gardener row beyond the list");
+    const qint64 gnareacd = rowKey(s.area, areaindx, "fillplts2: area row beyond the list");
+
+    const db::Database& db = s.data();
+    const NamePreferences prefs = NamePreferences::from(s);
+    const SubspeciesTypes types = SubspeciesTypes::load(db);
+    // One row per garden row; the plant is the first live one of its number.
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM gardens g "
+                                  "LEFT JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
+                                  "WHERE x.plantno = g.plantno AND x.deleted = 0) "
+                                  "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno")
+                       .arg(plantNameColumns(db), QLatin1String(kHasPhotoColumn)));
+    st.bind(1, grno).bind(2, gnareacd);
+
+    plorder = PlantOrder(PlantOrderLayout::Area);
+    const int recnoColumn = st.columnCount() - 2;
+    const int photoColumn = st.columnCount() - 1;
+    while (st.next()) {
+        PlantOrderRow row;
+        if (st.isNull(recnoColumn)) {
+            row.plixname = blankPlantKey();
+        } else {
+            row = plantLine(plantNamePartsAt(st), prefs, types);
+            row.recnum = st.integer(recnoColumn);
+            if (st.integer(photoColumn) != 0)
+                row.haspics = QLatin1String(kHasPhotos);
+        }
+        plorder.append(std::move(row));
+    }
+    fillPltsFrom(s, plorder);
+}
+
+void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx)
+{
+    s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+    if (grindx < 1 || areaindx < 1 || grindx > s.gr.size() || areaindx > s.area.size())
+        return;
+    const qint64 grno = s.gr.at(grindx - 1).key.toLongLong();
+    const qint64 gnareacd = s.area.at(areaindx - 1).key.toLongLong();
+
+    static const int setWidth = fieldWidth("photoset", "photosetid", 30);
+    static const int titleWidth = fieldWidth("picheads", "phototitle", 60);
+    static const int fnameWidth = fieldWidth("picheads", "picfname", 254);
+
+    db::Statement st = s.data().prepare(QStringLiteral(
+        "SELECT g.seq, g.picno, h.recno, h.picfname, h.oleflag, h.phototitle, "
+        "(SELECT ps.photosetid FROM photoset ps WHERE ps.photosetno = h.photosetno AND h.photosetno <> 0 "
+        "AND ps.deleted = 0 ORDER BY ps.recno LIMIT 1) "
+        "FROM gardpics g "
+        "LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE x.picno = g.picno "
+        "AND x.deleted = 0) "
+        "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.seq, g.recno"));
+    st.bind(1, grno).bind(2, gnareacd);
+
+    PickList rows;
+    while (st.next()) {
+        const qint64 seq = st.integer(0);
+        const qint64 picno = st.integer(1);
+        const QString seqText = QString::number(seq).rightJustified(3, kBlank);
+        const QString picnoText = QString::number(picno).rightJustified(6, kBlank);
+        if (st.isNull(2)) {
+            prompter.notice(QStringLiteral("ERROR:- Record not found in PICHEADS"), QString(),
+                            Icon::Exclamation, 1000);
+            rows.append(PickRow{seqText % QLatin1String(" Record not found in PICHEADS ") % picnoText,
+                                s.initchar,
+                                {seq, picno, QStringLiteral("L")}});
+            continue;
+        }
+        const QString fname = st.text(3);
+        const QString line = seqText % kBlank % padded(st.text(6), setWidth) % kBlank %
+                             padded(st.text(5), titleWidth) % kBlank % padded(fname, fnameWidth) % kBlank %
+                             picnoText;
+        rows.append(PickRow{line, fname.trimmed(), {seq, picno, st.text(4)}});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PickRow& a, const PickRow& b) { return a.text < b.text; });
+    if (!rows.isEmpty())
+        s.pics = std::move(rows);
+}
+
+// ------------------------------------------------------- whole-database lists
+
+PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
+                      const SubspeciesTypes& types, const std::function<bool(const PlantNameParts&)>& accept)
+{
+    QString where;
+    QVariantList params;
+    switch (q.kind) {
+    case PlantListQuery::Kind::All:
+        break;
+    case PlantListQuery::Kind::Letter: {
+        // A range of the upper-case key tags finds the letter; the first
+        // character is then compared as typed.
+        const QString low = QString(q.letter).toUpper();
+        const QString high = text::prefixUpperBound(low);
+        const QString letter(q.letter);
+        where = QStringLiteral(
+            " AND ((mupper(p.genus) >= ? AND mupper(p.genus) < ? AND substr(p.genus, 1, 1) = ?) "
+            "OR (p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
+            "AND substr(p.comname, 1, 1) = ?))");
+        params = {low, high, letter, low, high, letter};
+        break;
+    }
+    case PlantListQuery::Kind::Genus:
+        where =
+            QStringLiteral(" AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
+                           "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)");
+        params = {q.genuscd};
+        break;
+    }
+    // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo link
+    // once in table order; a shorter list looks its plants' links up by tag.
+    const bool allPlants = q.kind == PlantListQuery::Kind::All;
+    QHash<qint64, int> kindsOf;
+    if (q.photoKinds && allPlants) {
+        db::Statement links = db.prepare(QStringLiteral("SELECT pp.plantno, h.oleflag FROM plantpic pp JOIN "
+                                                        "picheads h ON h.picno = pp.picno AND h.deleted = 0 "
+                                                        "WHERE pp.deleted = 0 AND h.oleflag IN ('L', 'W')"));
+        while (links.next())
+            kindsOf[links.integer(0)] |= links.text(1) == u"L" ? 1 : 2;
+    }
+    const QString photos =
+        q.photoKinds && !allPlants
+            ? QStringLiteral("(SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
+                             "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
+                             "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
+            : QStringLiteral("0");
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM plants p WHERE p.deleted = 0")
+                       .arg(plantNameColumns(db), photos) %
+                   where %
+                   // A letter's two key ranges come each in their own tag's order.
+                   (q.kind == PlantListQuery::Kind::Letter ? QLatin1String() : QLatin1String(kNameOrder)));
+    st.bindAll(params);
+
+    const bool genusList = q.kind == PlantListQuery::Kind::Genus;
+    const int recnoColumn = st.columnCount() - 2;
+    PlantOrder plorder = mkPLORDERC();
+    while (st.next()) {
+        const PlantNameParts parts = plantNamePartsAt(st);
+        if (accept && !accept(parts))
+            continue;
+        PlantOrderRow row;
+        row.plantno = parts.plantno;
+        row.plixname = getPlxname(parts, prefs, types);
+        if (!genusList && parts.genus.trimmed().isEmpty())
+            row.plname = parts.comname.trimmed();
+        else
+            row.plname = getPlname(parts, q.switches, prefs, types);
+        if (genusList) {
+            row.plgroup = typeText(parts.group);
+            row.colour = colourText(parts.colour);
+        } else {
+            row.colour = parts.colour;
+        }
+        row.recnum = st.integer(recnoColumn);
+        const qint64 kinds = allPlants ? kindsOf.value(parts.plantno) : st.integer(recnoColumn + 1);
+        row.lhaslpics = (kinds & 1) != 0;
+        row.lhaswpics = (kinds & 2) != 0;
+        plorder.append(std::move(row));
+    }
+    return plorder;
+}
+
+} // namespace mb::plantdata

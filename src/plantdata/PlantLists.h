@@ -1,0 +1,168 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "plantdata/PlantNames.h"
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+namespace mb {
+class Prompter;
+}
+
+// Plant lists show one text column but sort by botanical name: each plant line
+// becomes a row of a plant order (display name, sort key and the parts after
+// the name), whose order is that of its "disporder" key, and the list is then
+// filled from it. Every list owns its plant order: a caller keeps the one it
+// was given for as long as it reads it, so building another list (or the same
+// list again) never changes the rows an earlier caller is printing from.
+namespace mb::plantdata {
+
+// The three layouts of a plant order. They differ in which fields they carry
+// and how wide the stored texts are.
+enum class PlantOrderLayout {
+    Main,  // the main window's lists and fillplts: name cut to 120, photo kinds, values
+    Plain, // the adding, divisions and catalogue screens: name of any length, "(Has Photos)"
+    Area,  // fillplts2: name cut to 120, "(Has Photos)"
+};
+
+// Stored widths of the texts; a longer value is cut to its width.
+struct PlantOrderWidths {
+    static constexpr int plname = 120; // not cut in the Plain layout
+    static constexpr int plixname = 120;
+    static constexpr int abrcollect = 20;
+    static constexpr int plgroup = 9;
+    static constexpr int colour = 35;
+    static constexpr int haspics = 12;
+};
+
+inline constexpr char kHasPhotos[] = "(Has Photos)";
+
+// One plant line.
+struct PlantOrderRow {
+    QString plname; // display name
+    qint64 plantno = 0;
+    QString plixname;       // sort key (getPlxname)
+    QString abrcollect;     // first 20 characters of the collector
+    QString plgroup;        // " [type]" or empty
+    QString colour;         // " (colour)" or empty, or the plain colour in the main window's letter lists
+    QString haspics;        // Plain and Area layouts: "(Has Photos)" or empty
+    bool lhaslpics = false; // Main layout: the plant has photos on disk
+    bool lhaswpics = false; // Main layout: the plant has web photos
+    qint64 recnum = 0;      // record number of the plants row the line was made from
+    double qty = 0;         // quantity in a garden area
+    double calcedcost = 0;  // cost and sell value of the plant's specimens in the area
+    double calcedsell = 0;
+    int calcedsmns = 0; // number of those specimens
+};
+
+} // namespace mb::plantdata
+
+// Its texts move as pointers, so a growing list moves rows as bytes.
+Q_DECLARE_TYPEINFO(mb::plantdata::PlantOrderRow, Q_RELOCATABLE_TYPE);
+
+namespace mb::plantdata {
+
+// The "disporder" order: sort key, collector, colour, each compared at its
+// stored width as if padded with blanks.
+bool disporderLess(const PlantOrderRow& a, const PlantOrderRow& b);
+
+// A plant order: rows read back in "disporder" order, rows with equal keys in
+// the order they were added. A value the caller owns; copies are independent.
+class PlantOrder {
+public:
+    explicit PlantOrder(PlantOrderLayout layout = PlantOrderLayout::Main) : layout_(layout) {}
+
+    PlantOrderLayout layout() const { return layout_; }
+    // Adds a row, its texts cut to the layout's widths.
+    void append(PlantOrderRow row);
+    void clear();
+    bool isEmpty() const { return rows_.isEmpty(); }
+    int size() const { return int(rows_.size()); }
+    // The rows in "disporder" order.
+    const QVector<PlantOrderRow>& rows() const;
+    // The first row of a plant in that order, or nullptr.
+    const PlantOrderRow* find(qint64 plantno) const;
+
+private:
+    PlantOrderLayout layout_;
+    mutable QVector<PlantOrderRow> rows_;
+    mutable bool sorted_ = true;
+};
+
+// Empty plant orders of the two standard layouts.
+PlantOrder mkPLORDERC();
+PlantOrder mkPLORDER();
+
+// The parts every builder of this file puts on a plant line.
+// Display name without colour and type, with full names, division, PBR,
+// awards and symbols allowed.
+NameSwitches plantLineSwitches();
+// " (" + colour trimmed + ")", or empty for no colour.
+QString colourText(const QString& colour);
+// " [" + type trimmed + "]", or empty for no type.
+QString typeText(const QString& group);
+// The line of a plant as fillplts writes it: name, sort key, first 20
+// characters of the collector, colour and type texts.
+PlantOrderRow plantLine(const PlantNameParts& plant, const NamePreferences& prefs,
+                        const SubspeciesTypes& types);
+
+// plts text of a row: the name trimmed, then the colour and type texts
+// right-trimmed, then the "(Has Photos)" note trimmed.
+QString pltsText(const PlantOrderRow& row);
+
+// `plts` of the plants of one genus, found by name as stored in plants (case
+// folded, surrounding blanks ignored), in "disporder" order; text as
+// pltsText, key plantno, more {0}. "None", initno, 0 when there is none.
+// Sets hasdivs: plants were found and the genus has divisions. Returns the
+// plant order the list was made from.
+PlantOrder fillplts(Session& s, const QString& genus);
+
+// `plts` of the plants of a genus code in species order, for plants named by
+// their common name: the common name at its field width, then " (colour)" and
+// " (type)" when given, then a blank and "(Has Photos)" when the plant has
+// photos (the blank always comes). Not sorted; hasdivs false.
+void fillpltsco(Session& s, qint64 genuscd);
+
+// `plts` of the plants in the garden area of row `areaindx` of `area` of the
+// gardener in row `grindx` of `gr` (rows from 1). With either row 0, plts is
+// the placeholder and `plorder` is left as it was; otherwise `plorder` is made
+// anew in the Area layout. hasdivs false. A garden row whose plant is missing
+// gives a line with an empty name, the blank sort key and plant number 0.
+// Throws std::out_of_range for a row beyond its list.
+void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder);
+
+// `pics`: the photos linked to the garden area, by sequence. Columns: the line
+// text; the file name trimmed (initchar when the photo record is missing);
+// seq; picno; oleflag ("L" when missing). "None", initchar, initno, initno,
+// initchar when there is none, or either row is 0 or beyond its list. A link
+// to a missing photo shows a one-second notice.
+void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx);
+
+// The whole-database plant lists of the main window's Plants page.
+struct PlantListQuery {
+    enum class Kind {
+        All,    // every plant
+        Letter, // plants whose genus (or, without a genus, common name) begins with `letter`, as typed
+        Genus,  // every plant of the genus of code `genuscd`, found by the genus name
+    };
+    Kind kind = Kind::All;
+    QChar letter;
+    qint64 genuscd = 0;
+    NameSwitches switches;  // of the display names
+    bool photoKinds = true; // fill lhaslpics and lhaswpics
+};
+
+// Builds the plant order of such a list with one query: in the All and letter
+// lists a plant without a genus is named by its common name (key: the common
+// name upper-cased), the colour is the plain colour and the type is blank; in
+// the genus list colour and type take their bracketed texts. `accept`, when
+// given, is asked about each plant as it is read; a plant it refuses is left out.
+PlantOrder listPlants(const db::Database& db, const PlantListQuery& query, const NamePreferences& prefs,
+                      const SubspeciesTypes& types,
+                      const std::function<bool(const PlantNameParts&)>& accept = {});
+
+} // namespace mb::plantdata

@@ -1,0 +1,142 @@
+#include "plantdata/PlantNotes.h"
+
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QHash>
+#include <QStringBuilder>
+
+#include <stdexcept>
+
+namespace mb::plantdata {
+
+namespace {
+
+const QString kTwoReturns = QStringLiteral("\r\r");
+
+qint64 rowKey(const PickList& list, int row, const char* what)
+{
+    if (row < 1 || row > list.size())
+        throw std::out_of_range(what);
+    return list.at(row - 1).key.toLongLong();
+}
+
+} // namespace
+
+QString getgendata(Session& s, const QString& supportAddress)
+{
+    s.genusdata.clear();
+    const db::Database& db = s.data();
+    // Older databases lack the pest notes; the field is looked for by name.
+    const bool hasPests = db.hasField(QStringLiteral("gendata"), QStringLiteral("pestdiseas"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT genusrem, culture, proponotes, familycd%1 FROM gendata "
+                                  "WHERE genuscd = ? AND deleted = 0 ORDER BY recno LIMIT 1")
+                       .arg(hasPests ? QStringLiteral(", pestdiseas") : QString()));
+    st.bind(1, s.plant(QStringLiteral("genuscd")));
+    if (!st.next())
+        return s.genusdata;
+
+    QStringList blocks;
+    auto block = [&blocks](const char* heading, const QString& notes) {
+        const QString text = notes.trimmed();
+        if (!text.isEmpty())
+            blocks << QLatin1String(heading) % kTwoReturns % text;
+    };
+    block("GENUS NOTES", st.text(0));
+    block("CULTIVATION NOTES", st.text(1));
+    block("PROPAGATION NOTES", st.text(2));
+    if (hasPests)
+        block("PEST & DISEASES NOTES", st.text(4));
+    QString text = blocks.join(s.linesep);
+    if (!hasPests)
+        text += s.linesep % QLatin1String("PEST & DISEASES NOTES") % kTwoReturns %
+                QLatin1String("P&D FIELD MISSING: Contact ") % supportAddress;
+
+    s.familycd = st.text(3);
+    s.genusdata = text;
+    return text;
+}
+
+QString getspecdata(Session& s)
+{
+    const QVariant text =
+        s.data().scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = ? AND "
+                                       "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+                        {s.plant(QStringLiteral("genuscd")), s.plant(QStringLiteral("speciescd"))});
+    s.spknowledg = text.isValid() ? text.toString() : QString();
+    return s.spknowledg;
+}
+
+void testin(Session& s, int grindx, int areaindx, qint64 plantno)
+{
+    s.qty = 0;
+    s.in1 = false;
+    if (grindx <= 0 || areaindx <= 0)
+        return;
+    s.grno = rowKey(s.gr, grindx, "testin: gardener row beyond the list");
+    s.gnareacd = rowKey(s.area, areaindx, "testin: area row beyond the list");
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT qty FROM gardens WHERE grno = ? AND gnareacd = ? AND "
+                                        "plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    st.bind(1, s.grno).bind(2, s.gnareacd).bind(3, plantno);
+    if (st.next()) {
+        s.in1 = true;
+        s.qty = st.real(0);
+    }
+}
+
+void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString& notes)
+{
+    const db::Database& db = s.data();
+    db.requireWritable(QStringLiteral("addandsetseq"));
+
+    const bool firstArea = s.area.isEmpty() || s.isNoRecord(s.area.constFirst().key);
+    // The new area goes just before the chosen row; no row, or the last one,
+    // puts it after the last area.
+    const int before = s.areaindx > 0 && s.areaindx < s.area.size() ? s.areaindx - 1 : -1;
+
+    int missing = 0;
+    {
+        db::Transaction tx(db);
+        qint64 newSeq = 1;
+        if (!firstArea) {
+            // The gardener's live areas by code, read once.
+            QHash<qint64, qint64> recnoOf;
+            db::Statement rows =
+                db.prepare(QStringLiteral("SELECT gnareacd, recno FROM gnareas WHERE grno = ? AND "
+                                          "deleted = 0 ORDER BY recno DESC"));
+            rows.bind(1, s.grno);
+            while (rows.next())
+                recnoOf.insert(rows.integer(0), rows.integer(1)); // the first row of a code wins
+
+            db::Statement renumber = db.prepare(QStringLiteral("UPDATE gnareas SET seq = ? WHERE recno = ?"));
+            qint64 counter = 0;
+            qint64 freeSeq = 0;
+            for (int i = 0; i < s.area.size(); ++i) {
+                if (i == before)
+                    freeSeq = ++counter; // the number left free for the new area
+                const auto it = recnoOf.constFind(s.area.at(i).key.toLongLong());
+                if (it == recnoOf.constEnd()) {
+                    ++missing;
+                    continue;
+                }
+                renumber.bind(1, ++counter).bind(2, it.value());
+                renumber.run();
+                renumber.reset();
+            }
+            newSeq = freeSeq > 0 ? freeSeq : counter + 1;
+        }
+        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), s.grno},
+                                              {QStringLiteral("gnareacd"), s.gnareacd},
+                                              {QStringLiteral("areadesc"), s.areadesc},
+                                              {QStringLiteral("seq"), newSeq},
+                                              {QStringLiteral("sectioner"), sectioner},
+                                              {QStringLiteral("areanotes"), notes}});
+        tx.commit();
+    }
+    for (int i = 0; i < missing; ++i)
+        prompter.message(QStringLiteral("ERROR. Press a key"), QString(), Icon::Exclamation);
+}
+
+} // namespace mb::plantdata

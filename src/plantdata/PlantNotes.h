@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/Session.h"
+
+#include <QString>
+
+namespace mb {
+class Prompter;
+}
+
+// Notes of a genus and a species for the plant profile, whether a plant grows
+// in a garden area, and adding a garden area at the place the user chose.
+namespace mb::plantdata {
+
+// Where the missing pest-and-disease notes field sends the user, unless the
+// caller's settings name another address.
+inline constexpr char kSupportWebAddress[] = "https://www.marrowby.org/support";
+
+// The notes of the genus in the plant field genuscd as one text: a block per
+// note that is not empty, "GENUS NOTES", "CULTIVATION NOTES", "PROPAGATION
+// NOTES", "PEST & DISEASES NOTES", each its heading, two carriage returns and
+// the notes trimmed, with linesep between blocks. A database whose gendata has
+// no pestdiseas field ends with linesep and a block telling the user so.
+// Leaves the text in genusdata and the genus' familycd in familycd; no genus
+// row gives empty text and leaves familycd alone.
+QString getgendata(Session& s, const QString& supportAddress = QLatin1String(kSupportWebAddress));
+
+// The knowledge notes of the species (or division) speciescd of genus genuscd
+// (plant fields), left in spknowledg; empty when there is no row.
+QString getspecdata(Session& s);
+
+// Whether the plant grows in the area of row `areaindx` of `area` of the
+// gardener in row `grindx` of `gr` (rows from 1): in1 and qty. With both rows
+// above 0 grno and gnareacd become that gardener and area; with either row 0
+// in1 is false, qty 0, and grno and gnareacd stay. Throws std::out_of_range
+// for a row beyond its list.
+void testin(Session& s, int grindx, int areaindx, qint64 plantno);
+
+// Adds the garden area (or division heading) the caller describes in grno,
+// gnareacd and areadesc to the gardener's list just before the row areaindx
+// of `area`, or after the last area when no row or the last row is chosen,
+// and numbers the gardener's areas 1 to n in list order. One transaction.
+// A row of `area` that is no longer there is told ("ERROR. Press a key") and
+// left unnumbered.
+void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString& notes);
+
+} // namespace mb::plantdata

@@ -1,0 +1,323 @@
+#include "plantdata/PlantNotes.h"
+
+#include "Fixture.h"
+#include "plantdata/PickLists.h"
+#include "platform/db/DbError.h"
+#include "platform/prompter/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace mb;
+using namespace mb::plantdata;
+using mb::test::OpenedFolders;
+
+namespace {
+
+const QString kSep = QStringLiteral("\r-----\r");
+
+struct Notes : OpenedFolders {
+    Notes()
+    {
+        s.initno = kInitNo;
+        s.initchar = QString::fromLatin1(kInitChar);
+        s.linesep = kSep;
+    }
+
+    void genus(const QVariantMap& notes, int genuscd = 5)
+    {
+        QVariantMap v = notes;
+        v.insert("genuscd", genuscd);
+        add("gendata", v);
+        s.setPlant("genuscd", genuscd);
+    }
+};
+
+// The built-in layouts without the pest notes field, as older databases have them.
+const db::SchemaRegistry& layoutsWithoutPestNotes()
+{
+    static const db::SchemaRegistry reg = [] {
+        db::SchemaRegistry::builtin(); // registers the compiled-in layouts
+        db::SchemaRegistry r;
+        const QDir dir(QStringLiteral(":/schema"));
+        // In name order, as the built-in registry reads them: the first file of a table owns it.
+        for (const QString& name : dir.entryList({QStringLiteral("*.schema")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QStringList lines;
+            for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+                if (!line.trimmed().startsWith(QLatin1String("pestdiseas")))
+                    lines << line;
+            r.parse(lines.join('\n'), name);
+        }
+        return r;
+    }();
+    return reg;
+}
+
+} // namespace
+
+TEST(GetGenData, BlocksOfTheNotesGiven)
+{
+    struct Case {
+        const char* name;
+        QVariantMap notes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"none", {}, ""},
+        {"cultivation only", {{"culture", "  Sun  "}}, "CULTIVATION NOTES\r\rSun"},
+        {"genus and pests",
+         {{"genusrem", "Maples"}, {"pestdiseas", "Aphids"}},
+         "GENUS NOTES\r\rMaples" + kSep + "PEST & DISEASES NOTES\r\rAphids"},
+        {"all four in order",
+         {{"genusrem", "G"}, {"culture", "C"}, {"proponotes", "P"}, {"pestdiseas", "D"}},
+         "GENUS NOTES\r\rG" + kSep + "CULTIVATION NOTES\r\rC" + kSep + "PROPAGATION NOTES\r\rP" + kSep +
+             "PEST & DISEASES NOTES\r\rD"},
+        {"blank notes count as none",
+         {{"genusrem", " \r "}, {"proponotes", "Cuttings"}},
+         "PROPAGATION NOTES\r\rCuttings"},
+    };
+    for (const Case& c : cases) {
+        Notes f;
+        QVariantMap notes = c.notes;
+        notes.insert("familycd", "U 12");
+        f.genus(notes);
+        EXPECT_EQ(getgendata(f.s), c.text) << c.name;
+        EXPECT_EQ(f.s.genusdata, c.text) << c.name;
+        EXPECT_EQ(f.s.familycd, "U 12") << c.name;
+    }
+}
+
+TEST(GetGenData, NoGenusRowGivesEmptyTextAndKeepsTheFamily)
+{
+    Notes f;
+    f.genus({{"genusrem", "Maples"}, {"familycd", "U  1"}}, 5);
+    f.db().markDeleted("gendata", 1);
+    f.s.familycd = "I  9";
+    f.s.genusdata = "old";
+    EXPECT_EQ(getgendata(f.s), "");
+    EXPECT_EQ(f.s.genusdata, "");
+    EXPECT_EQ(f.s.familycd, "I  9");
+}
+
+TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)
+{
+    struct Case {
+        QVariantMap notes;
+        QString text;
+    };
+    const QString missing = "PEST & DISEASES NOTES\r\rP&D FIELD MISSING: Contact https://help.example";
+    const Case cases[] = {
+        {{}, kSep + missing},
+        {{{"genusrem", "Maples"}}, "GENUS NOTES\r\rMaples" + kSep + missing},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder tmp;
+        Session s;
+        plantdata::openDatabaseFolder(
+            s, tmp.mkdir("db"), tmp.mkdir("prog"),
+            {.createDatabase = true, .createProgramDatabase = true, .schema = &layoutsWithoutPestNotes()});
+        ASSERT_FALSE(s.data().hasField("gendata", "pestdiseas"));
+        QVariantMap v = c.notes;
+        v.insert("genuscd", 3);
+        s.data().insert("gendata", v);
+        s.setPlant("genuscd", 3);
+        s.linesep = kSep;
+        EXPECT_EQ(getgendata(s, "https://help.example"), c.text);
+    }
+}
+
+TEST(GetSpecData, NotesOfTheSpeciesOrNothing)
+{
+    Notes f;
+    f.add("specdata", {{"genuscd", 5}, {"speciescd", 2}, {"spknowledg", "Hardy"}});
+    f.add("specdata", {{"genuscd", 6}, {"speciescd", 3}, {"spknowledg", "Other genus"}});
+    struct Case {
+        int genuscd;
+        int speciescd;
+        QString text;
+    };
+    for (const Case& c : {Case{5, 2, "Hardy"}, Case{5, 3, ""}, Case{6, 2, ""}}) {
+        f.s.spknowledg = "old";
+        f.s.setPlant("genuscd", c.genuscd);
+        f.s.setPlant("speciescd", c.speciescd);
+        EXPECT_EQ(getspecdata(f.s), c.text);
+        EXPECT_EQ(f.s.spknowledg, c.text);
+    }
+}
+
+TEST(TestIn, FindsThePlantInTheChosenArea)
+{
+    Notes f;
+    f.add("gardener", {{"grno", 20}, {"firstname", "Ann"}, {"profilecd", "G"}});
+    f.add("gnareas", {{"grno", 20}, {"gnareacd", 4}, {"areadesc", "Bed"}, {"seq", 1}});
+    f.add("gardens", {{"grno", 20}, {"gnareacd", 4}, {"plantno", 9}, {"qty", 3}});
+    fillgr(f.s);
+    int gr = 0;
+    for (int i = 0; i < f.s.gr.size(); ++i)
+        if (f.s.gr[i].key.toLongLong() == 20)
+            gr = i + 1;
+    fillarea(f.s, gr);
+
+    struct Case {
+        int grindx;
+        int areaindx;
+        qint64 plantno;
+        bool in;
+        double qty;
+        qint64 grno; // the session's grno and gnareacd afterwards
+        qint64 gnareacd;
+    };
+    const Case cases[] = {
+        {gr, 1, 9, true, 3, 20, 4},
+        {gr, 1, 8, false, 0, 20, 4},
+        {0, 1, 9, false, 0, 77, 66},
+        {gr, 0, 9, false, 0, 77, 66},
+    };
+    for (const Case& c : cases) {
+        f.s.grno = 77;
+        f.s.gnareacd = 66;
+        f.s.in1 = !c.in;
+        f.s.qty = 12;
+        testin(f.s, c.grindx, c.areaindx, c.plantno);
+        EXPECT_EQ(f.s.in1, c.in);
+        EXPECT_EQ(f.s.qty, c.qty);
+        EXPECT_EQ(f.s.grno, c.grno);
+        EXPECT_EQ(f.s.gnareacd, c.gnareacd);
+    }
+    EXPECT_THROW(testin(f.s, gr, 5, 9), std::out_of_range);
+}
+
+// ----------------------------------------------------------- addandsetseq
+
+namespace {
+
+struct Areas : Notes {
+    int gr = 0;
+
+    // A gardener whose areas have these sequence numbers, in list order.
+    explicit Areas(const QList<int>& seqs)
+    {
+        add("gardener", {{"grno", 20}, {"firstname", "Ann"}, {"profilecd", "G"}});
+        int code = 0;
+        for (int seq : seqs)
+            add("gnareas", {{"grno", 20},
+                            {"gnareacd", ++code},
+                            {"areadesc", QString("Area %1").arg(code)},
+                            {"seq", seq}});
+        fillgr(s);
+        for (int i = 0; i < s.gr.size(); ++i)
+            if (s.gr[i].key.toLongLong() == 20)
+                gr = i + 1;
+        fillarea(s, gr);
+    }
+
+    void addArea(int areaindx, const QString& desc = "New", bool heading = false)
+    {
+        ScriptedPrompter prompter;
+        prompter.setMessagesAllowed(false);
+        s.grno = 20;
+        s.gnareacd =
+            db().scalar("SELECT coalesce(max(gnareacd), 0) + 1 FROM gnareas WHERE grno = 20").toLongLong();
+        s.areadesc = desc;
+        s.areaindx = areaindx;
+        addandsetseq(s, prompter, heading, "notes");
+        EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
+    }
+
+    // "name=seq" of the gardener's areas in list order.
+    std::string order() const
+    {
+        QStringList out;
+        for (const auto& r : db().rows("SELECT areadesc, seq FROM gnareas WHERE grno = 20 AND deleted = 0 "
+                                       "ORDER BY seq, recno"))
+            out << r[0].toString() + "=" + r[1].toString();
+        return out.join('|').toStdString();
+    }
+};
+
+} // namespace
+
+TEST(AddAndSetSeq, NewAreaGoesBeforeTheChosenRowOrLast)
+{
+    struct Case {
+        const char* name;
+        QList<int> seqs;
+        int areaindx;
+        std::string order;
+    };
+    const Case cases[] = {
+        {"second chosen", {1, 2, 3, 4}, 2, "Area 1=1|New=2|Area 2=3|Area 3=4|Area 4=5"},
+        {"first chosen", {1, 2, 3}, 1, "New=1|Area 1=2|Area 2=3|Area 3=4"},
+        {"last chosen", {1, 2, 3, 4}, 4, "Area 1=1|Area 2=2|Area 3=3|Area 4=4|New=5"},
+        {"nothing chosen", {1, 2}, 0, "Area 1=1|Area 2=2|New=3"},
+        {"no areas yet", {}, 1, "New=1"},
+        // Gaps left by deleted areas close up; the new area still takes the
+        // number left free before the chosen one.
+        {"gaps", {1, 2, 5, 6}, 3, "Area 1=1|Area 2=2|New=3|Area 3=4|Area 4=5"},
+        {"two areas with one number", {1, 2, 2, 3}, 3, "Area 1=1|Area 2=2|New=3|Area 3=4|Area 4=5"},
+    };
+    for (const Case& c : cases) {
+        Areas f(c.seqs);
+        f.addArea(c.areaindx);
+        EXPECT_EQ(f.order(), c.order) << c.name;
+    }
+}
+
+TEST(AddAndSetSeq, WritesTheCallersAreaWithItsNotes)
+{
+    Areas f({1});
+    f.addArea(0, "---- Shade ----", true);
+    const auto rows =
+        f.db().rows("SELECT gnareacd, areadesc, sectioner, areanotes FROM gnareas WHERE seq = 2");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0].toInt(), 2);
+    EXPECT_EQ(rows[0][1].toString(), "---- Shade ----");
+    EXPECT_EQ(rows[0][2].toInt(), 1);
+    EXPECT_EQ(rows[0][3].toString(), "notes");
+}
+
+TEST(AddAndSetSeq, AListedAreaThatHasGoneIsToldAndSkipped)
+{
+    Areas f({1, 2, 3});
+    f.db().markDeleted("gnareas", 2); // Area 2 went after the list was made
+    ScriptedPrompter prompter;
+    prompter.expectMessage("ERROR. Press a key");
+    f.s.grno = 20;
+    f.s.gnareacd = 4;
+    f.s.areadesc = "New";
+    f.s.areaindx = 2;
+    addandsetseq(f.s, prompter, false, {});
+    EXPECT_TRUE(prompter.verifyDone());
+    EXPECT_EQ(f.order(), "Area 1=1|New=2|Area 3=3");
+}
+
+TEST(AddAndSetSeq, ReadOnlyDatabaseChangesNothing)
+{
+    test::TempFolder tmp;
+    const QString folder = tmp.mkdir("db");
+    const QString prog = tmp.mkdir("prog");
+    {
+        Session s;
+        openDatabaseFolder(s, folder, prog, {.createDatabase = true, .createProgramDatabase = true});
+        s.data().insert("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Bed"}, {"seq", 1}});
+    }
+    Session s;
+    openDatabaseFolder(s, folder, prog, {.readOnly = true});
+    s.initno = kInitNo;
+    s.area = {PickRow{"Bed", 1, {1, false, QString()}}};
+    s.grno = 20;
+    s.gnareacd = 2;
+    s.areadesc = "New";
+    s.areaindx = 0;
+    ScriptedPrompter prompter;
+    prompter.setMessagesAllowed(false);
+    EXPECT_THROW(addandsetseq(s, prompter, false, {}), db::DbError);
+    EXPECT_EQ(s.data().scalar("SELECT count(*) FROM gnareas").toInt(), 1);
+}
