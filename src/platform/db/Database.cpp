@@ -301,6 +301,10 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where,
                           .arg(QDir::toNativeSeparators(d->file_)),
                       QStringLiteral("Database::open"));
 
+    // Lists scan the plant table whole; a larger cache and memory-mapped reads
+    // keep a 100,000-plant database off the disk after the first pass.
+    d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    d->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     if (!d->readOnly_) {
         d->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         d->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
