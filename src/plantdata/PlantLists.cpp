@@ -260,15 +260,17 @@ PlantOrder fillplts(Session& s, const QString& genus)
     // genus that begins with this one.
     db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM plants p "
                                                  "WHERE p.deleted = 0 AND mupper(p.genus) = ?")
-                                      .arg(plantNameColumns(db)) %
+                                      .arg(plantNameBaseColumns()) %
                                   QLatin1String(kNameOrder));
     st.bind(1, text::foldKey(genus.trimmed()));
+    PlantNameLookups lookups(db, PlantNameLookups::Mode::OnDemand);
 
     PlantOrder plorder = mkPLORDERC();
     const int recnoColumn = st.columnCount() - 1;
     qint64 genuscd = -1;
     while (st.next()) {
-        const PlantNameParts parts = plantNamePartsAt(st);
+        PlantNameParts parts = plantNamePartsAt(st);
+        lookups.fill(parts);
         if (genuscd < 0)
             genuscd = parts.genuscd;
         PlantOrderRow row = plantLine(parts, prefs, types);
@@ -330,8 +332,9 @@ void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder)
                                   "LEFT JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
                                   "WHERE x.plantno = g.plantno AND x.deleted = 0) "
                                   "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno")
-                       .arg(plantNameColumns(db), QLatin1String(kHasPhotoColumn)));
+                       .arg(plantNameBaseColumns(), QLatin1String(kHasPhotoColumn)));
     st.bind(1, grno).bind(2, gnareacd);
+    PlantNameLookups lookups(db, PlantNameLookups::Mode::OnDemand);
 
     plorder = PlantOrder(PlantOrderLayout::Area);
     const int recnoColumn = st.columnCount() - 2;
@@ -341,7 +344,9 @@ void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder)
         if (st.isNull(recnoColumn)) {
             row.plixname = blankPlantKey();
         } else {
-            row = plantLine(plantNamePartsAt(st), prefs, types);
+            PlantNameParts parts = plantNamePartsAt(st);
+            lookups.fill(parts);
+            row = plantLine(parts, prefs, types);
             row.recnum = st.integer(recnoColumn);
             if (st.integer(photoColumn) != 0)
                 row.haspics = QLatin1String(kHasPhotos);
@@ -401,84 +406,115 @@ void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx)
 
 // ------------------------------------------------------- whole-database lists
 
+namespace {
+
+// Photo kinds of every plant (1 disc, 2 web, 3 both): the photo records and
+// the links are each read once and joined here, not sought per link.
+QHash<qint64, int> photoKindsOfAll(const db::Database& db)
+{
+    QHash<qint64, int> kindOfPic;
+    db::Statement heads = db.prepare(QStringLiteral(
+        "SELECT picno, oleflag FROM picheads WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
+    while (heads.next())
+        kindOfPic[heads.integer(0)] |= heads.text(1) == u"L" ? 1 : 2;
+    QHash<qint64, int> kindsOf;
+    if (kindOfPic.isEmpty())
+        return kindsOf;
+    db::Statement links = db.prepare(QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
+    while (links.next())
+        if (const int kind = kindOfPic.value(links.integer(1)))
+            kindsOf[links.integer(0)] |= kind;
+    return kindsOf;
+}
+
+} // namespace
+
 PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
                       const SubspeciesTypes& types, const std::function<bool(const PlantNameParts&)>& accept)
 {
-    QString where;
-    QVariantList params;
+    // Each part of the list: a condition on the plants, its parameters and its order.
+    struct Part {
+        QString where;
+        QVariantList params;
+        QString order;
+    };
+    QVector<Part> parts;
     switch (q.kind) {
     case PlantListQuery::Kind::All:
+        parts.append({QString(), {}, QLatin1String(kNameOrder)});
         break;
     case PlantListQuery::Kind::Letter: {
         // A range of the upper-case key tags finds the letter; the first
-        // character is then compared as typed.
+        // character is then compared as typed. The plants with a genus come
+        // first, then those named by their common name, each in its tag's order.
         const QString low = QString(q.letter).toUpper();
         const QString high = text::prefixUpperBound(low);
         const QString letter(q.letter);
-        where = QStringLiteral(
-            " AND ((mupper(p.genus) >= ? AND mupper(p.genus) < ? AND substr(p.genus, 1, 1) = ?) "
-            "OR (p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
-            "AND substr(p.comname, 1, 1) = ?))");
-        params = {low, high, letter, low, high, letter};
+        parts.append({QStringLiteral(" AND mupper(p.genus) >= ? AND mupper(p.genus) < ? "
+                                     "AND substr(p.genus, 1, 1) = ?"),
+                      {low, high, letter},
+                      QLatin1String(kNameOrder)});
+        parts.append({QStringLiteral(" AND p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
+                                     "AND substr(p.comname, 1, 1) = ?"),
+                      {low, high, letter},
+                      QStringLiteral(" ORDER BY mupper(p.comname), p.recno")});
         break;
     }
     case PlantListQuery::Kind::Genus:
-        where =
-            QStringLiteral(" AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
-                           "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)");
-        params = {q.genuscd};
+        parts.append(
+            {QStringLiteral(" AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
+                            "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
+             {q.genuscd},
+             QLatin1String(kNameOrder)});
         break;
     }
     // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo link
-    // once in table order; a shorter list looks its plants' links up by tag.
+    // once; a shorter list looks its plants' links up by tag.
     const bool allPlants = q.kind == PlantListQuery::Kind::All;
     QHash<qint64, int> kindsOf;
-    if (q.photoKinds && allPlants) {
-        db::Statement links = db.prepare(QStringLiteral("SELECT pp.plantno, h.oleflag FROM plantpic pp JOIN "
-                                                        "picheads h ON h.picno = pp.picno AND h.deleted = 0 "
-                                                        "WHERE pp.deleted = 0 AND h.oleflag IN ('L', 'W')"));
-        while (links.next())
-            kindsOf[links.integer(0)] |= links.text(1) == u"L" ? 1 : 2;
-    }
+    if (q.photoKinds && allPlants)
+        kindsOf = photoKindsOfAll(db);
     const QString photos =
         q.photoKinds && !allPlants
             ? QStringLiteral("(SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
                              "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
                              "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
             : QStringLiteral("0");
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM plants p WHERE p.deleted = 0")
-                       .arg(plantNameColumns(db), photos) %
-                   where %
-                   // A letter's two key ranges come each in their own tag's order.
-                   (q.kind == PlantListQuery::Kind::Letter ? QLatin1String() : QLatin1String(kNameOrder)));
-    st.bindAll(params);
+    PlantNameLookups lookups(db, allPlants ? PlantNameLookups::Mode::Whole : PlantNameLookups::Mode::OnDemand);
 
     const bool genusList = q.kind == PlantListQuery::Kind::Genus;
-    const int recnoColumn = st.columnCount() - 2;
     PlantOrder plorder = mkPLORDERC();
-    while (st.next()) {
-        const PlantNameParts parts = plantNamePartsAt(st);
-        if (accept && !accept(parts))
-            continue;
-        PlantOrderRow row;
-        row.plantno = parts.plantno;
-        row.plixname = getPlxname(parts, prefs, types);
-        if (!genusList && parts.genus.trimmed().isEmpty())
-            row.plname = parts.comname.trimmed();
-        else
-            row.plname = getPlname(parts, q.switches, prefs, types);
-        if (genusList) {
-            row.plgroup = typeText(parts.group);
-            row.colour = colourText(parts.colour);
-        } else {
-            row.colour = parts.colour;
+    for (const Part& part : parts) {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM plants p WHERE p.deleted = 0")
+                           .arg(plantNameBaseColumns(), photos) %
+                       part.where % part.order);
+        st.bindAll(part.params);
+        const int recnoColumn = st.columnCount() - 2;
+        while (st.next()) {
+            PlantNameParts plant = plantNamePartsAt(st);
+            lookups.fill(plant);
+            if (accept && !accept(plant))
+                continue;
+            PlantOrderRow row;
+            row.plantno = plant.plantno;
+            row.plixname = getPlxname(plant, prefs, types);
+            if (!genusList && plant.genus.trimmed().isEmpty())
+                row.plname = plant.comname.trimmed();
+            else
+                row.plname = getPlname(plant, q.switches, prefs, types);
+            if (genusList) {
+                row.plgroup = typeText(plant.group);
+                row.colour = colourText(plant.colour);
+            } else {
+                row.colour = plant.colour;
+            }
+            row.recnum = st.integer(recnoColumn);
+            const qint64 kinds = allPlants ? kindsOf.value(plant.plantno) : st.integer(recnoColumn + 1);
+            row.lhaslpics = (kinds & 1) != 0;
+            row.lhaswpics = (kinds & 2) != 0;
+            plorder.append(std::move(row));
         }
-        row.recnum = st.integer(recnoColumn);
-        const qint64 kinds = allPlants ? kindsOf.value(parts.plantno) : st.integer(recnoColumn + 1);
-        row.lhaslpics = (kinds & 1) != 0;
-        row.lhaswpics = (kinds & 2) != 0;
-        plorder.append(std::move(row));
     }
     return plorder;
 }

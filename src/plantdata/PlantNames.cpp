@@ -3,7 +3,11 @@
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QStringBuilder>
+
+#include <optional>
+#include <utility>
 
 namespace mb::plantdata {
 
@@ -384,6 +388,155 @@ QString plantNameColumns(const db::Database& db, const QString& schema, const QS
                           "%1aas, %1agm, %1pbr, %1doublefl, %1variegated, %1male, %1female, %1fruit, ")
                .arg(p) %
            hybridg % QLatin1String(", ") % hybridsp % QLatin1String(", ") % division;
+}
+
+QString plantNameBaseColumns(const QString& plantsAlias)
+{
+    const QString p = quotedName(plantsAlias) % QLatin1Char('.');
+    return QStringLiteral("%1plantno, %1genuscd, %1speciescd, %1divcd, %1genus, %1species, %1subspecies, "
+                          "%1sspcode, %1cultivar, %1comname, %1colour, %1\"group\", %1oddname, %1collector, "
+                          "%1aas, %1agm, %1pbr, %1doublefl, %1variegated, %1male, %1female, %1fruit, "
+                          "NULL, NULL, NULL")
+        .arg(p);
+}
+
+// ----------------------------------------------------------- name look-ups
+
+namespace {
+
+using CodePair = std::pair<qint64, qint64>;
+
+template <typename Key, typename Value>
+void keepFirst(QHash<Key, Value>& hash, const Key& key, Value value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, std::move(value));
+}
+
+} // namespace
+
+struct PlantNameLookups::Data {
+    const db::Database& db;
+    bool whole = false;
+    // Each key once looked up; a mark not found is blank, a division not found empty.
+    QHash<qint64, QString> hybridg;
+    QHash<CodePair, QString> hybridsp;
+    QHash<CodePair, std::optional<QString>> divisions;
+    // On demand: the sub-selects of plantNameColumns(), one prepared statement each.
+    std::optional<db::Statement> genusSt;
+    std::optional<db::Statement> speciesSt;
+    std::optional<db::Statement> divisionSt;
+
+    explicit Data(const db::Database& d) : db(d) {}
+};
+
+PlantNameLookups::PlantNameLookups(const db::Database& db, Mode mode, const QString& schema)
+    : d_(std::make_unique<Data>(db))
+{
+    d_->whole = mode == Mode::Whole;
+    // An attached older database may lack a look-up table; its part then stays empty.
+    auto has = [&](const char* table) {
+        return isMainSchema(schema) || db.tableExists(QLatin1String(table), schema);
+    };
+    const bool gendata = has("gendata");
+    const bool specdata = has("specdata");
+    const bool genstru = has("genstru");
+    if (d_->whole) {
+        // Read in the order the sub-selects' tags give, keeping the first row
+        // of a key, so a duplicated code answers as the sub-select would.
+        if (gendata) {
+            db::Statement st = db.prepare(QStringLiteral("SELECT genuscd, hybridg FROM %1 WHERE deleted = 0 "
+                                                         "ORDER BY genuscd, recno")
+                                              .arg(tableIn(schema, "gendata")));
+            while (st.next())
+                keepFirst(d_->hybridg, st.integer(0), st.text(1));
+        }
+        if (specdata) {
+            db::Statement st =
+                db.prepare(QStringLiteral("SELECT genuscd, speciescd, hybridsp FROM %1 WHERE deleted = 0 "
+                                          "ORDER BY genuscd, speciescd, recno")
+                               .arg(tableIn(schema, "specdata")));
+            while (st.next())
+                keepFirst(d_->hybridsp, CodePair{st.integer(0), st.integer(1)}, st.text(2));
+        }
+        if (genstru) {
+            db::Statement st = db.prepare(
+                QStringLiteral("SELECT genuscd, soncd, coalesce(abrdesc, '') FROM %1 WHERE deleted = 0 "
+                               "AND soncd <> 0 ORDER BY genuscd, soncd, mupper(divdesc), recno")
+                    .arg(tableIn(schema, "genstru")));
+            while (st.next())
+                keepFirst(d_->divisions, CodePair{st.integer(0), st.integer(1)}, std::optional<QString>(st.text(2)));
+        }
+        return;
+    }
+    if (gendata)
+        d_->genusSt.emplace(db.prepare(
+            QStringLiteral("SELECT g.hybridg FROM %1 g WHERE g.genuscd = ? AND g.deleted = 0 LIMIT 1")
+                .arg(tableIn(schema, "gendata"))));
+    if (specdata)
+        d_->speciesSt.emplace(db.prepare(QStringLiteral("SELECT s.hybridsp FROM %1 s WHERE s.genuscd = ? AND "
+                                                        "s.speciescd = ? AND s.deleted = 0 LIMIT 1")
+                                             .arg(tableIn(schema, "specdata"))));
+    if (genstru)
+        d_->divisionSt.emplace(
+            db.prepare(QStringLiteral("SELECT coalesce(d.abrdesc, '') FROM %1 d WHERE d.genuscd = ? AND "
+                                      "d.soncd = ? AND d.deleted = 0 LIMIT 1")
+                           .arg(tableIn(schema, "genstru"))));
+}
+
+PlantNameLookups::~PlantNameLookups() = default;
+
+namespace {
+
+// The first column of the statement's first row for `a` (and `b`); none without a row.
+std::optional<QString> lookUp(std::optional<db::Statement>& st, qint64 a,
+                              std::optional<qint64> b = std::nullopt)
+{
+    if (!st)
+        return std::nullopt;
+    st->reset();
+    st->bind(1, a);
+    if (b)
+        st->bind(2, *b);
+    std::optional<QString> value;
+    if (st->next())
+        value = st->text(0);
+    st->reset();
+    return value;
+}
+
+} // namespace
+
+void PlantNameLookups::fill(PlantNameParts& p)
+{
+    Data& d = *d_;
+    const CodePair species{p.genuscd, p.speciescd};
+    const CodePair division{p.genuscd, p.divcd};
+    if (d.whole) {
+        p.hybridg = d.hybridg.value(p.genuscd);
+        p.hybridsp = d.hybridsp.value(species);
+        const auto it = p.divcd != 0 ? d.divisions.constFind(division) : d.divisions.constEnd();
+        p.hasDivision = it != d.divisions.constEnd();
+        p.abrdesc = p.hasDivision ? **it : QString();
+        return;
+    }
+    auto g = d.hybridg.constFind(p.genuscd);
+    if (g == d.hybridg.constEnd())
+        g = d.hybridg.insert(p.genuscd, lookUp(d.genusSt, p.genuscd).value_or(QString()));
+    p.hybridg = *g;
+    auto s = d.hybridsp.constFind(species);
+    if (s == d.hybridsp.constEnd())
+        s = d.hybridsp.insert(species, lookUp(d.speciesSt, p.genuscd, p.speciescd).value_or(QString()));
+    p.hybridsp = *s;
+    p.hasDivision = false;
+    p.abrdesc.clear();
+    if (p.divcd == 0)
+        return;
+    auto v = d.divisions.constFind(division);
+    if (v == d.divisions.constEnd())
+        v = d.divisions.insert(division, lookUp(d.divisionSt, p.genuscd, p.divcd));
+    p.hasDivision = v->has_value();
+    p.abrdesc = v->value_or(QString());
 }
 
 PlantNameParts plantNamePartsAt(const db::Statement& st, int c)

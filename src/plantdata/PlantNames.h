@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace mb {
@@ -127,6 +128,30 @@ QString xfrmcuname(QStringView text);
 QString plantNameColumns(const db::Database& db, const QString& schema = {},
                          const QString& plantsAlias = QStringLiteral("p"));
 PlantNameParts plantNamePartsAt(const db::Statement& st, int firstColumn = 0);
+
+// The same select list with the look-up columns left NULL, for a list that
+// fills them from PlantNameLookups instead of three sub-selects per plant.
+QString plantNameBaseColumns(const QString& plantsAlias = QStringLiteral("p"));
+
+// The hybrid marks and division names that plantNameColumns() looks up, found
+// as its sub-selects find them. A long list reads the three tables once
+// (Whole); a short one asks for each genus, species and division once, when
+// its first plant comes (OnDemand).
+class PlantNameLookups {
+public:
+    enum class Mode { Whole, OnDemand };
+    PlantNameLookups(const db::Database& db, Mode mode, const QString& schema = {});
+    ~PlantNameLookups();
+    PlantNameLookups(const PlantNameLookups&) = delete;
+    PlantNameLookups& operator=(const PlantNameLookups&) = delete;
+
+    // Sets hybridg, hybridsp, hasDivision and abrdesc of `plant`.
+    void fill(PlantNameParts& plant);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
 
 // Reads one plant (not marked deleted) by number with one prepared statement.
 std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 plantno,

@@ -153,7 +153,9 @@ void SchemaRegistry::parse(const QString& text, const QString& source)
                     up = true;
                     part = part.mid(6, part.size() - 7);
                 }
-                if (!current->field(part))
+                // The table layer's own columns may key an index too (covering look-ups).
+                const bool ownColumn = part == QLatin1String("deleted") || part == QLatin1String("recno");
+                if (!ownColumn && !current->field(part))
                     bad(source, ln, QStringLiteral("index %1 names unknown field %2").arg(idx.tag, part));
                 idx.parts.push_back({part, up});
             }

@@ -18,6 +18,7 @@ table plants user
   agm     L
   index plantno plantno
   index genus upper(genus) plantno
+  index livegenus genus deleted recno
 table messages program
   code C 30
 table ssptypes user optional

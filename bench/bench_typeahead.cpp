@@ -1,0 +1,112 @@
+// One keystroke of the Gardens page's type-ahead boxes over 100,000 plants:
+// from the typed text to the rows the match list shows at once (the first
+// page of cultivars; the species whole). Budget: 16 ms a keystroke. The
+// two-letter cases take the prefix that most cultivars (or species) begin
+// with, the worst a user can type. The whole list of such a prefix, which
+// the match list reads a page at a time while the window is idle, is timed too.
+//
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "frame/Session.h"
+#include "mainwindow/screens/MatchLookup.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace mb;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+const db::Database* database(benchmark::State& state)
+{
+    static std::unique_ptr<db::Database> db;
+    const QString file = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+    if (!db && QFileInfo::exists(file))
+        db = db::Database::open(file, db::Location::User, {.create = false, .readOnly = true});
+    if (!db)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return db.get();
+}
+
+// The most common beginning of `field` in `table`, `letters` long.
+QString commonestPrefix(const db::Database& db, const QString& table, const QString& field, int letters)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT substr(mupper(%1), 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
+                    "GROUP BY k ORDER BY count(*) DESC LIMIT 1")
+                    .arg(field, table),
+                {letters, letters})
+        .toString();
+}
+
+// The rows the match list reads at a keystroke (MatchList::kFirstPage).
+constexpr int kFirstPage = 100;
+
+void cultivarKeystroke(benchmark::State& state, int letters, bool whole)
+{
+    const db::Database* db = database(state);
+    if (!db)
+        return;
+    const QString typed =
+        commonestPrefix(*db, QStringLiteral("plants"), QStringLiteral("cultivar"), letters).toLower();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        CultivarMatches matches(*db, matchKey(typed), MatchSource::Mine, true);
+        const MatchRows found = whole ? matches.all() : matches.next(kFirstPage);
+        rows = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.SetLabel(typed.toStdString());
+    state.counters["rows"] = double(rows);
+}
+
+void BM_CultivarKeystroke2(benchmark::State& state)
+{
+    cultivarKeystroke(state, 2, false);
+}
+BENCHMARK(BM_CultivarKeystroke2)->Unit(benchmark::kMillisecond);
+
+void BM_CultivarKeystroke3(benchmark::State& state)
+{
+    cultivarKeystroke(state, 3, false);
+}
+BENCHMARK(BM_CultivarKeystroke3)->Unit(benchmark::kMillisecond);
+
+void BM_CultivarWholeList2(benchmark::State& state)
+{
+    cultivarKeystroke(state, 2, true);
+}
+BENCHMARK(BM_CultivarWholeList2)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesKeystroke2(benchmark::State& state)
+{
+    const db::Database* db = database(state);
+    if (!db)
+        return;
+    const QString typed =
+        commonestPrefix(*db, QStringLiteral("specdata"), QStringLiteral("species"), 2).toLower();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const MatchRows found = lookupSpecies(*db, matchKey(typed), MatchSource::Mine);
+        rows = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.SetLabel(typed.toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_SpeciesKeystroke2)->Unit(benchmark::kMillisecond);
+
+} // namespace

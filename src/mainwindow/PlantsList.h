@@ -1,0 +1,63 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "mainwindow/ListLines.h"
+#include "mainwindow/ListPreferences.h"
+#include "plantdata/PlantLists.h"
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+// The Plants page list (myPLTS): the plants of a letter, of the whole database
+// or of one genus, filtered, with its own plant order.
+namespace mb::mainwindow {
+
+inline constexpr char kShowAll[] = "*ALL";
+inline constexpr char kShowGenus[] = "*GEN";
+inline constexpr char kShowCultivar[] = "*CULT";
+inline constexpr char kShowCommon[] = "*COMM";
+inline constexpr char kShowGarden[] = "GARDEN";
+
+// Texts of the list's header and message lines.
+inline constexpr char kFilterNoMatch[] = "     FILTER IS ON - No plants found to match the FILTER";
+QString ruleLine();                       // ten blanks and 50 hyphens
+QString filterExcludedTitle(int skipped); // ten blanks, "FILTER is ON. n plants have been excluded"
+// " (Disc+Web)", " (DiscPhoto)", " (WebPhoto)" or empty.
+QString photoNote(bool disc, bool web);
+
+// What a nowshowing code lists: a letter "A" to "Z", "*ALL", or the genus of
+// lstgenuscd for "*GEN", "*CULT" and "*COMM"; nothing for "GARDEN", "" and others.
+std::optional<plantdata::PlantListQuery> plantsQueryOf(const QString& nowshowing, qint64 lstgenuscd);
+
+struct PlantsList {
+    QString showing;               // the nowshowing code it was filled for (LASTshowing)
+    ListLines lines;               // myPLTS
+    plantdata::PlantOrder plorder; // this list's own plant order
+    int skipped = 0;               // skippedCntP
+    int listed = 0;                // plant lines ("Plants listed")
+};
+
+// The placeholder list before the first fill: "None", initno, 0.
+PlantsList emptyPlantsList(const Session& s);
+
+// fillmyplts for `nowshowing`. The gardener and area rows of the Gardens page
+// (grindx, areaindx, from 1) become the session's grno and gnareacd first in
+// the All and letter lists, as the garden filter reads them. A code that lists
+// nothing gives the empty list.
+PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowing, int grindx, int areaindx);
+
+// The letter index.
+bool isLetterCode(const QString& nowshowing);
+// ">" and "<": the next or previous letter; nothing past "Z" or "A" or when no
+// letter is showing.
+std::optional<QString> stepLetter(const QString& nowshowing, int step);
+// getnextalpha and getprevalpha: the same, "Z" wrapping to "A" and back; any
+// other code comes back unchanged.
+QString wrapLetter(const QString& nowshowing, int step);
+// The letter a plant is listed under: its genus' first letter upper-cased, or
+// its common name's when it has no genus; empty when neither.
+QString letterOfPlant(const QString& genus, const QString& comname);
+
+} // namespace mb::mainwindow

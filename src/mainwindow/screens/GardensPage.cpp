@@ -1,0 +1,1443 @@
+#include "mainwindow/screens/GardensPage.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "mainwindow/AreaPlants.h"
+#include "mainwindow/ExcludedSpecimens.h"
+#include "mainwindow/GardensList.h"
+#include "mainwindow/ScreenState.h"
+#include "mainwindow/SpecimenLines.h"
+#include "mainwindow/screens/ListModels.h"
+#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "mainwindow/screens/ShortcutMenu.h"
+#include "plantdata/AddFromMaster.h"
+#include "plantdata/Masters.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantLists.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringBuilder>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace mb {
+
+using mainwindow::ListLine;
+using mainwindow::ListLines;
+
+namespace {
+
+const QString kInformation = QStringLiteral("Information");
+const QString kSelectArea = QStringLiteral("Select a Gardener and Garden Area");
+const QString kCannotAdd = QStringLiteral("Cannot add. This database is read only");
+
+// A drop-down list that re-reads its row source before it drops down, and
+// tells of a right-click.
+class PickCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    std::function<void()> rightClicked;
+
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        e->accept();
+        if (rightClicked)
+            rightClicked();
+    }
+};
+
+QLineEdit* readOnlyBox(QWidget* parent, const char* name, int width = 0)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (width > 0)
+        b->setMaximumWidth(width);
+    return b;
+}
+
+QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// The key of a pick-list row (from 1); initno for no row or the placeholder.
+qint64 keyAt(const Session& s, const PickList& list, int row)
+{
+    if (row < 1 || row > list.size())
+        return s.initno;
+    bool ok = false;
+    const qint64 k = list.at(row - 1).key.toLongLong(&ok);
+    return ok ? k : s.initno;
+}
+
+bool onlyPlaceholder(const Session& s, const PickList& list)
+{
+    return list.isEmpty() || (list.size() == 1 && s.isNoRecord(list.first().key));
+}
+
+// The line's text without its first word: the price a totals list shows in
+// front of the name.
+QString withoutPrice(const QString& text)
+{
+    const QString t = text.trimmed();
+    const int blank = t.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : t.mid(blank + 1).trimmed();
+}
+
+QString amount(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace
+
+GardensPage::GardensPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    setObjectName(QStringLiteral("PgG"));
+    build();
+    wire();
+
+    Session& s = session();
+    MainWindowHooks& h = window_.hooks();
+    h.gardenerChanged = [this] { gardenerChanged(); };
+    h.areaChanged = [this] { areaChanged(); };
+    h.requeryGardenLists = [this] { requery(); };
+    h.clickGardensLine = [this] { clickLine(); };
+    h.gardensLine = [this] { return selectedLine(); };
+    h.stepGardens = [this](bool forward) { stepPlant(forward); };
+
+    // Searching the master needs one attached.
+    const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
+    masterData_->setChecked(master);
+    myData_->setChecked(!master);
+    og2_->setEnabled(master);
+    specimens_->setChecked(s.puShowSpmns);
+    setFiltered(false);
+    lbTotCost_->setVisible(false);
+    totCost_->setVisible(false);
+    lbTotSell_->setVisible(false);
+    totSell_->setVisible(false);
+    notshown_->setVisible(false);
+    cmdNotShown_->setVisible(false);
+    showParams();
+    requery();
+}
+
+GardensPage::~GardensPage() = default;
+
+Session& GardensPage::session() const
+{
+    return window_.session();
+}
+
+// ------------------------------------------------------------------ layout
+
+void GardensPage::build()
+{
+    Session& s = session();
+    grModel_ =
+        new TextRowsModel([&s] { return int(s.gr.size()); }, [&s](int r) { return s.gr.at(r).text; }, this);
+    areaModel_ = new TextRowsModel([&s] { return int(s.area.size()); },
+                                   [&s](int r) { return s.area.at(r).text; }, this);
+    yearsModel_ = new TextRowsModel([this] { return int(window_.YERS.rows.size()); },
+                                    [this](int r) { return window_.YERS.rows.at(r).label; }, this);
+    linesModel_ = new ListLinesModel(window_.gPLTS.lines, this);
+
+    param1_ = readOnlyBox(this, "Param1", 120);
+    param2_ = readOnlyBox(this, "Param2", 120);
+    auto* grCombo = new PickCombo(this);
+    grCombo->setObjectName(QStringLiteral("Grindx"));
+    grCombo->setModel(grModel_);
+    grCombo->setMaxVisibleItems(25);
+    grCombo->beforePopup = [this] {
+        const int row = grindx_->currentIndex();
+        grModel_->reload();
+        grindx_->setCurrentIndex(row < grModel_->rowCount() ? row : -1);
+    };
+    grindx_ = grCombo;
+    auto* areaCombo = new PickCombo(this);
+    areaCombo->setObjectName(QStringLiteral("Areaindx"));
+    areaCombo->setModel(areaModel_);
+    areaCombo->setMaxVisibleItems(25);
+    areaCombo->beforePopup = [this] {
+        const int row = areaindx_->currentIndex();
+        areaModel_->reload();
+        areaindx_->setCurrentIndex(row < areaModel_->rowCount() ? row : -1);
+    };
+    areaCombo->rightClicked = guarded([this] { editAreaNotes(); });
+    areaindx_ = areaCombo;
+    selarname_ = readOnlyBox(this, "selarname");
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("GPLTSx"));
+    list_->setModel(linesModel_);
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The lines are laid out with blanks, as the layouts print them.
+    QFont mono = list_->font();
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFamily(QStringLiteral("monospace"));
+    list_->setFont(mono);
+
+    pltsinArea_ = readOnlyBox(this, "pltsinAREA", 60);
+    pltsInGard_ = readOnlyBox(this, "pltsInGard", 60);
+    pltsShowing_ = readOnlyBox(this, "PltsShowing", 60);
+    lbTotCost_ = label(this, "lbtotCost", QStringLiteral("Total Cost"));
+    totCost_ = readOnlyBox(this, "totCost", 100);
+    lbTotSell_ = label(this, "lbtotSell", QStringLiteral("Total Sell"));
+    totSell_ = readOnlyBox(this, "totSell", 100);
+    specimens_ = new QCheckBox(QStringLiteral("Show specimens on click"), this);
+    specimens_->setObjectName(QStringLiteral("chkSpecimens"));
+    filtered_ = new QCheckBox(QStringLiteral("Filtered"), this);
+    filtered_->setObjectName(QStringLiteral("chkFiltered"));
+
+    ts_ = new QLineEdit(this);
+    ts_->setObjectName(QStringLiteral("TS"));
+    tc_ = new QLineEdit(this);
+    tc_->setObjectName(QStringLiteral("TC"));
+    og2_ = new QGroupBox(this);
+    og2_->setObjectName(QStringLiteral("OG2"));
+    myData_ = new QRadioButton(QStringLiteral("My data"), og2_);
+    myData_->setObjectName(QStringLiteral("Option1"));
+    masterData_ = new QRadioButton(QStringLiteral("Master Data"), og2_);
+    masterData_->setObjectName(QStringLiteral("Option2"));
+    auto* og2Layout = new QHBoxLayout(og2_);
+    og2Layout->setContentsMargins(4, 0, 4, 0);
+    og2Layout->addWidget(myData_);
+    og2Layout->addWidget(masterData_);
+
+    yersx_ = new QComboBox(this);
+    yersx_->setObjectName(QStringLiteral("YERSx"));
+    yersx_->setModel(yearsModel_);
+    yersx_->setMaxVisibleItems(25);
+    nextYear_ = pageButton(this, "NextYear", QStringLiteral("\u25B2"), QStringLiteral("A later season"));
+    prevYear_ = pageButton(this, "PrevYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier season"));
+    notshown_ = readOnlyBox(this, "notshown");
+    cmdNotShown_ = pageButton(this, "cmdNotShown", QStringLiteral("Show"));
+
+    // Rows: gardener, area, list, counts, finder, years.
+    auto* grid = new QGridLayout(this);
+    int r = 0;
+    grid->addWidget(param1_, r, 0);
+    auto* grRow = new QHBoxLayout;
+    grRow->addWidget(grindx_, 1);
+    grRow->addWidget(pageButton(this, "PrevGr", QStringLiteral("-"), QStringLiteral("Previous gardener")));
+    grRow->addWidget(pageButton(this, "NextGr", QStringLiteral("+"), QStringLiteral("Next gardener")));
+    grRow->addWidget(pageButton(this, "cmdww", QStringLiteral("Add/Edit")));
+    grid->addLayout(grRow, r++, 1);
+    grid->addWidget(param2_, r, 0);
+    auto* areaRow = new QHBoxLayout;
+    areaRow->addWidget(areaindx_, 1);
+    areaRow->addWidget(
+        pageButton(this, "PrevArea", QStringLiteral("-"), QStringLiteral("Previous garden area")));
+    areaRow->addWidget(pageButton(this, "NextArea", QStringLiteral("+"), QStringLiteral("Next garden area")));
+    areaRow->addWidget(selarname_, 1);
+    grid->addLayout(areaRow, r++, 1);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(label(this, "lblPLTSHeader", QStringLiteral("List of Plants in this Garden Area")));
+    header->addStretch(1);
+    header->addWidget(specimens_);
+    header->addWidget(filtered_);
+    header->addWidget(pageButton(this, "Command1", QStringLiteral("\u21BB"),
+                                 QStringLiteral("Refresh this list of plants")));
+    grid->addLayout(header, r++, 0, 1, 2);
+    grid->addWidget(list_, r++, 0, 1, 2);
+    grid->setRowStretch(r - 1, 1);
+
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(label(this, "lblThisArea", QStringLiteral("This Area")));
+    counts->addWidget(pltsinArea_);
+    counts->addWidget(label(this, "lblThisGarden", QStringLiteral("This Garden")));
+    counts->addWidget(pltsInGard_);
+    counts->addWidget(label(this, "lblShowing", QStringLiteral("Showing")));
+    counts->addWidget(pltsShowing_);
+    counts->addWidget(lbTotCost_);
+    counts->addWidget(totCost_);
+    counts->addWidget(lbTotSell_);
+    counts->addWidget(totSell_);
+    counts->addStretch(1);
+    counts->addWidget(pageButton(this, "GaRemove", QStringLiteral("Remove")));
+    grid->addLayout(counts, r++, 0, 1, 2);
+
+    auto* finder = new QHBoxLayout;
+    finder->addWidget(
+        label(this, "lbMsgFind", QStringLiteral("Type in these boxes to find a plant to add to this area")));
+    finder->addStretch(1);
+    finder->addWidget(og2_);
+    grid->addLayout(finder, r++, 0, 1, 2);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(label(this, "lbSpecies", QStringLiteral("Species")));
+    boxes->addWidget(ts_, 1);
+    boxes->addWidget(label(this, "lbCultivar", QStringLiteral("Cultivar")));
+    boxes->addWidget(tc_, 1);
+    boxes->addWidget(pageButton(this, "cmdSelect", QStringLiteral("Find a plant"),
+                                QStringLiteral("Select a plant to add to this garden area")));
+    grid->addLayout(boxes, r++, 0, 1, 2);
+
+    auto* years = new QHBoxLayout;
+    years->addWidget(label(this, "lb_yers", QStringLiteral("This Garden in:")));
+    years->addWidget(yersx_);
+    years->addWidget(nextYear_);
+    years->addWidget(prevYear_);
+    years->addWidget(notshown_, 1);
+    years->addWidget(cmdNotShown_);
+    years->addWidget(pageButton(this, "cmdTrace", QStringLiteral("Trace"),
+                                QStringLiteral("Use this button if plant exists in your database")));
+    years->addWidget(pageButton(this, "GardenPhotos", QStringLiteral("Garden Photos")));
+    years->addWidget(pageButton(this, "cmdPrint", QStringLiteral("Print")));
+    grid->addLayout(years, r++, 0, 1, 2);
+}
+
+void GardensPage::wire()
+{
+    auto on = [this](const char* name, auto fn) {
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
+    };
+    on("PrevGr", [this] { stepGardener(false); });
+    on("NextGr", [this] { stepGardener(true); });
+    on("PrevArea", [this] { stepArea(false); });
+    on("NextArea", [this] { stepArea(true); });
+    on("cmdww", [this] { editGardens(); });
+    on("Command1", [this] { areaChanged(); });
+    on("NextYear", [this] { stepYear(true); });
+    on("PrevYear", [this] { stepYear(false); });
+    on("cmdTrace", [this] { trace(); });
+    on("GardenPhotos", [this] { gardenPhotos(); });
+    on("cmdPrint", [this] { printMenu(); });
+    on("cmdSelect", [this] {
+        // "Find a plant" is the "Add a plant" button searching the master once.
+        Session& s = session();
+        const int pref = s.puAddPref;
+        s.puAddPref = 2;
+        if (auto* add = window_.findChild<QPushButton*>(QStringLiteral("ADDaPlant")))
+            add->click();
+        s.puAddPref = pref;
+    });
+    on("GaRemove", [this] {
+        window_.prompter().message(
+            QStringLiteral(
+                "Not done yet\n\na) If the plant has specimens\nRemove the specimens from this garden area\n"
+                "When all specimens linked to this area are moved or deleted, they will not appear in this "
+                "list\n\na) If the plant DOES NOT has specimens\nOn the Toolbar,click Edit (Profile) to get "
+                "to screen ZK100S36\nIn screen ZK100S36, use the REMOVE FROM HERE button"),
+            QStringLiteral("Info"), Icon::Information);
+    });
+
+    connect(grindx_, &QComboBox::activated, this, guarded([this](int) { gardenerChanged(); }));
+    connect(areaindx_, &QComboBox::activated, this, guarded([this](int) { areaChanged(); }));
+    connect(yersx_, &QComboBox::activated, this, guarded([this](int) { yearChanged(); }));
+    connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
+    connect(list_, &QListView::doubleClicked, this,
+            guarded([this](const QModelIndex&) { doubleClickLine(); }));
+    connect(list_, &QListView::customContextMenuRequested, this,
+            guarded([this](const QPoint&) { rightClickLine(); }));
+
+    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) {
+        session().puShowSpmns = on;
+        if (PlantsPage* p = window_.plantsPage())
+            p->setSpecimensTick(on);
+        if (QWidget* options = window_.pageFrame()->widget(MainWindow::PgO))
+            if (auto* box = options->findChild<QCheckBox*>(QStringLiteral("chkShowSpec"))) {
+                const QSignalBlocker quiet(box);
+                box->setChecked(on);
+            }
+    });
+    connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool) {
+                // Shown only while ticked: unticking clears the filters.
+                QWidget* filter = window_.pageFrame()->widget(MainWindow::PgF);
+                for (const char* name : {"cmdCLRfilter", "cmdRefresh"})
+                    if (auto* b =
+                            filter ? filter->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr)
+                        b->click();
+            }));
+
+    connect(ts_, &QLineEdit::textEdited, this,
+            guarded([this](const QString&) { lookUp(QLatin1String(kMatchSpecies)); }));
+    connect(tc_, &QLineEdit::textEdited, this,
+            guarded([this](const QString&) { lookUp(QLatin1String(kMatchCultivar)); }));
+    connect(&matchList(), &MatchList::picked, this,
+            guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
+    for (QLineEdit* box : {ts_, tc_})
+        box->installEventFilter(this);
+}
+
+void GardensPage::showParams()
+{
+    Session& s = session();
+    const bool suppliers = keyAt(s, s.gr, s.grindx) == 3;
+    param1_->setText(suppliers ? QStringLiteral("SPECIAL") : s.param1().trimmed());
+    param2_->setText(suppliers ? QStringLiteral("Suppliers") : s.param2().trimmed());
+}
+
+void GardensPage::setSpecimensTick(bool on)
+{
+    const QSignalBlocker quiet(specimens_);
+    specimens_->setChecked(on);
+}
+
+void GardensPage::setFiltered(bool on)
+{
+    const QSignalBlocker quiet(filtered_);
+    filtered_->setChecked(on);
+    filtered_->setEnabled(on);
+    filtered_->setVisible(on);
+}
+
+void GardensPage::notice(const QString& text, const QString& title, int ms)
+{
+    window_.prompter().notice(text, title, Icon::Question, ms);
+}
+
+// ------------------------------------------------------- gardener and area
+
+bool GardensPage::hasAreas() const
+{
+    return !onlyPlaceholder(session(), session().area);
+}
+
+void GardensPage::requery()
+{
+    Session& s = session();
+    grModel_->reload();
+    areaModel_->reload();
+    yearsModel_->reload();
+    chooseGardener(s.grindx);
+    chooseArea(s.areaindx);
+    const QSignalBlocker quiet(yersx_);
+    yersx_->setCurrentIndex(std::clamp(window_.YERS.chosen, 1, int(window_.YERS.rows.size())) - 1);
+}
+
+void GardensPage::chooseGardener(int row)
+{
+    const QSignalBlocker quiet(grindx_);
+    grindx_->setCurrentIndex(row >= 1 && row <= grModel_->rowCount() ? row - 1 : -1);
+}
+
+void GardensPage::chooseArea(int row)
+{
+    const QSignalBlocker quiet(areaindx_);
+    areaindx_->setCurrentIndex(row >= 1 && row <= areaModel_->rowCount() ? row - 1 : -1);
+}
+
+void GardensPage::rebuildYears(qint64 grno)
+{
+    Session& s = session();
+    window_.YERS = mainwindow::getyers(s, grno, window_.YERS.snapyear);
+    window_.listOptions.snapyear = window_.YERS.snapyear;
+    yearsModel_->reload();
+    {
+        const QSignalBlocker quiet(yersx_);
+        yersx_->setCurrentIndex(window_.YERS.chosen - 1);
+    }
+    if (PlantsPage* p = window_.plantsPage())
+        p->setYearText(window_.YERS.rows.value(window_.YERS.chosen - 1).label);
+}
+
+void GardensPage::gardenerChanged()
+{
+    Session& s = session();
+    const int row = grindx_->currentIndex() + 1;
+    s.grindx = row;
+    if (row < 1) {
+        s.grno = s.initno;
+        rebuildYears(s.initno);
+        return;
+    }
+    if (onlyPlaceholder(s, s.gr)) {
+        s.grno = s.initno;
+        initList();
+        rebuildYears(s.initno);
+        return;
+    }
+    s.grno = keyAt(s, s.gr, row);
+    rebuildYears(s.grno);
+    plantdata::fillarea(s, row);
+    s.areaindx = std::max(1, int(s.nPubVar1));
+    areaModel_->reload();
+    chooseArea(s.areaindx);
+    if (hasAreas())
+        fillList();
+    else
+        initList();
+    showParams();
+    window_.setdivider();
+    window_.totgardplts();
+}
+
+void GardensPage::areaChanged()
+{
+    Session& s = session();
+    int grRow = grindx_->currentIndex() + 1;
+    int areaRow = areaindx_->currentIndex() + 1;
+    if (grRow > s.gr.size()) {
+        grRow = int(s.gr.size());
+        areaRow = 1;
+        chooseGardener(grRow);
+        chooseArea(areaRow);
+    } else if (areaRow > s.area.size()) {
+        areaRow = int(s.area.size());
+        chooseArea(areaRow);
+    }
+    s.grindx = grRow;
+    s.areaindx = areaRow;
+    if (grRow < 1 || areaRow < 1 || !hasAreas()) {
+        initList();
+        return;
+    }
+    fillList();
+    window_.setdivider();
+    const ListLines& lines = window_.gPLTS.lines;
+    int first = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        if (mainwindow::isPlantLine(lines.at(i), s.initno) && lines.at(i).plantno > 0) {
+            first = i;
+            break;
+        }
+    selectRow(first);
+    clickLine();
+    areaindx_->setFocus();
+}
+
+void GardensPage::stepGardener(bool forward)
+{
+    const int row = grindx_->currentIndex() + 1;
+    const int count = grModel_->rowCount();
+    if (count < 1)
+        return;
+    if (row < 1) {
+        // With no gardener chosen either step starts at the first one.
+        chooseGardener(1);
+        gardenerChanged();
+        if (!forward)
+            notice(QStringLiteral("First Gardener is displayed"), kInformation, 500);
+        return;
+    }
+    if (!forward && row == 1) {
+        notice(QStringLiteral("First Gardener is displayed"), kInformation, 500);
+        return;
+    }
+    if (forward && row >= count) {
+        notice(QStringLiteral("Last gardener is displayed"), kInformation, 500);
+        return;
+    }
+    chooseGardener(forward ? row + 1 : row - 1);
+    gardenerChanged();
+}
+
+void GardensPage::stepArea(bool forward)
+{
+    if (grindx_->currentIndex() < 0)
+        return;
+    const int row = areaindx_->currentIndex() + 1;
+    const int count = areaModel_->rowCount();
+    if (row < 1) {
+        // No area chosen: the first area, whichever way (not the second).
+        chooseArea(1);
+        areaChanged();
+        if (!forward)
+            notice(QStringLiteral("First Area in Garden is displayed"), kInformation, 500);
+        return;
+    }
+    if (!forward && row == 1) {
+        notice(QStringLiteral("First Area in Garden is displayed"), kInformation, 500);
+        return;
+    }
+    if (forward && row >= count) {
+        notice(QStringLiteral("Last Area in Garden is displayed"), kInformation, 500);
+        return;
+    }
+    chooseArea(forward ? row + 1 : row - 1);
+    areaChanged();
+}
+
+void GardensPage::getnextga()
+{
+    Session& s = session();
+    const int grRow = grindx_->currentIndex() + 1;
+    const int areaRow = areaindx_->currentIndex() + 1;
+    if (grRow < 1) {
+        // The first gardener's first area, not its second.
+        if (grModel_->rowCount() < 1)
+            return;
+        chooseGardener(1);
+        gardenerChanged();
+        chooseArea(1);
+    } else if (areaRow < 1) {
+        chooseArea(1);
+    } else {
+        chooseArea(areaRow >= int(s.area.size()) ? 1 : areaRow + 1);
+    }
+    areaChanged();
+}
+
+void GardensPage::getprevga()
+{
+    Session& s = session();
+    const mainwindow::AreaStep step = mainwindow::prevArea(
+        grindx_->currentIndex() + 1, areaindx_->currentIndex() + 1, int(s.gr.size()), int(s.area.size()));
+    if (step.grindx < 1)
+        return;
+    if (step.grindx != grindx_->currentIndex() + 1) {
+        chooseGardener(step.grindx);
+        s.grindx = step.grindx;
+        s.grno = keyAt(s, s.gr, step.grindx);
+        plantdata::fillarea(s, step.grindx);
+        areaModel_->reload();
+    }
+    chooseArea(step.grindx == grindx_->currentIndex() + 1 && step.areaindx > int(s.area.size())
+                   ? int(s.area.size())
+                   : step.areaindx);
+    s.grindx = grindx_->currentIndex() + 1;
+    s.areaindx = areaindx_->currentIndex() + 1;
+    if (!hasAreas()) {
+        initList();
+    } else {
+        fillList();
+        window_.setdivider();
+    }
+    selectRow(int(window_.gPLTS.lines.size()) - 1);
+    clickLine();
+}
+
+void GardensPage::editAreaNotes()
+{
+    Session& s = session();
+    const qint64 grno = keyAt(s, s.gr, s.grindx);
+    const qint64 area = keyAt(s, s.area, s.areaindx);
+    if (s.isNoRecord(grno) || s.isNoRecord(area))
+        return;
+    const db::Database& db = s.data();
+    const QVector<QVariantList> gardener = db.rows(
+        QStringLiteral(
+            "SELECT firstname, surname FROM gardener WHERE grno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+        {grno});
+    if (gardener.isEmpty()) {
+        window_.prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
+                                   Icon::Question);
+        return;
+    }
+    const QVector<QVariantList> row =
+        db.rows(QStringLiteral("SELECT recno, areadesc, areanotes FROM gnareas "
+                               "WHERE grno = ? AND gnareacd = ? AND deleted = 0 "
+                               "ORDER BY recno LIMIT 1"),
+                {grno, area});
+    if (row.isEmpty()) {
+        window_.prompter().message(QStringLiteral("Record not found in GNAREAS"), QStringLiteral("WARNING"),
+                                   Icon::Question);
+        return;
+    }
+    const QString grname =
+        gardener[0][0].toString().trimmed() + QLatin1Char(' ') + gardener[0][1].toString().trimmed();
+    const qint64 recno = row[0][0].toLongLong();
+    s.datamode = row[0][1].toString().trimmed();
+    s.info = row[0][2].toString();
+    s.acceptchg = false;
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S09"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("mode"), QStringLiteral("G_AREA_NOTES")},
+                                             {QStringLiteral("grname"), grname.trimmed()}});
+    if (r.quitting || !s.acceptchg)
+        return;
+    if (s.VQreadonly || db.isReadOnly()) {
+        window_.prompter().message(
+            QStringLiteral("This database is READ ONLY\n\nYou can copy plants from this database\n"
+                           "You can NOT: Add, Change or Delete anything on this database"),
+            QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    db::Transaction tx(db);
+    db.update(QStringLiteral("gnareas"), recno, {{QStringLiteral("areanotes"), s.info}});
+    tx.commit();
+}
+
+void GardensPage::editGardens()
+{
+    Session& s = session();
+    window_.freshenBefore();
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S10"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("grindx"), s.grindx}});
+    if (r.quitting)
+        return;
+    window_.freshenAfter();
+}
+
+// ----------------------------------------------------------------- the list
+
+void GardensPage::fillList()
+{
+    Session& s = session();
+    window_.gPLTS = mainwindow::fillgaplts(s, window_.listOptions, s.grindx, s.areaindx);
+    window_.oGrno = window_.gPLTS.choice.grno;
+    window_.oGnareacd = window_.gPLTS.choice.gnareacd;
+    window_.skippedcount = window_.gPLTS.skipped;
+    linesModel_->reload();
+    showCounts();
+    setFiltered(window_.listOptions.gardensFilterOn());
+}
+
+void GardensPage::initList()
+{
+    window_.gPLTS = mainwindow::initgaplts(session());
+    linesModel_->reload();
+    showCounts();
+}
+
+void GardensPage::showCounts()
+{
+    const mainwindow::GardensList& g = window_.gPLTS;
+    pltsinArea_->setText(QString::number(g.inArea));
+    pltsShowing_->setText(QString::number(g.showing));
+    totCost_->setText(amount(g.totalCost));
+    totSell_->setText(amount(g.totalSell));
+    lbTotCost_->setVisible(g.showCost);
+    totCost_->setVisible(g.showCost);
+    lbTotSell_->setVisible(g.showSell);
+    totSell_->setVisible(g.showSell);
+    notshown_->setText(g.notShown);
+    notshown_->setVisible(g.showNotShown);
+    cmdNotShown_->setVisible(g.showNotShown);
+}
+
+int GardensPage::selectedRow() const
+{
+    const QModelIndex i = list_->currentIndex();
+    return i.isValid() && list_->selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void GardensPage::selectRow(int row)
+{
+    if (row < 0 || row >= linesModel_->rowCount()) {
+        list_->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex i = linesModel_->index(row);
+    list_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(i);
+}
+
+std::optional<ListPick> GardensPage::selectedLine() const
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= window_.gPLTS.lines.size())
+        return std::nullopt;
+    const ListLine& l = window_.gPLTS.lines.at(row);
+    return ListPick{l.plantno, l.ref};
+}
+
+void GardensPage::clickLine()
+{
+    if (!window_.doGPLTSclickcode)
+        return;
+    Session& s = session();
+    const int row = selectedRow();
+    if (row < 0 || row >= window_.gPLTS.lines.size()) {
+        window_.showNoPlant();
+        return;
+    }
+    const ListLine line = window_.gPLTS.lines.at(row);
+    if (line.plantno == s.initno) {
+        if (!window_.showNoPlant())
+            return;
+        // A line counting left-out specimens, or the current place of a historic one.
+        if (line.ref != 0 && line.ref != s.initno)
+            showExcluded(line.ref);
+        return;
+    }
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    window_.oGrno = choice.grno;
+    window_.oGnareacd = choice.gnareacd;
+    const bool specimenLine = line.ref > 0 && line.ref != s.initno;
+    const qint64 before = window_.editrecno;
+    const PlantShown shown = window_.showPlant(line.plantno, specimenLine ? line.specimenno : 0);
+    if (shown == PlantShown::Stayed)
+        return;
+    if (shown == PlantShown::Missing) {
+        window_.editrecno = 0;
+        return;
+    }
+    window_.firstclick = window_.editrecno != before;
+    window_.hPlantno = line.plantno;
+    if (!s.puShowSpmns) {
+        armPlantToolbar();
+        return;
+    }
+    if (line.ref == 0) {
+        showSpecimens(row);
+        armPlantToolbar();
+    } else if (line.ref == s.initno) {
+        addSpecimen();
+    } else {
+        armSpecimenToolbar(line.ref);
+    }
+}
+
+void GardensPage::showSpecimens(int row)
+{
+    Session& s = session();
+    ListLines& lines = window_.gPLTS.lines;
+    const ListLine plant = lines.at(row);
+    window_.PLTSinGA = plant.qty;
+    mainwindow::SpecimenLinesRequest req;
+    req.plantno = plant.plantno;
+    req.page = mainwindow::Page::Gardens;
+    req.choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    req.qtyInArea = plant.qty;
+    const mainwindow::SpecimenLines sl = mainwindow::getsmns(s, window_.listOptions, req);
+    window_.smns = sl.lines;
+    window_.smCount = sl.count;
+    window_.smCostPrice = sl.cost;
+    window_.smSellPrice = sl.sell;
+
+    ListLines under;
+    if (plant.historic) {
+        under << ListLine{QStringLiteral("     This is a Historic location record for a specimen"),
+                          0,
+                          s.initno,
+                          0,
+                          plant.orderRow,
+                          0,
+                          false};
+        const bool leftOut = std::any_of(sl.lines.begin(), sl.lines.end(), [&](const ListLine& l) {
+            return l.plantno == s.initno && l.ref == plant.plantno;
+        });
+        if (leftOut)
+            under << ListLine{QStringLiteral("     Click to show current location for this specimen"),
+                              s.initno,
+                              plant.plantno,
+                              0,
+                              plant.orderRow,
+                              0,
+                              false};
+    } else {
+        for (const ListLine& l : sl.lines)
+            under << ListLine{l.text, l.plantno, l.ref, 0, plant.orderRow, l.specimenno, false};
+    }
+    const int at = mainwindow::showUnder(lines, row, under);
+    linesModel_->reload();
+    selectRow(at);
+}
+
+void GardensPage::addSpecimen()
+{
+    Session& s = session();
+    if (s.VQreadonly) {
+        notice(kCannotAdd, kInformation, 1000);
+        return;
+    }
+    window_.freshenBefore();
+    window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
+                      {{QStringLiteral("adding"), true},
+                       {QStringLiteral("grindx"), s.grindx},
+                       {QStringLiteral("areaindx"), s.areaindx},
+                       {QStringLiteral("page"), 1}});
+}
+
+void GardensPage::openSpecimen(qint64 recno)
+{
+    window_.wf604.SMNoption.clear();
+    window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
+                      {{QStringLiteral("adding"), false},
+                       {QStringLiteral("specimen"), recno},
+                       {QStringLiteral("page"), 1}});
+}
+
+void GardensPage::showExcluded(qint64 plantno)
+{
+    Session& s = session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, window_.smns, choice);
+    QVariantList flags;
+    for (const mainwindow::ExclusionRow& r : rows)
+        flags << QString(r.flag);
+    window_.openChild(QStringLiteral("ZK100S86"), QStringLiteral("XXXX"),
+                      {{QStringLiteral("plantno"), plantno},
+                       {QStringLiteral("lines"), mainwindow::excludedScreenLines(rows)},
+                       {QStringLiteral("flags"), flags}});
+}
+
+void GardensPage::armPlantToolbar()
+{
+    Session& s = session();
+    window_.wf604 = Wf604{};
+    window_.wf604.wfPLTrecno = window_.editrecno;
+    if (s.puShowS6970 && (!s.puClickTwice || !window_.firstclick))
+        window_.armTimer(QStringLiteral("DoZK100S70"), 150);
+}
+
+void GardensPage::armSpecimenToolbar(qint64 specimenRecno)
+{
+    if (!session().puShowS6970)
+        return;
+    window_.wf604 = Wf604{};
+    window_.wf604.wfPLTrecno = window_.editrecno;
+    window_.wf604.wfSMNrecno = specimenRecno;
+    window_.armTimer(QStringLiteral("DoZK100S69"), 50);
+}
+
+void GardensPage::doubleClickLine()
+{
+    Session& s = session();
+    const int row = selectedRow();
+    if (row < 0 || row >= window_.gPLTS.lines.size())
+        return;
+    const ListLine line = window_.gPLTS.lines.at(row);
+    if (line.plantno == s.initno || line.plantno <= 0)
+        return;
+    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    if (recno == 0) {
+        window_.prompter().notice(QStringLiteral("ERROR:- Original record not found"),
+                                  QStringLiteral("Warning"), Icon::Information, 1000);
+        return;
+    }
+    if (line.ref > 0) {
+        if (line.ref != s.initno)
+            openSpecimen(line.ref);
+        return;
+    }
+    window_.hplrecno = recno;
+    window_.hPlantno = line.plantno;
+    s.adding = false;
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S36"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("caller"), QStringLiteral("ZK037S01")}});
+    if (r.quitting)
+        return;
+    // Deleted rows count here: the profile may have deleted the plant.
+    const bool stands =
+        s.data()
+            .scalar(QStringLiteral("SELECT count(*) FROM plants WHERE recno = ? AND deleted = 0"), {recno})
+            .toLongLong() > 0;
+    fillList();
+    const ListLines& lines = window_.gPLTS.lines;
+    int target = 0;
+    if (stands) {
+        target = std::max(0, mainwindow::rowOfPlant(lines, line.plantno, s.initno));
+    } else if (row > 0) {
+        target = row >= lines.size() ? int(lines.size()) - 1 : row;
+    }
+    selectRow(target);
+    clickLine();
+}
+
+void GardensPage::rightClickLine()
+{
+    Session& s = session();
+    const std::optional<ListPick> line = selectedLine();
+    if (!line || line->plantno == s.initno || line->plantno <= 0)
+        return;
+    if (MainWindow::makePlantCurrent(s, line->plantno) == 0) {
+        window_.prompter().message(QStringLiteral("Record not found in PLANTS"), QStringLiteral("Warning"),
+                                   Icon::Question);
+        return;
+    }
+    if (auto* b = window_.findChild<QAbstractButton*>(QStringLiteral("showMAINpic")))
+        b->click();
+}
+
+void GardensPage::stepPlant(bool forward)
+{
+    Session& s = session();
+    const ListLines& lines = window_.gPLTS.lines;
+    const int n = int(lines.size());
+    const int row = selectedRow();
+    if (n == 0)
+        return;
+    if (row < 0) {
+        selectRow(0);
+        clickLine();
+        return;
+    }
+    if (lines.at(row).plantno == s.initno) {
+        forward ? getnextga() : getprevga();
+        return;
+    }
+    auto plantLine = [&](int i) {
+        return mainwindow::isPlantLine(lines.at(i), s.initno) && lines.at(i).plantno > 0;
+    };
+    if (forward) {
+        for (int i = row + 1; i < n; ++i)
+            if (plantLine(i)) {
+                selectRow(i);
+                clickLine();
+                return;
+            }
+        getnextga();
+    } else {
+        for (int i = row - 1; i >= 0; --i)
+            if (plantLine(i)) {
+                selectRow(i);
+                clickLine();
+                return;
+            }
+        getprevga();
+    }
+}
+
+// ----------------------------------------------------------- season years
+
+void GardensPage::yearChanged()
+{
+    Session& s = session();
+    mainwindow::SeasonYears& y = window_.YERS;
+    const int row = std::clamp(yersx_->currentIndex() + 1, 1, int(y.rows.size()));
+    y.chosen = row;
+    y.snapyear = y.rows.at(row - 1).year;
+    window_.listOptions.snapyear = y.snapyear;
+    setFiltered(window_.listOptions.gardensFilterOn());
+    window_.doGPLTSclickcode = false;
+    areaChanged();
+    window_.doGPLTSclickcode = true;
+    if (PlantsPage* p = window_.plantsPage())
+        p->setYearText(y.rows.at(row - 1).label);
+    if (window_.TracePlantno != 0) {
+        const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, window_.TracePlantno, s.initno);
+        if (at >= 0) {
+            selectRow(at);
+            clickLine();
+        }
+    }
+}
+
+void GardensPage::setYearButtons(bool nextEnabled, bool prevEnabled)
+{
+    nextYear_->setEnabled(nextEnabled);
+    prevYear_->setEnabled(prevEnabled);
+}
+
+bool GardensPage::stepYear(bool newer)
+{
+    const int row = yersx_->currentIndex() + 1;
+    const int last = int(window_.YERS.rows.size());
+    bool next = nextYear_->isEnabled();
+    bool prev = prevYear_->isEnabled();
+    if (newer) {
+        if (row <= 1)
+            return false;
+        {
+            const QSignalBlocker quiet(yersx_);
+            yersx_->setCurrentIndex(row - 2);
+        }
+        yearChanged();
+        prev = true;
+        next = row - 1 != 1;
+    } else {
+        if (row >= last) {
+            window_.prompter().notice(QStringLiteral("Beginning of Years that can be analysed"),
+                                      QStringLiteral("Warning"), Icon::Question, 2000);
+            return false;
+        }
+        {
+            const QSignalBlocker quiet(yersx_);
+            yersx_->setCurrentIndex(row);
+        }
+        yearChanged();
+        next = true;
+        prev = row + 1 != last;
+    }
+    setYearButtons(next, prev);
+    if (PlantsPage* p = window_.plantsPage())
+        p->setYearButtons(next, prev);
+    return true;
+}
+
+// ------------------------------------------------ tracing, photos, printing
+
+void GardensPage::trace()
+{
+    Session& s = session();
+    Prompter& p = window_.prompter();
+    if (window_.TracePlantno != 0) {
+        window_.TracePlantno = 0;
+        p.message(QStringLiteral("Trace has been removed"), kInformation, Icon::Information);
+        return;
+    }
+    const std::optional<ListPick> line = selectedLine();
+    if (!line) {
+        p.message(QStringLiteral("To Trace plant history:-\n\nClick on a plant and try again"),
+                  QStringLiteral("Help"), Icon::Information);
+        return;
+    }
+    if (line->plantno == s.initno) {
+        p.message(QStringLiteral("To trace plant history:-\n\nClick on a plant and try again"),
+                  QStringLiteral("Info"), Icon::Information);
+        return;
+    }
+    const db::Database& db = s.data();
+    if (!plantdata::readPlantNameParts(db, line->plantno)) {
+        p.message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    window_.TracePlantno = line->plantno;
+    const QString name =
+        plantdata::getPlname(db, line->plantno, plantdata::NameSwitches{},
+                             plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(db));
+    p.notice(QStringLiteral("Tracing ") + name, QStringLiteral("Info"), Icon::Information, 2000);
+}
+
+void GardensPage::gardenPhotos()
+{
+    Session& s = session();
+    if (s.VQreadonly || s.data().isReadOnly()) {
+        window_.prompter().message(QStringLiteral("Not allowed when using a Read Only database on CD or DVD"),
+                                   QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    const mainwindow::GardenView view{keyAt(s, s.gr, s.grindx), keyAt(s, s.area, s.areaindx)};
+    s.grno = view.grno;
+    s.gnareacd = view.gnareacd;
+    window_.beforeGrno = view.grno;
+    window_.beforeArea = view.gnareacd;
+    mainwindow::handOverToPhotoBrowser(s, view);
+    const std::optional<ListPick> line = selectedLine();
+    window_.hPlantno = line ? line->plantno : 0;
+    const QString progname = s.progname;
+    const ChildResult r = window_.openChild(QStringLiteral("ZK605S01"), QStringLiteral("XXXX"));
+    if (r.quitting)
+        return;
+    // The browser reports errors under its own name while it runs.
+    s.progname = progname;
+    if (Application* app = Application::instance())
+        if (ErrorHandler* h = app->errorHandler())
+            h->setProgram(progname);
+    // The codes only: the browser cleared its "called" flag and must find it clear.
+    mainwindow::writeSetting(
+        s.data(), QLatin1String(mainwindow::kPhotoBrowserHandOverKey),
+        {{QStringLiteral("settingn1"), view.grno}, {QStringLiteral("settingn2"), view.gnareacd}}, false);
+    window_.freshenAfter(window_.beforeGrno, window_.beforeArea);
+    const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, window_.hPlantno, s.initno);
+    if (at >= 0) {
+        selectRow(at);
+        clickLine();
+    }
+}
+
+Report GardensPage::printReport(bool withSpecimens)
+{
+    Session& s = session();
+    const mainwindow::ListPreferences& prefs = window_.listOptions.prefs;
+    const bool totals = prefs.totalCost || prefs.totalSell;
+    Report rep;
+    rep.layout = prefs.totalCost
+                     ? QStringLiteral("ZK604R09")
+                     : (prefs.totalSell ? QStringLiteral("ZK604R08") : QStringLiteral("ZK604R10"));
+    const QString grname =
+        s.grindx >= 1 && s.grindx <= s.gr.size() ? s.gr.at(s.grindx - 1).text.trimmed() : QString();
+    s.areadesc =
+        s.areaindx >= 1 && s.areaindx <= s.area.size() ? s.area.at(s.areaindx - 1).text.trimmed() : QString();
+    rep.title = grname + QStringLiteral(" - ") + s.areadesc;
+    rep.columns = totals ? QStringList{QStringLiteral("Plant"), QStringLiteral("Cost"),
+                                       QStringLiteral("Sell"), QStringLiteral("Specimens")}
+                         : QStringList{QStringLiteral("Plant")};
+    const mainwindow::GardensList& g = window_.gPLTS;
+    const QVector<plantdata::PlantOrderRow>& order = g.plorder.rows();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    for (const ListLine& line : g.lines) {
+        if (line.ref != 0 || line.plantno == s.initno || line.plantno <= 0)
+            continue;
+        QStringList row;
+        if (totals) {
+            const plantdata::PlantOrderRow* o =
+                line.orderRow >= 1 && line.orderRow <= order.size() ? &order.at(line.orderRow - 1) : nullptr;
+            row << withoutPrice(line.text) << amount(o ? o->calcedcost : 0) << amount(o ? o->calcedsell : 0)
+                << QString::number(o ? o->calcedsmns : 0);
+        } else {
+            row << line.text;
+        }
+        rep.rows << row;
+        if (!withSpecimens)
+            continue;
+        mainwindow::SpecimenLinesRequest req;
+        req.plantno = line.plantno;
+        req.page = mainwindow::Page::Gardens;
+        req.choice = choice;
+        req.qtyInArea = line.qty;
+        for (const ListLine& sp : mainwindow::getsmns(s, window_.listOptions, req).lines) {
+            if (sp.ref == s.initno)
+                continue; // the add line
+            QStringList srow{QStringLiteral("    ") + sp.text};
+            if (totals)
+                srow << QString() << QString() << QString();
+            rep.rows << srow;
+        }
+    }
+    return rep;
+}
+
+void GardensPage::printMenu()
+{
+    Session& s = session();
+    if (!mainwindow::getgrandga(s, s.grindx, s.areaindx).chosen()) {
+        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        return;
+    }
+    const int line = window_.shortMenu().showMenu(
+        {QStringLiteral("Print Preview(include specimens)"), QStringLiteral("Print (include specimens)"),
+         kMenuSeparator, QStringLiteral("Print Preview(exclude specimens)"),
+         QStringLiteral("Print (exclude specimens)")});
+    if (line != 1 && line != 2 && line != 4 && line != 5)
+        return;
+    const Report rep = printReport(line <= 2);
+    if (line == 1 || line == 4) {
+        preview(rep, &window_);
+        return;
+    }
+    QPrinter printer;
+    if (window_.prompter().choosePrinter(printer, rep.title))
+        print(rep, printer);
+}
+
+// ------------------------------------------------------ typed look-ups
+
+MatchList& GardensPage::matchList() const
+{
+    return MatchList::of(&window_);
+}
+
+MatchSource GardensPage::source() const
+{
+    const Session& s = session();
+    return masterData_->isChecked() && s.puMasterOpen && plantdata::masterAttached(s.data())
+               ? MatchSource::Master
+               : MatchSource::Mine;
+}
+
+bool GardensPage::eventFilter(QObject* watched, QEvent* e)
+{
+    // Leaving a box with its matches showing hands them the keyboard.
+    if ((watched == ts_ || watched == tc_) && e->type() == QEvent::Leave) {
+        MatchList& arx = matchList();
+        if (arx.isVisible())
+            arx.setFocus(Qt::MouseFocusReason);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void GardensPage::lookUp(const QString& mode)
+{
+    Session& s = session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    window_.oGrno = choice.grno;
+    window_.oGnareacd = choice.gnareacd;
+    if (!choice.chosen()) {
+        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        return;
+    }
+    window_.ctrlInUse = mode;
+    MatchList& arx = matchList();
+    QLineEdit* box = mode == QLatin1String(kMatchSpecies) ? ts_ : tc_;
+    const QString text = box->text();
+    if (box == ts_ && arx.isVisible()) {
+        // A blank typed after the letters picks the first match.
+        int lead = 0;
+        while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
+            ++lead;
+        const int at = box->cursorPosition() - lead;
+        if (at >= 1 && text.at(lead + at - 1) == QLatin1Char(' ')) {
+            arx.pick(0);
+            return;
+        }
+    }
+    const QString key = matchKey(text);
+    if (key.size() < kMatchMinLength) {
+        arx.hide();
+        return;
+    }
+    const db::Database& db = s.data();
+    if (box == ts_)
+        arx.setRows(mode, lookupSpecies(db, key, source()));
+    else
+        arx.setFeed(mode, std::make_unique<CultivarMatches>(db, key, source(), s.hasSSPindx));
+    if (!arx.rows().isEmpty())
+        arx.showAt(box, true, 300, 170);
+}
+
+std::optional<qint64> GardensPage::userPlantOf(qint64 recno, MatchSource src)
+{
+    Session& s = session();
+    const db::Database& db = s.data();
+    if (src == MatchSource::Mine) {
+        const QVariant no =
+            db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ? AND deleted = 0"), {recno});
+        if (!no.isValid() || no.isNull())
+            return std::nullopt;
+        return no.toLongLong();
+    }
+    const QVariant masterNo =
+        db.scalar(QStringLiteral("SELECT plantno FROM %1.plants WHERE recno = ? AND deleted = 0")
+                      .arg(plantdata::kMasterSchema),
+                  {recno});
+    if (!masterNo.isValid() || masterNo.isNull())
+        return std::nullopt;
+    const plantdata::NuPlant nu =
+        plantdata::addFromMaster(s, window_.prompter(), masterNo.toLongLong(), true);
+    if (nu.cancelled || nu.myrecnum == 0)
+        return std::nullopt;
+    const QVariant no = db.scalar(
+        QStringLiteral("SELECT plantno FROM plants WHERE recno = ? AND deleted = 0"), {nu.myrecnum});
+    if (!no.isValid() || no.isNull())
+        return std::nullopt;
+    return no.toLongLong();
+}
+
+std::optional<qint64> GardensPage::choosePlantOfSpecies(qint64 specRecno, MatchSource src)
+{
+    Session& s = session();
+    const db::Database& db = s.data();
+    const QString schema = src == MatchSource::Master ? plantdata::kMasterSchema : QString();
+    const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
+    const QVector<QVariantList> spec =
+        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
+                    .arg(prefix),
+                {specRecno});
+    if (spec.isEmpty())
+        return std::nullopt;
+    const qint64 genuscd = spec[0][0].toLongLong();
+    const qint64 speciescd = spec[0][1].toLongLong();
+    if (src == MatchSource::Mine)
+        s.lstgenuscd = genuscd;
+
+    // The candidates get a plant order of their own: the Gardens list's
+    // order (which its print reads) is left as the list made it.
+    plantdata::PlantOrder candidates = plantdata::mkPLORDERC();
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db, schema);
+    const plantdata::NameSwitches switches = mainwindow::listSwitches(s, window_.listOptions.prefs);
+    db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.genuscd = ? "
+                                                 "AND p.speciescd = ? AND p.deleted = 0 ORDER BY p.recno")
+                                      .arg(plantdata::plantNameColumns(db, schema), prefix));
+    st.bind(1, genuscd).bind(2, speciescd);
+    const int recnoColumn = st.columnCount() - 1;
+    while (st.next()) {
+        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+        plantdata::PlantOrderRow row;
+        row.plname = plantdata::getPlname(p, switches, prefs, types);
+        row.plixname = plantdata::getPlxname(p, prefs, types);
+        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+        row.colour = plantdata::colourText(p.colour);
+        row.plgroup = plantdata::typeText(p.group);
+        row.plantno = p.plantno;
+        row.recnum = st.integer(recnoColumn);
+        candidates.append(std::move(row));
+    }
+    if (candidates.isEmpty())
+        return std::nullopt;
+    const QVector<plantdata::PlantOrderRow>& rows = candidates.rows();
+    int chosen = 1;
+    if (rows.size() > 1) {
+        QVariantList list;
+        for (const plantdata::PlantOrderRow& r : rows)
+            list << QVariantMap{
+                {QStringLiteral("plname"), r.plname},         {QStringLiteral("plixname"), r.plixname},
+                {QStringLiteral("abrcollect"), r.abrcollect}, {QStringLiteral("colour"), r.colour},
+                {QStringLiteral("plgroup"), r.plgroup},       {QStringLiteral("plantno"), r.plantno},
+                {QStringLiteral("recnum"), r.recnum}};
+        const ChildResult r = window_.openChild(
+            QStringLiteral("ZK100S80"), QStringLiteral("XXXX"),
+            {{QStringLiteral("mode"), QStringLiteral("GARDEN")}, {QStringLiteral("plorder"), list}});
+        if (r.quitting)
+            return std::nullopt;
+        chosen = r.values.value(QStringLiteral("selRecno")).toInt();
+        if (chosen < 1 || chosen > rows.size())
+            return std::nullopt;
+    }
+    const plantdata::PlantOrderRow& pick = rows.at(chosen - 1);
+    if (src == MatchSource::Mine)
+        return pick.plantno;
+    return userPlantOf(pick.recnum, src);
+}
+
+void GardensPage::pickMatch(const QString& mode, int row)
+{
+    const bool cultivar = mode == QLatin1String(kMatchCultivar);
+    if (!cultivar && mode != QLatin1String(kMatchSpecies))
+        return; // another page's box filled the list
+    Session& s = session();
+    MatchList& arx = matchList();
+    if (row < 0 || row >= arx.rows().size())
+        return;
+    if (s.VQreadonly || s.data().isReadOnly()) {
+        notice(kCannotAdd, kInformation, 1000);
+        return;
+    }
+    const MatchRow picked = arx.rows().at(row);
+    const MatchSource src = source();
+    const std::optional<qint64> plantno =
+        cultivar ? userPlantOf(picked.recno, src) : choosePlantOfSpecies(picked.recno, src);
+    if (!plantno)
+        return;
+    if (addToArea(*plantno)) {
+        window_.setcolors();
+        arx.hide();
+    }
+}
+
+bool GardensPage::addToArea(qint64 plantno)
+{
+    Session& s = session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    window_.oGrno = choice.grno;
+    window_.oGnareacd = choice.gnareacd;
+    if (!choice.chosen()) {
+        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        return false;
+    }
+    if (mainwindow::addPlantToArea(s, choice.grno, choice.gnareacd, plantno) ==
+        mainwindow::AreaAdd::AlreadyThere) {
+        window_.prompter().notice(QLatin1String(mainwindow::kAlreadyInArea), kInformation, Icon::Information,
+                                  2000);
+        return false;
+    }
+    fillList();
+    window_.totgardplts();
+    const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, plantno, s.initno);
+    selectRow(at);
+    if (at >= 0)
+        clickLine();
+    window_.prompter().notice(QLatin1String(mainwindow::kAddedToArea), kInformation, Icon::Information, 1000);
+    return true;
+}
+
+} // namespace mb

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "mainwindow/ListLines.h"
+#include "mainwindow/screens/MatchList.h"
+#include "platform/report/Report.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QRadioButton;
+
+namespace mb {
+
+class ListLinesModel;
+class MainWindow;
+class Session;
+class TextRowsModel;
+struct ListPick;
+
+// The Gardens page (PgG): a gardener and one of the gardener's garden areas,
+// the plants placed in it (gPLTS) with the specimens of the clicked plant
+// under it, the season years the garden can be viewed in, and adding a plant
+// to the area by typing the beginning of its species or cultivar name.
+class GardensPage : public QWidget {
+    Q_OBJECT
+public:
+    GardensPage(MainWindow& window, QWidget* parent = nullptr);
+    ~GardensPage() override;
+
+    MainWindow& window() const { return window_; }
+
+    // ---- Gardener and area (Grindx, Areaindx).
+    // The change handlers of the two pickers; they read the rows chosen in them.
+    void gardenerChanged();
+    void areaChanged();
+    // Re-reads the row sources of Grindx, Areaindx and YERSx from the session
+    // and chooses rows grindx, areaindx and the chosen year, running nothing.
+    void requery();
+    // Chooses a gardener or area row (from 1; 0 none) without running its handler.
+    void chooseGardener(int row);
+    void chooseArea(int row);
+    // PrevGr / NextGr and PrevArea / NextArea.
+    void stepGardener(bool forward);
+    void stepArea(bool forward);
+    // The plant steps running past the end of the list: the next or previous
+    // area of the same gardener, wrapping round.
+    void getnextga();
+    void getprevga();
+    // Right-click of Areaindx: the area's notes in the notes editor.
+    void editAreaNotes();
+    // cmdww "Add/Edit": the gardens and areas screen.
+    void editGardens();
+
+    // ---- The list (GPLTSx over gPLTS).
+    // fillgaplts and initGAplts into the window's gPLTS, with the counts and totals.
+    void fillList();
+    void initList();
+    int selectedRow() const; // 0-based; -1 none
+    void selectRow(int row); // -1 clears the choice
+    std::optional<ListPick> selectedLine() const;
+    void clickLine(); // Click of GPLTSx on the selected line
+    void doubleClickLine();
+    void rightClickLine();
+    // NextPlant / PrevPlant while this page is active.
+    void stepPlant(bool forward);
+
+    // ---- Season years (YERSx).
+    void yearChanged();
+    // NextYear (towards newer years) and PrevYear; the Plants page's buttons
+    // run the same and enable and disable both pages' buttons alike. False
+    // when there was no year to step to.
+    bool stepYear(bool newer);
+    void setYearButtons(bool nextEnabled, bool prevEnabled);
+
+    // ---- Tracing, garden photos, printing.
+    void trace();
+    void gardenPhotos();
+    void printMenu();
+    // The area's list as the print layouts get it (wfPrintSell).
+    Report printReport(bool withSpecimens);
+
+    // ---- Typed look-ups and adding (TS, TC, OG2).
+    MatchList& matchList() const;
+    MatchSource source() const;
+    // A keystroke that changed TS ("J") or TC ("H").
+    void lookUp(const QString& mode);
+    // The pick of a row of the match list in mode "H" or "J".
+    void pickMatch(const QString& mode, int row);
+    // Adds the plant to the chosen area, or says it is there already; the new
+    // line is chosen and clicked. False when nothing was added.
+    bool addToArea(qint64 plantno);
+
+    // ---- Ticks shared with the other pages.
+    void setSpecimensTick(bool on); // chkSpecimens, without its handler
+    void setFiltered(bool on);      // chkFiltered shown, ticked and enabled
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void wire();
+    void showCounts();
+    void showParams();
+    void rebuildYears(qint64 grno);
+    bool hasAreas() const;
+    void showSpecimens(int row);
+    void addSpecimen();
+    void openSpecimen(qint64 recno);
+    void showExcluded(qint64 plantno);
+    void armPlantToolbar();
+    void armSpecimenToolbar(qint64 specimenRecno);
+    void notice(const QString& text, const QString& title, int ms);
+    std::optional<qint64> choosePlantOfSpecies(qint64 specRecno, MatchSource source);
+    std::optional<qint64> userPlantOf(qint64 recno, MatchSource source);
+
+    Session& session() const;
+
+    MainWindow& window_;
+    ListLinesModel* linesModel_ = nullptr;
+    TextRowsModel* grModel_ = nullptr;
+    TextRowsModel* areaModel_ = nullptr;
+    TextRowsModel* yearsModel_ = nullptr;
+
+    QLineEdit* param1_ = nullptr;
+    QLineEdit* param2_ = nullptr;
+    QComboBox* grindx_ = nullptr;
+    QComboBox* areaindx_ = nullptr;
+    QLineEdit* selarname_ = nullptr;
+    QListView* list_ = nullptr;
+    QLineEdit* pltsinArea_ = nullptr;
+    QLineEdit* pltsInGard_ = nullptr;
+    QLineEdit* pltsShowing_ = nullptr;
+    QLabel* lbTotCost_ = nullptr;
+    QLineEdit* totCost_ = nullptr;
+    QLabel* lbTotSell_ = nullptr;
+    QLineEdit* totSell_ = nullptr;
+    QCheckBox* specimens_ = nullptr;
+    QCheckBox* filtered_ = nullptr;
+    QLineEdit* ts_ = nullptr;
+    QLineEdit* tc_ = nullptr;
+    QGroupBox* og2_ = nullptr;
+    QRadioButton* myData_ = nullptr;
+    QRadioButton* masterData_ = nullptr;
+    QComboBox* yersx_ = nullptr;
+    QPushButton* nextYear_ = nullptr;
+    QPushButton* prevYear_ = nullptr;
+    QLineEdit* notshown_ = nullptr;
+    QPushButton* cmdNotShown_ = nullptr;
+};
+
+} // namespace mb

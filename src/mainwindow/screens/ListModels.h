@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mainwindow/ListLines.h"
+
+#include <QAbstractListModel>
+
+#include <functional>
+
+namespace mb {
+
+// The lines of a main-window list (myPLTS, gPLTS) as a model over the vector
+// the window keeps: the view asks only for the rows it draws, so a list of
+// every plant costs no widget per line. The owner calls reload() after it
+// changed the vector.
+class ListLinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { PlantnoRole = Qt::UserRole + 1, RefRole, QtyRole, OrderRowRole };
+
+    ListLinesModel(const mainwindow::ListLines& lines, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    void reload();
+
+private:
+    const mainwindow::ListLines& lines_;
+    int rows_ = 0; // the count at the last reload
+};
+
+// The row source of a drop-down list (gr, area, YERS): a count and the text
+// of a row, read from wherever the list lives, so the session's pick lists
+// are shown without copies.
+class TextRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    TextRowsModel(std::function<int()> count, std::function<QString(int row)> text,
+                  QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    void reload();
+
+private:
+    std::function<int()> count_;
+    std::function<QString(int)> text_;
+    int rows_ = 0; // the count at the last reload: the view is told of no other
+};
+
+} // namespace mb

@@ -1,0 +1,938 @@
+#include "mainwindow/screens/MainWindow.h"
+
+#include "frame/MemoEdit.h"
+#include "frame/Session.h"
+#include "frame/Tutorial.h"
+#include "frame/VersionCheck.h"
+#include "frame/screens/Application.h"
+#include "frame/screens/MemoEditor.h"
+#include "frame/screens/ScreenOpener.h"
+#include "frame/screens/SurfboardScreen.h"
+#include "frame/screens/TutorialScreen.h"
+#include "frame/screens/UserGuideOptions.h"
+#include "mainwindow/Outfile.h"
+#include "mainwindow/ScreenState.h"
+#include "mainwindow/SearchWithin.h"
+#include "mainwindow/screens/FilterPage.h"
+#include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/OptionsPage.h"
+#include "mainwindow/screens/PhotoPane.h"
+#include "mainwindow/screens/PlantDetails.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "mainwindow/screens/SearchPage.h"
+#include "mainwindow/screens/ShortcutMenu.h"
+#include "plantdata/Masters.h"
+#include "plantdata/Media.h"
+#include "plantdata/PickLists.h"
+#include "platform/browser/Browser.h"
+#include "platform/db/Database.h"
+#include "platform/links/Links.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace mb {
+
+namespace {
+
+const QString kReadOnly = QStringLiteral("This database is READ ONLY");
+
+// Right clicks of the window's buttons, as a signal of their own.
+class RightClicks : public QObject {
+public:
+    RightClicks(QObject* parent, std::function<void(QObject*)> act) : QObject(parent), act_(std::move(act)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            act_(watched);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> act_;
+};
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+qint64 keyAt(const PickList& list, int row)
+{
+    if (row < 1 || row > list.size())
+        return 0;
+    return list[row - 1].key.toLongLong();
+}
+
+} // namespace
+
+MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWidget* parent)
+    : Screen(context, kName, parent), services_(std::move(services))
+{
+    setMainWindow(true);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    Session& s = session();
+    s.getoutprog = false;
+    s.goscreen1 = false;
+    myPLTS = mainwindow::emptyPlantsList(s);
+    gPLTS = mainwindow::initgaplts(s);
+    // The name switches the Options page may change, put back at close.
+    oShowDIV = s.ShowDIV;
+    oShowAGM = s.ShowAGM;
+    oShowPBR = s.ShowPBR;
+    oShowSYMBOL = s.ShowSYMBOL;
+    otradebit1 = s.tradebit1;
+    otradebit2 = s.tradebit2;
+    listOptions.prefs = mainwindow::getPREFS(s);
+    listOptions.photos = mainwindow::PhotoFilter::All;
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("pictimer"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, guarded([this] { timerFired(); }));
+
+    build();
+    initialise();
+}
+
+MainWindow::~MainWindow() = default;
+
+ScreenFactory MainWindow::factory(MainWindowServices services)
+{
+    return
+        [services](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
+            return std::make_unique<MainWindow>(context, services, parent);
+        };
+}
+
+void MainWindow::registerIn(ScreenRegistry& registry, MainWindowServices services)
+{
+    registry.add(kName, factory(std::move(services)));
+}
+
+ShortcutMenu& MainWindow::shortMenu()
+{
+    if (services_.menu)
+        return *services_.menu;
+    if (!popupMenu_)
+        popupMenu_ = std::make_unique<PopupShortcutMenu>(this);
+    return *popupMenu_;
+}
+
+// ------------------------------------------------------------------ layout
+
+void MainWindow::build()
+{
+    pf_ = new QTabWidget(this);
+    pf_->setObjectName(QStringLiteral("PF"));
+    pf_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { font-size: 10pt; } QTabBar::tab:selected { font-weight: bold; }"));
+
+    photoPane_ = new PhotoPane(*this, this);
+    photoPane_->setObjectName(QStringLiteral("photoPane"));
+    details_ = new PlantDetails(*this, this);
+    details_->setObjectName(QStringLiteral("plantDetails"));
+
+    plantsPage_ = new PlantsPage(*this, pf_);
+    gardensPage_ = new GardensPage(*this, pf_);
+    optionsPage_ = new OptionsPage(*this, pf_);
+    searchPage_ = new SearchPage(*this, pf_);
+    filterPage_ = new FilterPage(*this, pf_);
+    const struct {
+        QWidget* page;
+        const char* name;
+        const char* caption;
+    } pages[] = {{plantsPage_, "PgP", "Plants"},
+                 {gardensPage_, "PgG", "Gardens"},
+                 {optionsPage_, "PgO", "Options"},
+                 {searchPage_, "PgS", "Search"},
+                 {filterPage_, "PgF", "Filter"}};
+    for (const auto& p : pages) {
+        p.page->setObjectName(QString::fromLatin1(p.name));
+        pf_->addTab(p.page, QString::fromLatin1(p.caption));
+    }
+    connect(pf_, &QTabWidget::tabBarClicked, this, guarded([this](int index) { onTabClicked(index); }));
+    connect(pf_, &QTabWidget::currentChanged, this, [this](int) { setcolors(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(pf_, 1);
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("windowButtons"));
+    left->addWidget(buttons);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(photoPane_, 3);
+    right->addWidget(details_, 2);
+
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+
+    buildButtons();
+    resize(1100, 720);
+}
+
+void MainWindow::buildButtons()
+{
+    auto* box = findChild<QWidget*>(QStringLiteral("windowButtons"));
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* row1 = new QHBoxLayout;
+    auto* row2 = new QHBoxLayout;
+    rows->addLayout(row1);
+    rows->addLayout(row2);
+
+    auto* lblPlants = new QLabel(QStringLiteral("Plants"), box);
+    lblPlants->setObjectName(QStringLiteral("lblPlants"));
+    QPushButton* prev = button(box, "PrevPlant", QStringLiteral("-"), QStringLiteral("Previous plant"));
+    QPushButton* next = button(box, "NextPlant", QStringLiteral("+"), QStringLiteral("Next plant"));
+    goAuto_ = button(box, "cmdGOauto", QStringLiteral("GO"),
+                     QStringLiteral("Click to start slideshow, click again to stop"));
+    slideSecs_ = new QSpinBox(box);
+    slideSecs_->setObjectName(QStringLiteral("SlideSecs"));
+    slideSecs_->setRange(0, 9);
+    slideSecs_->setValue(showsecs);
+    slideSecs_->setToolTip(QStringLiteral("Slide Show Delay in Seconds"));
+    auto* lblAuto = new QLabel(QStringLiteral("<--AUTO->"), box);
+    lblAuto->setObjectName(QStringLiteral("lblAuto"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPlants, prev, next, goAuto_, slideSecs_, lblAuto})
+        row1->addWidget(w);
+    row1->addStretch(1);
+    QPushButton* addPlant = button(box, "ADDaPlant", QStringLiteral("Add a plant"),
+                                   QStringLiteral("Add a new plant to this database"));
+    QPushButton* print = button(box, "cmdPRINT", QStringLiteral("Print"));
+    QPushButton* print1 = button(box, "Command1", QStringLiteral("Print"));
+    QPushButton* send = button(box, "cmdSEND", QStringLiteral("SEND by E-mail"));
+    QPushButton* plusWeb = button(box, "plusWebAddr", QStringLiteral("+"),
+                                  QStringLiteral("Add and Edit Web Address for this plant"));
+    QPushButton* plusWebG = button(box, "Command9", QStringLiteral("+"),
+                                   QStringLiteral("Add or edit Web address for this plant"));
+    for (QWidget* w : std::initializer_list<QWidget*>{addPlant, print, print1, send, plusWeb, plusWebG})
+        row1->addWidget(w);
+
+    QPushButton* surf = button(box, "cmdSurfBord", QStringLiteral("Surfboard"), QStringLiteral("Surf Board"));
+    QPushButton* dbf = button(box, "MakeWeb", QStringLiteral("dbf"));
+    QPushButton* dup = button(box, "cmdDuplicate", QStringLiteral("Duplicate"));
+    QPushButton* tut = button(box, "TUT", QStringLiteral("Tutorial"));
+    balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), box);
+    balloons_->setObjectName(QStringLiteral("chkBalloons"));
+    QPushButton* ug = button(box, "UGlink", QStringLiteral("User Guide (for this screen)"));
+    QPushButton* offd = button(box, "cmdoffdoing", QStringLiteral("<"));
+    auto* ofdoing = new QLineEdit(box);
+    ofdoing->setObjectName(QStringLiteral("ofdoing"));
+    ofdoing->setReadOnly(true);
+    ofdoing->setMaximumWidth(70);
+    QPushButton* close =
+        button(box, "cmdClose", QStringLiteral("Close"), QStringLiteral("Close this program"));
+    for (QWidget* w : std::initializer_list<QWidget*>{surf, dbf, dup, tut, balloons_, ug, offd, ofdoing})
+        row2->addWidget(w);
+    row2->addStretch(1);
+    row2->addWidget(close);
+    wireCloseButton(close);
+    wireButtons();
+}
+
+void MainWindow::wireButtons()
+{
+    auto on = [this](const char* name, auto fn) {
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
+    };
+    on("NextPlant", [this] { nextPlant(true); });
+    on("PrevPlant", [this] { nextPlant(false); });
+    on("cmdGOauto", [this] { toggleSlideShow(); });
+    on("MakeWeb", [this] { mkfggadbf(); });
+    on("plusWebAddr", [this] { editWebAddress(false); });
+    on("Command9", [this] { editWebAddress(true); });
+    on("cmdPRINT", [this] { printMenu(); });
+    on("cmdSurfBord", [this] { openChild(SurfboardScreen::kName, QStringLiteral("XXXX")); });
+    on("TUT", [this] { opener().open(TutorialScreen::kName, {{TutorialScreen::kCallerArg, kName}}, *this); });
+    on("cmdoffdoing", [this] { findChild<QLineEdit*>(QStringLiteral("ofdoing"))->setText(nowshowing); });
+    on("ADDaPlant", [this] {
+        static const char* const screens[] = {"ZK100S01", "ZK100S00", "ZK100S40"};
+        const int pref = std::clamp(session().puAddPref, 1, 3);
+        runCommand(QStringLiteral("muaddplant"), QString::fromLatin1(screens[pref - 1]));
+    });
+    on("cmdDuplicate", [this] {
+        if (session().VQreadonly) {
+            prompter().notice(QStringLiteral("Not permitted. This database is read only"),
+                              QStringLiteral("Information"), Icon::Question, 1000);
+            return;
+        }
+        runCommand(QStringLiteral("muduplicate"), QStringLiteral("ZK100S40"));
+    });
+    on("Command1", [this] {
+        const ListPick line = selectedLine(PgG);
+        if (line.plantno == 0) {
+            prompter().message(QStringLiteral("Select a plant"), QStringLiteral("Hint"), Icon::Exclamation);
+            return;
+        }
+        if (session().isNoRecord(line.plantno))
+            return;
+        if (makePlantCurrent(session(), line.plantno) == 0) {
+            prompter().message(QStringLiteral("Invalid Plant Record"), QStringLiteral("Warning"),
+                               Icon::Exclamation);
+            return;
+        }
+        openChild(QStringLiteral("ZK100S41"), QStringLiteral("XXXX"));
+    });
+    on("cmdSEND", [this] {
+        const ListPick line = selectedLine(PgP);
+        if (line.plantno == 0 || session().isNoRecord(line.plantno))
+            return;
+        if (makePlantCurrent(session(), line.plantno) == 0) {
+            prompter().notice(QStringLiteral("ERROR:- Original record not found"), QStringLiteral("Warning"),
+                              Icon::Information, 1000);
+            return;
+        }
+        openChild(QStringLiteral("ZK100S46"), QStringLiteral("XXXX"));
+    });
+    on("UGlink", [this] {
+        DesktopLinkOpener desktop;
+        LinkOpener& links = services_.links ? *services_.links : static_cast<LinkOpener&>(desktop);
+        plantdata::showUGpage(session(), prompter(), links, QStringLiteral("UG604S0101"),
+                              session().puUserGuid, services_.drives.get());
+    });
+    connect(slideSecs_, &QSpinBox::valueChanged, this, [this](int v) { showsecs = v; });
+    connect(balloons_, &QCheckBox::toggled, this, [this](bool on) { session().pShowBalloons = on; });
+
+    auto* rc = new RightClicks(this, [this](QObject* o) {
+        const QString name = o->objectName();
+        try {
+            if (name == QLatin1String("ADDaPlant"))
+                addPlantMenu();
+            else if (name == QLatin1String("UGlink") || name == QLatin1String("chkBalloons")) {
+                const bool balloons = name == QLatin1String("chkBalloons");
+                QStringList prompts{QStringLiteral("\\<User Guide-Online")};
+                if (!balloons)
+                    prompts << kMenuSeparator;
+                prompts << QStringLiteral("\\<User Guide-Local");
+                if (!balloons)
+                    prompts << kMenuSeparator << QStringLiteral("\\<User Guide Options");
+                const int line = shortMenu().showMenu(prompts);
+                const QString code = balloons ? QStringLiteral("chkBALLOON") : QStringLiteral("UG604S0101");
+                DesktopLinkOpener desktop;
+                LinkOpener& links = services_.links ? *services_.links : static_cast<LinkOpener&>(desktop);
+                if (line == 1)
+                    plantdata::showUGpage(session(), prompter(), links, code, QStringLiteral("R"),
+                                          services_.drives.get());
+                else if (line == (balloons ? 2 : 3))
+                    plantdata::showUGpage(session(), prompter(), links, code, QStringLiteral("L"),
+                                          services_.drives.get());
+                else if (!balloons && line == 5)
+                    openChild(UserGuideOptions::kName, QStringLiteral("UGOPTS"));
+            }
+        } catch (...) {
+            if (Application* app = Application::instance())
+                app->handleError(std::current_exception());
+            else
+                throw;
+        }
+    });
+    for (const char* name : {"ADDaPlant", "UGlink", "chkBalloons"})
+        findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(rc);
+}
+
+// ---------------------------------------------------------- initialisation
+
+void MainWindow::initialise()
+{
+    Session& s = session();
+    const VersionCheck vc =
+        checkDataFormat(s.system(), QStringLiteral("ZK604"), kCaption, kDataFormat, kRelease);
+
+    nowshowing = QString::fromLatin1(mainwindow::kShowGarden);
+    restsettings();
+    PFactivepage = QStringLiteral("GARDENS");
+    pf_->setCurrentIndex(PgG);
+    lastTab_ = PgG;
+    s.lins = {PickRow{QString(), s.initchar, {}}};
+
+    showImages = true;
+    photoPane_->setShowImages(true);
+    findChild<QPushButton*>(QStringLiteral("TUT"))->setVisible(s.tutison);
+    if (s.tutison) {
+        details_->setNotesWidth(353);
+        tutorial::prime(s);
+        prompter().message(
+            QStringLiteral("A Tutorial has been primed\n\nIn the NEXT screen to appear, Click on the "
+                           "Tutorial Icon to begin"),
+            QStringLiteral("Reminder,,,"), Icon::Question);
+    }
+
+    finishInit();
+    balloons_->setChecked(s.pShowBalloons);
+    setWindowTitle(vc.caption);
+    s.objThisform = this;
+
+    setcolors();
+    doingInit = false;
+}
+
+void MainWindow::restsettings()
+{
+    Session& s = session();
+    const int grRowMain = std::clamp(s.grindx, 1, int(std::max<qsizetype>(1, s.gr.size())));
+    // Nothing on a read-only database: the saved view is neither used nor kept.
+    const std::optional<mainwindow::GardenView> view = mainwindow::readLastGardenView(s);
+    const int savedRow = view ? mainwindow::rowOfKey(s.gr, view->grno) : 0;
+    s.grindx = savedRow > 0 ? savedRow : grRowMain;
+    if (hooks_.gardenerChanged) {
+        if (hooks_.requeryGardenLists)
+            hooks_.requeryGardenLists();
+        hooks_.gardenerChanged();
+    } else if (s.grindx <= s.gr.size()) {
+        plantdata::fillarea(s, s.grindx);
+        s.areaindx = std::max(1, int(s.nPubVar1));
+    }
+    if (savedRow > 0) {
+        if (const int r = mainwindow::rowOfKey(s.area, view->gnareacd); r > 0) {
+            s.areaindx = r;
+            if (hooks_.requeryGardenLists)
+                hooks_.requeryGardenLists();
+            if (hooks_.areaChanged)
+                hooks_.areaChanged();
+        }
+    }
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    const bool activated = e->type() == QEvent::WindowActivate;
+    const bool handled = Screen::event(e);
+    // Activate: the focus step, then the pickers read their lists again (a
+    // screen opened from here may have changed gardeners or areas).
+    if (activated && !doingInit && isVisible())
+        refreshLists();
+    return handled;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    const bool flagClick = watched == flag() && e->type() == QEvent::MouseButtonRelease;
+    const bool handled = Screen::eventFilter(watched, e);
+    if (flagClick && altlang())
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + session().puVersText.trimmed() + QLatin1Char(' ') +
+                       ProgVersion);
+    return handled;
+}
+
+// ------------------------------------------------------------ page frame
+
+ListPick MainWindow::selectedLine(Page page) const
+{
+    const auto& line = page == PgG ? hooks_.gardensLine : hooks_.plantsLine;
+    if (page != PgG && page != PgP)
+        return {};
+    return (line ? line() : std::nullopt).value_or(ListPick{});
+}
+
+MainWindow::Page MainWindow::activePage() const
+{
+    return static_cast<Page>(std::clamp(pf_->currentIndex(), 0, int(PgF)));
+}
+
+void MainWindow::showPage(Page page)
+{
+    if (pf_->currentIndex() != page)
+        onTabClicked(page);
+    pf_->setCurrentIndex(page);
+    setcolors();
+}
+
+void MainWindow::onTabClicked(int index)
+{
+    if (index < 0)
+        return;
+    const bool other = pf_->currentIndex() != index;
+    switch (index) {
+    case PgP:
+        if (other) {
+            nowshowing = LASTshowing;
+            if (hooks_.clickLastShowing)
+                hooks_.clickLastShowing();
+        }
+        PFactivepage = QStringLiteral("PLANTS");
+        break;
+    case PgG:
+        if (other) {
+            if (hooks_.areaChanged)
+                hooks_.areaChanged();
+            nowshowing = QString::fromLatin1(mainwindow::kShowGarden);
+        }
+        PFactivepage = QStringLiteral("GARDENS");
+        break;
+    case PgO:
+        PFactivepage = QStringLiteral("OPTIONS");
+        break;
+    case PgS:
+        PFactivepage = QStringLiteral("SEARCH");
+        break;
+    case PgF:
+        PFactivepage = QStringLiteral("FILTER");
+        break;
+    }
+    setcolors();
+}
+
+void MainWindow::setcolors()
+{
+    QTabBar* bar = pf_->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        bar->setTabTextColor(i, i == pf_->currentIndex() ? QColor(0, 0, 255) : QColor(0, 0, 0));
+}
+
+// ------------------------------------------------------------ the plant
+
+qint64 MainWindow::makePlantCurrent(Session& s, qint64 plantno)
+{
+    db::Statement st = s.data().prepare(
+        QStringLiteral("SELECT * FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    st.bind(1, plantno);
+    if (!st.next())
+        return 0;
+    qint64 recno = 0;
+    for (int c = 0; c < st.columnCount(); ++c) {
+        const QString name = st.columnName(c).toLower();
+        if (name == QLatin1String("recno"))
+            recno = st.integer(c);
+        else if (name != QLatin1String("deleted"))
+            s.setPlant(name, st.value(c));
+    }
+    return recno;
+}
+
+bool MainWindow::settleNotes()
+{
+    return details_->settle();
+}
+
+PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)
+{
+    if (!details_->settle())
+        return PlantShown::Stayed;
+    Session& s = session();
+    const qint64 recno = makePlantCurrent(s, plantno);
+    if (recno == 0) {
+        details_->clearfields();
+        photoPane_->shownophoto();
+        emit currentPlantChanged(0);
+        return PlantShown::Missing;
+    }
+    editrecno = recno;
+    details_->showsizes();
+    details_->showPlant();
+    photoPane_->showPlantPhotos(specimenno);
+    emit currentPlantChanged(editrecno);
+    return PlantShown::Shown;
+}
+
+bool MainWindow::showNoPlant()
+{
+    if (!details_->settle())
+        return false;
+    editrecno = 0;
+    photoPane_->shownophoto();
+    emit currentPlantChanged(0);
+    return true;
+}
+
+// ------------------------------------------------- refresh after a screen
+
+void MainWindow::freshenBefore()
+{
+    Session& s = session();
+    beforeArea = s.areaindx >= 1 && s.areaindx <= s.area.size() ? keyAt(s.area, s.areaindx) : s.initno;
+    beforeGrno = s.grindx >= 1 && s.grindx <= s.gr.size() ? keyAt(s.gr, s.grindx) : s.initno;
+}
+
+void MainWindow::freshenAfter(qint64 grno, qint64 gnareacd)
+{
+    Session& s = session();
+    const int grRow = mainwindow::rowOfKey(s.gr, grno);
+    s.grindx = grRow > 0 ? grRow : 1;
+    if (!s.gr.isEmpty())
+        plantdata::fillarea(s, s.grindx);
+    s.areaindx = 1;
+    // Area codes count within a gardener: another gardener's area of the
+    // same number is not the one the user had.
+    if (const int r = mainwindow::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
+        s.areaindx = r;
+    if (hooks_.requeryGardenLists)
+        hooks_.requeryGardenLists();
+    doGPLTSclickcode = false;
+    if (hooks_.areaChanged)
+        hooks_.areaChanged();
+    doGPLTSclickcode = true;
+}
+
+void MainWindow::refreshLists()
+{
+    if (hooks_.requeryGardenLists)
+        hooks_.requeryGardenLists();
+}
+
+QString MainWindow::dividerText(const Session& s)
+{
+    if (s.grindx < 1 || s.areaindx < 1 || s.area.isEmpty())
+        return {};
+    const int row = std::min(s.areaindx, int(s.area.size()));
+    const PickRow& a = s.area[row - 1];
+    if (s.isNoRecord(a.key) || a.more.size() < 3)
+        return {};
+    const QString heading = a.more[2].toString();
+    if (heading == s.initchar)
+        return {};
+    return heading.trimmed();
+}
+
+void MainWindow::setdivider()
+{
+    Session& s = session();
+    if (s.areaindx > s.area.size())
+        s.areaindx = int(s.area.size());
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("selarname")))
+        box->setText(dividerText(s));
+}
+
+int MainWindow::countListedPlants(const mainwindow::ListLines& lines, qint64 initno)
+{
+    int placeholders = 0;
+    for (int i = 0; i < std::min<qsizetype>(10, lines.size()); ++i)
+        if (lines[i].plantno == initno)
+            ++placeholders;
+    if (placeholders == lines.size())
+        return 0;
+    return int(lines.size()) - placeholders;
+}
+
+void MainWindow::doptscount()
+{
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("PTScount")))
+        box->setText(QString::number(countListedPlants(myPLTS.lines, session().initno)));
+}
+
+int MainWindow::gardenPlantCount(const Session& s)
+{
+    const qint64 grno = keyAt(s.gr, s.grindx);
+    if (grno <= 0 || s.isNoRecord(grno))
+        return 0;
+    return int(
+        s.data()
+            .scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE grno = ? AND deleted = 0"), {grno})
+            .toLongLong());
+}
+
+void MainWindow::totgardplts()
+{
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("pltsInGard")))
+        box->setText(QString::number(gardenPlantCount(session())));
+}
+
+// -------------------------------------------------------------- commands
+
+bool MainWindow::runCommand(const QString& command, const QString& screen)
+{
+    if (onCommand && onCommand(command))
+        return true;
+    openChild(screen, QStringLiteral("XXXX"));
+    return false;
+}
+
+void MainWindow::mkfggadbf()
+{
+    Session& s = session();
+    // The user chooses where the file goes: the program's own working folder
+    // is no place for the user's files (and may not be writable).
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::optional<QString> folder = prompter().chooseFolder(
+        QStringLiteral("Folder for %1").arg(QString::fromLatin1(mainwindow::kOutfileName)), start);
+    if (!folder || folder->isEmpty())
+        return;
+    const mainwindow::OutfileResult r =
+        mainwindow::writeOutfile(s, gPLTS.lines, mainwindow::listSwitches(s, listOptions.prefs), *folder);
+    if (!r.written) {
+        prompter().message(QStringLiteral("%1 could not be written\n\n%2")
+                               .arg(QString::fromLatin1(mainwindow::kOutfileName), r.error),
+                           QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    prompter().message(QStringLiteral("dfb file has been created\n\nThe file name is OUTFILE.DBF\n\n"
+                                      "You can use this to import into EXCEL or merge into WORD"),
+                       QStringLiteral("Information"), Icon::Question);
+}
+
+void MainWindow::fillwithin()
+{
+    QString text;
+    bool genus = false;
+    if (auto* box = searchPage_->findChild<QLineEdit*>(QStringLiteral("WithinTxt")))
+        text = box->text();
+    if (QWidget* og2 = searchPage_->findChild<QWidget*>(QStringLiteral("OG2"))) {
+        const auto options = og2->findChildren<QRadioButton*>();
+        genus = options.size() >= 2 && options[1]->isChecked();
+    }
+    fillwithin(text, genus);
+}
+
+void MainWindow::fillwithin(const QString& text, bool genusOnly)
+{
+    Session& s = session();
+    mainwindow::WithinQuery q;
+    q.text = text;
+    q.genusOnly = genusOnly;
+    q.genuscd = s.lstgenuscd;
+    q.photoInfo = showpicinfo;
+    q.switches = mainwindow::listSwitches(s, listOptions.prefs);
+    mainwindow::PlantsList found = mainwindow::fillwithin(s, q);
+    found.showing = myPLTS.showing;
+    myPLTS = std::move(found);
+    if (hooks_.plantsFilled)
+        hooks_.plantsFilled(false);
+    doptscount();
+}
+
+void MainWindow::muaddtogarden()
+{
+    Session& s = session();
+    const ChildResult r = openChild(QStringLiteral("ZK100S48"), QStringLiteral("XXXX"),
+                                    {{QStringLiteral("grindx"), s.grindx},
+                                     {QStringLiteral("areaindx"), s.areaindx},
+                                     {QStringLiteral("plantno"), s.plant(QStringLiteral("plantno"))}});
+    if (r.quitting)
+        return;
+    doGPLTSclickcode = false;
+    if (hooks_.areaChanged)
+        hooks_.areaChanged();
+    doGPLTSclickcode = true;
+    totgardplts();
+    if (hooks_.clickPlantsLine)
+        hooks_.clickPlantsLine();
+    armTimer(QStringLiteral("DoZK100S70"), 150);
+}
+
+void MainWindow::toggleSlideShow()
+{
+    if (!slideshow) {
+        slideshow = true;
+        goAuto_->setText(QStringLiteral("X"));
+        nextPlant(true);
+        showsecs = slideSecs_->value();
+        timercode.clear();
+        if (showsecs > 0)
+            timer_->start(showsecs * 1000);
+        else
+            timer_->stop();
+    } else {
+        slideshow = false;
+        goAuto_->setText(QStringLiteral("GO"));
+        timer_->stop();
+    }
+}
+
+void MainWindow::nextPlant(bool forward)
+{
+    switch (activePage()) {
+    case PgP:
+        if (hooks_.stepPlants)
+            hooks_.stepPlants(forward);
+        break;
+    case PgG:
+        if (hooks_.stepGardens)
+            hooks_.stepGardens(forward);
+        break;
+    default:
+        if (!forward && hooks_.stepGardens)
+            hooks_.stepGardens(false);
+        break;
+    }
+}
+
+void MainWindow::editWebAddress(bool gardens)
+{
+    Session& s = session();
+    const ListPick line = selectedLine(gardens ? PgG : PgP);
+    if (line.plantno == 0) {
+        if (!gardens)
+            prompter().message(QStringLiteral("Click to select a Plant from the list"),
+                               QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    if (s.isNoRecord(line.plantno) || line.plantno < 0) {
+        if (!gardens)
+            prompter().message(QStringLiteral("Select a Plant"), QStringLiteral("Warning"),
+                               Icon::Exclamation);
+        return;
+    }
+    if (s.VQreadonly) {
+        prompter().message(kReadOnly, QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    const qint64 recno = makePlantCurrent(s, line.plantno);
+    if (recno == 0)
+        return;
+    beginMemoEdit(s, s.plant(QStringLiteral("webaddr")).toString().trimmed());
+    const ChildResult r =
+        openChild(MemoEditor::kName, QStringLiteral("XXXX"),
+                  {{QStringLiteral("label"), QStringLiteral("Favourite Web Address for this plant")}});
+    if (r.quitting)
+        return;
+    if (const std::optional<QString> text = memoEditResult(s)) {
+        db::Transaction tx(s.data());
+        s.data().update(QStringLiteral("plants"), recno, {{QStringLiteral("webaddr"), text->trimmed()}});
+        tx.commit();
+        s.setPlant(QStringLiteral("webaddr"), text->trimmed());
+        if (auto* web = findChild<QPushButton*>(QStringLiteral("hyperbutP1")))
+            web->setEnabled(true);
+    }
+}
+
+void MainWindow::addPlantMenu()
+{
+    const int line = shortMenu().showMenu({QStringLiteral("Method 1 - Key every data field"), kMenuSeparator,
+                                           QStringLiteral("Method 2 - Search & Add from Master Database"),
+                                           kMenuSeparator, QStringLiteral("Method 3 - One Line data entry")});
+    if (line != 1 && line != 3 && line != 5)
+        return;
+    session().puAddPref = (line + 1) / 2;
+    findChild<QPushButton*>(QStringLiteral("ADDaPlant"))->click();
+}
+
+void MainWindow::printMenu()
+{
+    const int line = shortMenu().showMenu({QStringLiteral("Print (ZK100S18)"), kMenuSeparator,
+                                           QStringLiteral("Print (ZK100S41)"), kMenuSeparator,
+                                           QStringLiteral("Print Label (Brother Printer)"), kMenuSeparator,
+                                           QStringLiteral("Print Label (Dymo Printer)"), kMenuSeparator,
+                                           QStringLiteral("Tasks and Events report")});
+    switch (line) {
+    case 1:
+        runCommand(QStringLiteral("muprint ZK100S18"), QStringLiteral("ZK100S18"));
+        break;
+    case 3:
+        runCommand(QStringLiteral("muprint ZK100S41"), QStringLiteral("ZK100S41"));
+        break;
+    case 5:
+        runCommand(QStringLiteral("mubrother"), QStringLiteral("ZK100S67"));
+        break;
+    case 7:
+        runCommand(QStringLiteral("mudymo"), QStringLiteral("ZK100S79"));
+        break;
+    case 9:
+        runCommand(QStringLiteral("mutasksevents"), QStringLiteral("ZK629S02"));
+        break;
+    default:
+        break;
+    }
+}
+
+// ----------------------------------------------------------------- timer
+
+void MainWindow::armTimer(const QString& code, int ms)
+{
+    timercode = code;
+    timer_->start(std::max(0, ms));
+}
+
+void MainWindow::timerFired()
+{
+    if (slideshow) {
+        // While the show runs the timer steps the plants and nothing else.
+        nextPlant(true);
+        showsecs = slideSecs_->value();
+        if (showsecs > 0 && slideshow)
+            timer_->start(showsecs * 1000);
+        return;
+    }
+    const QString code = timercode;
+    timercode.clear();
+    if (!code.isEmpty() && onTimerCode)
+        onTimerCode(code);
+}
+
+// ------------------------------------------------------ focus and close
+
+void MainWindow::onChildClosed(const QString& code)
+{
+    if (code == QLatin1String("wf604SMN") || code == QLatin1String("wf604PLT")) {
+        if (!wf604.SMNoption.trimmed().isEmpty())
+            timercode = QStringLiteral("BACKS69SMN");
+        if (!wf604.PLToption.trimmed().isEmpty())
+            timercode = QStringLiteral("BACKS70PLT");
+        if (!wf604.SMNoption.trimmed().isEmpty() || !wf604.PLToption.trimmed().isEmpty())
+            timer_->start(150);
+    } else if (code == QLatin1String("ADDSPEC")) {
+        armTimer(QStringLiteral("BACKS23SMN"), 150);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (!saved_ && !details_->settle()) {
+        e->ignore();
+        return;
+    }
+    Screen::closeEvent(e);
+}
+
+void MainWindow::done(int result)
+{
+    if (!saved_) {
+        if (!details_->settle())
+            return;
+        saveOnClose();
+    }
+    Screen::done(result);
+}
+
+void MainWindow::saveOnClose()
+{
+    saved_ = true;
+    slideshow = false;
+    timer_->stop();
+    Session& s = session();
+    s.pShowBalloons = balloons_->isChecked();
+    if (s.hasData() && !s.VQreadonly) {
+        const mainwindow::GardenView view{keyAt(s.gr, s.grindx), keyAt(s.area, s.areaindx)};
+        mainwindow::saveLastGardenView(s, view);
+    }
+    if (s.hasData())
+        plantdata::closeMaster(s);
+    s.tutison = false;
+    s.getoutprog = false;
+    s.ShowDIV = oShowDIV;
+    s.ShowAGM = oShowAGM;
+    s.ShowPBR = oShowPBR;
+    s.ShowSYMBOL = oShowSYMBOL;
+    s.tradebit1 = otradebit1;
+    s.tradebit2 = otradebit2;
+    s.puMasterOpen = false;
+}
+
+} // namespace mb

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "mainwindow/screens/MatchLookup.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QTimer;
+
+namespace mb {
+
+// Modes of the match list (ctrlInUse) that the Gardens page fills.
+inline constexpr char kMatchCultivar[] = "H"; // cultivar box: rows of plants
+inline constexpr char kMatchSpecies[] = "J";  // species box: rows of specdata
+
+// The rows as the list shows them (only the text).
+class MatchRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit MatchRowsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    const MatchRows& rows() const { return rows_; }
+    void setRows(MatchRows rows);
+    void append(const MatchRows& rows);
+
+private:
+    MatchRows rows_;
+};
+
+// The window's one pop-up list `arx` for every type-ahead box: a box fills it
+// with its rows and mode, places it beside itself and shows it. A click (or
+// Enter) on a row is the pick; the page that owns the mode acts on it. The
+// list takes the keyboard focus when the mouse enters it and hides itself
+// when it loses the focus.
+class MatchList : public QListView {
+    Q_OBJECT
+public:
+    // `window` is the main window: the list stands over it, not on a page.
+    explicit MatchList(QWidget* window);
+
+    // The window's list, made on first use.
+    static MatchList& of(QWidget* window);
+
+    // Rows read at a keystroke; the rest follow a page at a time while the
+    // window is idle, so typing never waits for a long list.
+    static constexpr int kFirstPage = 100;
+    static constexpr int kLaterPage = 500;
+
+    // ctrlInUse and ar as the last look-up left them (ar as far as it is read).
+    const QString& mode() const { return mode_; }
+    const MatchRows& rows() const { return model_->rows(); }
+    // A look-up's outcome: the rows (sorted) for `mode`. Without rows the list hides.
+    void setRows(const QString& mode, MatchRows rows);
+    // The same for a look-up read a page at a time: the first page now.
+    void setFeed(const QString& mode, std::unique_ptr<CultivarMatches> feed);
+    // True when every row of the last look-up is in the list.
+    bool complete() const { return !feed_; }
+    // Reads the rest of the rows now.
+    void readAll();
+    // Shows the list beside `box`: directly above it (below when `above` is
+    // false), left-aligned with it, `width` by `height` pixels, first row chosen.
+    void showAt(QWidget* box, bool above = true, int width = 300, int height = 170);
+    // Picks row `row` (0-based) as a click on it does.
+    void pick(int row);
+    // The row chosen (0-based); -1 when none.
+    int chosenRow() const;
+
+signals:
+    void picked(const QString& mode, int row);
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void readMore();
+
+    MatchRowsModel* model_;
+    QString mode_;
+    std::unique_ptr<CultivarMatches> feed_;
+    QTimer* more_;
+};
+
+} // namespace mb

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "plantdata/Masters.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringBuilder>
+#include <QVector>
+
+#include <algorithm>
+#include <optional>
+
+// The look-ups of the type-ahead boxes. They hold no widgets (and are kept in
+// this header) so the keystroke benchmark runs them over the plant data core.
+namespace mb {
+
+// One row of the match list (ar): the text shown, the record number of the
+// found row in the table of the mode, and the key the rows are ordered by.
+struct MatchRow {
+    QString text;
+    qint64 recno = 0;
+    QString key;
+};
+using MatchRows = QVector<MatchRow>;
+
+// Which database a type-ahead box searches.
+enum class MatchSource { Mine, Master };
+
+// A look-up waits for this many characters of the trimmed text.
+inline constexpr int kMatchMinLength = 2;
+
+// The search text of a box: trimmed and upper-cased as the name keys are.
+inline QString matchKey(const QString& typed)
+{
+    return text::foldKey(typed.trimmed());
+}
+
+namespace matchdetail {
+
+inline QString prefixOf(MatchSource source)
+{
+    return source == MatchSource::Master ? plantdata::kMasterSchema + QLatin1Char('.') : QString();
+}
+
+} // namespace matchdetail
+
+// The cultivar look-up, read a page at a time so that a keystroke costs one
+// short page however many plants match: plants whose cultivar begins with
+// `key` (an upper-cased search text), through the upper-case cultivar index
+// from the first key at or after it to the first that does not begin with it,
+// and, with `tradeNames`, the plants of trade designation type "T" whose
+// subspecies begins with it, through the subspecies index. Text "' cultivar'
+// (in genus species)" or "name (in genus)". Rows come in the order of the
+// name (case folded), then the genus, then the record number; the master's
+// tables are read when `source` is the master (attached under its schema).
+class CultivarMatches {
+public:
+    CultivarMatches(const db::Database& db, QString key, MatchSource source, bool tradeNames)
+        : db_(db), key_(std::move(key)), upper_(text::prefixUpperBound(key_)),
+          prefix_(matchdetail::prefixOf(source))
+    {
+        if (key_.isEmpty()) {
+            done_ = true;
+            return;
+        }
+        if (tradeNames)
+            readTradeNames();
+    }
+
+    bool atEnd() const { return done_ && pageAt_ >= page_.size() && tradeAt_ >= trade_.size(); }
+
+    // The next rows in order, at most `count`; none at the end.
+    MatchRows next(int count)
+    {
+        MatchRows out;
+        out.reserve(count);
+        while (out.size() < count && !atEnd()) {
+            if (pageAt_ >= page_.size() && !done_) {
+                page_.clear();
+                pageAt_ = 0;
+                readPage(std::max(count, 64));
+            }
+            const bool pageLeft = pageAt_ < page_.size();
+            // The trade names are few and read whole; they join the cultivars in order.
+            const bool takeTrade =
+                tradeAt_ < trade_.size() && (!pageLeft || !before(page_.at(pageAt_), trade_.at(tradeAt_)));
+            if (takeTrade)
+                out.append(trade_.at(tradeAt_++).row);
+            else if (pageLeft)
+                out.append(page_.at(pageAt_++).row);
+        }
+        return out;
+    }
+
+    // Every row at once.
+    MatchRows all()
+    {
+        MatchRows out;
+        while (!atEnd())
+            out += next(4096);
+        return out;
+    }
+
+private:
+    struct Ordered {
+        MatchRow row;
+        QString folded; // the name upper-cased, as the index holds it
+        QString genus;  // the plant's genus, for rows of one name
+        qint64 recno = 0;
+    };
+
+    static bool before(const Ordered& a, const Ordered& b)
+    {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        if (a.genus != b.genus)
+            return a.genus < b.genus;
+        return a.recno < b.recno;
+    }
+
+    QString genusName(qint64 genuscd)
+    {
+        // The genus as its gendata row spells it (blank when the row is missing).
+        const auto it = genera_.constFind(genuscd);
+        if (it != genera_.constEnd())
+            return *it;
+        db::Statement st =
+            db_.prepare(QStringLiteral("SELECT genus FROM %1gendata WHERE genuscd = ? AND deleted = 0 "
+                                       "ORDER BY recno LIMIT 1")
+                            .arg(prefix_));
+        st.bind(1, genuscd);
+        const QString genus = st.next() ? st.text(0).trimmed() : QString();
+        genera_.insert(genuscd, genus);
+        return genus;
+    }
+
+    void readPage(int count)
+    {
+        // Keyset paging: from just after the last row read, on the index range.
+        db::Statement st = db_.prepare(
+            QStringLiteral("SELECT p.recno, p.cultivar, p.species, p.genuscd, mupper(p.cultivar), p.genus "
+                           "FROM %1plants p WHERE mupper(p.cultivar) >= ? AND mupper(p.cultivar) < ? "
+                           "AND p.deleted = 0 AND (mupper(p.cultivar), p.genus, p.recno) > (?, ?, ?) "
+                           "ORDER BY mupper(p.cultivar), p.genus, p.recno LIMIT ?")
+                .arg(prefix_));
+        st.bind(1, lastFolded_.isNull() ? key_ : lastFolded_)
+            .bind(2, upper_)
+            .bind(3, lastFolded_.isNull() ? QString() : lastFolded_)
+            .bind(4, lastGenus_)
+            .bind(5, lastRecno_)
+            .bind(6, count);
+        int read = 0;
+        while (st.next()) {
+            ++read;
+            Ordered o;
+            o.recno = st.integer(0);
+            o.folded = st.text(4);
+            o.genus = st.text(5);
+            const QString cultivar = st.text(1).trimmed();
+            const QString genus = genusName(st.integer(3));
+            o.row = MatchRow{QLatin1String("' ") % cultivar % QLatin1String("' (in ") % genus %
+                                 QLatin1Char(' ') % st.text(2).trimmed() % QLatin1Char(')'),
+                             o.recno, cultivar % QLatin1Char(' ') % genus};
+            lastFolded_ = o.folded;
+            lastGenus_ = o.genus;
+            lastRecno_ = o.recno;
+            page_.append(std::move(o));
+        }
+        if (read < count)
+            done_ = true;
+    }
+
+    void readTradeNames()
+    {
+        db::Statement st = db_.prepare(
+            QStringLiteral(
+                "SELECT p.recno, p.subspecies, p.genuscd, mupper(p.subspecies), p.genus FROM %1plants p "
+                "WHERE mupper(p.subspecies) >= ? AND mupper(p.subspecies) < ? AND p.deleted = 0 "
+                "AND p.sspcode = ?")
+                .arg(prefix_));
+        st.bind(1, key_).bind(2, upper_).bind(3, QStringLiteral("T"));
+        while (st.next()) {
+            Ordered o;
+            o.recno = st.integer(0);
+            o.folded = st.text(3);
+            o.genus = st.text(4);
+            const QString name = st.text(1).trimmed();
+            const QString genus = genusName(st.integer(2));
+            o.row = MatchRow{name % QLatin1String(" (in ") % genus % QLatin1Char(')'), o.recno,
+                             name % QLatin1Char(' ') % genus};
+            trade_.append(std::move(o));
+        }
+        std::sort(trade_.begin(), trade_.end(), before);
+    }
+
+    const db::Database& db_;
+    QString key_;
+    QString upper_;
+    QString prefix_;
+    QVector<Ordered> page_;
+    qsizetype pageAt_ = 0; // the next row of the page to hand out
+    QVector<Ordered> trade_;
+    qsizetype tradeAt_ = 0;
+    QHash<qint64, QString> genera_;
+    QString lastFolded_; // null until the first page
+    QString lastGenus_;
+    qint64 lastRecno_ = -1;
+    bool done_ = false;
+};
+
+// The whole cultivar look-up at once.
+inline MatchRows lookupCultivars(const db::Database& db, const QString& key, MatchSource source,
+                                 bool tradeNames)
+{
+    return CultivarMatches(db, key, source, tradeNames).all();
+}
+
+// The species look-up: species rows whose name begins with `key`, through the
+// upper-case species index; text "genus species", a text listed once, sorted
+// on the text. Species are few beside plants, so they are read whole.
+inline MatchRows lookupSpecies(const db::Database& db, const QString& key, MatchSource source)
+{
+    MatchRows rows;
+    if (key.isEmpty())
+        return rows;
+    const QString prefix = matchdetail::prefixOf(source);
+    db::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT s.recno, s.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = s.genuscd "
+            "AND g.deleted = 0 ORDER BY g.recno LIMIT 1) FROM %1specdata s "
+            "WHERE mupper(s.species) >= ? AND mupper(s.species) < ? AND s.deleted = 0")
+            .arg(prefix));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    QSet<QString> seen;
+    while (st.next()) {
+        const QString text = st.text(2).trimmed() % QLatin1Char(' ') % st.text(1);
+        if (seen.contains(text))
+            continue;
+        seen.insert(text);
+        rows.append(MatchRow{text, st.integer(0), text});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
+    return rows;
+}
+
+} // namespace mb

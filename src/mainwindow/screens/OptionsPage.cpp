@@ -1,0 +1,345 @@
+#include "mainwindow/screens/OptionsPage.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "mainwindow/ListPreferences.h"
+#include "mainwindow/screens/FilterPage.h"
+#include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace mb {
+
+namespace {
+
+QCheckBox* tickBox(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// An option group: a box named `name` holding Option1, Option2, ... in order.
+QButtonGroup* optionGroup(QWidget* parent, QLayout* into, const char* name, const QStringList& captions,
+                          const QStringList& tips = {})
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions.at(i), box);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        if (i < tips.size())
+            option->setToolTip(tips.at(i));
+        group->addButton(option, i + 1);
+        layout->addWidget(option);
+    }
+    into->addWidget(box);
+    return group;
+}
+
+QLabel* heading(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void choose(QButtonGroup* group, int id)
+{
+    if (QAbstractButton* b = group->button(id))
+        b->setChecked(true);
+}
+
+} // namespace
+
+OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    auto* show = new QVBoxLayout;
+    show->addWidget(heading(this, QStringLiteral("SHOW Options for plant listings")));
+    plantType_ = tickBox(this, "chkPLTYP", QStringLiteral("Show plant type"), QStringLiteral("Show plant type in listings"));
+    colour_ = tickBox(this, "chkCOLOR", QStringLiteral("Show Color"), QStringLiteral("Show Colour in listings"));
+    divisions_ = tickBox(this, "chkDIVS", QStringLiteral("Show Division/Classification"),
+                         QStringLiteral("Show Plant Divisions in listings"));
+    pbr_ = tickBox(this, "chkPBR", QStringLiteral("Show PBR info"));
+    symbols_ = tickBox(this, "chkSYMBOL", QStringLiteral("Show Symbol info"));
+    agm_ = tickBox(this, "chkAGM", QStringLiteral("Show AGM info"));
+    for (QCheckBox* b : {plantType_, colour_, divisions_, pbr_, symbols_, agm_}) {
+        show->addWidget(b);
+        connect(b, &QCheckBox::clicked, this, guarded([this, b](bool on) { nameBoxChanged(b, on); }));
+    }
+    auto* names = new QHBoxLayout;
+    fullOrShort_ = optionGroup(this, names, "FullorShort", {QStringLiteral("Full"), QStringLiteral("Short")});
+    QPushButton* helpNames = makeButton(this, "cmdHelpForS", QStringLiteral("Help"));
+    names->addWidget(helpNames, 0, Qt::AlignTop);
+    show->addLayout(names);
+    showEqual_ = tickBox(this, "SHOWequal", QStringLiteral("Show = sign in Full Trade Names"));
+    show->addWidget(showEqual_);
+    connect(fullOrShort_, &QButtonGroup::idClicked, this, guarded([this](int id) { fullOrShortChosen(id); }));
+    connect(showEqual_, &QCheckBox::clicked, this, guarded([this](bool on) { showEqualChanged(on); }));
+
+    show->addWidget(heading(this, QStringLiteral("SHOW Options for photo info")));
+    photoInfo_ = tickBox(this, "chkPhoInfo", QStringLiteral("Show photo info"));
+    show->addWidget(photoInfo_);
+    connect(photoInfo_, &QCheckBox::clicked, this, guarded([this](bool on) { nameBoxChanged(photoInfo_, on); }));
+    show->addStretch(1);
+
+    auto* acts = new QVBoxLayout;
+    acts->addWidget(heading(this, QStringLiteral("SPECIMENS")));
+    auto* specRow = new QHBoxLayout;
+    showSpec_ = tickBox(this, "chkShowSpec", QStringLiteral("Show specimens on click"),
+                        QStringLiteral("Show specimens when you click on  a Plant name"));
+    QPushButton* helpSpec = makeButton(this, "cmdHelpSMNS", QStringLiteral("Help"));
+    specRow->addWidget(showSpec_, 1);
+    specRow->addWidget(helpSpec);
+    acts->addLayout(specRow);
+    connect(showSpec_, &QCheckBox::clicked, this, guarded([this](bool on) { showSpecimensChanged(on); }));
+
+    auto* doRow = new QHBoxLayout;
+    doRow->addWidget(heading(this, QStringLiteral("Choose \"Do\" options from:")), 1);
+    QPushButton* helpDo = makeButton(this, "cmdHelpDoOpts", QStringLiteral("Help"));
+    doRow->addWidget(helpDo);
+    acts->addLayout(doRow);
+    showMenu_ = tickBox(this, "chkShowMenu", QStringLiteral("Shortcut menu (on right click)"));
+    showPopUp_ = tickBox(this, "chkShowPopUp", QStringLiteral("Toolbar window"));
+    clickTwice_ = tickBox(this, "chkClickTwice", QStringLiteral("Click twice to show Toolbar"));
+    acts->addWidget(showMenu_);
+    acts->addWidget(showPopUp_);
+    acts->addWidget(clickTwice_);
+    connect(showMenu_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(true, on); }));
+    connect(showPopUp_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(false, on); }));
+    connect(clickTwice_, &QCheckBox::clicked, this, guarded([this](bool on) { window_.session().puClickTwice = on; }));
+
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(heading(this, QStringLiteral("Adding Plants")), 1);
+    QPushButton* helpAdd = makeButton(this, "cmdHelpMeths", QStringLiteral("Help"));
+    addRow->addWidget(helpAdd);
+    acts->addLayout(addRow);
+    addOptions_ = optionGroup(this, acts, "OGaddopts",
+                              {QStringLiteral("Key every data field"), QStringLiteral("Search & Add from Master"),
+                               QStringLiteral("One line data entry")},
+                              {QStringLiteral("Uses screen ZK100S01 with predictive text"),
+                               QStringLiteral("Uses screen ZK100S01 referring to the Master Database"),
+                               QStringLiteral("Uses screen ZK100S40 - One line entry")});
+    connect(addOptions_, &QButtonGroup::idClicked, this, guarded([this](int id) { window_.session().puAddPref = id; }));
+
+    auto* gardensRow = new QHBoxLayout;
+    gardensRow->addWidget(heading(this, QStringLiteral("GARDENS")), 1);
+    QPushButton* helpCosts = makeButton(this, "cmdCosts", QStringLiteral("Help"));
+    gardensRow->addWidget(helpCosts);
+    acts->addLayout(gardensRow);
+    totCost_ = tickBox(this, "chkTotCost", QStringLiteral("Show Total Cost Price"));
+    totSell_ = tickBox(this, "chkTotSell", QStringLiteral("Show Total Sell Price"));
+    acts->addWidget(totCost_);
+    acts->addWidget(totSell_);
+    connect(totCost_, &QCheckBox::clicked, this, guarded([this](bool on) { priceBoxChanged(true, on); }));
+    connect(totSell_, &QCheckBox::clicked, this, guarded([this](bool on) { priceBoxChanged(false, on); }));
+
+    auto* shrinkRow = new QHBoxLayout;
+    shrinkRow->addWidget(heading(this, QStringLiteral("Shrink Options")), 1);
+    QPushButton* helpShrink = makeButton(this, "cmdShrink", QStringLiteral("Help"));
+    shrinkRow->addWidget(helpShrink);
+    acts->addLayout(shrinkRow);
+    shrink_ = optionGroup(this, acts, "OGshrink", {QStringLiteral("Dock"), QStringLiteral("Float")});
+    connect(shrink_, &QButtonGroup::idClicked, this,
+            guarded([this](int id) { window_.session().puShrinkDock = id == 1; }));
+    acts->addStretch(1);
+
+    const std::pair<QPushButton*, const char*> helps[] = {
+        {helpAdd, "ZK604S0101"}, {helpSpec, "ZK604S0102"},  {helpNames, "ZK604S0103"},
+        {helpDo, "ZK604S0104"},  {helpCosts, "ZK604S0108"}, {helpShrink, "ZK604S0109"},
+    };
+    for (const auto& [b, code] : helps) {
+        const QString c = QString::fromLatin1(code);
+        connect(b, &QPushButton::clicked, this, guarded([this, c] { help(c); }));
+    }
+
+    QPushButton* refresh = makeButton(this, "cmdRefresh", QStringLiteral("Refresh"));
+    QPushButton* save = makeButton(this, "cmdSaveSets", QStringLiteral("Save Settings"));
+    connect(refresh, &QPushButton::clicked, this, guarded([this] {
+                if (FilterPage* filter = window_.filterPage())
+                    filter->refresh();
+            }));
+    connect(save, &QPushButton::clicked, this, guarded([this] { saveSettings(); }));
+
+    // Where the photo pane places its buttons.
+    buttsLine_ = new QFrame(this);
+    buttsLine_->setObjectName(QStringLiteral("ButtsLine"));
+    buttsLine_->setFrameShape(QFrame::HLine);
+    buttsLine_->setVisible(false);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(show, 1);
+    columns->addLayout(acts, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(refresh);
+    buttons->addWidget(save);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(columns, 1);
+    top->addWidget(buttsLine_);
+    top->addLayout(buttons);
+
+    loadFromWindow();
+}
+
+void OptionsPage::loadFromWindow()
+{
+    Session& s = window_.session();
+    const mainwindow::ListPreferences p = window_.listOptions.prefs;
+    choose(fullOrShort_, s.pufullname ? 1 : 2);
+    fullOrShortChosen(s.pufullname ? 1 : 2);
+    showEqual_->setChecked(p.allowEqual);
+    showEqualChanged(p.allowEqual);
+    const std::pair<QCheckBox*, bool> boxes[] = {
+        {plantType_, p.allowPltyp}, {colour_, p.allowColor},   {divisions_, p.allowDiv},   {agm_, p.allowAgm},
+        {pbr_, p.allowPbr},         {symbols_, p.allowSymbol}, {photoInfo_, p.showPicInfo},
+    };
+    for (const auto& [box, on] : boxes) {
+        box->setChecked(on);
+        nameBoxChanged(box, on);
+    }
+    totCost_->setChecked(p.totalCost);
+    totSell_->setChecked(p.totalSell);
+
+    chooseToolbar(s.puShowS6970);
+    setShowSpecimens(s.puShowSpmns);
+    clickTwice_->setChecked(s.puClickTwice);
+    choose(addOptions_, std::clamp(s.puAddPref, 1, 3));
+    choose(shrink_, s.puShrinkDock ? 1 : 2);
+}
+
+void OptionsPage::nameBoxChanged(QCheckBox* box, bool on)
+{
+    Session& s = window_.session();
+    mainwindow::ListPreferences& p = window_.listOptions.prefs;
+    // Unticking hides a mark in this window only; ticking turns the session's
+    // switch on as well, until the window closes.
+    if (box == plantType_) {
+        p.allowPltyp = on;
+    } else if (box == colour_) {
+        p.allowColor = on;
+    } else if (box == divisions_) {
+        p.allowDiv = on;
+        if (on)
+            s.ShowDIV = true;
+    } else if (box == pbr_) {
+        p.allowPbr = on;
+        if (on)
+            s.ShowPBR = true;
+    } else if (box == symbols_) {
+        p.allowSymbol = on;
+        if (on)
+            s.ShowSYMBOL = true;
+    } else if (box == agm_) {
+        p.allowAgm = on;
+        if (on)
+            s.ShowAGM = true;
+    } else if (box == photoInfo_) {
+        p.showPicInfo = on;
+        window_.showpicinfo = on;
+    }
+}
+
+void OptionsPage::fullOrShortChosen(int option)
+{
+    window_.session().pufullname = option == 1;
+    showEqual_->setVisible(option == 1);
+}
+
+void OptionsPage::showEqualChanged(bool on)
+{
+    Session& s = window_.session();
+    s.ShowEQUAL = on;
+    window_.listOptions.prefs.allowEqual = on;
+    s.tradebit1 = on ? QStringLiteral(" (='") : QStringLiteral(" '");
+    s.tradebit2 = on ? QStringLiteral("')") : QStringLiteral("'");
+}
+
+void OptionsPage::setShowSpecimens(bool on)
+{
+    showSpec_->setChecked(on);
+    // The pages' own boxes follow quietly: their handlers would set this one back.
+    if (PlantsPage* p = window_.plantsPage())
+        p->setSpecimensTick(on);
+    if (GardensPage* g = window_.gardensPage())
+        g->setSpecimensTick(on);
+}
+
+void OptionsPage::showSpecimensChanged(bool on)
+{
+    window_.session().puShowSpmns = on;
+    setShowSpecimens(on);
+}
+
+void OptionsPage::doOptionChanged(bool menuBox, bool on)
+{
+    // Exactly one of the pair stays ticked: unticking one chooses the other.
+    chooseToolbar(menuBox ? !on : on);
+}
+
+void OptionsPage::chooseToolbar(bool toolbar)
+{
+    window_.session().puShowS6970 = toolbar;
+    showMenu_->setChecked(!toolbar);
+    showPopUp_->setChecked(toolbar);
+    clickTwice_->setVisible(toolbar);
+}
+
+void OptionsPage::priceBoxChanged(bool cost, bool on)
+{
+    if (on)
+        (cost ? totSell_ : totCost_)->setChecked(false);
+    mainwindow::ListPreferences& p = window_.listOptions.prefs;
+    p.totalCost = totCost_->isChecked();
+    p.totalSell = totSell_->isChecked();
+}
+
+void OptionsPage::saveSettings()
+{
+    Session& s = window_.session();
+    if (!s.hasSystem() || s.system().isReadOnly()) {
+        window_.prompter().warn(db::kReadOnlyMessage);
+        return;
+    }
+    mainwindow::saveListOptions(s, window_.listOptions.prefs);
+    window_.prompter().message(QStringLiteral("Your settings have been saved\n\n"
+                                              "These settings will be restored next time you start Marrowby"),
+                               QStringLiteral("Confirmation"), Icon::Question);
+}
+
+void OptionsPage::help(const QString& code)
+{
+    window_.session().callcode = code;
+    window_.openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+}
+
+} // namespace mb

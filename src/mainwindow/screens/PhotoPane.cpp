@@ -1,0 +1,628 @@
+#include "mainwindow/screens/PhotoPane.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PlantDetails.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
+#include "photostore/PhotoUsage.h"
+#include "plantdata/Media.h"
+#include "platform/browser/Browser.h"
+#include "platform/db/Database.h"
+#include "platform/launch/Launcher.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+// What stands for a video in the pane.
+QImage videoTile()
+{
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(QColor(40, 40, 40));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    const QPointF tri[3] = {{65, 35}, {65, 85}, {105, 60}};
+    p.drawPolygon(tri, 3);
+    return img;
+}
+
+// A label that reports left and right clicks.
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    std::function<void()> onRightClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && onClick)
+            onClick();
+        else if (e->button() == Qt::RightButton && onRightClick)
+            onRightClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+} // namespace
+
+PhotoPane::PhotoPane(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    build();
+    pics01_ = {Row{window_.session().initno, window_.session().initno}};
+}
+
+PhotoPane::~PhotoPane() = default;
+
+void PhotoPane::build()
+{
+    auto* image = new ClickLabel(this);
+    image_ = image;
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setMinimumSize(200, 150);
+    image_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    image_->setCursor(Qt::CrossCursor);
+    image->onClick = guarded([this] { imageClicked(); });
+    image->onRightClick = guarded([this] { imageRightClicked(); });
+
+    browser_ = window_.services().browser ? window_.services().browser(this) : nullptr;
+    if (!browser_)
+        browser_ = std::make_unique<NullBrowserView>(this);
+    browser_->widget()->setObjectName(QStringLiteral("_WEBBROWSER41"));
+    browser_->widget()->hide();
+
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("lblImageHelp"));
+    picid_ = new QLineEdit(this);
+    picid_->setObjectName(QStringLiteral("PICID"));
+    picid_->setReadOnly(true);
+    picid_->setMaximumWidth(80);
+    picid_->installEventFilter(this);
+    owner_ = new QLineEdit(this);
+    owner_->setObjectName(QStringLiteral("picowner"));
+    owner_->setReadOnly(true);
+    owner_->hide();
+
+    auto mk = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    first_ = mk("FIRSTpic", "<<");
+    prev_ = mk("PREVpic", "<");
+    next_ = mk("NEXTpic", ">");
+    last_ = mk("LASTpic", ">>");
+    webpics_ = mk("cmdWebpics", "Web Photos");
+    webpics_->hide();
+    plPhotos_ = mk("PlPhotos", "Plant Photos");
+    showMain_ = mk("showMAINpic", "Show MAIN");
+    photos_ = new QCheckBox(QStringLiteral("Photos"), this);
+    photos_->setObjectName(QStringLiteral("chkShowPhotos"));
+    photos_->setChecked(true);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(image_, 1);
+    l->addWidget(browser_->widget(), 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(hint_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{first_, prev_, picid_, next_, last_})
+        row->addWidget(w);
+    l->addLayout(row);
+    auto* row2 = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{photos_, plPhotos_, showMain_, webpics_})
+        row2->addWidget(w);
+    row2->addStretch(1);
+    row2->addWidget(owner_);
+    l->addLayout(row2);
+    setStepVisible(false);
+
+    connect(first_, &QPushButton::clicked, this, guarded([this] { firstPic(); }));
+    connect(prev_, &QPushButton::clicked, this, guarded([this] { prevPic(); }));
+    connect(next_, &QPushButton::clicked, this, guarded([this] { nextPic(); }));
+    connect(last_, &QPushButton::clicked, this, guarded([this] { lastPic(); }));
+    connect(webpics_, &QPushButton::clicked, this, guarded([this] { openWebPhotos(); }));
+    connect(plPhotos_, &QPushButton::clicked, this, guarded([this] { openPlantPhotos(); }));
+    connect(showMain_, &QPushButton::clicked, this, guarded([this] { showMainPhoto(); }));
+    connect(photos_, &QCheckBox::toggled, this, guarded([this](bool on) { setShowImages(on); }));
+}
+
+photostore::PhotoFinder& PhotoPane::finder()
+{
+    if (!finder_) {
+        auto drives = window_.services().drives;
+        if (!drives)
+            drives = std::make_shared<const volumes::DriveTable>();
+        finder_ = photostore::PhotoFinder::fromSession(window_.session(), drives);
+    }
+    return *finder_;
+}
+
+void PhotoPane::forgetFolders()
+{
+    finder_.reset();
+}
+
+void PhotoPane::setStepVisible(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{first_, prev_, next_, last_, picid_})
+        w->setVisible(on);
+}
+
+// ------------------------------------------------------------ the photo list
+
+void PhotoPane::getmainphoto(qint64 specimenno)
+{
+    Session& s = window_.session();
+    pics01_ = {Row{s.initno, s.initno}};
+    const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    const auto rows = s.data().rows(QStringLiteral("SELECT picno, specimenno, mainpic FROM plantpic "
+                                                   "WHERE plantno = ? AND deleted = 0 ORDER BY seq, recno"),
+                                    {plantno});
+    QVector<Row> list;
+    int shown = 0;
+    bool mainMet = false;
+    for (const QVariantList& r : rows) {
+        const qint64 spec = r[1].toLongLong();
+        if (specimenno > 0 && spec != specimenno)
+            continue;
+        list.append(Row{r[0].toLongLong(), spec});
+        const bool isMain = r[2].toLongLong() != 0;
+        if (isMain) {
+            shown = int(list.size());
+            mainMet = true;
+        } else if (!mainMet) {
+            shown = int(list.size());
+        }
+    }
+    if (!list.isEmpty()) {
+        pics01_ = list;
+        pics01x_ = shown;
+        s.picno = pics01_[pics01x_ - 1].picno;
+    }
+    setStepVisible(window_.showImages && list.size() > 1);
+}
+
+void PhotoPane::showPlantPhotos(qint64 specimenno)
+{
+    Session& s = window_.session();
+    s.picno = s.initno;
+    getmainphoto(specimenno);
+    if (s.picno != s.initno && window_.showImages)
+        showphoto();
+    else
+        shownophoto();
+}
+
+// ------------------------------------------------------------ drawing
+
+bool PhotoPane::hasPicture() const
+{
+    return !shown_.isNull();
+}
+
+void PhotoPane::clearPicture()
+{
+    shown_ = QImage();
+    shownFile_.clear();
+    image_->clear();
+}
+
+void PhotoPane::setPicture(const QImage& image)
+{
+    shown_ = image;
+    if (image.isNull()) {
+        image_->clear();
+        return;
+    }
+    image_->setPixmap(
+        QPixmap::fromImage(image.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PhotoPane::setPicture(const QString& file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    // Decoding at the pane's size is several times faster for large JPEGs.
+    const QSize full = reader.size();
+    if (full.isValid()) {
+        const QSize fit = full.scaled(image_->size().expandedTo(QSize(200, 150)), Qt::KeepAspectRatio);
+        if (fit.width() < full.width())
+            reader.setScaledSize(fit);
+    }
+    const QImage img = reader.read();
+    setPicture(img);
+    shownFile_ = img.isNull() ? QString() : file;
+}
+
+void PhotoPane::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!shown_.isNull())
+        image_->setPixmap(
+            QPixmap::fromImage(shown_.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PhotoPane::shownophoto()
+{
+    clearPicture();
+    image_->setVisible(window_.showImages);
+    browser_->clear();
+    browser_->widget()->hide();
+    webpics_->hide();
+    window_.plantDetails().setSizeVisible(true);
+    hint_->clear();
+}
+
+void PhotoPane::showphoto()
+{
+    Session& s = window_.session();
+    browser_->widget()->hide();
+    webpics_->hide();
+    window_.plantDetails().setSizeVisible(true);
+    image_->setVisible(window_.showImages);
+    if (pics01x_ < 1 || pics01x_ > pics01_.size()) {
+        clearPicture();
+        picid_->clear();
+        return;
+    }
+    picOwnedBy_.clear();
+    const qint64 picno = pics01_[pics01x_ - 1].picno;
+    const std::optional<photostore::PhotoRecord> photo =
+        picno == s.initno ? std::nullopt : photostore::readPhoto(s, picno);
+    if (!photo) {
+        clearPicture();
+        picid_->clear();
+        return;
+    }
+    s.picno = picno;
+    picid_->setText(QStringLiteral("%1 of %2").arg(pics01x_).arg(pics01_.size()));
+    const auto owner =
+        s.data().rows(QStringLiteral("SELECT g.picownerna FROM picheads h JOIN photogrs g "
+                                     "ON g.picowner = h.picowner AND g.deleted = 0 "
+                                     "WHERE h.recno = ? AND h.picowner > 0 ORDER BY g.recno LIMIT 1"),
+                      {photo->recno});
+    if (!owner.isEmpty())
+        picOwnedBy_ = QStringLiteral("Copyright: ") + owner.first().value(0).toString().trimmed();
+
+    const photostore::PhotoKind kind = photo->kind();
+    if (kind == photostore::PhotoKind::Internet) {
+        clearPicture();
+        const BrowseResult r = browse(*browser_, photo->picfname.trimmed());
+        if (!r.loaded) {
+            // Told here, at the photo: the list goes on working.
+            hint_->setText(r.error.section(QLatin1Char('\n'), 0, 0));
+            window_.prompter().notice(r.error, kWarning, Icon::Exclamation, 2000);
+            return;
+        }
+        browser_->widget()->show();
+        webpics_->show();
+        window_.plantDetails().setSizeVisible(false);
+        image_->hide();
+        hint_->setText(QStringLiteral("Click the \"Web Photos\" button"));
+        return;
+    }
+    if (kind == photostore::PhotoKind::Video) {
+        hint_->clear();
+        setPicture(videoTile());
+        shownFile_.clear();
+    } else {
+        hint_->setText(QStringLiteral("Click or Right Click"));
+    }
+    // Stored bytes are shown from memory: no temporary file is needed.
+    if (s.FieldPIC && !photo->strpic.isEmpty()) {
+        setPicture(QImage::fromData(photo->strpic));
+        shownFile_.clear();
+        return;
+    }
+    if (kind == photostore::PhotoKind::Video)
+        return;
+    const photostore::PhotoFile file = finder().find(*photo);
+    if (file.found())
+        setPicture(file.local);
+    else
+        clearPicture();
+}
+
+void PhotoPane::setShowImages(bool on)
+{
+    window_.showImages = on;
+    if (photos_->isChecked() != on)
+        photos_->setChecked(on);
+    image_->setVisible(on);
+    hint_->setVisible(on);
+    plPhotos_->setVisible(on);
+    const bool steps = on && pics01_.size() > 1;
+    setStepVisible(steps);
+    if (on) {
+        const Session& s = window_.session();
+        if (!pics01_.isEmpty() && pics01_.first().picno != s.initno)
+            showphoto();
+    } else {
+        clearPicture();
+        browser_->widget()->hide();
+        webpics_->hide();
+    }
+}
+
+// ------------------------------------------------------------ stepping
+
+void PhotoPane::firstPic()
+{
+    if (pics01x_ == 1) {
+        window_.prompter().notice(QStringLiteral("First Photo is already shown"), kWarning, Icon::Question,
+                                  500);
+        return;
+    }
+    pics01x_ = 1;
+    showphoto();
+}
+
+void PhotoPane::prevPic()
+{
+    if (pics01x_ <= 1) {
+        window_.prompter().notice(QStringLiteral("First Photo is now showing"), kWarning, Icon::Question,
+                                  500);
+        return;
+    }
+    --pics01x_;
+    showphoto();
+}
+
+void PhotoPane::nextPic()
+{
+    if (pics01x_ >= pics01_.size()) {
+        window_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
+                                  500);
+        return;
+    }
+    ++pics01x_;
+    showphoto();
+}
+
+void PhotoPane::lastPic()
+{
+    if (pics01x_ >= pics01_.size()) {
+        window_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
+                                  500);
+        return;
+    }
+    pics01x_ = int(pics01_.size());
+    showphoto();
+}
+
+bool PhotoPane::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == picid_) {
+        if (e->type() == QEvent::Enter && !picOwnedBy_.isEmpty()) {
+            owner_->setText(picOwnedBy_);
+            owner_->show();
+        } else if (e->type() == QEvent::Leave) {
+            owner_->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ the clicks
+
+void PhotoPane::imageClicked()
+{
+    Session& s = window_.session();
+    if (pics01x_ < 1 || pics01x_ > pics01_.size() || pics01_[pics01x_ - 1].picno == s.initno)
+        return;
+    const qint64 picno = pics01_[pics01x_ - 1].picno;
+    const auto photo = photostore::readPhoto(s, picno);
+    if (!photo) {
+        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    switch (photo->kind()) {
+    case photostore::PhotoKind::Stored:
+        window_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
+                                   Icon::Question);
+        break;
+    case photostore::PhotoKind::Video:
+        playVideo(picno);
+        break;
+    case photostore::PhotoKind::Internet:
+        openWebPhotos();
+        break;
+    default:
+        s.picno = picno;
+        window_.openChild(QStringLiteral("ZK100S07"), QStringLiteral("XXXX"),
+                          {{QStringLiteral("picno"), picno}});
+        break;
+    }
+}
+
+void PhotoPane::playVideo(qint64 picno)
+{
+    Session& s = window_.session();
+    static const volumes::DriveTable none;
+    const volumes::DriveTable& drives = window_.services().drives ? *window_.services().drives : none;
+    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, drives, picno, &window_.prompter());
+    if (!video.gottit) {
+        if (video.pathxname == plantdata::kServerNotReady)
+            window_.prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
+        return;
+    }
+    ProcessLauncher processes;
+    Launcher& launcher =
+        window_.services().launcher ? *window_.services().launcher : static_cast<Launcher&>(processes);
+    // A video that no player takes is not handed to the browser: that would
+    // mean a local file in a web view.
+    if (!plantdata::playVideo(s, window_.prompter(), launcher, video.pathxname, &drives))
+        window_.prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
+                                   kWarning, Icon::Exclamation);
+}
+
+void PhotoPane::imageRightClicked()
+{
+    Session& s = window_.session();
+    const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    if (plantno == s.initno || pics01x_ < 1 || pics01x_ > pics01_.size())
+        return;
+    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
+        window_.prompter().message(QStringLiteral("Record not found in PLANTS"), kWarning, Icon::Question);
+        return;
+    }
+    const qint64 picno = pics01_[pics01x_ - 1].picno;
+    const auto photo = picno == s.initno ? std::nullopt : photostore::readPhoto(s, picno);
+    if (!photo) {
+        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    if (photo->kind() != photostore::PhotoKind::Disk)
+        return;
+    const bool lasooed = photostore::getLasooed(s.data(), picno, plantno);
+    const QVariant link = s.data().scalar(
+        QStringLiteral("SELECT recno FROM plantpic WHERE plantno = ? AND picno = ? AND deleted = 0 LIMIT 1"),
+        {plantno, picno});
+    if (!link.isValid() || link.isNull()) {
+        window_.prompter().notice(QStringLiteral("Record not found in PLANTPIC"), kWarning, Icon::Information,
+                                  1000);
+        return;
+    }
+    s.picno = picno;
+    const ChildResult r = lasooed ? window_.openChild(QStringLiteral("ZK605S04"), QStringLiteral("XXXX"),
+                                                      {{QStringLiteral("startpage"), 1},
+                                                       {QStringLiteral("plantoption"), 2},
+                                                       {QStringLiteral("plantno"), plantno}})
+                                  : window_.openChild(QStringLiteral("ZK100S20"), QStringLiteral("XXXX"),
+                                                      {{QStringLiteral("picno"), picno}});
+    if (!r.quitting)
+        showphoto();
+}
+
+void PhotoPane::showMainPhoto()
+{
+    Session& s = window_.session();
+    const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    const auto rows = s.data().rows(QStringLiteral("SELECT picno, mainpic FROM plantpic WHERE plantno = ? "
+                                                   "AND deleted = 0 ORDER BY plantno, picno, recno"),
+                                    {plantno});
+    if (rows.isEmpty()) {
+        window_.prompter().notice(QStringLiteral("No photos found for this PLANT"), kWarning, Icon::Question,
+                                  500);
+        return;
+    }
+    qint64 picno = rows.last().value(0).toLongLong();
+    for (const QVariantList& r : rows)
+        if (r[1].toLongLong() != 0) {
+            picno = r[0].toLongLong();
+            break;
+        }
+    const auto photo = photostore::readPhoto(s, picno);
+    if (!photo) {
+        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    s.picno = picno;
+    if (photo->kind() == photostore::PhotoKind::Stored)
+        window_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
+                                   Icon::Question);
+    else if (photo->kind() == photostore::PhotoKind::Internet)
+        window_.openChild(QStringLiteral("ZK100S31"), QStringLiteral("XXXX"),
+                          {{QStringLiteral("showAll"), false}});
+    else
+        window_.openChild(QStringLiteral("ZK100S07"), QStringLiteral("XXXX"),
+                          {{QStringLiteral("picno"), picno}});
+}
+
+void PhotoPane::openPlantPhotos()
+{
+    Session& s = window_.session();
+    MainWindowHooks& h = window_.hooks();
+    if (window_.activePage() != MainWindow::PgP && window_.activePage() != MainWindow::PgG) {
+        window_.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
+        return;
+    }
+    const ListPick line = window_.selectedLine(window_.activePage());
+    if (s.isNoRecord(line.plantno) || line.plantno <= 0) {
+        window_.prompter().message(QStringLiteral("Select a Plant before using this button"), kWarning,
+                                   Icon::Question);
+        return;
+    }
+    // Column 3 holds a specimen's record number on a specimen line.
+    qint64 specimenno = 0;
+    if (line.specimen > 0 && line.specimen != s.initno && line.specimen != line.plantno)
+        specimenno =
+            s.data()
+                .scalar(QStringLiteral("SELECT specimenno FROM specimen WHERE recno = ?"), {line.specimen})
+                .toLongLong();
+    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
+        window_.prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
+        return;
+    }
+    const bool plants = window_.activePage() == MainWindow::PgP;
+    const ChildResult r = window_.openChild(QStringLiteral("ZK604S15"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("specimenno"), specimenno}});
+    if (r.quitting)
+        return;
+    if (plants && h.clickPlantsLine)
+        h.clickPlantsLine();
+    else if (!plants && h.clickGardensLine)
+        h.clickGardensLine();
+}
+
+void PhotoPane::openWebPhotos()
+{
+    Session& s = window_.session();
+    if (pics01x_ < 1 || pics01x_ > pics01_.size() || pics01_[pics01x_ - 1].picno == s.initno)
+        return;
+    const qint64 picno = pics01_[pics01x_ - 1].picno;
+    if (!photostore::readPhoto(s, picno)) {
+        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    const bool garden = window_.nowshowing == QLatin1String("GARDEN");
+    const ListPick line = window_.selectedLine(garden ? MainWindow::PgG : MainWindow::PgP);
+    qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    if (line.plantno != 0 && !s.isNoRecord(line.plantno))
+        plantno = line.plantno;
+    if (plantno > 0 && MainWindow::makePlantCurrent(s, plantno) != 0) {
+        // genus follows the plant with its other fields
+    } else {
+        s.setPlant(QStringLiteral("genus"), QString());
+        s.setPlant(QStringLiteral("plantno"), 0);
+        plantno = 0;
+    }
+    const QVariant link = s.data().scalar(
+        QStringLiteral("SELECT recno FROM plantpic WHERE plantno = ? AND picno = ? AND deleted = 0 LIMIT 1"),
+        {plantno, picno});
+    if (!link.isValid() || link.isNull()) {
+        window_.prompter().notice(
+            QStringLiteral("Web Record not found in PLANTPIC\n\nPlantno:- %1  Picno:- %2")
+                .arg(plantno, 10)
+                .arg(picno, 10),
+            kWarning, Icon::Question, 2000);
+        return;
+    }
+    s.picno = picno;
+    window_.openChild(QStringLiteral("ZK100S31"), QStringLiteral("XXXX"),
+                      {{QStringLiteral("showAll"), false}});
+}
+
+} // namespace mb

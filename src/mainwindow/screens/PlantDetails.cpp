@@ -1,0 +1,235 @@
+#include "mainwindow/screens/PlantDetails.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "frame/screens/MemoEditorText.h"
+#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PhotoPane.h"
+#include "plantdata/Sizes.h"
+#include "platform/db/Database.h"
+#include "platform/links/Links.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kReadOnlyNotes =
+    QStringLiteral("This database is READ ONLY\n\nYou can copy plants from this database\n"
+                   "You can NOT: Add, Change or Delete anything on this database");
+
+QString sizePart(const Session& s, const char* label, const char* textField, const char* f1, const char* f2,
+                 const char* uomField, bool blankAfterDash)
+{
+    const QString text = s.plant(QString::fromLatin1(textField)).toString().trimmed();
+    const QString head = QString::fromLatin1(label);
+    if (!text.isEmpty())
+        return head + QStringLiteral(" ") + text;
+    const QString uom = s.plant(QString::fromLatin1(uomField)).toString().trimmed();
+    if (uom.isEmpty())
+        return head + QStringLiteral(" Not defined");
+    return head + (blankAfterDash ? QStringLiteral(" ") : QString()) +
+           plantdata::cvsizes(s, s.plant(QString::fromLatin1(f1)).toDouble(),
+                              s.plant(QString::fromLatin1(f2)).toDouble(), uom);
+}
+
+} // namespace
+
+PlantDetails::PlantDetails(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    sizetext_ = new QLineEdit(this);
+    sizetext_->setObjectName(QStringLiteral("sizetext"));
+    sizetext_->setReadOnly(true);
+    notes_ = new MemoText(this);
+    notes_->setObjectName(QStringLiteral("pknowledg"));
+    notes_->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (window.services().links)
+        notes_->setLinkOpener(*window.services().links);
+    change_ = new QPushButton(QStringLiteral("Save Changes"), this);
+    change_->setObjectName(QStringLiteral("cmdChange"));
+    change_->setToolTip(QStringLiteral("Save changes to Plant Notes"));
+    change_->setAutoDefault(false);
+    change_->hide();
+    webPage_ = new QPushButton(QStringLiteral("Web Page"), this);
+    webPage_->setObjectName(QStringLiteral("hyperbutP1"));
+    webPage_->setAutoDefault(false);
+    webPage_->setEnabled(false);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(sizetext_);
+    l->addWidget(notes_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(change_);
+    row->addStretch(1);
+    row->addWidget(webPage_);
+    l->addLayout(row);
+
+    connect(notes_, &QPlainTextEdit::textChanged, this, [this] { typed(); });
+    connect(change_, &QPushButton::clicked, this, guarded([this] { saveNotes(); }));
+    connect(notes_, &QWidget::customContextMenuRequested, this,
+            guarded([this](const QPoint&) { editNotes(); }));
+    connect(webPage_, &QPushButton::clicked, this, guarded([this] { openWebPage(); }));
+
+    // Nothing typed here could be kept on a read-only database.
+    notes_->setReadOnly(window.session().VQreadonly);
+}
+
+QString PlantDetails::sizeLine(const Session& s)
+{
+    const QString gap(5, QLatin1Char(' '));
+    return sizePart(s, "HT:-", "heighttxt", "height1", "height2", "heightuom", true) + gap +
+           sizePart(s, "SP:-", "spreadtxt", "spread1", "spread2", "spreaduom", false) + gap +
+           sizePart(s, "FL:-", "flowertxt", "flowersiz1", "flowersiz2", "flsizeuom", false);
+}
+
+void PlantDetails::showsizes()
+{
+    sizetext_->setVisible(true);
+    sizetext_->setText(sizeLine(window_.session()));
+    sizetext_->setCursorPosition(0);
+}
+
+void PlantDetails::setSizeVisible(bool on)
+{
+    sizetext_->setVisible(on);
+}
+
+void PlantDetails::clearfields()
+{
+    window_.editrecno = 0;
+    change_->hide();
+    window_.photoPane().shownophoto();
+    filling_ = true;
+    notes_->clear();
+    filling_ = false;
+    changed_ = false;
+    webPage_->setEnabled(false);
+}
+
+void PlantDetails::showPlant()
+{
+    const Session& s = window_.session();
+    filling_ = true;
+    notes_->setPlainText(s.plant(QStringLiteral("pknowledg")).toString());
+    filling_ = false;
+    changed_ = false;
+    change_->hide();
+    webPage_->setEnabled(!s.plant(QStringLiteral("webaddr")).toString().trimmed().isEmpty());
+}
+
+QString PlantDetails::notesText() const
+{
+    return notes_->toPlainText();
+}
+
+void PlantDetails::typed()
+{
+    if (filling_)
+        return;
+    changed_ = true;
+    change_->show();
+}
+
+bool PlantDetails::saveNotes()
+{
+    Session& s = window_.session();
+    if (s.VQreadonly) {
+        window_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
+        return false;
+    }
+    if (window_.editrecno == 0) {
+        window_.prompter().message(QStringLiteral("Cannot save changes (No plant selected)"),
+                                   QStringLiteral("Warning"), Icon::Question);
+        return false;
+    }
+    const QString text = notes_->toPlainText();
+    db::Transaction tx(s.data());
+    s.data().update(QStringLiteral("plants"), window_.editrecno, {{QStringLiteral("pknowledg"), text}});
+    tx.commit();
+    s.setPlant(QStringLiteral("pknowledg"), text);
+    changed_ = false;
+    change_->hide();
+    return true;
+}
+
+bool PlantDetails::settle()
+{
+    if (!changed_)
+        return true;
+    if (window_.editrecno == 0 || window_.session().VQreadonly) {
+        // Nowhere to keep them: the box belongs to no plant.
+        changed_ = false;
+        change_->hide();
+        return true;
+    }
+    const Answer a = window_.prompter().ask(
+        QStringLiteral("The notes of this plant have been changed.\n\nSave the changes?"),
+        QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNoCancel, Answer::Yes);
+    if (a == Answer::Yes)
+        return saveNotes();
+    if (a == Answer::No) {
+        changed_ = false;
+        change_->hide();
+        return true;
+    }
+    return false;
+}
+
+void PlantDetails::editNotes()
+{
+    if (window_.editrecno == 0)
+        return;
+    if (!settle())
+        return;
+    Session& s = window_.session();
+    const auto stored =
+        s.data().rows(QStringLiteral("SELECT pknowledg FROM plants WHERE recno = ?"), {window_.editrecno});
+    s.info = stored.isEmpty() ? QString() : stored.first().value(0).toString();
+    s.acceptchg = false;
+    s.datamode = QStringLiteral("Plant data");
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S09"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("mode"), QStringLiteral("Cultivar")}});
+    if (r.quitting || !s.acceptchg)
+        return;
+    if (s.VQreadonly) {
+        window_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    filling_ = true;
+    notes_->setPlainText(s.info);
+    filling_ = false;
+    change_->show();
+    saveNotes();
+}
+
+void PlantDetails::setNotesWidth(int pixels)
+{
+    notes_->setMaximumWidth(pixels);
+}
+
+void PlantDetails::openWebPage()
+{
+    if (window_.editrecno == 0)
+        return;
+    const Session& s = window_.session();
+    const auto rows =
+        s.data().rows(QStringLiteral("SELECT webaddr FROM plants WHERE recno = ?"), {window_.editrecno});
+    if (rows.isEmpty())
+        return;
+    DesktopLinkOpener desktop;
+    LinkOpener& links =
+        window_.services().links ? *window_.services().links : static_cast<LinkOpener&>(desktop);
+    // A stored address that is no web page, or that the desktop cannot open,
+    // is told here; the window goes on.
+    const LinkResult r = openLink(links, rows.first().value(0).toString().trimmed());
+    if (!r.opened)
+        window_.prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+}
+
+} // namespace mb

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace mb {
+
+class ListLinesModel;
+class MainWindow;
+class Session;
+struct ListPick;
+
+// The letter index that stands on the window outside the pages: the letter
+// buttons "A" to "Z", "All", the four step buttons and the "Total Plants"
+// count. It lists on the Plants page whatever page is showing.
+class LetterIndex : public QWidget {
+    Q_OBJECT
+public:
+    explicit LetterIndex(QWidget* parent = nullptr);
+    // The button of a listing code ("A" to "Z", "*ALL"); null for any other.
+    QPushButton* buttonOf(const QString& nowshowing) const;
+    QLineEdit* totalBox() const { return total_; }
+
+private:
+    QLineEdit* total_ = nullptr;
+};
+
+// The Plants page (PgP): the plants of one listing (a letter, every plant or
+// one genus) in mypltsx over myPLTS, the clicked plant's specimens under its
+// line, genus stepping and the season year of the Gardens page.
+class PlantsPage : public QWidget {
+    Q_OBJECT
+public:
+    PlantsPage(MainWindow& window, QWidget* parent = nullptr);
+    ~PlantsPage() override;
+
+    // The letter index; the window places it (it belongs to the window).
+    LetterIndex* letterIndex() const { return index_; }
+
+    // ---- Listings (Part of the letter index).
+    // fillmyplts for the window's nowshowing: first line chosen, no click.
+    void fillmyplts();
+    // A letter button, the All button, ">" "<" ">>" "<<".
+    void letterClicked(const QString& letter);
+    void allClicked();
+    void stepLetter(bool forward);
+    // getnextalpha / getprevalpha: the plant steps running off the list.
+    void getnextalpha();
+    void getprevalpha();
+    // clickLastShowing: makes the last Plants listing again.
+    void clickLastShowing();
+    // The highlight of the button of the listing shown.
+    void setalpha(bool bold, int pointSize, int blue);
+    void alphasoff();
+    // "Total Plants": the plants of the database.
+    void calctotplts();
+
+    // ---- The list.
+    int selectedRow() const; // 0-based; -1 none
+    void selectRow(int row);
+    std::optional<ListPick> selectedLine() const;
+    void clickLine();
+    void rightClickLine();
+    // NextPlant / PrevPlant while this page is active.
+    void stepPlant(bool forward);
+
+    // ---- Genus stepping (gendata in genus-name order).
+    void stepGenus(bool next);
+
+    // ---- Season years: NextYear / PrevYear of this page, and what the
+    // Gardens page shows here.
+    void stepYear(bool newer);
+    void setYearText(const QString& text);
+    void setYearButtons(bool nextEnabled, bool prevEnabled);
+
+    void setSpecimensTick(bool on);
+    void setFiltered(bool on);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void wire();
+    void placeLetterIndex();
+    void showSpecimens(int row);
+    void addSpecimen();
+    void showExcluded(qint64 plantno);
+    void armPlantToolbar();
+    void runCommand(const QString& command, const QString& screen, const QVariantMap& args = {});
+    void listed(bool click);
+
+    Session& session() const;
+
+    MainWindow& window_;
+    ListLinesModel* model_ = nullptr;
+    LetterIndex* index_ = nullptr;
+    QListView* list_ = nullptr;
+    QLineEdit* count_ = nullptr;
+    QCheckBox* specimens_ = nullptr;
+    QCheckBox* filtered_ = nullptr;
+    QLineEdit* yearText_ = nullptr;
+    QPushButton* nextYear_ = nullptr;
+    QPushButton* prevYear_ = nullptr;
+};
+
+} // namespace mb

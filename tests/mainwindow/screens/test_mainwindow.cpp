@@ -1,0 +1,443 @@
+#include "MainWindowFixture.h"
+
+#include "mainwindow/AreaPlants.h"
+#include "mainwindow/screens/PhotoPane.h"
+#include "mainwindow/screens/PlantDetails.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+QByteArray pngBytes()
+{
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(MainWindowTest, StartsOnTheGardensPageWithTheLastGardenerAndAreaAndSavesThemAtClose)
+{
+    MainWindow& w = startAndOpen();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZK604S01 - Plants and Gardens   Prog.Version:-  34"));
+    EXPECT_EQ(w.pageFrame()->objectName(), QStringLiteral("PF"));
+    EXPECT_EQ(w.pageFrame()->currentIndex(), int(MainWindow::PgG));
+    EXPECT_EQ(w.PFactivepage, QStringLiteral("GARDENS"));
+    EXPECT_EQ(w.nowshowing, QStringLiteral("GARDEN"));
+    EXPECT_FALSE(w.doingInit);
+    EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 22) << "Bob's garden was the last view";
+    EXPECT_EQ(session.area[session.areaindx - 1].text, QStringLiteral("Greenhouse"));
+    EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
+    EXPECT_GE(rowOf("GPLTSx", "Acer palmatum"), 0);
+
+    // The user picks the other area, then closes the program.
+    auto* areas = widget<QComboBox>(&w, "Areaindx");
+    areas->setFocus();
+    QTest::keyClick(areas, Qt::Key_Up);
+    processEvents();
+    ASSERT_EQ(areas->currentText(), QStringLiteral("Allotment"));
+    click(&w, "cmdClose");
+    processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(field("settings", "settingn1", "settingcd = 'ZK604S0101'").toLongLong(), 22);
+    EXPECT_EQ(field("settings", "settingn2", "settingcd = 'ZK604S0101'").toLongLong(), 1);
+}
+
+TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)
+{
+    data().exec(QStringLiteral("DELETE FROM settings"));
+    MainWindow& w = startAndOpen();
+    EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 21);
+    EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
+}
+
+TEST_F(MainWindowTest, AnOutOfDateProgramWarnsAndOpensTheDatabaseReadOnly)
+{
+    version(5);
+    prompter.expectMessage(QStringLiteral("This program is out of date and incompatible"));
+    session.closeDatabases();
+    const QByteArray before = [&] {
+        QFile f(QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    MainWindow& w = startAndOpen();
+    EXPECT_TRUE(session.data().isReadOnly());
+    EXPECT_TRUE(session.VQreadonly);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZK604S01 - Plants and Gardens"));
+
+    // The saved view is not used on a read-only database: the main gardener shows.
+    EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
+    // Nothing of the user's database can change: not the notes, not the view.
+    clickPlant("GPLTSx", "Lavender");
+    auto* notes = widget<QPlainTextEdit>(&w, "pknowledg");
+    EXPECT_TRUE(notes->isReadOnly());
+    widget<QComboBox>(&w, "Areaindx")->setFocus();
+    QTest::keyClick(widget<QComboBox>(&w, "Areaindx"), Qt::Key_Up);
+    click(&w, "cmdClose");
+    processEvents();
+    EXPECT_EQ(field("settings", "settingn1", "settingcd = 'ZK604S0101'").toLongLong(), 22);
+    EXPECT_EQ(field("settings", "settingn2", "settingcd = 'ZK604S0101'").toLongLong(), 2);
+    EXPECT_THROW(data().update(QStringLiteral("plants"), 1, {{"colour", "Blue"}}), db::DbError);
+    session.closeDatabases();
+    QFile f(QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before) << "the file was written";
+}
+
+TEST_F(MainWindowTest, ApplyUpdatesFillsTheFieldsOfAnOlderUserRowOnceAndOpensNothingExclusively)
+{
+    userpref({});
+    session.ShowDIV = false;
+    session.ShowAGM = true;
+    session.ShowPBR = false;
+    session.ShowSYMBOL = true;
+    session.ShowEQUAL = true;
+    // Another connection holds the program folder open throughout, as the
+    // other program of the suite may: the update must still go through.
+    auto other = db::Database::open(QDir(programFolder).filePath(QString::fromLatin1(kSystemFileName)),
+                                    db::Location::Program, {});
+    other->scalar(QStringLiteral("SELECT count(*) FROM userpref"));
+    ASSERT_TRUE(applyUpdates(session));
+    auto row = [&](const char* f) {
+        return system().scalar(
+            QStringLiteral("SELECT %1 FROM userpref WHERE usercd = 1").arg(QLatin1String(f)));
+    };
+    EXPECT_EQ(row("dttakentxt").toString(), QStringLiteral("Date taken:-"));
+    EXPECT_EQ(row("allowdiv").toInt(), 0);
+    EXPECT_EQ(row("allowagm").toInt(), 1);
+    EXPECT_EQ(row("allowpbr").toInt(), 0);
+    EXPECT_EQ(row("allowsymb").toInt(), 1);
+    EXPECT_EQ(row("allowequal").toInt(), 1);
+    EXPECT_EQ(row("allowcolor").toInt(), 0);
+    EXPECT_EQ(row("shopicinfo").toInt(), 1);
+    EXPECT_EQ(row("og2setting").toInt(), 1);
+
+    // The user's own choices afterwards are kept by the next start.
+    system().exec(QStringLiteral("UPDATE userpref SET allowdiv = 1, dttakentxt = 'Shot on'"));
+    EXPECT_FALSE(applyUpdates(session));
+    EXPECT_EQ(row("allowdiv").toInt(), 1);
+    EXPECT_EQ(row("dttakentxt").toString(), QStringLiteral("Shot on"));
+}
+
+// ------------------------------------------------------ plant and notes
+
+TEST_F(MainWindowTest, ALineClickShowsTheSizesNotesAndWebButtonOfItsPlant)
+{
+    MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Acer palmatum");
+    EXPECT_GT(w.editrecno, 0);
+    EXPECT_EQ(widget<QLineEdit>(&w, "sizetext")->text(),
+              QStringLiteral("HT:- 3-4m     SP:- Not defined     FL:- Not defined"));
+    EXPECT_EQ(widget<QPlainTextEdit>(&w, "pknowledg")->toPlainText(), QStringLiteral("Shelter from wind"));
+    EXPECT_FALSE(widget<QPushButton>(&w, "hyperbutP1")->isEnabled());
+    EXPECT_FALSE(widget<QPushButton>(&w, "cmdChange")->isVisible());
+    clickPlant("GPLTSx", "Rosa");
+    EXPECT_TRUE(widget<QPushButton>(&w, "hyperbutP1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TypedNotesAreSavedOrDroppedAsTheUserSaysBeforeTheNextPlantShows)
+{
+    const struct {
+        Answer answer;
+        const char* stored; // the notes of the first plant afterwards
+        bool movedOn;
+    } cases[] = {
+        {Answer::Yes, "Shelter from wind; mulch in May", true},
+        {Answer::No, "Shelter from wind", true},
+        {Answer::Cancel, "Shelter from wind", false},
+    };
+    MainWindow& w = startAndOpen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        data().exec(QStringLiteral("UPDATE plants SET pknowledg = 'Shelter from wind' WHERE plantno = 101"));
+        clickPlant("GPLTSx", "Acer palmatum");
+        const qint64 acer = w.editrecno;
+        auto* notes = widget<QPlainTextEdit>(&w, "pknowledg");
+        notes->moveCursor(QTextCursor::End);
+        typeText(&w, "pknowledg", "; mulch in May");
+        EXPECT_TRUE(widget<QPushButton>(&w, "cmdChange")->isVisible());
+
+        prompter.answer(c.answer, QStringLiteral("Save the changes?"));
+        clickPlant("GPLTSx", "Rosa");
+        EXPECT_EQ(field("plants", "pknowledg", "plantno = 101").toString(), QString::fromLatin1(c.stored));
+        if (c.movedOn) {
+            EXPECT_NE(w.editrecno, acer);
+            EXPECT_TRUE(notes->toPlainText().isEmpty());
+        } else {
+            EXPECT_EQ(w.editrecno, acer);
+            EXPECT_EQ(notes->toPlainText(), QStringLiteral("Shelter from wind; mulch in May"));
+            // Staying was the user's choice; now the notes are saved by the button.
+            click(&w, "cmdChange");
+            EXPECT_EQ(field("plants", "pknowledg", "plantno = 101").toString(),
+                      QStringLiteral("Shelter from wind; mulch in May"));
+        }
+        EXPECT_TRUE(prompter.verifyDone());
+    }
+}
+
+TEST_F(MainWindowTest, SaveChangesWithoutAPlantIsRefused)
+{
+    MainWindow& w = startAndOpen();
+    w.showNoPlant();
+    typeText(&w, "pknowledg", "loose text");
+    prompter.expectMessage(QStringLiteral("Cannot save changes (No plant selected)"));
+    click(&w, "cmdChange");
+    EXPECT_TRUE(prompter.verifyDone());
+}
+
+TEST_F(MainWindowTest, ABadWebAddressIsToldAndTheProgramGoesOn)
+{
+    MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Rosa");
+    prompter.expectMessage(QStringLiteral("Only web pages"));
+    click(&w, "hyperbutP1");
+    EXPECT_TRUE(prompter.verifyDone());
+    EXPECT_TRUE(links.opened.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+
+    // A plain address opens as a web page.
+    w.showPlant(103);
+    click(&w, "hyperbutP1");
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_EQ(links.opened.first().toString(), QStringLiteral("http://www.example.org/lavender"));
+}
+
+// ------------------------------------------------------------ photo pane
+
+TEST_F(MainWindowTest, ThePhotoListShowsTheMainPhotoElseTheLastAndStepsToItsEnds)
+{
+    add("picheads", {{"picno", 1}, {"oleflag", "L"}, {"picfname", "a"}, {"strpic", pngBytes()}});
+    add("picheads", {{"picno", 2}, {"oleflag", "L"}, {"picfname", "b"}, {"strpic", pngBytes()}});
+    add("picheads", {{"picno", 3}, {"oleflag", "L"}, {"picfname", "c"}, {"strpic", pngBytes()}});
+    add("plantpic", {{"plantno", 101}, {"picno", 1}, {"seq", 1}});
+    add("plantpic", {{"plantno", 101}, {"picno", 2}, {"seq", 2}, {"mainpic", true}});
+    add("plantpic", {{"plantno", 101}, {"picno", 3}, {"seq", 3}});
+    add("plantpic", {{"plantno", 102}, {"picno", 1}, {"seq", 1}});
+    add("plantpic", {{"plantno", 102}, {"picno", 3}, {"seq", 2}});
+    MainWindow& w = startAndOpen();
+
+    clickPlant("GPLTSx", "Acer palmatum");
+    EXPECT_EQ(widget<QLineEdit>(&w, "PICID")->text(), QStringLiteral("2 of 3"));
+    EXPECT_TRUE(w.photoPane().hasPicture());
+    EXPECT_TRUE(widget(&w, "NEXTpic")->isVisible());
+    click(&w, "NEXTpic");
+    EXPECT_EQ(widget<QLineEdit>(&w, "PICID")->text(), QStringLiteral("3 of 3"));
+    prompter.expectNotice(QStringLiteral("Last Photo is already shown"));
+    click(&w, "NEXTpic");
+    click(&w, "FIRSTpic");
+    EXPECT_EQ(widget<QLineEdit>(&w, "PICID")->text(), QStringLiteral("1 of 3"));
+    prompter.expectNotice(QStringLiteral("First Photo is now showing"));
+    click(&w, "PREVpic");
+    EXPECT_TRUE(prompter.verifyDone());
+
+    clickPlant("GPLTSx", "Rosa");
+    EXPECT_EQ(widget<QLineEdit>(&w, "PICID")->text(), QStringLiteral("2 of 2")) << "no main photo: the last";
+
+    data().exec(QStringLiteral("UPDATE plantpic SET deleted = 1 WHERE plantno = 102 AND picno = 3"));
+    clickPlant("GPLTSx", "Rosa");
+    EXPECT_FALSE(widget(&w, "NEXTpic")->isVisible());
+    EXPECT_FALSE(widget(&w, "PICID")->isVisible());
+}
+
+TEST_F(MainWindowTest, AnInternetPhotoLoadsOnlyAWebPage)
+{
+    const struct {
+        const char* address;
+        bool shown;
+    } cases[] = {
+        {"https://photos.example.org/acer.jpg", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(document.cookie)", false},
+    };
+    add("plantpic", {{"plantno", 101}, {"picno", 7}, {"seq", 1}});
+    add("picheads", {{"picno", 7}, {"oleflag", "W"}, {"picfname", ""}});
+    MainWindow& w = startAndOpen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        data().exec(QStringLiteral("UPDATE picheads SET picfname = ? WHERE picno = 7"),
+                    {QString::fromLatin1(c.address)});
+        browser->loaded.clear();
+        if (!c.shown)
+            prompter.expectNotice(QStringLiteral("Only web pages"));
+        clickPlant("GPLTSx", "Acer palmatum");
+        EXPECT_TRUE(prompter.verifyDone());
+        EXPECT_EQ(browser->loaded.size(), c.shown ? 1 : 0);
+        EXPECT_EQ(widget(&w, "_WEBBROWSER41")->isVisible(), c.shown);
+        EXPECT_EQ(widget(&w, "cmdWebpics")->isVisible(), c.shown);
+        EXPECT_EQ(widget(&w, "sizetext")->isVisible(), !c.shown);
+        EXPECT_TRUE(w.isVisible());
+    }
+    // The next plant's pane is a plain one again.
+    clickPlant("GPLTSx", "Rosa");
+    EXPECT_FALSE(widget(&w, "_WEBBROWSER41")->isVisible());
+    EXPECT_TRUE(widget(&w, "sizetext")->isVisible());
+}
+
+TEST_F(MainWindowTest, AVideoPlaysThroughThePreferredPlayerWithAnArgumentList)
+{
+    const QString folder = tmp.mkdir(QStringLiteral("videos"));
+    QFile video(QDir(folder).filePath(QStringLiteral("CLIP.MP4")));
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("not really a film");
+    video.close();
+    system().insert(QStringLiteral("players"), {{"playerfile", "/usr/bin/true"}, {"preferred", true}});
+    add("phototyp", {{"phototyp", "MP4"}, {"videotype", true}});
+    add("paths", {{"pathcd", 4}, {"picpath", "E:\\"}, {"pathp", true}});
+    drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{},
+        QVector<volumes::DriveMapping>{{'E', QStringLiteral("E0E0E0E0"), folder}});
+    add("picheads",
+        {{"picno", 9}, {"oleflag", "M"}, {"picfname", "clip"}, {"picftype", "mp4"}, {"picpathcd", 4}});
+    add("plantpic", {{"plantno", 101}, {"picno", 9}, {"seq", 1}});
+    MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Acer palmatum");
+    click(&w, "Image1");
+    ASSERT_EQ(launcher.calls.size(), 1);
+    EXPECT_EQ(launcher.calls.first().program, QStringLiteral("/usr/bin/true"));
+    ASSERT_EQ(launcher.calls.first().arguments.size(), 1);
+    EXPECT_TRUE(
+        launcher.calls.first().arguments.first().endsWith(QStringLiteral("CLIP.MP4"), Qt::CaseInsensitive));
+}
+
+// ------------------------------------------------ focus and other screens
+
+TEST_F(MainWindowTest, TheFocusAfterAToolbarArmsItsActionAndAQuitClosesTheWindow)
+{
+    MainWindow& w = startAndOpen();
+    w.wf604.PLToption = QStringLiteral("GENUS");
+    w.wf604.SMNoption = QStringLiteral("NOTES");
+    w.setOffdoing(QStringLiteral("wf604PLT"));
+    w.gotFocus();
+    EXPECT_EQ(w.timercode, QStringLiteral("BACKS70PLT"));
+    EXPECT_TRUE(w.pictimer()->isActive());
+    EXPECT_TRUE(w.offdoing().isEmpty());
+
+    session.getoutprog = true;
+    w.setOffdoing(QStringLiteral("XXXX"));
+    w.gotFocus();
+    processEvents();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, TheAddingMethodMenuSetsThePreferenceAndAddsByIt)
+{
+    MainWindow& w = startAndOpen();
+    opener.standIn(QStringLiteral("ZK100S00"), ChildResult{QDialog::Rejected, {}, false});
+    menu.choose(QStringLiteral("Method 2 - Search & Add from Master Database"));
+    click(&w, "ADDaPlant", Qt::RightButton);
+    EXPECT_EQ(session.puAddPref, 2);
+    EXPECT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S00")});
+
+    menu.cancel();
+    click(&w, "ADDaPlant", Qt::RightButton);
+    EXPECT_EQ(session.puAddPref, 2);
+    EXPECT_TRUE(menu.verifyDone());
+}
+
+TEST_F(MainWindowTest, AScreenOfALaterPartIsToldAsNotAvailableAndTheWindowGoesOn)
+{
+    ScreenRegistry registry;
+    ScreenContext real{session, prompter, registry};
+    ASSERT_TRUE(start().ok);
+    MainWindowServices services;
+    services.menu = &menu;
+    MainWindow w(real, services);
+    w.show();
+    processEvents();
+    prompter.expectMessage();
+    menu.choose(QStringLiteral("Print (ZK100S18)"));
+    click(&w, "cmdPRINT");
+    EXPECT_TRUE(prompter.verifyDone());
+    EXPECT_TRUE(w.isVisible());
+    w.hide();
+}
+
+TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)
+{
+    MainWindow& w = startAndOpen();
+    w.showPlant(103);
+    opener.standIn(QStringLiteral("ZK100S48"), [this](const QVariantMap&, Screen&) {
+        EXPECT_EQ(mainwindow::addPlantToArea(session, 22, 2, 103), mainwindow::AreaAdd::Added);
+        return ChildResult{QDialog::Accepted, {}, false};
+    });
+    w.muaddtogarden();
+    processEvents();
+    EXPECT_GE(rowOf("GPLTSx", "Lavender"), 0);
+    EXPECT_EQ(widget<QLineEdit>(&w, "pltsInGard")->text(), QStringLiteral("3"));
+}
+
+TEST_F(MainWindowTest, AGardenerDeletedMeanwhileGivesTheFirstRowAfterTheRefresh)
+{
+    MainWindow& w = startAndOpen();
+    w.freshenBefore();
+    EXPECT_EQ(w.beforeGrno, 22);
+    EXPECT_EQ(w.beforeArea, 2);
+    data().exec(QStringLiteral("UPDATE gardener SET deleted = 1 WHERE grno = 22"));
+    plantdata::fillgr(session);
+    w.freshenAfter();
+    EXPECT_EQ(session.grindx, 1);
+    EXPECT_EQ(session.gr[0].key.toLongLong(), 21);
+    // Anne has an area 2 as well; it is not the area Bob's garden had.
+    EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
+    EXPECT_TRUE(w.doGPLTSclickcode);
+}
+
+// ------------------------------------------------------- list helpers
+
+TEST_F(MainWindowTest, PlacingAPlantTwiceMakesOneGardensRow)
+{
+    ASSERT_TRUE(start().ok);
+    EXPECT_EQ(mainwindow::addPlantToArea(session, 21, 2, 101), mainwindow::AreaAdd::Added);
+    EXPECT_EQ(mainwindow::addPlantToArea(session, 21, 2, 101), mainwindow::AreaAdd::AlreadyThere);
+    EXPECT_EQ(
+        field("gardens", "count(*)", "grno = 21 AND gnareacd = 2 AND plantno = 101 AND deleted = 0").toInt(),
+        1);
+}
+
+TEST_F(MainWindowTest, SearchWithinJoinsOnlyTheFilledNameParts)
+{
+    const struct {
+        const char* text;
+        bool genusOnly;
+        const char* found; // texts of the lines, "|" between
+    } cases[] = {
+        {"acer palm", false, "Acer palmatum 'Bloodgood'"},
+        {"palmatum bloodgood", false, "Acer palmatum 'Bloodgood'"}, // no subspecies between them
+        {"rosa peace", false, "Rosa 'Peace'"},                      // no species either
+        {"PEACE", false, "Rosa 'Peace'"},
+        {"a", true, "Acer palmatum 'Bloodgood'"}, // the genus shown last is Acer's
+        {"bloodgood", true, "Acer palmatum 'Bloodgood'"},
+        {"lavender", false, "None"}, // a common name is no name part
+        {"   ", false, "None"},
+    };
+    MainWindow& w = startAndOpen();
+    session.lstgenuscd = 201;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        w.fillwithin(QString::fromLatin1(c.text), c.genusOnly);
+        QStringList texts;
+        for (const auto& l : w.myPLTS.lines)
+            texts << l.text;
+        EXPECT_EQ(texts.join('|').toStdString(), c.found);
+    }
+}

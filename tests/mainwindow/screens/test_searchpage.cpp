@@ -1,0 +1,240 @@
+#include "mainwindow/screens/MainWindowFixture.h"
+#include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/SearchPage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+// Clicks a tick box or option button on its indicator, where a click toggles
+// it whatever width the layout gives the button.
+void tick(QWidget* root, const QString& name)
+{
+    if (auto* b = widget<QAbstractButton>(root, name))
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+}
+
+// Besides the fixture's plants: a second maple, a plant whose cultivar looks
+// like an accession number, one with a per cent sign in its name, and
+// specimens with accession numbers.
+struct SearchPageTest : MainWindowTest {
+    SearchPageTest()
+    {
+        add("gendata", {{"genuscd", 201}, {"genus", "Acer"}});
+        add("gendata", {{"genuscd", 211}, {"genus", "Acer"}}); // a second row of the same name
+        add("gendata", {{"genuscd", 202}, {"genus", "Rosa"}});
+        add("gendata", {{"genuscd", 204}, {"genus", "Achillea"}});
+        add("specdata", {{"genuscd", 201}, {"speciescd", 1}, {"species", "palmatum"}});
+        plant(104, "Achillea", "millefolium", {{"cultivar", "2019 Gold"}});
+        plant(105, "Acer", "palmatum", {{"cultivar", "100% Red"}});
+        data().exec("UPDATE plants SET genuscd = 201 WHERE plantno = 105"); // the maples' genus
+        specimen(102, 1, "2019-0042");
+        specimen(101, 1, "2020-0001");
+        specimen(101, 2, "AB-7");
+    }
+    void specimen(int plantno, int no, const QString& gardref) const
+    {
+        add("specimen", {{"plantno", plantno}, {"specimenno", no}, {"gardref", gardref}, {"smnsqty", 1}});
+    }
+
+    QWidget* search() const { return window->pageFrame()->widget(MainWindow::PgS); }
+    void showTab(MainWindow::Page p)
+    {
+        QTabBar* bar = window->pageFrame()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(p).center());
+        processEvents();
+    }
+    MatchList& matches() const { return MatchList::of(window.get()); }
+    QStringList matchTexts() const
+    {
+        QStringList t;
+        if (matches().isVisible())
+            for (const MatchRow& r : matches().rows())
+                t << r.text;
+        return t;
+    }
+    // Types into a box of the page, one key at a time, after emptying it.
+    void type(const QString& box, const QString& text)
+    {
+        auto* edit = widget<QLineEdit>(search(), box);
+        edit->clear();
+        typeText(search(), box, text);
+        processEvents();
+    }
+    void clickMatch(int row)
+    {
+        QListView& list = matches();
+        const QModelIndex i = list.model()->index(row, 0);
+        ASSERT_TRUE(i.isValid());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(i).center());
+        processEvents();
+    }
+    QVector<qint64> plantsListed() const
+    {
+        QVector<qint64> out;
+        for (const mainwindow::ListLine& l : window->myPLTS.lines)
+            if (mainwindow::isPlantLine(l, session.initno))
+                out << l.plantno;
+        return out;
+    }
+    QStringList plantTexts() const
+    {
+        QStringList out;
+        for (const mainwindow::ListLine& l : window->myPLTS.lines)
+            out << l.text;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SearchPageTest, TheAccessionBoxSearchesAccessionNumbersAndShowsTheSpecimensPlant)
+{
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    type("Accession", "2");
+    EXPECT_TRUE(matchTexts().isEmpty()) << "one character finds nothing";
+    type("Accession", "20");
+    const QStringList found = matchTexts();
+    ASSERT_EQ(found.size(), 2) << found.join(" | ").toStdString();
+    EXPECT_TRUE(found[0].startsWith("2019-0042") && found[0].contains("Peace")) << found[0].toStdString();
+    EXPECT_TRUE(found[1].startsWith("2020-0001") && found[1].contains("Bloodgood")) << found[1].toStdString();
+    EXPECT_FALSE(found.join(" ").contains("Gold")) << "a cultivar is no accession number";
+    EXPECT_EQ(window->ctrlInUse, kMatchSearchAccession);
+    type("Accession", "ab-");
+    EXPECT_EQ(matchTexts().size(), 1) << "case does not count";
+
+    type("Accession", "2019-");
+    ASSERT_EQ(matchTexts().size(), 1);
+    clickMatch(0);
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{102}));
+    EXPECT_EQ(window->nowshowing, "*CULT");
+    EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgP);
+    EXPECT_EQ(widget<QAbstractItemView>(window.get(), "mypltsx")->currentIndex().row(), 0);
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 102) << "the line was clicked";
+    EXPECT_TRUE(widget<QLineEdit>(search(), "Accession")->text().isEmpty());
+    EXPECT_FALSE(matches().isVisible());
+}
+
+TEST_F(SearchPageTest, EachBoxOffersItsOwnMatches)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        QStringList rows;
+        const char* mode;
+    } cases[] = {
+        {"Abrname", "A", {}, "G"},
+        {"Abrname", "ac", {"Acer", "Achillea"}, "G"},
+        {"Abrname", "ro", {"Rosa"}, "G"},
+        {"TS", "pal", {"Acer palmatum"}, "S"},
+        {"TC", "pe", {"' Peace' (in Rosa )"}, "C"},
+        {"COMN", "la", {"Lavender"}, "M"},
+        {"COMN", "JAP", {"Japanese maple (in Acer)"}, "M"},
+        {"PlantNum", "1", {}, "U"},
+        {"PlantNum", "10", {}, "U"},
+        {"PlantNum", "1x02", {"    102 Rosa 'Peace' (Yellow)"}, "U"}, // digits only
+        {"PlantNum", "99", {}, "U"},
+    };
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        type(c.box, c.typed);
+        EXPECT_EQ(matchTexts(), c.rows) << matchTexts().join(" | ").toStdString();
+        EXPECT_EQ(window->ctrlInUse, c.mode);
+    }
+}
+
+TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
+{
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    type("Abrname", "ace");
+    ASSERT_EQ(matchTexts(), (QStringList{"Acer"}));
+    typeText(search(), "Abrname", " ");
+    processEvents();
+    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(session.lstgenuscd, 201);
+    EXPECT_EQ(window->lstStarGenuscd, 201);
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
+    EXPECT_TRUE(widget<QLineEdit>(search(), "Abrname")->text().isEmpty());
+    EXPECT_FALSE(matches().isVisible());
+
+    // In the cultivar box a blank is part of the name.
+    showTab(MainWindow::PgS);
+    type("TC", "pe ");
+    EXPECT_EQ(window->nowshowing, "*GEN");
+}
+
+TEST_F(SearchPageTest, AGenusPickWarnsWhenTheGardenFilterMayHidePlants)
+{
+    startAndOpen();
+    window->listOptions.prefs.filters.pthisGP = true;
+    showTab(MainWindow::PgS);
+    type("Abrname", "ro");
+    prompter.expectMessage("This filter is active:\n\"Show only plants which are in the selected garden\"");
+    clickMatch(0);
+    EXPECT_TRUE(prompter.last()->text.startsWith("WARNING:  Search results may be limited by FILTER(S)\n\n"));
+    EXPECT_EQ(prompter.last()->icon, Icon::Question);
+    EXPECT_EQ(window->nowshowing, "*GEN");
+}
+
+TEST_F(SearchPageTest, ASpeciesPickListsItsPlantsAndClicksTheFirst)
+{
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    type("TS", "palm");
+    clickMatch(0);
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
+    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 105);
+}
+
+TEST_F(SearchPageTest, SearchWithinFindsTextInNamesWithWildcardsTakenLiterally)
+{
+    const struct {
+        const char* text;
+        QVector<qint64> found;
+    } cases[] = {
+        {"er pal", {105, 101}},
+        {"%", {105}},       // not "anything"
+        {"0% r", {105}},
+        {"r_p", {}},        // not "R, any character, P"
+        {"_", {}},
+        {"\\", {}},
+        {"", {}},
+    };
+    startAndOpen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        showTab(MainWindow::PgS);
+        type("WithinTxt", c.text);
+        const QString before = window->nowshowing;
+        click(search(), "cmdGoWithin");
+        EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgP);
+        EXPECT_EQ(plantsListed(), c.found) << plantTexts().join(" | ").toStdString();
+        if (c.found.isEmpty()) {
+            EXPECT_EQ(plantTexts(), (QStringList{"None"}));
+        }
+        EXPECT_EQ(window->nowshowing, before) << "the listing in view is left as it was";
+    }
+}
+
+TEST_F(SearchPageTest, SearchWithinTheGenusLooksAtTheGenusLastListed)
+{
+    startAndOpen();
+    session.lstgenuscd = 204;
+    showTab(MainWindow::PgS);
+    type("WithinTxt", "i");
+    tick(widget(search(), "OG2"), "Option2");
+    click(search(), "cmdGoWithin");
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{104}));
+}

@@ -1,0 +1,308 @@
+#include "mainwindow/GardensList.h"
+
+#include "MainFixture.h"
+#include "mainwindow/PlantsList.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+using namespace mb::mainwindow;
+using mb::test::MainFixture;
+using mb::test::textsOfLines;
+
+namespace {
+
+// Gardener 20 with area 1 Border and 2 Bed.
+struct Garden : MainFixture {
+    int gr = 0;
+    int border = 0;
+    Garden()
+    {
+        gardener(20, "Ann");
+        area(20, 1, "Border");
+        area(20, 2, "Bed");
+    }
+    GardensList fill(int areaCode = 1)
+    {
+        const auto rows = choose(20, areaCode);
+        gr = rows.first;
+        return fillgaplts(s, o, rows.first, rows.second);
+    }
+};
+
+} // namespace
+
+TEST(GardensList, AnAreasPlantsWithTheirQuantities)
+{
+    Garden f;
+    const qint64 rosa = f.plant("Rosa", "canina");
+    const qint64 acer = f.plant("Acer", "palmatum");
+    const qint64 gone = f.plant("Iris", "gone");
+    const qint64 elsewhere = f.plant("Buxus", "sempervirens");
+    f.place(20, 1, rosa, 3);
+    f.place(20, 1, acer, 1);
+    f.place(20, 1, gone, 2);
+    f.place(20, 2, elsewhere, 5);
+    f.db().markDeleted("plants",
+                       f.db().scalar("SELECT recno FROM plants WHERE plantno = ?", {gone}).toLongLong());
+    f.db().markDeleted("gardens", f.add("gardens", {{"grno", 20}, {"gnareacd", 1}, {"plantno", elsewhere}}));
+
+    const GardensList r = f.fill();
+    EXPECT_EQ(textsOfLines(r.lines), "Acer palmatum|Rosa canina");
+    EXPECT_EQ(r.lines[0].plantno, acer);
+    EXPECT_EQ(r.lines[1].qty, 3);
+    EXPECT_EQ(r.lines[1].ref, 0);
+    for (const ListLine& l : r.lines)
+        EXPECT_EQ(r.plorder.rows()[l.orderRow - 1].plantno, l.plantno) << "column 5 is the row in plorder";
+    EXPECT_EQ(r.plorder.rows()[1].qty, 3);
+    EXPECT_EQ(r.showing, 2);
+    EXPECT_EQ(r.inArea, 3) << "every live gardens row of the area, whatever the filters";
+    EXPECT_EQ(f.s.grno, 20);
+    EXPECT_EQ(f.s.gnareacd, 1);
+    EXPECT_EQ(calctotplts(f.db()), 3);
+}
+
+TEST(GardensList, EmptyAreaAndFilterMessages)
+{
+    Garden f;
+    EXPECT_EQ(textsOfLines(f.fill().lines), "");
+    f.o.prefs.filters.sthisGG = true;
+    EXPECT_EQ(textsOfLines(f.fill().lines), "None|     FILTER IS ON - No plants found to match the FILTER");
+    EXPECT_EQ(textsOfLines(initgaplts(f.s).lines), "None");
+    // No area chosen: the placeholder only, the session left alone.
+    f.s.grno = 5;
+    EXPECT_EQ(fillgaplts(f.s, f.o, 0, 0).lines.size(), 2);
+    EXPECT_EQ(f.s.grno, 5);
+}
+
+TEST(GardensList, FilterHeaderCountsPlantsLeftOut)
+{
+    Garden f;
+    f.o.prefs.filters.aliveG = true;
+    for (const char* sp : {"a", "b", "c", "d", "e"})
+        f.place(20, 1, f.plant("Rosa", sp));
+    // Two alive, three without specimens.
+    f.specimen(1, "A", {{"grno", 20}, {"gnareacd", 1}});
+    f.specimen(2, "B", {{"grno", 20}, {"gnareacd", 1}});
+    f.specimen(3, "C", {{"grno", 20}, {"gnareacd", 2}}) /* another area: does not count */;
+    const GardensList r = f.fill();
+    const QString rule = QString(10, ' ') + QString(50, '-');
+    EXPECT_EQ(textsOfLines(r.lines),
+              (rule + "|          FILTER is ON. 3 plants have been excluded|" + rule + "|Rosa a|Rosa b")
+                  .toStdString());
+    EXPECT_EQ(r.showing, 2);
+    EXPECT_EQ(r.skipped, 3);
+
+    f.o.prefs.filters = {};
+    f.o.prefs.filters.noSmnsG = true;
+    const GardensList n = f.fill();
+    EXPECT_EQ(textsOfLines(n.lines), "Rosa c|Rosa d|Rosa e")
+        << "left out by the no-specimens test: not counted";
+}
+
+TEST(GardensList, NoSpecimensFilterLooksAtTheQuantity)
+{
+    struct Case {
+        int qty, records;
+        bool listed;
+    };
+    for (const Case c : {Case{3, 2, true}, Case{3, 3, false}, Case{1, 0, true}}) {
+        Garden f;
+        f.o.prefs.filters.noSmnsG = true;
+        const qint64 p = f.plant("Rosa", "a");
+        f.place(20, 1, p, c.qty);
+        for (int i = 0; i < c.records; ++i)
+            f.specimen(p, QString("S%1").arg(i), {{"grno", 20}, {"gnareacd", 1}});
+        EXPECT_EQ(f.fill().showing, c.listed ? 1 : 0) << c.qty << " " << c.records;
+    }
+}
+
+TEST(GardensList, SeasonYearLeavesOutOlderAndNewerPlants)
+{
+    struct Case {
+        const char* hemisphere;
+        int year;
+        QVariantMap specimen;
+        bool listed;
+        int older, newer;
+    };
+    const Case cases[] = {
+        {"N", 2015, {{"showfrom", 2010}, {"showto", 2012}}, false, 1, 0},
+        {"N", 2015, {{"showfrom", 2010}, {"showto", 2019}}, true, 0, 0},
+        {"N", 2015, {{"showfrom", 2016}}, false, 0, 1},
+        {"N", 2019, {{"planteddt", QDate(2020, 3, 3)}}, false, 0, 1},
+        {"S", 2019, {{"planteddt", QDate(2020, 3, 3)}}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hemisphere) + std::to_string(c.year));
+        Garden f;
+        f.s.hemisphere = QLatin1String(c.hemisphere);
+        f.o.prefs.filters.aliveG = true;
+        f.o.snapyear = c.year;
+        const qint64 p = f.plant("Rosa", "a");
+        f.place(20, 1, p);
+        QVariantMap v = c.specimen;
+        v.insert("grno", 20);
+        v.insert("gnareacd", 1);
+        f.specimen(p, "A", v);
+        const GardensList r = f.fill();
+        EXPECT_EQ(r.showing, c.listed ? 1 : 0);
+        EXPECT_EQ(r.excluded.size(), c.listed ? 0 : 1);
+        EXPECT_EQ(r.showNotShown, !c.listed);
+        if (!c.listed) {
+            EXPECT_EQ(r.excluded[0].older, c.older);
+            EXPECT_EQ(r.excluded[0].newer, c.newer);
+            EXPECT_EQ(r.lines[r.lines.size() - 3].text, QString(90, '-'));
+            EXPECT_EQ(r.lines[r.lines.size() - 2].text, "Plants Excluded from this listing:-");
+            EXPECT_EQ(r.lines.constLast().text,
+                      QString("Rosa a: Older: %1  Newer: %2").arg(c.older).arg(c.newer));
+            EXPECT_EQ(kindOf(r.lines.constLast(), kInitNo), LineKind::ExcludedBlock);
+        }
+    }
+}
+
+TEST(GardensList, ExcludedBlockCountsOlderAndNewerPlants)
+{
+    Garden f;
+    f.o.prefs.filters.aliveG = true;
+    f.o.snapyear = 2015;
+    const qint64 both = f.plant("Rosa", "a");
+    const qint64 newer = f.plant("Rosa", "b");
+    f.place(20, 1, both);
+    f.place(20, 1, newer);
+    f.specimen(both, "A", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2010}, {"showto", 2011}});
+    f.specimen(both, "B", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2018}});
+    f.specimen(newer, "C", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2017}});
+    const GardensList r = f.fill();
+    EXPECT_EQ(r.lines.constLast().text, "Rosa b: Older: 0  Newer: 1");
+    EXPECT_EQ(r.lines[r.lines.size() - 2].text, "Rosa a: Older: 1  Newer: 1");
+    EXPECT_EQ(r.notShown, "Excluded : 1 Older plants: 2 Newer plants");
+}
+
+TEST(GardensList, AListedPlantIsNotNamedAsExcluded)
+{
+    Garden f;
+    f.o.prefs.filters.aliveG = true;
+    f.o.snapyear = 2015;
+    const qint64 p = f.plant("Rosa", "a");
+    f.place(20, 1, p);
+    f.specimen(p, "A", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2010}, {"showto", 2011}, {"specimenno", 1}});
+    f.specimen(p, "B", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2014}, {"specimenno", 2}});
+    const GardensList r = f.fill();
+    EXPECT_EQ(textsOfLines(r.lines), "Rosa a");
+    EXPECT_TRUE(r.excluded.isEmpty());
+    EXPECT_FALSE(r.showNotShown);
+}
+
+TEST(GardensList, HistoricLinesOfTheSeason)
+{
+    Garden f;
+    f.o.snapyear = 2015;
+    const qint64 rosa = f.plant("Rosa", "a");
+    const qint64 acer = f.plant("Acer", "b");
+    f.place(20, 1, rosa);
+    f.add("spechist",
+          {{"plantno", rosa}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2014}, {"showto", 2015}});
+    f.add("spechist",
+          {{"plantno", acer}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2016}, {"showto", 2017}});
+    f.add("spechist", {{"plantno", 99}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2015}, {"showto", 2015}});
+    const GardensList r = f.fill();
+    EXPECT_EQ(textsOfLines(r.lines), "Rosa a|*Rosa a") << "the plant line first, then its earlier location";
+    EXPECT_FALSE(r.lines[0].historic);
+    EXPECT_TRUE(r.lines[1].historic);
+    EXPECT_EQ(r.showing, 2);
+
+    f.o.prefs.filters.deadG = true;
+    EXPECT_EQ(f.fill().showing, 0) << "no earlier locations while the perished filter is on";
+}
+
+TEST(GardensList, PricePrefixHoldsLargeAmountsAndTotals)
+{
+    EXPECT_EQ(pricePrefix(12.5).toStdString(), "     12.50 ");
+    EXPECT_EQ(pricePrefix(1000).toStdString(), "   1000.00 ");
+    EXPECT_EQ(pricePrefix(123456.78).toStdString(), " 123456.78 ");
+    EXPECT_EQ(pricePrefix(12.5).size(), pricePrefix(999999.99).size()) << "the column stays aligned";
+
+    Garden f;
+    f.o.prefs.totalSell = true;
+    f.o.prefs.totalCost = true;
+    const qint64 a = f.plant("Rosa", "a");
+    const qint64 b = f.plant("Rosa", "b");
+    f.place(20, 1, a);
+    f.place(20, 1, b);
+    f.specimen(a, "A", {{"smnsqty", 2}, {"sellprice", 617.25}, {"sellqty", 1}, {"cost", 10}, {"costqty", 2}});
+    f.specimen(b, "B", {{"sellprice", 5}, {"sellqty", 1}});
+    const GardensList r = f.fill();
+    EXPECT_EQ(textsOfLines(r.lines), "   1234.50 Rosa a|      5.00 Rosa b") << "the sell total wins";
+    EXPECT_DOUBLE_EQ(r.totalSell, 1239.5);
+    EXPECT_DOUBLE_EQ(r.totalCost, 10);
+    EXPECT_TRUE(r.showSell);
+    EXPECT_TRUE(r.showCost);
+    EXPECT_DOUBLE_EQ(r.plorder.rows()[0].calcedsell, 1234.5);
+    EXPECT_EQ(r.plorder.rows()[0].calcedsmns, 2);
+}
+
+TEST(GardensList, SeasonYearsOfAGardener)
+{
+    struct Case {
+        const char* hemisphere;
+        QDate today;
+        int keep;
+        const char* labels;
+        int chosen, snapyear;
+    };
+    const Case cases[] = {
+        {"N", QDate(2024, 3, 15), 2023, "ALL|2024|2023|2022|2020|2019", 3, 2023},
+        {"S", QDate(2024, 3, 15), 0, "ALL|23/24|22/23|20/21|19/20", 1, 0},
+        {"S", QDate(2024, 8, 15), 2024, "ALL|24/25|23/24|22/23|20/21|19/20", 2, 2024},
+        {"N", QDate(2024, 3, 15), 2010, "ALL|2024|2023|2022|2020|2019", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hemisphere) + c.today.toString(Qt::ISODate).toStdString());
+        Garden f;
+        f.s.hemisphere = QLatin1String(c.hemisphere);
+        f.s.today = c.today;
+        const qint64 p = f.plant("Rosa", "a");
+        f.specimen(p, "A", {{"grno", 20}, {"showfrom", 2019}, {"showto", 2020}});
+        f.specimen(p, "B", {{"grno", 20}, {"showfrom", 2022}});
+        f.specimen(p, "C", {{"grno", 20}, {"showto", 2012}});
+        f.specimen(p, "D", {{"grno", 21}, {"showfrom", 2001}, {"showto", 2001}});
+        const SeasonYears y = getyers(f.s, 20, c.keep);
+        QStringList labels;
+        for (const SeasonYear& r : y.rows)
+            labels << r.label;
+        EXPECT_EQ(labels.join('|').toStdString(), c.labels);
+        EXPECT_EQ(y.chosen, c.chosen);
+        EXPECT_EQ(y.snapyear, c.snapyear);
+    }
+    MainFixture f;
+    EXPECT_EQ(getyers(f.s, kInitNo, 0).rows.size(), 1);
+    EXPECT_EQ(getyers(f.s, 55, 0).rows.size(), 1) << "no such gardener";
+}
+
+TEST(GardensList, SteppingThroughAreas)
+{
+    struct Case {
+        const char* what;
+        bool forward;
+        int gr, area, grCount, areaCount;
+        int toGr, toArea;
+    };
+    const Case cases[] = {
+        {"next", true, 2, 1, 3, 4, 2, 2},
+        {"next wraps", true, 2, 4, 3, 4, 2, 1},
+        {"next without an area", true, 2, 0, 3, 4, 2, 2},
+        {"next without a gardener", true, 0, 0, 3, 4, 1, 2},
+        {"previous", false, 2, 3, 3, 4, 2, 2},
+        {"previous wraps", false, 2, 1, 3, 4, 2, 4},
+        {"previous without an area", false, 2, 0, 3, 4, 2, 4},
+        {"previous beyond the gardeners", false, 5, 2, 3, 4, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AreaStep s =
+            c.forward ? nextArea(c.gr, c.area, c.areaCount) : prevArea(c.gr, c.area, c.grCount, c.areaCount);
+        EXPECT_EQ(s.grindx, c.toGr);
+        EXPECT_EQ(s.areaindx, c.toArea);
+    }
+}
