@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -252,23 +253,55 @@ TEST(Database, ReadOnlyDatabaseRefusesEveryWriteAndKeepsItsRows)
     EXPECT_EQ(db->scalar("SELECT genus FROM plants").toString(), "Acer");
 }
 
+// Makes a folder unwritable for this process: file modes for a user, the
+// immutable attribute for root (whom modes do not bind). False when neither works.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& folder) : folder_(folder)
+    {
+        if (modesApply())
+            locked_ = chmod(folder.toUtf8().constData(), 0555) == 0;
+        else
+            locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    }
+    ~LockedFolder()
+    {
+        if (!locked_)
+            return;
+        if (modesApply())
+            chmod(folder_.toUtf8().constData(), 0755);
+        else
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder_});
+    }
+    bool locked() const { return locked_; }
+
+private:
+    QString folder_;
+    bool locked_ = false;
+};
+
 TEST(Database, UnwritableFolderOpensReadOnly)
 {
-    if (!modesApply())
-        GTEST_SKIP() << "file modes do not bind root";
     TempFolder tmp;
     const auto reg = layout();
     const QString folder = tmp.mkdir("cd");
     {
         auto db = Database::open(folder + "/u.sqlite", Location::User, reg, {.create = true});
         db->insert("plants", {{"plantno", 1}});
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
-    chmod(folder.toUtf8().constData(), 0555);
+    QFile::remove(folder + "/u.sqlite-wal");
+    QFile::remove(folder + "/u.sqlite-shm");
+    const QByteArray before = readAll(folder + "/u.sqlite");
+    LockedFolder lock(folder);
+    if (!lock.locked())
+        GTEST_SKIP() << "this file system cannot make a folder unwritable";
     auto db = Database::open(folder + "/u.sqlite", Location::User, reg, {});
     EXPECT_TRUE(db->isReadOnly());
     EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1);
     EXPECT_THROW(db->insert("plants", {{"plantno", 2}}), DbError);
-    chmod(folder.toUtf8().constData(), 0755);
+    db.reset();
+    EXPECT_EQ(readAll(folder + "/u.sqlite"), before);
 }
 
 TEST(Database, ReadOnlyOlderLayoutStillAnswersReadsOfMissingTables)
