@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace mb::plantdata {
 
@@ -33,11 +37,6 @@ int comparePadded(QStringView a, QStringView b, int width)
         if (ch != u' ')
             return ch.unicode() > u' ' ? sign : -sign;
     return 0;
-}
-
-QString cut(const QString& s, int width)
-{
-    return s.size() > width ? s.left(width) : s;
 }
 
 QString rtrimmed(const QString& s)
@@ -102,18 +101,34 @@ bool disporderLess(const PlantOrderRow& a, const PlantOrderRow& b)
     return comparePadded(a.colour, b.colour, PlantOrderWidths::colour) < 0;
 }
 
-void PlantOrder::append(PlantOrderRow row)
+namespace {
+
+void cutTo(QString& s, int width)
 {
-    if (layout_ != PlantOrderLayout::Plain)
-        row.plname = cut(row.plname, PlantOrderWidths::plname);
-    row.plixname = cut(row.plixname, PlantOrderWidths::plixname);
-    row.abrcollect = cut(row.abrcollect, PlantOrderWidths::abrcollect);
-    row.plgroup = cut(row.plgroup, PlantOrderWidths::plgroup);
-    row.colour = cut(row.colour, PlantOrderWidths::colour);
-    if (layout_ == PlantOrderLayout::Main)
+    if (s.size() > width)
+        s.truncate(width);
+}
+
+// The texts of a row cut to the widths of `layout`.
+void fitToLayout(PlantOrderRow& row, PlantOrderLayout layout)
+{
+    if (layout != PlantOrderLayout::Plain)
+        cutTo(row.plname, PlantOrderWidths::plname);
+    cutTo(row.plixname, PlantOrderWidths::plixname);
+    cutTo(row.abrcollect, PlantOrderWidths::abrcollect);
+    cutTo(row.plgroup, PlantOrderWidths::plgroup);
+    cutTo(row.colour, PlantOrderWidths::colour);
+    if (layout == PlantOrderLayout::Main)
         row.haspics.clear();
     else
-        row.haspics = cut(row.haspics, PlantOrderWidths::haspics);
+        cutTo(row.haspics, PlantOrderWidths::haspics);
+}
+
+} // namespace
+
+void PlantOrder::append(PlantOrderRow row)
+{
+    fitToLayout(row, layout_);
     if (sorted_ && !rows_.isEmpty() && disporderLess(row, rows_.constLast()))
         sorted_ = false;
     rows_.append(std::move(row));
@@ -127,22 +142,165 @@ void PlantOrder::clear()
 
 namespace {
 
-// The first characters of a row's sort key packed into integers, so that most
-// comparisons of a large list read only this small, contiguous array.
-struct SortEntry {
-    std::array<quint64, 4> prefix;
-    int at;
+// The "disporder" keys of a list as bytes, so that sorting compares contiguous
+// memory and not three padded QString fields. Each UTF-16 unit is written as
+// UTF-8 would write that code: the encoding keeps the order of the units and
+// takes one byte for the usual ASCII. The key is the sort key padded to its
+// width, the collector padded to its width and the colour, without the blanks
+// it ends with: keys compare as if padded with blanks, as the fields do.
+class DisporderKeys {
+public:
+    struct Entry {
+        quint64 head[2]; // the first 16 bytes, big-endian, blank-padded
+        quint32 offset;
+        quint32 size;
+        int at; // the row's index in reading order
+    };
+
+    explicit DisporderKeys(qsizetype rows = 0)
+    {
+        entries_.reserve(size_t(rows));
+        reserve(size_t(rows) * 96);
+    }
+
+    void add(const PlantOrderRow& row, int at)
+    {
+        using W = PlantOrderWidths;
+        reserve(3 * (W::plixname + W::abrcollect + W::colour));
+        char* const begin = bytes_.get() + used_;
+        char* out = begin;
+        out = put(out, row.plixname, W::plixname, true);
+        out = put(out, row.abrcollect, W::abrcollect, true);
+        out = put(out, row.colour, W::colour, false);
+        while (out > begin && out[-1] == ' ')
+            --out;
+        const auto size = quint32(out - begin);
+        Entry e{{0, 0}, quint32(used_), size, at};
+        const auto* b = reinterpret_cast<const unsigned char*>(begin);
+        for (quint32 i = 0; i < 16; ++i)
+            e.head[i / 8] = (e.head[i / 8] << 8) | (i < size ? b[i] : quint8(' '));
+        entries_.push_back(e);
+        used_ += size;
+    }
+
+    int compare(const Entry& a, const Entry& b) const
+    {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0] ? -1 : 1;
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1] ? -1 : 1;
+        if (a.size <= 16 && b.size <= 16)
+            return 0;
+        const auto* pa = reinterpret_cast<const unsigned char*>(bytes_.get() + a.offset);
+        const auto* pb = reinterpret_cast<const unsigned char*>(bytes_.get() + b.offset);
+        const quint32 n = std::min(a.size, b.size);
+        if (n > 16)
+            if (const int c = std::memcmp(pa + 16, pb + 16, n - 16))
+                return c < 0 ? -1 : 1;
+        // One is a prefix of the other: the rest of the longer one meets blanks.
+        const bool aLonger = a.size > n;
+        const unsigned char* rest = aLonger ? pa : pb;
+        const int sign = aLonger ? 1 : -1;
+        for (quint32 i = std::max<quint32>(n, 16); i < std::max(a.size, b.size); ++i)
+            if (rest[i] != ' ')
+                return rest[i] > ' ' ? sign : -sign;
+        return 0;
+    }
+
+    // The entries by key, equal keys in reading order. The heads alone sort
+    // most of the list; only rows whose heads are equal compare their bytes.
+    std::vector<Entry>& sorted()
+    {
+        const auto headLess = [](const Entry& a, const Entry& b) {
+            if (a.head[0] != b.head[0])
+                return a.head[0] < b.head[0];
+            if (a.head[1] != b.head[1])
+                return a.head[1] < b.head[1];
+            return a.at < b.at;
+        };
+        const auto keyLess = [this](const Entry& a, const Entry& b) {
+            if (const int c = compare(a, b))
+                return c < 0;
+            return a.at < b.at;
+        };
+        std::sort(entries_.begin(), entries_.end(), headLess);
+        for (auto first = entries_.begin(); first != entries_.end();) {
+            auto last = first + 1;
+            while (last != entries_.end() && last->head[0] == first->head[0] &&
+                   last->head[1] == first->head[1])
+                ++last;
+            if (last - first > 1)
+                std::sort(first, last, keyLess);
+            first = last;
+        }
+        return entries_;
+    }
+
+private:
+    void reserve(size_t more)
+    {
+        if (used_ + more <= capacity_)
+            return;
+        const size_t capacity = std::max(2 * capacity_, used_ + more + (size_t(1) << 16));
+        std::unique_ptr<char[]> bytes(new char[capacity]);
+        if (used_)
+            std::memcpy(bytes.get(), bytes_.get(), used_);
+        bytes_ = std::move(bytes);
+        capacity_ = capacity;
+    }
+
+    static char* put(char* out, const QString& s, int width, bool pad)
+    {
+        const qsizetype n = std::min<qsizetype>(s.size(), width);
+        const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            if (c < 0x80) {
+                *out++ = char(c);
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        if (pad && n < width) {
+            std::memset(out, ' ', size_t(width - n));
+            out += width - n;
+        }
+        return out;
+    }
+
+    std::vector<Entry> entries_;
+    std::unique_ptr<char[]> bytes_;
+    size_t used_ = 0;
+    size_t capacity_ = 0;
 };
 
-SortEntry sortEntry(const PlantOrderRow& row, int at)
+// Puts rows[i] = old rows[from[i]] by following the permutation's cycles: rows
+// are large, so each moves once, without a second copy of the list.
+void permute(QVector<PlantOrderRow>& rows, std::vector<int> from)
 {
-    SortEntry e{{}, at};
-    const QStringView key(row.plixname);
-    for (int i = 0; i < 16; ++i) {
-        const quint64 c = i < key.size() && i < PlantOrderWidths::plixname ? key[i].unicode() : u' ';
-        e.prefix[i / 4] = (e.prefix[i / 4] << 16) | c;
+    for (int i = 0; i < int(from.size()); ++i) {
+        int j = i;
+        while (from[size_t(j)] != i) {
+            std::swap(rows[j], rows[from[size_t(j)]]);
+            const int next = from[size_t(j)];
+            from[size_t(j)] = j;
+            j = next;
+        }
+        from[size_t(j)] = j;
     }
-    return e;
+}
+
+std::vector<int> indicesOf(const std::vector<DisporderKeys::Entry>& entries)
+{
+    std::vector<int> from(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        from[i] = entries[i].at;
+    return from;
 }
 
 } // namespace
@@ -150,40 +308,10 @@ SortEntry sortEntry(const PlantOrderRow& row, int at)
 const QVector<PlantOrderRow>& PlantOrder::rows() const
 {
     if (!sorted_) {
-        QVector<SortEntry> order;
-        order.reserve(rows_.size());
+        DisporderKeys keys(rows_.size());
         for (int i = 0; i < rows_.size(); ++i)
-            order.append(sortEntry(rows_[i], i));
-        std::stable_sort(order.begin(), order.end(),
-                         [](const SortEntry& a, const SortEntry& b) { return a.prefix < b.prefix; });
-        // Rows whose keys begin alike are put in full order among themselves.
-        for (auto first = order.begin(); first != order.end();) {
-            auto last = std::find_if(first, order.end(),
-                                     [first](const SortEntry& e) { return e.prefix != first->prefix; });
-            if (last - first > 1 &&
-                !std::is_sorted(first, last, [this](const SortEntry& a, const SortEntry& b) {
-                    return disporderLess(rows_[a.at], rows_[b.at]);
-                }))
-                std::stable_sort(first, last, [this](const SortEntry& a, const SortEntry& b) {
-                    return disporderLess(rows_[a.at], rows_[b.at]);
-                });
-            first = last;
-        }
-        // Rows are large: they are put in place by following the permutation's
-        // cycles, one swap per row, without a second copy of the list.
-        QVector<int> from(order.size());
-        for (int i = 0; i < order.size(); ++i)
-            from[i] = order[i].at;
-        for (int i = 0; i < from.size(); ++i) {
-            int j = i;
-            while (from[j] != i) {
-                std::swap(rows_[j], rows_[from[j]]);
-                const int next = from[j];
-                from[j] = j;
-                j = next;
-            }
-            from[j] = j;
-        }
+            keys.add(rows_[i], i);
+        permute(rows_, indicesOf(keys.sorted()));
         sorted_ = true;
     }
     return rows_;
@@ -429,6 +557,82 @@ QHash<qint64, int> photoKindsOfAll(const db::Database& db)
 
 } // namespace
 
+// Hands rows over to a plant order already sorted.
+struct PlantOrderFill {
+    static QVector<PlantOrderRow>& rows(PlantOrder& order) { return order.rows_; }
+    static void setSorted(PlantOrder& order) { order.sorted_ = true; }
+};
+
+namespace {
+
+// What the plants tag "name" orders a plant by after its key: the upper-case
+// name parts as the tag stores them (UTF-8, NULL first), then the record.
+struct NameTag {
+    std::array<QByteArray, 4> parts;
+    quint8 nulls = 0; // bit i: part i is NULL
+    qint64 recno = 0;
+    int at = 0;
+};
+
+bool nameTagLess(const NameTag& a, const NameTag& b)
+{
+    for (int i = 0; i < 4; ++i) {
+        const bool an = a.nulls & (1 << i);
+        const bool bn = b.nulls & (1 << i);
+        if (an != bn)
+            return an;
+        if (an)
+            continue;
+        if (const int c = a.parts[size_t(i)].compare(b.parts[size_t(i)]))
+            return c < 0;
+    }
+    return a.recno < b.recno;
+}
+
+// Rows read in record order whose keys are equal are put in the tag's order,
+// as if they had been read through the tag. Such rows are few, so their tag
+// values are asked of the database, which computes them as the tag does.
+void orderEqualKeys(const db::Database& db, const DisporderKeys& keys,
+                    std::vector<DisporderKeys::Entry>& entries, const QVector<PlantOrderRow>& rows)
+{
+    std::optional<db::Statement> st;
+    std::vector<NameTag> run;
+    for (size_t first = 0; first < entries.size();) {
+        size_t last = first + 1;
+        while (last < entries.size() && keys.compare(entries[first], entries[last]) == 0)
+            ++last;
+        if (last - first > 1) {
+            if (!st)
+                st.emplace(db.prepare(QStringLiteral(
+                    "SELECT mupper(p.genus), mupper(p.species), mupper(p.subspecies), mupper(p.cultivar) "
+                    "FROM plants p WHERE p.recno = ?")));
+            run.clear();
+            for (size_t i = first; i < last; ++i) {
+                NameTag t;
+                t.at = entries[i].at;
+                t.recno = rows[t.at].recnum;
+                st->reset();
+                st->bind(1, t.recno);
+                if (st->next())
+                    for (int c = 0; c < 4; ++c) {
+                        if (st->isNull(c))
+                            t.nulls |= quint8(1 << c);
+                        else
+                            t.parts[size_t(c)] = st->text(c).toUtf8();
+                    }
+                st->reset();
+                run.push_back(std::move(t));
+            }
+            std::sort(run.begin(), run.end(), nameTagLess);
+            for (size_t i = first; i < last; ++i)
+                entries[i].at = run[i - first].at;
+        }
+        first = last;
+    }
+}
+
+} // namespace
+
 PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
                       const SubspeciesTypes& types, const std::function<bool(const PlantNameParts&)>& accept)
 {
@@ -438,10 +642,13 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
         QVariantList params;
         QString order;
     };
+    const bool allPlants = q.kind == PlantListQuery::Kind::All;
     QVector<Part> parts;
     switch (q.kind) {
     case PlantListQuery::Kind::All:
-        parts.append({QString(), {}, QLatin1String(kNameOrder)});
+        // Read in record order, the file's own and much cheaper than the name
+        // tag's; rows of equal keys are put in the tag's order when sorted.
+        parts.append({QString(), {}, QStringLiteral(" ORDER BY p.recno")});
         break;
     case PlantListQuery::Kind::Letter: {
         // A range of the upper-case key tags finds the letter; the first
@@ -470,7 +677,6 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
     }
     // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo link
     // once; a shorter list looks its plants' links up by tag.
-    const bool allPlants = q.kind == PlantListQuery::Kind::All;
     QHash<qint64, int> kindsOf;
     if (q.photoKinds && allPlants)
         kindsOf = photoKindsOfAll(db);
@@ -484,6 +690,12 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
 
     const bool genusList = q.kind == PlantListQuery::Kind::Genus;
     PlantOrder plorder = mkPLORDERC();
+    QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
+    // The whole list is sized once: growing it row by row costs more than the count.
+    const qsizetype expected =
+        allPlants ? db.scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong() : 0;
+    rows.reserve(expected);
+    DisporderKeys keys(expected);
     for (const Part& part : parts) {
         db::Statement st =
             db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM plants p WHERE p.deleted = 0")
@@ -499,7 +711,7 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
             PlantOrderRow row;
             row.plantno = plant.plantno;
             row.plixname = getPlxname(plant, prefs, types);
-            if (!genusList && plant.genus.trimmed().isEmpty())
+            if (!genusList && QStringView(plant.genus).trimmed().isEmpty())
                 row.plname = plant.comname.trimmed();
             else
                 row.plname = getPlname(plant, q.switches, prefs, types);
@@ -513,9 +725,16 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
             const qint64 kinds = allPlants ? kindsOf.value(plant.plantno) : st.integer(recnoColumn + 1);
             row.lhaslpics = (kinds & 1) != 0;
             row.lhaswpics = (kinds & 2) != 0;
-            plorder.append(std::move(row));
+            fitToLayout(row, plorder.layout());
+            keys.add(row, int(rows.size()));
+            rows.append(std::move(row));
         }
     }
+    std::vector<DisporderKeys::Entry>& sorted = keys.sorted();
+    if (allPlants)
+        orderEqualKeys(db, keys, sorted, rows);
+    permute(rows, indicesOf(sorted));
+    PlantOrderFill::setSorted(plorder);
     return plorder;
 }
 

@@ -88,6 +88,9 @@ public:
     const PlantOrderRow* find(qint64 plantno) const;
 
 private:
+    // The list builders of this file, which hand their rows over already sorted.
+    friend struct PlantOrderFill;
+
     PlantOrderLayout layout_;
     mutable QVector<PlantOrderRow> rows_;
     mutable bool sorted_ = true;

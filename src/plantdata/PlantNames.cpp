@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -58,14 +59,6 @@ const KeyWidths& keyWidths()
         return w;
     }();
     return widths;
-}
-
-void appendPadded(QString& out, QStringView s, int width)
-{
-    const qsizetype end = out.size() + width;
-    out.append(s);
-    if (out.size() < end)
-        out.resize(end, kSpace);
 }
 
 void appendSqueezed(QString& out, QStringView s)
@@ -310,38 +303,91 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
 
 // ----------------------------------------------------------------- sort key
 
+namespace {
+
+// Writes a key into storage sized beforehand: keys are built for every plant
+// of a list, so the parts are copied without QString's per-append checks.
+class KeyWriter {
+public:
+    explicit KeyWriter(qsizetype capacity)
+    {
+        key_.resize(capacity);
+        at_ = key_.data();
+    }
+
+    // `s` followed by blanks up to `width` characters; a longer text is kept whole.
+    void padded(QStringView s, int width)
+    {
+        QChar* const end = at_ + width;
+        std::copy(s.begin(), s.end(), at_);
+        at_ += s.size();
+        while (at_ < end)
+            *at_++ = kSpace;
+    }
+
+    // As appendSqueezed.
+    void squeezed(QStringView s)
+    {
+        for (QChar c : rtrimmed(s)) {
+            if (c == kSpace || c == u'\'' || c == u'-')
+                continue;
+            *at_++ = c == u'\u00D4' ? QChar(u'o') : c;
+        }
+    }
+
+    void append(QLatin1String s)
+    {
+        for (char c : s)
+            *at_++ = QLatin1Char(c);
+    }
+
+    QString take()
+    {
+        key_.truncate(at_ - key_.constData());
+        return upperKey(std::move(key_));
+    }
+
+private:
+    QString key_;
+    QChar* at_ = nullptr;
+};
+
+} // namespace
+
 QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const SubspeciesTypes& types)
 {
     const KeyWidths& w = keyWidths();
-    QString key;
     if (isBlank(p.genus)) {
-        key.reserve(w.comname);
-        appendPadded(key, p.comname, w.comname);
-        return upperKey(std::move(key));
+        KeyWriter key(std::max<qsizetype>(p.comname.size(), w.comname));
+        key.padded(p.comname, w.comname);
+        return key.take();
     }
-    key.reserve(w.genus + w.species + w.subspecies + p.cultivar.size() + p.subspecies.size() + 16);
-    appendPadded(key, p.genus, w.genus);
+    KeyWriter key(std::max<qsizetype>(p.genus.size(), w.genus) +
+                  std::max<qsizetype>(p.species.size(), w.species) +
+                  std::max<qsizetype>(p.subspecies.size(), w.subspecies) + p.subspecies.size() +
+                  p.cultivar.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 3);
+    key.padded(p.genus, w.genus);
     if (!isBlank(p.species))
-        appendPadded(key, p.species, w.species);
+        key.padded(p.species, w.species);
 
     const SubspeciesType* type = types.find(p.sspcode);
     if (isTradeName(p, type)) {
         if (prefs.pufullname) {
-            appendSqueezed(key, rtrimmed(p.subspecies));
-            appendSqueezed(key, prefs.tradebit1);
-            appendSqueezed(key, trimmed(p.cultivar));
-            appendSqueezed(key, prefs.tradebit2);
+            key.squeezed(rtrimmed(p.subspecies));
+            key.squeezed(prefs.tradebit1);
+            key.squeezed(trimmed(p.cultivar));
+            key.squeezed(prefs.tradebit2);
             if (p.pbr && prefs.showPBR)
                 key.append(QLatin1String("PBR"));
         } else {
-            appendSqueezed(key, p.subspecies);
+            key.squeezed(p.subspecies);
         }
     } else {
         if (!isBlank(p.subspecies))
-            appendPadded(key, p.subspecies, w.subspecies);
-        appendSqueezed(key, p.cultivar);
+            key.padded(p.subspecies, w.subspecies);
+        key.squeezed(p.cultivar);
     }
-    return upperKey(std::move(key));
+    return key.take();
 }
 
 QString blankPlantKey()
