@@ -1,16 +1,21 @@
 #include "common/Startup.h"
 
+#include "frame/ErrorHandler.h"
 #include "frame/Session.h"
 #include "frame/VersionCheck.h"
+#include "frame/screens/Application.h"
 #include "plantdata/DemoDatabase.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/DbError.h"
+#include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/prompter/QtPrompter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace mb {
 
@@ -110,6 +115,40 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
         prompter.message(e.message(), QStringLiteral("Warning"), Icon::Exclamation);
         return false;
     }
+}
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow& makeWindow)
+{
+    // The embedded browser shares its drawing contexts with the window.
+    if (info.embedsBrowser)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Application app(argc, argv);
+    Application::setApplicationName(info.program);
+    QtPrompter prompter;
+    StartOptions options;
+    QString error;
+    if (!parseStartOptions(Application::arguments(), options, error)) {
+        prompter.warn(error);
+        return 2;
+    }
+    Session session;
+    ErrorHandler handler(session, prompter, info.program);
+    DesktopLinkOpener links;
+    handler.setShutdown(Application::shutdownSteps(&links));
+    app.setErrorHandler(&handler);
+
+    ProgramParts parts{session, prompter, links, options};
+    ProgramWindow started = makeWindow(parts);
+    if (!started.window)
+        return 1;
+    if (!started.progname.isEmpty())
+        handler.setProgram(started.progname);
+    started.window->show();
+    const int rc = Application::exec();
+    started.window.reset();
+    session.closeDatabases();
+    app.setErrorHandler(nullptr);
+    return rc;
 }
 
 } // namespace mb

@@ -3,7 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QWidget;
+
 namespace mb {
+class LinkOpener;
 class Prompter;
 class Session;
 
@@ -31,6 +37,7 @@ struct ProgramInfo {
     int dataFormat = 6; // data-format version the program needs
     int release = 34;
     bool versionCheck = true;
+    bool embedsBrowser = false; // the window shows web pages in an embedded browser
 };
 struct StartResult {
     QString caption;  // the main window's caption, with the release when the data fit
@@ -38,5 +45,25 @@ struct StartResult {
 };
 bool startProgram(Session& s, Prompter& prompter, const StartOptions& options, const ProgramInfo& info,
                   StartResult& result);
+
+// What runProgram has set up for the program's own start.
+struct ProgramParts {
+    Session& session;
+    Prompter& prompter;
+    LinkOpener& links; // the desktop's; lives until the program ends
+    const StartOptions& options;
+};
+struct ProgramWindow {
+    std::unique_ptr<QWidget> window; // none: the start failed and the user has been told
+    QString progname;                // the name errors are logged under from then on
+};
+// Opens the program's database and makes its main window.
+using MakeWindow = std::function<ProgramWindow(ProgramParts& parts)>;
+
+// The whole life of a program: the application, the prompter, the options,
+// the session, the error handler and its shutdown steps; then the window
+// `makeWindow` gives is shown until the program ends. Its exit code: 2 for
+// bad options, 1 when the start failed.
+int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow& makeWindow);
 
 } // namespace mb

@@ -291,15 +291,12 @@ SeasonYears getyers(const Session& s, qint64 grno, int keepYear)
 
 AreaStep nextArea(int grindx, int areaindx, int areaCount)
 {
-    AreaStep a{grindx, areaindx};
-    if (a.grindx < 1) {
-        a.grindx = 1;
-        a.areaindx = 1;
-    } else if (a.areaindx < 1) {
-        a.areaindx = 1;
-    }
-    a.areaindx = a.areaindx >= areaCount ? 1 : a.areaindx + 1;
-    return a;
+    // Nothing chosen yet: the first area, not the one after it.
+    if (grindx < 1)
+        return {1, 1};
+    if (areaindx < 1)
+        return {grindx, 1};
+    return {grindx, areaindx >= areaCount ? 1 : areaindx + 1};
 }
 
 AreaStep prevArea(int grindx, int areaindx, int grCount, int areaCount)

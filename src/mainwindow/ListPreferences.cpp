@@ -1,5 +1,6 @@
 #include "mainwindow/ListPreferences.h"
 
+#include "frame/UserPref.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -49,11 +50,8 @@ constexpr std::array<OptionField, 10> kOptionFields{{
 // several users in one program folder each keeps their own settings.
 qint64 userRow(const db::Database& db, int usercd)
 {
-    return db
-        .scalar(QStringLiteral("SELECT recno FROM userpref WHERE deleted = 0 AND usercd = ? "
-                               "ORDER BY recno LIMIT 1"),
-                {usercd})
-        .toLongLong();
+    const std::optional<QVariantMap> row = userprefRow(db, usercd);
+    return row ? row->value(QStringLiteral("recno")).toLongLong() : 0;
 }
 
 void writeUserRow(const Session& s, const QVariantMap& values)
@@ -103,24 +101,33 @@ std::optional<ListPreferences> readRow(const Session& s, std::optional<bool>* fu
     const db::Database& db = s.system();
     if (!db.tableExists(QLatin1String(kTable)))
         return std::nullopt;
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT * FROM userpref WHERE deleted = 0 AND usercd = ? ORDER BY recno LIMIT 1"));
-    st.bind(1, s.puUsercd);
-    if (!st.next())
+    // A read-only program folder of an older release may lack fields; they
+    // are not asked for and keep their defaults.
+    QStringList fields;
+    auto want = [&](const char* field) {
+        if (db.hasField(QLatin1String(kTable), QLatin1String(field)))
+            fields << QLatin1String(field);
+    };
+    for (const auto& f : kOptionFields)
+        want(f.first);
+    for (const auto& f : kFlagFields)
+        want(f.first);
+    want("fullname");
+    const std::optional<QVariantMap> row = userprefRow(db, s.puUsercd, fields);
+    if (!row)
         return std::nullopt;
     ListPreferences p = sessionDefaults(s);
-    // A read-only program folder of an older release may lack fields; they keep their defaults.
     auto read = [&](const char* field, bool& into) {
-        const int c = st.column(QLatin1String(field));
-        if (c >= 0)
-            into = st.integer(c) != 0;
+        const auto it = row->constFind(QLatin1String(field));
+        if (it != row->cend())
+            into = it->toLongLong() != 0;
     };
     for (const auto& [field, member] : kOptionFields)
         read(field, p.*member);
     for (const auto& [field, member] : kFlagFields)
         read(field, p.filters.*member);
-    if (fullname && st.column(QStringLiteral("fullname")) >= 0)
-        *fullname = st.integer(st.column(QStringLiteral("fullname"))) != 0;
+    if (fullname && row->contains(QStringLiteral("fullname")))
+        *fullname = row->value(QStringLiteral("fullname")).toLongLong() != 0;
     return p;
 }
 

@@ -291,8 +291,10 @@ TEST(GardensList, SteppingThroughAreas)
     const Case cases[] = {
         {"next", true, 2, 1, 3, 4, 2, 2},
         {"next wraps", true, 2, 4, 3, 4, 2, 1},
-        {"next without an area", true, 2, 0, 3, 4, 2, 2},
-        {"next without a gardener", true, 0, 0, 3, 4, 1, 2},
+        {"next without an area", true, 2, 0, 3, 4, 2, 1},
+        {"next without a gardener", true, 0, 0, 3, 4, 1, 1},
+        {"next without a gardener but an area", true, 0, 3, 3, 4, 1, 1},
+        {"next in a garden without areas", true, 2, 1, 3, 0, 2, 1},
         {"previous", false, 2, 3, 3, 4, 2, 2},
         {"previous wraps", false, 2, 1, 3, 4, 2, 4},
         {"previous without an area", false, 2, 0, 3, 4, 2, 4},

@@ -5,27 +5,7 @@
 
 #include <QtDebug>
 
-#include <memory>
-
 namespace mb {
-
-namespace {
-
-// Hands each address that openLink allows to a function of the caller.
-class FunctionLinkOpener : public LinkOpener {
-public:
-    explicit FunctionLinkOpener(std::function<void(const QUrl&)> f) : f_(std::move(f)) {}
-    bool open(const QUrl& url) override
-    {
-        f_(url);
-        return true;
-    }
-
-private:
-    std::function<void(const QUrl&)> f_;
-};
-
-} // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -62,19 +42,6 @@ ErrorHandler::Shutdown Application::shutdownSteps(LinkOpener* links)
         screen.exec();
     };
     s.quit = [] { QCoreApplication::exit(1); };
-    return s;
-}
-
-ErrorHandler::Shutdown Application::shutdownSteps(std::function<void(const QUrl&)> follow)
-{
-    if (!follow)
-        return shutdownSteps(static_cast<LinkOpener*>(nullptr));
-    auto opener = std::make_shared<FunctionLinkOpener>(std::move(follow));
-    ErrorHandler::Shutdown s = shutdownSteps(opener.get());
-    // The steps keep the opener alive as long as they are kept.
-    s.showShutdownScreen = [opener, show = std::move(s.showShutdownScreen)](const QString& mesage) {
-        show(mesage);
-    };
     return s;
 }
 

@@ -37,9 +37,6 @@ public:
     // Links on the screen go to `links` (which must outlive the program's
     // handler); without one they are not followed.
     static ErrorHandler::Shutdown shutdownSteps(LinkOpener* links = nullptr);
-    // The same for a caller that follows links through a function of its own;
-    // the address is still checked by openLink first.
-    static ErrorHandler::Shutdown shutdownSteps(std::function<void(const QUrl&)> follow);
 
 private:
     ErrorHandler* handler_ = nullptr;

@@ -599,19 +599,15 @@ void GardensPage::getnextga()
 {
     Session& s = session();
     const int grRow = grindx_->currentIndex() + 1;
-    const int areaRow = areaindx_->currentIndex() + 1;
-    if (grRow < 1) {
-        // The first gardener's first area, not its second.
+    const mainwindow::AreaStep step =
+        mainwindow::nextArea(grRow, areaindx_->currentIndex() + 1, int(s.area.size()));
+    if (step.grindx != grRow) {
         if (grModel_->rowCount() < 1)
             return;
-        chooseGardener(1);
+        chooseGardener(step.grindx);
         gardenerChanged();
-        chooseArea(1);
-    } else if (areaRow < 1) {
-        chooseArea(1);
-    } else {
-        chooseArea(areaRow >= int(s.area.size()) ? 1 : areaRow + 1);
     }
+    chooseArea(step.areaindx);
     areaChanged();
 }
 

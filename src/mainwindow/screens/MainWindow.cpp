@@ -31,14 +31,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -181,6 +184,7 @@ void MainWindow::build()
     connect(pf_, &QTabWidget::currentChanged, this, [this](int) { setcolors(); });
 
     auto* left = new QVBoxLayout;
+    left->addWidget(plantsPage_->letterIndex());
     left->addWidget(pf_, 1);
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("windowButtons"));
@@ -200,7 +204,7 @@ void MainWindow::build()
 
 void MainWindow::buildButtons()
 {
-    auto* box = findChild<QWidget*>(QStringLiteral("windowButtons"));
+    auto* box = findChild<QWidget*>(QStringLiteral("windowButtons"), Qt::FindDirectChildrenOnly);
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* row1 = new QHBoxLayout;
@@ -214,6 +218,9 @@ void MainWindow::buildButtons()
     QPushButton* next = button(box, "NextPlant", QStringLiteral("+"), QStringLiteral("Next plant"));
     goAuto_ = button(box, "cmdGOauto", QStringLiteral("GO"),
                      QStringLiteral("Click to start slideshow, click again to stop"));
+    // One-sign buttons need not take the style's minimum button width.
+    for (QPushButton* b : {prev, next, goAuto_})
+        b->setFixedWidth(36);
     slideSecs_ = new QSpinBox(box);
     slideSecs_->setObjectName(QStringLiteral("SlideSecs"));
     slideSecs_->setRange(0, 9);
@@ -233,6 +240,8 @@ void MainWindow::buildButtons()
                                   QStringLiteral("Add and Edit Web Address for this plant"));
     QPushButton* plusWebG = button(box, "Command9", QStringLiteral("+"),
                                    QStringLiteral("Add or edit Web address for this plant"));
+    for (QPushButton* b : {plusWeb, plusWebG})
+        b->setFixedWidth(36);
     for (QWidget* w : std::initializer_list<QWidget*>{addPlant, print, print1, send, plusWeb, plusWebG})
         row1->addWidget(w);
 
@@ -244,6 +253,7 @@ void MainWindow::buildButtons()
     balloons_->setObjectName(QStringLiteral("chkBalloons"));
     QPushButton* ug = button(box, "UGlink", QStringLiteral("User Guide (for this screen)"));
     QPushButton* offd = button(box, "cmdoffdoing", QStringLiteral("<"));
+    offd->setFixedWidth(36);
     auto* ofdoing = new QLineEdit(box);
     ofdoing->setObjectName(QStringLiteral("ofdoing"));
     ofdoing->setReadOnly(true);
@@ -255,13 +265,16 @@ void MainWindow::buildButtons()
     row2->addStretch(1);
     row2->addWidget(close);
     wireCloseButton(close);
-    wireButtons();
+    wireButtons(box);
 }
 
-void MainWindow::wireButtons()
+void MainWindow::wireButtons(QWidget* box)
 {
-    auto on = [this](const char* name, auto fn) {
-        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
+    // Only under the buttons box: the pages have buttons of the same names
+    // (the Gardens page's Refresh is a Command1 too).
+    auto on = [this, box](const char* name, auto fn) {
+        auto* b = box->findChild<QPushButton*>(QString::fromLatin1(name));
+        Q_ASSERT(b);
         connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
     };
     on("NextPlant", [this] { nextPlant(true); });
@@ -273,7 +286,8 @@ void MainWindow::wireButtons()
     on("cmdPRINT", [this] { printMenu(); });
     on("cmdSurfBord", [this] { openChild(SurfboardScreen::kName, QStringLiteral("XXXX")); });
     on("TUT", [this] { opener().open(TutorialScreen::kName, {{TutorialScreen::kCallerArg, kName}}, *this); });
-    on("cmdoffdoing", [this] { findChild<QLineEdit*>(QStringLiteral("ofdoing"))->setText(nowshowing); });
+    auto* ofdoing = box->findChild<QLineEdit*>(QStringLiteral("ofdoing"));
+    on("cmdoffdoing", [this, ofdoing] { ofdoing->setText(nowshowing); });
     on("ADDaPlant", [this] {
         static const char* const screens[] = {"ZK100S01", "ZK100S00", "ZK100S40"};
         const int pref = std::clamp(session().puAddPref, 1, 3);
@@ -356,7 +370,7 @@ void MainWindow::wireButtons()
         }
     });
     for (const char* name : {"ADDaPlant", "UGlink", "chkBalloons"})
-        findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(rc);
+        box->findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(rc);
 }
 
 // ---------------------------------------------------------- initialisation
@@ -387,12 +401,34 @@ void MainWindow::initialise()
     }
 
     finishInit();
+    if (QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen())
+        fitToScreen(scr->availableGeometry());
     balloons_->setChecked(s.pShowBalloons);
     setWindowTitle(vc.caption);
     s.objThisform = this;
 
     setcolors();
     doingInit = false;
+}
+
+void MainWindow::fitToScreen(const QRect& available)
+{
+    if (!available.isValid())
+        return;
+    // The title bar and frame come on top of the window's own size.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room(available.width(), available.height() - titleBar);
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room));
+    if (fitted != size())
+        resize(fitted);
+    // Moved only when it sticks out: a saved place that fits stays.
+    QPoint at = pos();
+    at.setX(
+        std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - height() - titleBar)));
+    if (at != pos())
+        move(at);
 }
 
 void MainWindow::restsettings()

@@ -20,6 +20,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
@@ -147,6 +148,10 @@ public:
     // The selected line of the Plants (PgP) or Gardens list; plantno 0 when
     // no line is selected.
     ListPick selectedLine(Page page) const;
+
+    // Shrinks the window to `available` (a screen's available geometry) and
+    // moves it inside when it sticks out; run at start.
+    void fitToScreen(const QRect& available);
 
     // ---- Shared pieces beside the pages.
     PhotoPane& photoPane() const { return *photoPane_; }
@@ -287,7 +292,7 @@ private:
     void build();
     void buildButtons();
     void initialise();
-    void wireButtons();
+    void wireButtons(QWidget* box);
     void onTabClicked(int index);
     void timerFired();
     void saveOnClose();

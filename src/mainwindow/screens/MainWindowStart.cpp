@@ -1,6 +1,7 @@
 #include "mainwindow/screens/MainWindowStart.h"
 
 #include "frame/Session.h"
+#include "frame/UserPref.h"
 #include "frame/VersionCheck.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "photostore/DriveList.h"
@@ -30,16 +31,14 @@ bool applyUpdates(Session& s)
     // folder, with blank values; a row from before them is told by its blank
     // photo-date text and by og2setting, which is 1 on every row that has had
     // the switches.
-    const auto rows = sys.rows(QStringLiteral("SELECT recno, dttakentxt, og2setting FROM userpref "
-                                              "WHERE deleted = 0 AND usercd = ? ORDER BY recno LIMIT 1"),
-                               {s.puUsercd});
-    if (rows.isEmpty())
+    const std::optional<QVariantMap> row =
+        userprefRow(sys, s.puUsercd, {QStringLiteral("dttakentxt"), QStringLiteral("og2setting")});
+    if (!row)
         return false;
-    const QVariantList& row = rows.first();
     QVariantMap changes;
-    if (row[1].toString().trimmed().isEmpty())
+    if (row->value(QStringLiteral("dttakentxt")).toString().trimmed().isEmpty())
         changes.insert(QStringLiteral("dttakentxt"), QStringLiteral("Date taken:-"));
-    if (row[2].toLongLong() == 0) {
+    if (row->value(QStringLiteral("og2setting")).toLongLong() == 0) {
         changes.insert(QStringLiteral("allowcolor"), false);
         changes.insert(QStringLiteral("allowpltyp"), false);
         changes.insert(QStringLiteral("allowdiv"), s.ShowDIV);
@@ -53,7 +52,7 @@ bool applyUpdates(Session& s)
     if (changes.isEmpty())
         return false;
     db::Transaction tx(sys);
-    sys.update(QStringLiteral("userpref"), row[0].toLongLong(), changes);
+    sys.update(QStringLiteral("userpref"), row->value(QStringLiteral("recno")).toLongLong(), changes);
     tx.commit();
     return true;
 }

@@ -56,18 +56,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-bool inLayout(const QLayout* layout, const QWidget* w)
-{
-    if (!layout)
-        return false;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w || inLayout(item->layout(), w))
-            return true;
-    }
-    return false;
-}
-
 QString letterStyle(bool bold, int pointSize, int blue)
 {
     return QStringLiteral("QPushButton { font-weight: %1; font-size: %2pt; color: rgb(0, 0, %3); }")
@@ -86,16 +74,21 @@ LetterIndex::LetterIndex(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    row->addWidget(pageButton(this, QStringLiteral("Command3"), QStringLiteral("<<")));
-    row->addWidget(pageButton(this, QStringLiteral("Prev"), QStringLiteral("<")));
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        QPushButton* b = pageButton(this, QString(QLatin1Char(c)), QString(QLatin1Char(c)));
-        b->setMaximumWidth(26);
+    // Narrow buttons that may shrink: the style's minimum button width would
+    // make the row wider than a laptop screen.
+    auto narrow = [this, row](const QString& name, const QString& caption, int min, int max) {
+        QPushButton* b = pageButton(this, name, caption);
+        b->setMinimumWidth(min);
+        b->setMaximumWidth(max);
         row->addWidget(b);
-    }
-    row->addWidget(pageButton(this, QStringLiteral("cmdALLplants"), QStringLiteral("All")));
-    row->addWidget(pageButton(this, QStringLiteral("Next"), QStringLiteral(">")));
-    row->addWidget(pageButton(this, QStringLiteral("Command2"), QStringLiteral(">>")));
+    };
+    narrow(QStringLiteral("Command3"), QStringLiteral("<<"), 24, 40);
+    narrow(QStringLiteral("Prev"), QStringLiteral("<"), 24, 40);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        narrow(QString(QLatin1Char(c)), QString(QLatin1Char(c)), 16, 26);
+    narrow(QStringLiteral("cmdALLplants"), QStringLiteral("All"), 30, 50);
+    narrow(QStringLiteral("Next"), QStringLiteral(">"), 24, 40);
+    narrow(QStringLiteral("Command2"), QStringLiteral(">>"), 24, 40);
     row->addSpacing(8);
     row->addWidget(label(this, "lblTotPlants", QStringLiteral("Total Plants")));
     total_ = new QLineEdit(this);
@@ -136,9 +129,6 @@ PlantsPage::PlantsPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     setFiltered(false);
     alphasoff();
     calctotplts();
-    // The window lays itself out after its pages are made.
-    window_.installEventFilter(this);
-    QTimer::singleShot(0, this, [this] { placeLetterIndex(); });
 }
 
 PlantsPage::~PlantsPage() = default;
@@ -151,6 +141,7 @@ Session& PlantsPage::session() const
 void PlantsPage::build()
 {
     model_ = new ListLinesModel(window_.myPLTS.lines, this);
+    // Above the page frame: the window places it in its own layout.
     index_ = new LetterIndex(&window_);
 
     list_ = new QListView(this);
@@ -248,27 +239,6 @@ void PlantsPage::wire()
                             filter ? filter->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr)
                         b->click();
             }));
-}
-
-bool PlantsPage::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == &window_ && (e->type() == QEvent::Show || e->type() == QEvent::Polish))
-        placeLetterIndex();
-    return QWidget::eventFilter(watched, e);
-}
-
-void PlantsPage::placeLetterIndex()
-{
-    // Above the page frame, unless the window has placed the index itself.
-    auto* top = qobject_cast<QBoxLayout*>(window_.layout());
-    if (!top || inLayout(top, index_))
-        return;
-    auto* left = top->count() > 0 ? qobject_cast<QBoxLayout*>(top->itemAt(0)->layout()) : nullptr;
-    if (left)
-        left->insertWidget(0, index_);
-    else
-        top->insertWidget(0, index_);
-    window_.removeEventFilter(this);
 }
 
 void PlantsPage::setSpecimensTick(bool on)

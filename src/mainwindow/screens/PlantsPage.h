@@ -83,13 +83,9 @@ public:
     void setSpecimensTick(bool on);
     void setFiltered(bool on);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void build();
     void wire();
-    void placeLetterIndex();
     void showSpecimens(int row);
     void addSpecimen();
     void showExcluded(qint64 plantno);

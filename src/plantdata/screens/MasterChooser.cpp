@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Balloon.h"
+#include "frame/screens/Controls.h"
 #include "plantdata/Media.h"
 #include "plantdata/screens/MasterOption.h"
 #include "platform/db/Database.h"
@@ -29,14 +30,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kNotFound = QStringLiteral("ERROR: Not found in DBLISTS");
 const QString kBlankName = QStringLiteral("Short name cannot be blank");
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -123,19 +116,19 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     main_->setObjectName(QStringLiteral("chkMainMaster"));
     connect(main_, &QCheckBox::clicked, this, [this] { edited(); });
 
-    save_ = button(this, QStringLiteral("cmdSaveChanges"), QStringLiteral("Save Changes"));
+    save_ = pushButton(this, QStringLiteral("cmdSaveChanges"), QStringLiteral("Save Changes"));
     connect(save_, &QPushButton::clicked, this, &MasterChooser::saveChanges);
-    clear_ = button(this, QStringLiteral("cmdClear"), QString());
+    clear_ = pushButton(this, QStringLiteral("cmdClear"), QString());
     clear_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(clear_, &QPushButton::clicked, this, [this] { clickRow(); });
-    useThis_ = button(this, QStringLiteral("cmdUseThis"), QStringLiteral("Use This"));
+    useThis_ = pushButton(this, QStringLiteral("cmdUseThis"), QStringLiteral("Use This"));
     connect(useThis_, &QPushButton::clicked, this, &MasterChooser::useThis);
     auto* searchButton =
-        button(this, QStringLiteral("cmdNew"), QStringLiteral("Search for ANOTHER database"));
+        pushButton(this, QStringLiteral("cmdNew"), QStringLiteral("Search for ANOTHER database"));
     connect(searchButton, &QPushButton::clicked, this, &MasterChooser::search);
-    auto* helpButton = button(this, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
+    auto* helpButton = pushButton(this, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
     connect(helpButton, &QPushButton::clicked, this, &MasterChooser::help);
-    auto* closeButton = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
     balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), this);

@@ -40,7 +40,7 @@ protected:
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         version(6);
-        userpref({{"dttakentxt", "Taken:"}, {"og2setting", 1}, {"allowdiv", true}, {"shopicinfo", false}});
+        userpref(shippedUserpref());
         gardener(21, "Anne", "Gard", true);
         gardener(22, "Bob", "Plot", false);
         area(21, 1, "Front Border", 1);
@@ -77,6 +77,27 @@ protected:
         system().exec(QStringLiteral("DELETE FROM proglog WHERE progname = 'ZK604'"));
         system().insert(QStringLiteral("proglog"),
                         {{"progname", "ZK604"}, {"fversion", 6}, {"okversion", ok}});
+    }
+    // The user row the program folder is shipped with (data/system/userpref.tsv),
+    // but for the filter switches: they stay off, so every plant of the
+    // fixture is listed until a test filters.
+    static QVariantMap shippedUserpref()
+    {
+        QVariantMap row{{"fullname", true},    {"clicktwice", false}, {"showspmns", true},
+                        {"shows6970", false},  {"addpref", 1},        {"shrinkdock", false},
+                        {"calccost", false},   {"calcsell", false},   {"allowcolor", false},
+                        {"allowpltyp", false}, {"allowdiv", true},    {"allowagm", true},
+                        {"allowpbr", true},    {"allowsymb", true},   {"allowequal", true},
+                        {"shopicinfo", true},  {"og2setting", 1},     {"dttakentxt", "Date taken:-"},
+                        {"userguid", "R"}};
+        return row;
+    }
+    // The shipped row with `changes`.
+    void userprefWith(const QVariantMap& changes) const
+    {
+        QVariantMap row = shippedUserpref();
+        row.insert(changes);
+        userpref(row);
     }
     void userpref(const QVariantMap& v) const
     {

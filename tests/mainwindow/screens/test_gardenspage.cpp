@@ -124,7 +124,6 @@ TEST_F(GardensPageTest, ChoosingAnAreaListsItsPlantsAndClicksTheFirstPlant)
     startAndOpen();
     session.puShowS6970 = true; // the toolbars open on a click
     recordTimer();
-    showSpecimens(true);
     EXPECT_EQ(widget<QComboBox>(page(), "Grindx")->currentText().left(8), QStringLiteral("Bob Plot"));
     EXPECT_EQ(widget<QLineEdit>(page(), "pltsinAREA")->text(), QStringLiteral("2"));
     EXPECT_EQ(widget<QLineEdit>(page(), "pltsInGard")->text(), QStringLiteral("2"));
@@ -214,7 +213,6 @@ TEST_F(GardensPageTest, ASpecimenLineOpensUnderItsPlantAndGoesWhenAnotherPlantIs
     startAndOpen();
     session.puShowS6970 = true;
     recordTimer();
-    showSpecimens(true);
 
     clickPlant("GPLTSx", "Acer");
     QStringList t = texts();
@@ -452,6 +450,7 @@ TEST_F(GardensPageTest, AMasterCultivarIsCopiedIntoTheUsersPlantsAndAddedToTheAr
 TEST_F(GardensPageTest, TheAreaPrintsWithItsPricesAndSpecimensToPdf)
 {
     specimen(101, "A1", {{"grno", 22}, {"gnareacd", 2}, {"cost", 1234.5}, {"costqty", 1}});
+    userprefWith({{"showspmns", false}}); // plant lines only: the print adds the specimens
     startAndOpen();
     window->listOptions.prefs.totalCost = true;
     page()->areaChanged(); // the page's Refresh
@@ -507,6 +506,7 @@ TEST_F(GardensPageTest, TheAreaPrintsWithItsPricesAndSpecimensToPdf)
 
 TEST_F(GardensPageTest, ADoubleClickOpensTheProfileAndTheListFindsItsLineAgain)
 {
+    userprefWith({{"showspmns", false}}); // a click lists no specimen lines that move the plant's line
     startAndOpen();
     const struct {
         const char* plant;

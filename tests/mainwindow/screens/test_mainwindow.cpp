@@ -70,6 +70,36 @@ TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
 }
 
+TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)
+{
+    MainWindow& w = startAndOpen();
+    const QRect laptop(0, 0, 1280, 760); // 1280x800 less a panel
+    const QSize least = w.minimumSizeHint();
+    EXPECT_LE(least.width(), laptop.width());
+    EXPECT_LE(least.height(), laptop.height());
+
+    const struct {
+        const char* what;
+        QRect before;
+        QRect after; // empty: anywhere inside the screen
+    } cases[] = {
+        {"too big for the screen", QRect(300, 200, 1600, 1000), QRect()},
+        {"off the right edge", QRect(900, 100, 1250, 650), QRect()},
+        {"fits and stays", QRect(50, 40, 1210, 640), QRect(50, 40, 1210, 640)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.resize(c.before.size());
+        w.move(c.before.topLeft());
+        w.fitToScreen(laptop);
+        EXPECT_TRUE(laptop.contains(QRect(w.pos(), w.size())))
+            << w.pos().x() << "," << w.pos().y() << " " << w.width() << "x" << w.height();
+        if (!c.after.isEmpty()) {
+            EXPECT_EQ(QRect(w.pos(), w.size()), c.after);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, AnOutOfDateProgramWarnsAndOpensTheDatabaseReadOnly)
 {
     version(5);
@@ -370,6 +400,26 @@ TEST_F(MainWindowTest, AScreenOfALaterPartIsToldAsNotAvailableAndTheWindowGoesOn
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_TRUE(w.isVisible());
     w.hide();
+}
+
+TEST_F(MainWindowTest, TheWindowsPrintAndTheGardensRefreshOfTheSameNameEachDoTheirOwnThing)
+{
+    MainWindow& w = startAndOpen();
+    QWidget* buttons = widget(&w, "windowButtons");
+    QWidget* gardens = widget(&w, "PgG");
+    ASSERT_TRUE(buttons && gardens);
+
+    // Refresh re-reads the area's plants and opens nothing.
+    place(22, 2, 103);
+    click(gardens, "Command1");
+    EXPECT_GE(rowOf("GPLTSx", "Lavender"), 0);
+    EXPECT_TRUE(opener.openedNames().isEmpty());
+
+    // The window's Print opens the print screen for the selected line.
+    opener.standIn(QStringLiteral("ZK100S41"), ChildResult{QDialog::Rejected, {}, false});
+    clickPlant("GPLTSx", "Acer palmatum");
+    click(buttons, "Command1");
+    EXPECT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S41")});
 }
 
 TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)

@@ -73,7 +73,8 @@ struct OptionsPageTest : MainWindowTest {
 
 TEST_F(OptionsPageTest, SavedOptionsGoToTheUsersOwnRowAndComeBackAtTheNextStart)
 {
-    // The first row of the table belongs to user 1.
+    // The first row of the table belongs to user 1, every switch off.
+    userpref({{"og2setting", 1}, {"dttakentxt", "Date taken:-"}});
     system().insert("userpref", {{"usercd", 2}, {"fullname", true}, {"shows6970", true}, {"addpref", 1}});
     startAs(2);
     showTab(MainWindow::PgO);

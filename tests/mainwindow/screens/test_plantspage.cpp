@@ -96,10 +96,12 @@ protected:
 
 TEST_F(PlantsPageTest, ALetterListsItsPlantsOnThePlantsPageAndClicksTheFirst)
 {
+    userprefWith({{"showspmns", false}}); // the click on the first plant lists no specimen lines
     startAndOpen();
     // The letters stand on the window beside the pages, not over them.
     ASSERT_TRUE(index()->isVisible());
     EXPECT_FALSE(index()->geometry().intersects(window->pageFrame()->geometry()));
+    EXPECT_LT(index()->geometry().bottom(), window->pageFrame()->geometry().top());
     const struct {
         const char* letter;
         QStringList lines;
@@ -188,7 +190,6 @@ TEST_F(PlantsPageTest, OnePlantAtATimeShowsItsSpecimenLinesAndTheToolbarsFollowT
     session.puShowS6970 = true;
     recordTimer();
     window->showPage(MainWindow::PgP);
-    showSpecimens(true);
     click(index(), "A");
     processEvents();
     QStringList t = texts();
