@@ -1324,14 +1324,14 @@ std::optional<qint64> GardensPage::choosePlantOfSpecies(qint64 specRecno, MatchS
     const db::Database& db = s.data();
     const QString schema = src == MatchSource::Master ? plantdata::kMasterSchema : QString();
     const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
-    const QVector<QVariantList> spec =
+    const QVector<QVariantList> codes =
         db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
                     .arg(prefix),
                 {specRecno});
-    if (spec.isEmpty())
+    if (codes.isEmpty())
         return std::nullopt;
-    const qint64 genuscd = spec[0][0].toLongLong();
-    const qint64 speciescd = spec[0][1].toLongLong();
+    const qint64 genuscd = codes[0][0].toLongLong();
+    const qint64 speciescd = codes[0][1].toLongLong();
     if (src == MatchSource::Mine)
         s.lstgenuscd = genuscd;
 

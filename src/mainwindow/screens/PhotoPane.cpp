@@ -184,10 +184,10 @@ void PhotoPane::getmainphoto(qint64 specimenno)
     int shown = 0;
     bool mainMet = false;
     for (const QVariantList& r : rows) {
-        const qint64 spec = r[1].toLongLong();
-        if (specimenno > 0 && spec != specimenno)
+        const qint64 smn = r[1].toLongLong();
+        if (specimenno > 0 && smn != specimenno)
             continue;
-        list.append(Row{r[0].toLongLong(), spec});
+        list.append(Row{r[0].toLongLong(), smn});
         const bool isMain = r[2].toLongLong() != 0;
         if (isMain) {
             shown = int(list.size());
