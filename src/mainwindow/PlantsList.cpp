@@ -223,12 +223,15 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     QHash<qint64, QVector<SpecimenRow>> specimens;
     if (wantsSpecimens(f))
         specimens = readSpecimensOfList(db, *query);
-    const QHash<qint64, int> photos = photoKinds(db, *query);
-    // A letter meets most genera and species: reading the look-up tables whole
-    // is cheaper than asking for each; a genus meets few.
-    plantdata::PlantNameLookups lookups(db, query->kind != PlantListQuery::Kind::Genus
-                                                ? plantdata::PlantNameLookups::Mode::Whole
-                                                : plantdata::PlantNameLookups::Mode::OnDemand);
+    // A letter seeks its plants' photo links by tag as it reads them; the
+    // whole list reads every link once.
+    const bool allList = query->kind == PlantListQuery::Kind::All;
+    const bool letterList = query->kind == PlantListQuery::Kind::Letter;
+    const QHash<qint64, int> photos = letterList ? QHash<qint64, int>() : photoKinds(db, *query);
+    // The whole list meets most genera and species: reading the look-up
+    // tables whole is cheaper than asking for each; a letter or a genus meets few.
+    plantdata::PlantNameLookups lookups(db, allList ? plantdata::PlantNameLookups::Mode::Whole
+                                                    : plantdata::PlantNameLookups::Mode::OnDemand);
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
     const QString type = o.plantType.trimmed();
@@ -267,51 +270,91 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         return true;
     };
 
-    // Read in record order (the file's own order, much cheaper than the name
-    // tag's) and put in list order here.
-    QVariantList params;
-    db::Statement st = db.prepare(QStringLiteral("SELECT ") % plantdata::plantNameBaseColumns() %
-                                  QLatin1String(", p.recno FROM plants p WHERE p.deleted = 0") %
-                                  plantsListCondition(*query, params) % QLatin1String(" ORDER BY p.recno"));
-    st.bindAll(params);
-    const int recnoColumn = st.columnCount() - 1;
+    // The list's order does not hang on the reading order (equal keys fall to
+    // the name tag and the record), so each part is read the cheapest way: the
+    // whole list in record order; a letter's plants with a genus and those
+    // named by their common name apart, each a range of its upper-case tag.
+    struct Part {
+        QString where;
+        QVariantList params;
+        QString order;
+    };
+    QVector<Part> parts;
+    if (letterList) {
+        const QString letter(query->letter);
+        const QString low = text::foldKey(letter);
+        const QString high = text::prefixUpperBound(low);
+        parts.append({QStringLiteral(" AND mupper(p.genus) >= ? AND mupper(p.genus) < ? "
+                                     "AND substr(p.genus, 1, 1) = ?"),
+                      {low, high, letter},
+                      QString()});
+        parts.append({QStringLiteral(" AND p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
+                                     "AND substr(p.comname, 1, 1) = ?"),
+                      {low, high, letter},
+                      QString()});
+    } else {
+        Part part;
+        part.where = plantsListCondition(*query, part.params);
+        part.order = QStringLiteral(" ORDER BY p.recno");
+        parts.append(part);
+    }
+    // A letter's photo kinds (1 disc, 2 web) come with each plant.
+    const QString photoColumn =
+        letterList ? QStringLiteral("(SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
+                                    "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
+                                    "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
+                   : QStringLiteral("0");
     std::vector<Candidate> candidates;
     std::vector<SortKey> keys;
-    while (st.next()) {
-        plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
-        const int kinds = photos.value(p.plantno);
-        if (!passes(p, kinds))
-            continue;
-        lookups.fill(p);
-        Candidate c;
-        plantdata::PlantOrderRow& row = c.row;
-        row.plantno = p.plantno;
-        row.plixname = plantdata::getPlxname(p, prefs, types);
-        if (!genusList && p.genus.trimmed().isEmpty())
-            row.plname = p.comname.trimmed();
-        else
-            row.plname = plantdata::getPlname(p, query->switches, prefs, types);
-        if (genusList) {
-            row.plgroup = plantdata::typeText(p.group);
-            row.colour = plantdata::colourText(p.colour);
-        } else {
-            row.colour = p.colour;
+    if (allList) {
+        // Sized once: growing row by row costs more than the count.
+        const auto expected = size_t(db.scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong());
+        candidates.reserve(expected);
+        keys.reserve(expected);
+    }
+    for (const Part& part : parts) {
+        db::Statement st = db.prepare(QStringLiteral("SELECT ") % plantdata::plantNameBaseColumns() %
+                                      QLatin1String(", p.recno, ") % photoColumn %
+                                      QLatin1String(" FROM plants p WHERE p.deleted = 0") % part.where %
+                                      part.order);
+        st.bindAll(part.params);
+        const int recnoColumn = st.columnCount() - 2;
+        while (st.next()) {
+            plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+            const int kinds = letterList ? int(st.integer(recnoColumn + 1)) : photos.value(p.plantno);
+            if (!passes(p, kinds))
+                continue;
+            lookups.fill(p);
+            Candidate c;
+            plantdata::PlantOrderRow& row = c.row;
+            row.plantno = p.plantno;
+            row.plixname = plantdata::getPlxname(p, prefs, types);
+            if (!genusList && p.genus.trimmed().isEmpty())
+                row.plname = p.comname.trimmed();
+            else
+                row.plname = plantdata::getPlname(p, query->switches, prefs, types);
+            if (genusList) {
+                row.plgroup = plantdata::typeText(p.group);
+                row.colour = plantdata::colourText(p.colour);
+            } else {
+                row.colour = p.colour;
+            }
+            row.recnum = st.integer(recnoColumn);
+            row.lhaslpics = kinds & 1;
+            row.lhaswpics = kinds & 2;
+            using W = plantdata::PlantOrderWidths;
+            SortKey k{{}, int(candidates.size())};
+            k.key.reserve(W::plixname + W::abrcollect + W::colour + 8);
+            appendField(k.key, row.plixname, W::plixname);
+            appendField(k.key, row.abrcollect, W::abrcollect);
+            appendField(k.key, row.colour, W::colour);
+            keys.push_back(std::move(k));
+            c.genus = p.genus;
+            c.species = p.species;
+            c.subspecies = p.subspecies;
+            c.cultivar = p.cultivar;
+            candidates.push_back(std::move(c));
         }
-        row.recnum = st.integer(recnoColumn);
-        row.lhaslpics = kinds & 1;
-        row.lhaswpics = kinds & 2;
-        using W = plantdata::PlantOrderWidths;
-        SortKey k{{}, int(candidates.size())};
-        k.key.reserve(W::plixname + W::abrcollect + W::colour + 8);
-        appendField(k.key, row.plixname, W::plixname);
-        appendField(k.key, row.abrcollect, W::abrcollect);
-        appendField(k.key, row.colour, W::colour);
-        keys.push_back(std::move(k));
-        c.genus = p.genus;
-        c.species = p.species;
-        c.subspecies = p.subspecies;
-        c.cultivar = p.cultivar;
-        candidates.push_back(std::move(c));
     }
     std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
         if (const int c = a.key.compare(b.key))
