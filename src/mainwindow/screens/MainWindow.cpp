@@ -5,6 +5,7 @@
 #include "frame/Tutorial.h"
 #include "frame/VersionCheck.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Balloon.h"
 #include "frame/screens/MemoEditor.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/SurfboardScreen.h"
@@ -328,6 +329,7 @@ void MainWindow::wireButtons(QWidget* box)
         openChild(QStringLiteral("ZK100S46"), QStringLiteral("XXXX"));
     });
     on("UGlink", [this] {
+        burstBalloon(*this);
         DesktopLinkOpener desktop;
         LinkOpener& links = services_.links ? *services_.links : static_cast<LinkOpener&>(desktop);
         plantdata::showUGpage(session(), prompter(), links, QStringLiteral("UG604S0101"),
@@ -342,6 +344,7 @@ void MainWindow::wireButtons(QWidget* box)
             if (name == QLatin1String("ADDaPlant"))
                 addPlantMenu();
             else if (name == QLatin1String("UGlink") || name == QLatin1String("chkBalloons")) {
+                burstBalloon(*this);
                 const bool balloons = name == QLatin1String("chkBalloons");
                 QStringList prompts{QStringLiteral("\\<User Guide-Online")};
                 if (!balloons)
@@ -371,6 +374,9 @@ void MainWindow::wireButtons(QWidget* box)
     });
     for (const char* name : {"ADDaPlant", "UGlink", "chkBalloons"})
         box->findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(rc);
+    watchBalloon(*this, balloons_, QStringLiteral("BLBALLOONS"), QStringLiteral("BL"));
+    watchBalloon(*this, box->findChild<QPushButton*>(QStringLiteral("UGlink")), QStringLiteral("BLOPTIONS"),
+                 QStringLiteral("BL"));
 }
 
 // ---------------------------------------------------------- initialisation
@@ -403,7 +409,7 @@ void MainWindow::initialise()
     finishInit();
     if (QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen())
         fitToScreen(scr->availableGeometry());
-    balloons_->setChecked(s.pShowBalloons);
+    setupBalloonSwitch(*this, balloons_);
     setWindowTitle(vc.caption);
     s.objThisform = this;
 
