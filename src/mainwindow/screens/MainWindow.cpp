@@ -575,6 +575,40 @@ bool MainWindow::settleNotes()
     return details_->settle();
 }
 
+std::optional<mainwindow::ListLine> MainWindow::beginLineClick(const mainwindow::ListLines& lines, int row,
+                                                               const std::function<void(qint64)>& showExcluded)
+{
+    Session& s = session();
+    if (row < 0 || row >= lines.size()) {
+        showNoPlant();
+        return std::nullopt;
+    }
+    const mainwindow::ListLine line = lines.at(row);
+    if (line.plantno == s.initno) {
+        if (!showNoPlant())
+            return std::nullopt;
+        // A line counting left-out specimens, or the current place of a historic one.
+        if (line.ref != 0 && line.ref != s.initno)
+            showExcluded(line.ref);
+        return std::nullopt;
+    }
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    oGrno = choice.grno;
+    oGnareacd = choice.gnareacd;
+    const bool specimenLine = line.ref > 0 && line.ref != s.initno;
+    const qint64 before = editrecno;
+    const PlantShown shown = showPlant(line.plantno, specimenLine ? line.specimenno : 0);
+    if (shown == PlantShown::Stayed)
+        return std::nullopt;
+    if (shown == PlantShown::Missing) {
+        editrecno = 0;
+        return std::nullopt;
+    }
+    firstclick = editrecno != before;
+    hPlantno = line.plantno;
+    return line;
+}
+
 PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)
 {
     if (!details_->settle())

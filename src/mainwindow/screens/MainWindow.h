@@ -163,6 +163,12 @@ public:
     // Before moving on, notes typed and not saved are saved or dropped as the
     // user answers.
     PlantShown showPlant(qint64 plantno, qint64 specimenno = 0);
+    // The steps a click on a Plants or Gardens line begins with: a header or
+    // count line shows no plant (and a count line its left-out specimens), a
+    // plant or specimen line makes its plant current. Gives the line when the
+    // page goes on with its own steps.
+    std::optional<mainwindow::ListLine> beginLineClick(const mainwindow::ListLines& lines, int row,
+                                                       const std::function<void(qint64)>& showExcluded);
     // A heading or message line: no plant in hand, empty photo pane (after
     // the same question about unsaved notes); false when the user stays.
     bool showNoPlant();

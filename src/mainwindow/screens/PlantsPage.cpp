@@ -408,32 +408,11 @@ void PlantsPage::clickLine()
 {
     Session& s = session();
     const int row = selectedRow();
-    if (row < 0 || row >= window_.myPLTS.lines.size()) {
-        window_.showNoPlant();
+    const auto clicked =
+        window_.beginLineClick(window_.myPLTS.lines, row, [this](qint64 plantno) { showExcluded(plantno); });
+    if (!clicked)
         return;
-    }
-    const ListLine line = window_.myPLTS.lines.at(row);
-    if (line.plantno == s.initno) {
-        if (!window_.showNoPlant())
-            return;
-        if (line.ref != 0 && line.ref != s.initno)
-            showExcluded(line.ref);
-        return;
-    }
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    window_.oGrno = choice.grno;
-    window_.oGnareacd = choice.gnareacd;
-    const bool specimenLine = line.ref > 0 && line.ref != s.initno;
-    const qint64 before = window_.editrecno;
-    const PlantShown shown = window_.showPlant(line.plantno, specimenLine ? line.specimenno : 0);
-    if (shown == PlantShown::Stayed)
-        return;
-    if (shown == PlantShown::Missing) {
-        window_.editrecno = 0;
-        return;
-    }
-    window_.firstclick = window_.editrecno != before;
-    window_.hPlantno = line.plantno;
+    const ListLine line = *clicked;
     if (!s.puShowSpmns) {
         armPlantToolbar();
     } else if (line.ref == 0) {
