@@ -543,56 +543,51 @@ void GardensPage::areaChanged()
     areaindx_->setFocus();
 }
 
-void GardensPage::stepGardener(bool forward)
+void GardensPage::stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
+                             const QString& firstText, const QString& lastText)
 {
-    const int row = grindx_->currentIndex() + 1;
-    const int count = grModel_->rowCount();
-    if (count < 1)
-        return;
     if (row < 1) {
-        // With no gardener chosen either step starts at the first one.
-        chooseGardener(1);
-        gardenerChanged();
+        // With nothing chosen either step starts at the first row (not the second).
+        go(1);
         if (!forward)
-            notice(QStringLiteral("First Gardener is displayed"), kInformation, 500);
+            notice(firstText, kInformation, 500);
         return;
     }
     if (!forward && row == 1) {
-        notice(QStringLiteral("First Gardener is displayed"), kInformation, 500);
+        notice(firstText, kInformation, 500);
         return;
     }
     if (forward && row >= count) {
-        notice(QStringLiteral("Last gardener is displayed"), kInformation, 500);
+        notice(lastText, kInformation, 500);
         return;
     }
-    chooseGardener(forward ? row + 1 : row - 1);
-    gardenerChanged();
+    go(forward ? row + 1 : row - 1);
+}
+
+void GardensPage::stepGardener(bool forward)
+{
+    const int count = grModel_->rowCount();
+    if (count < 1)
+        return;
+    stepPicker(grindx_->currentIndex() + 1, count, forward,
+               [this](int row) {
+                   chooseGardener(row);
+                   gardenerChanged();
+               },
+               QStringLiteral("First Gardener is displayed"), QStringLiteral("Last gardener is displayed"));
 }
 
 void GardensPage::stepArea(bool forward)
 {
     if (grindx_->currentIndex() < 0)
         return;
-    const int row = areaindx_->currentIndex() + 1;
-    const int count = areaModel_->rowCount();
-    if (row < 1) {
-        // No area chosen: the first area, whichever way (not the second).
-        chooseArea(1);
-        areaChanged();
-        if (!forward)
-            notice(QStringLiteral("First Area in Garden is displayed"), kInformation, 500);
-        return;
-    }
-    if (!forward && row == 1) {
-        notice(QStringLiteral("First Area in Garden is displayed"), kInformation, 500);
-        return;
-    }
-    if (forward && row >= count) {
-        notice(QStringLiteral("Last Area in Garden is displayed"), kInformation, 500);
-        return;
-    }
-    chooseArea(forward ? row + 1 : row - 1);
-    areaChanged();
+    stepPicker(areaindx_->currentIndex() + 1, areaModel_->rowCount(), forward,
+               [this](int row) {
+                   chooseArea(row);
+                   areaChanged();
+               },
+               QStringLiteral("First Area in Garden is displayed"),
+               QStringLiteral("Last Area in Garden is displayed"));
 }
 
 void GardensPage::getnextga()
@@ -740,19 +735,12 @@ void GardensPage::showCounts()
 
 int GardensPage::selectedRow() const
 {
-    const QModelIndex i = list_->currentIndex();
-    return i.isValid() && list_->selectionModel()->isSelected(i) ? i.row() : -1;
+    return selectedListRow(*list_);
 }
 
 void GardensPage::selectRow(int row)
 {
-    if (row < 0 || row >= linesModel_->rowCount()) {
-        list_->selectionModel()->clear();
-        return;
-    }
-    const QModelIndex i = linesModel_->index(row);
-    list_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    list_->scrollTo(i);
+    selectListRow(*list_, row);
 }
 
 std::optional<ListPick> GardensPage::selectedLine() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -120,6 +121,10 @@ private:
     void armPlantToolbar();
     void armSpecimenToolbar(qint64 specimenRecno);
     void notice(const QString& text, const QString& title, int ms);
+    // One step of a gardener or area picker from `row` (1-based, 0 none) among
+    // `count` rows: nothing chosen starts at the first, the ends say so.
+    void stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
+                    const QString& firstText, const QString& lastText);
     std::optional<qint64> choosePlantOfSpecies(qint64 specRecno, MatchSource source);
     std::optional<qint64> userPlantOf(qint64 recno, MatchSource source);
 

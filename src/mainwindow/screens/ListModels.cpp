@@ -1,5 +1,8 @@
 #include "mainwindow/screens/ListModels.h"
 
+#include <QItemSelectionModel>
+#include <QListView>
+
 namespace mb {
 
 ListLinesModel::ListLinesModel(const mainwindow::ListLines& lines, QObject* parent)
@@ -62,6 +65,23 @@ void TextRowsModel::reload()
     beginResetModel();
     rows_ = count_();
     endResetModel();
+}
+
+int selectedListRow(const QListView& view)
+{
+    const QModelIndex i = view.currentIndex();
+    return i.isValid() && view.selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void selectListRow(QListView& view, int row)
+{
+    if (row < 0 || !view.model() || row >= view.model()->rowCount()) {
+        view.selectionModel()->clear();
+        return;
+    }
+    const QModelIndex i = view.model()->index(row, 0);
+    view.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    view.scrollTo(i);
 }
 
 } // namespace mb

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QListView;
+
 namespace mb {
 
 // The lines of a main-window list (myPLTS, gPLTS) as a model over the vector
@@ -48,5 +50,10 @@ private:
     std::function<QString(int)> text_;
     int rows_ = 0; // the count at the last reload: the view is told of no other
 };
+
+// The selected row of a list view; -1 when no row is selected.
+int selectedListRow(const QListView& view);
+// Selects `row` and scrolls to it; a row outside the model clears the selection.
+void selectListRow(QListView& view, int row);
 
 } // namespace mb

@@ -380,19 +380,12 @@ void PlantsPage::clickLastShowing()
 
 int PlantsPage::selectedRow() const
 {
-    const QModelIndex i = list_->currentIndex();
-    return i.isValid() && list_->selectionModel()->isSelected(i) ? i.row() : -1;
+    return selectedListRow(*list_);
 }
 
 void PlantsPage::selectRow(int row)
 {
-    if (row < 0 || row >= model_->rowCount()) {
-        list_->selectionModel()->clear();
-        return;
-    }
-    const QModelIndex i = model_->index(row);
-    list_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    list_->scrollTo(i);
+    selectListRow(*list_, row);
 }
 
 std::optional<ListPick> PlantsPage::selectedLine() const
