@@ -6,6 +6,7 @@
 #include "frame/screens/SurfboardScreen.h"
 #include "frame/screens/TutorialScreen.h"
 #include "frame/screens/UserGuideOptions.h"
+#include "commands/screens/WindowCommands.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MainWindowStart.h"
 #include "mainwindow/screens/ShortcutMenu.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
         registry.add(mb::UserGuideOptions::kName, mb::UserGuideOptions::factory());
         registry.add(mb::TutorialScreen::kName, mb::TutorialScreen::factory());
         registry.add(mb::HelpScreen::kName, mb::HelpScreen::factory());
-        mb::MainWindow::registerIn(registry, services);
+        mb::commands::registerZK604(registry, services);
 
         context = std::make_unique<mb::ScreenContext>(mb::ScreenContext{p.session, p.prompter, registry});
         std::unique_ptr<mb::Screen> window = registry.create(mb::MainWindow::kName, *context);

@@ -94,6 +94,8 @@ struct HostVariables {
     bool puClickTwice = false;
     int puAddPref = 1;                    // 1 full entry, 2 from the master, 3 one line
     bool puShrinkDock = false;
+    bool puShrink70 = false; // the plant toolbar opens shrunk (for the run, not saved)
+    QString puDunLst70;      // the plant toolbar's Do Last code (for the run, not saved)
 
     // Fonts, colours and window memory.
     int pufontsize = 0;                   // 0 leaves sizes alone

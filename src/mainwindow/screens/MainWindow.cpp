@@ -122,6 +122,8 @@ MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWid
     connect(timer_, &QTimer::timeout, this, guarded([this] { timerFired(); }));
 
     build();
+    if (services_.attach)
+        services_.attach(*this);
     initialise();
 }
 
@@ -180,6 +182,11 @@ void MainWindow::build()
     for (const auto& p : pages) {
         p.page->setObjectName(QString::fromLatin1(p.name));
         pf_->addTab(p.page, QString::fromLatin1(p.caption));
+    }
+    if (services_.spreesPage) {
+        spreesPage_ = services_.spreesPage(*this, pf_);
+        spreesPage_->setObjectName(QStringLiteral("PGSpre"));
+        pf_->addTab(spreesPage_, QStringLiteral("Sprees"));
     }
     connect(pf_, &QTabWidget::tabBarClicked, this, guarded([this](int index) { onTabClicked(index); }));
     connect(pf_, &QTabWidget::currentChanged, this, [this](int) { setcolors(); });
@@ -489,15 +496,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 ListPick MainWindow::selectedLine(Page page) const
 {
-    const auto& line = page == PgG ? hooks_.gardensLine : hooks_.plantsLine;
-    if (page != PgG && page != PgP)
+    const auto& line = page == PgG ? hooks_.gardensLine : page == PGSpre ? hooks_.spreesLine : hooks_.plantsLine;
+    if (page != PgG && page != PgP && page != PGSpre)
         return {};
     return (line ? line() : std::nullopt).value_or(ListPick{});
 }
 
 MainWindow::Page MainWindow::activePage() const
 {
-    return static_cast<Page>(std::clamp(pf_->currentIndex(), 0, int(PgF)));
+    return static_cast<Page>(std::clamp(pf_->currentIndex(), 0, spreesPage_ ? int(PGSpre) : int(PgF)));
 }
 
 void MainWindow::showPage(Page page)
@@ -538,6 +545,11 @@ void MainWindow::onTabClicked(int index)
         break;
     case PgF:
         PFactivepage = QStringLiteral("FILTER");
+        break;
+    case PGSpre:
+        PFactivepage = QStringLiteral("SPREES");
+        if (hooks_.spreesActivated)
+            hooks_.spreesActivated();
         break;
     }
     setcolors();
@@ -934,6 +946,17 @@ void MainWindow::armTimer(const QString& code, int ms)
 {
     timercode = code;
     timer_->start(std::max(0, ms));
+}
+
+void MainWindow::doagain(const QString& code)
+{
+    setOffdoing(QString());
+    if (!session().puShowS6970) {
+        timercode.clear();
+        timer_->stop();
+        return;
+    }
+    armTimer(code, 150);
 }
 
 void MainWindow::timerFired()

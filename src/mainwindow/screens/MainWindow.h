@@ -46,6 +46,7 @@ class SearchPage;
 class FilterPage;
 
 class PhotoPane;
+class MainWindow;
 class PlantDetails;
 
 // What the window reaches outside the program; tests put recorders in.
@@ -57,6 +58,10 @@ struct MainWindowServices {
     ShortcutMenu* menu = nullptr; // the host's shortcut menu; a popup menu when not given
     // The drives photo files are looked for on (from the start); none: no drives.
     std::shared_ptr<const volumes::DriveTable> drives;
+    // Makes the Sprees page (the sixth tab) of the window; none: no Sprees tab.
+    std::function<QWidget*(MainWindow& window, QWidget* parent)> spreesPage;
+    // Runs once the window is built (the commands attach themselves here).
+    std::function<void(MainWindow& window)> attach;
 };
 
 // The one-row channel to the pop-up toolbars (wf604).
@@ -104,6 +109,10 @@ struct MainWindowHooks {
     // myPLTS was filled by the window (Search Within): show it, select line 1
     // (and run its click when `click`), recount with doptscount.
     std::function<void(bool click)> plantsFilled;
+    // Sprees page.
+    std::function<void()> clickSpreesLine;               // the SPREx click of the selected line
+    std::function<std::optional<ListPick>()> spreesLine; // selected SPREx line; nothing when none
+    std::function<void()> spreesActivated;               // the page was chosen (tab or showPage)
 };
 
 // ZK604S01 "Plants and Gardens": the main window of ZK604. It owns the page
@@ -117,8 +126,8 @@ public:
     static constexpr int kDataFormat = 6;
     static constexpr int kRelease = 34;
 
-    // Pages of PF in the system's order (Sprees, page 6, is not built yet).
-    enum Page { PgP = 0, PgG = 1, PgO = 2, PgS = 3, PgF = 4 };
+    // Pages of PF in the system's order; PGSpre is there when the services make it.
+    enum Page { PgP = 0, PgG = 1, PgO = 2, PgS = 3, PgF = 4, PGSpre = 5 };
 
     // The session must have the database open (see openZK604 in MainWindowStart.h).
     MainWindow(ScreenContext& context, MainWindowServices services = {}, QWidget* parent = nullptr);
@@ -138,6 +147,7 @@ public:
     OptionsPage* optionsPage() const { return optionsPage_; }
     SearchPage* searchPage() const { return searchPage_; }
     FilterPage* filterPage() const { return filterPage_; }
+    QWidget* spreesPage() const { return spreesPage_; }
     Page activePage() const;
     // Makes the page active; the tab handlers (nowshowing, PFactivepage,
     // setcolors) run as for a click on its tab.
@@ -145,8 +155,8 @@ public:
     // Tab captions: the active one blue and bold, the others black (10 pt).
     void setcolors();
 
-    // The selected line of the Plants (PgP) or Gardens list; plantno 0 when
-    // no line is selected.
+    // The selected line of the Plants (PgP), Gardens or Sprees list; plantno 0
+    // when no line is selected.
     ListPick selectedLine(Page page) const;
 
     // Shrinks the window to `available` (a screen's available geometry) and
@@ -269,6 +279,9 @@ public:
 
     // The window's timer `pictimer`: set the code, the interval, restart.
     void armTimer(const QString& code, int ms);
+    // Re-arms a toolbar (doagain): offdoing cleared; with toolbars switched
+    // off the timer stops, otherwise `code` runs 150 ms later.
+    void doagain(const QString& code);
     QTimer* pictimer() const { return timer_; }
     // Runs when the timer fires with a code no shared piece knows (toolbar
     // codes and the like, of the commands that come later).
@@ -317,6 +330,7 @@ private:
     OptionsPage* optionsPage_ = nullptr;
     SearchPage* searchPage_ = nullptr;
     FilterPage* filterPage_ = nullptr;
+    QWidget* spreesPage_ = nullptr;
     PhotoPane* photoPane_ = nullptr;
     PlantDetails* details_ = nullptr;
     QTimer* timer_ = nullptr;
