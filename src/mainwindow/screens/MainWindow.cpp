@@ -256,6 +256,8 @@ void MainWindow::buildButtons()
     QPushButton* surf = button(box, "cmdSurfBord", QStringLiteral("Surfboard"), QStringLiteral("Surf Board"));
     QPushButton* dbf = button(box, "MakeWeb", QStringLiteral("dbf"));
     QPushButton* dup = button(box, "cmdDuplicate", QStringLiteral("Duplicate"));
+    QPushButton* copy = button(box, "COPYaPlant", QStringLiteral("Copy THIS plant"),
+                               QStringLiteral("Copy this plant to another database"));
     QPushButton* tut = button(box, "TUT", QStringLiteral("Tutorial"));
     balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), box);
     balloons_->setObjectName(QStringLiteral("chkBalloons"));
@@ -268,7 +270,7 @@ void MainWindow::buildButtons()
     ofdoing->setMaximumWidth(70);
     QPushButton* close =
         button(box, "cmdClose", QStringLiteral("Close"), QStringLiteral("Close this program"));
-    for (QWidget* w : std::initializer_list<QWidget*>{surf, dbf, dup, tut, balloons_, ug, offd, ofdoing})
+    for (QWidget* w : std::initializer_list<QWidget*>{surf, dbf, dup, copy, tut, balloons_, ug, offd, ofdoing})
         row2->addWidget(w);
     row2->addStretch(1);
     row2->addWidget(close);
@@ -301,6 +303,7 @@ void MainWindow::wireButtons(QWidget* box)
         const int pref = std::clamp(session().puAddPref, 1, 3);
         runCommand(QStringLiteral("muaddplant"), QString::fromLatin1(screens[pref - 1]));
     });
+    on("COPYaPlant", [this] { runCommand(QStringLiteral("mucopyplant"), QStringLiteral("ZK604S30")); });
     on("cmdDuplicate", [this] {
         if (session().VQreadonly) {
             prompter().notice(QStringLiteral("Not permitted. This database is read only"),
