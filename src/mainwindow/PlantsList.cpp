@@ -11,7 +11,6 @@
 #include <QStringBuilder>
 
 #include <algorithm>
-#include <string>
 
 namespace mb::mainwindow {
 
@@ -44,71 +43,6 @@ qint64 keyOfRow(const Session& s, const PickList& list, int row)
 bool wantsSpecimens(const FilterFlags& f)
 {
     return f.aliveP || f.deadP || f.removedP || f.noSmnsP;
-}
-
-// The photo kinds of the list's plants: bit 1 a disk photo, bit 2 a web photo.
-// For a letter or the whole list two passes in file order over the photos and
-// their links cost less than seeking thousands of plants' links one by one; a
-// genus has few plants, so its links are sought.
-QHash<qint64, int> photoKinds(const db::Database& db, const PlantListQuery& q)
-{
-    QHash<qint64, int> kinds;
-    if (q.kind == PlantListQuery::Kind::Genus) {
-        QVariantList params;
-        db::Statement st = db.prepare(
-            QStringLiteral(
-                "SELECT pp.plantno, CASE h.oleflag WHEN 'L' THEN 1 ELSE 2 END FROM plantpic pp "
-                "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 AND h.oleflag IN ('L', 'W') "
-                "WHERE pp.deleted = 0 AND pp.plantno IN (SELECT p.plantno FROM plants p "
-                "WHERE p.deleted = 0") %
-            plantsListCondition(q, params) % QLatin1Char(')'));
-        st.bindAll(params);
-        while (st.next())
-            kinds[st.integer(0)] |= int(st.integer(1));
-        return kinds;
-    }
-    // A photo number may have more than one live row; any of them counts.
-    QHash<qint64, int> byPhoto;
-    db::Statement h =
-        db.prepare(QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
-                                  "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
-    while (h.next())
-        byPhoto[h.integer(0)] |= int(h.integer(1));
-    db::Statement l = db.prepare(QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
-    while (l.next())
-        if (const int k = byPhoto.value(l.integer(1)))
-            kinds[l.integer(0)] |= k;
-    return kinds;
-}
-
-// Appends `s` as a field of `width` characters, cut and padded with blanks;
-// UTF-8 bytes compare in the order of the characters.
-void appendField(std::string& key, const QString& s, int width)
-{
-    const QString cut = s.left(width);
-    key += cut.toStdString();
-    key.append(size_t(width - cut.size()), ' ');
-}
-
-// A plant that passed the tests, waiting for its place in the list.
-struct Candidate {
-    plantdata::PlantOrderRow row;
-    QString genus, species, subspecies, cultivar; // the name tag, for equal keys
-};
-
-// The "disporder" key of a candidate, sorted beside its row number so that a
-// comparison touches one key and not the candidate too.
-struct SortKey {
-    std::string key;
-    int index = 0;
-};
-
-bool nameTagLess(const Candidate& a, const Candidate& b)
-{
-    for (auto field : {&Candidate::genus, &Candidate::species, &Candidate::subspecies, &Candidate::cultivar})
-        if (const int c = text::foldKey(a.*field).compare(text::foldKey(b.*field)))
-            return c < 0;
-    return a.row.recnum < b.row.recnum;
 }
 
 } // namespace
@@ -223,20 +157,10 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     QHash<qint64, QVector<SpecimenRow>> specimens;
     if (wantsSpecimens(f))
         specimens = readSpecimensOfList(db, *query);
-    // A letter seeks its plants' photo links by tag as it reads them; the
-    // whole list reads every link once.
-    const bool allList = query->kind == PlantListQuery::Kind::All;
-    const bool letterList = query->kind == PlantListQuery::Kind::Letter;
-    const QHash<qint64, int> photos = letterList ? QHash<qint64, int>() : photoKinds(db, *query);
-    // The whole list meets most genera and species: reading the look-up
-    // tables whole is cheaper than asking for each; a letter or a genus meets few.
-    plantdata::PlantNameLookups lookups(db, allList ? plantdata::PlantNameLookups::Mode::Whole
-                                                    : plantdata::PlantNameLookups::Mode::OnDemand);
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
     const QString type = o.plantType.trimmed();
     const bool typeFilter = !type.isEmpty() && type != s.initchar;
-    const bool genusList = query->kind == PlantListQuery::Kind::Genus;
     const FilterScope scope{Page::Plants, s.grno, s.gnareacd};
     static const QVector<SpecimenRow> none;
 
@@ -269,101 +193,17 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         }
         return true;
     };
+    // With no test that can leave a plant out, none is asked.
+    const bool anyTest = !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP || f.removedP ||
+                         f.noSmnsP || o.photos != PhotoFilter::All;
 
-    // The list's order does not hang on the reading order (equal keys fall to
-    // the name tag and the record), so each part is read the cheapest way: the
-    // whole list in record order; a letter's plants with a genus and those
-    // named by their common name apart, each a range of its upper-case tag.
-    struct Part {
-        QString where;
-        QVariantList params;
-        QString order;
-    };
-    QVector<Part> parts;
-    if (letterList) {
-        const QString letter(query->letter);
-        const QString low = text::foldKey(letter);
-        const QString high = text::prefixUpperBound(low);
-        parts.append({QStringLiteral(" AND mupper(p.genus) >= ? AND mupper(p.genus) < ? "
-                                     "AND substr(p.genus, 1, 1) = ?"),
-                      {low, high, letter},
-                      QString()});
-        parts.append({QStringLiteral(" AND p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
-                                     "AND substr(p.comname, 1, 1) = ?"),
-                      {low, high, letter},
-                      QString()});
-    } else {
-        Part part;
-        part.where = plantsListCondition(*query, part.params);
-        part.order = QStringLiteral(" ORDER BY p.recno");
-        parts.append(part);
-    }
-    // A letter's photo kinds (1 disc, 2 web) come with each plant.
-    const QString photoColumn =
-        letterList ? QStringLiteral("(SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
-                                    "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
-                                    "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
-                   : QStringLiteral("0");
-    std::vector<Candidate> candidates;
-    std::vector<SortKey> keys;
-    if (allList) {
-        // Sized once: growing row by row costs more than the count.
-        const auto expected = size_t(db.scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong());
-        candidates.reserve(expected);
-        keys.reserve(expected);
-    }
-    for (const Part& part : parts) {
-        db::Statement st = db.prepare(QStringLiteral("SELECT ") % plantdata::plantNameBaseColumns() %
-                                      QLatin1String(", p.recno, ") % photoColumn %
-                                      QLatin1String(" FROM plants p WHERE p.deleted = 0") % part.where %
-                                      part.order);
-        st.bindAll(part.params);
-        const int recnoColumn = st.columnCount() - 2;
-        while (st.next()) {
-            plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
-            const int kinds = letterList ? int(st.integer(recnoColumn + 1)) : photos.value(p.plantno);
-            if (!passes(p, kinds))
-                continue;
-            lookups.fill(p);
-            Candidate c;
-            plantdata::PlantOrderRow& row = c.row;
-            row.plantno = p.plantno;
-            row.plixname = plantdata::getPlxname(p, prefs, types);
-            if (!genusList && p.genus.trimmed().isEmpty())
-                row.plname = p.comname.trimmed();
-            else
-                row.plname = plantdata::getPlname(p, query->switches, prefs, types);
-            if (genusList) {
-                row.plgroup = plantdata::typeText(p.group);
-                row.colour = plantdata::colourText(p.colour);
-            } else {
-                row.colour = p.colour;
-            }
-            row.recnum = st.integer(recnoColumn);
-            row.lhaslpics = kinds & 1;
-            row.lhaswpics = kinds & 2;
-            using W = plantdata::PlantOrderWidths;
-            SortKey k{{}, int(candidates.size())};
-            k.key.reserve(W::plixname + W::abrcollect + W::colour + 8);
-            appendField(k.key, row.plixname, W::plixname);
-            appendField(k.key, row.abrcollect, W::abrcollect);
-            appendField(k.key, row.colour, W::colour);
-            keys.push_back(std::move(k));
-            c.genus = p.genus;
-            c.species = p.species;
-            c.subspecies = p.subspecies;
-            c.cultivar = p.cultivar;
-            candidates.push_back(std::move(c));
-        }
-    }
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        if (const int c = a.key.compare(b.key))
-            return c < 0;
-        return nameTagLess(candidates[size_t(a.index)], candidates[size_t(b.index)]);
-    });
-    out.plorder = plantdata::mkPLORDERC();
-    for (const SortKey& k : keys)
-        out.plorder.append(std::move(candidates[size_t(k.index)].row));
+    // Plants of equal keys fall to their folded names and their records.
+    plantdata::PlantListBuild build;
+    build.ties = plantdata::PlantTies::FoldedName;
+    build.acceptWithLookups = false;
+    if (anyTest)
+        build.accept = passes;
+    out.plorder = plantdata::buildPlantList(db, *query, prefs, types, build);
     out.skipped = skipped;
     if (out.plorder.isEmpty())
         return out;

@@ -1,18 +1,26 @@
 #include "plantdata/PlantLists.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QStringBuilder>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <exception>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace mb::plantdata {
@@ -183,7 +191,10 @@ public:
         used_ += size;
     }
 
-    int compare(const Entry& a, const Entry& b) const
+    int compare(const Entry& a, const Entry& b) const { return compare(a, bytes_.get(), b, bytes_.get()); }
+
+    // Two entries of possibly different key sets, each with its set's bytes.
+    static int compare(const Entry& a, const char* bytesA, const Entry& b, const char* bytesB)
     {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0] ? -1 : 1;
@@ -191,8 +202,8 @@ public:
             return a.head[1] < b.head[1] ? -1 : 1;
         if (a.size <= 16 && b.size <= 16)
             return 0;
-        const auto* pa = reinterpret_cast<const unsigned char*>(bytes_.get() + a.offset);
-        const auto* pb = reinterpret_cast<const unsigned char*>(bytes_.get() + b.offset);
+        const auto* pa = reinterpret_cast<const unsigned char*>(bytesA + a.offset);
+        const auto* pb = reinterpret_cast<const unsigned char*>(bytesB + b.offset);
         const quint32 n = std::min(a.size, b.size);
         if (n > 16)
             if (const int c = std::memcmp(pa + 16, pb + 16, n - 16))
@@ -206,6 +217,9 @@ public:
                 return rest[i] > ' ' ? sign : -sign;
         return 0;
     }
+
+    const char* bytes() const { return bytes_.get(); }
+    std::vector<Entry>& entries() { return entries_; }
 
     // The entries by key, equal keys in reading order. The heads alone sort
     // most of the list; only rows whose heads are equal compare their bytes.
@@ -534,29 +548,6 @@ void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx)
 
 // ------------------------------------------------------- whole-database lists
 
-namespace {
-
-// Photo kinds of every plant (1 disc, 2 web, 3 both): the photo records and
-// the links are each read once and joined here, not sought per link.
-QHash<qint64, int> photoKindsOfAll(const db::Database& db)
-{
-    QHash<qint64, int> kindOfPic;
-    db::Statement heads = db.prepare(QStringLiteral(
-        "SELECT picno, oleflag FROM picheads WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
-    while (heads.next())
-        kindOfPic[heads.integer(0)] |= heads.text(1) == u"L" ? 1 : 2;
-    QHash<qint64, int> kindsOf;
-    if (kindOfPic.isEmpty())
-        return kindsOf;
-    db::Statement links = db.prepare(QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
-    while (links.next())
-        if (const int kind = kindOfPic.value(links.integer(1)))
-            kindsOf[links.integer(0)] |= kind;
-    return kindsOf;
-}
-
-} // namespace
-
 // Hands rows over to a plant order already sorted.
 struct PlantOrderFill {
     static QVector<PlantOrderRow>& rows(PlantOrder& order) { return order.rows_; }
@@ -565,17 +556,318 @@ struct PlantOrderFill {
 
 namespace {
 
-// What the plants tag "name" orders a plant by after its key: the upper-case
-// name parts as the tag stores them (UTF-8, NULL first), then the record.
-struct NameTag {
-    std::array<QByteArray, 4> parts;
-    quint8 nulls = 0; // bit i: part i is NULL
+// A failed step of a statement read straight through SQLite, with the table
+// layer's codes.
+[[noreturn]] void failed(const db::Database& db, int rc, const QString& sql)
+{
+    const int primary = rc & 0xFF;
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw db::DbError(db::code::Busy, QStringLiteral("The database is in use by another program: ") + msg,
+                          {}, sql);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw db::DbError(db::code::NotATable, QStringLiteral("The database file is damaged: ") + msg, {},
+                          sql);
+    throw db::DbError(db::code::Sql, msg, {}, sql);
+}
+
+// A read-only query whose texts are read as SQLite holds them: the long lists
+// copy their UTF-8 bytes once and make no string of a field they do not show.
+class RawQuery {
+public:
+    RawQuery(const db::Database& db, const QString& sql) : db_(db), sql_(sql)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        if (const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, nullptr);
+            rc != SQLITE_OK)
+            failed(db_, rc, sql_);
+    }
+    ~RawQuery() { sqlite3_finalize(st_); }
+    RawQuery(const RawQuery&) = delete;
+    RawQuery& operator=(const RawQuery&) = delete;
+
+    void bindAll(const QVariantList& params)
+    {
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& v = params.at(i);
+            int rc = SQLITE_OK;
+            if (v.typeId() == QMetaType::QString) {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            } else {
+                rc = sqlite3_bind_int64(st_, i + 1, v.toLongLong());
+            }
+            if (rc != SQLITE_OK)
+                failed(db_, rc, sql_);
+        }
+    }
+
+    bool next()
+    {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        sqlite3_reset(st_);
+        failed(db_, rc, sql_);
+    }
+
+    sqlite3_stmt* handle() const { return st_; }
+    qint64 integer(int col) const { return sqlite3_column_int64(st_, col); }
+
+private:
+    const db::Database& db_;
+    QString sql_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// Flags of codes (plant or photo numbers): an array over the usual range of
+// the codes, a hash for any outside it.
+class CodeFlags {
+public:
+    explicit CodeFlags(qint64 highest = 0)
+        : flags_(size_t(std::clamp<qint64>(highest, 0, kArrayLimit) + 1), quint8(0))
+    {
+    }
+    void add(qint64 code, int flags)
+    {
+        if (code >= 0 && code < qint64(flags_.size()))
+            flags_[size_t(code)] |= quint8(flags);
+        else
+            others_[code] |= flags;
+    }
+    int of(qint64 code) const
+    {
+        if (code >= 0 && code < qint64(flags_.size()))
+            return flags_[size_t(code)];
+        return others_.isEmpty() ? 0 : others_.value(code);
+    }
+
+private:
+    static constexpr qint64 kArrayLimit = qint64(1) << 24;
+    std::vector<quint8> flags_;
+    QHash<qint64, int> others_;
+};
+
+// Photo kinds of every plant (1 disc, 2 web, 3 both): the photo records and
+// the links are each read once and joined here, not sought per link. A photo
+// number may have more than one live row; any of them counts.
+CodeFlags photoKindsOfAll(const db::Database& db)
+{
+    CodeFlags kindOfPic(db.scalar(QStringLiteral("SELECT max(picno) FROM picheads")).toLongLong());
+    bool any = false;
+    {
+        RawQuery heads(db, QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
+                                          "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
+        while (heads.next()) {
+            kindOfPic.add(heads.integer(0), int(heads.integer(1)));
+            any = true;
+        }
+    }
+    if (!any)
+        return CodeFlags();
+    CodeFlags kindsOf(db.scalar(QStringLiteral("SELECT max(plantno) FROM plants")).toLongLong());
+    RawQuery links(db, QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
+    while (links.next())
+        if (const int kind = kindOfPic.of(links.integer(1)))
+            kindsOf.add(links.integer(0), kind);
+    return kindsOf;
+}
+
+// The select list of a plant as read for the long lists.
+constexpr char kRawColumns[] =
+    "p.plantno, p.genuscd, p.speciescd, p.divcd, p.genus, p.species, p.subspecies, p.sspcode, p.cultivar, "
+    "p.comname, p.colour, p.\"group\", p.oddname, p.collector, p.aas, p.agm, p.pbr, p.doublefl, "
+    "p.variegated, p.male, p.female, p.fruit, p.recno";
+enum TextColumn { tGenus, tSpecies, tSubspecies, tSspcode, tCultivar, tComname, tColour, tGroup, tOddname,
+                  tCollector, tAas, kTextColumns };
+constexpr int kFirstText = 4;
+constexpr int kFirstFlag = kFirstText + kTextColumns;
+constexpr int kFlags = 7;
+constexpr int kRecnoColumn = kFirstFlag + kFlags;
+
+// One plant as read: codes, flags and its texts as bytes in the list's store.
+struct RawPlant {
+    qint64 plantno = 0;
+    qint64 genuscd = 0;
+    qint64 speciescd = 0;
+    qint64 divcd = 0;
+    qint64 recno = 0;
+    quint32 off[kTextColumns + 1] = {}; // text i is bytes [off[i], off[i + 1])
+    quint16 nulls = 0;                  // bit i: text i is NULL
+    quint8 flags = 0;                   // bit i: agm, pbr, doublefl, variegated, male, female, fruit
+    quint8 kinds = 0;                   // photo kinds
+    quint8 part = 0;                    // the part of the list it was read in
+};
+
+struct RawPlants {
+    std::vector<RawPlant> plants;
+    std::vector<char> bytes;
+
+    QByteArrayView text(const RawPlant& r, int c) const
+    {
+        return QByteArrayView(bytes.data() + r.off[c], qsizetype(r.off[c + 1] - r.off[c]));
+    }
+};
+
+bool isAscii(QByteArrayView b)
+{
+    for (char c : b)
+        if (c & 0x80)
+            return false;
+    return true;
+}
+
+// Sets `s` to the UTF-8 text, reusing its storage for the usual ASCII.
+void setText(QString& s, QByteArrayView b)
+{
+    if (!isAscii(b)) {
+        s = QString::fromUtf8(b);
+        return;
+    }
+    s.resize(b.size());
+    QChar* d = s.data();
+    for (qsizetype i = 0; i < b.size(); ++i)
+        d[i] = QLatin1Char(b[i]);
+}
+
+void setParts(PlantNameParts& p, const RawPlants& raw, const RawPlant& r)
+{
+    p.plantno = r.plantno;
+    p.genuscd = r.genuscd;
+    p.speciescd = r.speciescd;
+    p.divcd = r.divcd;
+    QString* const texts[kTextColumns] = {&p.genus,   &p.species, &p.subspecies, &p.sspcode,
+                                          &p.cultivar, &p.comname, &p.colour,     &p.group,
+                                          &p.oddname,  &p.collector, &p.aas};
+    for (int c = 0; c < kTextColumns; ++c)
+        setText(*texts[c], raw.text(r, c));
+    bool* const flags[kFlags] = {&p.agm, &p.pbr, &p.doublefl, &p.variegated, &p.male, &p.female, &p.fruit};
+    for (int f = 0; f < kFlags; ++f)
+        *flags[f] = (r.flags >> f) & 1;
+}
+
+// Runs fn(chunk, begin, end) over [0, n) in contiguous chunks on up to eight
+// threads; a short list runs whole on the calling thread. Each chunk writes
+// only its own rows, so the result does not hang on the number of threads.
+template <typename Fn>
+int forChunks(size_t n, size_t minChunk, Fn&& fn)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, std::min(8u, cores));
+    const size_t per = (n + chunks - 1) / chunks;
+    std::vector<std::exception_ptr> errors(chunks);
+    auto run = [&](size_t c) {
+        try {
+            fn(int(c), std::min(n, c * per), std::min(n, (c + 1) * per));
+        } catch (...) {
+            errors[c] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(chunks - 1);
+    for (size_t c = 1; c < chunks; ++c)
+        threads.emplace_back(run, c);
+    run(0);
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e)
+            std::rethrow_exception(e);
+    return int(chunks);
+}
+
+// The same colours come again and again: each is made once per chunk and shared.
+class ColourTexts {
+public:
+    QString of(QByteArrayView b)
+    {
+        if (b.isEmpty())
+            return QString();
+        const std::string_view key(b.data(), size_t(b.size()));
+        if (const auto it = texts_.find(key); it != texts_.end())
+            return it->second;
+        const QString text = QString::fromUtf8(b);
+        if (texts_.size() < 4096)
+            texts_.emplace(key, text);
+        return text;
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> texts_;
+};
+
+// A key of a chunk: the entry and the bytes of its chunk's key set.
+struct KeyRef {
+    DisporderKeys::Entry e;
+    const char* bytes;
+};
+
+bool keyRefLess(const KeyRef& a, const KeyRef& b)
+{
+    if (const int c = DisporderKeys::compare(a.e, a.bytes, b.e, b.bytes))
+        return c < 0;
+    return a.e.at < b.e.at;
+}
+
+// The upper-case text as the plants tag stores it, as mupper() makes it.
+QByteArray tagBytes(QByteArrayView b)
+{
+    if (isAscii(b)) {
+        QByteArray out(b.data(), b.size());
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - ('a' - 'A'));
+        return out;
+    }
+    return QString::fromUtf8(b).toUpper().toUtf8();
+}
+
+// What orders plants of equal keys.
+struct Tie {
+    int part = 0;
+    std::array<QByteArray, 4> tag; // NameTag: upper-case bytes
+    std::array<QString, 4> folded; // FoldedName: case-folded texts
+    quint8 nulls = 0;
     qint64 recno = 0;
     int at = 0;
 };
 
-bool nameTagLess(const NameTag& a, const NameTag& b)
+Tie tieOf(const RawPlants& raw, const RawPlant& r, int at, PlantTies ties, bool commonNamePart)
 {
+    Tie t;
+    t.at = at;
+    t.recno = r.recno;
+    static constexpr int kTagColumns[4] = {tGenus, tSpecies, tSubspecies, tCultivar};
+    if (ties == PlantTies::FoldedName) {
+        for (int i = 0; i < 4; ++i)
+            t.folded[size_t(i)] = text::foldKey(QString::fromUtf8(raw.text(r, kTagColumns[i])));
+        return t;
+    }
+    t.part = r.part;
+    // A common-name part is read by its own tag: the common name, then the record.
+    const int columns = commonNamePart ? 1 : 4;
+    for (int i = 0; i < columns; ++i) {
+        const int c = commonNamePart ? int(tComname) : kTagColumns[i];
+        if (r.nulls & (1 << c))
+            t.nulls |= quint8(1 << i);
+        else
+            t.tag[size_t(i)] = tagBytes(raw.text(r, c));
+    }
+    return t;
+}
+
+bool tieLess(const Tie& a, const Tie& b, PlantTies ties)
+{
+    if (ties == PlantTies::FoldedName) {
+        for (size_t i = 0; i < 4; ++i)
+            if (const int c = a.folded[i].compare(b.folded[i]))
+                return c < 0;
+        return a.recno < b.recno;
+    }
+    if (a.part != b.part)
+        return a.part < b.part;
     for (int i = 0; i < 4; ++i) {
         const bool an = a.nulls & (1 << i);
         const bool bn = b.nulls & (1 << i);
@@ -583,88 +875,49 @@ bool nameTagLess(const NameTag& a, const NameTag& b)
             return an;
         if (an)
             continue;
-        if (const int c = a.parts[size_t(i)].compare(b.parts[size_t(i)]))
+        if (const int c = a.tag[size_t(i)].compare(b.tag[size_t(i)]))
             return c < 0;
     }
     return a.recno < b.recno;
 }
 
-// Rows read in record order whose keys are equal are put in the tag's order,
-// as if they had been read through the tag. Such rows are few, so their tag
-// values are asked of the database, which computes them as the tag does.
-void orderEqualKeys(const db::Database& db, const DisporderKeys& keys,
-                    std::vector<DisporderKeys::Entry>& entries, const QVector<PlantOrderRow>& rows)
-{
-    std::optional<db::Statement> st;
-    std::vector<NameTag> run;
-    for (size_t first = 0; first < entries.size();) {
-        size_t last = first + 1;
-        while (last < entries.size() && keys.compare(entries[first], entries[last]) == 0)
-            ++last;
-        if (last - first > 1) {
-            if (!st)
-                st.emplace(db.prepare(QStringLiteral(
-                    "SELECT mupper(p.genus), mupper(p.species), mupper(p.subspecies), mupper(p.cultivar) "
-                    "FROM plants p WHERE p.recno = ?")));
-            run.clear();
-            for (size_t i = first; i < last; ++i) {
-                NameTag t;
-                t.at = entries[i].at;
-                t.recno = rows[t.at].recnum;
-                st->reset();
-                st->bind(1, t.recno);
-                if (st->next())
-                    for (int c = 0; c < 4; ++c) {
-                        if (st->isNull(c))
-                            t.nulls |= quint8(1 << c);
-                        else
-                            t.parts[size_t(c)] = st->text(c).toUtf8();
-                    }
-                st->reset();
-                run.push_back(std::move(t));
-            }
-            std::sort(run.begin(), run.end(), nameTagLess);
-            for (size_t i = first; i < last; ++i)
-                entries[i].at = run[i - first].at;
-        }
-        first = last;
-    }
-}
-
 } // namespace
 
-PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
-                      const SubspeciesTypes& types, const std::function<bool(const PlantNameParts&)>& accept)
+PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
+                          const SubspeciesTypes& types, const PlantListBuild& build)
 {
     // Each part of the list: a condition on the plants, its parameters and its order.
     struct Part {
         QString where;
         QVariantList params;
         QString order;
+        bool commonNames = false; // the plants named by their common name
     };
     const bool allPlants = q.kind == PlantListQuery::Kind::All;
+    const bool genusList = q.kind == PlantListQuery::Kind::Genus;
     QVector<Part> parts;
     switch (q.kind) {
     case PlantListQuery::Kind::All:
-        // Read in record order, the file's own and much cheaper than the name
-        // tag's; rows of equal keys are put in the tag's order when sorted.
+        // Read in record order, the file's own; rows of equal keys are put in
+        // order afterwards.
         parts.append({QString(), {}, QStringLiteral(" ORDER BY p.recno")});
         break;
     case PlantListQuery::Kind::Letter: {
         // A range of the upper-case key tags finds the letter; the first
         // character is then compared as typed. The plants with a genus come
-        // first, then those named by their common name, each in its tag's order.
+        // first, then those named by their common name.
         const QString low = QString(q.letter).toUpper();
         const QString high = text::prefixUpperBound(low);
         const QString letter(q.letter);
         parts.append({QStringLiteral(" AND mupper(p.genus) >= ? AND mupper(p.genus) < ? "
                                      "AND substr(p.genus, 1, 1) = ?"),
                       {low, high, letter},
-                      QLatin1String(kNameOrder)});
+                      QString()});
         parts.append({QStringLiteral(" AND p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
                                      "AND substr(p.comname, 1, 1) = ?"),
                       {low, high, letter},
-                      QStringLiteral(" ORDER BY mupper(p.comname), p.recno")});
+                      QString(),
+                      true});
         break;
     }
     case PlantListQuery::Kind::Genus:
@@ -672,70 +925,184 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const Nam
             {QStringLiteral(" AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
                             "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
              {q.genuscd},
-             QLatin1String(kNameOrder)});
+             QString()});
         break;
     }
-    // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo link
-    // once; a shorter list looks its plants' links up by tag.
-    QHash<qint64, int> kindsOf;
-    if (q.photoKinds && allPlants)
-        kindsOf = photoKindsOfAll(db);
+    // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo
+    // link once; a shorter list seeks its plants' links by tag as it reads them.
+    const bool kindsOfAll = q.photoKinds && allPlants;
+    const CodeFlags kindsOf = kindsOfAll ? photoKindsOfAll(db) : CodeFlags();
     const QString photos =
         q.photoKinds && !allPlants
-            ? QStringLiteral("(SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
+            ? QStringLiteral(", (SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
                              "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
                              "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
-            : QStringLiteral("0");
+            : QString();
+    // Reading the look-up tables whole pays for the whole list; a letter or a
+    // genus asks for the few genera and species it meets.
     PlantNameLookups lookups(db, allPlants ? PlantNameLookups::Mode::Whole : PlantNameLookups::Mode::OnDemand);
 
-    const bool genusList = q.kind == PlantListQuery::Kind::Genus;
-    PlantOrder plorder = mkPLORDERC();
-    QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
-    // The whole list is sized once: growing it row by row costs more than the count.
-    const qsizetype expected =
-        allPlants ? db.scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong() : 0;
-    rows.reserve(expected);
-    DisporderKeys keys(expected);
-    for (const Part& part : parts) {
-        db::Statement st =
-            db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM plants p WHERE p.deleted = 0")
-                           .arg(plantNameBaseColumns(), photos) %
-                       part.where % part.order);
+    // Reading: one thread, as the connection is one; the plants' bytes are kept.
+    RawPlants raw;
+    raw.plants.reserve(allPlants ? 1 << 17 : 1 << 12);
+    raw.bytes.reserve(allPlants ? 1 << 23 : 1 << 18);
+    PlantNameParts scratch;
+    for (int partNo = 0; partNo < parts.size(); ++partNo) {
+        const Part& part = parts.at(partNo);
+        RawQuery st(db, QStringLiteral("SELECT ") % QLatin1String(kRawColumns) % photos %
+                            QLatin1String(" FROM plants p WHERE p.deleted = 0") % part.where % part.order);
         st.bindAll(part.params);
-        const int recnoColumn = st.columnCount() - 2;
+        sqlite3_stmt* const h = st.handle();
         while (st.next()) {
-            PlantNameParts plant = plantNamePartsAt(st);
-            lookups.fill(plant);
-            if (accept && !accept(plant))
-                continue;
-            PlantOrderRow row;
-            row.plantno = plant.plantno;
-            row.plixname = getPlxname(plant, prefs, types);
-            if (!genusList && QStringView(plant.genus).trimmed().isEmpty())
-                row.plname = plant.comname.trimmed();
-            else
-                row.plname = getPlname(plant, q.switches, prefs, types);
-            if (genusList) {
-                row.plgroup = typeText(plant.group);
-                row.colour = colourText(plant.colour);
-            } else {
-                row.colour = plant.colour;
+            RawPlant r;
+            r.plantno = sqlite3_column_int64(h, 0);
+            r.genuscd = sqlite3_column_int64(h, 1);
+            r.speciescd = sqlite3_column_int64(h, 2);
+            r.divcd = sqlite3_column_int64(h, 3);
+            r.recno = sqlite3_column_int64(h, kRecnoColumn);
+            r.part = quint8(partNo);
+            const size_t start = raw.bytes.size();
+            for (int c = 0; c < kTextColumns; ++c) {
+                r.off[c] = quint32(raw.bytes.size());
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, kFirstText + c));
+                if (!t) {
+                    r.nulls |= quint16(1 << c);
+                    continue;
+                }
+                raw.bytes.insert(raw.bytes.end(), t, t + sqlite3_column_bytes(h, kFirstText + c));
             }
-            row.recnum = st.integer(recnoColumn);
-            const qint64 kinds = allPlants ? kindsOf.value(plant.plantno) : st.integer(recnoColumn + 1);
-            row.lhaslpics = (kinds & 1) != 0;
-            row.lhaswpics = (kinds & 2) != 0;
-            fitToLayout(row, plorder.layout());
-            keys.add(row, int(rows.size()));
-            rows.append(std::move(row));
+            r.off[kTextColumns] = quint32(raw.bytes.size());
+            for (int f = 0; f < kFlags; ++f)
+                if (sqlite3_column_int64(h, kFirstFlag + f) != 0)
+                    r.flags |= quint8(1 << f);
+            r.kinds = quint8(kindsOfAll ? kindsOf.of(r.plantno) : photos.isEmpty() ? 0 : st.integer(kRecnoColumn + 1));
+            if (build.accept) {
+                setParts(scratch, raw, r);
+                if (build.acceptWithLookups)
+                    lookups.fill(scratch);
+                if (!build.accept(scratch, r.kinds)) {
+                    raw.bytes.resize(start);
+                    continue;
+                }
+            }
+            if (!allPlants) {
+                // Asked now, so that the threads below only read what is known.
+                scratch.genuscd = r.genuscd;
+                scratch.speciescd = r.speciescd;
+                scratch.divcd = r.divcd;
+                lookups.fill(scratch);
+            }
+            raw.plants.push_back(r);
         }
     }
-    std::vector<DisporderKeys::Entry>& sorted = keys.sorted();
-    if (allPlants)
-        orderEqualKeys(db, keys, sorted, rows);
-    permute(rows, indicesOf(sorted));
+
+    // Names and keys: each plant on its own, in chunks on several threads.
+    const size_t n = raw.plants.size();
+    std::vector<PlantOrderRow> made(n);
+    std::vector<DisporderKeys> chunkKeys(8);
+    const int chunks = forChunks(n, 2048, [&](int chunk, size_t begin, size_t end) {
+        PlantNameParts p;
+        ColourTexts colours;
+        DisporderKeys& keys = chunkKeys[size_t(chunk)];
+        keys = DisporderKeys(qsizetype(end - begin));
+        for (size_t i = begin; i < end; ++i) {
+            const RawPlant& r = raw.plants[i];
+            setParts(p, raw, r);
+            lookups.fill(p);
+            PlantOrderRow& row = made[i];
+            row.plantno = p.plantno;
+            row.plixname = getPlxname(p, prefs, types);
+            if (!genusList && QStringView(p.genus).trimmed().isEmpty())
+                row.plname = p.comname.trimmed();
+            else
+                row.plname = getPlname(p, q.switches, prefs, types);
+            if (genusList) {
+                row.plgroup = typeText(p.group);
+                row.colour = colourText(p.colour);
+            } else {
+                row.colour = colours.of(raw.text(r, tColour));
+            }
+            row.recnum = r.recno;
+            row.lhaslpics = (r.kinds & 1) != 0;
+            row.lhaswpics = (r.kinds & 2) != 0;
+            fitToLayout(row, PlantOrderLayout::Main);
+            keys.add(row, int(i));
+        }
+        std::vector<DisporderKeys::Entry>& entries = keys.entries();
+        const char* bytes = keys.bytes();
+        std::sort(entries.begin(), entries.end(),
+                  [bytes](const DisporderKeys::Entry& a, const DisporderKeys::Entry& b) {
+                      return keyRefLess({a, bytes}, {b, bytes});
+                  });
+    });
+
+    // The chunks' sorted keys merged: chunks hold consecutive rows, so the
+    // reading order still decides between equal keys.
+    std::vector<KeyRef> sorted;
+    sorted.reserve(n);
+    std::vector<size_t> bounds{0};
+    for (int c = 0; c < chunks; ++c) {
+        DisporderKeys& keys = chunkKeys[size_t(c)];
+        for (const DisporderKeys::Entry& e : keys.entries())
+            sorted.push_back({e, keys.bytes()});
+        bounds.push_back(sorted.size());
+    }
+    std::vector<KeyRef> buffer(n);
+    while (bounds.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t b = 0; b + 1 < bounds.size(); b += 2) {
+            const size_t last = b + 2 < bounds.size() ? bounds[b + 2] : bounds[b + 1];
+            std::merge(sorted.begin() + qsizetype(bounds[b]), sorted.begin() + qsizetype(bounds[b + 1]),
+                       sorted.begin() + qsizetype(bounds[b + 1]), sorted.begin() + qsizetype(last),
+                       buffer.begin() + qsizetype(bounds[b]), keyRefLess);
+            merged.push_back(last);
+        }
+        sorted.swap(buffer);
+        bounds.swap(merged);
+    }
+
+    // Plants of equal keys: by the part they were read in and the tag of that
+    // part, or by their folded names; then by record.
+    std::vector<Tie> run;
+    for (size_t first = 0; first < n;) {
+        size_t last = first + 1;
+        while (last < n && DisporderKeys::compare(sorted[first].e, sorted[first].bytes, sorted[last].e,
+                                                  sorted[last].bytes) == 0)
+            ++last;
+        if (last - first > 1) {
+            run.clear();
+            for (size_t i = first; i < last; ++i) {
+                const int at = sorted[i].e.at;
+                const RawPlant& r = raw.plants[size_t(at)];
+                run.push_back(tieOf(raw, r, at, build.ties, parts.at(r.part).commonNames));
+            }
+            std::sort(run.begin(), run.end(),
+                      [&](const Tie& a, const Tie& b) { return tieLess(a, b, build.ties); });
+            for (size_t i = first; i < last; ++i)
+                sorted[i].e.at = run[i - first].at;
+        }
+        first = last;
+    }
+
+    PlantOrder plorder = mkPLORDERC();
+    QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
+    rows.resize(qsizetype(n));
+    forChunks(n, 8192, [&](int, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            rows[qsizetype(i)] = std::move(made[size_t(sorted[i].e.at)]);
+    });
     PlantOrderFill::setSorted(plorder);
     return plorder;
+}
+
+PlantOrder listPlants(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
+                      const SubspeciesTypes& types, const std::function<bool(const PlantNameParts&)>& accept)
+{
+    PlantListBuild build;
+    build.ties = PlantTies::NameTag;
+    if (accept)
+        build.accept = [&accept](const PlantNameParts& p, int) { return accept(p); };
+    return buildPlantList(db, q, prefs, types, build);
 }
 
 } // namespace mb::plantdata

@@ -159,7 +159,33 @@ struct PlantListQuery {
     bool photoKinds = true; // fill lhaslpics and lhaswpics
 };
 
-// Builds the plant order of such a list with one query: in the All and letter
+// How a list orders plants whose "disporder" keys are equal.
+enum class PlantTies {
+    // The part of the list the plant was read in (a letter's plants with a
+    // genus before those named by their common name), then that part's tag:
+    // the upper-case name parts as the plants tag "name" stores them (NULL
+    // first), or the upper-case common name; then the record.
+    NameTag,
+    // Genus, species, subspecies and cultivar case-folded and compared as
+    // texts, then the record.
+    FoldedName,
+};
+
+struct PlantListBuild {
+    PlantTies ties = PlantTies::NameTag;
+    // When given, asked about each plant on the calling thread as it is read,
+    // with its photo kinds (1 disc, 2 web); a plant it refuses is left out.
+    std::function<bool(const PlantNameParts&, int kinds)> accept;
+    bool acceptWithLookups = true; // hybrid marks and division filled for `accept`
+};
+
+// The plant order of such a list, as listPlants below, with the ties and the
+// test of `build`. The names are made on several threads for a long list; the
+// result is the same whatever their number.
+PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& query, const NamePreferences& prefs,
+                          const SubspeciesTypes& types, const PlantListBuild& build);
+
+// Builds the plant order of such a list, ties by NameTag: in the All and letter
 // lists a plant without a genus is named by its common name (key: the common
 // name upper-cased), the colour is the plain colour and the type is blank; in
 // the genus list colour and type take their bracketed texts. `accept`, when

@@ -145,7 +145,9 @@ public:
     PlantNameLookups(const PlantNameLookups&) = delete;
     PlantNameLookups& operator=(const PlantNameLookups&) = delete;
 
-    // Sets hybridg, hybridsp, hasDivision and abrdesc of `plant`.
+    // Sets hybridg, hybridsp, hasDivision and abrdesc of `plant`. Several
+    // threads may fill at once once every code they meet has been filled
+    // once (always in Whole mode): a known code only reads.
     void fill(PlantNameParts& plant);
 
 private:

@@ -1,24 +1,622 @@
 #include "commands/screens/PlantCommands.h"
 
-// Placeholder bodies: replaced by the plant commands.
+#include "commands/PlantAdding.h"
+#include "frame/screens/ScreenOpener.h"
+#include "mainwindow/AreaPlants.h"
+#include "mainwindow/PlantsList.h"
+#include "mainwindow/ScreenState.h"
+#include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/ListModels.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QListView>
+
 namespace mb::commands {
 
-bool setpointer(MainWindow&) { return false; }
-qint64 getplantno(MainWindow&, MainWindow::Page) { return 0; }
-void mugoogle(MainWindow&) {}
-void murhs(MainWindow&) {}
-void muwhohas(MainWindow&) {}
-void muwhosells(MainWindow&) {}
-void mubrother(MainWindow&) {}
-void mudymo(MainWindow&) {}
-void muprintlabels(MainWindow&) {}
-void muprint(MainWindow&, const QString&) {}
-void mutasksevents(MainWindow&) {}
-void mudivs(MainWindow&) {}
-void mualldata(MainWindow&) {}
-void muglobal(MainWindow&) {}
-void musuppcats(MainWindow&) {}
-void muaddplant(MainWindow&) {}
-void muduplicate(MainWindow&) {}
+namespace {
+
+using Page = MainWindow::Page;
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kInformation = QStringLiteral("Information");
+const QString kNotInPlants = QStringLiteral("Not found in PLANTS");
+const QString kRecordNotFound = QStringLiteral("ERROR:- Original record not found");
+const QString kXXXX = QStringLiteral("XXXX");
+const QString kPlantToolbar = QStringLiteral("DoZK100S70");
+const char kPlantsList[] = "mypltsx";
+const char kGardensList[] = "GPLTSx";
+// The holder of the suppliers' buy lists.
+constexpr qint64 kBuyListGardener = 3;
+
+bool listsPlantLines(Page page)
+{
+    return page == MainWindow::PgP || page == MainWindow::PgG || page == MainWindow::PGSpre;
+}
+
+QListView* listView(MainWindow& w, const char* name)
+{
+    return w.findChild<QListView*>(QString::fromLatin1(name));
+}
+
+int selectedRowOf(MainWindow& w, const char* name)
+{
+    QListView* v = listView(w, name);
+    return v ? selectedListRow(*v) : -1;
+}
+
+void selectRowOf(MainWindow& w, const char* name, int row)
+{
+    if (QListView* v = listView(w, name))
+        selectListRow(*v, row);
+}
+
+void clickList(MainWindow& w, Page page)
+{
+    const MainWindowHooks& h = w.hooks();
+    const auto& click = page == MainWindow::PgP      ? h.clickPlantsLine
+                        : page == MainWindow::PGSpre ? h.clickSpreesLine
+                                                     : h.clickGardensLine;
+    if (click)
+        click();
+}
+
+bool isHeading(const Session& s, qint64 plantno)
+{
+    return s.isNoRecord(plantno) || plantno < 0;
+}
+
+// The channel names the plant just acted on, so the toolbar opens for it
+// even when its line was never clicked.
+void rearmPlantToolbar(MainWindow& w)
+{
+    w.wf604 = Wf604{};
+    w.wf604.wfPLTrecno = w.editrecno;
+    w.doagain(kPlantToolbar);
+}
+
+// The web-search commands' own checks: the plant of the active page's line
+// (murhs falls back on the Gardens page); its record becomes editrecno.
+bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
+{
+    Session& s = w.session();
+    Page page = w.activePage();
+    if (!listsPlantLines(page)) {
+        if (!gardensElsewhere) {
+            w.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
+            return false;
+        }
+        page = MainWindow::PgG;
+    }
+    const ListPick line = w.selectedLine(page);
+    if (line.plantno == 0) {
+        const QString text = page == MainWindow::PgP ? QStringLiteral("Click to select a Plant from the list")
+                             : page == MainWindow::PgG ? QStringLiteral("Select a Plant from the list")
+                                                       : QStringLiteral("Select a Plant");
+        w.prompter().message(text, kWarning, Icon::Exclamation);
+        return false;
+    }
+    if (isHeading(s, line.plantno)) {
+        w.prompter().message(QStringLiteral("Select a Plant"), kWarning, Icon::Exclamation);
+        return false;
+    }
+    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    if (recno == 0) {
+        w.prompter().message(kNotInPlants, kWarning, Icon::Question);
+        return false;
+    }
+    w.editrecno = recno;
+    return true;
+}
+
+void searchCommand(MainWindow& w, bool gardensElsewhere, const QString& screen, const QVariantMap& args)
+{
+    if (w.session().getoutprog) {
+        w.close();
+        return;
+    }
+    if (!takeSearchedPlant(w, gardensElsewhere))
+        return;
+    if (w.openChild(screen, kXXXX, args).quitting)
+        return;
+    rearmPlantToolbar(w);
+}
+
+// muwhohas and muwhosells: the selected plant, or nothing (silently when it is gone).
+bool takeGrownPlant(MainWindow& w)
+{
+    const qint64 plantno = getplantno(w, w.activePage());
+    if (plantno == 0)
+        return false;
+    const qint64 recno = MainWindow::makePlantCurrent(w.session(), plantno);
+    if (recno == 0)
+        return false;
+    w.editrecno = recno;
+    return true;
+}
+
+void growersCommand(MainWindow& w, const QString& page)
+{
+    if (w.openChild(QStringLiteral("ZK100S58"), kXXXX, {{QStringLiteral("page"), page}}).quitting)
+        return;
+    rearmPlantToolbar(w);
+}
+
+// The plant lines of the Plants list, each one label.
+QVariantList labelPlants(const MainWindow& w)
+{
+    const qint64 initno = w.session().initno;
+    QVariantList out;
+    for (const mainwindow::ListLine& l : w.myPLTS.lines)
+        if (l.plantno > 0 && mainwindow::isPlantLine(l, initno))
+            out << QVariantMap{{QStringLiteral("text"), l.text}, {QStringLiteral("plantno"), l.plantno}};
+    return out;
+}
+
+// The plants of the list the window shows now (the Gardens list while the
+// Gardens page is the current listing, else the Plants list), in its order.
+QVariantList listedPlants(const MainWindow& w)
+{
+    const plantdata::PlantOrder& order =
+        w.nowshowing == QLatin1String(mainwindow::kShowGarden) ? w.gPLTS.plorder : w.myPLTS.plorder;
+    QVariantList out;
+    for (const plantdata::PlantOrderRow& r : order.rows())
+        out << r.plantno;
+    return out;
+}
+
+// The Plants page shows plant `plantno`: its letter listed and marked (when
+// it has one), its line chosen; the count of the database's plants renewed.
+// Gives whether its line was found.
+bool listOnPlantsPage(MainWindow& w, qint64 plantno)
+{
+    PlantsPage* page = w.plantsPage();
+    page->alphasoff();
+    const QString letter = letterOfPlantNo(w.session().data(), plantno);
+    if (!letter.isEmpty()) {
+        w.nowshowing = letter;
+        page->setalpha(true, 10, 255);
+    }
+    page->fillmyplts();
+    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, plantno, w.session().initno);
+    if (row >= 0)
+        selectRowOf(w, kPlantsList, row);
+    page->calctotplts();
+    return row >= 0;
+}
+
+// Chooses and clicks the first Gardens line of the plant; false when it is not listed.
+bool clickGardensPlant(MainWindow& w, qint64 plantno)
+{
+    const int row = mainwindow::rowOfPlant(w.gPLTS.lines, plantno, w.session().initno);
+    if (row < 0)
+        return false;
+    selectRowOf(w, kGardensList, row);
+    clickList(w, MainWindow::PgG);
+    return true;
+}
+
+// A new plant not listed in the area on show: offered once for that area.
+void offerToArea(MainWindow& w, qint64 plantno)
+{
+    Session& s = w.session();
+    const mainwindow::GardenChoice area = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    if (!area.chosen())
+        return;
+    // Left out of the list by a filter, but in the area already: nothing to add.
+    if (areaHoldsPlant(s.data(), area, plantno)) {
+        w.prompter().notice(QLatin1String(mainwindow::kAlreadyInArea), kInformation, Icon::Information, 2000);
+        return;
+    }
+    const QString name = s.area.at(s.areaindx - 1).text.trimmed();
+    if (!w.prompter().askYesNo(
+            QStringLiteral("Do you wish to add this plant to this garden area?\n\n%1\n").arg(name),
+            QStringLiteral("Choose an option")))
+        return;
+    const Placement placed = placeInArea(s, area, plantno);
+    if (placed == Placement::ReadOnly) {
+        w.prompter().message(QStringLiteral("This database is READ ONLY"), kWarning, Icon::Exclamation);
+        return;
+    }
+    if (placed != Placement::Added)
+        return;
+    w.gardensPage()->fillList();
+    w.totgardplts();
+    clickGardensPlant(w, plantno);
+}
+
+// getYERS for the remembered gardener, then freshenGxA "AFTER".
+void freshenGardens(MainWindow& w)
+{
+    w.gardensPage()->getYERS(w.beforeGrno);
+    w.freshenAfter();
+}
+
+// The line adding starts from: the Gardens list's while it is the listing,
+// else the Sprees list's on the Sprees page, else the Plants list's.
+ListPick referenceLine(MainWindow& w)
+{
+    if (w.nowshowing == QLatin1String(mainwindow::kShowGarden))
+        return w.selectedLine(MainWindow::PgG);
+    if (w.activePage() == MainWindow::PGSpre)
+        return w.selectedLine(MainWindow::PGSpre);
+    return w.selectedLine(MainWindow::PgP);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the plant
+
+bool setpointer(MainWindow& window)
+{
+    Session& s = window.session();
+    window.Pointerset = false;
+    const Page page = window.activePage();
+    if (!listsPlantLines(page)) {
+        window.prompter().message(QStringLiteral("Not coded for this page"), kWarning, Icon::Question);
+        return false;
+    }
+    const ListPick line = window.selectedLine(page);
+    if (line.plantno == 0) {
+        window.prompter().message(QStringLiteral("Click to select a Plant from the list"), kWarning,
+                                  Icon::Exclamation);
+        return false;
+    }
+    if (isHeading(s, line.plantno))
+        return false;
+    s.setPlant(QStringLiteral("plantno"), line.plantno);
+    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
+        window.prompter().message(kNotInPlants, kWarning, Icon::Question);
+        return false;
+    }
+    window.Pointerset = true;
+    return true;
+}
+
+qint64 getplantno(MainWindow& window, MainWindow::Page page)
+{
+    window.gotPlantno = 0;
+    if (!listsPlantLines(page))
+        return 0;
+    const ListPick line = window.selectedLine(page);
+    if (line.plantno == 0 || isHeading(window.session(), line.plantno)) {
+        window.prompter().message(QStringLiteral("Click to select a Plant or Specimen and try again"),
+                                  kWarning, Icon::Exclamation);
+        return 0;
+    }
+    window.gotPlantno = line.plantno;
+    return line.plantno;
+}
+
+// ------------------------------------------------------- web and growers
+
+void mugoogle(MainWindow& window)
+{
+    searchCommand(window, false, QStringLiteral("ZK100S33"),
+                  {{QStringLiteral("mode"), QStringLiteral("MY")}});
+}
+
+void murhs(MainWindow& window)
+{
+    searchCommand(window, true, QStringLiteral("ZK100S61"), {});
+}
+
+void muwhohas(MainWindow& window)
+{
+    if (takeGrownPlant(window))
+        growersCommand(window, QStringLiteral("G"));
+}
+
+void muwhosells(MainWindow& window)
+{
+    if (takeGrownPlant(window))
+        growersCommand(window, sellersPage(window.session().data(), window.gotPlantno));
+}
+
+// --------------------------------------------------------------- printing
+
+void mubrother(MainWindow& window)
+{
+    if (setpointer(window))
+        window.openChild(QStringLiteral("ZK100S67"), kXXXX);
+}
+
+void mudymo(MainWindow& window)
+{
+    if (setpointer(window))
+        window.openChild(QStringLiteral("ZK100S79"), kXXXX);
+}
+
+void muprintlabels(MainWindow& window)
+{
+    // Header and filter lines may stand above the plants: only plant lines count.
+    if (!listsPlants(window.myPLTS.lines, window.session().initno)) {
+        window.prompter().message(QStringLiteral("No Plants Selected"), QStringLiteral("Hint"),
+                                  Icon::Exclamation);
+        return;
+    }
+    window.openChild(QStringLiteral("ZK100S51"), kXXXX, {{QStringLiteral("plants"), labelPlants(window)}});
+}
+
+void muprint(MainWindow& window, const QString& screen)
+{
+    if (!setpointer(window))
+        return;
+    if (screen == QLatin1String("ZK100S18"))
+        window.openChild(QStringLiteral("ZK100S18"), kXXXX, {{QStringLiteral("caller"), MainWindow::kName}});
+    else
+        window.openChild(QStringLiteral("ZK100S41"), kXXXX);
+}
+
+void mutasksevents(MainWindow& window)
+{
+    Session& s = window.session();
+    // Neither shade nor offdoing: the report only reads the listed plants.
+    window.opener().open(QStringLiteral("ZK629S02"), {{QStringLiteral("plants"), listedPlants(window)}},
+                         window);
+    if (s.getoutprog)
+        window.close();
+    else
+        s.goscreen1 = false;
+}
+
+// ------------------------------------------------- names, notes, culture
+
+void mudivs(MainWindow& window)
+{
+    Session& s = window.session();
+    const Page page = window.activePage();
+    const qint64 plantno = getplantno(window, page);
+    if (plantno == 0)
+        return;
+    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
+        window.prompter().message(kNotInPlants, kWarning, Icon::Question);
+        return;
+    }
+    if (!genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong())) {
+        window.prompter().message(
+            QStringLiteral("This Genus does not have Divisions defined yet\n\n"
+                           "To add Plant Divisions (or Plant categories):\n"
+                           "Use the program Setup> Genera with Divisions/Categories - ZK619\n\n"
+                           "Then start this program again to add your plants to Divisions"),
+            kInformation, Icon::Information);
+        return;
+    }
+    if (window.openChild(QStringLiteral("ZK604S03"), kXXXX).quitting)
+        return;
+    if (page == MainWindow::PgP) {
+        window.plantsPage()->fillmyplts();
+        window.setcolors();
+        window.doptscount();
+        window.totgardplts();
+    } else if (page == MainWindow::PgG) {
+        window.gardensPage()->fillList();
+    }
+}
+
+void mualldata(MainWindow& window)
+{
+    Session& s = window.session();
+    const qint64 plantno = getplantno(window, window.activePage());
+    if (plantno == 0)
+        return;
+    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
+        window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
+        return;
+    }
+    s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
+    const mainwindow::ListPreferences& p = window.listOptions.prefs;
+    window.openChild(QStringLiteral("ZK604S23"), kXXXX,
+                     {{QStringLiteral("allowCOLOR"), p.allowColor},
+                      {QStringLiteral("allowPLTYP"), p.allowPltyp},
+                      {QStringLiteral("allowDIV"), p.allowDiv},
+                      {QStringLiteral("allowPBR"), p.allowPbr},
+                      {QStringLiteral("allowAGM"), p.allowAgm},
+                      {QStringLiteral("allowSYMBOL"), p.allowSymbol}});
+}
+
+void muglobal(MainWindow& window)
+{
+    Session& s = window.session();
+    const qint64 plantno = plantnoOfRecord(s.data(), window.wf604.wfPLTrecno);
+    if (plantno == 0 || MainWindow::makePlantCurrent(s, plantno) == 0)
+        return;
+    s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
+    const QString code = window.wf604.PLToption.trimmed();
+    QString screen;
+    if (code == QLatin1String("GLOBCG"))
+        screen = QStringLiteral("CG");
+    else if (code == QLatin1String("GLOBPD"))
+        screen = QStringLiteral("PD");
+    else if (code == QLatin1String("GLOBPC"))
+        screen = QStringLiteral("PC");
+    else
+        return;
+    // Any caller but the profile, so the set's Profile buttons open a profile.
+    window.openChild(
+        QStringLiteral("ZK100S30"), kXXXX,
+        {{QStringLiteral("screen"), screen}, {QStringLiteral("caller"), QStringLiteral("ZK641S01")}});
+}
+
+void musuppcats(MainWindow& window)
+{
+    Session& s = window.session();
+    qint64 buyList = 0;
+    if (s.grindx >= 1 && s.grindx <= s.gr.size() && s.areaindx >= 1 && s.areaindx <= s.area.size()) {
+        const QVariant grno = s.gr.at(s.grindx - 1).key;
+        const QVariant area = s.area.at(s.areaindx - 1).key;
+        if (!s.isNoRecord(grno) && grno.toLongLong() == kBuyListGardener && !s.isNoRecord(area))
+            buyList = area.toLongLong();
+    }
+    const ChildResult r =
+        window.openChild(QStringLiteral("ZK604S20"), kXXXX, {{QStringLiteral("gnareacd"), buyList}});
+    if (r.quitting)
+        return;
+    const qint64 suppArea = r.values.value(QStringLiteral("suppno")).toLongLong();
+    if (suppArea <= 0)
+        return;
+    // The buy lists are areas of gardener 3: the page goes over to him first.
+    const int grRow = mainwindow::rowOfKey(s.gr, kBuyListGardener);
+    if (grRow <= 0)
+        return;
+    MainWindowHooks& h = window.hooks();
+    s.grindx = grRow;
+    if (h.requeryGardenLists)
+        h.requeryGardenLists();
+    if (h.gardenerChanged)
+        h.gardenerChanged();
+    const int areaRow = mainwindow::rowOfKey(s.area, suppArea);
+    if (areaRow <= 0)
+        return;
+    s.areaindx = areaRow;
+    if (h.requeryGardenLists)
+        h.requeryGardenLists();
+    window.doGPLTSclickcode = false;
+    if (h.areaChanged)
+        h.areaChanged();
+    window.doGPLTSclickcode = true;
+    window.totgardplts();
+    selectRowOf(window, kGardensList, 0);
+    if (window.activePage() == MainWindow::PgG)
+        clickList(window, MainWindow::PgG);
+}
+
+// ------------------------------------------------ adding and duplicating
+
+void muaddplant(MainWindow& window)
+{
+    Session& s = window.session();
+    if (s.VQreadonly) {
+        window.prompter().message(
+            QStringLiteral("Use the \"COPY this plant\" button to ADD this plant to YOUR database"),
+            kInformation, Icon::Question);
+        return;
+    }
+    s.nPubVar1 = 0;
+    s.pubvar1 = false;
+    s.adding = true;
+    window.freshenBefore();
+    const Page page = window.activePage();
+    const int gardensRow = page == MainWindow::PgG ? selectedRowOf(window, kGardensList) : -1;
+
+    // The genus the adding screen starts from.
+    const ListPick line = referenceLine(window);
+    if (line.plantno > 0 && !isHeading(s, line.plantno))
+        s.setPlant(QStringLiteral("plantno"), line.plantno);
+    const qint64 reference = s.plant(QStringLiteral("plantno")).toLongLong();
+    if (reference <= 0 || MainWindow::makePlantCurrent(s, reference) == 0) {
+        s.setPlant(QStringLiteral("genus"), QString());
+        s.setPlant(QStringLiteral("genuscd"), 0);
+        s.setPlant(QStringLiteral("plantno"), 0);
+    }
+    const QString genus = s.plant(QStringLiteral("genus")).toString();
+
+    ChildResult r;
+    switch (s.puAddPref) {
+    case 1:
+        r = window.openChild(QStringLiteral("ZK100S01"), kXXXX,
+                             {{QStringLiteral("genus"), genus}, {QStringLiteral("plantno"), 0}});
+        break;
+    case 2:
+        r = window.openChild(QStringLiteral("ZK100S00"), kXXXX,
+                             {{QStringLiteral("mode"), QStringLiteral("A")}});
+        if (r.quitting || s.nPubVar1 <= 0)
+            break;
+        if (const qint64 added = qint64(s.nPubVar1);
+            window.prompter().ask(
+                QStringLiteral("Do you wish to add a specimen for this plant?\n"
+                               "Adding a specimen will also add the plant to a garden area"),
+                QStringLiteral("Make a choice"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes &&
+            MainWindow::makePlantCurrent(s, added) != 0) {
+            r = window.openChild(QStringLiteral("ZK100S23"), kXXXX,
+                                 {{QStringLiteral("adding"), true},
+                                  {QStringLiteral("grindx"), s.grindx},
+                                  {QStringLiteral("areaindx"), s.areaindx},
+                                  {QStringLiteral("page"), 1}});
+            s.nPubVar1 = double(added);
+        }
+        break;
+    default:
+        r = window.openChild(QStringLiteral("ZK100S40"), kXXXX,
+                             {{QStringLiteral("adding"), true}, {QStringLiteral("PLANTduping"), false}});
+        break;
+    }
+    s.adding = false;
+    if (r.quitting)
+        return;
+
+    const qint64 added = qint64(s.nPubVar1);
+    if (added <= 0) {
+        // Nothing added: the Gardens line the user was on, clicked again.
+        if (page == MainWindow::PgG && gardensRow >= 0) {
+            selectRowOf(window, kGardensList, gardensRow < window.gPLTS.lines.size() ? gardensRow : 0);
+            clickList(window, MainWindow::PgG);
+        }
+        return;
+    }
+    freshenGardens(window);
+    switch (window.activePage()) {
+    case MainWindow::PgP:
+        if (listOnPlantsPage(window, added))
+            clickList(window, MainWindow::PgP);
+        break;
+    case MainWindow::PgG:
+        if (!clickGardensPlant(window, added))
+            offerToArea(window, added);
+        break;
+    default:
+        break;
+    }
+}
+
+void muduplicate(MainWindow& window)
+{
+    Session& s = window.session();
+    if (s.VQreadonly) {
+        window.prompter().notice(QStringLiteral("Not permitted. This database is read only"), kInformation,
+                                 Icon::Question, 1000);
+        return;
+    }
+    const Page active = window.activePage();
+    const Page from = active == MainWindow::PgP || active == MainWindow::PGSpre ? active : MainWindow::PgG;
+    const ListPick line = window.selectedLine(from);
+    if (line.plantno == 0 || isHeading(s, line.plantno)) {
+        if (from != MainWindow::PgP)
+            window.prompter().notice(QStringLiteral("Select a plant and try again"), kInformation,
+                                     Icon::Information, 2000);
+        return;
+    }
+    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
+        window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
+        return;
+    }
+    s.nPubVar1 = 0;
+    s.pubvar1 = false;
+    if (window
+            .openChild(QStringLiteral("ZK100S01"), kXXXX,
+                       {{QStringLiteral("genus"), s.plant(QStringLiteral("genus")).toString()},
+                        {QStringLiteral("plantno"), line.plantno}})
+            .quitting)
+        return;
+
+    const qint64 added = qint64(s.nPubVar1);
+    if (added <= 0) {
+        clickList(window, from);
+        return;
+    }
+    if (window.activePage() != MainWindow::PgP) {
+        if (!window.prompter().askYesNo(
+                QStringLiteral("A new plant has been added\n\n"
+                               "Do you wish to switch to PLANTS mode to select and use "
+                               "the new plant?"),
+                QStringLiteral("Decision required")))
+            return;
+        window.showPage(MainWindow::PgP);
+    }
+    listOnPlantsPage(window, added);
+    clickList(window, MainWindow::PgP);
+    window.doagain(kPlantToolbar);
+}
 
 } // namespace mb::commands

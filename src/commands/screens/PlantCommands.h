@@ -7,6 +7,19 @@
 // The plant commands of the main window: each takes its plant from the
 // active page's selected line (or the toolbar channel), opens its screen and
 // waits, then brings the window back.
+//
+// The screens get their parameters as named arguments: ZK100S33 "mode"
+// ("MY"); ZK100S58 "page" ("G", "P", "S", "B"); ZK100S18 "caller"
+// ("ZK604S01"); ZK604S23 "allowCOLOR", "allowPLTYP", "allowDIV", "allowPBR",
+// "allowAGM", "allowSYMBOL"; ZK100S30 "screen" ("CG", "PC", "PD") and
+// "caller" ("ZK641S01"); ZK604S20 "gnareacd" (a buy-list area, 0 none);
+// ZK100S51 "plants" (the Plants list's plant lines, each a map of "text" and
+// "plantno"); ZK629S02 "plants" (the plant numbers of the window's current
+// list); ZK100S01 "genus" and "plantno"; ZK100S00 "mode" ("A"); ZK100S40
+// "adding" and "PLANTduping"; ZK100S23 "adding", "grindx", "areaindx", "page".
+// ZK604S20 hands back "suppno": the buy-list area (of gardener 3) of the
+// supplier last worked on, 0 none. The adding screens hand back the new plant
+// in the session's nPubVar1.
 namespace mb::commands {
 
 // Positions on the selected line's plant (the session's plant fields); false

@@ -1,15 +1,1091 @@
 #include "commands/screens/SpreesPage.h"
 
+#include "commands/screens/SpreeSpecimens.h"
+#include "commands/screens/SpreesScreen.h"
+#include "commands/screens/VenuesScreen.h"
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "mainwindow/ListLines.h"
+#include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/ShortcutMenu.h"
+#include "plantdata/Masters.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
 
-// Placeholder: replaced by the Sprees page.
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringBuilder>
+#include <QVBoxLayout>
+
 namespace mb {
 
-SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {}
-void SpreesPage::fillspre() {}
-void SpreesPage::muspreeadd() {}
-int SpreesPage::selectedRow() const { return -1; }
-void SpreesPage::selectRow(int) {}
-void SpreesPage::clickSelected() {}
+using commands::SpreeRow;
+using mainwindow::ListLine;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kInformation = QStringLiteral("Information");
+const QString kNotPermitted = QStringLiteral("Not permitted. This database is read only");
+const QString kReadOnly = QStringLiteral("This database is READ ONLY");
+const QString kAddSpree = QStringLiteral("Add or Select a Spree and try again");
+const QString kAddVenue = QStringLiteral("Add or Select a Venue and try again");
+
+QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, bool readOnly)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& text)
+{
+    return new QLabel(text, parent);
+}
+
+} // namespace
+
+SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    setObjectName(QStringLiteral("PGSpre"));
+    build();
+    wire();
+
+    MainWindowHooks& h = window_.hooks();
+    h.clickSpreesLine = [this] { clickSelected(); };
+    h.spreesLine = [this] { return selectedLine(); };
+    h.spreesActivated = [this] { activated(); };
+
+    Session& s = session();
+    const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
+    og2_->setEnabled(master);
+    myData_->setChecked(true);
+    pending_->hide();
+    spre_ = {commands::noneLine(s.initno)};
+    model_->reload();
+    // The start lists every venue's sprees under "One Venue", then shows
+    // "ALL sprees" without listing again.
+    oneVenue_->setChecked(true);
+    if (s.hasData())
+        fillspreyers();
+    setYearRow(0);
+    setOption(2);
+    starting_ = false;
+}
+
+SpreesPage::~SpreesPage() = default;
+
+Session& SpreesPage::session() const
+{
+    return window_.session();
+}
+
+bool SpreesPage::readOnly() const
+{
+    const Session& s = session();
+    return s.VQreadonly || s.data().isReadOnly();
+}
+
+void SpreesPage::build()
+{
+    model_ = new ListLinesModel(spre_, this);
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("SPREx"));
+    list_->setModel(model_);
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    list_->setFont(fixed);
+
+    yearsx_ = new QComboBox(this);
+    yearsx_->setObjectName(QStringLiteral("SPREYERSx"));
+    yearsx_->setMaxVisibleItems(25);
+    detsx_ = new QComboBox(this);
+    detsx_->setObjectName(QStringLiteral("SPREDETSx"));
+    detsx_->setMaxVisibleItems(25);
+    detsx_->setMinimumContentsLength(30);
+
+    auto* og = new QGroupBox(this);
+    og->setObjectName(QStringLiteral("OGSpreOpts"));
+    oneVenue_ = new QRadioButton(QStringLiteral("One Venue"), og);
+    oneVenue_->setObjectName(QStringLiteral("Option1"));
+    allSprees_ = new QRadioButton(QStringLiteral("ALL sprees"), og);
+    allSprees_->setObjectName(QStringLiteral("Option2"));
+    auto* ogLayout = new QHBoxLayout(og);
+    ogLayout->setContentsMargins(4, 0, 4, 0);
+    ogLayout->addWidget(oneVenue_);
+    ogLayout->addWidget(allSprees_);
+
+    venue_ = box(this, "venue", true);
+    totalspent_ = box(this, "totalspent", false);
+    totalspent_->setMaximumWidth(100);
+    calctotal_ = box(this, "calctotal", true);
+    itemcount_ = box(this, "itemcount", true);
+    itemcount_->setMaximumWidth(60);
+    pltsinSpree_ = box(this, "pltsinSPREE", true);
+    pltsinSpree_->setFocusPolicy(Qt::NoFocus);
+    pltsinSpree_->setMaximumWidth(60);
+
+    lokup_ = box(this, "LokupTxt", false);
+    ts_ = box(this, "TS", false);
+    tc_ = box(this, "TC", false);
+    auto* og2 = new QGroupBox(this);
+    og2->setObjectName(QStringLiteral("OG2"));
+    og2_ = og2;
+    myData_ = new QRadioButton(QStringLiteral("My data"), og2);
+    myData_->setObjectName(QStringLiteral("Option1"));
+    masterData_ = new QRadioButton(QStringLiteral("Master Data"), og2);
+    masterData_->setObjectName(QStringLiteral("Option2"));
+    auto* og2Layout = new QHBoxLayout(og2);
+    og2Layout->setContentsMargins(4, 0, 4, 0);
+    og2Layout->addWidget(myData_);
+    og2Layout->addWidget(masterData_);
+
+    pending_ = new QPlainTextEdit(this);
+    pending_->setObjectName(QStringLiteral("SpreAddMsg"));
+    pending_->setReadOnly(true);
+
+    auto* grid = new QGridLayout;
+    int r = 0;
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(yearsx_);
+    yearRow->addWidget(
+        pageButton(this, "GoNewerYear", QStringLiteral("\u25B2"), QStringLiteral("A later year")));
+    yearRow->addWidget(
+        pageButton(this, "GoOlderYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier year")));
+    yearRow->addWidget(og);
+    yearRow->addStretch(1);
+    grid->addWidget(label(this, QStringLiteral("Spree Year")), r, 0);
+    grid->addLayout(yearRow, r++, 1);
+
+    auto* spreeRow = new QHBoxLayout;
+    spreeRow->addWidget(pageButton(this, "PrevSpre", QStringLiteral("<"), QStringLiteral("A newer spree")));
+    spreeRow->addWidget(detsx_, 1);
+    spreeRow->addWidget(pageButton(this, "NextSpre", QStringLiteral(">"), QStringLiteral("An older spree")));
+    spreeRow->addWidget(
+        pageButton(this, "cmdNewSpree", QStringLiteral("+"), QStringLiteral("Add a new spree")));
+    spreeRow->addWidget(pageButton(this, "cmdEditSpree", QStringLiteral("..."),
+                                   QStringLiteral("Edit this spree name and date")));
+    grid->addWidget(label(this, QStringLiteral("Sprees")), r, 0);
+    grid->addLayout(spreeRow, r++, 1);
+
+    auto* venueRow = new QHBoxLayout;
+    venueRow->addWidget(venue_, 1);
+    venueRow->addWidget(
+        pageButton(this, "cmdNewVenue", QStringLiteral("+"), QStringLiteral("Add a new venue")));
+    venueRow->addWidget(pageButton(this, "cmdEditVenue", QStringLiteral("..."),
+                                   QStringLiteral("Edit  or Delete this venue")));
+    venueRow->addWidget(pageButton(this, "Command2", QStringLiteral("i")));
+    grid->addWidget(label(this, QStringLiteral("Venue")), r, 0);
+    grid->addLayout(venueRow, r++, 1);
+
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(label(this, QStringLiteral("Actual Spend")));
+    totals->addWidget(totalspent_);
+    totals->addWidget(calctotal_, 1);
+    totals->addWidget(label(this, QStringLiteral("Items")));
+    totals->addWidget(itemcount_);
+    totals->addWidget(label(this, QStringLiteral("This Spree")));
+    totals->addWidget(pltsinSpree_);
+    grid->addLayout(totals, r++, 0, 1, 2);
+
+    auto* finders = new QHBoxLayout;
+    finders->addWidget(label(this, QStringLiteral("Spree Venue Finder ")));
+    finders->addWidget(lokup_);
+    finders->addWidget(og2);
+    finders->addWidget(label(this, QStringLiteral("Species")));
+    finders->addWidget(ts_);
+    finders->addWidget(label(this, QStringLiteral("Cultivar")));
+    finders->addWidget(tc_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        pageButton(this, "cmdGetaPlant", QStringLiteral("Add a new item"),
+                   QStringLiteral("Use this button if plant DOES NOT exist in your database")));
+    buttons->addWidget(pageButton(this, "cmdFindExist", QStringLiteral("Find an Existing item"),
+                                  QStringLiteral("Use this button if plant exists in your database")));
+    buttons->addStretch(1);
+    buttons->addWidget(pageButton(this, "cmdSpreRemove", QStringLiteral("Remove")));
+    buttons->addWidget(pageButton(this, "cmdPrint", QStringLiteral("Print this list")));
+
+    auto* listArea = new QHBoxLayout;
+    listArea->addWidget(list_, 3);
+    listArea->addWidget(pending_, 2);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    page->addWidget(label(this, QStringLiteral("Plants Purchased")));
+    page->addLayout(listArea, 1);
+    page->addWidget(label(this, QStringLiteral("Type in these boxes to find a plant to add to this spree")));
+    page->addLayout(finders);
+    page->addLayout(buttons);
+}
+
+void SpreesPage::wire()
+{
+    auto on = [this](const char* name, auto fn) {
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
+    };
+    on("GoNewerYear", [this] { stepYear(false); });
+    on("GoOlderYear", [this] { stepYear(true); });
+    on("PrevSpre", [this] { stepSpree(false); });
+    on("NextSpre", [this] { stepSpree(true); });
+    on("cmdNewVenue", [this] { newVenue(); });
+    on("cmdEditVenue", [this] { editVenue(); });
+    on("cmdNewSpree", [this] { newSpree(); });
+    on("cmdEditSpree", [this] { editSpree(); });
+    on("Command2", [this] { help(); });
+    on("cmdSpreRemove", [this] { removeSpecimen(); });
+    on("cmdPrint", [this] { printMenu(); });
+    on("cmdGetaPlant", [this] { getAPlant(false); });
+    on("cmdFindExist", [this] { getAPlant(true); });
+
+    connect(yearsx_, &QComboBox::activated, this, guarded([this](int) { yearChosen(); }));
+    connect(detsx_, &QComboBox::activated, this, guarded([this](int row) { chooseSpree(row); }));
+    connect(oneVenue_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
+    connect(allSprees_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
+    connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickSelected(); }));
+    connect(totalspent_, &QLineEdit::textEdited, this, guarded([this](const QString&) { totalTyped(); }));
+
+    connect(lokup_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findVenue(); }));
+    connect(ts_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(true); }));
+    connect(tc_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(false); }));
+    connect(&MatchList::of(&window_), &MatchList::picked, this,
+            guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
+    for (QLineEdit* b : {lokup_, ts_, tc_})
+        b->installEventFilter(this);
+    pending_->viewport()->installEventFilter(this);
+}
+
+bool SpreesPage::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == pending_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        guarded([this] { pendingMenu(); })();
+        return true;
+    }
+    // Leaving a finder with its matches showing hands them the keyboard.
+    if ((watched == lokup_ || watched == ts_ || watched == tc_) && e->type() == QEvent::Leave) {
+        MatchList& arx = MatchList::of(&window_);
+        if (arx.isVisible())
+            arx.setFocus(Qt::MouseFocusReason);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void SpreesPage::setOption(int option)
+{
+    const QSignalBlocker a(oneVenue_);
+    const QSignalBlocker b(allSprees_);
+    (option == 2 ? allSprees_ : oneVenue_)->setChecked(true);
+}
+
+void SpreesPage::setYearRow(int row)
+{
+    const QSignalBlocker quiet(yearsx_);
+    yearsx_->setCurrentIndex(row);
+}
+
+// ------------------------------------------------------------ the lists
+
+void SpreesPage::fillspreyers()
+{
+    years_ = commands::spreeYears(session().data());
+    {
+        const QSignalBlocker quiet(yearsx_);
+        yearsx_->clear();
+        for (const commands::SpreeYear& y : years_)
+            yearsx_->addItem(y.text);
+        yearsx_->setCurrentIndex(0);
+    }
+    yearChosen();
+}
+
+void SpreesPage::fillspredets()
+{
+    Session& s = session();
+    commands::SpreeListRequest r;
+    r.venue = window_.oSpreeVno;
+    const int yearRow = yearsx_->currentIndex();
+    r.year = yearRow >= 0 && yearRow < years_.size() ? years_.at(yearRow).year : 0;
+    r.option = allSprees_->isChecked() ? commands::SpreeOption::AllSprees : commands::SpreeOption::OneVenue;
+    r.datefmt = s.datefmt;
+    dets_ = commands::spreeList(s.data(), r);
+    const QSignalBlocker quiet(detsx_);
+    detsx_->clear();
+    for (const SpreeRow& row : dets_)
+        detsx_->addItem(row.text);
+    detsx_->setCurrentIndex(-1);
+}
+
+int SpreesPage::spreeRow() const
+{
+    const int row = detsx_->currentIndex();
+    return row >= 0 && row < dets_.size() ? row : -1;
+}
+
+void SpreesPage::yearChosen()
+{
+    fillspredets();
+    chooseSpree(0);
+    selectRow(0);
+}
+
+void SpreesPage::chooseSpree(int row)
+{
+    if (row < 0 || row >= dets_.size())
+        return;
+    {
+        const QSignalBlocker quiet(detsx_);
+        detsx_->setCurrentIndex(row);
+    }
+    const SpreeRow& spree = dets_.at(row);
+    const db::Database& db = session().data();
+    window_.spreeno = spree.spreeno;
+    venue_->setText(commands::spreeVenueText(db, spree, window_.oSpreeVno));
+    totalspent_->setText(commands::spreeTotalText(db, spree));
+    fillspre();
+}
+
+void SpreesPage::showTotals(const commands::SpreePlants& p)
+{
+    const bool none = window_.spreeno == 0 || p.empty();
+    calctotal_->setText(none ? QString() : commands::calcTotalText(p.total));
+    const QString items = QString::number(none ? 0 : p.items);
+    itemcount_->setText(items);
+    pltsinSpree_->setText(items);
+}
+
+void SpreesPage::fillspre()
+{
+    Session& s = session();
+    const commands::SpreePlants p = commands::spreePlants(s, window_.spreeno, window_.showpicinfo);
+    for (int i = 0; i < p.missingPlants; ++i)
+        window_.prompter().message(QStringLiteral("ERROR: Not found in PLANTS"), kWarning, Icon::Question);
+    spre_ = p.lines;
+    plants_ = p.plants;
+    model_->reload();
+    showTotals(p);
+    selectRow(0);
+    if (window_.spreeno == 0 || p.empty())
+        return;
+    // At the window's start the Gardens page holds the plant in hand.
+    if (starting_)
+        return;
+    list_->setFocus();
+    clickSelected();
+}
+
+void SpreesPage::stepSpree(bool older)
+{
+    const int row = spreeRow();
+    if (row < 0)
+        return;
+    if (!older && row == 0) {
+        window_.prompter().notice(QStringLiteral("First Spree in this Venue is displayed"), kInformation,
+                                  Icon::Question, 500);
+        return;
+    }
+    if (older && row == dets_.size() - 1) {
+        window_.prompter().notice(QStringLiteral("Last Spree in this Venue is displayed"), kInformation,
+                                  Icon::Question, 500);
+        return;
+    }
+    chooseSpree(older ? row + 1 : row - 1);
+}
+
+void SpreesPage::stepYear(bool older)
+{
+    const int row = yearsx_->currentIndex();
+    if (!older) {
+        if (row <= 0)
+            return;
+        setYearRow(row - 1);
+    } else {
+        if (row >= yearsx_->count() - 1) {
+            window_.prompter().notice(QStringLiteral("Beginning of Years that can be analysed"), kWarning,
+                                      Icon::Question, 2000);
+            return;
+        }
+        setYearRow(row + 1);
+    }
+    yearChosen();
+}
+
+void SpreesPage::optionChanged()
+{
+    if (oneVenue_->isChecked()) {
+        setYearRow(0);
+        const int row = spreeRow() >= 0 ? spreeRow() : 0;
+        window_.oSpreeVno = row < dets_.size() ? dets_.at(row).spreeVno : 0;
+    } else {
+        window_.oSpreeVno = 0;
+    }
+    fillspredets();
+    chooseSpree(0);
+    selectRow(0);
+}
+
+// ------------------------------------------------------------ the list
+
+int SpreesPage::selectedRow() const
+{
+    return selectedListRow(*list_);
+}
+
+void SpreesPage::selectRow(int row)
+{
+    selectListRow(*list_, row);
+}
+
+std::optional<ListPick> SpreesPage::selectedLine() const
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= spre_.size())
+        return std::nullopt;
+    return ListPick{spre_.at(row).plantno, spre_.at(row).ref};
+}
+
+void SpreesPage::clickSelected()
+{
+    Session& s = session();
+    const int row = selectedRow();
+    if (row < 0 || row >= spre_.size()) {
+        window_.editrecno = 0;
+        return;
+    }
+    if (spre_.at(row).plantno == s.initno)
+        return; // the "None" line
+    const auto clicked = window_.beginLineClick(spre_, row, [](qint64) {});
+    if (!clicked)
+        return;
+    if (clicked->ref == 0) {
+        showSpecimens(row);
+        window_.wf604 = Wf604{};
+        window_.wf604.wfPLTrecno = window_.editrecno;
+        if (s.puShowS6970 && (!s.puClickTwice || !window_.firstclick))
+            window_.armTimer(QStringLiteral("DoZK100S70"), 150);
+    } else if (s.puShowS6970) {
+        window_.wf604 = Wf604{};
+        window_.wf604.wfSMNrecno = clicked->ref;
+        window_.armTimer(QStringLiteral("DoZK100S69"), 50);
+    }
+}
+
+void SpreesPage::showSpecimens(int row)
+{
+    const ListLine plant = spre_.at(row);
+    window_.smns = commands::spreeSpecimenLines(session(), window_.spreeno, plant.plantno);
+    const int at = mainwindow::showUnder(spre_, row, window_.smns);
+    model_->reload();
+    selectRow(at);
+}
+
+// ------------------------------------------------------ venues and sprees
+
+void SpreesPage::newVenue()
+{
+    const ChildResult r = window_.openChild(commands::VenuesScreen::kName, QStringLiteral("ADDAVENUE"),
+                                            {{commands::VenuesScreen::kAdding, true}});
+    if (!r.quitting)
+        afterVenueOrSpree(QStringLiteral("ADDAVENUE"), r.values, spreeRow());
+}
+
+void SpreesPage::editVenue()
+{
+    const db::Database& db = session().data();
+    auto live = [&db](qint64 vno) {
+        return vno != 0 &&
+               db.scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"),
+                         {vno})
+                       .toInt() > 0;
+    };
+    qint64 vno = window_.oSpreeVno;
+    if (!live(vno)) {
+        const int row = spreeRow();
+        if (row < 0 || dets_.at(row).placeholder()) {
+            window_.prompter().message(QStringLiteral("Select a Venue and try again"), kWarning,
+                                       Icon::Question);
+            return;
+        }
+        vno = dets_.at(row).spreeVno;
+        if (!live(vno)) {
+            window_.prompter().message(QStringLiteral("Not found in SPREVENS"), kWarning, Icon::Question);
+            return;
+        }
+    }
+    const int before = spreeRow();
+    const ChildResult r = window_.openChild(
+        commands::VenuesScreen::kName, QStringLiteral("EDITAVENUE"),
+        {{commands::VenuesScreen::kAdding, false}, {commands::VenuesScreen::kSpreeVno, vno}});
+    if (!r.quitting)
+        afterVenueOrSpree(QStringLiteral("EDITAVENUE"), r.values, before);
+}
+
+void SpreesPage::newSpree()
+{
+    const db::Database& db = session().data();
+    qint64 vno = window_.oSpreeVno;
+    if (vno == 0) {
+        const int row = spreeRow();
+        if (row < 0 || dets_.at(row).placeholder()) {
+            window_.prompter().message(
+                QStringLiteral("Add a venue, or select a spree with venue and try again"), kWarning,
+                Icon::Question);
+            return;
+        }
+        vno = dets_.at(row).spreeVno;
+    }
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"), {vno})
+            .toInt() == 0) {
+        window_.prompter().message(QStringLiteral("Venue not found in SPREVENS"), kWarning, Icon::Question);
+        return;
+    }
+    const ChildResult r = window_.openChild(
+        commands::SpreesScreen::kName, QStringLiteral("ADDASPREE"),
+        {{commands::SpreesScreen::kAdding, true}, {commands::SpreesScreen::kSpreeVno, vno}});
+    if (!r.quitting)
+        afterVenueOrSpree(QStringLiteral("ADDASPREE"), r.values, spreeRow());
+}
+
+void SpreesPage::editSpree()
+{
+    const int row = spreeRow();
+    if (row < 0) {
+        window_.prompter().message(QStringLiteral("Select a Spree and try again"), kWarning, Icon::Question);
+        return;
+    }
+    const SpreeRow spree = dets_.at(row);
+    if (spree.placeholder()) {
+        window_.prompter().message(QStringLiteral("Select a Venue and try again"), kWarning, Icon::Question);
+        return;
+    }
+    if (session()
+            .data()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"),
+                    {spree.spreeVno})
+            .toInt() == 0) {
+        window_.prompter().message(QStringLiteral("Select a Spree 1"), kWarning, Icon::Question);
+        return;
+    }
+    const ChildResult r = window_.openChild(commands::SpreesScreen::kName, QStringLiteral("EDITASPREE"),
+                                            {{commands::SpreesScreen::kAdding, false},
+                                             {commands::SpreesScreen::kSpreeRecno, spree.recno},
+                                             {commands::SpreesScreen::kSpreeVno, spree.spreeVno}});
+    if (r.quitting)
+        return;
+    afterVenueOrSpree(QStringLiteral("EDITASPREE"), r.values, row);
+    // Nothing changed: the total box shows the spree's recorded total again.
+    const int now = spreeRow();
+    if (now >= 0)
+        totalspent_->setText(commands::spreeTotalText(session().data(), dets_.at(now)));
+}
+
+void SpreesPage::totalTyped()
+{
+    if (readOnly()) {
+        window_.prompter().message(kReadOnly, kInformation, Icon::Information);
+        const int row = spreeRow();
+        totalspent_->setText(row >= 0 ? commands::spreeTotalText(session().data(), dets_.at(row))
+                                      : QString());
+        return;
+    }
+    editSpree();
+}
+
+void SpreesPage::allSpreesAgain()
+{
+    setYearRow(0);
+    setOption(2);
+    optionChanged();
+}
+
+void SpreesPage::afterVenueOrSpree(const QString& code, const QVariantMap& result, int rowBefore)
+{
+    const db::Database& db = session().data();
+    const qint64 recno = result.value(commands::VenuesScreen::kNewVRecno).toLongLong();
+    const bool deleted = result.value(commands::VenuesScreen::kWasDeleted).toBool();
+    const bool venue = code.endsWith(QLatin1String("VENUE"));
+    if (deleted && (code == QLatin1String("EDITAVENUE") || code == QLatin1String("EDITASPREE"))) {
+        allSpreesAgain();
+        return;
+    }
+    if (recno <= 0)
+        return;
+    if (venue) {
+        const QVector<QVariantList> rows =
+            db.rows(QStringLiteral("SELECT spreevno, venue FROM sprevens WHERE recno = ?"), {recno});
+        if (rows.isEmpty())
+            return;
+        venue_->setText(rows[0][1].toString());
+        window_.oSpreeVno = rows[0][0].toLongLong();
+        if (code == QLatin1String("ADDAVENUE")) {
+            setYearRow(0);
+            setOption(1);
+        }
+        fillspredets();
+        const bool onlyPlaceholder = dets_.size() == 1 && dets_.first().placeholder();
+        if (onlyPlaceholder) {
+            const QSignalBlocker quiet(detsx_);
+            detsx_->setCurrentIndex(0);
+            window_.spreeno = 0;
+            fillspre();
+            return;
+        }
+        const int row = code == QLatin1String("ADDAVENUE") ? 0 : rowBefore;
+        if (row >= 0 && row < dets_.size())
+            chooseSpree(row);
+        return;
+    }
+    const qint64 spreeno =
+        db.scalar(QStringLiteral("SELECT spreeno FROM sprees WHERE recno = ?"), {recno}).toLongLong();
+    setYearRow(0);
+    setOption(1);
+    fillspredets();
+    for (int i = 0; i < dets_.size(); ++i)
+        if (!dets_.at(i).placeholder() && dets_.at(i).spreeno == spreeno) {
+            chooseSpree(i);
+            return;
+        }
+}
+
+void SpreesPage::help()
+{
+    session().callcode = QStringLiteral("ZK604S0105");
+    window_.openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+}
+
+// ------------------------------------------------------------- removing
+
+void SpreesPage::removeSpecimen()
+{
+    if (readOnly()) {
+        window_.prompter().notice(kNotPermitted, kInformation, Icon::Question, 1000);
+        return;
+    }
+    const std::optional<ListPick> line = selectedLine();
+    if (!line || line->plantno == session().initno) {
+        window_.prompter().notice(QStringLiteral("Select a specimen and try again"), kInformation,
+                                  Icon::Information, 1000);
+        return;
+    }
+    if (line->specimen == 0) {
+        window_.prompter().notice(QStringLiteral("Click on a specimen line and try again"), kInformation,
+                                  Icon::Information, 1000);
+        return;
+    }
+    const Answer a = window_.prompter().ask(
+        QStringLiteral("Specimen will simply be removed from this spree\ni.e. Specimen RECORD will NOT be "
+                       "deleted\n\nDo you wish to continue?"),
+        QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo, Answer::No);
+    if (a != Answer::Yes)
+        return;
+    commands::removeFromSpree(session().data(), line->specimen);
+    fillspre();
+}
+
+// ---------------------------------------------------------- pending box
+
+void SpreesPage::activated()
+{
+    window_.setcolors();
+    if (window_.wf604.addtospree != QLatin1String("Y")) {
+        clearPending();
+        return;
+    }
+    pendingSpecimen_ = window_.wf604.wfSMNrecno;
+    pendingPlant_ = window_.wf604.wfPLTrecno;
+    pending_->setPlainText(commands::pendingText(session(), pendingSpecimen_));
+    pending_->show();
+}
+
+void SpreesPage::clearPending()
+{
+    window_.wf604.addtospree.clear();
+    pendingSpecimen_ = 0;
+    pendingPlant_ = 0;
+    pending_->hide();
+}
+
+void SpreesPage::muspreeadd()
+{
+    if (window_.activePage() == MainWindow::PGSpre)
+        activated();
+    else
+        window_.showPage(MainWindow::PGSpre);
+    chooseSpree(spreeRow());
+    window_.prompter().message(
+        QStringLiteral(
+            "Specimen has been shown in the PENDING window in Sprees page\n\nRead the instructions in "
+            "the PENDING WINDOW to add the specimen item to a spree"),
+        kInformation, Icon::Information);
+}
+
+void SpreesPage::pendingMenu()
+{
+    const int choice =
+        window_.shortMenu().showMenu({QStringLiteral("\\<Add this specimen to the selected spree"),
+                                      kMenuSeparator, QStringLiteral("Cancel and Clear this window")});
+    if (choice == 3) {
+        clearPending();
+        return;
+    }
+    if (choice != 1)
+        return;
+    if (readOnly()) {
+        window_.prompter().notice(kNotPermitted, kInformation, Icon::Question, 1000);
+        return;
+    }
+    if (window_.spreeno == 0) {
+        window_.prompter().message(QStringLiteral("Select a spree and try again"), kWarning, Icon::Question);
+        return;
+    }
+    const commands::SpreeLink done =
+        commands::linkToSpree(session().data(), pendingSpecimen_, window_.spreeno);
+    if (done == commands::SpreeLink::AlreadyThere) {
+        clearPending();
+        window_.prompter().message(
+            QStringLiteral("No changes made\nThis specimen was already linked to this spree"), kInformation,
+            Icon::Information);
+        return;
+    }
+    if (done == commands::SpreeLink::Linked)
+        fillspre();
+    clearPending();
+    if (done == commands::SpreeLink::Linked)
+        window_.prompter().notice(QStringLiteral("This specimen has been added to this spree"), kInformation,
+                                  Icon::Information, 2000);
+}
+
+// ------------------------------------------------------------- printing
+
+Report SpreesPage::printReport() const
+{
+    const Session& s = session();
+    const commands::SpreeHeading h = commands::spreeHeading(s.data(), window_.spreeno, s.datefmt);
+    Report rep;
+    rep.layout = QStringLiteral("ZK604R06");
+    rep.title = h.spreeName;
+    rep.columns = {QStringLiteral("Plants Purchased"), QStringLiteral("Cost")};
+    double total = 0;
+    for (const commands::SpreePrintRow& r : commands::spreePrintRows(s, window_.spreeno, plants_)) {
+        if (r.specimenno == 0) {
+            rep.rows << QStringList{r.plname, QString::number(r.totcost, 'f', 2)};
+            total += r.totcost;
+        } else {
+            rep.rows << QStringList{r.plname, QString()};
+        }
+    }
+    rep.rows << QStringList{commands::calcTotalText(total), QString()};
+    rep.rows << QStringList{QStringLiteral("Actual Spend: ") + QString::number(h.totalspent, 'f', 2),
+                            QString()};
+    return rep;
+}
+
+void SpreesPage::spreeprint(const QString& where)
+{
+    const Report rep = printReport();
+    if (where == QLatin1String("PREVIEW")) {
+        preview(rep, &window_);
+        return;
+    }
+    QPrinter printer;
+    if (!print(rep, printer))
+        window_.prompter().warn(QStringLiteral("The printer is not ready."));
+}
+
+bool SpreesPage::spreeChosenOrWarn()
+{
+    const int row = spreeRow();
+    if (row < 0) {
+        window_.prompter().message(kAddSpree, kWarning, Icon::Question);
+        return false;
+    }
+    if (dets_.at(row).placeholder()) {
+        window_.prompter().message(kAddVenue, kWarning, Icon::Question);
+        return false;
+    }
+    return true;
+}
+
+void SpreesPage::printMenu()
+{
+    if (!spreeChosenOrWarn())
+        return;
+    const int choice = window_.shortMenu().showMenu(
+        {QStringLiteral("To Printer"), kMenuSeparator, QStringLiteral("Print Preview")});
+    if (choice == 1)
+        spreeprint(QStringLiteral("PRINTER"));
+    else if (choice == 3)
+        spreeprint(QStringLiteral("PREVIEW"));
+}
+
+// ------------------------------------------------------ adding bought items
+
+void SpreesPage::getAPlant(bool existing)
+{
+    Session& s = session();
+    // "Find an Existing item" checks the spree before the database.
+    if (existing && !spreeChosenOrWarn())
+        return;
+    if (readOnly()) {
+        window_.prompter().notice(kNotPermitted, kInformation, Icon::Question, 1000);
+        return;
+    }
+    if (!spreeChosenOrWarn())
+        return;
+    window_.addExisting = existing;
+    struct Reset {
+        MainWindow& w;
+        ~Reset() { w.addExisting = false; }
+    } reset{window_};
+
+    const ChildResult found = window_.openChild(QStringLiteral("ZK100S00"), QStringLiteral("GETAPLANT"),
+                                                {{QStringLiteral("mode"), QStringLiteral("S")}});
+    if (found.quitting)
+        return;
+    const qint64 plantno = found.values.value(QStringLiteral("newplantno")).toLongLong();
+    if (plantno == 0 || MainWindow::makePlantCurrent(s, plantno) == 0)
+        return;
+    if (window_.addExisting) {
+        plantdata::NameSwitches names;
+        names.colour = window_.listOptions.prefs.allowColor;
+        names.group = window_.listOptions.prefs.allowPltyp;
+        const QString plname =
+            plantdata::getPlname(s.data(), plantno, names, plantdata::NamePreferences::from(s),
+                                 plantdata::SubspeciesTypes::load(s.data()));
+        const ChildResult pick = window_.openChild(
+            commands::SpreeSpecimens::kName, QStringLiteral("FINDSPEC"),
+            {{commands::SpreeSpecimens::kPlantno, plantno}, {commands::SpreeSpecimens::kPlname, plname}});
+        if (pick.quitting || pick.values.value(commands::SpreeSpecimens::kCancelled).toBool())
+            return;
+        const qint64 smn = pick.values.value(commands::SpreeSpecimens::kSmnRecno).toLongLong();
+        if (smn > 0) {
+            const qint64 now = commands::spreeOf(s.data(), smn);
+            if (now == window_.spreeno) {
+                window_.prompter().message(
+                    QStringLiteral("No changes made\nThis specimen is already linked to this spree"),
+                    kInformation, Icon::Information);
+                return;
+            }
+            if (now > 0) {
+                window_.prompter().message(
+                    QStringLiteral("No changes made\nThis specimen is linked to ANOTHER spree"), kInformation,
+                    Icon::Information);
+                return;
+            }
+            if (now == 0) {
+                commands::linkToSpree(s.data(), smn, window_.spreeno);
+                fillspre();
+            }
+            return;
+        }
+    }
+    addBought(plantno);
+}
+
+// The specimen profile adds a bought specimen of the plant in hand; it is
+// linked to the chosen spree.
+void SpreesPage::addBought(qint64 plantno)
+{
+    Session& s = session();
+    window_.freshenBefore();
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
+                                            {{QStringLiteral("adding"), true},
+                                             {QStringLiteral("grindx"), 0},
+                                             {QStringLiteral("areaindx"), 0},
+                                             {QStringLiteral("page"), 99},
+                                             {QStringLiteral("plantno"), plantno}});
+    if (r.quitting)
+        return;
+    window_.wf100S23 = Wf100S23::from(r.values);
+    if (GardensPage* g = window_.gardensPage())
+        g->getYERS(window_.beforeGrno);
+    window_.freshenAfter();
+    if (window_.wf100S23.wasadded && window_.wf100S23.smnRecno > 0 && !readOnly()) {
+        commands::linkToSpree(s.data(), window_.wf100S23.smnRecno, window_.spreeno);
+        fillspre();
+    }
+}
+
+// ------------------------------------------------------------- finders
+
+MatchSource SpreesPage::source() const
+{
+    const Session& s = session();
+    return masterData_->isChecked() && s.puMasterOpen && plantdata::masterAttached(s.data())
+               ? MatchSource::Master
+               : MatchSource::Mine;
+}
+
+void SpreesPage::findVenue()
+{
+    window_.ctrlInUse = QString::fromLatin1(kMatchVenue);
+    MatchList& arx = MatchList::of(&window_);
+    const QString key = matchKey(lokup_->text());
+    if (key.size() < kMatchMinLength) {
+        arx.hide();
+        return;
+    }
+    arx.setRows(window_.ctrlInUse, lookupVenues(session().data(), key));
+    if (!arx.rows().isEmpty())
+        arx.showAt(lokup_, false, 150, 170);
+}
+
+void SpreesPage::findPlant(bool species)
+{
+    if (!spreeChosenOrWarn())
+        return;
+    Session& s = session();
+    const QString mode = QString::fromLatin1(species ? kMatchSpreeSpecies : kMatchSpreeCultivar);
+    window_.ctrlInUse = mode;
+    MatchList& arx = MatchList::of(&window_);
+    QLineEdit* b = species ? ts_ : tc_;
+    const QString text = b->text();
+    if (species && arx.isVisible()) {
+        // A blank typed after the letters picks the first match.
+        const int at = b->cursorPosition();
+        if (at >= 1 && text.at(at - 1) == QLatin1Char(' ')) {
+            arx.pick(0);
+            return;
+        }
+    }
+    const QString key = matchKey(text);
+    if (key.size() < kMatchMinLength) {
+        arx.hide();
+        return;
+    }
+    if (species)
+        arx.setRows(mode, lookupSpecies(s.data(), key, source()));
+    else
+        arx.setFeed(mode, std::make_unique<CultivarMatches>(s.data(), key, source(), s.hasSSPindx,
+                                                            CultivarForm::Sprees));
+    if (!arx.rows().isEmpty())
+        arx.showAt(b, true, 300, 170);
+}
+
+void SpreesPage::pickMatch(const QString& mode, int row)
+{
+    MatchList& arx = MatchList::of(&window_);
+    if (row < 0 || row >= arx.rows().size())
+        return;
+    const qint64 recno = arx.rows().at(row).recno;
+    if (mode == QLatin1String(kMatchVenue))
+        pickVenue(recno);
+    else if (mode == QLatin1String(kMatchSpreeSpecies))
+        pickPlant(true, recno);
+    else if (mode == QLatin1String(kMatchSpreeCultivar))
+        pickPlant(false, recno);
+}
+
+void SpreesPage::pickVenue(qint64 recno)
+{
+    const QVector<QVariantList> rows = session().data().rows(
+        QStringLiteral("SELECT spreevno, venue FROM sprevens WHERE recno = ? AND deleted = 0"), {recno});
+    if (rows.isEmpty())
+        return;
+    window_.oSpreeVno = rows[0][0].toLongLong();
+    venue_->setText(rows[0][1].toString());
+    setYearRow(0);
+    setOption(1);
+    fillspredets();
+    if (dets_.first().placeholder()) {
+        {
+            const QSignalBlocker quiet(detsx_);
+            detsx_->setCurrentIndex(0);
+        }
+        window_.spreeno = 0;
+        fillspre();
+        totalspent_->clear();
+    } else {
+        chooseSpree(0);
+    }
+    lokup_->clear();
+    window_.setcolors();
+    MatchList::of(&window_).hide();
+}
+
+void SpreesPage::pickPlant(bool species, qint64 recno)
+{
+    if (readOnly()) {
+        window_.prompter().notice(QStringLiteral("Cannot add. This database is read only"), kInformation,
+                                  Icon::Question, 1000);
+        return;
+    }
+    const MatchSource src = source();
+    const std::optional<qint64> plantno =
+        species ? plantOfSpeciesMatch(window_, recno, src, QStringLiteral("SPREE"))
+                : userPlantOfMatch(window_, recno, src);
+    if (!plantno)
+        return;
+    Session& s = session();
+    const qint64 plantRecno = MainWindow::makePlantCurrent(s, *plantno);
+    if (plantRecno == 0)
+        return;
+    window_.editrecno = plantRecno;
+    window_.hPlantno = *plantno;
+    window_.freshenBefore();
+    const ChildResult r = window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("xxxxx"),
+                                            {{QStringLiteral("adding"), true},
+                                             {QStringLiteral("grindx"), 0},
+                                             {QStringLiteral("areaindx"), 0},
+                                             {QStringLiteral("page"), 99},
+                                             {QStringLiteral("plantno"), *plantno}});
+    if (r.quitting)
+        return;
+    window_.wf100S23 = Wf100S23::from(r.values);
+    const qint64 added = window_.wf100S23.smnRecno;
+    if (added == 0)
+        return;
+    if (GardensPage* g = window_.gardensPage())
+        g->getYERS(window_.beforeGrno);
+    window_.freshenAfter();
+    linkNewSpecimen(added, *plantno);
+}
+
+void SpreesPage::linkNewSpecimen(qint64 specimenRecno, qint64 plantno)
+{
+    Session& s = session();
+    commands::linkToSpree(s.data(), specimenRecno, window_.spreeno);
+    fillspre();
+    const int row = mainwindow::rowOfPlant(spre_, plantno, s.initno);
+    if (row < 0)
+        return;
+    selectRow(row);
+    clickSelected();
+    for (int i = std::max(0, selectedRow()); i < spre_.size(); ++i)
+        if (spre_.at(i).ref == specimenRecno) {
+            selectRow(i);
+            clickSelected();
+            return;
+        }
+}
 
 } // namespace mb

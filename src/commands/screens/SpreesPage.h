@@ -1,12 +1,27 @@
 #pragma once
 
+#include "commands/SpreesList.h"
 #include "mainwindow/ListLines.h"
+#include "platform/report/Report.h"
 
 #include <QWidget>
 
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace mb {
 
+class ListLinesModel;
 class MainWindow;
+class Session;
+struct ListPick;
+enum class MatchSource;
 
 // The Sprees page (PGSpre) of the main window: buying trips at venues and
 // the specimens bought on them.
@@ -14,6 +29,7 @@ class SpreesPage : public QWidget {
     Q_OBJECT
 public:
     SpreesPage(MainWindow& window, QWidget* parent = nullptr);
+    ~SpreesPage() override;
 
     // Builds the plant list of the chosen spree with its costs, total and
     // item count; selects and clicks its first line.
@@ -29,9 +45,102 @@ public:
     // The SPREx click of the selected line.
     void clickSelected();
 
+    // ---- The lists of the page.
+    // fillspreyers: the years list, "ALL" chosen and the year choice run.
+    void fillspreyers();
+    // fillspredets: the spree list for oSpreeVno and the chosen year; no row chosen.
+    void fillspredets();
+    const QVector<commands::SpreeYear>& years() const { return years_; }
+    const QVector<commands::SpreeRow>& sprees() const { return dets_; }
+    // SPLorder of the list shown.
+    const QVector<commands::SpreePlant>& plants() const { return plants_; }
+    // The row chosen in SPREDETSx, -1 when none.
+    int spreeRow() const;
+    // Chooses spree row `row` and runs the spree choice.
+    void chooseSpree(int row);
+    // The page was made active: marks the tab, shows or hides the pending box.
+    void activated();
+
+    // ---- Pending box and printing.
+    // The specimen record waiting in the pending box; 0 when none.
+    qint64 pendingSpecimen() const { return pendingSpecimen_; }
+    // The printed list of the chosen spree (ZK604R06).
+    Report printReport() const;
+    // spreeprint: "PRINTER" or "PREVIEW".
+    void spreeprint(const QString& where);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void build();
+    void wire();
+    Session& session() const;
+    std::optional<ListPick> selectedLine() const;
+
+    // Handlers of the controls.
+    void yearChosen();
+    void optionChanged();
+    void stepSpree(bool older);
+    void stepYear(bool older);
+    void showSpecimens(int row);
+    void newVenue();
+    void editVenue();
+    void newSpree();
+    void editSpree();
+    void totalTyped();
+    void afterVenueOrSpree(const QString& code, const QVariantMap& result, int rowBefore);
+    void allSpreesAgain();
+    void removeSpecimen();
+    void printMenu();
+    void pendingMenu();
+    void clearPending();
+    void help();
+    void getAPlant(bool existing);
+    void addBought(qint64 plantno);
+
+    // The finders and their picks.
+    void findVenue();
+    void findPlant(bool species);
+    bool spreeChosenOrWarn();
+    MatchSource source() const;
+    void pickMatch(const QString& mode, int row);
+    void pickVenue(qint64 recno);
+    void pickPlant(bool species, qint64 recno);
+    void linkNewSpecimen(qint64 specimenRecno, qint64 plantno);
+
+    bool readOnly() const;
+    void setOption(int option); // without the handler
+    void setYearRow(int row);   // without the handler
+    void showTotals(const commands::SpreePlants& p);
+
     MainWindow& window_;
     mainwindow::ListLines spre_;
+    QVector<commands::SpreeYear> years_;
+    QVector<commands::SpreeRow> dets_;
+    QVector<commands::SpreePlant> plants_;
+    qint64 pendingSpecimen_ = 0;
+    qint64 pendingPlant_ = 0;
+    bool starting_ = true;
+
+    ListLinesModel* model_ = nullptr;
+    QListView* list_ = nullptr;
+    QComboBox* yearsx_ = nullptr;
+    QComboBox* detsx_ = nullptr;
+    QRadioButton* oneVenue_ = nullptr;
+    QRadioButton* allSprees_ = nullptr;
+    QLineEdit* venue_ = nullptr;
+    QLineEdit* totalspent_ = nullptr;
+    QLineEdit* calctotal_ = nullptr;
+    QLineEdit* itemcount_ = nullptr;
+    QLineEdit* pltsinSpree_ = nullptr;
+    QLineEdit* lokup_ = nullptr;
+    QLineEdit* ts_ = nullptr;
+    QLineEdit* tc_ = nullptr;
+    QRadioButton* myData_ = nullptr;
+    QRadioButton* masterData_ = nullptr;
+    QWidget* og2_ = nullptr;
+    QPlainTextEdit* pending_ = nullptr;
 };
 
 } // namespace mb

@@ -1,10 +1,64 @@
 #include "commands/screens/WindowCommands.h"
 
+#include "commands/ProfileRefresh.h"
+#include "commands/screens/CopyPlant.h"
 #include "commands/screens/PlantCommands.h"
+#include "commands/screens/ExcludedSpecimensScreen.h"
+#include "commands/screens/PlantToolbar.h"
+#include "commands/screens/SpeciesPlants.h"
+#include "commands/screens/SpecimenToolbar.h"
+#include "commands/screens/SpreeSpecimens.h"
 #include "commands/screens/SpreesPage.h"
+#include "commands/screens/SpreesScreen.h"
+#include "commands/screens/TargetDatabase.h"
+#include "commands/screens/VenuesScreen.h"
+#include "platform/volumes/DriveTable.h"
+#include "frame/MemoEdit.h"
+#include "frame/screens/MemoEditor.h"
 #include "frame/screens/ScreenOpener.h"
+#include "mainwindow/ListPreferences.h"
+#include "mainwindow/PlantsList.h"
+#include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/PhotoPane.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/Database.h"
+#include "platform/links/Links.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace mb {
+
+using mainwindow::ListLines;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+bool isListPage(MainWindow::Page page)
+{
+    return page == MainWindow::PgP || page == MainWindow::PgG || page == MainWindow::PGSpre;
+}
+
+bool plantStands(const Session& s, qint64 recno)
+{
+    const std::optional<commands::PlantRecord> p = commands::plantByRecno(s.data(), recno);
+    return p && !p->deleted;
+}
+
+bool readOnly(const Session& s)
+{
+    return s.VQreadonly || s.data().isReadOnly();
+}
+
+} // namespace
 
 WindowCommands::WindowCommands(MainWindow& window) : QObject(&window), window_(window)
 {
@@ -13,10 +67,643 @@ WindowCommands::WindowCommands(MainWindow& window) : QObject(&window), window_(w
     window.onCommand = [this](const QString& c) { return command(c); };
 }
 
-void WindowCommands::timerCode(const QString&) {}
-
-bool WindowCommands::command(const QString&)
+SpreesPage* WindowCommands::sprees() const
 {
+    return static_cast<SpreesPage*>(window_.spreesPage());
+}
+
+void WindowCommands::message(const QString& text, Icon icon)
+{
+    window_.prompter().message(text, kWarning, icon);
+}
+
+void WindowCommands::holdToolbars()
+{
+    if (window_.slideshow)
+        return;
+    window_.timercode.clear();
+    window_.pictimer()->stop();
+}
+
+// ------------------------------------------------------------ timer jobs
+
+void WindowCommands::timerCode(const QString& code)
+{
+    if (code == QLatin1String("DoZK100S69"))
+        openSpecimenToolbar();
+    else if (code == QLatin1String("DoZK100S70"))
+        openPlantToolbar();
+    else if (code == QLatin1String("BACKS23SMN"))
+        specimenAdded();
+    else if (code == QLatin1String("BACKS69SMN"))
+        specimenDispatch();
+    else if (code == QLatin1String("BACKS70PLT"))
+        plantDispatch();
+}
+
+QPoint WindowCommands::plantToolbarDock() const
+{
+    MainWindow& w = window_;
+    const QWidget* pf = w.pageFrame();
+    int top = 0;
+    const QWidget* area =
+        w.gardensPage() ? w.gardensPage()->findChild<QWidget*>(QStringLiteral("Areaindx")) : nullptr;
+    if (w.nowshowing.startsWith(QLatin1String(mainwindow::kShowGarden)) && area)
+        top = area->mapTo(&w, QPoint(0, area->height())).y() + 3;
+    else if (const QWidget* index = w.plantsPage()->letterIndex())
+        top = index->mapTo(&w, QPoint(0, index->height())).y() + 10;
+    const int left = pf->mapTo(&w, QPoint(pf->width() - 10, 0)).x();
+    return w.mapToGlobal(QPoint(left, top));
+}
+
+void WindowCommands::openSpecimenToolbar()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    w.setOffdoing(QString());
+    if (auto* size = w.findChild<QLineEdit*>(QStringLiteral("sizetext")))
+        size->setFocus();
+    const qint64 recno = w.wf604.wfSMNrecno;
+    if (recno <= 0)
+        return;
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    w.oGrno = choice.grno;
+    w.oGnareacd = choice.gnareacd;
+    s.grno = choice.grno;
+    s.gnareacd = choice.gnareacd;
+    // Only what this toolbar leaves counts when the focus comes back.
+    w.wf604.PLToption.clear();
+    w.wf604.SMNoption.clear();
+    const ChildResult r = w.openChild(QStringLiteral("ZK100S69"), QStringLiteral("wf604SMN"),
+                                      {{QStringLiteral("recno"), recno},
+                                       {QStringLiteral("page"), int(w.activePage()) + 1},
+                                       {QStringLiteral("grno"), choice.grno},
+                                       {QStringLiteral("gnareacd"), choice.gnareacd}});
+    if (r.quitting)
+        return;
+    if (r.values.contains(QStringLiteral("SMNoption")))
+        w.wf604.SMNoption = r.values.value(QStringLiteral("SMNoption")).toString().trimmed();
+    if (r.values.contains(QStringLiteral("addtospree")))
+        w.wf604.addtospree = r.values.value(QStringLiteral("addtospree")).toString().trimmed();
+}
+
+void WindowCommands::openPlantToolbar()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const QPoint dock = plantToolbarDock();
+    w.setOffdoing(QString());
+    if (auto* size = w.findChild<QLineEdit*>(QStringLiteral("sizetext")))
+        size->setFocus();
+    const qint64 recno = w.wf604.wfPLTrecno;
+    // A plant deleted meanwhile (or a line of no plant) has no toolbar.
+    if (!plantStands(s, recno))
+        return;
+    w.wf604.PLToption.clear();
+    w.wf604.SMNoption.clear();
+    const ChildResult r = w.openChild(QStringLiteral("ZK100S70"), QStringLiteral("wf604PLT"),
+                                      {{QStringLiteral("recno"), recno},
+                                       {QStringLiteral("dockTop"), dock.y()},
+                                       {QStringLiteral("dockLeft"), dock.x()}});
+    if (r.quitting)
+        return;
+    if (r.values.contains(QStringLiteral("PLToption")))
+        w.wf604.PLToption = r.values.value(QStringLiteral("PLToption")).toString().trimmed();
+    if (s.picno != s.initno) {
+        if (w.showImages)
+            w.photoPane().showphoto();
+    } else {
+        w.photoPane().shownophoto();
+        if (auto* picid = w.findChild<QLineEdit*>(QStringLiteral("PICID")))
+            picid->clear();
+    }
+}
+
+void WindowCommands::specimenDispatch()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    w.oGrno = choice.grno;
+    w.oGnareacd = choice.gnareacd;
+    s.grno = choice.grno;
+    s.gnareacd = choice.gnareacd;
+    const QString code = w.wf604.SMNoption.trimmed();
+    if (code.isEmpty())
+        return;
+    // Blanked first: a code is acted upon once.
+    w.wf604.SMNoption.clear();
+    if (code == QLatin1String("EVENTS"))
+        muspecimens(6);
+    else if (code == QLatin1String("NOTES"))
+        muspecimens(5);
+    else if (code == QLatin1String("PRINTE"))
+        return;
+    else if (code == QLatin1String("SPREE")) {
+        if (SpreesPage* p = sprees())
+            p->muspreeadd();
+    } else
+        muspecimens(1);
+}
+
+void WindowCommands::plantDispatch()
+{
+    MainWindow& w = window_;
+    const QString option = w.wf604.PLToption.trimmed();
+    if (option.isEmpty())
+        return;
+    auto is = [&option](const char* code) { return option.startsWith(QLatin1String(code)); };
+    if (is("PROFIL"))
+        mueditprofile(QStringLiteral("ZK100S36"));
+    else if (is("EDIT40"))
+        mueditprofile(QStringLiteral("ZK100S40"));
+    else if (is("GOOGLE"))
+        commands::mugoogle(w);
+    else if (is("RHS"))
+        commands::murhs(w);
+    else if (is("WHOSEL"))
+        commands::muwhosells(w);
+    else if (is("WHOHAS"))
+        commands::muwhohas(w);
+    else if (is("ADDTOG"))
+        w.muaddtogarden();
+    else if (is("DUPLIC"))
+        commands::muduplicate(w);
+    else if (is("PHOTOS")) {
+        if (auto* b = w.findChild<QPushButton*>(QStringLiteral("PlPhotos")))
+            b->click();
+    } else if (is("SELPIC"))
+        photosOfSelection();
+    else if (is("GENUS"))
+        genusListing();
+    else if (is("GLOB"))
+        commands::muglobal(w);
+    else if (is("WWDIVS"))
+        commands::mudivs(w);
+    else if (is("ALDATA"))
+        commands::mualldata(w);
+    else if (is("CATLOG"))
+        commands::musuppcats(w);
+    else if (is("PRINT"))
+        commands::muprint(w, QStringLiteral("ZK100S18"));
+    else if (is("PRTLBS"))
+        commands::muprintlabels(w);
+    else if (is("PRTBRO"))
+        commands::mubrother(w);
+    else if (is("GOWEB"))
+        goWeb();
+    else if (is("ADDWEB"))
+        addWeb();
+    // Once only: a toolbar re-armed by the command opens later with no code.
+    w.wf604.PLToption.clear();
+}
+
+void WindowCommands::specimenAdded()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.editrecno);
+    if (!plant)
+        return;
+    w.hPlantno = plant->plantno;
+    // Taken once: a later tick finds nothing added.
+    const Wf100S23 result = std::exchange(w.wf100S23, Wf100S23{});
+    if (!result.wasadded)
+        return;
+    restoreGarden();
+    const qint64 added = result.smnRecno;
+    switch (w.activePage()) {
+    case MainWindow::PgP: {
+        const int row = rebuildPlantsBlock(w.hPlantno);
+        if (row < 0)
+            return;
+        // Left out by the filters, the new line is not there: nothing chosen, no toolbar.
+        const int at = commands::rowOfSpecimen(w.myPLTS.lines, added, s.initno, row + 1);
+        w.plantsPage()->selectRow(at);
+        if (at < 0)
+            return;
+        w.wf604 = Wf604{};
+        w.wf604.wfPLTrecno = w.editrecno;
+        w.wf604.wfSMNrecno = added;
+        w.doagain(QStringLiteral("DoZK100S69"));
+        break;
+    }
+    case MainWindow::PgG: {
+        GardensPage* g = w.gardensPage();
+        const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, s.initno);
+        if (row < 0)
+            return;
+        g->selectRow(row);
+        g->clickLine();
+        const int at = commands::rowOfSpecimen(w.gPLTS.lines, added, s.initno, std::max(0, g->selectedRow()));
+        if (at < 0)
+            return;
+        g->selectRow(at);
+        w.wf604.wfSMNrecno = added;
+        w.doagain(QStringLiteral("DoZK100S69"));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --------------------------------------------------- plant toolbar entries
+
+void WindowCommands::photosOfSelection()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    w.wf604.PLToption.clear();
+    const MainWindow::Page page = w.activePage();
+    const QString list = page == MainWindow::PgG      ? QStringLiteral("G")
+                         : page == MainWindow::PGSpre ? QStringLiteral("S")
+                                                      : QStringLiteral("P");
+    // The thumbnails move the window's photo on; the window keeps its own.
+    const qint64 picno = s.picno;
+    const ChildResult r =
+        w.openChild(QStringLiteral("ZK604S22"), QStringLiteral("XXXX"), {{QStringLiteral("list"), list}});
+    s.picno = picno;
+    if (r.quitting)
+        return;
+    w.doagain(QStringLiteral("DoZK100S70"));
+}
+
+void WindowCommands::genusListing()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.wf604.wfPLTrecno);
+    if (!plant || plant->deleted)
+        return;
+    s.lstgenuscd = plant->genuscd;
+    w.lstStarGenuscd = plant->genuscd;
+    const qint64 follow = w.nowshowing == QLatin1String(mainwindow::kShowGarden) ? plant->plantno : 0;
+    // The genus is listed on the Plants page: it is brought to the front
+    // (from the Sprees page too, where the listing would not be seen).
+    if (w.activePage() != MainWindow::PgP) {
+        w.pageFrame()->setCurrentIndex(MainWindow::PgP);
+        w.PFactivepage = QStringLiteral("PLANTS");
+        w.setcolors();
+    }
+    w.nowshowing = QString::fromLatin1(mainwindow::kShowGenus);
+    PlantsPage* p = w.plantsPage();
+    p->fillmyplts();
+    if (follow == 0)
+        return;
+    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, follow, s.initno);
+    if (row < 0)
+        return;
+    p->selectRow(row);
+    p->clickLine();
+}
+
+void WindowCommands::goWeb()
+{
+    MainWindow& w = window_;
+    const std::optional<commands::PlantRecord> plant =
+        commands::plantByRecno(w.session().data(), w.wf604.wfPLTrecno);
+    if (!plant || plant->deleted || plant->webaddr.isEmpty())
+        return;
+    DesktopLinkOpener desktop;
+    LinkOpener& links = w.services().links ? *w.services().links : static_cast<LinkOpener&>(desktop);
+    // Only web and mail addresses open; anything else is told, not run.
+    const LinkResult r = openLink(links, plant->webaddr);
+    if (!r.opened && !r.error.isEmpty())
+        message(r.error, Icon::Exclamation);
+}
+
+void WindowCommands::addWeb()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    if (readOnly(s)) {
+        message(QStringLiteral("This database is READ ONLY"), Icon::Exclamation);
+        return;
+    }
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.wf604.wfPLTrecno);
+    if (!plant || plant->deleted)
+        return;
+    beginMemoEdit(s, plant->webaddr);
+    const ChildResult r =
+        w.openChild(MemoEditor::kName, QStringLiteral("XXXX"),
+                    {{QStringLiteral("label"), QStringLiteral("Favourite Web Address for this plant")}});
+    if (r.quitting)
+        return;
+    const std::optional<QString> text = memoEditResult(s);
+    if (!text)
+        return;
+    const QString address = text->trimmed();
+    db::Transaction tx(s.data());
+    s.data().update(QStringLiteral("plants"), plant->recno, {{QStringLiteral("webaddr"), address}});
+    tx.commit();
+    if (w.editrecno == plant->recno)
+        s.setPlant(QStringLiteral("webaddr"), address);
+    if (auto* web = w.findChild<QPushButton*>(QStringLiteral("hyperbutP1")))
+        web->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- profiles
+
+void WindowCommands::restoreGarden()
+{
+    MainWindow& w = window_;
+    if (GardensPage* g = w.gardensPage())
+        g->getYERS(w.beforeGrno);
+    w.freshenAfter();
+}
+
+int WindowCommands::rebuildPlantsBlock(qint64 plantno)
+{
+    MainWindow& w = window_;
+    const qint64 initno = w.session().initno;
+    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, plantno, initno);
+    if (row < 0)
+        return -1;
+    // The old block goes whole and the new one comes in its place, whatever
+    // its size: the lines of the other plants stay, in their order.
+    w.plantsPage()->reshowSpecimens(row);
+    return mainwindow::rowOfPlant(w.myPLTS.lines, plantno, initno);
+}
+
+void WindowCommands::mueditprofile(const QString& screen)
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const MainWindow::Page page = w.activePage();
+    if (!isListPage(page)) {
+        message(QStringLiteral("Not coded yet"), Icon::Question);
+        return;
+    }
+    const ListPick line = w.selectedLine(page);
+    if (line.plantno == 0 || s.isNoRecord(line.plantno))
+        return;
+    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    if (recno == 0) {
+        w.prompter().notice(QStringLiteral("ERROR:- Original record not found"), kWarning, Icon::Information,
+                            1000);
+        return;
+    }
+    w.hPlantno = line.plantno;
+    w.freshenBefore();
+    w.hplrecno = recno;
+    w.hPLinit = mainwindow::letterOfPlant(s.plant(QStringLiteral("genus")).toString(),
+                                          s.plant(QStringLiteral("comname")).toString());
+    holdToolbars();
+    ChildResult r;
+    if (line.specimen == 0) {
+        s.adding = false;
+        if (screen == QLatin1String("ZK100S36"))
+            r = w.openChild(QStringLiteral("ZK100S36"), QStringLiteral("doZK100S36"),
+                            {{QStringLiteral("caller"), QStringLiteral("ZK604S01")}});
+        else
+            r = w.openChild(QStringLiteral("ZK100S40"), QStringLiteral("doZK100S36"),
+                            {{QStringLiteral("adding"), false}});
+    } else {
+        const bool adding = line.specimen == s.initno;
+        QVariantMap args{{QStringLiteral("adding"), adding},
+                         {QStringLiteral("grindx"), s.grindx},
+                         {QStringLiteral("areaindx"), s.areaindx},
+                         {QStringLiteral("page"), 1}};
+        if (!adding)
+            args.insert(QStringLiteral("specimen"), line.specimen);
+        r = w.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"), args);
+        w.wf100S23 = Wf100S23::from(r.values);
+    }
+    if (r.quitting)
+        return;
+    getlastandclick();
+}
+
+void WindowCommands::muspecimens(int page)
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const MainWindow::Page active = w.activePage();
+    if (!isListPage(active)) {
+        message(QStringLiteral("NOT CODED YET"), Icon::Question);
+        return;
+    }
+    const ListPick line = w.selectedLine(active);
+    if (line.plantno == 0 || s.isNoRecord(line.plantno))
+        return;
+    w.hPlantno = line.plantno;
+    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    if (recno == 0) {
+        message(QStringLiteral("Not found in PLANTS"), Icon::Question);
+        return;
+    }
+    w.editrecno = recno;
+    const int grRow = s.grindx;
+    const int areaRow = s.areaindx;
+    w.freshenBefore();
+    // The adding line adds through its own click; a plant line has no specimen.
+    if (line.specimen == 0 || line.specimen == s.initno)
+        return;
+    const qint64 specimen = line.specimen;
+    holdToolbars();
+    const ChildResult r = w.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
+                                      {{QStringLiteral("adding"), false},
+                                       {QStringLiteral("specimen"), specimen},
+                                       {QStringLiteral("grindx"), grRow},
+                                       {QStringLiteral("areaindx"), areaRow},
+                                       {QStringLiteral("page"), page}});
+    w.setOffdoing(QString());
+    if (r.quitting)
+        return;
+    restoreGarden();
+    const Wf100S23 result = Wf100S23::from(r.values);
+    w.wf100S23 = result;
+    if (!result.wasEdited && !result.wasadded && !result.wasdeleted && result.splitRecno == 0)
+        return;
+
+    const qint64 initno = s.initno;
+    if (result.wasdeleted) {
+        switch (active) {
+        case MainWindow::PgP: {
+            PlantsPage* p = w.plantsPage();
+            const int kept = p->selectedRow();
+            if (rebuildPlantsBlock(w.hPlantno) < 0)
+                return;
+            // The place stays: the line below moves up into it.
+            p->selectRow(std::min(kept, int(w.myPLTS.lines.size()) - 1));
+            break;
+        }
+        case MainWindow::PgG: {
+            GardensPage* g = w.gardensPage();
+            g->fillList();
+            const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, initno);
+            g->selectRow(row);
+            if (row >= 0)
+                g->clickLine();
+            break;
+        }
+        case MainWindow::PGSpre:
+            if (SpreesPage* sp = sprees()) {
+                sp->fillspre();
+                const int row = mainwindow::rowOfPlant(sp->lines(), w.hPlantno, initno);
+                sp->selectRow(row);
+                if (row >= 0)
+                    sp->clickSelected();
+            }
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (!result.wasEdited)
+        return;
+    switch (active) {
+    case MainWindow::PgP: {
+        const int row = rebuildPlantsBlock(w.hPlantno);
+        if (row < 0)
+            return;
+        const qint64 edited = result.smnRecno > 0 ? result.smnRecno : specimen;
+        const int at = commands::rowOfSpecimen(w.myPLTS.lines, edited, initno, row + 1);
+        w.plantsPage()->selectRow(at);
+        if (at < 0)
+            return;
+        w.wf604 = Wf604{};
+        w.wf604.wfPLTrecno = w.editrecno;
+        w.wf604.wfSMNrecno = edited;
+        w.doagain(QStringLiteral("DoZK100S69"));
+        break;
+    }
+    case MainWindow::PgG: {
+        GardensPage* g = w.gardensPage();
+        g->fillList();
+        const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, initno);
+        if (row < 0)
+            return;
+        g->selectRow(row);
+        g->clickLine();
+        const int at =
+            commands::rowOfSpecimen(w.gPLTS.lines, specimen, initno, std::max(0, g->selectedRow()));
+        if (at < 0)
+            return;
+        g->selectRow(at);
+        g->clickLine();
+        break;
+    }
+    case MainWindow::PGSpre:
+        if (SpreesPage* sp = sprees()) {
+            sp->fillspre();
+            const int row = mainwindow::rowOfPlant(sp->lines(), w.hPlantno, initno);
+            if (row < 0)
+                return;
+            sp->selectRow(row);
+            sp->clickSelected();
+            const int at =
+                commands::rowOfSpecimen(sp->lines(), specimen, initno, std::max(0, sp->selectedRow()));
+            if (at < 0)
+                return;
+            sp->selectRow(at);
+            sp->clickSelected();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowCommands::getlastandclick()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    if (readOnly(s))
+        return;
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.hplrecno);
+    const bool there = plant && !plant->deleted;
+    const qint64 initno = s.initno;
+    switch (w.activePage()) {
+    case MainWindow::PgP: {
+        PlantsPage* p = w.plantsPage();
+        if (there) {
+            const QString initial = mainwindow::letterOfPlant(plant->genus, plant->comname);
+            // Renamed to another initial: its letter is listed now.
+            if (mainwindow::isLetterCode(initial) && initial != w.hPLinit) {
+                p->alphasoff();
+                w.nowshowing = initial;
+                p->setalpha(true, 10, 255);
+            }
+        }
+        const int kept = p->selectedRow();
+        p->fillmyplts();
+        p->selectRow(commands::followRow(w.myPLTS.lines, w.hPlantno, there, kept, initno));
+        p->calctotplts();
+        p->clickLine();
+        w.freshenAfter();
+        break;
+    }
+    case MainWindow::PgG: {
+        GardensPage* g = w.gardensPage();
+        const int kept = g->selectedRow();
+        w.freshenAfter();
+        const ListLines& lines = w.gPLTS.lines;
+        int row = 0;
+        if (there)
+            row = std::max(0, mainwindow::rowOfPlant(lines, w.hPlantno, initno));
+        else if (kept > 0)
+            row = std::min(kept, int(lines.size()) - 1);
+        g->selectRow(row);
+        g->clickLine();
+        break;
+    }
+    case MainWindow::PGSpre:
+        if (SpreesPage* sp = sprees()) {
+            const int kept = sp->selectedRow();
+            sp->fillspre();
+            sp->selectRow(commands::followRow(sp->lines(), w.hPlantno, there, kept, initno));
+            sp->clickSelected();
+            w.freshenAfter();
+        }
+        break;
+    default:
+        break;
+    }
+    w.doagain(QStringLiteral("DoZK100S70"));
+}
+
+// ---------------------------------------------------------------- commands
+
+bool WindowCommands::command(const QString& command)
+{
+    MainWindow& w = window_;
+    using Plain = void (*)(MainWindow&);
+    static const QHash<QString, Plain> plain{
+        {QStringLiteral("muaddplant"), &commands::muaddplant},
+        {QStringLiteral("muduplicate"), &commands::muduplicate},
+        {QStringLiteral("mucopyplant"), &commands::mucopyplant},
+        {QStringLiteral("mubrother"), &commands::mubrother},
+        {QStringLiteral("mudymo"), &commands::mudymo},
+        {QStringLiteral("mutasksevents"), &commands::mutasksevents},
+        {QStringLiteral("mugoogle"), &commands::mugoogle},
+        {QStringLiteral("murhs"), &commands::murhs},
+        {QStringLiteral("muprintlabels"), &commands::muprintlabels},
+        {QStringLiteral("muwhohas"), &commands::muwhohas},
+        {QStringLiteral("muwhosells"), &commands::muwhosells},
+    };
+    if (const Plain run = plain.value(command)) {
+        run(w);
+        return true;
+    }
+    const QString name = command.section(QLatin1Char(' '), 0, 0);
+    const QString arg = command.section(QLatin1Char(' '), 1).trimmed();
+    if (name == QLatin1String("muprint") && !arg.isEmpty()) {
+        commands::muprint(w, arg);
+        return true;
+    }
+    if (name == QLatin1String("mueditprofile") && !arg.isEmpty()) {
+        mueditprofile(arg);
+        return true;
+    }
+    bool ok = false;
+    const int page = arg.toInt(&ok);
+    if (name == QLatin1String("muspecimens") && ok) {
+        muspecimens(page);
+        return true;
+    }
     return false;
 }
 
@@ -38,6 +725,17 @@ WindowCommands* commandsOf(MainWindow& window)
 void registerZK604(ScreenRegistry& registry, MainWindowServices services)
 {
     addTo(services);
+    registry.add(PlantToolbar::kName, PlantToolbar::factory());
+    registry.add(SpecimenToolbar::kName, SpecimenToolbar::factory(services.links));
+    registry.add(SpeciesPlants::kName, SpeciesPlants::factory());
+    registry.add(ExcludedSpecimensScreen::kName, ExcludedSpecimensScreen::factory());
+    registry.add(SpreeSpecimens::kName, SpreeSpecimens::factory());
+    registry.add(VenuesScreen::kName, VenuesScreen::factory());
+    registry.add(SpreesScreen::kName, SpreesScreen::factory());
+    const std::shared_ptr<const volumes::DriveTable> drives = services.drives;
+    registry.add(TargetDatabase::kName,
+                 TargetDatabase::factory(
+                     [drives] { return drives ? *drives : volumes::DriveTable{}; }, services.links));
     MainWindow::registerIn(registry, std::move(services));
 }
 

@@ -3,11 +3,14 @@
 #include "mainwindow/screens/MainWindow.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 namespace mb {
 
 class ScreenRegistry;
+class SpreesPage;
+enum class Icon : int;
 
 // The toolbar dispatcher of ZK604S01: the window's timer codes, the
 // toolbar channel wf604 and the commands its buttons and menus run. It lives
@@ -24,7 +27,48 @@ public:
     // A command of the window's buttons and menus; true when it is one of ours.
     bool command(const QString& command);
 
+    // Where the plant toolbar docks, on the screen: just below the garden-area
+    // box (Gardens listing) or the letter index, 10 pixels inside the right
+    // edge of the page frame.
+    QPoint plantToolbarDock() const;
+
+    // ---- Profiles of the selected line's plant or specimen.
+    // A plant line in the full profile ("ZK100S36") or the one-line editor
+    // (any other code); a specimen or adding line in the specimen profile.
+    void mueditprofile(const QString& screen);
+    // The selected specimen line's specimen profile on `page` (1 details,
+    // 5 remarks, 6 events); afterwards only that plant's lines are rebuilt.
+    void muspecimens(int page);
+    // After a profile edit: fills the active list again, follows the plant
+    // (to its new letter, or to a neighbour when it was deleted), clicks it
+    // and re-arms the plant toolbar. Nothing on a read-only database.
+    void getlastandclick();
+
 private:
+    // The timer jobs.
+    void openSpecimenToolbar();
+    void openPlantToolbar();
+    void specimenDispatch();
+    void plantDispatch();
+    void specimenAdded();
+
+    // Plant toolbar entries handled here.
+    void photosOfSelection();
+    void genusListing();
+    void goWeb();
+    void addWeb();
+
+    SpreesPage* sprees() const;
+    // A toolbar code armed before a command's screen opens must not open
+    // a toolbar over that screen.
+    void holdToolbars();
+    // getYERS for the gardener remembered before a screen, then freshenGxA "AFTER".
+    void restoreGarden();
+    // The plant's lines under its line of the Plants list built again; the
+    // plant line's row, -1 when the list has none.
+    int rebuildPlantsBlock(qint64 plantno);
+    void message(const QString& text, Icon icon);
+
     MainWindow& window_;
 };
 

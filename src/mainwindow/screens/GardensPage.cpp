@@ -831,16 +831,22 @@ void GardensPage::addSpecimen()
         return;
     }
     window_.freshenBefore();
-    window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
-                      {{QStringLiteral("adding"), true},
-                       {QStringLiteral("grindx"), s.grindx},
-                       {QStringLiteral("areaindx"), s.areaindx},
-                       {QStringLiteral("page"), 1}});
+    // Kept for the window's step that shows the new specimen once the focus is back.
+    window_.wf100S23 = Wf100S23::from(window_
+                                          .openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
+                                                     {{QStringLiteral("adding"), true},
+                                                      {QStringLiteral("grindx"), s.grindx},
+                                                      {QStringLiteral("areaindx"), s.areaindx},
+                                                      {QStringLiteral("page"), 1}})
+                                          .values);
 }
 
 void GardensPage::openSpecimen(qint64 recno)
 {
     window_.wf604.SMNoption.clear();
+    // The commands' specimen profile puts the plant's lines right afterwards.
+    if (window_.onCommand && window_.onCommand(QStringLiteral("muspecimens 1")))
+        return;
     window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
                       {{QStringLiteral("adding"), false},
                        {QStringLiteral("specimen"), recno},

@@ -76,6 +76,9 @@ public:
 
     // ---- Season years (YERSx).
     void yearChanged();
+    // getYERS: the season years of gardener `grno` again (a specimen may
+    // bring a new one), the chosen year kept when it is still offered.
+    void getYERS(qint64 grno) { rebuildYears(grno); }
     // NextYear (towards newer years) and PrevYear; the Plants page's buttons
     // run the same and enable and disable both pages' buttons alike. False
     // when there was no year to step to.

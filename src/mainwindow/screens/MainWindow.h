@@ -73,6 +73,27 @@ struct Wf604 {
     QString addtospree;    // "Y": add the specimen to a spree
 };
 
+// What the specimen profile ZK100S23 leaves when it closes (wf100S23).
+struct Wf100S23 {
+    qint64 smnRecno = 0; // the specimen worked on
+    bool wasEdited = false;
+    bool wasadded = false;
+    bool wasdeleted = false;
+    bool stylechgd = false;
+    qint64 splitRecno = 0; // 0 unless a batch was split
+
+    // From the screen's result values; a screen that was not there leaves nothing done.
+    static Wf100S23 from(const QVariantMap& values)
+    {
+        return {values.value(QStringLiteral("smnRecno")).toLongLong(),
+                values.value(QStringLiteral("wasEdited")).toBool(),
+                values.value(QStringLiteral("wasadded")).toBool(),
+                values.value(QStringLiteral("wasdeleted")).toBool(),
+                values.value(QStringLiteral("stylechgd")).toBool(),
+                values.value(QStringLiteral("splitRecno")).toLongLong()};
+    }
+};
+
 // What a list click's showPlant did.
 enum class PlantShown {
     Shown,   // the plant is in hand
@@ -286,12 +307,19 @@ public:
     // Runs when the timer fires with a code no shared piece knows (toolbar
     // codes and the like, of the commands that come later).
     std::function<void(const QString& code)> onTimerCode;
-    // The commands of the window's buttons that belong to the command set
-    // ("muduplicate", "muprint ZK100S18", "mubrother", "mudymo",
-    // "mutasksevents", "muaddplant"); true when it ran one. Unset, or false:
-    // the screen the command opens is asked of the opener.
+    // The commands of the window's buttons, menus and lists that belong to
+    // the command set: "muaddplant", "muduplicate", "mucopyplant",
+    // "muprint ZK100S18", "muprint ZK100S41", "mubrother", "mudymo",
+    // "mutasksevents", "mugoogle", "murhs", "muprintlabels", "muwhohas",
+    // "muwhosells", "mueditprofile ZK100S36", "mueditprofile ZK100S40" and
+    // "muspecimens 1" (5, 6: the profile's page); true when it ran one.
+    // Unset, or false: the screen the command opens is asked of the opener.
     std::function<bool(const QString& command)> onCommand;
     Wf604 wf604;
+    // The last result of the specimen profile ZK100S23 (its adding line included).
+    Wf100S23 wf100S23;
+    // The plant's initial before a profile edit: a rename may move it to another letter.
+    QString hPLinit;
 
     // The menu host's shortcut menu (services().menu, else a popup menu).
     ShortcutMenu& shortMenu();

@@ -1,5 +1,12 @@
 #include "mainwindow/screens/MatchList.h"
 
+#include "mainwindow/ListPreferences.h"
+#include "mainwindow/screens/MainWindow.h"
+#include "plantdata/AddFromMaster.h"
+#include "plantdata/Masters.h"
+#include "plantdata/PlantLists.h"
+#include "plantdata/PlantNames.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -162,6 +169,98 @@ void MatchList::keyPressEvent(QKeyEvent* e)
         return;
     }
     QListView::keyPressEvent(e);
+}
+
+// ------------------------------------------------------ plant of a pick
+
+std::optional<qint64> userPlantOfMatch(MainWindow& window, qint64 recno, MatchSource source)
+{
+    Session& s = window.session();
+    const db::Database& db = s.data();
+    auto plantnoAt = [&db](const QString& table, qint64 r) -> std::optional<qint64> {
+        const QVariant no = db.scalar(
+            QStringLiteral("SELECT plantno FROM %1 WHERE recno = ? AND deleted = 0").arg(table), {r});
+        if (!no.isValid() || no.isNull())
+            return std::nullopt;
+        return no.toLongLong();
+    };
+    if (source == MatchSource::Mine)
+        return plantnoAt(QStringLiteral("plants"), recno);
+    const std::optional<qint64> masterNo =
+        plantnoAt(plantdata::kMasterSchema + QStringLiteral(".plants"), recno);
+    if (!masterNo)
+        return std::nullopt;
+    const plantdata::NuPlant nu = plantdata::addFromMaster(s, window.prompter(), *masterNo, true);
+    if (nu.cancelled || nu.myrecnum == 0)
+        return std::nullopt;
+    return plantnoAt(QStringLiteral("plants"), nu.myrecnum);
+}
+
+std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, MatchSource source,
+                                          const QString& mode)
+{
+    Session& s = window.session();
+    const db::Database& db = s.data();
+    const QString schema = source == MatchSource::Master ? plantdata::kMasterSchema : QString();
+    const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
+    const QVector<QVariantList> codes =
+        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
+                    .arg(prefix),
+                {specRecno});
+    if (codes.isEmpty())
+        return std::nullopt;
+    const qint64 genuscd = codes[0][0].toLongLong();
+    const qint64 speciescd = codes[0][1].toLongLong();
+    if (source == MatchSource::Mine)
+        s.lstgenuscd = genuscd;
+
+    // The candidates get a plant order of their own, apart from the lists'.
+    plantdata::PlantOrder candidates = plantdata::mkPLORDERC();
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db, schema);
+    const plantdata::NameSwitches switches = mainwindow::listSwitches(s, window.listOptions.prefs);
+    db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.genuscd = ? "
+                                                 "AND p.speciescd = ? AND p.deleted = 0 ORDER BY p.recno")
+                                      .arg(plantdata::plantNameColumns(db, schema), prefix));
+    st.bind(1, genuscd).bind(2, speciescd);
+    const int recnoColumn = st.columnCount() - 1;
+    while (st.next()) {
+        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+        plantdata::PlantOrderRow row;
+        row.plname = plantdata::getPlname(p, switches, prefs, types);
+        row.plixname = plantdata::getPlxname(p, prefs, types);
+        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+        row.colour = plantdata::colourText(p.colour);
+        row.plgroup = plantdata::typeText(p.group);
+        row.plantno = p.plantno;
+        row.recnum = st.integer(recnoColumn);
+        candidates.append(std::move(row));
+    }
+    if (candidates.isEmpty())
+        return std::nullopt;
+    const QVector<plantdata::PlantOrderRow>& rows = candidates.rows();
+    int chosen = 1;
+    if (rows.size() > 1) {
+        QVariantList list;
+        for (const plantdata::PlantOrderRow& r : rows)
+            list << QVariantMap{
+                {QStringLiteral("plname"), r.plname},         {QStringLiteral("plixname"), r.plixname},
+                {QStringLiteral("abrcollect"), r.abrcollect}, {QStringLiteral("colour"), r.colour},
+                {QStringLiteral("plgroup"), r.plgroup},       {QStringLiteral("plantno"), r.plantno},
+                {QStringLiteral("recnum"), r.recnum}};
+        const ChildResult r =
+            window.openChild(QStringLiteral("ZK100S80"), QStringLiteral("XXXX"),
+                             {{QStringLiteral("mode"), mode}, {QStringLiteral("plorder"), list}});
+        if (r.quitting)
+            return std::nullopt;
+        chosen = r.values.value(QStringLiteral("selRecno")).toInt();
+        if (chosen < 1 || chosen > rows.size())
+            return std::nullopt;
+    }
+    const plantdata::PlantOrderRow& pick = rows.at(chosen - 1);
+    if (source == MatchSource::Mine)
+        return pick.plantno;
+    return userPlantOfMatch(window, pick.recnum, source);
 }
 
 } // namespace mb

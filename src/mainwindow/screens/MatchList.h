@@ -8,14 +8,21 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 
 namespace mb {
 
+class MainWindow;
+
 // Modes of the match list (ctrlInUse) that the Gardens page fills.
 inline constexpr char kMatchCultivar[] = "H"; // cultivar box: rows of plants
 inline constexpr char kMatchSpecies[] = "J";  // species box: rows of specdata
+// Modes the Sprees page fills.
+inline constexpr char kMatchVenue[] = "E";         // venue finder: rows of sprevens
+inline constexpr char kMatchSpreeSpecies[] = "F";  // species finder: rows of specdata
+inline constexpr char kMatchSpreeCultivar[] = "P"; // cultivar finder: rows of plants
 
 // The rows as the list shows them (only the text).
 class MatchRowsModel : public QAbstractListModel {
@@ -87,5 +94,16 @@ private:
     std::unique_ptr<CultivarMatches> feed_;
     QTimer* more_;
 };
+
+// The plant of the user's database that a cultivar row names: the row's own
+// plant, or, from the master, the user's copy made (or matched) by
+// addFromMaster; nothing when the copy was cancelled or the row is gone.
+std::optional<qint64> userPlantOfMatch(MainWindow& window, qint64 recno, MatchSource source);
+// The plant a species row names: its one plant, or the one chosen in
+// ZK100S80 (opened with `mode`, "GARDEN" or "SPREE") when it has several;
+// from the master, the user's copy as above. Nothing when the species has
+// no plant or nothing was chosen.
+std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, MatchSource source,
+                                          const QString& mode);
 
 } // namespace mb

@@ -29,6 +29,9 @@ using MatchRows = QVector<MatchRow>;
 // Which database a type-ahead box searches.
 enum class MatchSource { Mine, Master };
 
+// How a cultivar row begins: "' name'" on the Gardens page, " 'name'" on the Sprees page.
+enum class CultivarForm { Gardens, Sprees };
+
 // A look-up waits for this many characters of the trimmed text.
 inline constexpr int kMatchMinLength = 2;
 
@@ -58,9 +61,11 @@ inline QString prefixOf(MatchSource source)
 // tables are read when `source` is the master (attached under its schema).
 class CultivarMatches {
 public:
-    CultivarMatches(const db::Database& db, QString key, MatchSource source, bool tradeNames)
+    CultivarMatches(const db::Database& db, QString key, MatchSource source, bool tradeNames,
+                    CultivarForm form = CultivarForm::Gardens)
         : db_(db), key_(std::move(key)), upper_(text::prefixUpperBound(key_)),
-          prefix_(matchdetail::prefixOf(source))
+          prefix_(matchdetail::prefixOf(source)),
+          lead_(form == CultivarForm::Sprees ? QStringLiteral(" '") : QStringLiteral("' "))
     {
         if (key_.isEmpty()) {
             done_ = true;
@@ -161,8 +166,8 @@ private:
             o.genus = st.text(5);
             const QString cultivar = st.text(1).trimmed();
             const QString genus = genusName(st.integer(3));
-            o.row = MatchRow{QLatin1String("' ") % cultivar % QLatin1String("' (in ") % genus %
-                                 QLatin1Char(' ') % st.text(2).trimmed() % QLatin1Char(')'),
+            o.row = MatchRow{lead_ % cultivar % QLatin1String("' (in ") % genus % QLatin1Char(' ') %
+                                 st.text(2).trimmed() % QLatin1Char(')'),
                              o.recno, cultivar % QLatin1Char(' ') % genus};
             lastFolded_ = o.folded;
             lastGenus_ = o.genus;
@@ -200,6 +205,7 @@ private:
     QString key_;
     QString upper_;
     QString prefix_;
+    QString lead_; // what a cultivar row begins with
     QVector<Ordered> page_;
     qsizetype pageAt_ = 0; // the next row of the page to hand out
     QVector<Ordered> trade_;
@@ -241,6 +247,26 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
             continue;
         seen.insert(text);
         rows.append(MatchRow{text, st.integer(0), text});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
+    return rows;
+}
+
+// The venue look-up of the Sprees page: live venues whose name (trimmed)
+// holds `key` (an upper-cased search text) anywhere, sorted on the name.
+// Venues are few, so they are read whole.
+inline MatchRows lookupVenues(const db::Database& db, const QString& key)
+{
+    MatchRows rows;
+    if (key.isEmpty())
+        return rows;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, venue FROM sprevens WHERE deleted = 0 ORDER BY recno"));
+    while (st.next()) {
+        const QString name = st.text(1).trimmed();
+        if (text::foldKey(name).contains(key))
+            rows.append(MatchRow{name, st.integer(0), name});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });

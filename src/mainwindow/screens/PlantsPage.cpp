@@ -434,6 +434,17 @@ void PlantsPage::armPlantToolbar()
 
 void PlantsPage::showSpecimens(int row)
 {
+    selectRow(putSpecimensUnder(row));
+}
+
+void PlantsPage::reshowSpecimens(int row)
+{
+    if (row >= 0 && row < window_.myPLTS.lines.size())
+        putSpecimensUnder(row);
+}
+
+int PlantsPage::putSpecimensUnder(int row)
+{
     Session& s = session();
     ListLines& lines = window_.myPLTS.lines;
     const ListLine plant = lines.at(row);
@@ -451,7 +462,7 @@ void PlantsPage::showSpecimens(int row)
         under << ListLine{l.text, l.plantno, l.ref, 0, plant.orderRow, l.specimenno, false};
     const int at = mainwindow::showUnder(lines, row, under);
     model_->reload();
-    selectRow(at);
+    return at;
 }
 
 void PlantsPage::addSpecimen()
@@ -463,11 +474,14 @@ void PlantsPage::addSpecimen()
         return;
     }
     window_.freshenBefore();
-    window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
-                      {{QStringLiteral("adding"), true},
-                       {QStringLiteral("grindx"), s.grindx},
-                       {QStringLiteral("areaindx"), s.areaindx},
-                       {QStringLiteral("page"), 1}});
+    // Kept for the window's step that shows the new specimen once the focus is back.
+    window_.wf100S23 = Wf100S23::from(window_
+                                          .openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
+                                                     {{QStringLiteral("adding"), true},
+                                                      {QStringLiteral("grindx"), s.grindx},
+                                                      {QStringLiteral("areaindx"), s.areaindx},
+                                                      {QStringLiteral("page"), 1}})
+                                          .values);
 }
 
 void PlantsPage::showExcluded(qint64 plantno)
@@ -558,11 +572,7 @@ void PlantsPage::rightClickLine()
         runCommand(QStringLiteral("mubrother"), QStringLiteral("ZK100S67"));
         break;
     case 12:
-        if (window_.myPLTS.lines.isEmpty() || window_.myPLTS.lines.first().plantno == s.initno) {
-            window_.prompter().message(QStringLiteral("No Plants Selected"), QStringLiteral("Hint"),
-                                       Icon::Exclamation);
-            break;
-        }
+        // The command itself refuses a list without plant lines.
         runCommand(QStringLiteral("muprintlabels"), QStringLiteral("ZK100S51"));
         break;
     case 14:

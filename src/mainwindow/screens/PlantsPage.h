@@ -68,6 +68,10 @@ public:
     std::optional<ListPick> selectedLine() const;
     void clickLine();
     void rightClickLine();
+    // Builds the specimen lines of the plant line at `row` again and puts
+    // them under it in place of the ones shown (a specimen was edited, added
+    // or deleted); the other lines stay, nothing is selected or clicked.
+    void reshowSpecimens(int row);
     // NextPlant / PrevPlant while this page is active.
     void stepPlant(bool forward);
 
@@ -87,6 +91,7 @@ private:
     void build();
     void wire();
     void showSpecimens(int row);
+    int putSpecimensUnder(int row);
     void addSpecimen();
     void showExcluded(qint64 plantno);
     void armPlantToolbar();

@@ -1,0 +1,279 @@
+#include "commands/screens/TargetDatabase.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Balloon.h"
+#include "frame/screens/Controls.h"
+#include "plantdata/Masters.h"
+#include "plantdata/Media.h"
+#include "platform/links/Links.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace mb::commands {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kWarningSheet =
+    QStringLiteral("QLabel { color: #c00000; font-weight: bold; background: #ffffc0; }");
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkOpener* links, QWidget* parent)
+    : Screen(context, kName, parent), driveSource_(std::move(drives)), links_(links)
+{
+    if (!driveSource_)
+        driveSource_ = [] { return volumes::DriveTable::scan(); };
+    if (!links_) {
+        ownLinks_ = std::make_unique<DesktopLinkOpener>();
+        links_ = ownLinks_.get();
+    }
+    setModal(true);
+    // Closed by its own buttons only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("ZK604S30 - Copying a plant to another database"));
+
+    auto* formDesc =
+        label(this, QStringLiteral("lb_Formdesc"), QStringLiteral("Copying a plant to another database"));
+    QFont bold = formDesc->font();
+    bold.setBold(true);
+    formDesc->setFont(bold);
+    auto* head =
+        label(this, QStringLiteral("lblFormHead4"), QStringLiteral("Known Databases (Click to select)"));
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("KDBSindx"));
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    list_->setFont(fixed);
+    connect(list_, &QListWidget::itemClicked, this, [this] { examine(); });
+    connect(list_, &QListWidget::itemActivated, this, [this] { examine(); });
+
+    auto* pathLabel = label(this, QStringLiteral("Label1"), QStringLiteral("Database selected"));
+    path_ = new QLineEdit(this);
+    path_->setObjectName(QStringLiteral("copypath"));
+    path_->setReadOnly(true);
+    path_->setFocusPolicy(Qt::NoFocus);
+    auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
+    shortname_ = new QLineEdit(this);
+    shortname_->setObjectName(QStringLiteral("shortname"));
+    shortname_->setMaxLength(40);
+    // Nothing typed here is stored: typing only stops the choice until the entry is examined again.
+    connect(shortname_, &QLineEdit::textEdited, this, [this] { useThis_->setEnabled(false); });
+    driveMsg_ = label(this, QStringLiteral("Drivemsg"), QString());
+    folderMsg_ = label(this, QStringLiteral("foldermsg"), QString());
+    folderMsg_->hide();
+
+    useThis_ = pushButton(this, QStringLiteral("cmdUseThis"), QStringLiteral("Copy to this database"));
+    connect(useThis_, &QPushButton::clicked, this, &TargetDatabase::useThis);
+    auto* newButton =
+        pushButton(this, QStringLiteral("cmdNew"), QStringLiteral("Search for ANOTHER database"));
+    connect(newButton, &QPushButton::clicked, this, [this] {
+        prompter().message(QStringLiteral("Not coded yet"), QStringLiteral("Info"), Icon::Information);
+    });
+    auto* helpButton = pushButton(this, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
+    connect(helpButton, &QPushButton::clicked, this, [this] {
+        session().callcode = kHelpCode;
+        openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    });
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(closeButton);
+
+    balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
+    balloons_->setObjectName(QStringLiteral("chkBalloons"));
+    balloons_->setContextMenuPolicy(Qt::CustomContextMenu);
+    uglink_ = label(this, QStringLiteral("UGlink"), QStringLiteral("User Guide (for this screen)"));
+    uglink_->setCursor(Qt::PointingHandCursor);
+    QFont underline = uglink_->font();
+    underline.setUnderline(true);
+    uglink_->setFont(underline);
+    uglink_->setContextMenuPolicy(Qt::CustomContextMenu);
+    uglink_->installEventFilter(this);
+
+    guideMenu_ = new QMenu(this);
+    guideMenu_->setObjectName(QStringLiteral("UGlinkMenu"));
+    QAction* online = guideMenu_->addAction(QStringLiteral("&User Guide-Online"));
+    online->setObjectName(QStringLiteral("actGuideOnline"));
+    connect(online, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("R")); });
+    guideMenu_->addSeparator();
+    QAction* local = guideMenu_->addAction(QStringLiteral("&User Guide-Local"));
+    local->setObjectName(QStringLiteral("actGuideLocal"));
+    connect(local, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("L")); });
+    guideMenu_->addSeparator();
+    QAction* options = guideMenu_->addAction(QStringLiteral("&User Guide Options"));
+    options->setObjectName(QStringLiteral("actGuideOptions"));
+    connect(options, &QAction::triggered, this,
+            [this] { openChild(QStringLiteral("ZK100S68"), QStringLiteral("UGOPTS")); });
+    connect(uglink_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { guideMenu_->popup(uglink_->mapToGlobal(at)); });
+
+    balloonMenu_ = new QMenu(this);
+    balloonMenu_->setObjectName(QStringLiteral("chkBalloonsMenu"));
+    QAction* bOnline = balloonMenu_->addAction(QStringLiteral("&User Guide-Online"));
+    bOnline->setObjectName(QStringLiteral("actBalloonOnline"));
+    connect(bOnline, &QAction::triggered, this,
+            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("R")); });
+    QAction* bLocal = balloonMenu_->addAction(QStringLiteral("&User Guide-Local"));
+    bLocal->setObjectName(QStringLiteral("actBalloonLocal"));
+    connect(bLocal, &QAction::triggered, this,
+            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("L")); });
+    connect(balloons_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { balloonMenu_->popup(balloons_->mapToGlobal(at)); });
+
+    setupBalloonSwitch(*this, balloons_);
+    watchBalloon(*this, balloons_, QStringLiteral("BLBALLOONS"), QStringLiteral("BL"));
+    watchBalloon(*this, uglink_, QStringLiteral("BLOPTIONS"), QStringLiteral("BL"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(formDesc, 0, 0, 1, 4);
+    grid->addWidget(head, 1, 0, 1, 4);
+    grid->addWidget(list_, 2, 0, 1, 4);
+    grid->addWidget(pathLabel, 3, 0);
+    grid->addWidget(path_, 3, 1, 1, 3);
+    grid->addWidget(nameLabel, 4, 0);
+    grid->addWidget(shortname_, 4, 1, 1, 2);
+    grid->addWidget(driveMsg_, 5, 1);
+    grid->addWidget(folderMsg_, 5, 2);
+    grid->addWidget(useThis_, 6, 3);
+    grid->addWidget(newButton, 6, 0, 1, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(balloons_);
+    bottom->addWidget(uglink_);
+    bottom->addStretch();
+    bottom->addWidget(helpButton);
+    bottom->addWidget(closeButton);
+    grid->addLayout(bottom, 7, 0, 1, 4);
+
+    drives_ = driveSource_();
+    const QString programFolder = QFileInfo(session().system().file()).absolutePath();
+    entries_ = targetDatabases(session(), drives_, programFolder);
+    for (const TargetEntry& e : std::as_const(entries_))
+        list_->addItem(e.text);
+    list_->setCurrentRow(0);
+    shortname_->setEnabled(false);
+    useThis_->setEnabled(false);
+    if (!(entries_.size() == 1 && entries_.first().recno == session().initno))
+        examine();
+    finishInit();
+}
+
+TargetDatabase::~TargetDatabase() = default;
+
+ScreenFactory TargetDatabase::factory(DriveSource drives, LinkOpener* links)
+{
+    return [drives, links](ScreenContext& context, const QVariantMap&,
+                           QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<TargetDatabase>(context, drives, links, parent);
+    };
+}
+
+void TargetDatabase::setWarning(QLabel* l, const QString& text, bool warning)
+{
+    l->setText(text);
+    l->setProperty("messageStyle", warning ? QStringLiteral("warning") : QStringLiteral("plain"));
+    l->setStyleSheet(warning ? kWarningSheet : QString());
+}
+
+void TargetDatabase::examine()
+{
+    shortname_->clear();
+    shortname_->setEnabled(false);
+    useThis_->setEnabled(false);
+    path_->clear();
+    local_.clear();
+    folderMsg_->hide();
+    setWarning(driveMsg_, QString(), false);
+
+    const int row = list_->currentRow();
+    if (row < 0 || row >= entries_.size()) {
+        prompter().message(QStringLiteral("Select a Folder"), kWarning, Icon::Question);
+        return;
+    }
+    const TargetEntry& entry = entries_[row];
+    if (entry.core) {
+        setWarning(driveMsg_, QStringLiteral("Drive is ready"), false);
+        // The folder with its drive letter, so the choice names one place.
+        path_->setText(entry.location);
+        local_ = entry.localPath;
+    } else {
+        if (entry.recno == session().initno)
+            return;
+        const auto reg = plantdata::registerRow(session().system(), entry.dbno);
+        if (!reg)
+            return;
+        drives_ = driveSource_();
+        shortname_->setText(reg->shortname.trimmed());
+        shortname_->setEnabled(true);
+        const plantdata::RegisterCheck check = plantdata::checkRegistered(session().system(), drives_, *reg);
+        if (check.typeMismatch)
+            prompter().message(
+                QStringLiteral("ERROR: Drivetype found does not match value expected\n\nDrive letter: ") +
+                    QString(check.letter).toLower() + QStringLiteral("\nActual Device Type   : ") +
+                    QString::number(check.typeMismatch->first).rightJustified(10) +
+                    QStringLiteral("\nExpected Device Type : ") +
+                    QString::number(check.typeMismatch->second).rightJustified(10),
+                kWarning, Icon::Question);
+        if (!check.found) {
+            setWarning(driveMsg_, QStringLiteral("Drive is NOT READY or INVALID"), true);
+            return;
+        }
+        setWarning(driveMsg_, QStringLiteral("Drive is ready"), false);
+        path_->setText(check.fullPath);
+        folderMsg_->show();
+        if (!check.folderExists) {
+            setWarning(folderMsg_, QStringLiteral("Folder does not exist"), true);
+            return;
+        }
+        if (reg->masterdb) {
+            // A master is reference data for every database: it never receives copies.
+            setWarning(folderMsg_, QStringLiteral("Master database: cannot receive a copy"), true);
+            return;
+        }
+        local_ = check.local;
+    }
+    folderMsg_->show();
+    setWarning(folderMsg_, QStringLiteral("Folder Exists"), false);
+    useThis_->setEnabled(true);
+}
+
+void TargetDatabase::useThis()
+{
+    setResult(QStringLiteral("copypath"), path_->text());
+    setResult(QStringLiteral("localpath"), local_);
+    accept();
+}
+
+void TargetDatabase::showGuide(const QString& code, const QString& where)
+{
+    plantdata::showUGpage(session(), prompter(), *links_, code, where, &drives_);
+}
+
+bool TargetDatabase::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == uglink_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        showGuide(kGuideCode, session().puUserGuid);
+        return true;
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+} // namespace mb::commands

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "commands/PlantCopy.h"
+#include "frame/screens/Screen.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QCheckBox;
+
+namespace mb {
+class LinkOpener;
+}
+
+namespace mb::commands {
+
+// ZK604S30: picks the database that is to receive a copy of a plant. Lists
+// the known databases of drive C and the core database (the program folder's
+// own) when that is not registered; examines the entry in hand (its disk
+// found by volume serial, the folder tested, the letter noted in dblist) and
+// hands the folder back as "copypath" (stored form, shown in the path box)
+// and "localpath" (the folder here). Closed without a choice: no results.
+class TargetDatabase : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("ZK604S30");
+    static inline const QString kHelpCode = QStringLiteral("ZK604S3001");
+    static inline const QString kGuideCode = QStringLiteral("UG481S0101");
+    static inline const QString kGuideMenuCode = QStringLiteral("UG681S0101");
+
+    // Scans the drives now (bounded by the scan's time-out).
+    using DriveSource = std::function<volumes::DriveTable()>;
+
+    TargetDatabase(ScreenContext& context, DriveSource drives = {}, LinkOpener* links = nullptr,
+                   QWidget* parent = nullptr);
+    ~TargetDatabase() override;
+    static ScreenFactory factory(DriveSource drives = {}, LinkOpener* links = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void examine();
+    void useThis();
+    void showGuide(const QString& code, const QString& where);
+    void setWarning(QLabel* label, const QString& text, bool warning);
+
+    DriveSource driveSource_;
+    std::unique_ptr<LinkOpener> ownLinks_;
+    LinkOpener* links_ = nullptr;
+    volumes::DriveTable drives_;
+    QVector<TargetEntry> entries_;
+    QString local_; // the folder here of the entry examined
+
+    QListWidget* list_ = nullptr;
+    QLineEdit* path_ = nullptr;
+    QLineEdit* shortname_ = nullptr;
+    QLabel* driveMsg_ = nullptr;
+    QLabel* folderMsg_ = nullptr;
+    QPushButton* useThis_ = nullptr;
+    QCheckBox* balloons_ = nullptr;
+    QLabel* uglink_ = nullptr;
+    QMenu* guideMenu_ = nullptr;
+    QMenu* balloonMenu_ = nullptr;
+};
+
+} // namespace mb::commands

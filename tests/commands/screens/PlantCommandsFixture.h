@@ -1,0 +1,58 @@
+#pragma once
+
+#include "commands/screens/CommandsFixture.h"
+#include "commands/screens/PlantCommands.h"
+#include "mainwindow/screens/ListModels.h"
+#include "mainwindow/screens/PlantsPage.h"
+
+#include <QListView>
+
+#include <optional>
+
+namespace mb::test {
+
+// The commands' window with every screen the plant commands open stood in
+// (closing at once, nothing added), and ways to choose a list line without
+// clicking it.
+class PlantCommandsTest : public CommandsTest {
+protected:
+    PlantCommandsTest()
+    {
+        for (const char* name : {"ZK100S33", "ZK100S61", "ZK100S58", "ZK100S67", "ZK100S79", "ZK100S51",
+                                 "ZK100S18", "ZK100S41", "ZK629S02", "ZK604S03", "ZK604S23", "ZK100S30",
+                                 "ZK604S20", "ZK100S01", "ZK100S00", "ZK100S40", "ZK100S23"})
+            opener.standIn(QString::fromLatin1(name), ChildResult{});
+    }
+
+    qint64 currentPlant() const { return session.plant("plantno").toLongLong(); }
+
+    QListView* view(const char* list) { return widget<QListView>(window.get(), QString::fromLatin1(list)); }
+    // Chooses a line as the keyboard would, running no click.
+    void choose(const char* list, int row) { selectListRow(*view(list), row); }
+    void choosePlant(const char* list, const QString& text)
+    {
+        const int row = rowOf(QString::fromLatin1(list), text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        choose(list, row);
+    }
+    // The Plants page listing `letter`, its first line clicked.
+    void listLetter(const QString& letter) { window->plantsPage()->letterClicked(letter); }
+
+    // The Sprees list as a line the test names (none: no line selected).
+    std::optional<ListPick> spreeLine;
+    int spreeClicks = 0;
+    void standInSprees()
+    {
+        window->hooks().spreesLine = [this] { return spreeLine; };
+        window->hooks().clickSpreesLine = [this] { ++spreeClicks; };
+    }
+
+    const ScriptedOpener::Call* lastCall() const
+    {
+        return opener.calls().isEmpty() ? nullptr : &opener.calls().last();
+    }
+    int calls() const { return int(opener.calls().size()); }
+    int shown() const { return int(prompter.shown().size()); }
+};
+
+} // namespace mb::test

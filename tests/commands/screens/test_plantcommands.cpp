@@ -1,0 +1,421 @@
+#include "PlantCommandsFixture.h"
+
+#include "mainwindow/ScreenState.h"
+#include "mainwindow/screens/GardensPage.h"
+
+#include <QTabWidget>
+
+#include <functional>
+
+namespace mb::test {
+namespace {
+
+using Page = MainWindow::Page;
+using Command = std::function<void(MainWindow&)>;
+
+class PlantCommandsScreenTest : public PlantCommandsTest {};
+
+// The window on the Gardens page (Bob's Greenhouse: Acer, its adding line, Rosa).
+TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelectedLine)
+{
+    add("genstru", {{"genuscd", 201}, {"soncd", 2}, {"divdesc", "Dissectum"}});
+    add("genstru", {{"genuscd", 202}, {"soncd", 2}, {"divdesc", "Hybrid Teas"}});
+    add("reviews", {{"plantno", 102}, {"sorpflag", "S"}});
+    add("reviews", {{"plantno", 102}, {"sorpflag", " "}});
+    MainWindow& w = startWithCommands();
+    w.listOptions.prefs.allowColor = true;
+    const struct {
+        const char* what;
+        Command run;
+        const char* screen;
+        QVariantMap args;
+    } cases[] = {
+        {"mugoogle", commands::mugoogle, "ZK100S33", {{"mode", "MY"}}},
+        {"murhs", commands::murhs, "ZK100S61", {}},
+        {"muwhohas", commands::muwhohas, "ZK100S58", {{"page", "G"}}},
+        {"muwhosells: seed offers only", commands::muwhosells, "ZK100S58", {{"page", "S"}}},
+        {"mubrother", commands::mubrother, "ZK100S67", {}},
+        {"mudymo", commands::mudymo, "ZK100S79", {}},
+        {"muprint ZK100S18",
+         [](MainWindow& m) { commands::muprint(m, "ZK100S18"); },
+         "ZK100S18",
+         {{"caller", "ZK604S01"}}},
+        {"muprint other", [](MainWindow& m) { commands::muprint(m, "ZK100S41"); }, "ZK100S41", {}},
+        {"mudivs", commands::mudivs, "ZK604S03", {}},
+        {"mualldata",
+         commands::mualldata,
+         "ZK604S23",
+         {{"allowCOLOR", true},
+          {"allowPLTYP", false},
+          {"allowDIV", true},
+          {"allowPBR", true},
+          {"allowAGM", true},
+          {"allowSYMBOL", true}}},
+    };
+    // A plant line, and the adding line standing for its plant, on both pages.
+    const struct {
+        Page page;
+        const char* line;
+        int plantno;
+    } lines[] = {{MainWindow::PgG, "Rosa", 102},
+                 {MainWindow::PgG, "Click to ADD", 101},
+                 {MainWindow::PgP, "Rosa", 102}};
+    for (const auto& l : lines) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " on " + l.line);
+            if (l.plantno == 101 && QString::fromLatin1(c.what).startsWith("muwhosells"))
+                continue; // Acer has no offers
+            if (l.page == MainWindow::PgP) {
+                listLetter("R");
+            } else {
+                w.showPage(l.page);
+                clickPlant("GPLTSx", "Acer"); // its adding line opens under it
+            }
+            choosePlant(l.page == MainWindow::PgP ? "mypltsx" : "GPLTSx", l.line);
+            session.setPlant("plantno", 0);
+            const int before = calls();
+            c.run(w);
+            ASSERT_EQ(calls(), before + 1);
+            EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
+            EXPECT_EQ(lastCall()->args, c.args);
+            EXPECT_EQ(currentPlant(), l.plantno) << "plants stands on the line's plant";
+        }
+    }
+    EXPECT_EQ(w.Pointerset, true);
+    EXPECT_EQ(w.gotPlantno, 102);
+    EXPECT_EQ(session.hasdivs, true) << "Rosa's genus has divisions";
+}
+
+TEST_F(PlantCommandsScreenTest, NoLineOrAHeadingLineStopsEveryRuleWithItsOwnMessage)
+{
+    MainWindow& w = startWithCommands();
+    standInSprees();
+    const qint64 initno = session.initno;
+    const std::optional<ListPick> none;
+    const std::optional<ListPick> heading = ListPick{initno, 0};
+    const QString clickPlant = "Click to select a Plant from the list";
+    const QString orSpecimen = "Click to select a Plant or Specimen and try again";
+    const struct {
+        Page page;
+        std::optional<ListPick> line;
+        const char* what;
+        Command run;
+        QString message; // empty: silent
+    } cases[] = {
+        {MainWindow::PgP, none, "mugoogle", commands::mugoogle, clickPlant},
+        {MainWindow::PgG, none, "mugoogle", commands::mugoogle, "Select a Plant from the list"},
+        {MainWindow::PGSpre, none, "mugoogle", commands::mugoogle, "Select a Plant"},
+        {MainWindow::PgP, heading, "mugoogle", commands::mugoogle, "Select a Plant"},
+        {MainWindow::PgO, none, "mugoogle", commands::mugoogle, "Not coded yet"},
+        {MainWindow::PgO, none, "murhs falls back on the Gardens line", commands::murhs,
+         "Select a Plant from the list"},
+        {MainWindow::PgG, none, "mubrother", commands::mubrother, clickPlant},
+        {MainWindow::PGSpre, heading, "mubrother", commands::mubrother, {}},
+        {MainWindow::PgF, none, "mudymo", commands::mudymo, "Not coded for this page"},
+        {MainWindow::PgP, heading, "muwhohas", commands::muwhohas, orSpecimen},
+        {MainWindow::PGSpre, none, "mudivs", commands::mudivs, orSpecimen},
+        {MainWindow::PgS, none, "mualldata", commands::mualldata, {}},
+        {MainWindow::PgO, none, "muwhosells", commands::muwhosells, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " on page " + std::to_string(int(c.page)));
+        w.showPage(c.page);
+        // Every list answers with the case's line, whichever the command reads.
+        const std::optional<ListPick> line = c.line;
+        w.hooks().plantsLine = [line] { return line; };
+        w.hooks().gardensLine = [line] { return line; };
+        spreeLine = line;
+        const int before = calls();
+        const int messages = shown();
+        c.run(w);
+        EXPECT_EQ(calls(), before) << "no screen opens";
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(shown(), messages);
+        } else {
+            ASSERT_EQ(shown(), messages + 1);
+            EXPECT_EQ(prompter.last()->text, c.message);
+            EXPECT_EQ(prompter.last()->title, QStringLiteral("Warning"));
+        }
+    }
+}
+
+TEST_F(PlantCommandsScreenTest, APlantGoneFromPlantsIsToldOrPassedOverByEachRule)
+{
+    MainWindow& w = startWithCommands();
+    choosePlant("GPLTSx", "Rosa");
+    data().markDeleted("plants", recnoOf(102));
+    const struct {
+        const char* what;
+        Command run;
+        QString message;
+    } cases[] = {
+        {"mugoogle", commands::mugoogle, "Not found in PLANTS"},
+        {"mubrother", commands::mubrother, "Not found in PLANTS"},
+        {"mudivs", commands::mudivs, "Not found in PLANTS"},
+        {"mualldata", commands::mualldata, "ERROR:- Original record not found"},
+        {"muwhohas", commands::muwhohas, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int messages = shown();
+        c.run(w);
+        EXPECT_TRUE(opener.calls().isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(shown(), messages);
+        } else {
+            EXPECT_EQ(prompter.last()->text, c.message);
+        }
+    }
+}
+
+TEST_F(PlantCommandsScreenTest, TheSearchCommandsBlankTheChannelAndReArmThePlantToolbarWhenToolbarsAreOn)
+{
+    MainWindow& w = startWithCommands();
+    const struct {
+        const char* what;
+        Command run;
+    } cases[] = {{"mugoogle", commands::mugoogle},
+                 {"murhs", commands::murhs},
+                 {"muwhohas", commands::muwhohas},
+                 {"muwhosells", commands::muwhosells}};
+    for (const bool toolbars : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (toolbars ? " with toolbars" : " without toolbars"));
+            choosePlant("GPLTSx", "Rosa");
+            session.puShowS6970 = toolbars;
+            w.wf604 = Wf604{recnoOf(101), 7, "GOOGLE", "NOTES", "Y"};
+            w.timercode.clear();
+            c.run(w);
+            EXPECT_EQ(w.editrecno, recnoOf(102));
+            EXPECT_EQ(w.wf604.wfPLTrecno, recnoOf(102)) << "the channel names the plant acted on";
+            EXPECT_EQ(w.wf604.wfSMNrecno, 0);
+            EXPECT_TRUE(w.wf604.PLToption.isEmpty());
+            EXPECT_TRUE(w.wf604.SMNoption.isEmpty());
+            EXPECT_TRUE(w.wf604.addtospree.isEmpty());
+            EXPECT_TRUE(w.offdoing().isEmpty());
+            EXPECT_EQ(w.timercode, toolbars ? QStringLiteral("DoZK100S70") : QString());
+        }
+    }
+    // The other commands leave the toolbar alone.
+    session.puShowS6970 = true;
+    w.timercode.clear();
+    commands::mubrother(w);
+    commands::muprint(w, "ZK100S18");
+    EXPECT_TRUE(w.timercode.isEmpty());
+}
+
+TEST_F(PlantCommandsScreenTest, TheSearchCommandsCloseAWindowThatIsEndingAndOpenNothing)
+{
+    MainWindow& w = startWithCommands();
+    choosePlant("GPLTSx", "Rosa");
+    session.getoutprog = true;
+    commands::mugoogle(w);
+    EXPECT_TRUE(opener.calls().isEmpty());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PlantCommandsScreenTest, AfterTheScreenTheQuitChainEndsTheWindowOrStopsAtIt)
+{
+    MainWindow& w = startWithCommands();
+    choosePlant("GPLTSx", "Rosa");
+    session.goscreen1 = true;
+    commands::murhs(w);
+    EXPECT_FALSE(session.goscreen1) << "a screen closing on goscreen1 leaves the window open";
+    EXPECT_TRUE(w.isVisible());
+
+    opener.standIn("ZK100S58", [this](const QVariantMap&, Screen&) {
+        session.getoutprog = true;
+        return ChildResult{};
+    });
+    session.puShowS6970 = true;
+    w.timercode.clear();
+    commands::muwhohas(w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.timercode.isEmpty()) << "no toolbar for a window that has gone";
+}
+
+TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOnTheChannelsPlant)
+{
+    add("genstru", {{"genuscd", 202}, {"soncd", 2}, {"divdesc", "Hybrid Teas"}});
+    MainWindow& w = startWithCommands();
+    w.showPage(MainWindow::PgO); // no line needed: the channel names the plant
+    const struct {
+        const char* code;
+        const char* screen; // null: nothing opens
+    } cases[] = {
+        {"GLOBCG", "CG"}, {"GLOBPC", "PC"}, {"GLOBPD", "PD"}, {"GLOBXX", nullptr}, {"GLOB", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        w.wf604 = Wf604{};
+        w.wf604.wfPLTrecno = recnoOf(102);
+        w.wf604.PLToption = QString::fromLatin1(c.code);
+        session.hasdivs = false;
+        const int before = calls();
+        commands::muglobal(w);
+        EXPECT_EQ(currentPlant(), 102);
+        EXPECT_EQ(session.plant("genuscd").toInt(), 202);
+        EXPECT_TRUE(session.hasdivs);
+        if (!c.screen) {
+            EXPECT_EQ(calls(), before);
+            continue;
+        }
+        ASSERT_EQ(calls(), before + 1);
+        EXPECT_EQ(lastCall()->name, QStringLiteral("ZK100S30"));
+        EXPECT_EQ(lastCall()->args, (QVariantMap{{"screen", c.screen}, {"caller", "ZK641S01"}}));
+    }
+    // A record that is no longer there opens nothing.
+    w.wf604.PLToption = "GLOBCG";
+    w.wf604.wfPLTrecno = 9999;
+    const int before = calls();
+    commands::muglobal(w);
+    EXPECT_EQ(calls(), before);
+}
+
+TEST_F(PlantCommandsScreenTest, MuprintlabelsCountsPlantLinesNotTheHeadersAboveThem)
+{
+    MainWindow& w = startWithCommands();
+    const qint64 initno = session.initno;
+    auto line = [](const char* text, qint64 plantno, qint64 ref) {
+        return mainwindow::ListLine{QString::fromLatin1(text), plantno, ref, 0, 0, 0, false};
+    };
+    const struct {
+        const char* what;
+        mainwindow::ListLines lines;
+        QVariantList labels; // empty: refused
+    } cases[] = {
+        {"the empty list", {line("None", initno, 0)}, {}},
+        {"the filter's message only",
+         {line("None", initno, 0), line("FILTER IS ON - No plants found", initno, 0)},
+         {}},
+        {"an adding line alone", {line("Click to ADD a specimen", 101, initno)}, {}},
+        {"plants under the filter's header lines",
+         {line("-----", initno, 0), line("FILTER is ON. 2 plants have been excluded", initno, 0),
+          line("Acer palmatum", 101, 0), line("  A1 x 1", 101, 55),
+          line("Click to ADD a specimen", 101, initno), line("Rosa 'Peace'", 102, 0)},
+         {QVariantMap{{"text", "Acer palmatum"}, {"plantno", 101}},
+          QVariantMap{{"text", "Rosa 'Peace'"}, {"plantno", 102}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.myPLTS.lines = c.lines;
+        w.showPage(MainWindow::PgO); // the Plants list counts whichever page is active
+        const int before = calls();
+        const int messages = shown();
+        commands::muprintlabels(w);
+        if (c.labels.isEmpty()) {
+            EXPECT_EQ(calls(), before);
+            ASSERT_EQ(shown(), messages + 1);
+            EXPECT_EQ(prompter.last()->text, QStringLiteral("No Plants Selected"));
+            EXPECT_EQ(prompter.last()->title, QStringLiteral("Hint"));
+            continue;
+        }
+        ASSERT_EQ(calls(), before + 1);
+        EXPECT_EQ(lastCall()->name, QStringLiteral("ZK100S51"));
+        EXPECT_EQ(lastCall()->args.value("plants").toList(), c.labels);
+    }
+}
+
+TEST_F(PlantCommandsScreenTest, MudivsNeedsDivisionsAndRefillsOnlyThePlantsAndGardensLists)
+{
+    MainWindow& w = startWithCommands();
+    standInSprees();
+    choosePlant("GPLTSx", "Rosa");
+    commands::mudivs(w);
+    EXPECT_TRUE(opener.calls().isEmpty());
+    ASSERT_NE(prompter.last(), nullptr);
+    EXPECT_TRUE(prompter.last()->text.startsWith("This Genus does not have Divisions defined yet\n\n"));
+    EXPECT_EQ(prompter.last()->title, QStringLiteral("Information"));
+
+    add("genstru", {{"genuscd", 202}, {"soncd", 2}, {"divdesc", "Hybrid Teas"}});
+    // The divisions screen renames the plant: a refilled list shows the new name.
+    QString rename = "Iceberg";
+    opener.standIn("ZK604S03", [this, &rename](const QVariantMap&, Screen&) {
+        data().update("plants", recnoOf(102), {{"cultivar", rename}});
+        return ChildResult{};
+    });
+    const struct {
+        Page page;
+        const char* list; // null: no list refilled
+    } cases[] = {{MainWindow::PgG, "GPLTSx"}, {MainWindow::PgP, "mypltsx"}, {MainWindow::PGSpre, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.page));
+        if (c.page == MainWindow::PgP)
+            listLetter("R");
+        w.showPage(c.page);
+        if (c.list)
+            choosePlant(c.list, "Rosa");
+        spreeLine = ListPick{102, 0};
+        rename = rename == "Iceberg" ? "Queen Elizabeth" : "Iceberg";
+        commands::mudivs(w);
+        EXPECT_EQ(lastCall()->name, QStringLiteral("ZK604S03"));
+        if (!c.list)
+            continue;
+        EXPECT_GE(rowOf(c.list, rename), 0) << "the list is filled again";
+        if (c.page == MainWindow::PgP) {
+            EXPECT_EQ(selectedListRow(*view(c.list)), 0) << "its first line chosen";
+        }
+    }
+    EXPECT_EQ(spreeClicks, 0);
+}
+
+TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSuppliersBuyListAfterwards)
+{
+    gardener(3, "Plants to buy", "", false);
+    area(3, 1, "Green Nursery", 1);
+    area(3, 2, "Seed House", 2);
+    place(3, 2, 102);
+    MainWindow& w = startWithCommands();
+    ASSERT_EQ(w.activePage(), MainWindow::PgG);
+    qint64 reported = 2;
+    opener.standIn("ZK604S20", [&reported](const QVariantMap&, Screen&) {
+        ChildResult r;
+        r.values.insert("suppno", reported);
+        return r;
+    });
+    commands::musuppcats(w);
+    EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
+    EXPECT_EQ(mainwindow::rowOfKey(session.gr, 3), session.grindx);
+    EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
+    ASSERT_EQ(w.gPLTS.lines.value(0).plantno, 102);
+    EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
+    EXPECT_EQ(w.editrecno, recnoOf(102)) << "the first line is clicked on the Gardens page";
+
+    // Now the buy list is the area shown; a supplier of 0 leaves the page alone.
+    reported = 0;
+    session.areaindx = 1;
+    w.hooks().requeryGardenLists();
+    commands::musuppcats(w);
+    EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 1}}));
+    EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Green Nursery"));
+
+    // From another page the list is refreshed but not clicked.
+    reported = 2;
+    w.showPage(MainWindow::PgO);
+    w.editrecno = 0;
+    commands::musuppcats(w);
+    EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
+    EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
+    EXPECT_EQ(w.editrecno, 0);
+}
+
+TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverTheListedPlantsWithoutShadeOrOffdoing)
+{
+    MainWindow& w = startWithCommands();
+    QString offdoing = "unset";
+    opener.standIn("ZK629S02", [&offdoing](const QVariantMap&, Screen& caller) {
+        offdoing = caller.offdoing();
+        return ChildResult{};
+    });
+    session.goscreen1 = true;
+    commands::mutasksevents(w);
+    EXPECT_TRUE(offdoing.isEmpty());
+    EXPECT_FALSE(session.goscreen1);
+    EXPECT_EQ(lastCall()->args.value("plants").toList(), (QVariantList{101, 102})) << "the Gardens list";
+
+    listLetter("R");
+    commands::mutasksevents(w);
+    EXPECT_EQ(lastCall()->args.value("plants").toList(), (QVariantList{102})) << "the Plants list";
+}
+
+} // namespace
+} // namespace mb::test
