@@ -2,6 +2,8 @@
 
 #include "photostore/PhotoRecord.h"
 #include "plantdata/Masters.h"
+#include "plantdata/RowMaps.h"
+#include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/paths/CaseLookup.h"
@@ -23,26 +25,14 @@ namespace mb::commands {
 
 namespace {
 
-using Row = QVariantMap;
+using Row = plantdata::RowMap;
+using plantdata::familyCode;
+using plantdata::fieldsOf;
+using plantdata::firstRow;
 
 const QString kCommonNameGenus = QStringLiteral("Common Name Plants");
 const QString kPlaceholder = QStringLiteral("Click the NEW button to begin");
 const QString kCoreName = QStringLiteral("Core Database");
-
-// A specdata row that is a division's notes row rather than a species.
-const QString kNotDivisionRow = QStringLiteral("NOT (divcd <> 0 AND speciescd = divcd)");
-
-std::optional<Row> firstRow(const db::Database& db, const QString& sql, const QVariantList& params)
-{
-    auto st = db.prepare(sql);
-    st.bindAll(params);
-    if (!st.next())
-        return std::nullopt;
-    Row r;
-    for (int c = 0; c < st.columnCount(); ++c)
-        r.insert(st.columnName(c).toLower(), st.value(c));
-    return r;
-}
 
 // The live row of `table` whose `key` is `code`, first by record number.
 std::optional<Row> rowByCode(const db::Database& db, const QString& table, const QString& key,
@@ -64,22 +54,6 @@ qint64 number(const Row& r, const QString& field)
     return r.value(field).toLongLong();
 }
 
-// Only the fields of `table`'s layout, without the table layer's own columns.
-Row fieldsOf(const db::Database& db, const QString& table, const Row& values)
-{
-    Row out;
-    if (const db::TableDef* t = db.schema().table(table))
-        for (const db::FieldDef& f : t->fields)
-            if (values.contains(f.name))
-                out.insert(f.name, values.value(f.name));
-    return out;
-}
-
-QString familyCode(const QString& ucode, qint64 famno)
-{
-    return ucode.trimmed() + QString::number(famno).rightJustified(3, QLatin1Char(' '));
-}
-
 std::filesystem::path fsPath(const QString& p)
 {
     return std::filesystem::path(QFile::encodeName(p).toStdString());
@@ -95,12 +69,6 @@ bool sameFile(const QString& a, const QString& b)
     std::error_code ec;
     const bool same = std::filesystem::equivalent(fsPath(a), fsPath(b), ec);
     return !ec && same;
-}
-
-// The highest of a few "highest + 1" keys, deleted rows counted.
-qint64 highestNext(std::initializer_list<qint64> keys)
-{
-    return *std::max_element(keys.begin(), keys.end());
 }
 
 // What is read of the open database before the target is touched.
@@ -171,12 +139,8 @@ CopyOutcome readSource(const db::Database& src, qint64 recno, Source& out)
         QStringLiteral("SELECT * FROM plantpic WHERE deleted = 0 AND plantno = ? ORDER BY picno, recno"));
     links.bind(1, number(*plant, QStringLiteral("plantno")));
     QVector<Row> linkRows;
-    while (links.next()) {
-        Row r;
-        for (int c = 0; c < links.columnCount(); ++c)
-            r.insert(links.columnName(c).toLower(), links.value(c));
-        linkRows << r;
-    }
+    while (links.next())
+        linkRows << plantdata::rowOf(links);
     for (const Row& link : std::as_const(linkRows)) {
         const auto photo = rowByCode(src, QStringLiteral("picheads"), QStringLiteral("picno"),
                                      link.value(QStringLiteral("picno")));
@@ -221,40 +185,32 @@ public:
     {
         Genus g;
         const QString name = src.commonName ? QString() : text(src.genus, QStringLiteral("genus"));
-        std::optional<Row> found;
-        bool rowMissing = false;
+        std::optional<plantdata::TaxonName> plantsGenus;
         if (!name.isEmpty()) {
             // The genus row that plants use wins over a stray one of the same name.
-            found = firstRow(
+            const auto found = firstRow(
                 t_,
                 QStringLiteral("SELECT genuscd, genus, familycd FROM gendata g WHERE deleted = 0 AND "
                                "mupper(genus) = mupper(?) ORDER BY EXISTS (SELECT 1 FROM plants p "
                                "WHERE p.deleted = 0 AND p.genuscd = g.genuscd) DESC, recno LIMIT 1"),
                 {name});
-            if (!found) {
-                found = firstRow(t_,
-                                 QStringLiteral("SELECT genuscd, genus FROM plants WHERE deleted = 0 AND "
-                                                "mupper(genus) = mupper(?) ORDER BY recno LIMIT 1"),
-                                 {name});
-                rowMissing = found.has_value();
+            if (found) {
+                g.code = number(*found, QStringLiteral("genuscd"));
+                g.name = text(*found, QStringLiteral("genus"));
+                g.familycd = text(*found, QStringLiteral("familycd"));
+                return g;
             }
+            plantsGenus = plantdata::genusOfPlants(t_, name);
         }
-        if (found && !rowMissing) {
-            g.code = number(*found, QStringLiteral("genuscd"));
-            g.name = text(*found, QStringLiteral("genus"));
-            g.familycd = text(*found, QStringLiteral("familycd"));
-            return g;
-        }
-        if (found) {
+        if (plantsGenus) {
             // Plants of the genus without its gendata row: the row is made under their code.
-            g.code = number(*found, QStringLiteral("genuscd"));
-            g.name = text(*found, QStringLiteral("genus"));
+            g.code = plantsGenus->code;
+            g.name = plantsGenus->name;
         } else {
-            g.code = highestNext({t_.nextKey(QStringLiteral("plants"), QStringLiteral("genuscd")),
-                                  t_.nextKey(QStringLiteral("gendata"), QStringLiteral("genuscd"))});
+            g.code = plantdata::newGenusCode(t_);
             g.name = name;
         }
-        g.familycd = placeFamily(src.familyName, g.familyAdded);
+        g.familycd = plantdata::placeFamily(t_, src.familyName, &g.familyAdded);
         Row row = fieldsOf(t_, QStringLiteral("gendata"), src.genus);
         row.insert(QStringLiteral("genuscd"), g.code);
         row.insert(QStringLiteral("familycd"), g.familycd);
@@ -265,67 +221,14 @@ public:
         return g;
     }
 
-    struct Species {
-        qint64 code = 0;
-        QString name;
-        bool added = false;
-    };
-
-    Species placeSpecies(const Source& src, qint64 genuscd)
+    plantdata::SpeciesPlace placeSpecies(const Source& src, qint64 genuscd)
     {
-        Species sp;
-        sp.name = text(src.plant, QStringLiteral("species"));
+        QString name = text(src.plant, QStringLiteral("species"));
         const qint64 divcd = number(src.plant, QStringLiteral("divcd"));
         if (divcd != 0 && number(src.plant, QStringLiteral("speciescd")) == divcd)
-            sp.name.clear();
-        if (sp.name.isEmpty()) {
-            sp.code = 1;
-        } else if (const auto row =
-                       firstRow(t_,
-                                QStringLiteral("SELECT speciescd, species FROM specdata WHERE "
-                                               "deleted = 0 AND genuscd = ? AND mupper(species) = "
-                                               "mupper(?) AND %1 ORDER BY recno LIMIT 1")
-                                    .arg(kNotDivisionRow),
-                                {genuscd, sp.name})) {
-            sp.code = number(*row, QStringLiteral("speciescd"));
-            sp.name = text(*row, QStringLiteral("species"));
-            return sp;
-        } else if (const auto plant =
-                       firstRow(t_,
-                                QStringLiteral("SELECT speciescd, species FROM plants WHERE "
-                                               "deleted = 0 AND genuscd = ? AND mupper(species) = "
-                                               "mupper(?) ORDER BY recno LIMIT 1"),
-                                {genuscd, sp.name})) {
-            sp.code = number(*plant, QStringLiteral("speciescd"));
-            sp.name = text(*plant, QStringLiteral("species"));
-        } else {
-            // Species codes share their numbers with the genus' divisions.
-            const QString where = QStringLiteral("genuscd = ?");
-            sp.code = std::max<qint64>(
-                2, highestNext({t_.nextKey(QStringLiteral("specdata"), QStringLiteral("speciescd"), true,
-                                           where, {genuscd}),
-                                t_.nextKey(QStringLiteral("plants"), QStringLiteral("speciescd"), true, where,
-                                           {genuscd}),
-                                t_.nextKey(QStringLiteral("genstru"), QStringLiteral("soncd"), true, where,
-                                           {genuscd})}));
-        }
-        const bool present =
-            firstRow(t_,
-                     QStringLiteral(
-                         "SELECT recno FROM specdata WHERE deleted = 0 AND genuscd = ? AND speciescd = ? "
-                         "LIMIT 1"),
-                     {genuscd, sp.code})
-                .has_value();
-        if (present)
-            return sp;
-        Row row = fieldsOf(t_, QStringLiteral("specdata"), src.species);
-        row.insert(QStringLiteral("genuscd"), genuscd);
-        row.insert(QStringLiteral("speciescd"), sp.code);
-        row.insert(QStringLiteral("species"), sp.name);
-        row.insert(QStringLiteral("divcd"), 0);
-        t_.insert(QStringLiteral("specdata"), row);
-        sp.added = true;
-        return sp;
+            name.clear();
+        return plantdata::placeSpecies(t_, genuscd, name,
+                                       fieldsOf(t_, QStringLiteral("specdata"), src.species));
     }
 
     // The plant type code when the target knows it, else empty.
@@ -341,7 +244,8 @@ public:
         return known ? group : QString();
     }
 
-    qint64 addPlant(const Source& src, const Genus& g, const Species& sp, const QString& group)
+    qint64 addPlant(const Source& src, const Genus& g, const plantdata::SpeciesPlace& sp,
+                    const QString& group)
     {
         const qint64 plantno = t_.nextKey(QStringLiteral("plants"), QStringLiteral("plantno"));
         Row row = fieldsOf(t_, QStringLiteral("plants"), src.plant);
@@ -382,23 +286,6 @@ public:
     }
 
 private:
-    QString placeFamily(const QString& name, bool& added)
-    {
-        if (name.isEmpty())
-            return {};
-        if (const auto f = firstRow(t_,
-                                    QStringLiteral("SELECT ucode, famno FROM families WHERE deleted = 0 AND "
-                                                   "mupper(family) = mupper(?) ORDER BY recno LIMIT 1"),
-                                    {name}))
-            return familyCode(text(*f, QStringLiteral("ucode")), number(*f, QStringLiteral("famno")));
-        const qint64 famno = t_.nextKey(QStringLiteral("families"), QStringLiteral("famno"));
-        t_.insert(QStringLiteral("families"), {{QStringLiteral("family"), name},
-                                               {QStringLiteral("famno"), famno},
-                                               {QStringLiteral("ucode"), QStringLiteral("I")}});
-        added = true;
-        return familyCode(QStringLiteral("I"), famno);
-    }
-
     // The target's folder row of the same path; added when it has none.
     qint64 folderCode(const std::optional<Row>& src)
     {
@@ -566,7 +453,7 @@ PlantCopy copyPlant(const Session& s, qint64 recno, const QString& folder, const
         db::Transaction tx(*target);
         TargetWriter w(*target);
         const TargetWriter::Genus g = w.placeGenus(src);
-        const TargetWriter::Species sp = w.placeSpecies(src, g.code);
+        const plantdata::SpeciesPlace sp = w.placeSpecies(src, g.code);
         const QString group = text(src.plant, QStringLiteral("group"));
         const QString known = w.knownGroup(group);
         if (known.isEmpty())
@@ -644,18 +531,7 @@ QVector<TargetEntry> targetDatabases(const Session& s, const volumes::DriveTable
         out << p;
         return out;
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const TargetEntry& a, const TargetEntry& b) { return a.location < b.location; });
-    qsizetype width = 10;
-    for (const TargetEntry& e : std::as_const(out))
-        width = std::max(width, e.shortname.size());
-    for (TargetEntry& e : out) {
-        const QString mark = e.mainmaster ? QStringLiteral("MainMaster")
-                             : e.masterdb ? QStringLiteral("**Master**")
-                                          : QString(10, QLatin1Char(' '));
-        e.text = mark + QStringLiteral(" | ") + e.shortname.leftJustified(width, QLatin1Char(' '), true) +
-                 QStringLiteral(" | ") + e.location;
-    }
+    plantdata::lineUpKnownDatabases(out, &TargetEntry::location);
     return out;
 }
 

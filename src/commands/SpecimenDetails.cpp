@@ -1,5 +1,6 @@
 #include "commands/SpecimenDetails.h"
 
+#include "commands/SpreeRecords.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 
@@ -216,6 +217,36 @@ QString priceLine(PriceKind kind, double qty, double price, double priceQty)
                 : QStringLiteral("Sell? - Unable to calculate");
 }
 
+std::optional<QString> batchLine(const db::Database& db, qint64 batchno)
+{
+    if (batchno <= 0)
+        return std::nullopt;
+    const auto b = firstRow(db,
+                            QStringLiteral("SELECT batchref FROM batches WHERE batchno = ? AND deleted = 0 "
+                                           "ORDER BY recno LIMIT 1"),
+                            {batchno});
+    if (!b)
+        return std::nullopt;
+    return QStringLiteral("Batch:- ") % b->at(0).toString();
+}
+
+QString locationLine(const db::Database& db, qint64 grno, qint64 gnareacd)
+{
+    QString location = QStringLiteral("Location:- ");
+    if (const auto gardener = personName(db, grno)) {
+        location += *gardener;
+        if (const auto area = areaName(db, grno, gnareacd))
+            location += QStringLiteral(" - ") % *area;
+    }
+    return location;
+}
+
+QString sourceLine(const db::Database& db, qint64 suppliercd)
+{
+    const std::optional<QString> source = suppliercd == 0 ? std::nullopt : personName(db, suppliercd);
+    return QStringLiteral("Source:- ") % source.value_or(QStringLiteral("Not defined"));
+}
+
 QString specimenDetails(const Session& s, qint64 specimenRecno)
 {
     const db::Database& db = s.data();
@@ -228,27 +259,12 @@ QString specimenDetails(const Session& s, qint64 specimenRecno)
     text << QStringLiteral("Quantity:- ") % whole(sp->smnsqty);
     text << priceLine(PriceKind::Cost, sp->smnsqty, sp->cost, sp->costqty);
     text << priceLine(PriceKind::Sell, sp->smnsqty, sp->sellprice, sp->sellqty);
-    if (sp->batchno > 0) {
-        if (const auto b =
-                firstRow(db,
-                         QStringLiteral("SELECT batchref FROM batches WHERE batchno = ? AND deleted = 0 "
-                                        "ORDER BY recno LIMIT 1"),
-                         {sp->batchno}))
-            text << QStringLiteral("Batch:- ") % b->at(0).toString();
-    }
+    if (const std::optional<QString> batch = batchLine(db, sp->batchno))
+        text << *batch;
     if (const PotFilling pot = chkforpots(db, sp->plantno, sp->specimenno); pot.potsrecno > 0)
         text << containerLine(pot);
-
-    QString location = QStringLiteral("Location:- ");
-    if (const auto gardener = personName(db, sp->grno)) {
-        location += *gardener;
-        if (const auto area = areaName(db, sp->grno, sp->gnareacd))
-            location += QStringLiteral(" - ") % *area;
-    }
-    text << location;
-
-    const std::optional<QString> source = sp->suppliercd == 0 ? std::nullopt : personName(db, sp->suppliercd);
-    text << QStringLiteral("Source:- ") % source.value_or(QStringLiteral("Not defined"));
+    text << locationLine(db, sp->grno, sp->gnareacd);
+    text << sourceLine(db, sp->suppliercd);
     text << QStringLiteral("Origin:- ") % originText(db, sp->origincd);
     text << QStringLiteral("Date obtained:- ") % dateText(sp->purchasedt, s.datefmt);
     text << QStringLiteral("Date Planted:- ") % dateText(sp->planteddt, s.datefmt);
@@ -346,12 +362,8 @@ std::optional<QString> spreeLine(const Session& s, qint64 specimenRecno)
     if (!spree)
         return QStringLiteral("Bought in Spree: Not found");
     QString line = QStringLiteral("Bought in Spree: ") % dateText(spree->at(0), s.datefmt);
-    if (const auto venue =
-            firstRow(db,
-                     QStringLiteral("SELECT venue FROM sprevens WHERE spreevno = ? AND deleted = 0 "
-                                    "ORDER BY recno LIMIT 1"),
-                     {spree->at(1)}))
-        line += QLatin1Char(' ') % venue->at(0).toString().trimmed();
+    if (const std::optional<Venue> venue = venueByNumber(db, spree->at(1).toLongLong()))
+        line += QLatin1Char(' ') % venue->venue.trimmed();
     return line;
 }
 

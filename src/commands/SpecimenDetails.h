@@ -37,6 +37,14 @@ enum class PriceKind { Cost, Sell };
 // `priceQty` of them.
 QString priceLine(PriceKind kind, double qty, double price, double priceQty);
 
+// Lines of a specimen's text shared by the details and the Sprees page's
+// pending box. "Batch:- ref" when the batch has a live row; "Location:- " and
+// the gardener's name, with " - " and the area when that is found too;
+// "Source:- " and the supplier's name or "Not defined".
+std::optional<QString> batchLine(const db::Database& db, qint64 batchno);
+QString locationLine(const db::Database& db, qint64 grno, qint64 gnareacd);
+QString sourceLine(const db::Database& db, qint64 suppliercd);
+
 // The details text (fText) of the specimen of record `specimenRecno`; empty
 // when the record is not a live specimen.
 QString specimenDetails(const Session& s, qint64 specimenRecno);

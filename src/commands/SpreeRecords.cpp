@@ -1,6 +1,7 @@
 #include "commands/SpreeRecords.h"
 
 #include "frame/Session.h"
+#include "mainwindow/SpecimenLines.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -255,18 +256,15 @@ mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plant
                 dates += QStringLiteral(": Plntd:") + year(planted);
         }
 
-        QString where;
-        const qint64 grno = st.integer(7);
-        if (grno > 0 && !st.isNull(9)) {
-            if (grno != sessionGrno)
-                where =
-                    QStringLiteral(": ") + st.text(10).trimmed() + QLatin1Char(' ') + st.text(11).trimmed();
-            if (st.integer(8) > 0 && !st.isNull(12))
-                where +=
-                    (where.isEmpty() ? QStringLiteral(": ") : QStringLiteral(":")) + st.text(13).trimmed();
-        }
-        if (where.isEmpty())
-            where = QStringLiteral(" :Location: Not defined");
+        mainwindow::SpecimenRow location;
+        location.grno = st.integer(7);
+        location.gnareacd = st.integer(8);
+        location.gardenerFound = !st.isNull(9);
+        location.firstname = st.text(10);
+        location.surname = st.text(11);
+        location.areaFound = !st.isNull(12);
+        location.areadesc = st.text(13);
+        const QString where = mainwindow::specimenLocationText(location, sessionGrno);
 
         mainwindow::ListLine line;
         line.text = QStringLiteral("  ") + QString::number(qty) + QStringLiteral("x ") +

@@ -1,5 +1,7 @@
 #include "commands/SpreesList.h"
 
+#include "commands/SpecimenDetails.h"
+#include "commands/SpreeRecords.h"
 #include "mainwindow/SpecimenLines.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -52,18 +54,6 @@ QString spreeSortKey(const QDate& d, const QString& venue)
     return date % QLatin1Char(' ') % venue.trimmed().toUpper();
 }
 
-// The venue name by number; nothing when there is no live row.
-std::optional<QString> venueName(const db::Database& db, qint64 spreeVno)
-{
-    const QVector<QVariantList> rows =
-        db.rows(QStringLiteral(
-                    "SELECT venue FROM sprevens WHERE spreevno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
-                {spreeVno});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows[0][0].toString();
-}
-
 // The disporder key of SPLorder: the fields at their widths, joined.
 QString disporder(const SpreePlant& p)
 {
@@ -95,37 +85,6 @@ void readPhotoKinds(const db::Database& db, SpreePlant& p)
         else if (flag == QLatin1String("W"))
             p.lhasWpics = true;
     }
-}
-
-struct Person {
-    bool found = false;
-    QString name; // first name and surname
-};
-
-Person personOf(const db::Database& db, qint64 grno)
-{
-    if (grno <= 0)
-        return {};
-    const QVector<QVariantList> rows = db.rows(
-        QStringLiteral(
-            "SELECT firstname, surname FROM gardener WHERE grno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
-        {grno});
-    if (rows.isEmpty())
-        return {};
-    return {true, rows[0][0].toString().trimmed() % QLatin1Char(' ') % rows[0][1].toString().trimmed()};
-}
-
-std::optional<QString> areaOf(const db::Database& db, qint64 grno, qint64 gnareacd)
-{
-    if (gnareacd <= 0)
-        return std::nullopt;
-    const QVector<QVariantList> rows =
-        db.rows(QStringLiteral("SELECT areadesc FROM gnareas WHERE grno = ? AND gnareacd = ? AND deleted = 0 "
-                               "ORDER BY recno LIMIT 1"),
-                {grno, gnareacd});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows[0][0].toString().trimmed();
 }
 
 } // namespace
@@ -208,8 +167,8 @@ QString spreeVenueText(const db::Database& db, const SpreeRow& row, qint64 heldV
     if (!row.venue.isEmpty())
         return row.venue;
     if (heldVenue != 0)
-        if (const std::optional<QString> name = venueName(db, heldVenue))
-            return *name;
+        if (const std::optional<Venue> v = venueByNumber(db, heldVenue))
+            return v->venue;
     return QStringLiteral("???");
 }
 
@@ -349,40 +308,20 @@ SpreePlants spreePlants(const Session& s, qint64 spreeno, bool showpicinfo)
 ListLines spreeSpecimenLines(const Session& s, qint64 spreeno, qint64 plantno)
 {
     const db::Database& db = s.data();
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT sp.recno, sp.specimenno, sp.gardref, sp.smnsqty, sp.grno, sp.gnareacd, sp.showto, "
-        "COALESCE(sp.purchasedt, ''), COALESCE(sp.planteddt, ''), "
-        "(SELECT g.recno FROM gardener g WHERE g.grno = sp.grno AND g.deleted = 0 ORDER BY g.recno LIMIT 1), "
-        "(SELECT g.firstname FROM gardener g WHERE g.grno = sp.grno AND g.deleted = 0 ORDER BY g.recno LIMIT "
-        "1), "
-        "(SELECT g.surname FROM gardener g WHERE g.grno = sp.grno AND g.deleted = 0 ORDER BY g.recno LIMIT "
-        "1), "
-        "(SELECT a.recno FROM gnareas a WHERE a.grno = sp.grno AND a.gnareacd = sp.gnareacd AND a.deleted = "
-        "0 "
-        "ORDER BY a.recno LIMIT 1), "
-        "(SELECT a.areadesc FROM gnareas a WHERE a.grno = sp.grno AND a.gnareacd = sp.gnareacd "
-        "AND a.deleted = 0 ORDER BY a.recno LIMIT 1) "
-        "FROM specimen sp WHERE sp.spreeno = ? AND sp.plantno = ? AND sp.deleted = 0 ORDER BY sp.recno"));
-    st.bind(1, spreeno).bind(2, plantno);
+    QSet<qint64> onSpree;
+    for (const QVariantList& r : db.rows(
+             QStringLiteral("SELECT recno FROM specimen WHERE spreeno = ? AND plantno = ? AND deleted = 0"),
+             {spreeno, plantno}))
+        onSpree.insert(r[0].toLongLong());
+    QVector<mainwindow::SpecimenRow> specimens = mainwindow::readSpecimens(db, plantno);
+    // In record order, which the text sort below keeps among equal lines.
+    std::stable_sort(
+        specimens.begin(), specimens.end(),
+        [](const mainwindow::SpecimenRow& a, const mainwindow::SpecimenRow& b) { return a.recno < b.recno; });
     ListLines lines;
-    while (st.next()) {
-        mainwindow::SpecimenRow sp;
-        sp.recno = st.integer(0);
-        sp.plantno = plantno;
-        sp.specimenno = st.integer(1);
-        sp.gardref = st.text(2);
-        sp.smnsqty = st.real(3);
-        sp.grno = st.integer(4);
-        sp.gnareacd = st.integer(5);
-        sp.showto = int(st.integer(6));
-        sp.purchasedt = isoDate(st.value(7));
-        sp.planteddt = isoDate(st.value(8));
-        sp.gardenerFound = !st.isNull(9);
-        sp.firstname = st.text(10);
-        sp.surname = st.text(11);
-        sp.areaFound = !st.isNull(12);
-        sp.areadesc = st.text(13);
-
+    for (const mainwindow::SpecimenRow& sp : std::as_const(specimens)) {
+        if (!onSpree.contains(sp.recno))
+            continue;
         QString dates;
         const QString bought = sp.purchasedt.isValid()
                                    ? QStringLiteral(": Acqd:") % QString::number(sp.purchasedt.year())
@@ -443,15 +382,7 @@ bool removeFromSpree(const db::Database& db, qint64 specimenRecno)
 
 QString pendingCostText(double qty, double cost, double costqty)
 {
-    if (cost == 0)
-        return QStringLiteral("Cost? - NOT recorded");
-    if (qty == 1 && costqty == 1)
-        return QStringLiteral("Cost: ") % money(qty * cost);
-    if (costqty > 0)
-        return QStringLiteral("Cost: ") % money(qty * cost / costqty) % QLatin1Char('(') % whole(qty) %
-               QLatin1String(" items @ ") % money(cost) % QLatin1String(" per ") % whole(costqty) %
-               QLatin1Char(')');
-    return QStringLiteral("Cost? - Unable to calculate");
+    return priceLine(PriceKind::Cost, qty, cost, costqty);
 }
 
 QString pendingText(const Session& s, qint64 specimenRecno)
@@ -468,8 +399,6 @@ QString pendingText(const Session& s, qint64 specimenRecno)
     const QVariantList& r = rows[0];
     const qint64 plantno = r[0].toLongLong();
     const double qty = r[2].toDouble();
-    const qint64 batchno = r[5].toLongLong();
-    const qint64 grno = r[6].toLongLong();
     const int showto = r[11].toInt();
 
     QStringList text{QStringLiteral("About this PENDING WINDOW"),
@@ -486,23 +415,10 @@ QString pendingText(const Session& s, qint64 specimenRecno)
     text << QStringLiteral("Accession No:- ") % r[1].toString();
     text << QStringLiteral("Quantity:- ") % whole(qty);
     text << pendingCostText(qty, r[3].toDouble(), r[4].toDouble());
-    if (batchno > 0) {
-        const QVector<QVariantList> batch = db.rows(
-            QStringLiteral(
-                "SELECT batchref FROM batches WHERE batchno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
-            {batchno});
-        if (!batch.isEmpty())
-            text << QStringLiteral("Batch:- ") % batch[0][0].toString();
-    }
-    QString location = QStringLiteral("Location:- ");
-    if (const Person g = personOf(db, grno); g.found) {
-        location += g.name;
-        if (const std::optional<QString> area = areaOf(db, grno, r[7].toLongLong()))
-            location += QStringLiteral(" - ") % *area;
-    }
-    text << location;
-    const Person supplier = personOf(db, r[8].toLongLong());
-    text << QStringLiteral("Source:- ") % (supplier.found ? supplier.name : QStringLiteral("Not defined"));
+    if (const std::optional<QString> batch = batchLine(db, r[5].toLongLong()))
+        text << *batch;
+    text << locationLine(db, r[6].toLongLong(), r[7].toLongLong());
+    text << sourceLine(db, r[8].toLongLong());
     text << QStringLiteral("Date obtained:- ") % dateText(isoDate(r[9]), s.datefmt);
     text << QStringLiteral("Date Planted:- ") % dateText(isoDate(r[10]), s.datefmt);
     text << (showto == 0 ? QStringLiteral("Specimen is Alive")
@@ -529,8 +445,8 @@ SpreeHeading spreeHeading(const db::Database& db, qint64 spreeno, const QString&
     else
         h.spreeName =
             QStringLiteral("From ") % dateText(from, datefmt) % QLatin1String(" to ") % dateText(to, datefmt);
-    if (const std::optional<QString> venue = venueName(db, rows[0][2].toLongLong()))
-        h.spreeName += QStringLiteral(" at ") % venue->trimmed();
+    if (const std::optional<Venue> v = venueByNumber(db, rows[0][2].toLongLong()))
+        h.spreeName += QStringLiteral(" at ") % v->venue.trimmed();
     return h;
 }
 

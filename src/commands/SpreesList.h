@@ -126,6 +126,7 @@ qint64 spreeOf(const db::Database& db, qint64 specimenRecno);
 // The pending box's text for a specimen sent by "Add to spree"; empty when the
 // specimen is not there.
 QString pendingText(const Session& s, qint64 specimenRecno);
+// The box's cost line: the specimen details' cost line.
 QString pendingCostText(double qty, double cost, double costqty);
 
 // SPheading of the printed list.

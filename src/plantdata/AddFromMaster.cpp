@@ -1,6 +1,8 @@
 #include "plantdata/AddFromMaster.h"
 
 #include "plantdata/Masters.h"
+#include "plantdata/RowMaps.h"
+#include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TextRules.h"
@@ -18,36 +20,11 @@ namespace {
 const QString kConfirm = QStringLiteral("Confirmation required");
 const QString kInformation = QStringLiteral("Information");
 
-using Row = QVariantMap;
-
-std::optional<Row> firstRow(const db::Database& db, const QString& sql, const QVariantList& params)
-{
-    auto st = db.prepare(sql);
-    st.bindAll(params);
-    if (!st.next())
-        return std::nullopt;
-    Row r;
-    for (int c = 0; c < st.columnCount(); ++c)
-        r.insert(st.columnName(c).toLower(), st.value(c));
-    return r;
-}
+using Row = RowMap;
 
 QString text(const Row& r, const QString& field)
 {
     return r.value(field).toString().trimmed();
-}
-
-// Only the fields of `table`, without the table layer's own columns.
-Row fieldsOf(const db::Database& db, const QString& table, const Row& values)
-{
-    Row out;
-    const db::TableDef* t = db.schema().table(table);
-    if (!t)
-        return out;
-    for (const db::FieldDef& f : t->fields)
-        if (values.contains(f.name))
-            out.insert(f.name, values.value(f.name));
-    return out;
 }
 
 QString capitaliseWords(const QString& s)
@@ -105,29 +82,6 @@ void warnReadOnly(Prompter& p)
 void copyError(Prompter& p, const QString& what)
 {
     p.message(what, QStringLiteral("Warning"), Icon::Question);
-}
-
-// A specdata row that is a division's notes row rather than a species.
-const QString kNotDivisionRow = QStringLiteral("NOT (divcd <> 0 AND speciescd = divcd)");
-
-// The family code of the family `name`, adding it (origin "I") when new.
-QString familyCode(const db::Database& db, const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    const auto found = firstRow(db,
-                                QStringLiteral("SELECT ucode, famno FROM families WHERE deleted = 0 AND "
-                                               "mupper(family) = mupper(?) ORDER BY recno LIMIT 1"),
-                                {name});
-    if (found)
-        return text(*found, QStringLiteral("ucode")) +
-               QString::number(found->value(QStringLiteral("famno")).toLongLong())
-                   .rightJustified(3, QLatin1Char(' '));
-    const qint64 famno = db.nextKey(QStringLiteral("families"), QStringLiteral("famno"));
-    db.insert(QStringLiteral("families"), {{QStringLiteral("family"), name},
-                                           {QStringLiteral("famno"), famno},
-                                           {QStringLiteral("ucode"), QStringLiteral("I")}});
-    return QStringLiteral("I") + QString::number(famno).rightJustified(3, QLatin1Char(' '));
 }
 
 } // namespace
@@ -285,7 +239,7 @@ NuPlant addFromMaster(Session& s, Prompter& prompter, qint64 masterPlantno, bool
             return answer(c);
         }
 
-    const QString familycd = familyCode(db, familyName);
+    const QString familycd = placeFamily(db, familyName);
 
     qint64 genuscd = 0;
     QString userGenus = plantGenus;
@@ -297,20 +251,13 @@ NuPlant addFromMaster(Session& s, Prompter& prompter, qint64 masterPlantno, bool
         genuscd = g->value(QStringLiteral("genuscd")).toLongLong();
         if (!plantGenus.isEmpty())
             userGenus = text(*g, QStringLiteral("genus"));
-    } else if (const auto p =
-                   plantGenus.isEmpty()
-                       ? std::nullopt
-                       : firstRow(db,
-                                  QStringLiteral("SELECT genuscd, genus FROM plants WHERE deleted = 0 AND "
-                                                 "mupper(genus) = mupper(?) ORDER BY recno LIMIT 1"),
-                                  {plantGenus})) {
+    } else if (const auto p = plantGenus.isEmpty() ? std::nullopt : genusOfPlants(db, plantGenus)) {
         // Plants of the genus without its gendata row: the row is made under their code.
-        genuscd = p->value(QStringLiteral("genuscd")).toLongLong();
-        userGenus = text(*p, QStringLiteral("genus"));
+        genuscd = p->code;
+        userGenus = p->name;
         newGenus = true;
     } else {
-        genuscd = std::max(db.nextKey(QStringLiteral("plants"), QStringLiteral("genuscd")),
-                           db.nextKey(QStringLiteral("gendata"), QStringLiteral("genuscd")));
+        genuscd = newGenusCode(db);
         newGenus = true;
     }
     if (newGenus) {
@@ -320,63 +267,15 @@ NuPlant addFromMaster(Session& s, Prompter& prompter, qint64 masterPlantno, bool
         db.insert(QStringLiteral("gendata"), g);
     }
 
-    qint64 speciescd = 0;
-    QString userSpecies = speciesName;
-    bool addSpecies = false;
-    if (speciesName.isEmpty()) {
-        speciescd = 1;
-        addSpecies =
-            !firstRow(db,
-                      QStringLiteral("SELECT recno FROM specdata WHERE deleted = 0 AND genuscd = ? AND "
-                                     "speciescd = 1 LIMIT 1"),
-                      {genuscd});
-    } else if (const auto sp =
-                   firstRow(db,
-                            QStringLiteral("SELECT speciescd, species FROM specdata WHERE deleted = 0 AND "
-                                           "genuscd = ? AND mupper(species) = mupper(?) AND %1 "
-                                           "ORDER BY recno LIMIT 1")
-                                .arg(kNotDivisionRow),
-                            {genuscd, speciesName})) {
-        speciescd = sp->value(QStringLiteral("speciescd")).toLongLong();
-        userSpecies = text(*sp, QStringLiteral("species"));
-    } else if (const auto pp =
-                   firstRow(db,
-                            QStringLiteral("SELECT speciescd, species FROM plants WHERE deleted = 0 AND "
-                                           "genuscd = ? AND mupper(species) = mupper(?) "
-                                           "ORDER BY recno LIMIT 1"),
-                            {genuscd, speciesName})) {
-        speciescd = pp->value(QStringLiteral("speciescd")).toLongLong();
-        userSpecies = text(*pp, QStringLiteral("species"));
-        addSpecies =
-            !firstRow(db,
-                      QStringLiteral("SELECT recno FROM specdata WHERE deleted = 0 AND genuscd = ? AND "
-                                     "speciescd = ? LIMIT 1"),
-                      {genuscd, speciescd});
-    } else {
-        // Above every code the genus has used: species, plants and divisions.
-        speciescd = std::max<qint64>({2,
-                                      db.nextKey(QStringLiteral("specdata"), QStringLiteral("speciescd"),
-                                                 true, QStringLiteral("genuscd = ?"), {genuscd}),
-                                      db.nextKey(QStringLiteral("plants"), QStringLiteral("speciescd"), true,
-                                                 QStringLiteral("genuscd = ?"), {genuscd}),
-                                      db.tableExists(QStringLiteral("genstru"))
-                                          ? db.nextKey(QStringLiteral("genstru"), QStringLiteral("soncd"),
-                                                       true, QStringLiteral("genuscd = ?"), {genuscd})
-                                          : 0});
-        addSpecies = true;
-    }
-    if (addSpecies) {
-        Row sp = fieldsOf(db, QStringLiteral("specdata"), *plant);
-        const Row own = fieldsOf(db, QStringLiteral("specdata"), *species);
-        for (auto it = own.begin(); it != own.end(); ++it)
-            sp.insert(it.key(), it.value());
-        sp.insert(QStringLiteral("genuscd"), genuscd);
-        sp.insert(QStringLiteral("speciescd"), speciescd);
-        sp.insert(QStringLiteral("species"), userSpecies);
-        sp.insert(QStringLiteral("group"), group);
-        sp.insert(QStringLiteral("divcd"), 0);
-        db.insert(QStringLiteral("specdata"), sp);
-    }
+    // The species row takes the plant's fields, then the master species' own.
+    Row speciesRow = fieldsOf(db, QStringLiteral("specdata"), *plant);
+    const Row own = fieldsOf(db, QStringLiteral("specdata"), *species);
+    for (auto it = own.begin(); it != own.end(); ++it)
+        speciesRow.insert(it.key(), it.value());
+    speciesRow.insert(QStringLiteral("group"), group);
+    const SpeciesPlace sp = placeSpecies(db, genuscd, speciesName, speciesRow);
+    const qint64 speciescd = sp.code;
+    const QString userSpecies = sp.name;
 
     // The plant keeps its own names, sizes and common name.
     Row p = fieldsOf(db, QStringLiteral("plants"), *plant);

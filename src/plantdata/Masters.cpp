@@ -346,19 +346,27 @@ QVector<KnownDatabase> knownDatabases(const db::Database& system, qint64 initno)
         out << k;
         return out;
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const KnownDatabase& a, const KnownDatabase& b) { return a.pathText < b.pathText; });
-    qsizetype width = 10;
-    for (const KnownDatabase& k : out)
-        width = std::max(width, k.shortname.size());
-    for (KnownDatabase& k : out) {
-        const QString marker = k.mainmaster ? QStringLiteral("MainMaster")
-                               : k.masterdb ? QStringLiteral("**Master**")
-                                            : QString(10, QLatin1Char(' '));
-        k.text = marker + QStringLiteral(" | ") + k.shortname.leftJustified(width, QLatin1Char(' '), true) +
-                 QStringLiteral(" | ") + k.pathText;
-    }
+    lineUpKnownDatabases(out, &KnownDatabase::pathText);
     return out;
+}
+
+QString knownDatabaseLine(bool mainmaster, bool masterdb, const QString& shortname, qsizetype width,
+                          const QString& place)
+{
+    const QString marker = mainmaster ? QStringLiteral("MainMaster")
+                           : masterdb ? QStringLiteral("**Master**")
+                                      : QString(10, QLatin1Char(' '));
+    return marker + QStringLiteral(" | ") + shortname.leftJustified(width, QLatin1Char(' '), true) +
+           QStringLiteral(" | ") + place;
+}
+
+QString driveTypeMismatchMessage(const QString& letter, const std::pair<int, int>& actualExpected)
+{
+    return QStringLiteral("ERROR: Drivetype found does not match value expected\n\nDrive letter: ") + letter +
+           QStringLiteral("\nActual Device Type   : ") +
+           QString::number(actualExpected.first).rightJustified(10) +
+           QStringLiteral("\nExpected Device Type : ") +
+           QString::number(actualExpected.second).rightJustified(10);
 }
 
 RegisterCheck checkRegistered(const db::Database& system, const volumes::DriveTable& drives,

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace mb {
 class Prompter;
@@ -121,6 +123,25 @@ struct KnownDatabase {
 // "Click the NEW button to begin" (record number and dbno `initno`) when empty.
 QVector<KnownDatabase> knownDatabases(const db::Database& system, qint64 initno);
 
+// A line of a known-databases list: the master mark, the short name padded
+// to `width` and the place.
+QString knownDatabaseLine(bool mainmaster, bool masterdb, const QString& shortname, qsizetype width,
+                          const QString& place);
+
+// Sorts a known-databases list by `place` and writes each entry's line, the
+// short names padded to the longest (ten at least).
+template <class Entry>
+void lineUpKnownDatabases(QVector<Entry>& entries, QString Entry::*place)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [place](const Entry& a, const Entry& b) { return a.*place < b.*place; });
+    qsizetype width = 10;
+    for (const Entry& e : std::as_const(entries))
+        width = std::max(width, e.shortname.size());
+    for (Entry& e : entries)
+        e.text = knownDatabaseLine(e.mainmaster, e.masterdb, e.shortname, width, e.*place);
+}
+
 struct RegisterCheck {
     bool found = false; // its drive or share is ready
     QChar letter;
@@ -136,6 +157,10 @@ struct RegisterCheck {
 // when it is not found). cdrvletter is not written on a read-only register.
 RegisterCheck checkRegistered(const db::Database& system, const volumes::DriveTable& drives,
                               const RegisterRow& row);
+
+// The warning for a disk found on a drive of another type than the one its
+// register row expects.
+QString driveTypeMismatchMessage(const QString& letter, const std::pair<int, int>& actualExpected);
 
 enum class RegisterSave { Saved, NotFound, BlankName, MainKept };
 

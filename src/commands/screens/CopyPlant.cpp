@@ -20,6 +20,39 @@ QString folderDetails(const QString& heading, const QString& folder)
     return heading + QStringLiteral("\n\nFolder details: \n") + folder;
 }
 
+// The warning for a copy that did not happen; `chosen` is the folder as the
+// user chose it, `detail` the failure's own text.
+QString failureText(CopyOutcome outcome, const QString& chosen, const QString& detail)
+{
+    switch (outcome) {
+    case CopyOutcome::NoPlant:
+        return QStringLiteral("Select a Plant and try again");
+    case CopyOutcome::NoGenus:
+        return QStringLiteral("Error: GENDATA record not found");
+    case CopyOutcome::NoSpecies:
+        return QStringLiteral("Error: SPECDATA record not found");
+    case CopyOutcome::SameDatabase:
+        return QStringLiteral("Cannot copy to the same database");
+    case CopyOutcome::MasterTarget:
+        return folderDetails(QStringLiteral("A Master database cannot receive a copy of a plant"), chosen);
+    case CopyOutcome::FilesNotFound:
+        return folderDetails(QStringLiteral("Marrowby files not found in this folder"), chosen);
+    case CopyOutcome::InUse:
+        return QStringLiteral("Operation cancelled. File is in use");
+    case CopyOutcome::CannotOpen:
+        return QStringLiteral("Operation cancelled. File cannot be opened");
+    case CopyOutcome::ReadOnlyTarget:
+        return folderDetails(db::kReadOnlyMessage, chosen);
+    case CopyOutcome::Failed:
+        return QStringLiteral("Plant has NOT been added to the chosen database: nothing was written "
+                              "there\n\n") +
+               detail;
+    case CopyOutcome::Copied:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void mucopyplant(MainWindow& window)
@@ -32,7 +65,7 @@ void mucopyplant(MainWindow& window)
             : s.data().scalar(QStringLiteral("SELECT plantno FROM plants WHERE deleted = 0 AND recno = ?"),
                               {window.editrecno});
     if (!plantno.isValid()) {
-        p.message(QStringLiteral("Select a Plant and try again"), kWarning, Icon::Question);
+        p.message(failureText(CopyOutcome::NoPlant, {}, {}), kWarning, Icon::Question);
         return;
     }
     const QString name =
@@ -73,70 +106,29 @@ void mucopyplant(MainWindow& window)
     const volumes::DriveTable* drives = window.services().drives.get();
     if (local.isEmpty())
         local = localFolderOf(drives, chosen);
-    switch (checkTarget(s, local, drives)) {
-    case CopyOutcome::SameDatabase:
-        p.message(QStringLiteral("Cannot copy to the same database"), kWarning, Icon::Question);
+    // The folder's own faults are told when the copy opens it.
+    if (const CopyOutcome target = checkTarget(s, local, drives);
+        target == CopyOutcome::SameDatabase || target == CopyOutcome::MasterTarget) {
+        p.message(failureText(target, chosen, {}), kWarning, Icon::Question);
         return;
-    case CopyOutcome::MasterTarget:
-        p.message(folderDetails(QStringLiteral("A Master database cannot receive a copy of a plant"), chosen),
-                  kWarning, Icon::Question);
-        return;
-    default:
-        break;
     }
     window.lastCopyDBname = chosen;
 
     const PlantCopy copy = copyPlant(s, window.editrecno, local, drives);
-    switch (copy.outcome) {
-    case CopyOutcome::Copied:
-        if (!copy.droppedGroup.isEmpty())
-            p.message(
-                QStringLiteral("Plant Type for NEW plant is: ") + copy.droppedGroup +
-                    QStringLiteral("\n\nThis Plant Type was not found in the Master database and was not "
-                                   "copied\n\nPlease Edit manually to apply this new Plant Type\n"
-                                   "Alternatively, Edit and use one of your own Plant Types for this plant"),
-                QStringLiteral("Information"), Icon::Question);
-        p.message(
-            QStringLiteral("Plant has been added to the chosen database\n\nChose database details: \n") +
-                chosen,
-            QStringLiteral("Confirmation"), Icon::Information);
-        return;
-    case CopyOutcome::NoPlant:
-        p.message(QStringLiteral("Select a Plant and try again"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::NoGenus:
-        p.message(QStringLiteral("Error: GENDATA record not found"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::NoSpecies:
-        p.message(QStringLiteral("Error: SPECDATA record not found"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::SameDatabase:
-        p.message(QStringLiteral("Cannot copy to the same database"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::MasterTarget:
-        p.message(folderDetails(QStringLiteral("A Master database cannot receive a copy of a plant"), chosen),
-                  kWarning, Icon::Question);
-        return;
-    case CopyOutcome::FilesNotFound:
-        p.message(folderDetails(QStringLiteral("Marrowby files not found in this folder"), chosen), kWarning,
-                  Icon::Question);
-        return;
-    case CopyOutcome::InUse:
-        p.message(QStringLiteral("Operation cancelled. File is in use"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::CannotOpen:
-        p.message(QStringLiteral("Operation cancelled. File cannot be opened"), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::ReadOnlyTarget:
-        p.message(folderDetails(db::kReadOnlyMessage, chosen), kWarning, Icon::Question);
-        return;
-    case CopyOutcome::Failed:
-        p.message(QStringLiteral("Plant has NOT been added to the chosen database: nothing was written "
-                                 "there\n\n") +
-                      copy.detail,
-                  kWarning, Icon::Question);
+    if (copy.outcome != CopyOutcome::Copied) {
+        p.message(failureText(copy.outcome, chosen, copy.detail), kWarning, Icon::Question);
         return;
     }
+    if (!copy.droppedGroup.isEmpty())
+        p.message(
+            QStringLiteral("Plant Type for NEW plant is: ") + copy.droppedGroup +
+                QStringLiteral("\n\nThis Plant Type was not found in the Master database and was not "
+                               "copied\n\nPlease Edit manually to apply this new Plant Type\n"
+                               "Alternatively, Edit and use one of your own Plant Types for this plant"),
+            QStringLiteral("Information"), Icon::Question);
+    p.message(QStringLiteral("Plant has been added to the chosen database\n\nChose database details: \n") +
+                  chosen,
+              QStringLiteral("Confirmation"), Icon::Information);
 }
 
 } // namespace mb::commands

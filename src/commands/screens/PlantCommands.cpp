@@ -30,11 +30,6 @@ const char kGardensList[] = "GPLTSx";
 // The holder of the suppliers' buy lists.
 constexpr qint64 kBuyListGardener = 3;
 
-bool listsPlantLines(Page page)
-{
-    return page == MainWindow::PgP || page == MainWindow::PgG || page == MainWindow::PGSpre;
-}
-
 QListView* listView(MainWindow& w, const char* name)
 {
     return w.findChild<QListView*>(QString::fromLatin1(name));
@@ -82,7 +77,7 @@ bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
 {
     Session& s = w.session();
     Page page = w.activePage();
-    if (!listsPlantLines(page)) {
+    if (!MainWindow::listsPlantLines(page)) {
         if (!gardensElsewhere) {
             w.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
             return false;
@@ -253,7 +248,7 @@ bool setpointer(MainWindow& window)
     Session& s = window.session();
     window.Pointerset = false;
     const Page page = window.activePage();
-    if (!listsPlantLines(page)) {
+    if (!MainWindow::listsPlantLines(page)) {
         window.prompter().message(QStringLiteral("Not coded for this page"), kWarning, Icon::Question);
         return false;
     }
@@ -277,7 +272,7 @@ bool setpointer(MainWindow& window)
 qint64 getplantno(MainWindow& window, MainWindow::Page page)
 {
     window.gotPlantno = 0;
-    if (!listsPlantLines(page))
+    if (!MainWindow::listsPlantLines(page))
         return 0;
     const ListPick line = window.selectedLine(page);
     if (line.plantno == 0 || isHeading(window.session(), line.plantno)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/screens/PlantToolbar.h"
+#include "commands/screens/ToolbarWindow.h"
 #include "platform/links/Links.h"
 
 class QLineEdit;

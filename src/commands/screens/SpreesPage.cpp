@@ -1,5 +1,6 @@
 #include "commands/screens/SpreesPage.h"
 
+#include "commands/SpreeRecords.h"
 #include "commands/screens/SpreeSpecimens.h"
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/VenuesScreen.h"
@@ -107,8 +108,7 @@ Session& SpreesPage::session() const
 
 bool SpreesPage::readOnly() const
 {
-    const Session& s = session();
-    return s.VQreadonly || s.data().isReadOnly();
+    return !commands::spreesWritable(session());
 }
 
 void SpreesPage::build()

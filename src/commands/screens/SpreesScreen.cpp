@@ -3,13 +3,11 @@
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,15 +24,6 @@ namespace {
 const QDate kNoDate(100, 1, 1);
 // The widest amount totalspent (N 10 2) holds.
 constexpr double kMaxAmount = 9999999.99;
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
 
 QDate valueOf(const QDateEdit* field)
 {
@@ -54,15 +43,8 @@ bool earlier(const QDate& a, const QDate& b)
 SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
-    setModal(true);
-    setWindowFlags(kCloseBoxOnly);
-    setWindowTitle(kCaption);
-    setResult(kNewVRecno, 0);
-    setResult(kWasDeleted, false);
-    adding_ = args.value(kAdding, true).toBool();
-
-    auto* venueLabel = new QLabel(QStringLiteral("Venue (e.g. a Show, Nursery, Garden Centre etc)"), this);
-    venueLabel->setObjectName(QStringLiteral("Label1"));
+    adding_ = startRecordForm(*this, kCaption, args);
+    auto* venueCaption = venueLabel(this);
     venue_ = readOnlyBox(this, QStringLiteral("venue"));
     venue_->setEnabled(false);
     modemsg_ = readOnlyBox(this, QStringLiteral("modemsg"));
@@ -89,39 +71,17 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
     totalLabel->setObjectName(QStringLiteral("Label4"));
     totalLabel->setBuddy(total_);
 
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Shape1"));
-    info_->setFrameShape(QFrame::StyledPanel);
-    auto* fyi = new QLabel(QStringLiteral("For your information. "), info_);
-    fyi->setObjectName(QStringLiteral("Label5"));
-    auto* about = new QLabel(QStringLiteral("About this spree"), info_);
-    about->setObjectName(QStringLiteral("Label6"));
-    nop_ = readOnlyBox(info_, QStringLiteral("NOP"));
-    auto* infoLayout = new QVBoxLayout(info_);
-    auto* infoTop = new QHBoxLayout;
-    infoTop->addWidget(fyi);
-    infoTop->addWidget(about, 1);
-    infoLayout->addLayout(infoTop);
-    infoLayout->addWidget(nop_);
-
-    add_ = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
-    connect(add_, &QPushButton::clicked, this, &SpreesScreen::add);
-    change_ = pushButton(this, QStringLiteral("CHANGE"), QStringLiteral("Change"));
-    connect(change_, &QPushButton::clicked, this, &SpreesScreen::change);
-    delete_ = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"));
-    connect(delete_, &QPushButton::clicked, this, &SpreesScreen::remove);
-    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    wireCloseButton(close);
-    auto* helpButton = pushButton(this, QStringLiteral("Command2"), QString());
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    connect(helpButton, &QPushButton::clicked, this, &SpreesScreen::help);
+    form_ = recordForm(*this, QStringLiteral("Label5"), QStringLiteral("Label6"),
+                       QStringLiteral("About this spree"), kHelpCode);
+    connect(form_.add, &QPushButton::clicked, this, &SpreesScreen::add);
+    connect(form_.change, &QPushButton::clicked, this, &SpreesScreen::change);
+    connect(form_.remove, &QPushButton::clicked, this, &SpreesScreen::remove);
 
     const db::Database& db = session().data();
+    form_.setMode(adding_, modemsg_,
+                  adding_ ? QStringLiteral("Adding a Spree")
+                          : QStringLiteral("Changing or deleting a Spree"));
     if (adding_) {
-        modemsg_->setText(QStringLiteral("Adding a Spree"));
-        info_->hide();
-        change_->setEnabled(false);
-        delete_->setEnabled(false);
         setDate(from_, session().today);
         setDate(to_, session().today);
         const std::optional<Venue> v = venueByNumber(db, args.value(kSpreeVno).toLongLong());
@@ -130,11 +90,9 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
             venue_->setText(v->venue);
         } else {
             // A spree needs a venue to belong to.
-            add_->setEnabled(false);
+            form_.add->setEnabled(false);
         }
     } else {
-        modemsg_->setText(QStringLiteral("Changing or deleting a Spree"));
-        add_->hide();
         const std::optional<Spree> sp = spreeAt(db, args.value(kSpreeRecno).toLongLong());
         if (sp) {
             oRecno_ = sp->recno;
@@ -145,13 +103,12 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
             setDate(from_, sp->from);
             setDate(to_, sp->to);
             total_->setValue(sp->totalspent);
-            nop_->setText(QStringLiteral("%1 specimens purchased on this spree")
-                              .arg(spreeSpecimens(db, ospreeno_).size()));
+            form_.nop->setText(QStringLiteral("%1 specimens purchased on this spree")
+                                   .arg(spreeSpecimens(db, ospreeno_).size()));
         } else {
             setDate(from_, {});
             setDate(to_, {});
-            change_->setEnabled(false);
-            delete_->setEnabled(false);
+            form_.disableChanges();
         }
     }
 
@@ -166,21 +123,14 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
     dates->addWidget(to_, 1, 1);
     dates->addWidget(totalLabel, 2, 0);
     dates->addWidget(total_, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton);
-    buttons->addStretch(1);
-    buttons->addWidget(add_);
-    buttons->addWidget(change_);
-    buttons->addWidget(delete_);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(venueLabel);
+    layout->addWidget(venueCaption);
     layout->addWidget(venue_);
     layout->addLayout(dates);
-    layout->addWidget(info_);
+    layout->addWidget(form_.info);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(form_.buttonRow());
     resize(460, 300);
     setShade(false);
     finishInit();
@@ -239,17 +189,9 @@ void SpreesScreen::picked(int datepickerNo, const QDate& d)
     }
 }
 
-bool SpreesScreen::refuseReadOnly()
-{
-    if (spreesWritable(session()))
-        return false;
-    prompter().warn(db::kReadOnlyMessage);
-    return true;
-}
-
 void SpreesScreen::add()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     setResult(kNewVRecno, addSpree(session(), ospreeVno_, fromDate(), toDate(), total_->value()));
     accept();
@@ -257,7 +199,7 @@ void SpreesScreen::add()
 
 void SpreesScreen::change()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     changeSpree(session(), oRecno_, fromDate(), toDate(), total_->value());
     setResult(kNewVRecno, oRecno_);
@@ -266,7 +208,7 @@ void SpreesScreen::change()
 
 void SpreesScreen::remove()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     // Counted again now: the question must tell what the delete will touch.
     const qsizetype count = spreeSpecimens(session().data(), ospreeno_).size();
@@ -278,12 +220,6 @@ void SpreesScreen::remove()
     deleteSpree(session(), oRecno_);
     setResult(kWasDeleted, true);
     accept();
-}
-
-void SpreesScreen::help()
-{
-    session().callcode = kHelpCode;
-    openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
 }
 
 } // namespace mb::commands

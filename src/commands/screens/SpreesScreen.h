@@ -1,14 +1,13 @@
 #pragma once
 
+#include "commands/screens/SpreeForms.h"
 #include "frame/screens/Screen.h"
 
 #include <QDate>
 
 class QDateEdit;
 class QDoubleSpinBox;
-class QFrame;
 class QLineEdit;
-class QPushButton;
 
 namespace mb::commands {
 
@@ -28,11 +27,11 @@ public:
     static inline const QString kName = QStringLiteral("ZK604S29");
     static inline const QString kCaption = QStringLiteral("ZK604S29  -  Working with Sprees");
     static inline const QString kHelpCode = QStringLiteral("ZK604S2901");
-    static inline const QString kAdding = QStringLiteral("adding");
+    static inline const QString& kAdding = kFormAdding;
     static inline const QString kSpreeVno = QStringLiteral("spreeVno");
     static inline const QString kSpreeRecno = QStringLiteral("spreeRecno");
-    static inline const QString kNewVRecno = QStringLiteral("newVRecno");
-    static inline const QString kWasDeleted = QStringLiteral("wasDeleted");
+    static inline const QString& kNewVRecno = kFormNewVRecno;
+    static inline const QString& kWasDeleted = kFormWasDeleted;
 
     SpreesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
@@ -47,11 +46,9 @@ private:
     // A date picked from a field's calendar (1 start, 2 end) keeps the start
     // not later than the end; an empty date counts as the earliest.
     void picked(int datepickerNo, const QDate& d);
-    bool refuseReadOnly();
     void add();
     void change();
     void remove();
-    void help();
 
     bool adding_ = true;
     qint64 ospreeVno_ = 0;
@@ -63,11 +60,7 @@ private:
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QDoubleSpinBox* total_ = nullptr;
-    QFrame* info_ = nullptr;
-    QLineEdit* nop_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* change_ = nullptr;
-    QPushButton* delete_ = nullptr;
+    RecordForm form_;
 };
 
 } // namespace mb::commands

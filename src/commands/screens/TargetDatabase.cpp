@@ -1,23 +1,16 @@
 #include "commands/screens/TargetDatabase.h"
 
 #include "frame/Session.h"
-#include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/Masters.h"
-#include "plantdata/Media.h"
-#include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QCheckBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace mb::commands {
@@ -38,14 +31,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption)
 } // namespace
 
 TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkOpener* links, QWidget* parent)
-    : Screen(context, kName, parent), driveSource_(std::move(drives)), links_(links)
+    : Screen(context, kName, parent), drivesGuide_(std::move(drives), links)
 {
-    if (!driveSource_)
-        driveSource_ = [] { return volumes::DriveTable::scan(); };
-    if (!links_) {
-        ownLinks_ = std::make_unique<DesktopLinkOpener>();
-        links_ = ownLinks_.get();
-    }
     setModal(true);
     // Closed by its own buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -97,50 +84,12 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
-    balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
-    balloons_->setObjectName(QStringLiteral("chkBalloons"));
-    balloons_->setContextMenuPolicy(Qt::CustomContextMenu);
-    uglink_ = label(this, QStringLiteral("UGlink"), QStringLiteral("User Guide (for this screen)"));
-    uglink_->setCursor(Qt::PointingHandCursor);
-    QFont underline = uglink_->font();
-    underline.setUnderline(true);
-    uglink_->setFont(underline);
-    uglink_->setContextMenuPolicy(Qt::CustomContextMenu);
-    uglink_->installEventFilter(this);
-
-    guideMenu_ = new QMenu(this);
-    guideMenu_->setObjectName(QStringLiteral("UGlinkMenu"));
-    QAction* online = guideMenu_->addAction(QStringLiteral("&User Guide-Online"));
-    online->setObjectName(QStringLiteral("actGuideOnline"));
-    connect(online, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("R")); });
-    guideMenu_->addSeparator();
-    QAction* local = guideMenu_->addAction(QStringLiteral("&User Guide-Local"));
-    local->setObjectName(QStringLiteral("actGuideLocal"));
-    connect(local, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("L")); });
-    guideMenu_->addSeparator();
-    QAction* options = guideMenu_->addAction(QStringLiteral("&User Guide Options"));
-    options->setObjectName(QStringLiteral("actGuideOptions"));
-    connect(options, &QAction::triggered, this,
-            [this] { openChild(QStringLiteral("ZK100S68"), QStringLiteral("UGOPTS")); });
-    connect(uglink_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { guideMenu_->popup(uglink_->mapToGlobal(at)); });
-
-    balloonMenu_ = new QMenu(this);
-    balloonMenu_->setObjectName(QStringLiteral("chkBalloonsMenu"));
-    QAction* bOnline = balloonMenu_->addAction(QStringLiteral("&User Guide-Online"));
-    bOnline->setObjectName(QStringLiteral("actBalloonOnline"));
-    connect(bOnline, &QAction::triggered, this,
-            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("R")); });
-    QAction* bLocal = balloonMenu_->addAction(QStringLiteral("&User Guide-Local"));
-    bLocal->setObjectName(QStringLiteral("actBalloonLocal"));
-    connect(bLocal, &QAction::triggered, this,
-            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("L")); });
-    connect(balloons_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { balloonMenu_->popup(balloons_->mapToGlobal(at)); });
-
-    setupBalloonSwitch(*this, balloons_);
-    watchBalloon(*this, balloons_, QStringLiteral("BLBALLOONS"), QStringLiteral("BL"));
-    watchBalloon(*this, uglink_, QStringLiteral("BLOPTIONS"), QStringLiteral("BL"));
+    help_ = wireScreenHelp(
+        *this, kGuideCode, kGuideMenuCode,
+        [this](const QString& code, const QString& where) {
+            drivesGuide_.showGuide(session(), prompter(), code, where);
+        },
+        true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(formDesc, 0, 0, 1, 4);
@@ -154,17 +103,11 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     grid->addWidget(folderMsg_, 5, 2);
     grid->addWidget(useThis_, 6, 3);
     grid->addWidget(newButton, 6, 0, 1, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(balloons_);
-    bottom->addWidget(uglink_);
-    bottom->addStretch();
-    bottom->addWidget(helpButton);
-    bottom->addWidget(closeButton);
-    grid->addLayout(bottom, 7, 0, 1, 4);
+    grid->addLayout(screenHelpRow(help_, helpButton, closeButton), 7, 0, 1, 4);
 
-    drives_ = driveSource_();
+    drivesGuide_.rescan();
     const QString programFolder = QFileInfo(session().system().file()).absolutePath();
-    entries_ = targetDatabases(session(), drives_, programFolder);
+    entries_ = targetDatabases(session(), drivesGuide_.drives(), programFolder);
     for (const TargetEntry& e : std::as_const(entries_))
         list_->addItem(e.text);
     list_->setCurrentRow(0);
@@ -219,17 +162,14 @@ void TargetDatabase::examine()
         const auto reg = plantdata::registerRow(session().system(), entry.dbno);
         if (!reg)
             return;
-        drives_ = driveSource_();
+        drivesGuide_.rescan();
         shortname_->setText(reg->shortname.trimmed());
         shortname_->setEnabled(true);
-        const plantdata::RegisterCheck check = plantdata::checkRegistered(session().system(), drives_, *reg);
+        const plantdata::RegisterCheck check =
+            plantdata::checkRegistered(session().system(), drivesGuide_.drives(), *reg);
         if (check.typeMismatch)
             prompter().message(
-                QStringLiteral("ERROR: Drivetype found does not match value expected\n\nDrive letter: ") +
-                    QString(check.letter).toLower() + QStringLiteral("\nActual Device Type   : ") +
-                    QString::number(check.typeMismatch->first).rightJustified(10) +
-                    QStringLiteral("\nExpected Device Type : ") +
-                    QString::number(check.typeMismatch->second).rightJustified(10),
+                plantdata::driveTypeMismatchMessage(QString(check.letter).toLower(), *check.typeMismatch),
                 kWarning, Icon::Question);
         if (!check.found) {
             setWarning(driveMsg_, QStringLiteral("Drive is NOT READY or INVALID"), true);
@@ -259,21 +199,6 @@ void TargetDatabase::useThis()
     setResult(QStringLiteral("copypath"), path_->text());
     setResult(QStringLiteral("localpath"), local_);
     accept();
-}
-
-void TargetDatabase::showGuide(const QString& code, const QString& where)
-{
-    plantdata::showUGpage(session(), prompter(), *links_, code, where, &drives_);
-}
-
-bool TargetDatabase::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == uglink_ && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        showGuide(kGuideCode, session().puUserGuid);
-        return true;
-    }
-    return Screen::eventFilter(watched, e);
 }
 
 } // namespace mb::commands

@@ -2,19 +2,15 @@
 
 #include "commands/PlantCopy.h"
 #include "frame/screens/Screen.h"
-#include "platform/volumes/DriveTable.h"
+#include "frame/screens/ScreenHelpWiring.h"
+#include "plantdata/DrivesAndGuide.h"
 
 #include <QVector>
-
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QPushButton;
-class QCheckBox;
 
 namespace mb {
 class LinkOpener;
@@ -37,26 +33,19 @@ public:
     static inline const QString kGuideMenuCode = QStringLiteral("UG681S0101");
 
     // Scans the drives now (bounded by the scan's time-out).
-    using DriveSource = std::function<volumes::DriveTable()>;
+    using DriveSource = plantdata::DrivesAndGuide::DriveSource;
 
     TargetDatabase(ScreenContext& context, DriveSource drives = {}, LinkOpener* links = nullptr,
                    QWidget* parent = nullptr);
     ~TargetDatabase() override;
     static ScreenFactory factory(DriveSource drives = {}, LinkOpener* links = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void examine();
     void useThis();
-    void showGuide(const QString& code, const QString& where);
     void setWarning(QLabel* label, const QString& text, bool warning);
 
-    DriveSource driveSource_;
-    std::unique_ptr<LinkOpener> ownLinks_;
-    LinkOpener* links_ = nullptr;
-    volumes::DriveTable drives_;
+    plantdata::DrivesAndGuide drivesGuide_;
     QVector<TargetEntry> entries_;
     QString local_; // the folder here of the entry examined
 
@@ -66,10 +55,7 @@ private:
     QLabel* driveMsg_ = nullptr;
     QLabel* folderMsg_ = nullptr;
     QPushButton* useThis_ = nullptr;
-    QCheckBox* balloons_ = nullptr;
-    QLabel* uglink_ = nullptr;
-    QMenu* guideMenu_ = nullptr;
-    QMenu* balloonMenu_ = nullptr;
+    ScreenHelp help_;
 };
 
 } // namespace mb::commands

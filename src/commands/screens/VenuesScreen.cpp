@@ -2,16 +2,12 @@
 
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
-#include "frame/screens/Controls.h"
-#include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mb::commands {
@@ -20,70 +16,28 @@ namespace {
 
 const QString kExists = QStringLiteral("A Venue with this name already exists");
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 } // namespace
 
 VenuesScreen::VenuesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
-    setModal(true);
-    setWindowFlags(kCloseBoxOnly);
-    setWindowTitle(kCaption);
-    setResult(kNewVRecno, 0);
-    setResult(kWasDeleted, false);
-    adding_ = args.value(kAdding, true).toBool();
-
-    auto* venueLabel = new QLabel(QStringLiteral("Venue (e.g. a Show, Nursery, Garden Centre etc)"), this);
-    venueLabel->setObjectName(QStringLiteral("Label1"));
+    adding_ = startRecordForm(*this, kCaption, args);
+    auto* venueCaption = venueLabel(this);
     venue_ = new QLineEdit(this);
     venue_->setObjectName(QStringLiteral("venue"));
     venue_->setMaxLength(60);
-    venueLabel->setBuddy(venue_);
+    venueCaption->setBuddy(venue_);
     modemsg_ = readOnlyBox(this, QStringLiteral("modemsg"));
 
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Shape1"));
-    info_->setFrameShape(QFrame::StyledPanel);
-    auto* fyi = new QLabel(QStringLiteral("For your information. "), info_);
-    fyi->setObjectName(QStringLiteral("Label2"));
-    auto* about = new QLabel(QStringLiteral("Number of Sprees at this venue"), info_);
-    about->setObjectName(QStringLiteral("Label3"));
-    nop_ = readOnlyBox(info_, QStringLiteral("NOP"));
-    auto* infoLayout = new QVBoxLayout(info_);
-    auto* infoTop = new QHBoxLayout;
-    infoTop->addWidget(fyi);
-    infoTop->addWidget(about, 1);
-    infoLayout->addLayout(infoTop);
-    infoLayout->addWidget(nop_);
+    form_ = recordForm(*this, QStringLiteral("Label2"), QStringLiteral("Label3"),
+                       QStringLiteral("Number of Sprees at this venue"), kHelpCode);
+    connect(form_.add, &QPushButton::clicked, this, &VenuesScreen::add);
+    connect(form_.change, &QPushButton::clicked, this, &VenuesScreen::change);
+    connect(form_.remove, &QPushButton::clicked, this, &VenuesScreen::remove);
 
-    add_ = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
-    connect(add_, &QPushButton::clicked, this, &VenuesScreen::add);
-    change_ = pushButton(this, QStringLiteral("CHANGE"), QStringLiteral("Change"));
-    connect(change_, &QPushButton::clicked, this, &VenuesScreen::change);
-    delete_ = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"));
-    connect(delete_, &QPushButton::clicked, this, &VenuesScreen::remove);
-    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    wireCloseButton(close);
-    auto* helpButton = pushButton(this, QStringLiteral("Command2"), QString());
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    connect(helpButton, &QPushButton::clicked, this, &VenuesScreen::help);
-
-    if (adding_) {
-        modemsg_->setText(QStringLiteral("Adding a Venue"));
-        info_->hide();
-        change_->setEnabled(false);
-        delete_->setEnabled(false);
-    } else {
-        modemsg_->setText(QStringLiteral("Changing a Venue"));
-        add_->hide();
+    form_.setMode(adding_, modemsg_,
+                  adding_ ? QStringLiteral("Adding a Venue") : QStringLiteral("Changing a Venue"));
+    if (!adding_) {
         const std::optional<Venue> v = venueByNumber(session().data(), args.value(kSpreeVno).toLongLong());
         if (v) {
             oRecno_ = v->recno;
@@ -91,32 +45,24 @@ VenuesScreen::VenuesScreen(ScreenContext& context, const QVariantMap& args, QWid
             oVenue_ = v->venue;
             venue_->setText(v->venue);
             const VenueUsage u = venueUsage(session().data(), ospreeVno_);
-            nop_->setText(
+            form_.nop->setText(
                 QStringLiteral("%1 sprees with %2 items purchased").arg(u.sprees).arg(u.specimens.size()));
         } else {
             // Gone since the caller listed it: nothing to change or delete.
-            change_->setEnabled(false);
-            delete_->setEnabled(false);
+            form_.disableChanges();
         }
     }
 
     auto* top = new QHBoxLayout;
     top->addWidget(modemsg_, 1);
     top->addWidget(flag());
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton);
-    buttons->addStretch(1);
-    buttons->addWidget(add_);
-    buttons->addWidget(change_);
-    buttons->addWidget(delete_);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(venueLabel);
+    layout->addWidget(venueCaption);
     layout->addWidget(venue_);
-    layout->addWidget(info_);
+    layout->addWidget(form_.info);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(form_.buttonRow());
     resize(460, 240);
     setShade(false);
     finishInit();
@@ -129,17 +75,9 @@ ScreenFactory VenuesScreen::factory()
     };
 }
 
-bool VenuesScreen::refuseReadOnly()
-{
-    if (spreesWritable(session()))
-        return false;
-    prompter().warn(db::kReadOnlyMessage);
-    return true;
-}
-
 void VenuesScreen::add()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     const VenueAdded r = addVenue(session(), venue_->text());
     if (r.refused == VenueRefusal::Blank) {
@@ -161,7 +99,7 @@ void VenuesScreen::add()
 
 void VenuesScreen::change()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     const VenueRefusal r = renameVenue(session(), oRecno_, oVenue_, venue_->text());
     if (r == VenueRefusal::Blank) {
@@ -179,7 +117,7 @@ void VenuesScreen::change()
 
 void VenuesScreen::remove()
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(*this))
         return;
     if (!sameVenueName(venue_->text(), oVenue_)) {
         prompter().warn(
@@ -204,12 +142,6 @@ void VenuesScreen::remove()
     deleteVenue(session(), oRecno_);
     setResult(kWasDeleted, true);
     accept();
-}
-
-void VenuesScreen::help()
-{
-    session().callcode = kHelpCode;
-    openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
 }
 
 } // namespace mb::commands

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "commands/screens/SpreeForms.h"
 #include "frame/screens/Screen.h"
 
 #include <QVector>
 
-class QFrame;
 class QLineEdit;
-class QPushButton;
 
 namespace mb::commands {
 
@@ -24,20 +23,18 @@ public:
     static inline const QString kName = QStringLiteral("ZK604S28");
     static inline const QString kCaption = QStringLiteral("ZK604S28  -  Working with Venues");
     static inline const QString kHelpCode = QStringLiteral("ZK604S2801");
-    static inline const QString kAdding = QStringLiteral("adding");
+    static inline const QString& kAdding = kFormAdding;
     static inline const QString kSpreeVno = QStringLiteral("spreeVno");
-    static inline const QString kNewVRecno = QStringLiteral("newVRecno");
-    static inline const QString kWasDeleted = QStringLiteral("wasDeleted");
+    static inline const QString& kNewVRecno = kFormNewVRecno;
+    static inline const QString& kWasDeleted = kFormWasDeleted;
 
     VenuesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
 private:
-    bool refuseReadOnly();
     void add();
     void change();
     void remove();
-    void help();
 
     bool adding_ = true;
     qint64 oRecno_ = 0;
@@ -46,11 +43,7 @@ private:
 
     QLineEdit* venue_ = nullptr;
     QLineEdit* modemsg_ = nullptr;
-    QFrame* info_ = nullptr;
-    QLineEdit* nop_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* change_ = nullptr;
-    QPushButton* delete_ = nullptr;
+    RecordForm form_;
 };
 
 } // namespace mb::commands

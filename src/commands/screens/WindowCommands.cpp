@@ -2,8 +2,8 @@
 
 #include "commands/ProfileRefresh.h"
 #include "commands/screens/CopyPlant.h"
-#include "commands/screens/PlantCommands.h"
 #include "commands/screens/ExcludedSpecimensScreen.h"
+#include "commands/screens/PlantCommands.h"
 #include "commands/screens/PlantToolbar.h"
 #include "commands/screens/SpeciesPlants.h"
 #include "commands/screens/SpecimenToolbar.h"
@@ -12,7 +12,6 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/TargetDatabase.h"
 #include "commands/screens/VenuesScreen.h"
-#include "platform/volumes/DriveTable.h"
 #include "frame/MemoEdit.h"
 #include "frame/screens/MemoEditor.h"
 #include "frame/screens/ScreenOpener.h"
@@ -24,6 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -42,11 +42,6 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 
-bool isListPage(MainWindow::Page page)
-{
-    return page == MainWindow::PgP || page == MainWindow::PgG || page == MainWindow::PGSpre;
-}
-
 bool plantStands(const Session& s, qint64 recno)
 {
     const std::optional<commands::PlantRecord> p = commands::plantByRecno(s.data(), recno);
@@ -56,6 +51,34 @@ bool plantStands(const Session& s, qint64 recno)
 bool readOnly(const Session& s)
 {
     return s.VQreadonly || s.data().isReadOnly();
+}
+
+// The Gardens and Sprees pages are stepped alike; `click` is the page's line click.
+// The plant's line chosen and, when it is listed, clicked.
+template <class Page, class Click>
+void choosePlantLine(Page& page, const ListLines& lines, Click click, qint64 plantno, qint64 initno)
+{
+    const int row = mainwindow::rowOfPlant(lines, plantno, initno);
+    page.selectRow(row);
+    if (row >= 0)
+        click();
+}
+
+// The plant's line chosen and clicked (which lists its specimens), then the
+// line of `specimen` below it chosen; that line's row, -1 when either is not listed.
+template <class Page, class Click>
+int chooseSpecimenLine(Page& page, const ListLines& lines, Click click, qint64 plantno, qint64 specimen,
+                       qint64 initno)
+{
+    const int row = mainwindow::rowOfPlant(lines, plantno, initno);
+    if (row < 0)
+        return -1;
+    page.selectRow(row);
+    click();
+    const int at = commands::rowOfSpecimen(lines, specimen, initno, std::max(0, page.selectedRow()));
+    if (at >= 0)
+        page.selectRow(at);
+    return at;
 }
 
 } // namespace
@@ -75,6 +98,18 @@ SpreesPage* WindowCommands::sprees() const
 void WindowCommands::message(const QString& text, Icon icon)
 {
     window_.prompter().message(text, kWarning, icon);
+}
+
+mainwindow::GardenChoice WindowCommands::takeGarden()
+{
+    MainWindow& w = window_;
+    Session& s = w.session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    w.oGrno = choice.grno;
+    w.oGnareacd = choice.gnareacd;
+    s.grno = choice.grno;
+    s.gnareacd = choice.gnareacd;
+    return choice;
 }
 
 void WindowCommands::holdToolbars()
@@ -116,21 +151,21 @@ QPoint WindowCommands::plantToolbarDock() const
     return w.mapToGlobal(QPoint(left, top));
 }
 
+void WindowCommands::settleForToolbar()
+{
+    window_.setOffdoing(QString());
+    if (auto* size = window_.findChild<QLineEdit*>(QStringLiteral("sizetext")))
+        size->setFocus();
+}
+
 void WindowCommands::openSpecimenToolbar()
 {
     MainWindow& w = window_;
-    Session& s = w.session();
-    w.setOffdoing(QString());
-    if (auto* size = w.findChild<QLineEdit*>(QStringLiteral("sizetext")))
-        size->setFocus();
+    settleForToolbar();
     const qint64 recno = w.wf604.wfSMNrecno;
     if (recno <= 0)
         return;
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    w.oGrno = choice.grno;
-    w.oGnareacd = choice.gnareacd;
-    s.grno = choice.grno;
-    s.gnareacd = choice.gnareacd;
+    const mainwindow::GardenChoice choice = takeGarden();
     // Only what this toolbar leaves counts when the focus comes back.
     w.wf604.PLToption.clear();
     w.wf604.SMNoption.clear();
@@ -152,9 +187,7 @@ void WindowCommands::openPlantToolbar()
     MainWindow& w = window_;
     Session& s = w.session();
     const QPoint dock = plantToolbarDock();
-    w.setOffdoing(QString());
-    if (auto* size = w.findChild<QLineEdit*>(QStringLiteral("sizetext")))
-        size->setFocus();
+    settleForToolbar();
     const qint64 recno = w.wf604.wfPLTrecno;
     // A plant deleted meanwhile (or a line of no plant) has no toolbar.
     if (!plantStands(s, recno))
@@ -182,12 +215,7 @@ void WindowCommands::openPlantToolbar()
 void WindowCommands::specimenDispatch()
 {
     MainWindow& w = window_;
-    Session& s = w.session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    w.oGrno = choice.grno;
-    w.oGnareacd = choice.gnareacd;
-    s.grno = choice.grno;
-    s.gnareacd = choice.gnareacd;
+    takeGarden();
     const QString code = w.wf604.SMNoption.trimmed();
     if (code.isEmpty())
         return;
@@ -273,32 +301,14 @@ void WindowCommands::specimenAdded()
     restoreGarden();
     const qint64 added = result.smnRecno;
     switch (w.activePage()) {
-    case MainWindow::PgP: {
-        const int row = rebuildPlantsBlock(w.hPlantno);
-        if (row < 0)
-            return;
-        // Left out by the filters, the new line is not there: nothing chosen, no toolbar.
-        const int at = commands::rowOfSpecimen(w.myPLTS.lines, added, s.initno, row + 1);
-        w.plantsPage()->selectRow(at);
-        if (at < 0)
-            return;
-        w.wf604 = Wf604{};
-        w.wf604.wfPLTrecno = w.editrecno;
-        w.wf604.wfSMNrecno = added;
-        w.doagain(QStringLiteral("DoZK100S69"));
+    case MainWindow::PgP:
+        reshowPlantsSpecimen(added);
         break;
-    }
     case MainWindow::PgG: {
         GardensPage* g = w.gardensPage();
-        const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, s.initno);
-        if (row < 0)
+        const auto click = [g] { g->clickLine(); };
+        if (chooseSpecimenLine(*g, w.gPLTS.lines, click, w.hPlantno, added, s.initno) < 0)
             return;
-        g->selectRow(row);
-        g->clickLine();
-        const int at = commands::rowOfSpecimen(w.gPLTS.lines, added, s.initno, std::max(0, g->selectedRow()));
-        if (at < 0)
-            return;
-        g->selectRow(at);
         w.wf604.wfSMNrecno = added;
         w.doagain(QStringLiteral("DoZK100S69"));
         break;
@@ -426,12 +436,29 @@ int WindowCommands::rebuildPlantsBlock(qint64 plantno)
     return mainwindow::rowOfPlant(w.myPLTS.lines, plantno, initno);
 }
 
+void WindowCommands::reshowPlantsSpecimen(qint64 specimen)
+{
+    MainWindow& w = window_;
+    const int row = rebuildPlantsBlock(w.hPlantno);
+    if (row < 0)
+        return;
+    // Left out by the filters, the line is not there: nothing chosen, no toolbar.
+    const int at = commands::rowOfSpecimen(w.myPLTS.lines, specimen, w.session().initno, row + 1);
+    w.plantsPage()->selectRow(at);
+    if (at < 0)
+        return;
+    w.wf604 = Wf604{};
+    w.wf604.wfPLTrecno = w.editrecno;
+    w.wf604.wfSMNrecno = specimen;
+    w.doagain(QStringLiteral("DoZK100S69"));
+}
+
 void WindowCommands::mueditprofile(const QString& screen)
 {
     MainWindow& w = window_;
     Session& s = w.session();
     const MainWindow::Page page = w.activePage();
-    if (!isListPage(page)) {
+    if (!MainWindow::listsPlantLines(page)) {
         message(QStringLiteral("Not coded yet"), Icon::Question);
         return;
     }
@@ -480,7 +507,7 @@ void WindowCommands::muspecimens(int page)
     MainWindow& w = window_;
     Session& s = w.session();
     const MainWindow::Page active = w.activePage();
-    if (!isListPage(active)) {
+    if (!MainWindow::listsPlantLines(active)) {
         message(QStringLiteral("NOT CODED YET"), Icon::Question);
         return;
     }
@@ -511,11 +538,22 @@ void WindowCommands::muspecimens(int page)
     w.setOffdoing(QString());
     if (r.quitting)
         return;
+    const mainwindow::GardensList keptGardens = w.gPLTS;
+    const int keptGardensRow = w.gardensPage() ? w.gardensPage()->selectedRow() : -1;
     restoreGarden();
     const Wf100S23 result = Wf100S23::from(r.values);
     w.wf100S23 = result;
-    if (!result.wasEdited && !result.wasadded && !result.wasdeleted && result.splitRecno == 0)
+    if (!result.wasEdited && !result.wasadded && !result.wasdeleted && result.splitRecno == 0) {
+        // Nothing changed: the Gardens list keeps its lines and the user's place,
+        // as long as the same gardener and area are chosen again.
+        const mainwindow::GardenChoice now = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+        if (active == MainWindow::PgG && now.grno == keptGardens.choice.grno &&
+            now.gnareacd == keptGardens.choice.gnareacd) {
+            w.gardensPage()->showList(keptGardens);
+            w.gardensPage()->selectRow(keptGardensRow);
+        }
         return;
+    }
 
     const qint64 initno = s.initno;
     if (result.wasdeleted) {
@@ -532,19 +570,15 @@ void WindowCommands::muspecimens(int page)
         case MainWindow::PgG: {
             GardensPage* g = w.gardensPage();
             g->fillList();
-            const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, initno);
-            g->selectRow(row);
-            if (row >= 0)
-                g->clickLine();
+            choosePlantLine(
+                *g, w.gPLTS.lines, [g] { g->clickLine(); }, w.hPlantno, initno);
             break;
         }
         case MainWindow::PGSpre:
             if (SpreesPage* sp = sprees()) {
                 sp->fillspre();
-                const int row = mainwindow::rowOfPlant(sp->lines(), w.hPlantno, initno);
-                sp->selectRow(row);
-                if (row >= 0)
-                    sp->clickSelected();
+                choosePlantLine(
+                    *sp, sp->lines(), [sp] { sp->clickSelected(); }, w.hPlantno, initno);
             }
             break;
         default:
@@ -555,51 +589,23 @@ void WindowCommands::muspecimens(int page)
     if (!result.wasEdited)
         return;
     switch (active) {
-    case MainWindow::PgP: {
-        const int row = rebuildPlantsBlock(w.hPlantno);
-        if (row < 0)
-            return;
-        const qint64 edited = result.smnRecno > 0 ? result.smnRecno : specimen;
-        const int at = commands::rowOfSpecimen(w.myPLTS.lines, edited, initno, row + 1);
-        w.plantsPage()->selectRow(at);
-        if (at < 0)
-            return;
-        w.wf604 = Wf604{};
-        w.wf604.wfPLTrecno = w.editrecno;
-        w.wf604.wfSMNrecno = edited;
-        w.doagain(QStringLiteral("DoZK100S69"));
+    case MainWindow::PgP:
+        reshowPlantsSpecimen(result.smnRecno > 0 ? result.smnRecno : specimen);
         break;
-    }
     case MainWindow::PgG: {
         GardensPage* g = w.gardensPage();
         g->fillList();
-        const int row = mainwindow::rowOfPlant(w.gPLTS.lines, w.hPlantno, initno);
-        if (row < 0)
-            return;
-        g->selectRow(row);
-        g->clickLine();
-        const int at =
-            commands::rowOfSpecimen(w.gPLTS.lines, specimen, initno, std::max(0, g->selectedRow()));
-        if (at < 0)
-            return;
-        g->selectRow(at);
-        g->clickLine();
+        const auto click = [g] { g->clickLine(); };
+        if (chooseSpecimenLine(*g, w.gPLTS.lines, click, w.hPlantno, specimen, initno) >= 0)
+            click();
         break;
     }
     case MainWindow::PGSpre:
         if (SpreesPage* sp = sprees()) {
             sp->fillspre();
-            const int row = mainwindow::rowOfPlant(sp->lines(), w.hPlantno, initno);
-            if (row < 0)
-                return;
-            sp->selectRow(row);
-            sp->clickSelected();
-            const int at =
-                commands::rowOfSpecimen(sp->lines(), specimen, initno, std::max(0, sp->selectedRow()));
-            if (at < 0)
-                return;
-            sp->selectRow(at);
-            sp->clickSelected();
+            const auto click = [sp] { sp->clickSelected(); };
+            if (chooseSpecimenLine(*sp, sp->lines(), click, w.hPlantno, specimen, initno) >= 0)
+                click();
         }
         break;
     default:
@@ -734,8 +740,8 @@ void registerZK604(ScreenRegistry& registry, MainWindowServices services)
     registry.add(SpreesScreen::kName, SpreesScreen::factory());
     const std::shared_ptr<const volumes::DriveTable> drives = services.drives;
     registry.add(TargetDatabase::kName,
-                 TargetDatabase::factory(
-                     [drives] { return drives ? *drives : volumes::DriveTable{}; }, services.links));
+                 TargetDatabase::factory([drives] { return drives ? *drives : volumes::DriveTable{}; },
+                                         services.links));
     MainWindow::registerIn(registry, std::move(services));
 }
 

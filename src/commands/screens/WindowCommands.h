@@ -59,6 +59,10 @@ private:
     void addWeb();
 
     SpreesPage* sprees() const;
+    // The chosen gardener and area, into the window (oGrno, oGnareacd) and the session.
+    mainwindow::GardenChoice takeGarden();
+    // Before a toolbar opens: offdoing cleared, the focus on the size box.
+    void settleForToolbar();
     // A toolbar code armed before a command's screen opens must not open
     // a toolbar over that screen.
     void holdToolbars();
@@ -67,6 +71,9 @@ private:
     // The plant's lines under its line of the Plants list built again; the
     // plant line's row, -1 when the list has none.
     int rebuildPlantsBlock(qint64 plantno);
+    // The Plants list's block of the plant in hand built again, the line of
+    // `specimen` chosen and its toolbar re-armed.
+    void reshowPlantsSpecimen(qint64 specimen);
     void message(const QString& text, Icon icon);
 
     MainWindow& window_;

@@ -3,7 +3,6 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "mainwindow/AreaPlants.h"
-#include "mainwindow/ExcludedSpecimens.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/SpecimenLines.h"
@@ -11,7 +10,6 @@
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantsPage.h"
 #include "mainwindow/screens/ShortcutMenu.h"
-#include "plantdata/AddFromMaster.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
@@ -717,6 +715,13 @@ void GardensPage::initList()
     showCounts();
 }
 
+void GardensPage::showList(mainwindow::GardensList list)
+{
+    window_.gPLTS = std::move(list);
+    linesModel_->reload();
+    showCounts();
+}
+
 void GardensPage::showCounts()
 {
     const mainwindow::GardensList& g = window_.gPLTS;
@@ -758,8 +763,8 @@ void GardensPage::clickLine()
         return;
     Session& s = session();
     const int row = selectedRow();
-    const auto clicked =
-        window_.beginLineClick(window_.gPLTS.lines, row, [this](qint64 plantno) { showExcluded(plantno); });
+    const auto clicked = window_.beginLineClick(window_.gPLTS.lines, row,
+                                                [this](qint64 plantno) { window_.showExcluded(plantno); });
     if (!clicked)
         return;
     const ListLine line = *clicked;
@@ -825,20 +830,11 @@ void GardensPage::showSpecimens(int row)
 
 void GardensPage::addSpecimen()
 {
-    Session& s = session();
-    if (s.VQreadonly) {
+    if (session().VQreadonly) {
         notice(kCannotAdd, kInformation, 1000);
         return;
     }
-    window_.freshenBefore();
-    // Kept for the window's step that shows the new specimen once the focus is back.
-    window_.wf100S23 = Wf100S23::from(window_
-                                          .openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
-                                                     {{QStringLiteral("adding"), true},
-                                                      {QStringLiteral("grindx"), s.grindx},
-                                                      {QStringLiteral("areaindx"), s.areaindx},
-                                                      {QStringLiteral("page"), 1}})
-                                          .values);
+    window_.addSpecimen();
 }
 
 void GardensPage::openSpecimen(qint64 recno)
@@ -851,20 +847,6 @@ void GardensPage::openSpecimen(qint64 recno)
                       {{QStringLiteral("adding"), false},
                        {QStringLiteral("specimen"), recno},
                        {QStringLiteral("page"), 1}});
-}
-
-void GardensPage::showExcluded(qint64 plantno)
-{
-    Session& s = session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, window_.smns, choice);
-    QVariantList flags;
-    for (const mainwindow::ExclusionRow& r : rows)
-        flags << QString(r.flag);
-    window_.openChild(QStringLiteral("ZK100S86"), QStringLiteral("XXXX"),
-                      {{QStringLiteral("plantno"), plantno},
-                       {QStringLiteral("lines"), mainwindow::excludedScreenLines(rows)},
-                       {QStringLiteral("flags"), flags}});
 }
 
 void GardensPage::armPlantToolbar()
@@ -1262,101 +1244,6 @@ void GardensPage::lookUp(const QString& mode)
         arx.showAt(box, true, 300, 170);
 }
 
-std::optional<qint64> GardensPage::userPlantOf(qint64 recno, MatchSource src)
-{
-    Session& s = session();
-    const db::Database& db = s.data();
-    if (src == MatchSource::Mine) {
-        const QVariant no =
-            db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ? AND deleted = 0"), {recno});
-        if (!no.isValid() || no.isNull())
-            return std::nullopt;
-        return no.toLongLong();
-    }
-    const QVariant masterNo =
-        db.scalar(QStringLiteral("SELECT plantno FROM %1.plants WHERE recno = ? AND deleted = 0")
-                      .arg(plantdata::kMasterSchema),
-                  {recno});
-    if (!masterNo.isValid() || masterNo.isNull())
-        return std::nullopt;
-    const plantdata::NuPlant nu =
-        plantdata::addFromMaster(s, window_.prompter(), masterNo.toLongLong(), true);
-    if (nu.cancelled || nu.myrecnum == 0)
-        return std::nullopt;
-    const QVariant no = db.scalar(
-        QStringLiteral("SELECT plantno FROM plants WHERE recno = ? AND deleted = 0"), {nu.myrecnum});
-    if (!no.isValid() || no.isNull())
-        return std::nullopt;
-    return no.toLongLong();
-}
-
-std::optional<qint64> GardensPage::choosePlantOfSpecies(qint64 specRecno, MatchSource src)
-{
-    Session& s = session();
-    const db::Database& db = s.data();
-    const QString schema = src == MatchSource::Master ? plantdata::kMasterSchema : QString();
-    const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
-    const QVector<QVariantList> codes =
-        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
-                    .arg(prefix),
-                {specRecno});
-    if (codes.isEmpty())
-        return std::nullopt;
-    const qint64 genuscd = codes[0][0].toLongLong();
-    const qint64 speciescd = codes[0][1].toLongLong();
-    if (src == MatchSource::Mine)
-        s.lstgenuscd = genuscd;
-
-    // The candidates get a plant order of their own: the Gardens list's
-    // order (which its print reads) is left as the list made it.
-    plantdata::PlantOrder candidates = plantdata::mkPLORDERC();
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db, schema);
-    const plantdata::NameSwitches switches = mainwindow::listSwitches(s, window_.listOptions.prefs);
-    db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.genuscd = ? "
-                                                 "AND p.speciescd = ? AND p.deleted = 0 ORDER BY p.recno")
-                                      .arg(plantdata::plantNameColumns(db, schema), prefix));
-    st.bind(1, genuscd).bind(2, speciescd);
-    const int recnoColumn = st.columnCount() - 1;
-    while (st.next()) {
-        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
-        plantdata::PlantOrderRow row;
-        row.plname = plantdata::getPlname(p, switches, prefs, types);
-        row.plixname = plantdata::getPlxname(p, prefs, types);
-        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
-        row.colour = plantdata::colourText(p.colour);
-        row.plgroup = plantdata::typeText(p.group);
-        row.plantno = p.plantno;
-        row.recnum = st.integer(recnoColumn);
-        candidates.append(std::move(row));
-    }
-    if (candidates.isEmpty())
-        return std::nullopt;
-    const QVector<plantdata::PlantOrderRow>& rows = candidates.rows();
-    int chosen = 1;
-    if (rows.size() > 1) {
-        QVariantList list;
-        for (const plantdata::PlantOrderRow& r : rows)
-            list << QVariantMap{
-                {QStringLiteral("plname"), r.plname},         {QStringLiteral("plixname"), r.plixname},
-                {QStringLiteral("abrcollect"), r.abrcollect}, {QStringLiteral("colour"), r.colour},
-                {QStringLiteral("plgroup"), r.plgroup},       {QStringLiteral("plantno"), r.plantno},
-                {QStringLiteral("recnum"), r.recnum}};
-        const ChildResult r = window_.openChild(
-            QStringLiteral("ZK100S80"), QStringLiteral("XXXX"),
-            {{QStringLiteral("mode"), QStringLiteral("GARDEN")}, {QStringLiteral("plorder"), list}});
-        if (r.quitting)
-            return std::nullopt;
-        chosen = r.values.value(QStringLiteral("selRecno")).toInt();
-        if (chosen < 1 || chosen > rows.size())
-            return std::nullopt;
-    }
-    const plantdata::PlantOrderRow& pick = rows.at(chosen - 1);
-    if (src == MatchSource::Mine)
-        return pick.plantno;
-    return userPlantOf(pick.recnum, src);
-}
-
 void GardensPage::pickMatch(const QString& mode, int row)
 {
     const bool cultivar = mode == QLatin1String(kMatchCultivar);
@@ -1373,7 +1260,8 @@ void GardensPage::pickMatch(const QString& mode, int row)
     const MatchRow picked = arx.rows().at(row);
     const MatchSource src = source();
     const std::optional<qint64> plantno =
-        cultivar ? userPlantOf(picked.recno, src) : choosePlantOfSpecies(picked.recno, src);
+        cultivar ? userPlantOfMatch(window_, picked.recno, src)
+                 : plantOfSpeciesMatch(window_, picked.recno, src, QStringLiteral("GARDEN"));
     if (!plantno)
         return;
     if (addToArea(*plantno)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/GardensList.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/MatchList.h"
 #include "platform/report/Report.h"
@@ -65,6 +66,8 @@ public:
     // fillgaplts and initGAplts into the window's gPLTS, with the counts and totals.
     void fillList();
     void initList();
+    // Shows `list` as it is (no refill), e.g. the lines kept before another screen.
+    void showList(mainwindow::GardensList list);
     int selectedRow() const; // 0-based; -1 none
     void selectRow(int row); // -1 clears the choice
     std::optional<ListPick> selectedLine() const;
@@ -120,7 +123,6 @@ private:
     void showSpecimens(int row);
     void addSpecimen();
     void openSpecimen(qint64 recno);
-    void showExcluded(qint64 plantno);
     void armPlantToolbar();
     void armSpecimenToolbar(qint64 specimenRecno);
     void notice(const QString& text, const QString& title, int ms);
@@ -128,8 +130,6 @@ private:
     // `count` rows: nothing chosen starts at the first, the ends say so.
     void stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
                     const QString& firstText, const QString& lastText);
-    std::optional<qint64> choosePlantOfSpecies(qint64 specRecno, MatchSource source);
-    std::optional<qint64> userPlantOf(qint64 recno, MatchSource source);
 
     Session& session() const;
 

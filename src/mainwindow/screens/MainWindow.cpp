@@ -11,6 +11,7 @@
 #include "frame/screens/SurfboardScreen.h"
 #include "frame/screens/TutorialScreen.h"
 #include "frame/screens/UserGuideOptions.h"
+#include "mainwindow/ExcludedSpecimens.h"
 #include "mainwindow/Outfile.h"
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/SearchWithin.h"
@@ -622,6 +623,32 @@ std::optional<mainwindow::ListLine> MainWindow::beginLineClick(const mainwindow:
     firstclick = editrecno != before;
     hPlantno = line.plantno;
     return line;
+}
+
+void MainWindow::showExcluded(qint64 plantno)
+{
+    Session& s = session();
+    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, smns, choice);
+    QVariantList flags;
+    for (const mainwindow::ExclusionRow& r : rows)
+        flags << QString(r.flag);
+    openChild(QStringLiteral("ZK100S86"), QStringLiteral("XXXX"),
+              {{QStringLiteral("plantno"), plantno},
+               {QStringLiteral("lines"), mainwindow::excludedScreenLines(rows)},
+               {QStringLiteral("flags"), flags}});
+}
+
+void MainWindow::addSpecimen()
+{
+    Session& s = session();
+    freshenBefore();
+    wf100S23 = Wf100S23::from(openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
+                                        {{QStringLiteral("adding"), true},
+                                         {QStringLiteral("grindx"), s.grindx},
+                                         {QStringLiteral("areaindx"), s.areaindx},
+                                         {QStringLiteral("page"), 1}})
+                                  .values);
 }
 
 PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)

@@ -179,6 +179,8 @@ public:
     // The selected line of the Plants (PgP), Gardens or Sprees list; plantno 0
     // when no line is selected.
     ListPick selectedLine(Page page) const;
+    // The pages whose lists hold plant lines: Plants, Gardens and Sprees.
+    static bool listsPlantLines(Page page) { return page == PgP || page == PgG || page == PGSpre; }
 
     // Shrinks the window to `available` (a screen's available geometry) and
     // moves it inside when it sticks out; run at start.
@@ -200,6 +202,12 @@ public:
     // page goes on with its own steps.
     std::optional<mainwindow::ListLine> beginLineClick(const mainwindow::ListLines& lines, int row,
                                                        const std::function<void(qint64)>& showExcluded);
+    // ZK100S86: the specimens of `plantno` that the specimen lines leave out.
+    void showExcluded(qint64 plantno);
+    // Opens the specimen profile ZK100S23 to add a specimen in the chosen
+    // gardener and area; its result stays in wf100S23 for the step that shows
+    // the new specimen once the focus is back.
+    void addSpecimen();
     // A heading or message line: no plant in hand, empty photo pane (after
     // the same question about unsaved notes); false when the user stays.
     bool showNoPlant();

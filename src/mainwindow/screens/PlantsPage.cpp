@@ -2,7 +2,6 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
-#include "mainwindow/ExcludedSpecimens.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/SpecimenLines.h"
@@ -401,8 +400,8 @@ void PlantsPage::clickLine()
 {
     Session& s = session();
     const int row = selectedRow();
-    const auto clicked =
-        window_.beginLineClick(window_.myPLTS.lines, row, [this](qint64 plantno) { showExcluded(plantno); });
+    const auto clicked = window_.beginLineClick(window_.myPLTS.lines, row,
+                                                [this](qint64 plantno) { window_.showExcluded(plantno); });
     if (!clicked)
         return;
     const ListLine line = *clicked;
@@ -467,35 +466,12 @@ int PlantsPage::putSpecimensUnder(int row)
 
 void PlantsPage::addSpecimen()
 {
-    Session& s = session();
-    if (s.VQreadonly) {
+    if (session().VQreadonly) {
         window_.prompter().notice(QStringLiteral("Cannot add. This database is read only"), kInformation,
                                   Icon::Question, 1000);
         return;
     }
-    window_.freshenBefore();
-    // Kept for the window's step that shows the new specimen once the focus is back.
-    window_.wf100S23 = Wf100S23::from(window_
-                                          .openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
-                                                     {{QStringLiteral("adding"), true},
-                                                      {QStringLiteral("grindx"), s.grindx},
-                                                      {QStringLiteral("areaindx"), s.areaindx},
-                                                      {QStringLiteral("page"), 1}})
-                                          .values);
-}
-
-void PlantsPage::showExcluded(qint64 plantno)
-{
-    Session& s = session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, window_.smns, choice);
-    QVariantList flags;
-    for (const mainwindow::ExclusionRow& r : rows)
-        flags << QString(r.flag);
-    window_.openChild(QStringLiteral("ZK100S86"), QStringLiteral("XXXX"),
-                      {{QStringLiteral("plantno"), plantno},
-                       {QStringLiteral("lines"), mainwindow::excludedScreenLines(rows)},
-                       {QStringLiteral("flags"), flags}});
+    window_.addSpecimen();
 }
 
 void PlantsPage::runCommand(const QString& command, const QString& screen, const QVariantMap& args)

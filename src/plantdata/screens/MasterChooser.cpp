@@ -1,25 +1,20 @@
 #include "plantdata/screens/MasterChooser.h"
 
 #include "frame/Session.h"
-#include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
-#include "plantdata/Media.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/screens/MasterOption.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -71,14 +66,8 @@ QString messageSheet(MessageStyle s)
 } // namespace
 
 MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpener* links, QWidget* parent)
-    : Screen(context, kName, parent), driveSource_(std::move(drives)), links_(links)
+    : Screen(context, kName, parent), drivesGuide_(std::move(drives), links)
 {
-    if (!driveSource_)
-        driveSource_ = [] { return volumes::DriveTable::scan(); };
-    if (!links_) {
-        ownLinks_ = std::make_unique<DesktopLinkOpener>();
-        links_ = ownLinks_.get();
-    }
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S77 - Choosing a Master Dataabse"));
 
@@ -131,52 +120,14 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
-    balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
-    balloons_->setObjectName(QStringLiteral("chkBalloons"));
-    balloons_->setContextMenuPolicy(Qt::CustomContextMenu);
-    uglink_ = label(this, QStringLiteral("UGlink"), QStringLiteral("User Guide (for this screen)"));
-    uglink_->setCursor(Qt::PointingHandCursor);
-    QFont underline = uglink_->font();
-    underline.setUnderline(true);
-    uglink_->setFont(underline);
-    uglink_->setContextMenuPolicy(Qt::CustomContextMenu);
-    uglink_->installEventFilter(this);
+    help_ = wireScreenHelp(
+        *this, kGuideCode, kGuideMenuCode,
+        [this](const QString& code, const QString& where) {
+            drivesGuide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
     throbber_ = label(this, QStringLiteral("Ssthrobber1"), QStringLiteral("Please wait... testing"));
     throbber_->hide();
-
-    guideMenu_ = new QMenu(this);
-    guideMenu_->setObjectName(QStringLiteral("UGlinkMenu"));
-    QAction* online = guideMenu_->addAction(QStringLiteral("User Guide-Online"));
-    online->setObjectName(QStringLiteral("actGuideOnline"));
-    connect(online, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("R")); });
-    guideMenu_->addSeparator();
-    QAction* local = guideMenu_->addAction(QStringLiteral("User Guide-Local"));
-    local->setObjectName(QStringLiteral("actGuideLocal"));
-    connect(local, &QAction::triggered, this, [this] { showGuide(kGuideMenuCode, QStringLiteral("L")); });
-    guideMenu_->addSeparator();
-    QAction* options = guideMenu_->addAction(QStringLiteral("User Guide Options"));
-    options->setObjectName(QStringLiteral("actGuideOptions"));
-    connect(options, &QAction::triggered, this,
-            [this] { openChild(QStringLiteral("ZK100S68"), QStringLiteral("UGOPTS")); });
-    connect(uglink_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { guideMenu_->popup(uglink_->mapToGlobal(at)); });
-
-    balloonMenu_ = new QMenu(this);
-    balloonMenu_->setObjectName(QStringLiteral("chkBalloonsMenu"));
-    QAction* bOnline = balloonMenu_->addAction(QStringLiteral("User Guide-Online"));
-    bOnline->setObjectName(QStringLiteral("actBalloonOnline"));
-    connect(bOnline, &QAction::triggered, this,
-            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("R")); });
-    QAction* bLocal = balloonMenu_->addAction(QStringLiteral("User Guide-Local"));
-    bLocal->setObjectName(QStringLiteral("actBalloonLocal"));
-    connect(bLocal, &QAction::triggered, this,
-            [this] { showGuide(QStringLiteral("chkBALLOON"), QStringLiteral("L")); });
-    connect(balloons_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { balloonMenu_->popup(balloons_->mapToGlobal(at)); });
-
-    setupBalloonSwitch(*this, balloons_);
-    watchBalloon(*this, balloons_, QStringLiteral("BLBALLOONS"), QStringLiteral("BL"));
-    watchBalloon(*this, uglink_, QStringLiteral("BLOPTIONS"), QStringLiteral("BL"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(formDesc, 0, 0, 1, 4);
@@ -196,13 +147,7 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     grid->addWidget(useThis_, 6, 3);
     grid->addWidget(searchButton, 8, 0, 1, 2);
     grid->addWidget(throbber_, 8, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(balloons_);
-    bottom->addWidget(uglink_);
-    bottom->addStretch();
-    bottom->addWidget(helpButton);
-    bottom->addWidget(closeButton);
-    grid->addLayout(bottom, 9, 0, 1, 4);
+    grid->addLayout(screenHelpRow(help_, helpButton, closeButton), 9, 0, 1, 4);
 
     buildList();
     list_->setCurrentRow(0);
@@ -297,7 +242,7 @@ void MasterChooser::clickRow()
     const auto reg = registerRow(session().system(), kdbs_[row].dbno);
     if (!reg)
         return;
-    drives_ = driveSource_();
+    drivesGuide_.rescan();
     odbno2_ = reg->dbno;
     shortname_->setText(reg->shortname.trimmed());
     master_->setChecked(reg->masterdb);
@@ -311,16 +256,11 @@ void MasterChooser::clickRow()
         throbber_->show();
         throbber_->repaint();
     }
-    const RegisterCheck check = checkRegistered(session().system(), drives_, *reg);
+    const RegisterCheck check = checkRegistered(session().system(), drivesGuide_.drives(), *reg);
     throbber_->hide();
     if (check.typeMismatch)
-        prompter().message(
-            QStringLiteral("ERROR: Drivetype found does not match value expected\n\nDrive letter: ") +
-                check.letter + QStringLiteral("\nActual Device Type   : ") +
-                QString::number(check.typeMismatch->first).rightJustified(10) +
-                QStringLiteral("\nExpected Device Type : ") +
-                QString::number(check.typeMismatch->second).rightJustified(10),
-            kWarning, Icon::Question);
+        prompter().message(driveTypeMismatchMessage(check.letter, *check.typeMismatch), kWarning,
+                           Icon::Question);
     if (!check.found) {
         setMessage(driveMsg_, {QStringLiteral("Drive is NOT READY or INVALID"), MessageStyle::Warning});
         return;
@@ -403,8 +343,8 @@ void MasterChooser::search()
 
     throbber_->show();
     throbber_->repaint();
-    drives_ = driveSource_();
-    search_ = examineFolder(session().system(), drives_, *chosen);
+    drivesGuide_.rescan();
+    search_ = examineFolder(session().system(), drivesGuide_.drives(), *chosen);
     throbber_->hide();
     path_->setText(search_.path);
     setMessage(driveMsg_, search_.driveMessage);
@@ -445,21 +385,6 @@ void MasterChooser::help()
 {
     session().callcode = kHelpCode;
     openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
-}
-
-void MasterChooser::showGuide(const QString& code, const QString& where)
-{
-    showUGpage(session(), prompter(), *links_, code, where, &drives_);
-}
-
-bool MasterChooser::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == uglink_ && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        showGuide(kGuideCode, session().puUserGuid);
-        return true;
-    }
-    return Screen::eventFilter(watched, e);
 }
 
 } // namespace mb::plantdata

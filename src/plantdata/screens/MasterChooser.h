@@ -1,19 +1,16 @@
 #pragma once
 
 #include "frame/screens/Screen.h"
+#include "frame/screens/ScreenHelpWiring.h"
+#include "plantdata/DrivesAndGuide.h"
 #include "plantdata/Masters.h"
-#include "platform/volumes/DriveTable.h"
 
 #include <QVector>
-
-#include <functional>
-#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QPushButton;
 
 namespace mb {
@@ -36,7 +33,7 @@ public:
     static inline const QString kGuideMenuCode = QStringLiteral("UG681S0101");
 
     // Scans the drives now (bounded by the scan's time-out).
-    using DriveSource = std::function<volumes::DriveTable()>;
+    using DriveSource = DrivesAndGuide::DriveSource;
 
     MasterChooser(ScreenContext& context, DriveSource drives = {}, LinkOpener* links = nullptr,
                   QWidget* parent = nullptr);
@@ -47,9 +44,6 @@ public:
     // registered, 0 after a refused registration.
     qint64 odbno2() const { return odbno2_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void buildList();
     void selectDbno(qint64 dbno);
@@ -59,15 +53,11 @@ private:
     void useThis();
     void search();
     void help();
-    void showGuide(const QString& code, const QString& where);
     void setMessage(QLabel* label, const StyledText& message);
     void setEditing(bool pending);
     bool registerWritable();
 
-    DriveSource driveSource_;
-    std::unique_ptr<LinkOpener> ownLinks_;
-    LinkOpener* links_ = nullptr;
-    volumes::DriveTable drives_;
+    DrivesAndGuide drivesGuide_;
     QVector<KnownDatabase> kdbs_;
     FolderSearch search_;
     qint64 odbno2_ = 0;
@@ -82,11 +72,8 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* useThis_ = nullptr;
-    QCheckBox* balloons_ = nullptr;
-    QLabel* uglink_ = nullptr;
     QLabel* throbber_ = nullptr;
-    QMenu* guideMenu_ = nullptr;
-    QMenu* balloonMenu_ = nullptr;
+    ScreenHelp help_;
 };
 
 } // namespace mb::plantdata

@@ -15,21 +15,9 @@ class CommandsTest : public MainWindowTest {
 protected:
     MainWindow& openWithCommands()
     {
-        MainWindowServices services;
-        services.links = &links;
-        services.launcher = &launcher;
-        services.menu = &menu;
-        services.drives = drives;
-        services.browser = [this](QWidget* parent) {
-            auto view = std::make_unique<NullBrowserView>(parent);
-            browser = view.get();
-            return view;
-        };
-        commands::addTo(services);
-        window = std::make_unique<MainWindow>(ctx, services);
-        window->show();
-        processEvents();
-        return *window;
+        MainWindowServices s = services();
+        commands::addTo(s);
+        return open(std::move(s));
     }
 
     MainWindow& startWithCommands()

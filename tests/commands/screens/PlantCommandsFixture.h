@@ -37,6 +37,17 @@ protected:
     }
     // The Plants page listing `letter`, its first line clicked.
     void listLetter(const QString& letter) { window->plantsPage()->letterClicked(letter); }
+    // Rosa (102) chosen on `page`: in `list` (the Plants page listing its
+    // letter first), or with no list as the Sprees line.
+    void chooseRosaOn(MainWindow::Page page, const char* list)
+    {
+        if (page == MainWindow::PgP)
+            listLetter("R");
+        window->showPage(page);
+        if (list)
+            choosePlant(list, "Rosa");
+        spreeLine = ListPick{102, 0};
+    }
 
     // The Sprees list as a line the test names (none: no line selected).
     std::optional<ListPick> spreeLine;

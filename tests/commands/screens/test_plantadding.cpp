@@ -299,12 +299,7 @@ TEST_F(PlantAddingTest, CancellingADuplicateClicksTheLineItStartedFromAgain)
                  {MainWindow::PGSpre, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.page));
-        if (c.page == MainWindow::PgP)
-            listLetter("R");
-        w.showPage(c.page);
-        if (c.list)
-            choosePlant(c.list, "Rosa");
-        spreeLine = ListPick{102, 0};
+        chooseRosaOn(c.page, c.list);
         w.wf604 = Wf604{};
         w.timercode.clear();
         const int clicks = spreeClicks;

@@ -339,12 +339,7 @@ TEST_F(PlantCommandsScreenTest, MudivsNeedsDivisionsAndRefillsOnlyThePlantsAndGa
     } cases[] = {{MainWindow::PgG, "GPLTSx"}, {MainWindow::PgP, "mypltsx"}, {MainWindow::PGSpre, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.page));
-        if (c.page == MainWindow::PgP)
-            listLetter("R");
-        w.showPage(c.page);
-        if (c.list)
-            choosePlant(c.list, "Rosa");
-        spreeLine = ListPick{102, 0};
+        chooseRosaOn(c.page, c.list);
         rename = rename == "Iceberg" ? "Queen Elizabeth" : "Iceberg";
         commands::mudivs(w);
         EXPECT_EQ(lastCall()->name, QStringLiteral("ZK604S03"));

@@ -1,5 +1,6 @@
 #include "commands/screens/CommandsFixture.h"
 
+#include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/PlantsPage.h"
 
@@ -243,6 +244,31 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     EXPECT_EQ(a.value("specimen").toLongLong(), b1);
     EXPECT_EQ(a.value("page").toInt(), 1);
     EXPECT_EQ(a.value("areaindx").toInt(), session.areaindx);
+}
+
+TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGardensListAsItWas)
+{
+    MainWindow& w = startWithToolbars();
+    toolbarAnswers(QStringLiteral("ZK100S70"), QStringLiteral("PLToption"), {});
+    toolbarAnswers(QStringLiteral("ZK100S69"), QStringLiteral("SMNoption"), {"PROFIL"});
+    opener.standIn(QStringLiteral("ZK100S23"), ChildResult{});
+    clickPlant("GPLTSx", "Acer palmatum");
+    settle();
+    const ListLines before = w.gPLTS.lines;
+    const int b1Row = rowOf("GPLTSx", "B1 x");
+    ASSERT_GE(b1Row, 0);
+    clickLine("GPLTSx", b1Row);
+    ASSERT_TRUE(waitForOpened("ZK100S23", 1));
+    settle();
+    EXPECT_EQ(lastArgs("ZK100S23").value("specimen").toLongLong(), b1);
+    QStringList was, now;
+    for (const ListLine& l : before)
+        was << l.text;
+    for (const ListLine& l : w.gPLTS.lines)
+        now << l.text;
+    EXPECT_EQ(now, was) << "the specimen lines stay under their plant";
+    EXPECT_EQ(w.gardensPage()->selectedRow(), b1Row);
+    EXPECT_EQ(session.grindx, mainwindow::rowOfKey(session.gr, 22));
 }
 
 TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOrANeighbour)

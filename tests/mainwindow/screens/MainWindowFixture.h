@@ -18,6 +18,7 @@
 #include <QDir>
 
 #include <memory>
+#include <utility>
 
 namespace mb::test {
 
@@ -140,19 +141,26 @@ protected:
         return openZK604(session, prompter, st);
     }
 
-    MainWindow& open()
+    // The window's services with the fixture's recorders and drives.
+    MainWindowServices services()
     {
-        MainWindowServices services;
-        services.links = &links;
-        services.launcher = &launcher;
-        services.menu = &menu;
-        services.drives = drives;
-        services.browser = [this](QWidget* parent) {
+        MainWindowServices s;
+        s.links = &links;
+        s.launcher = &launcher;
+        s.menu = &menu;
+        s.drives = drives;
+        s.browser = [this](QWidget* parent) {
             auto view = std::make_unique<NullBrowserView>(parent);
             browser = view.get();
             return view;
         };
-        window = std::make_unique<MainWindow>(ctx, services);
+        return s;
+    }
+
+    MainWindow& open() { return open(services()); }
+    MainWindow& open(MainWindowServices s)
+    {
+        window = std::make_unique<MainWindow>(ctx, std::move(s));
         window->show();
         processEvents();
         return *window;

@@ -1,0 +1,116 @@
+#include "frame/screens/ScreenHelpWiring.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Balloon.h"
+#include "frame/screens/Screen.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace mb {
+
+namespace {
+
+// A left click on a label, which has no clicked signal of its own.
+class LeftClick : public QObject {
+public:
+    LeftClick(QWidget* control, std::function<void()> onClick)
+        : QObject(control), onClick_(std::move(onClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            onClick_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QAction* addAction(QMenu* menu, const QString& name, const QString& caption, bool menuKeys)
+{
+    QAction* a = menu->addAction(menuKeys ? QLatin1Char('&') + caption : caption);
+    a->setObjectName(name);
+    return a;
+}
+
+} // namespace
+
+ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString& guideMenuCode,
+                          ShowGuide show, bool menuKeys)
+{
+    ScreenHelp h;
+    h.balloons = new QCheckBox(QStringLiteral("Show Help Balloons"), &form);
+    h.balloons->setObjectName(QStringLiteral("chkBalloons"));
+    h.balloons->setContextMenuPolicy(Qt::CustomContextMenu);
+    h.uglink = new QLabel(QStringLiteral("User Guide (for this screen)"), &form);
+    h.uglink->setObjectName(QStringLiteral("UGlink"));
+    h.uglink->setCursor(Qt::PointingHandCursor);
+    QFont underline = h.uglink->font();
+    underline.setUnderline(true);
+    h.uglink->setFont(underline);
+    h.uglink->setContextMenuPolicy(Qt::CustomContextMenu);
+    Screen* f = &form;
+    h.uglink->installEventFilter(
+        new LeftClick(h.uglink, [f, show, guideCode] { show(guideCode, f->session().puUserGuid); }));
+
+    h.guideMenu = new QMenu(&form);
+    h.guideMenu->setObjectName(QStringLiteral("UGlinkMenu"));
+    QObject::connect(addAction(h.guideMenu, QStringLiteral("actGuideOnline"),
+                               QStringLiteral("User Guide-Online"), menuKeys),
+                     &QAction::triggered, &form,
+                     [show, guideMenuCode] { show(guideMenuCode, QStringLiteral("R")); });
+    h.guideMenu->addSeparator();
+    QObject::connect(
+        addAction(h.guideMenu, QStringLiteral("actGuideLocal"), QStringLiteral("User Guide-Local"), menuKeys),
+        &QAction::triggered, &form, [show, guideMenuCode] { show(guideMenuCode, QStringLiteral("L")); });
+    h.guideMenu->addSeparator();
+    QObject::connect(addAction(h.guideMenu, QStringLiteral("actGuideOptions"),
+                               QStringLiteral("User Guide Options"), menuKeys),
+                     &QAction::triggered, &form,
+                     [f] { f->openChild(QStringLiteral("ZK100S68"), QStringLiteral("UGOPTS")); });
+    QObject::connect(h.uglink, &QWidget::customContextMenuRequested, &form,
+                     [h](const QPoint& at) { h.guideMenu->popup(h.uglink->mapToGlobal(at)); });
+
+    h.balloonMenu = new QMenu(&form);
+    h.balloonMenu->setObjectName(QStringLiteral("chkBalloonsMenu"));
+    QObject::connect(addAction(h.balloonMenu, QStringLiteral("actBalloonOnline"),
+                               QStringLiteral("User Guide-Online"), menuKeys),
+                     &QAction::triggered, &form,
+                     [show] { show(QStringLiteral("chkBALLOON"), QStringLiteral("R")); });
+    QObject::connect(addAction(h.balloonMenu, QStringLiteral("actBalloonLocal"),
+                               QStringLiteral("User Guide-Local"), menuKeys),
+                     &QAction::triggered, &form,
+                     [show] { show(QStringLiteral("chkBALLOON"), QStringLiteral("L")); });
+    QObject::connect(h.balloons, &QWidget::customContextMenuRequested, &form,
+                     [h](const QPoint& at) { h.balloonMenu->popup(h.balloons->mapToGlobal(at)); });
+
+    setupBalloonSwitch(form, h.balloons);
+    watchBalloon(form, h.balloons, QStringLiteral("BLBALLOONS"), QStringLiteral("BL"));
+    watchBalloon(form, h.uglink, QStringLiteral("BLOPTIONS"), QStringLiteral("BL"));
+    return h;
+}
+
+QHBoxLayout* screenHelpRow(const ScreenHelp& help, QWidget* helpButton, QWidget* closeButton)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(help.balloons);
+    row->addWidget(help.uglink);
+    row->addStretch();
+    row->addWidget(helpButton);
+    row->addWidget(closeButton);
+    return row;
+}
+
+} // namespace mb
