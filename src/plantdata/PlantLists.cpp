@@ -929,15 +929,19 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         break;
     }
     // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo
-    // link once; a shorter list seeks its plants' links by tag as it reads them.
+    // link once; a shorter list joins its plants' links as it reads them, one
+    // row per link and a plant's rows together, as the joins nest in the
+    // plants' order. A join costs less than a correlated look-up per plant.
     const bool kindsOfAll = q.photoKinds && allPlants;
+    const bool kindsJoined = q.photoKinds && !allPlants;
     const CodeFlags kindsOf = kindsOfAll ? photoKindsOfAll(db) : CodeFlags();
-    const QString photos =
-        q.photoKinds && !allPlants
-            ? QStringLiteral(", (SELECT max(h.oleflag = 'L') + 2 * max(h.oleflag = 'W') FROM plantpic pp "
-                             "JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
-                             "WHERE pp.plantno = p.plantno AND pp.deleted = 0)")
-            : QString();
+    const QString photos = kindsJoined
+                               ? QStringLiteral(", CASE h.oleflag WHEN 'L' THEN 1 WHEN 'W' THEN 2 ELSE 0 END")
+                               : QString();
+    const QString photoJoins =
+        kindsJoined ? QStringLiteral(" LEFT JOIN plantpic pp ON pp.plantno = p.plantno AND pp.deleted = 0 "
+                                     "LEFT JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0")
+                    : QString();
     // Reading the look-up tables whole pays for the whole list; a letter or a
     // genus asks for the few genera and species it meets.
     PlantNameLookups lookups(db, allPlants ? PlantNameLookups::Mode::Whole : PlantNameLookups::Mode::OnDemand);
@@ -950,18 +954,24 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     for (int partNo = 0; partNo < parts.size(); ++partNo) {
         const Part& part = parts.at(partNo);
         RawQuery st(db, QStringLiteral("SELECT ") % QLatin1String(kRawColumns) % photos %
-                            QLatin1String(" FROM plants p WHERE p.deleted = 0") % part.where % part.order);
+                            QLatin1String(" FROM plants p") % photoJoins %
+                            QLatin1String(" WHERE p.deleted = 0") % part.where % part.order);
         st.bindAll(part.params);
         sqlite3_stmt* const h = st.handle();
+        const size_t partStart = raw.plants.size();
         while (st.next()) {
+            const qint64 recno = sqlite3_column_int64(h, kRecnoColumn);
+            if (kindsJoined && raw.plants.size() > partStart && raw.plants.back().recno == recno) {
+                raw.plants.back().kinds |= quint8(sqlite3_column_int64(h, kRecnoColumn + 1));
+                continue;
+            }
             RawPlant r;
             r.plantno = sqlite3_column_int64(h, 0);
             r.genuscd = sqlite3_column_int64(h, 1);
             r.speciescd = sqlite3_column_int64(h, 2);
             r.divcd = sqlite3_column_int64(h, 3);
-            r.recno = sqlite3_column_int64(h, kRecnoColumn);
+            r.recno = recno;
             r.part = quint8(partNo);
-            const size_t start = raw.bytes.size();
             for (int c = 0; c < kTextColumns; ++c) {
                 r.off[c] = quint32(raw.bytes.size());
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, kFirstText + c));
@@ -975,8 +985,12 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
             for (int f = 0; f < kFlags; ++f)
                 if (sqlite3_column_int64(h, kFirstFlag + f) != 0)
                     r.flags |= quint8(1 << f);
-            r.kinds = quint8(kindsOfAll ? kindsOf.of(r.plantno) : photos.isEmpty() ? 0 : st.integer(kRecnoColumn + 1));
-            if (build.accept) {
+            r.kinds = quint8(kindsOfAll    ? kindsOf.of(r.plantno)
+                             : kindsJoined ? sqlite3_column_int64(h, kRecnoColumn + 1)
+                                           : 0);
+            if (allPlants && build.accept) {
+                // The whole list knows every look-up already: asked as read, while the bytes are warm.
+                const size_t start = r.off[0];
                 setParts(scratch, raw, r);
                 if (build.acceptWithLookups)
                     lookups.fill(scratch);
@@ -985,22 +999,46 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
                     continue;
                 }
             }
-            if (!allPlants) {
-                // Asked now, so that the threads below only read what is known.
-                scratch.genuscd = r.genuscd;
-                scratch.speciescd = r.speciescd;
-                scratch.divcd = r.divcd;
-                lookups.fill(scratch);
-            }
             raw.plants.push_back(r);
         }
+    }
+
+    // A shorter list reads the genera it met whole; then each plant is asked
+    // about in reading order on this thread, so that the threads below only
+    // read what is known.
+    if (!allPlants) {
+        std::vector<qint64> genera;
+        genera.reserve(raw.plants.size());
+        for (const RawPlant& r : raw.plants)
+            genera.push_back(r.genuscd);
+        std::sort(genera.begin(), genera.end());
+        genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
+        lookups.loadGenera(genera);
+        size_t kept = 0;
+        for (size_t i = 0; i < raw.plants.size(); ++i) {
+            const RawPlant& r = raw.plants[i];
+            if (build.accept) {
+                setParts(scratch, raw, r);
+                if (build.acceptWithLookups)
+                    lookups.fill(scratch);
+                if (!build.accept(scratch, r.kinds))
+                    continue;
+            }
+            scratch.genuscd = r.genuscd;
+            scratch.speciescd = r.speciescd;
+            scratch.divcd = r.divcd;
+            lookups.fill(scratch);
+            raw.plants[kept++] = r;
+        }
+        raw.plants.resize(kept);
     }
 
     // Names and keys: each plant on its own, in chunks on several threads.
     const size_t n = raw.plants.size();
     std::vector<PlantOrderRow> made(n);
     std::vector<DisporderKeys> chunkKeys(8);
-    const int chunks = forChunks(n, 2048, [&](int chunk, size_t begin, size_t end) {
+    // A letter's few thousand plants pay for several threads too.
+    const int chunks = forChunks(n, allPlants ? 2048 : 512, [&](int chunk, size_t begin, size_t end) {
         PlantNameParts p;
         ColourTexts colours;
         DisporderKeys& keys = chunkKeys[size_t(chunk)];
@@ -1087,7 +1125,7 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     PlantOrder plorder = mkPLORDERC();
     QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
     rows.resize(qsizetype(n));
-    forChunks(n, 8192, [&](int, size_t begin, size_t end) {
+    forChunks(n, allPlants ? 8192 : 1024, [&](int, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
             rows[qsizetype(i)] = std::move(made[size_t(sorted[i].e.at)]);
     });

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -472,6 +473,12 @@ struct PlantNameLookups::Data {
     std::optional<db::Statement> genusSt;
     std::optional<db::Statement> speciesSt;
     std::optional<db::Statement> divisionSt;
+    // Genera read whole by loadGenera: a code of theirs not found is not there.
+    QSet<qint64> loadedGenera;
+    QString schema;
+    bool gendata = false;
+    bool specdata = false;
+    bool genstru = false;
 
     explicit Data(const db::Database& d) : db(d) {}
 };
@@ -487,6 +494,10 @@ PlantNameLookups::PlantNameLookups(const db::Database& db, Mode mode, const QStr
     const bool gendata = has("gendata");
     const bool specdata = has("specdata");
     const bool genstru = has("genstru");
+    d_->schema = schema;
+    d_->gendata = gendata;
+    d_->specdata = specdata;
+    d_->genstru = genstru;
     if (d_->whole) {
         // Read in the order the sub-selects' tags give, keeping the first row
         // of a key, so a duplicated code answers as the sub-select would.
@@ -553,9 +564,73 @@ std::optional<QString> lookUp(std::optional<db::Statement>& st, qint64 a,
 
 } // namespace
 
+void PlantNameLookups::loadGenera(const std::vector<qint64>& genuscds)
+{
+    Data& d = *d_;
+    if (d.whole)
+        return;
+    QVariantList codes;
+    for (const qint64 g : genuscds)
+        if (!d.loadedGenera.contains(g))
+            codes.append(g);
+    // Bound codes in lists of a few hundred, one query per table and list,
+    // read with the orders and first-row rule of the Whole mode.
+    constexpr qsizetype kPerList = 500;
+    for (qsizetype from = 0; from < codes.size(); from += kPerList) {
+        const QVariantList list = codes.mid(from, kPerList);
+        QString marks = QStringLiteral("?");
+        marks.reserve(int(list.size()) * 2);
+        for (qsizetype i = 1; i < list.size(); ++i)
+            marks += QStringLiteral(",?");
+        if (d.gendata) {
+            db::Statement st =
+                d.db.prepare(QStringLiteral("SELECT genuscd, hybridg FROM %1 WHERE genuscd IN (%2) "
+                                            "AND deleted = 0 ORDER BY genuscd, recno")
+                                 .arg(tableIn(d.schema, "gendata"), marks));
+            st.bindAll(list);
+            while (st.next())
+                keepFirst(d.hybridg, st.integer(0), st.text(1));
+        }
+        if (d.specdata) {
+            db::Statement st =
+                d.db.prepare(QStringLiteral("SELECT genuscd, speciescd, hybridsp FROM %1 WHERE "
+                                            "genuscd IN (%2) AND deleted = 0 "
+                                            "ORDER BY genuscd, speciescd, recno")
+                                 .arg(tableIn(d.schema, "specdata"), marks));
+            st.bindAll(list);
+            while (st.next())
+                keepFirst(d.hybridsp, CodePair{st.integer(0), st.integer(1)}, st.text(2));
+        }
+        if (d.genstru) {
+            db::Statement st =
+                d.db.prepare(QStringLiteral("SELECT genuscd, soncd, coalesce(abrdesc, '') FROM %1 "
+                                            "WHERE genuscd IN (%2) AND deleted = 0 AND soncd <> 0 "
+                                            "ORDER BY genuscd, soncd, mupper(divdesc), recno")
+                                 .arg(tableIn(d.schema, "genstru"), marks));
+            st.bindAll(list);
+            while (st.next())
+                keepFirst(d.divisions, CodePair{st.integer(0), st.integer(1)},
+                          std::optional<QString>(st.text(2)));
+        }
+        for (const QVariant& g : list)
+            d.loadedGenera.insert(g.toLongLong());
+    }
+}
+
 void PlantNameLookups::fill(PlantNameParts& p)
 {
     Data& d = *d_;
+    if (!d.whole && d.loadedGenera.contains(p.genuscd)) {
+        // Everything of the genus is known: a code not found has no mark or division.
+        const CodePair species{p.genuscd, p.speciescd};
+        p.hybridg = d.hybridg.value(p.genuscd);
+        p.hybridsp = d.hybridsp.value(species);
+        const auto it =
+            p.divcd != 0 ? d.divisions.constFind(CodePair{p.genuscd, p.divcd}) : d.divisions.constEnd();
+        p.hasDivision = it != d.divisions.constEnd() && it->has_value();
+        p.abrdesc = p.hasDivision ? **it : QString();
+        return;
+    }
     const CodePair species{p.genuscd, p.speciescd};
     const CodePair division{p.genuscd, p.divcd};
     if (d.whole) {

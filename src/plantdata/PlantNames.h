@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace mb {
 class Session;
@@ -149,6 +150,9 @@ public:
     // threads may fill at once once every code they meet has been filled
     // once (always in Whole mode): a known code only reads.
     void fill(PlantNameParts& plant);
+    // On demand: reads the marks and divisions of these genera with one query
+    // per genus and table, so that filling their plants asks no more.
+    void loadGenera(const std::vector<qint64>& genuscds);
 
 private:
     struct Data;

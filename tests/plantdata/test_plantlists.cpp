@@ -413,15 +413,28 @@ TEST(ListPlants, PhotoKindsCountDiscAndWebPhotosOnly)
         for (const QString& k : c.kinds)
             f.photo(c.plantno, ++picno, k);
     }
-    // A deleted link does not count.
+    // A deleted link does not count, nor a link to a deleted photo; a second
+    // link to the same photo and a repeated photo row change nothing.
     f.db().markDeleted("plantpic", f.add("plantpic", {{"plantno", 1}, {"picno", 102}}));
-    PlantListQuery q;
-    const PlantOrder all = listPlants(f.db(), q, NamePreferences{}, SubspeciesTypes::load(f.db()));
-    for (const Case& c : cases) {
-        const PlantOrderRow* r = all.find(c.plantno);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->lhaslpics, c.disc) << c.plantno;
-        EXPECT_EQ(r->lhaswpics, c.web) << c.plantno;
+    f.add("picheads", {{"picno", 150}, {"picfname", "gone"}, {"oleflag", "W"}});
+    f.db().markDeleted("picheads", f.db().scalar("SELECT recno FROM picheads WHERE picno = 150").toLongLong());
+    f.add("plantpic", {{"plantno", 2}, {"picno", 150}});
+    f.add("plantpic", {{"plantno", 2}, {"picno", 101}});
+    f.add("picheads", {{"picno", 101}, {"picfname", "again"}, {"oleflag", "L"}});
+    const SubspeciesTypes types = SubspeciesTypes::load(f.db());
+    // The whole list and a letter's list read their photo kinds in different ways.
+    for (const PlantListQuery::Kind kind : {PlantListQuery::Kind::All, PlantListQuery::Kind::Letter}) {
+        PlantListQuery q;
+        q.kind = kind;
+        q.letter = 'A';
+        const PlantOrder list = listPlants(f.db(), q, NamePreferences{}, types);
+        EXPECT_EQ(list.size(), std::size(cases));
+        for (const Case& c : cases) {
+            const PlantOrderRow* r = list.find(c.plantno);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->lhaslpics, c.disc) << c.plantno << " kind " << int(kind);
+            EXPECT_EQ(r->lhaswpics, c.web) << c.plantno << " kind " << int(kind);
+        }
     }
 }
 
