@@ -467,10 +467,7 @@ void SpreesPage::selectRow(int row)
 
 std::optional<ListPick> SpreesPage::selectedLine() const
 {
-    const int row = selectedRow();
-    if (row < 0 || row >= spre_.size())
-        return std::nullopt;
-    return ListPick{spre_.at(row).plantno, spre_.at(row).ref};
+    return pickAt(spre_, selectedRow());
 }
 
 void SpreesPage::clickSelected()
@@ -488,14 +485,10 @@ void SpreesPage::clickSelected()
         return;
     if (clicked->ref == 0) {
         showSpecimens(row);
-        window_.wf604 = Wf604{};
-        window_.wf604.wfPLTrecno = window_.editrecno;
-        if (s.puShowS6970 && (!s.puClickTwice || !window_.firstclick))
-            window_.armTimer(QStringLiteral("DoZK100S70"), 150);
-    } else if (s.puShowS6970) {
-        window_.wf604 = Wf604{};
-        window_.wf604.wfSMNrecno = clicked->ref;
-        window_.armTimer(QStringLiteral("DoZK100S69"), 50);
+        window_.armPlantToolbar();
+    } else {
+        // The channel names no plant after a Sprees specimen line.
+        window_.armSpecimenToolbar(clicked->ref, 0);
     }
 }
 

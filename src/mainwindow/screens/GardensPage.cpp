@@ -750,11 +750,7 @@ void GardensPage::selectRow(int row)
 
 std::optional<ListPick> GardensPage::selectedLine() const
 {
-    const int row = selectedRow();
-    if (row < 0 || row >= window_.gPLTS.lines.size())
-        return std::nullopt;
-    const ListLine& l = window_.gPLTS.lines.at(row);
-    return ListPick{l.plantno, l.ref};
+    return pickAt(window_.gPLTS.lines, selectedRow());
 }
 
 void GardensPage::clickLine()
@@ -769,16 +765,16 @@ void GardensPage::clickLine()
         return;
     const ListLine line = *clicked;
     if (!s.puShowSpmns) {
-        armPlantToolbar();
+        window_.armPlantToolbar();
         return;
     }
     if (line.ref == 0) {
         showSpecimens(row);
-        armPlantToolbar();
+        window_.armPlantToolbar();
     } else if (line.ref == s.initno) {
         addSpecimen();
     } else {
-        armSpecimenToolbar(line.ref);
+        window_.armSpecimenToolbar(line.ref, window_.editrecno);
     }
 }
 
@@ -847,25 +843,6 @@ void GardensPage::openSpecimen(qint64 recno)
                       {{QStringLiteral("adding"), false},
                        {QStringLiteral("specimen"), recno},
                        {QStringLiteral("page"), 1}});
-}
-
-void GardensPage::armPlantToolbar()
-{
-    Session& s = session();
-    window_.wf604 = Wf604{};
-    window_.wf604.wfPLTrecno = window_.editrecno;
-    if (s.puShowS6970 && (!s.puClickTwice || !window_.firstclick))
-        window_.armTimer(QStringLiteral("DoZK100S70"), 150);
-}
-
-void GardensPage::armSpecimenToolbar(qint64 specimenRecno)
-{
-    if (!session().puShowS6970)
-        return;
-    window_.wf604 = Wf604{};
-    window_.wf604.wfPLTrecno = window_.editrecno;
-    window_.wf604.wfSMNrecno = specimenRecno;
-    window_.armTimer(QStringLiteral("DoZK100S69"), 50);
 }
 
 void GardensPage::doubleClickLine()

@@ -123,8 +123,6 @@ private:
     void showSpecimens(int row);
     void addSpecimen();
     void openSpecimen(qint64 recno);
-    void armPlantToolbar();
-    void armSpecimenToolbar(qint64 specimenRecno);
     void notice(const QString& text, const QString& title, int ms);
     // One step of a gardener or area picker from `row` (1-based, 0 none) among
     // `count` rows: nothing chosen starts at the first, the ends say so.

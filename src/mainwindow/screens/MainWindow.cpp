@@ -568,6 +568,13 @@ void MainWindow::setcolors()
 
 // ------------------------------------------------------------ the plant
 
+std::optional<ListPick> pickAt(const mainwindow::ListLines& lines, int row)
+{
+    if (row < 0 || row >= lines.size())
+        return std::nullopt;
+    return ListPick{lines.at(row).plantno, lines.at(row).ref};
+}
+
 qint64 MainWindow::makePlantCurrent(Session& s, qint64 plantno)
 {
     db::Statement st = s.data().prepare(
@@ -976,6 +983,25 @@ void MainWindow::armTimer(const QString& code, int ms)
 {
     timercode = code;
     timer_->start(std::max(0, ms));
+}
+
+void MainWindow::armPlantToolbar()
+{
+    const Session& s = session();
+    wf604 = Wf604{};
+    wf604.wfPLTrecno = editrecno;
+    if (s.puShowS6970 && (!s.puClickTwice || !firstclick))
+        armTimer(QStringLiteral("DoZK100S70"), 150);
+}
+
+void MainWindow::armSpecimenToolbar(qint64 specimenRecno, qint64 plantRecno)
+{
+    if (!session().puShowS6970)
+        return;
+    wf604 = Wf604{};
+    wf604.wfPLTrecno = plantRecno;
+    wf604.wfSMNrecno = specimenRecno;
+    armTimer(QStringLiteral("DoZK100S69"), 50);
 }
 
 void MainWindow::doagain(const QString& code)

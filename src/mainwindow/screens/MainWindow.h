@@ -109,6 +109,9 @@ struct ListPick {
     qint64 specimen = 0; // column 3: 0 plant line, a specimen record number, initno the add line
 };
 
+// Line `row` (0-based) of a list as a pick; nothing when the row is outside it.
+std::optional<ListPick> pickAt(const mainwindow::ListLines& lines, int row);
+
 // What the pages give the window: the handlers of their own controls that
 // the window's shared pieces run. A page sets the ones it owns in its
 // constructor; an unset hook does nothing.
@@ -308,6 +311,13 @@ public:
 
     // The window's timer `pictimer`: set the code, the interval, restart.
     void armTimer(const QString& code, int ms);
+    // A plant line was clicked: the channel names the plant in hand and the
+    // plant toolbar follows, unless toolbars are off or click-twice waits for
+    // a second click on the same plant.
+    void armPlantToolbar();
+    // A specimen line was clicked: with toolbars on, the channel names the
+    // specimen (and `plantRecno`) and the specimen toolbar follows.
+    void armSpecimenToolbar(qint64 specimenRecno, qint64 plantRecno);
     // Re-arms a toolbar (doagain): offdoing cleared; with toolbars switched
     // off the timer stops, otherwise `code` runs 150 ms later.
     void doagain(const QString& code);

@@ -389,11 +389,7 @@ void PlantsPage::selectRow(int row)
 
 std::optional<ListPick> PlantsPage::selectedLine() const
 {
-    const int row = selectedRow();
-    if (row < 0 || row >= window_.myPLTS.lines.size())
-        return std::nullopt;
-    const ListLine& l = window_.myPLTS.lines.at(row);
-    return ListPick{l.plantno, l.ref};
+    return pickAt(window_.myPLTS.lines, selectedRow());
 }
 
 void PlantsPage::clickLine()
@@ -406,29 +402,17 @@ void PlantsPage::clickLine()
         return;
     const ListLine line = *clicked;
     if (!s.puShowSpmns) {
-        armPlantToolbar();
+        window_.armPlantToolbar();
     } else if (line.ref == 0) {
         showSpecimens(row);
-        armPlantToolbar();
+        window_.armPlantToolbar();
     } else if (line.ref == s.initno) {
         addSpecimen();
         return;
-    } else if (s.puShowS6970) {
-        window_.wf604 = Wf604{};
-        window_.wf604.wfPLTrecno = window_.editrecno;
-        window_.wf604.wfSMNrecno = line.ref;
-        window_.armTimer(QStringLiteral("DoZK100S69"), 50);
+    } else {
+        window_.armSpecimenToolbar(line.ref, window_.editrecno);
     }
     list_->setFocus();
-}
-
-void PlantsPage::armPlantToolbar()
-{
-    Session& s = session();
-    window_.wf604 = Wf604{};
-    window_.wf604.wfPLTrecno = window_.editrecno;
-    if (s.puShowS6970 && (!s.puClickTwice || !window_.firstclick))
-        window_.armTimer(QStringLiteral("DoZK100S70"), 150);
 }
 
 void PlantsPage::showSpecimens(int row)

@@ -93,7 +93,6 @@ private:
     void showSpecimens(int row);
     int putSpecimensUnder(int row);
     void addSpecimen();
-    void armPlantToolbar();
     void runCommand(const QString& command, const QString& screen, const QVariantMap& args = {});
     void listed(bool click);
 
