@@ -156,17 +156,10 @@ void SpreesPage::build()
     lokup_ = box(this, "LokupTxt", false);
     ts_ = box(this, "TS", false);
     tc_ = box(this, "TC", false);
-    auto* og2 = new QGroupBox(this);
-    og2->setObjectName(QStringLiteral("OG2"));
-    og2_ = og2;
-    myData_ = new QRadioButton(QStringLiteral("My data"), og2);
-    myData_->setObjectName(QStringLiteral("Option1"));
-    masterData_ = new QRadioButton(QStringLiteral("Master Data"), og2);
-    masterData_->setObjectName(QStringLiteral("Option2"));
-    auto* og2Layout = new QHBoxLayout(og2);
-    og2Layout->setContentsMargins(4, 0, 4, 0);
-    og2Layout->addWidget(myData_);
-    og2Layout->addWidget(masterData_);
+    const DataSourceChoice og2 = makeDataSourceChoice(this);
+    og2_ = og2.group;
+    myData_ = og2.myData;
+    masterData_ = og2.masterData;
 
     pending_ = new QPlainTextEdit(this);
     pending_->setObjectName(QStringLiteral("SpreAddMsg"));
@@ -219,7 +212,7 @@ void SpreesPage::build()
     auto* finders = new QHBoxLayout;
     finders->addWidget(label(this, QStringLiteral("Spree Venue Finder ")));
     finders->addWidget(lokup_);
-    finders->addWidget(og2);
+    finders->addWidget(og2_);
     finders->addWidget(label(this, QStringLiteral("Species")));
     finders->addWidget(ts_);
     finders->addWidget(label(this, QStringLiteral("Cultivar")));

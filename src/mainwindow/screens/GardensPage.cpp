@@ -236,16 +236,10 @@ void GardensPage::build()
     ts_->setObjectName(QStringLiteral("TS"));
     tc_ = new QLineEdit(this);
     tc_->setObjectName(QStringLiteral("TC"));
-    og2_ = new QGroupBox(this);
-    og2_->setObjectName(QStringLiteral("OG2"));
-    myData_ = new QRadioButton(QStringLiteral("My data"), og2_);
-    myData_->setObjectName(QStringLiteral("Option1"));
-    masterData_ = new QRadioButton(QStringLiteral("Master Data"), og2_);
-    masterData_->setObjectName(QStringLiteral("Option2"));
-    auto* og2Layout = new QHBoxLayout(og2_);
-    og2Layout->setContentsMargins(4, 0, 4, 0);
-    og2Layout->addWidget(myData_);
-    og2Layout->addWidget(masterData_);
+    const DataSourceChoice og2 = makeDataSourceChoice(this);
+    og2_ = og2.group;
+    myData_ = og2.myData;
+    masterData_ = og2.masterData;
 
     yersx_ = new QComboBox(this);
     yersx_->setObjectName(QStringLiteral("YERSx"));

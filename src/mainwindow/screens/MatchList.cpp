@@ -8,12 +8,31 @@
 #include "plantdata/PlantNames.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace mb {
+
+DataSourceChoice makeDataSourceChoice(QWidget* parent)
+{
+    DataSourceChoice c;
+    c.group = new QGroupBox(parent);
+    c.group->setObjectName(QStringLiteral("OG2"));
+    c.myData = new QRadioButton(QStringLiteral("My data"), c.group);
+    c.myData->setObjectName(QStringLiteral("Option1"));
+    c.masterData = new QRadioButton(QStringLiteral("Master Data"), c.group);
+    c.masterData->setObjectName(QStringLiteral("Option2"));
+    auto* layout = new QHBoxLayout(c.group);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(c.myData);
+    layout->addWidget(c.masterData);
+    return c;
+}
 
 int MatchRowsModel::rowCount(const QModelIndex& parent) const
 {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QGroupBox;
+class QRadioButton;
 class QTimer;
 
 namespace mb {
@@ -23,6 +25,15 @@ inline constexpr char kMatchSpecies[] = "J";  // species box: rows of specdata
 inline constexpr char kMatchVenue[] = "E";         // venue finder: rows of sprevens
 inline constexpr char kMatchSpreeSpecies[] = "F";  // species finder: rows of specdata
 inline constexpr char kMatchSpreeCultivar[] = "P"; // cultivar finder: rows of plants
+
+// OG2, where a page's typed look-ups search: "My data" (Option1) or the
+// master database (Option2).
+struct DataSourceChoice {
+    QGroupBox* group = nullptr;
+    QRadioButton* myData = nullptr;
+    QRadioButton* masterData = nullptr;
+};
+DataSourceChoice makeDataSourceChoice(QWidget* parent);
 
 // The rows as the list shows them (only the text).
 class MatchRowsModel : public QAbstractListModel {

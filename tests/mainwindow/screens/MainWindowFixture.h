@@ -13,6 +13,9 @@
 #include "support/screen/ScreenTest.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QDir>
@@ -171,6 +174,61 @@ protected:
         const ZK604Opened o = start();
         EXPECT_TRUE(o.ok);
         return open();
+    }
+
+    // The program's start for user `user`, as the host starts it.
+    MainWindow& startAs(int user)
+    {
+        window.reset();
+        session.closeDatabases();
+        ZK604Start st;
+        st.programFolder = programFolder;
+        st.databaseFolder = databaseFolder;
+        st.drives = drives;
+        st.user = user;
+        EXPECT_TRUE(openZK604(session, prompter, st).ok);
+        return open();
+    }
+
+    // Clicks the tab of a page, as the user chooses it.
+    void showTab(MainWindow::Page p)
+    {
+        QTabBar* bar = window->pageFrame()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(p).center());
+        processEvents();
+    }
+
+    // A specimen of `plantno` (quantity 1 unless `extra` gives one).
+    qint64 specimen(int plantno, const QString& gardref, const QVariantMap& extra = {}) const
+    {
+        static int next = 1;
+        QVariantMap v = extra;
+        v.insert("plantno", plantno);
+        v.insert("gardref", gardref);
+        v.insert("specimenno", next++);
+        if (!v.contains("smnsqty"))
+            v.insert("smnsqty", 1);
+        return add("specimen", v);
+    }
+
+    // The toolbar codes the window's timer ran, so a slow run cannot lose one.
+    QStringList fired;
+    void recordTimer()
+    {
+        window->onTimerCode = [this](const QString& code) { fired << code; };
+    }
+    QString armed() const
+    {
+        return !window->timercode.isEmpty() ? window->timercode : fired.value(fired.size() - 1);
+    }
+
+    // "Show specimens on click" of `page` as the user ticks it.
+    void showSpecimensOn(QWidget* page, bool on)
+    {
+        auto* box = widget<QCheckBox>(page, "chkSpecimens");
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(session.puShowSpmns, on);
     }
 
     // Clicks line `row` (from 0) of a list view of the window.

@@ -42,29 +42,8 @@ struct FilterPageTest : MainWindowTest {
                          {"smnsqty", 1}, {"perished", perished}});
     }
 
-    // The program's start for user `user`, as the host starts it.
-    MainWindow& startAs(int user)
-    {
-        window.reset();
-        session.closeDatabases();
-        ZK604Start st;
-        st.programFolder = programFolder;
-        st.databaseFolder = databaseFolder;
-        st.drives = drives;
-        st.user = user;
-        EXPECT_TRUE(openZK604(session, prompter, st).ok);
-        return open();
-    }
-
     QWidget* page(MainWindow::Page p) const { return window->pageFrame()->widget(p); }
     QWidget* filterPage() const { return page(MainWindow::PgF); }
-    // Clicks the tab of a page, as the user chooses it.
-    void showTab(MainWindow::Page p)
-    {
-        QTabBar* bar = window->pageFrame()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(p).center());
-        processEvents();
-    }
     void clickFilter(const QString& name)
     {
         if (name.startsWith("chk"))

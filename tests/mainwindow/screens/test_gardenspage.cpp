@@ -44,37 +44,12 @@ protected:
     }
 
     void genus(int code, const QString& name) const { add("gendata", {{"genuscd", code}, {"genus", name}}); }
-    qint64 specimen(int plantno, const QString& gardref, const QVariantMap& extra = {}) const
-    {
-        static int next = 1;
-        QVariantMap v = extra;
-        v.insert("plantno", plantno);
-        v.insert("gardref", gardref);
-        v.insert("specimenno", next++);
-        if (!v.contains("smnsqty"))
-            v.insert("smnsqty", 1);
-        return add("specimen", v);
-    }
-
-    // The toolbar codes the window's timer ran, so a slow run cannot lose one.
-    QStringList fired;
-    void recordTimer()
-    {
-        window->onTimerCode = [this](const QString& code) { fired << code; };
-    }
-    QString armed() const
-    {
-        return !window->timercode.isEmpty() ? window->timercode : fired.value(fired.size() - 1);
-    }
 
     GardensPage* page() const { return window->gardensPage(); }
     // "Show specimens on click" as the user ticks it.
     void showSpecimens(bool on)
     {
-        auto* box = widget<QCheckBox>(page(), "chkSpecimens");
-        if (box->isChecked() != on)
-            QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_EQ(session.puShowSpmns, on);
+        showSpecimensOn(page(), on);
     }
     QListView* lines() const { return widget<QListView>(page(), "GPLTSx"); }
     QStringList texts() const

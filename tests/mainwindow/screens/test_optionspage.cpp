@@ -21,27 +21,8 @@ void tick(QWidget* root, const QString& name)
 }
 
 struct OptionsPageTest : MainWindowTest {
-    MainWindow& startAs(int user)
-    {
-        window.reset();
-        session.closeDatabases();
-        ZK604Start st;
-        st.programFolder = programFolder;
-        st.databaseFolder = databaseFolder;
-        st.drives = drives;
-        st.user = user;
-        EXPECT_TRUE(openZK604(session, prompter, st).ok);
-        return open();
-    }
-
     QWidget* page(MainWindow::Page p) const { return window->pageFrame()->widget(p); }
     QWidget* options() const { return page(MainWindow::PgO); }
-    void showTab(MainWindow::Page p)
-    {
-        QTabBar* bar = window->pageFrame()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(p).center());
-        processEvents();
-    }
     void clickOption(const QString& name)
     {
         if (name.startsWith("chk") || name == "SHOWequal")

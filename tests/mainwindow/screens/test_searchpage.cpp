@@ -45,12 +45,6 @@ struct SearchPageTest : MainWindowTest {
     }
 
     QWidget* search() const { return window->pageFrame()->widget(MainWindow::PgS); }
-    void showTab(MainWindow::Page p)
-    {
-        QTabBar* bar = window->pageFrame()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(p).center());
-        processEvents();
-    }
     MatchList& matches() const { return MatchList::of(window.get()); }
     QStringList matchTexts() const
     {
