@@ -29,8 +29,8 @@ bool haveDatabase(benchmark::State& state)
 {
     if (QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
         return true;
-    state.SkipWithError(qPrintable(QStringLiteral("no database in %1; build the target bench_db first")
-                                       .arg(benchFolder())));
+    state.SkipWithError(
+        qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
     return false;
 }
 

@@ -25,15 +25,27 @@ namespace {
 
 constexpr int kPlants = 100000;
 
-const char* const kGenera[] = {"Acer",      "Clematis", "Dahlia",  "Euphorbia", "Geranium", "Hosta",
-                               "Iris",      "Lavandula", "Malus",  "Narcissus", "Paeonia",  "Rosa",
-                               "Salvia",    "Tulipa",   "Viburnum", "Camellia", "Fuchsia",  "Hebe"};
-const char* const kSpecies[] = {"palmatum", "montana", "coccinea", "characias", "sanguineum", "sieboldiana",
-                                "sibirica", "angustifolia", "domestica", "poeticus", "lactiflora", "gallica"};
-const char* const kCultivars[] = {"Bloodgood", "Elizabeth", "Bishop of Llandaff", "Silver Swan", "Album",
-                                  "Frances Williams", "Caesar's Brother", "Hidcote", "Bramley's Seedling",
-                                  "Actaea", "Sarah Bernhardt", "Versicolor", ""};
-const char* const kColours[] = {"deep red", "white", "pale pink flushed with apricot", "violet-blue", "", "yellow"};
+const char* const kGenera[] = {"Acer",   "Clematis",  "Dahlia",   "Euphorbia", "Geranium", "Hosta",
+                               "Iris",   "Lavandula", "Malus",    "Narcissus", "Paeonia",  "Rosa",
+                               "Salvia", "Tulipa",    "Viburnum", "Camellia",  "Fuchsia",  "Hebe"};
+const char* const kSpecies[] = {"palmatum",   "montana",     "coccinea",   "characias",
+                                "sanguineum", "sieboldiana", "sibirica",   "angustifolia",
+                                "domestica",  "poeticus",    "lactiflora", "gallica"};
+const char* const kCultivars[] = {"Bloodgood",
+                                  "Elizabeth",
+                                  "Bishop of Llandaff",
+                                  "Silver Swan",
+                                  "Album",
+                                  "Frances Williams",
+                                  "Caesar's Brother",
+                                  "Hidcote",
+                                  "Bramley's Seedling",
+                                  "Actaea",
+                                  "Sarah Bernhardt",
+                                  "Versicolor",
+                                  ""};
+const char* const kColours[] = {"deep red",    "white", "pale pink flushed with apricot",
+                                "violet-blue", "",      "yellow"};
 const char* const kGroups[] = {"SHRUB", "CLIMB", "PEREN", "BULB", "TREE", ""};
 
 // A small deterministic mix: most plants are genus, species and cultivar; some
@@ -103,7 +115,8 @@ const std::vector<PlantNameParts>& plants()
 
 SubspeciesTypes types()
 {
-    return SubspeciesTypes({{"S", "subsp", true, true}, {"T", "trade", false, false}, {"G", "group", false, false}});
+    return SubspeciesTypes(
+        {{"S", "subsp", true, true}, {"T", "trade", false, false}, {"G", "group", false, false}});
 }
 
 void namesPerSecond(benchmark::State& state, qint64 names)
@@ -159,8 +172,8 @@ const db::Database* benchDatabase(benchmark::State& state)
         return db::Database::open(file, db::Location::User, {.readOnly = true});
     }();
     if (!d)
-        state.SkipWithError(qPrintable(QStringLiteral("no database in %1; build the target bench_db first")
-                                           .arg(benchFolder())));
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
     return d.get();
 }
 
@@ -201,7 +214,8 @@ void BM_getPlnameByNumber(benchmark::State& state)
     const qint64 plants = d.scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong();
     qint64 n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(getPlname(d, 1 + (n * 7919) % std::max<qint64>(plants, 1), NameSwitches::all(), prefs, t));
+        benchmark::DoNotOptimize(
+            getPlname(d, 1 + (n * 7919) % std::max<qint64>(plants, 1), NameSwitches::all(), prefs, t));
         ++n;
     }
     namesPerSecond(state, n);

@@ -60,7 +60,8 @@ QImage scene()
     }
     QPainter p(&img);
     for (int i = 0; i < 40; ++i)
-        p.fillRect((i * 97) % kWidth, (i * 61) % kHeight, 300, 200, QColor::fromHsv((i * 37) % 360, 200, 220));
+        p.fillRect((i * 97) % kWidth, (i * 61) % kHeight, 300, 200,
+                   QColor::fromHsv((i * 37) % 360, 200, 220));
     return img;
 }
 
@@ -199,7 +200,8 @@ void BM_Vipsthumbnail12MP(benchmark::State& state)
         }
         bool ok = true;
         for (auto& p : procs)
-            ok = p->waitForFinished(-1) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
+            ok =
+                p->waitForFinished(-1) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
         const double s = seconds(start);
         state.SetIterationTime(s);
         if (!ok || QDir(out).entryList(QDir::Files).size() != kPhotos) {

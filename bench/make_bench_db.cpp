@@ -48,32 +48,36 @@ const char* const kEpithets[] = {
     "tomentosa",   "hirsuta",      "variegata",  "coccinea",     "caerulea",    "odorata",     "procumbens",
     "compacta",    "gigantea",     "humilis",    "imperialis",   "lanata",      "mollis",      "pumila",
     "sempervirens"};
-const char* const kWordsA[] = {"Amber",    "Autumn",  "Blue",   "Coral",  "Crimson", "Emerald", "Golden", "Ivory",
-                               "Midnight", "Morning", "Ruby",   "Silver", "Summer",  "Velvet",  "Winter", "Scarlet",
-                               "Snow",     "Royal",   "Little", "Grand",  "Dark",    "Bright",  "Pale",   "Wild",
-                               "Sweet",    "Early",   "Late",   "Lady",   "Moon",    "Sun",     "Star",   "Fire",
-                               "Rose",     "Lemon",   "Purple", "Pink",   "White",   "Black",   "Copper", "Jade"};
-const char* const kWordsB[] = {
-    "Cascade",  "Dawn",   "Dream",     "Flame", "Glow",     "Lace",   "Mist",   "Spire",    "Star",   "Whisper",
-    "Beauty",   "Charm",  "Delight",   "Giant", "Gem",      "Queen",  "King",   "Princess", "Sunset", "Sunrise",
-    "Surprise", "Wonder", "Splendour", "Jewel", "Fountain", "Ribbon", "Velvet", "Heart",    "Pearl",  "Cloud",
-    "Haze",     "Blush",  "Frost",     "Bells", "Candle",   "Carpet", "Crown",  "Fairy",    "Garnet", "Harmony"};
+const char* const kWordsA[] = {
+    "Amber", "Autumn", "Blue",   "Coral",  "Crimson", "Emerald", "Golden", "Ivory", "Midnight", "Morning",
+    "Ruby",  "Silver", "Summer", "Velvet", "Winter",  "Scarlet", "Snow",   "Royal", "Little",   "Grand",
+    "Dark",  "Bright", "Pale",   "Wild",   "Sweet",   "Early",   "Late",   "Lady",  "Moon",     "Sun",
+    "Star",  "Fire",   "Rose",   "Lemon",  "Purple",  "Pink",    "White",  "Black", "Copper",   "Jade"};
+const char* const kWordsB[] = {"Cascade", "Dawn",      "Dream",   "Flame",    "Glow",   "Lace",    "Mist",
+                               "Spire",   "Star",      "Whisper", "Beauty",   "Charm",  "Delight", "Giant",
+                               "Gem",     "Queen",     "King",    "Princess", "Sunset", "Sunrise", "Surprise",
+                               "Wonder",  "Splendour", "Jewel",   "Fountain", "Ribbon", "Velvet",  "Heart",
+                               "Pearl",   "Cloud",     "Haze",    "Blush",    "Frost",  "Bells",   "Candle",
+                               "Carpet",  "Crown",     "Fairy",   "Garnet",   "Harmony"};
 const char* const kSyllables1[] = {"Ab",  "Cal", "Dor", "Eri",  "Fal", "Gor", "Hel", "Ix",   "Lor", "Mal",
                                    "Nor", "Os",  "Pet", "Quer", "Rho", "Sal", "Tor", "Ul",   "Ver", "Xan",
                                    "Zel", "Bel", "Car", "Del",  "Gyn", "Lys", "Myr", "Pter", "Sor", "Thal"};
 const char* const kSyllables2[] = {"a", "e", "i", "o", "u", "ia", "eo", "y"};
-const char* const kSyllables3[] = {"nthus", "ria",   "lis",   "phyllum", "carpus", "dendron", "stemon", "cera",
-                                   "thera", "spora", "gonum", "mella",   "nella",  "tris",    "cosma",  "sia"};
+const char* const kSyllables3[] = {"nthus",  "ria",  "lis",   "phyllum", "carpus", "dendron",
+                                   "stemon", "cera", "thera", "spora",   "gonum",  "mella",
+                                   "nella",  "tris", "cosma", "sia"};
 const char* const kGroups[] = {"TREE", "SHRUB", "CONIF", "PEREN", "BULB", "CLIMB", "ANNUAL", "FERN", "GRASS"};
 
-template <typename T, size_t N> const char* pick(std::mt19937& rnd, const T (&list)[N])
+template <typename T, size_t N>
+const char* pick(std::mt19937& rnd, const T (&list)[N])
 {
     return list[rnd() % N];
 }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: mb_make_bench_db [--force] [--plants N] [--photos N] [--specimens N] FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: mb_make_bench_db [--force] [--plants N] [--photos N] [--specimens N] FOLDER\n");
     return 2;
 }
 
@@ -161,15 +165,17 @@ int main(int argc, char** argv)
         Inserter families(*d, "families", {"family", "famno", "ucode"});
         const int familyCount = 150;
         for (int f = 1; f <= familyCount; ++f)
-            families.row({QStringLiteral("%1%2aceae").arg(pick(rnd, kSyllables1), pick(rnd, kSyllables3)).left(17) +
-                              QString::number(f),
-                          f, "U"});
+            families.row(
+                {QStringLiteral("%1%2aceae").arg(pick(rnd, kSyllables1), pick(rnd, kSyllables3)).left(17) +
+                     QString::number(f),
+                 f, "U"});
         Inserter genera(*d, "gendata", {"genuscd", "genus", "familycd", "comname"});
         Inserter species(*d, "specdata", {"genuscd", "speciescd", "species", "group"});
         QStringList genusNames;
         QSet<QString> taken;
         while (genusNames.size() < n.genera) {
-            QString g = QString::fromLatin1(pick(rnd, kSyllables1)) + pick(rnd, kSyllables2) + pick(rnd, kSyllables3);
+            QString g =
+                QString::fromLatin1(pick(rnd, kSyllables1)) + pick(rnd, kSyllables2) + pick(rnd, kSyllables3);
             if (taken.contains(g))
                 g += QString::number(genusNames.size());
             taken.insert(g);
@@ -184,7 +190,8 @@ int main(int argc, char** argv)
             species.row({g + 1, 1, QString(), groups[g]});
             const int first = int(rnd() % std::size(kEpithets));
             for (int s = 0; s < n.speciesPerGenus; ++s) {
-                const QString epithet = QString::fromLatin1(kEpithets[(first + s * 7) % std::size(kEpithets)]);
+                const QString epithet =
+                    QString::fromLatin1(kEpithets[(first + s * 7) % std::size(kEpithets)]);
                 speciesNames[g] << epithet;
                 species.row({g + 1, s + 2, epithet, groups[g]});
             }
@@ -204,29 +211,32 @@ int main(int argc, char** argv)
                 speciesOnly ? QString() : QStringLiteral("%1 %2").arg(pick(rnd, kWordsA), pick(rnd, kWordsB));
             const int from = int(rnd() % 12) + 1;
             plants.row({p, g + 1, s + 2, genusNames[g], speciesNames[g][s], cultivar,
-                        rnd() % 3 ? QString::fromLatin1(pick(rnd, kWordsA)) : QString(), groups[g], from, from % 12 + 1,
-                        "2024-01-01"});
+                        rnd() % 3 ? QString::fromLatin1(pick(rnd, kWordsA)) : QString(), groups[g], from,
+                        from % 12 + 1, "2024-01-01"});
             plantGenus[p] = g;
         }
 
         // Gardeners, suppliers and garden areas, each gardener's list under two headings.
-        Inserter gardener(*d, "gardener", {"grno", "firstname", "surname", "addr3", "addr4", "maingr", "profilecd"});
+        Inserter gardener(*d, "gardener",
+                          {"grno", "firstname", "surname", "addr3", "addr4", "maingr", "profilecd"});
         Inserter areas(*d, "gnareas", {"grno", "gnareacd", "areadesc", "seq", "sectioner"});
         for (int g = 0; g < n.gardeners; ++g) {
             const int grno = 20 + g;
-            gardener.row({grno, QStringLiteral("Gardener %1").arg(g + 1), QStringLiteral("Surname%1").arg(g + 1),
-                          "Town", "England", g == 0, "G"});
+            gardener.row({grno, QStringLiteral("Gardener %1").arg(g + 1),
+                          QStringLiteral("Surname%1").arg(g + 1), "Town", "England", g == 0, "G"});
             for (int a = 1; a <= n.areasPerGardener; ++a) {
                 const bool heading = a == 1 || a == n.areasPerGardener / 2;
-                const QString name = heading ? QStringLiteral("Division %1").arg(a) : QStringLiteral("Area %1").arg(a);
+                const QString name =
+                    heading ? QStringLiteral("Division %1").arg(a) : QStringLiteral("Area %1").arg(a);
                 const int pad = (50 - int(name.size())) / 2;
-                areas.row({grno, a, heading ? QString(pad, '-') + name + QString(50 - name.size() - pad, '-') : name, a,
-                           heading});
+                areas.row({grno, a,
+                           heading ? QString(pad, '-') + name + QString(50 - name.size() - pad, '-') : name,
+                           a, heading});
             }
         }
         for (int s = 0; s < 10; ++s)
-            gardener.row({20 + n.gardeners + s, QStringLiteral("Supplier %1").arg(s + 1), QString(), "Town", "England",
-                          false, "P"});
+            gardener.row({20 + n.gardeners + s, QStringLiteral("Supplier %1").arg(s + 1), QString(), "Town",
+                          "England", false, "P"});
 
         auto areaOf = [&]() {
             int a = 0;
@@ -258,8 +268,8 @@ int main(int argc, char** argv)
 
         // Specimens: in their plant's first placement, numbered in the year-plant-sequence style.
         Inserter specimen(*d, "specimen",
-                          {"grno", "gnareacd", "plantno", "specimenno", "gardref", "purchasedt", "smnsqty", "planteddt",
-                           "smnyear", "smnseqno", "showfrom"});
+                          {"grno", "gnareacd", "plantno", "specimenno", "gardref", "purchasedt", "smnsqty",
+                           "planteddt", "smnyear", "smnseqno", "showfrom"});
         QVector<int> lastSpecimen(n.plants + 1);
         for (const int p : specimenPlant) {
             const int no = ++lastSpecimen[p];
@@ -270,7 +280,8 @@ int main(int argc, char** argv)
                                      .arg(int(rnd() % 28) + 1, 2, 10, QChar('0'));
             // Unique by construction: plant and specimen number are in the text.
             specimen.row({placeOf[p].first, placeOf[p].second, p, no,
-                          QStringLiteral("%1-%2-%3").arg(year).arg(p).arg(no), date, 1, date, year, no, year});
+                          QStringLiteral("%1-%2-%3").arg(year).arg(p).arg(no), date, 1, date, year, no,
+                          year});
         }
 
         // Photo folders and photo records, each linked to one plant.
@@ -284,14 +295,16 @@ int main(int argc, char** argv)
         for (int i = 1; i <= n.photos; ++i) {
             const int p = int(rnd() % n.plants) + 1;
             const int seq = ++photosOf[p];
-            picheads.row({i, int(rnd() % n.folders) + 1, QStringLiteral("IMG_%1").arg(i, 5, 10, QChar('0')), "jpg", "L",
-                          genusNames[plantGenus[p]], QStringLiteral("20%1-06-01").arg(10 + i % 14)});
+            picheads.row({i, int(rnd() % n.folders) + 1, QStringLiteral("IMG_%1").arg(i, 5, 10, QChar('0')),
+                          "jpg", "L", genusNames[plantGenus[p]],
+                          QStringLiteral("20%1-06-01").arg(10 + i % 14)});
             plantpic.row({p, i, seq, seq == 1, 0});
         }
         tx.commit();
-        std::printf("%s: %d plants, %d species, %d genera, %d placements, %d specimens, %d photos in %.2f s\n",
-                    qPrintable(QDir::toNativeSeparators(dataFile)), plants.count(), species.count(), genera.count(),
-                    gardens.count(), specimen.count(), picheads.count(), timer.elapsed() / 1000.0);
+        std::printf(
+            "%s: %d plants, %d species, %d genera, %d placements, %d specimens, %d photos in %.2f s\n",
+            qPrintable(QDir::toNativeSeparators(dataFile)), plants.count(), species.count(), genera.count(),
+            gardens.count(), specimen.count(), picheads.count(), timer.elapsed() / 1000.0);
     } catch (const db::DbError& e) {
         // A half-made file would pass for a made one.
         for (const QString& f : {dataFile, systemFile})

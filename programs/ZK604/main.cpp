@@ -1,3 +1,4 @@
+#include "commands/screens/WindowCommands.h"
 #include "common/Startup.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/HelpScreen.h"
@@ -6,7 +7,6 @@
 #include "frame/screens/SurfboardScreen.h"
 #include "frame/screens/TutorialScreen.h"
 #include "frame/screens/UserGuideOptions.h"
-#include "commands/screens/WindowCommands.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MainWindowStart.h"
 #include "mainwindow/screens/ShortcutMenu.h"

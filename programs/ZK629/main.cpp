@@ -3,7 +3,8 @@
 
 int main(int argc, char** argv)
 {
-    const mb::ProgramInfo info{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34, false};
+    const mb::ProgramInfo info{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34,
+                               false};
     return mb::runProgram(argc, argv, info, [&info](mb::ProgramParts& p) {
         mb::StartResult started;
         if (!mb::startProgram(p.session, p.prompter, p.options, info, started))

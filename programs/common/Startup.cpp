@@ -26,7 +26,8 @@ QString dataHome()
     const QString env = qEnvironmentVariable("MARROWBY_HOME");
     if (!env.isEmpty())
         return env;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/marrowby");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/marrowby");
 }
 
 } // namespace
@@ -82,7 +83,8 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
     result.caption = info.caption;
     result.progname = info.program;
     try {
-        const bool haveData = QFileInfo::exists(QDir(o.databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
+        const bool haveData =
+            QFileInfo::exists(QDir(o.databaseFolder).filePath(QString::fromLatin1(kDataFileName)));
         if (o.makeDemo && !haveData) {
             QDir().mkpath(o.databaseFolder);
             QDir().mkpath(o.programFolder);
@@ -98,8 +100,8 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
         plantdata::setpubvars(s);
         s.DEFDIR43 = o.programFolder; // the start folder holds the system tables
         if (info.versionCheck) {
-            const VersionCheck vc = checkDataFormat(s.system(), info.program, info.caption, info.dataFormat,
-                                                    info.release);
+            const VersionCheck vc =
+                checkDataFormat(s.system(), info.program, info.caption, info.dataFormat, info.release);
             result.caption = vc.caption;
             result.progname = vc.progname;
             if (!vc.compatible)

@@ -4,8 +4,8 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QAction>
-#include <QHash>
 #include <QApplication>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -37,7 +37,8 @@ QString withAccessKey(const QString& prompt, QChar key)
 
 } // namespace
 
-LauncherWindow::LauncherWindow(Prompter& prompter, Launcher& launcher, StartSettings settings, QWidget* parent)
+LauncherWindow::LauncherWindow(Prompter& prompter, Launcher& launcher, StartSettings settings,
+                               QWidget* parent)
     : QMainWindow(parent), prompter_(prompter), launcher_(launcher), settings_(std::move(settings))
 {
     setObjectName(QStringLiteral("MAINFORM"));
@@ -116,7 +117,8 @@ void LauncherWindow::showMenu(const std::optional<HostMenu>& menu)
                 const QString name = pad.popup;
                 const int bar = l.barno;
                 const QString prompt = l.prompt;
-                connect(a, &QAction::triggered, this, [this, name, bar, prompt] { chosen(name, bar, prompt); });
+                connect(a, &QAction::triggered, this,
+                        [this, name, bar, prompt] { chosen(name, bar, prompt); });
             }
             a->setObjectName(pad.popup + QLatin1Char('_') + QString::number(l.barno));
         }
@@ -160,10 +162,10 @@ void LauncherWindow::editAction(const QString& action)
     if (!w)
         return;
     static const QHash<QString, const char*> editSlots{{QStringLiteral("undo"), "undo"},
-                                                   {QStringLiteral("cut"), "cut"},
-                                                   {QStringLiteral("copy"), "copy"},
-                                                   {QStringLiteral("paste"), "paste"},
-                                                   {QStringLiteral("selectall"), "selectAll"}};
+                                                       {QStringLiteral("cut"), "cut"},
+                                                       {QStringLiteral("copy"), "copy"},
+                                                       {QStringLiteral("paste"), "paste"},
+                                                       {QStringLiteral("selectall"), "selectAll"}};
     if (const char* slot = editSlots.value(action, nullptr);
         slot && w->metaObject()->indexOfMethod(QByteArray(slot).append("()").constData()) >= 0)
         QMetaObject::invokeMethod(w, slot);

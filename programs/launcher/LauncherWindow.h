@@ -14,7 +14,9 @@ namespace mb {
 
 class Launcher;
 class Prompter;
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The menu host of our own: a window whose menu bar comes from `nodefile`
 // and whose lines start this system's programs, each a process of its own.

@@ -7,7 +7,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 namespace balloon {
 
@@ -26,9 +28,9 @@ QString balloonText(const db::Database& system, const QString& code, bool altlan
 enum class Pointer { TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct Placement {
-    QPoint topLeft;        // in the window's coordinates; may be negative
+    QPoint topLeft; // in the window's coordinates; may be negative
     Pointer pointer = Pointer::TopLeft;
-    bool textLow = false;  // pointer at the bottom: the text sits lower in the bubble
+    bool textLow = false; // pointer at the bottom: the text sits lower in the bubble
 };
 
 // Where a balloon of `size` goes beside a control whose rectangle is given in

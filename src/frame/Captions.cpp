@@ -71,16 +71,18 @@ QByteArray flagPicture(const db::Database& system, int flagno)
     if (flagno == 0)
         return {};
     const QVariant v = system.scalar(
-        QStringLiteral("SELECT flagstrpic FROM flags WHERE deleted = 0 AND flagno = ? ORDER BY recno LIMIT 1"),
+        QStringLiteral(
+            "SELECT flagstrpic FROM flags WHERE deleted = 0 AND flagno = ? ORDER BY recno LIMIT 1"),
         {flagno});
     return v.toByteArray();
 }
 
 std::optional<LanguageRow> findLanguage(const db::Database& system, int altlangno)
 {
-    const auto rows = system.rows(QStringLiteral("SELECT altlangno, olangname, pendingmsg FROM language "
-                                                 "WHERE deleted = 0 AND altlangno = ? ORDER BY recno LIMIT 1"),
-                                  {altlangno});
+    const auto rows =
+        system.rows(QStringLiteral("SELECT altlangno, olangname, pendingmsg FROM language "
+                                   "WHERE deleted = 0 AND altlangno = ? ORDER BY recno LIMIT 1"),
+                    {altlangno});
     if (rows.isEmpty())
         return std::nullopt;
     return LanguageRow{rows[0][0].toInt(), rows[0][1].toString(), rows[0][2].toString()};

@@ -7,7 +7,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The 63-character key of a control: screen (8), parent path (right-most 40),
 // control name (15), upper case.

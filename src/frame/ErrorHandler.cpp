@@ -6,8 +6,8 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <QtDebug>
+#include <algorithm>
 
 namespace mb {
 
@@ -129,16 +129,19 @@ QString ErrorHandler::explanation(int code)
 {
     switch (code) {
     case errcode::AccessDenied:
-        return QStringLiteral("File access is denied\n\nCheck if Marrowby files are in use in another session");
+        return QStringLiteral(
+            "File access is denied\n\nCheck if Marrowby files are in use in another session");
     case errcode::DeviceNotReady:
         return QStringLiteral("Device is not ready\n\nCheck if CD has been inserted in the correct drive");
     case errcode::WriteRecord:
-        return QStringLiteral("Error writing record \n\nTo update files on a CD drive you must use a Rewritable drive");
+        return QStringLiteral(
+            "Error writing record \n\nTo update files on a CD drive you must use a Rewritable drive");
     case errcode::ReadOnlyMedia:
         return QStringLiteral("Critical Error:\n\nYou cannot change the files on this media e.g. CD");
     case errcode::FileNotFound:
-        return QStringLiteral("File does not exist on this Drive or in this Directory\n-OR-\nServer is not ready\n\n"
-                              "If attempting to read from CD check if correct CD has been inserted");
+        return QStringLiteral(
+            "File does not exist on this Drive or in this Directory\n-OR-\nServer is not ready\n\n"
+            "If attempting to read from CD check if correct CD has been inserted");
     case errcode::Hyperlink:
         return QStringLiteral("Error in hyperlink\n\nEdit the hyperlink");
     default:
@@ -164,10 +167,12 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
     if (error.code == errcode::InvalidFolder && (announced == kAllowGoBack || announced == kBadStartFolder)) {
         err202_ = true;
         if (announced == kAllowGoBack)
-            prompter_.warn(QStringLiteral("Most recently used photos folder not found\n\nDrive may not be connected\n\n"
-                                          "Marrowby will now allow you to choose a photo from another folder"));
+            prompter_.warn(
+                QStringLiteral("Most recently used photos folder not found\n\nDrive may not be connected\n\n"
+                               "Marrowby will now allow you to choose a photo from another folder"));
         else
-            prompter_.warn(QStringLiteral("The START folder is Invalid.\n\nMarrowby will use another setting"));
+            prompter_.warn(
+                QStringLiteral("The START folder is Invalid.\n\nMarrowby will use another setting"));
         return Outcome::Passed;
     }
 
@@ -180,7 +185,8 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
         logFailure = e.message();
     }
     qWarning().noquote() << "error" << error.code << error.message << "in" << error.procedure << "line"
-                         << error.line << (logFailure.isEmpty() ? QString() : "(not logged: " + logFailure + ")");
+                         << error.line
+                         << (logFailure.isEmpty() ? QString() : "(not logged: " + logFailure + ")");
 
     if (shuttingDown_)
         return Outcome::ShutDown; // already on the way out: no second box or shutdown screen

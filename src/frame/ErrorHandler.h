@@ -12,12 +12,14 @@ namespace mb {
 
 class Prompter;
 class Session;
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // Run-time error codes the handlers tell apart (the table layer's own codes
 // are in db::code).
 namespace errcode {
-inline constexpr int Unexpected = 0;        // an exception that carries no code
+inline constexpr int Unexpected = 0; // an exception that carries no code
 inline constexpr int FileNotFound = 1;
 inline constexpr int FileInUse = 3;
 inline constexpr int ReadOnlyMedia = 111;

@@ -143,11 +143,12 @@ bool getPredict(Session& session, const db::Database& data, const QString& code)
         on = rows[0][0].toInt() != 0;
     } else if (!data.isReadOnly()) {
         // A read-only database only goes without the new row.
-        const QString desc = cd == QStringLiteral("XJ201S03") ? QStringLiteral("Date and descriptions in XJ201S03")
-                                                              : QStringLiteral("Not coded in XJCOMMON");
-        data.insert(QStringLiteral("predicts"),
-                    {{QStringLiteral("predictcd"), cd}, {QStringLiteral("predictde"), desc},
-                     {QStringLiteral("usepredict"), true}});
+        const QString desc = cd == QStringLiteral("XJ201S03")
+                                 ? QStringLiteral("Date and descriptions in XJ201S03")
+                                 : QStringLiteral("Not coded in XJCOMMON");
+        data.insert(QStringLiteral("predicts"), {{QStringLiteral("predictcd"), cd},
+                                                 {QStringLiteral("predictde"), desc},
+                                                 {QStringLiteral("usepredict"), true}});
     }
     session.usepredict = on;
     return on;
@@ -156,14 +157,17 @@ bool getPredict(Session& session, const db::Database& data, const QString& code)
 void chgPredict(Prompter& prompter, const db::Database& data, const QString& code, bool flag)
 {
     if (!data.tableExists(QStringLiteral("predicts"))) {
-        prompter.message(QStringLiteral("File PREDICTS not found"), QStringLiteral("Warning"), Icon::Question);
+        prompter.message(QStringLiteral("File PREDICTS not found"), QStringLiteral("Warning"),
+                         Icon::Question);
         return;
     }
     const QVariant recno = data.scalar(
-        QStringLiteral("SELECT recno FROM predicts WHERE deleted = 0 AND predictcd = ? ORDER BY recno LIMIT 1"),
+        QStringLiteral(
+            "SELECT recno FROM predicts WHERE deleted = 0 AND predictcd = ? ORDER BY recno LIMIT 1"),
         {code.trimmed()});
     if (!recno.isValid() || recno.isNull()) {
-        prompter.message(QStringLiteral("Record not found in PREDICTS"), QStringLiteral("Warning"), Icon::Question);
+        prompter.message(QStringLiteral("Record not found in PREDICTS"), QStringLiteral("Warning"),
+                         Icon::Question);
         return;
     }
     data.update(QStringLiteral("predicts"), recno.toLongLong(), {{QStringLiteral("usepredict"), flag}});

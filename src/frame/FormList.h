@@ -11,7 +11,9 @@ namespace mb {
 
 class Session;
 class Prompter;
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // One row of the developer trace `wfformlist`, kept in memory for the run.
 struct FormTraceRow {
@@ -36,14 +38,13 @@ bool isHostMainName(const QString& name);
 
 // Registers a screen at its first focus: a host main window name cuts the
 // list to one row, any other name is appended (no look-up: twice gives two).
-void addtoformlist(Session& session, QObject* screen, const QString& name,
-                   FormListTrace* trace = nullptr);
+void addtoformlist(Session& session, QObject* screen, const QString& name, FormListTrace* trace = nullptr);
 
 // Closes every screen listed after `name` and cuts the list back to it. A
 // row with changes pending asks "Discard changes?"; any answer but Yes
 // leaves everything as it was (returns false).
-bool undoformlist(Session& session, Prompter& prompter, const QString& name,
-                  FormListTrace* trace = nullptr, const FormCloser& close = closeScreenObject);
+bool undoformlist(Session& session, Prompter& prompter, const QString& name, FormListTrace* trace = nullptr,
+                  const FormCloser& close = closeScreenObject);
 
 // Sets changes pending on the last row named exactly `name`.
 void chgpending(Session& session, const QString& name, bool flag);

@@ -16,9 +16,10 @@ std::optional<MessageRow> findMessage(const db::Database& system, const QString&
     const QString code = text::rtrim(callcode);
     if (code.isEmpty())
         return std::nullopt;
-    const auto rows = system.rows(QStringLiteral("SELECT recno, callcode, mesage, omesage, altlangno FROM messages "
-                                                 "WHERE deleted = 0 AND callcode = ? ORDER BY recno LIMIT 1"),
-                                  {code});
+    const auto rows =
+        system.rows(QStringLiteral("SELECT recno, callcode, mesage, omesage, altlangno FROM messages "
+                                   "WHERE deleted = 0 AND callcode = ? ORDER BY recno LIMIT 1"),
+                    {code});
     if (rows.isEmpty())
         return std::nullopt;
     const auto& r = rows[0];
@@ -45,13 +46,12 @@ TextLanguage messagesLanguage(const db::Database& system)
 
 qint64 createMessage(const db::Database& system, const QString& callcode, int altlangno)
 {
-    return system.insert(QStringLiteral("messages"),
-                         {{QStringLiteral("callcode"), text::rtrim(callcode)},
-                          {QStringLiteral("altlangno"), altlangno}});
+    return system.insert(QStringLiteral("messages"), {{QStringLiteral("callcode"), text::rtrim(callcode)},
+                                                      {QStringLiteral("altlangno"), altlangno}});
 }
 
-SaveResult saveText(const db::Database& system, const QString& callcode, const QString& text,
-                    bool altlang, const QString& pendingmsg)
+SaveResult saveText(const db::Database& system, const QString& callcode, const QString& text, bool altlang,
+                    const QString& pendingmsg)
 {
     db::Transaction tx(system);
     const auto row = findMessage(system, callcode);

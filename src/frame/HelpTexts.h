@@ -8,7 +8,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The help, warning and pane texts of `messages`, read and (in developer mode)
 // written by the help and warning screens.
@@ -54,8 +56,8 @@ enum class SaveResult { Saved, NotFound, Empty };
 
 // Developer save of one language's text. The other language's text, when
 // blank, gets its pending text so a translator sees it is owed.
-SaveResult saveText(const db::Database& system, const QString& callcode, const QString& text,
-                    bool altlang, const QString& pendingmsg);
+SaveResult saveText(const db::Database& system, const QString& callcode, const QString& text, bool altlang,
+                    const QString& pendingmsg);
 
 // A translation: stored without surrounding blanks; a blank one is refused.
 SaveResult saveTranslation(const db::Database& system, const QString& callcode, const QString& text);

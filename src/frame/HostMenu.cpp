@@ -43,9 +43,9 @@ NodeRow lineRow(int seq, const QString& text, const QString& progname, bool sepa
 QVector<NodeRow> readNodefile(const db::Database& system)
 {
     QVector<NodeRow> out;
-    auto st = system.prepare(QStringLiteral(
-        "SELECT recno, seq, padname, otext, progname, mulinenext, key, parent, text "
-        "FROM nodefile WHERE deleted = 0 ORDER BY seq, recno"));
+    auto st = system.prepare(
+        QStringLiteral("SELECT recno, seq, padname, otext, progname, mulinenext, key, parent, text "
+                       "FROM nodefile WHERE deleted = 0 ORDER BY seq, recno"));
     while (st.next()) {
         NodeRow r;
         r.recno = st.integer(0);
@@ -67,8 +67,7 @@ QVector<NodeRow> defaultNodefileRows()
     return {padRow(10, QStringLiteral("File")),
             lineRow(20, QStringLiteral("Plants and Gardens"), QStringLiteral("ZK604")),
             lineRow(30, QStringLiteral("Working with Specimens"), QStringLiteral("ZK629"), true),
-            lineRow(40, QStringLiteral("Exit"), QStringLiteral("EXIT")),
-            padRow(50, QStringLiteral("Help"))};
+            lineRow(40, QStringLiteral("Exit"), QStringLiteral("EXIT")), padRow(50, QStringLiteral("Help"))};
 }
 
 bool openNodefile(const db::Database& system)
@@ -327,9 +326,9 @@ StartOutcome doProgramfromMenu(const QString& progname, const StartSettings& set
     // Only an absolute folder: a relative one would follow the working folder.
     const QString file = programFile(settings, program);
     if (!QDir::isAbsolutePath(settings.programsFolder) || !QFileInfo(file).isFile()) {
-        prompter.message(programNotFoundText(QFileInfo(file).fileName(), settings.vendrelcode,
-                                             settings.supportAddress),
-                         QStringLiteral("Warning"), Icon::Exclamation);
+        prompter.message(
+            programNotFoundText(QFileInfo(file).fileName(), settings.vendrelcode, settings.supportAddress),
+            QStringLiteral("Warning"), Icon::Exclamation);
         return StartOutcome::NotFound;
     }
     const LaunchResult r = launcher.start(file, programArguments(settings));

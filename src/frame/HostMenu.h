@@ -9,7 +9,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 class Launcher;
 class Prompter;
 
@@ -41,16 +43,16 @@ bool openNodefile(const db::Database& system);
 struct MenuLine {
     int barno = 0;
     QString prompt;
-    QString progname;   // trimmed; empty on separators and on "Menu Version"
+    QString progname; // trimmed; empty on separators and on "Menu Version"
     bool separator = false;
     bool menuVersion = false;
-    qint64 recno = 0;   // the nodefile row, 0 for lines that have none
+    qint64 recno = 0; // the nodefile row, 0 for lines that have none
 };
 
 struct MenuPad {
-    QString padname;    // trimmed padname of the row; "Edit" for the edit pad
-    QString name;       // "PAD" + padname
-    QString popup;      // "POP" + padname in capitals; "popedit" for the edit pad
+    QString padname; // trimmed padname of the row; "Edit" for the edit pad
+    QString name;    // "PAD" + padname
+    QString popup;   // "POP" + padname in capitals; "popedit" for the edit pad
     QString prompt;
     bool edit = false;
     QVector<MenuLine> lines;
@@ -78,7 +80,7 @@ struct EditLine {
     QChar accessKey;
     QString shortcut;
     QString statusTip;
-    QString action;     // undo, cut, copy, paste, selectall, find, replace
+    QString action; // undo, cut, copy, paste, selectall, find, replace
 };
 QVector<EditLine> editPopup();
 
@@ -86,8 +88,8 @@ QVector<EditLine> editPopup();
 struct MenuChoice {
     enum class Kind { Nothing, ShowVersion, Quit, Start };
     Kind kind = Kind::Nothing;
-    QString program;    // Start: the trimmed progname
-    QString text;       // ShowVersion: the box's text and title
+    QString program; // Start: the trimmed progname
+    QString text;    // ShowVersion: the box's text and title
     QString title;
 };
 MenuChoice choice(const HostMenu& menu, const QString& popup, int barno, const QString& prompt,
@@ -105,14 +107,13 @@ QString systemProgramName(const QString& progname);
 QString foreignProgramText(const QString& progname);
 
 // errcatcher's box for a program file that does not exist, by edition code.
-QString programNotFoundText(const QString& file, const QString& vendrelcode,
-                            const QString& supportAddress);
+QString programNotFoundText(const QString& file, const QString& vendrelcode, const QString& supportAddress);
 
 // Where programs are found and what they are given to start with.
 struct StartSettings {
-    QString programsFolder;   // absolute: the launcher's own folder
-    QString programFolder;    // passed on as --program-folder when set
-    QString databaseFolder;   // passed on as --database when set
+    QString programsFolder; // absolute: the launcher's own folder
+    QString programFolder;  // passed on as --program-folder when set
+    QString databaseFolder; // passed on as --database when set
     QString vendrelcode = QStringLiteral("I");
     QString supportAddress;
 };
@@ -127,7 +128,7 @@ enum class StartOutcome { Started, Refused, NotFound, Failed };
 // doProgramfromMenu: starts one of this system's programs from the programs
 // folder with an argument list; anything else is refused with a message. Every
 // failure is told through the prompter.
-StartOutcome doProgramfromMenu(const QString& progname, const StartSettings& settings,
-                               Launcher& launcher, Prompter& prompter);
+StartOutcome doProgramfromMenu(const QString& progname, const StartSettings& settings, Launcher& launcher,
+                               Prompter& prompter);
 
 } // namespace mb

@@ -7,7 +7,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The user's text put before a photo's date (`dttakentxt` of the userpref
 // row of the user); nothing when the user has no row.

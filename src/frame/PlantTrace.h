@@ -7,7 +7,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // One row of the developer trace `testfile`: a plant with its genus and
 // species rows as they stood at one stage of a rename or delete.
@@ -22,9 +24,9 @@ struct PlantTraceRow {
     QString subspecies;
     QString cultivar;
     QString colour;
-    QString genusG;     // genus_g
+    QString genusG; // genus_g
     QString genusrem;
-    QString speciesS;   // species_s
+    QString speciesS; // species_s
     QString spknowledg;
 };
 

@@ -23,7 +23,8 @@ const db::Database& Session::data() const
 const db::Database& Session::system() const
 {
     if (!system_)
-        throw db::DbError(db::code::FileNotFound, QStringLiteral("The program folder's database is not open."),
+        throw db::DbError(db::code::FileNotFound,
+                          QStringLiteral("The program folder's database is not open."),
                           QStringLiteral("Session::system"));
     return *system_;
 }
@@ -78,8 +79,8 @@ bool loadUserPreferences(Session& s)
         return false;
     const db::Database& db = s.system();
     // Older program folders may lack some fields when read-only; read what is there.
-    const QStringList wanted = {"fullname", "clicktwice", "showspmns", "shows6970", "addpref", "shrinkdock",
-                                "userguid"};
+    const QStringList wanted = {"fullname", "clicktwice", "showspmns", "shows6970",
+                                "addpref",  "shrinkdock", "userguid"};
     QStringList have;
     for (const QString& f : wanted)
         if (db.hasField(QStringLiteral("userpref"), f))

@@ -61,20 +61,20 @@ struct Notice {
 // What the menu host provides before a program starts. The values here are
 // the defaults of a host that has set nothing.
 struct HostVariables {
-    QString fipath;                       // database folder, ends with a separator
+    QString fipath; // database folder, ends with a separator
     QString datefmt = QStringLiteral("dd/MM/yyyy");
-    int puUsercd = 1;                     // user number; selects the userpref row
-    bool PA_altlang = false;              // texts in the user's other language
-    int oflag = 0;                        // flag numbers of the other language and English
+    int puUsercd = 1;        // user number; selects the userpref row
+    bool PA_altlang = false; // texts in the user's other language
+    int oflag = 0;           // flag numbers of the other language and English
     int eflag = 0;
     QString puUserGuid = QStringLiteral("R"); // R on-line guide, L local copy
-    QString ugrempath;                    // base address of the on-line guide
-    QString uglocpath;                    // folder of the local guide
-    bool tutison = false;                 // a tutorial is running
+    QString ugrempath;                        // base address of the on-line guide
+    QString uglocpath;                        // folder of the local guide
+    bool tutison = false;                     // a tutorial is running
     int tutorno = 0;
     QString tutorde;
     int stepno = 0;
-    QString olangname;                    // the alternative language's name, set when a tutorial is primed
+    QString olangname;                       // the alternative language's name, set when a tutorial is primed
     QString uomsystem = QStringLiteral("M"); // I imperial, M metric
     QString hemisphere = QStringLiteral("N"); // N northern, S southern
 
@@ -89,16 +89,16 @@ struct HostVariables {
     bool pufullname = true;
 
     // Main-window preferences (from userpref).
-    bool puShowS6970 = true;              // a line click opens the pop-up toolbar
-    bool puShowSpmns = true;              // a plant click lists its specimens
+    bool puShowS6970 = true; // a line click opens the pop-up toolbar
+    bool puShowSpmns = true; // a plant click lists its specimens
     bool puClickTwice = false;
-    int puAddPref = 1;                    // 1 full entry, 2 from the master, 3 one line
+    int puAddPref = 1; // 1 full entry, 2 from the master, 3 one line
     bool puShrinkDock = false;
     bool puShrink70 = false; // the plant toolbar opens shrunk (for the run, not saved)
     QString puDunLst70;      // the plant toolbar's Do Last code (for the run, not saved)
 
     // Fonts, colours and window memory.
-    int pufontsize = 0;                   // 0 leaves sizes alone
+    int pufontsize = 0; // 0 leaves sizes alone
     QString puuserfont;
     bool pufontbold = false;
     bool pudocolors = false;
@@ -112,28 +112,28 @@ struct HostVariables {
                         QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
                         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 
-    bool puNagger = false;                // first-time resize hint
-    int puNagCount = 0;                   // hints shown in this run, at most 3
+    bool puNagger = false; // first-time resize hint
+    int puNagCount = 0;    // hints shown in this run, at most 3
     bool puDoShutCode = false;
     bool putraceformlogs = false;
-    QString sysissue;                     // "KQ" names the host window MAINFRM4
+    QString sysissue;                          // "KQ" names the host window MAINFRM4
     QString vendrelcode = QStringLiteral("I"); // I gardens, P gardens Pro, B bonsai
-    QString progspath;                    // programs folder
-    QString stpath;                       // the host's start path
-    QObject* objThisform = nullptr;       // the screen in front
+    QString progspath;                         // programs folder
+    QString stpath;                            // the host's start path
+    QObject* objThisform = nullptr;            // the screen in front
     bool ERRtrapd = false;
     bool puShowflag = true;
     QString puVersText;
     QString photodrive;
-    bool hollisfernguy = false;           // developer mode, from kDeveloperVariable
-    bool devmode = false;                 // developer trace of plant records
-    std::optional<bool> puShowBoth;       // help shows both languages; unset: the host has not said
+    bool hollisfernguy = false;     // developer mode, from kDeveloperVariable
+    bool devmode = false;           // developer trace of plant records
+    std::optional<bool> puShowBoth; // help shows both languages; unset: the host has not said
     bool puMasterOpen = false;
     qint64 lstgenuscd = 0;
 
     // Quit chain.
-    bool getoutprog = false;              // close every screen and the main window
-    bool goscreen1 = false;               // close every screen back to the main window
+    bool getoutprog = false; // close every screen and the main window
+    bool goscreen1 = false;  // close every screen back to the main window
 
     // Defaults that setpubvars gives only when the host has not defined logpots;
     // empty means the host left the variable undefined.
@@ -144,9 +144,9 @@ struct HostVariables {
     std::optional<QString> sebit2;
     std::optional<QString> strtfolder;
 
-    QVector<OpenForm> pfrms;              // row 1 is the host's window
-    PickList drvs;                        // drives
-    PickList mdbs;                        // known master databases
+    QVector<OpenForm> pfrms; // row 1 is the host's window
+    PickList drvs;           // drives
+    PickList mdbs;           // known master databases
     QDate today = QDate::currentDate();
 };
 
@@ -158,30 +158,30 @@ struct ProgramVariables {
     qint64 initno = kInitNoAtStart;
     QString initchar = QString::fromLatin1(kInitCharAtStart);
     bool VQreadonly = false;
-    bool FieldPIC = false;                // picheads has stored pictures (strpic)
-    bool hasSSPindx = false;              // plants has the subspecies tag
-    bool filemissing = false;             // an optional table is missing
+    bool FieldPIC = false;    // picheads has stored pictures (strpic)
+    bool hasSSPindx = false;  // plants has the subspecies tag
+    bool filemissing = false; // an optional table is missing
     bool newfiles = false;
     int dbversion = 6;
     QString dbtype = QStringLiteral("VQ");
-    QString DEFDIR43;                     // start folder, no closing separator
-    QString src;                          // copy of fipath
+    QString DEFDIR43; // start folder, no closing separator
+    QString src;      // copy of fipath
     QString pathinuse;
     QString drvletter = QStringLiteral("c");
 
     // Hand-over registers between screens.
     QString callcode = QString(10, QLatin1Char(' '));
-    bool pubvar1 = false;                 // the add screens added a plant
+    bool pubvar1 = false; // the add screens added a plant
     bool pubvar2 = false;
     double nPubVar1 = 0;
     double nPubVar2 = 0;
     double nPubVar3 = 0;
     double nPubVar4 = 0;
-    bool acceptchg = false;               // notes editor: changes accepted
-    QString datamode;                     // notes editor: heading
-    QString info;                         // notes editor: text
-    bool goon = false;                    // a dialog was confirmed
-    QString fText;                        // memo editor text
+    bool acceptchg = false; // notes editor: changes accepted
+    QString datamode;       // notes editor: heading
+    QString info;           // notes editor: text
+    bool goon = false;      // a dialog was confirmed
+    QString fText;          // memo editor text
     QString divdesc;
     QString areadesc;
     QString abrdesc;
@@ -205,8 +205,8 @@ struct ProgramVariables {
     PickList GSO{PickRow{}};
     PickList spcy;
     PickList supp;
-    PickList photogs;                     // photographers, for screens that keep none of their own
-    PickList locns;                       // photo-shoot locations, likewise
+    PickList photogs; // photographers, for screens that keep none of their own
+    PickList locns;   // photo-shoot locations, likewise
     PickList lins;
     PickList divs;
     PickList gcnds;
@@ -258,7 +258,7 @@ struct ProgramVariables {
     int newgr = 0;
     bool directedit = false;
     bool usehide = false;
-    QString costorsell;                   // "C" values specimens at cost
+    QString costorsell; // "C" values specimens at cost
     QString uom = QStringLiteral("F");
     bool getcoords = false;
     bool stcoords = false;

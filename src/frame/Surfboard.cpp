@@ -8,8 +8,8 @@ namespace {
 
 SurfboardText firstRow(const db::Database& system)
 {
-    auto st = system.prepare(QStringLiteral(
-        "SELECT recno, surfdata FROM surfbord WHERE deleted = 0 ORDER BY recno LIMIT 1"));
+    auto st = system.prepare(
+        QStringLiteral("SELECT recno, surfdata FROM surfbord WHERE deleted = 0 ORDER BY recno LIMIT 1"));
     SurfboardText board;
     if (st.next()) {
         board.recno = st.integer(0);

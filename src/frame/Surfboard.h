@@ -6,7 +6,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The installation's one scratch text: the first row of `surfbord` in the
 // program folder.

@@ -31,11 +31,11 @@ Step stepFrom(const QVariantList& r)
 
 QVariantMap valuesOf(const Step& s)
 {
-    return {{QStringLiteral("tutorno"), s.tutorno},       {QStringLiteral("stepno"), s.stepno},
+    return {{QStringLiteral("tutorno"), s.tutorno},         {QStringLiteral("stepno"), s.stepno},
             {QStringLiteral("formcd"), s.formcd.trimmed()}, {QStringLiteral("tutortext"), s.tutortext},
-            {QStringLiteral("otutortext"), s.otutortext}, {QStringLiteral("donethis"), s.donethis},
-            {QStringLiteral("clickdone"), s.clickdone},   {QStringLiteral("altlangno"), s.altlangno},
-            {QStringLiteral("leftposn"), s.leftposn},     {QStringLiteral("topposn"), s.topposn}};
+            {QStringLiteral("otutortext"), s.otutortext},   {QStringLiteral("donethis"), s.donethis},
+            {QStringLiteral("clickdone"), s.clickdone},     {QStringLiteral("altlangno"), s.altlangno},
+            {QStringLiteral("leftposn"), s.leftposn},       {QStringLiteral("topposn"), s.topposn}};
 }
 
 } // namespace
@@ -73,9 +73,10 @@ std::optional<Step> Tutorials::one(const QString& where, const QVariantList& par
 {
     const QString order = descending ? QStringLiteral("tutorno DESC, stepno DESC, recno DESC")
                                      : QStringLiteral("tutorno, stepno, recno");
-    const auto rows = db_.rows(QStringLiteral("SELECT %1 FROM tutorial WHERE deleted = 0 AND (%2) ORDER BY %3 LIMIT 1")
-                                   .arg(kColumns, where, order),
-                               params);
+    const auto rows =
+        db_.rows(QStringLiteral("SELECT %1 FROM tutorial WHERE deleted = 0 AND (%2) ORDER BY %3 LIMIT 1")
+                     .arg(kColumns, where, order),
+                 params);
     if (rows.isEmpty())
         return std::nullopt;
     return stepFrom(rows[0]);
@@ -160,7 +161,8 @@ Tutorials::Primed Tutorials::prime(int tutorno) const
     if (const auto first = one(QStringLiteral("tutorno = ?"), {tutorno})) {
         p.stepno = first->stepno;
         if (!db_.isReadOnly())
-            db_.exec(QStringLiteral("UPDATE tutorial SET donethis = 0 WHERE deleted = 0 AND tutorno = ?"), {tutorno});
+            db_.exec(QStringLiteral("UPDATE tutorial SET donethis = 0 WHERE deleted = 0 AND tutorno = ?"),
+                     {tutorno});
     }
     const TutorialLanguage l = language();
     if (l.language)

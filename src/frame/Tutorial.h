@@ -10,7 +10,9 @@
 namespace mb {
 
 class Session;
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // Tutorials: numbered steps, each belonging to one screen, in the program
 // folder's `tutorial` table, in key order tutorial by tutorial, step by step.
@@ -107,7 +109,7 @@ public:
         bool clickdone = false;
         int leftposn = 0;
         int topposn = 0;
-        QString text;  // in the language below
+        QString text; // in the language below
         bool altlang = false;
     };
     // Writes the step's text in one language; a blank text of the other

@@ -7,7 +7,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The user's row of the program folder's userpref table: the first live row
 // of `usercd` in record order, not simply the table's first row. The map holds

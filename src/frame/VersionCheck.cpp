@@ -58,7 +58,8 @@ QString outOfDateWarning(const QString& caption)
         QStringLiteral("Solution:-"),
         QStringLiteral("Contact your local agent"),
         QStringLiteral("Under the Help tab on the Menu, use the program:- Your local agent details-ZK655"),
-    }.join('\n');
+    }
+        .join('\n');
 }
 
 VersionCheck checkDataFormat(const db::Database& system, const QString& program, const QString& caption,

@@ -4,7 +4,9 @@
 
 namespace mb {
 
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // The data-format versions the installation recorded for a program in the
 // program folder's `proglog`; 0 when the program has no row.

@@ -14,9 +14,10 @@ const QString kSet = QStringLiteral("ZK100S30");
 
 std::optional<qint64> formposnRecno(const db::Database& system, int usercd, const QString& formname)
 {
-    const QVariant v = system.scalar(QStringLiteral("SELECT recno FROM formposn WHERE deleted = 0 AND usercd = ? "
-                                                    "AND formname = ? ORDER BY recno LIMIT 1"),
-                                     {usercd, formname.trimmed()});
+    const QVariant v =
+        system.scalar(QStringLiteral("SELECT recno FROM formposn WHERE deleted = 0 AND usercd = ? "
+                                     "AND formname = ? ORDER BY recno LIMIT 1"),
+                      {usercd, formname.trimmed()});
     if (!v.isValid() || v.isNull())
         return std::nullopt;
     return v.toLongLong();
@@ -81,7 +82,8 @@ std::optional<QRect> restorePosition(Session& session, Prompter& prompter, const
     if (row) {
         session.usepredict = row->usepredict;
         session.pShowBalloons = row->balloons;
-        return QRect(row->l, row->t, std::min(row->w, available.width()), std::min(row->h, available.height()));
+        return QRect(row->l, row->t, std::min(row->w, available.width()),
+                     std::min(row->h, available.height()));
     }
     session.pShowBalloons = true;
     session.usepredict = true;
@@ -168,9 +170,10 @@ QRect keepOnScreen(const QRect& window, const QVector<QRect>& screens)
 
 std::optional<ColourScheme> colourScheme(const db::Database& system, int schemeno)
 {
-    const auto rows = system.rows(QStringLiteral("SELECT r1, g1, b1, r2, g2, b2, r3, g3, b3, r4, g4, b4 FROM mycolors "
-                                                 "WHERE deleted = 0 AND schemeno = ? ORDER BY recno LIMIT 1"),
-                                  {schemeno});
+    const auto rows =
+        system.rows(QStringLiteral("SELECT r1, g1, b1, r2, g2, b2, r3, g3, b3, r4, g4, b4 FROM mycolors "
+                                   "WHERE deleted = 0 AND schemeno = ? ORDER BY recno LIMIT 1"),
+                    {schemeno});
     if (rows.isEmpty())
         return std::nullopt;
     const auto& r = rows[0];

@@ -11,7 +11,9 @@ namespace mb {
 
 class Session;
 class Prompter;
-namespace db { class Database; }
+namespace db {
+class Database;
+}
 
 // One user's saved place of one screen (formposn).
 struct FormPosition {

@@ -194,8 +194,8 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         return true;
     };
     // With no test that can leave a plant out, none is asked.
-    const bool anyTest = !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP || f.removedP ||
-                         f.noSmnsP || o.photos != PhotoFilter::All;
+    const bool anyTest = !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP ||
+                         f.removedP || f.noSmnsP || o.photos != PhotoFilter::All;
 
     // Plants of equal keys fall to their folded names and their records.
     plantdata::PlantListBuild build;

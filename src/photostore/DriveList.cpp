@@ -26,12 +26,14 @@ PickList driveRows(const volumes::DriveTable& drives, const QHash<QString, QStri
 {
     PickList rows;
     for (const volumes::Drive& d : drives.drives()) {
-        if (d.letter < QLatin1Char('B') || d.letter > QLatin1Char('Z') || d.type == volumes::DriveType::NoDrive)
+        if (d.letter < QLatin1Char('B') || d.letter > QLatin1Char('Z') ||
+            d.type == volumes::DriveType::NoDrive)
             continue;
         const QString serial = volumes::DiskSerial(drives, QString(d.letter));
         if (serial == volumes::kNoVolume)
             continue;
-        rows.append(PickRow{QString(d.letter.toLower()), int(d.type), {serial, diskNames.value(serial, kUnnamedDisk)}});
+        rows.append(PickRow{
+            QString(d.letter.toLower()), int(d.type), {serial, diskNames.value(serial, kUnnamedDisk)}});
     }
     return rows;
 }
@@ -48,7 +50,8 @@ std::shared_ptr<const volumes::DriveTable> fillDRVS(Session& s, const volumes::S
     return table;
 }
 
-void fillDRVSLater(Session& s, QObject* context, std::function<void(std::shared_ptr<const volumes::DriveTable>)> done,
+void fillDRVSLater(Session& s, QObject* context,
+                   std::function<void(std::shared_ptr<const volumes::DriveTable>)> done,
                    volumes::ScanOptions options)
 {
     auto box = std::make_shared<Mailbox>(context);

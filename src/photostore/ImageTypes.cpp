@@ -10,7 +10,8 @@ namespace mb::photostore {
 
 namespace {
 
-const char* const kKnown[] = {"JPG", "JPEG", "JPE", "JFIF", "PNG", "GIF", "BMP", "DIB", "TIF", "TIFF", "WEBP"};
+const char* const kKnown[] = {"JPG", "JPEG", "JPE", "JFIF", "PNG", "GIF",
+                              "BMP", "DIB",  "TIF", "TIFF", "WEBP"};
 
 } // namespace
 
@@ -22,7 +23,8 @@ bool isRasterFormat(const QByteArray& format)
 
 QString extensionOf(const QString& fileName)
 {
-    const int slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const int slash =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot > slash ? fileName.mid(dot + 1) : QString();
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace mb::db { class Database; }
+namespace mb::db {
+class Database;
+}
 
 // Which files are decoded as pictures. Photo rows name their own file type, and
 // a database may come from anyone, so only raster types that we know are read.

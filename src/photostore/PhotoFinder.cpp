@@ -26,8 +26,7 @@ bool isFile(const QString& path)
 PhotoFinder::PhotoFinder(std::shared_ptr<const volumes::DriveTable> drives, PickList drvs, PickList pths,
                          QString photodrive)
     : drives_(drives ? std::move(drives) : std::make_shared<const volumes::DriveTable>()),
-      drvs_(std::move(drvs)),
-      photodrive_(letterOf(photodrive))
+      drvs_(std::move(drvs)), photodrive_(letterOf(photodrive))
 {
     for (const PickRow& r : pths) {
         const qint64 code = r.key.toLongLong();
@@ -106,7 +105,8 @@ PhotoFinder::Folder PhotoFinder::resolve(const QString& text) const
     for (const PickRow& r : drvs_) {
         const QChar l = letterOf(r.text);
         // Flash and floppy drives come back under any letter; only the photo drive stands in for one.
-        if (l.isNull() || l == ownLetter || l == photodrive_ || r.key.toInt() == int(volumes::DriveType::Removable))
+        if (l.isNull() || l == ownLetter || l == photodrive_ ||
+            r.key.toInt() == int(volumes::DriveType::Removable))
             continue;
         add(paths::withDriveLetter(own, l), PhotoFile::Where::OtherDrive);
     }

@@ -26,15 +26,18 @@ struct PhotoFile {
         PhotoDrive, // under the session's photo drive letter
         OtherDrive, // under another drive of the drive list
         NotFound,
-        NoFolder,   // the folder code names no photo folder
-        Refused,    // the row names a path that would leave its folder
+        NoFolder, // the folder code names no photo folder
+        Refused,  // the row names a path that would leave its folder
     };
     Where where = Where::NotFound;
     QString local;    // the file on this machine, when found
     QString stored;   // Windows-style path that held it, "F:\Photos\img.jpg"
     QString expected; // the row's own path, for messages; empty without a folder
 
-    bool found() const { return where == Where::Own || where == Where::PhotoDrive || where == Where::OtherDrive; }
+    bool found() const
+    {
+        return where == Where::Own || where == Where::PhotoDrive || where == Where::OtherDrive;
+    }
 };
 
 // A snapshot of the drives, the drive list, the photo folders and the photo
@@ -42,7 +45,8 @@ struct PhotoFile {
 // snapshot (clear() forgets them); files are looked up on every call.
 class PhotoFinder {
 public:
-    PhotoFinder(std::shared_ptr<const volumes::DriveTable> drives, PickList drvs, PickList pths, QString photodrive);
+    PhotoFinder(std::shared_ptr<const volumes::DriveTable> drives, PickList drvs, PickList pths,
+                QString photodrive);
     // From the session's drvs, pths and photodrive.
     static std::shared_ptr<PhotoFinder> fromSession(const Session& s,
                                                     std::shared_ptr<const volumes::DriveTable> drives);

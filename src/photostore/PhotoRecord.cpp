@@ -70,7 +70,8 @@ PhotoRecord fromRow(const db::Statement& st, bool stored)
 std::optional<PhotoRecord> readPhoto(const Session& s, qint64 picno)
 {
     const bool stored = withStoredPicture(s);
-    db::Statement st = s.data().prepare(selectSql(stored, QStringLiteral("picno = ?")) + QStringLiteral(" LIMIT 1"));
+    db::Statement st =
+        s.data().prepare(selectSql(stored, QStringLiteral("picno = ?")) + QStringLiteral(" LIMIT 1"));
     st.bind(1, picno);
     if (!st.next())
         return std::nullopt;

@@ -6,8 +6,12 @@
 
 #include <optional>
 
-namespace mb { class Session; }
-namespace mb::db { class Database; }
+namespace mb {
+class Session;
+}
+namespace mb::db {
+class Database;
+}
 
 // One photo row (picheads) as the photo procedures need it.
 namespace mb::photostore {

@@ -15,7 +15,7 @@ struct Counted {
 };
 
 // In the order of the result's fields; the first is optional in older databases.
-constexpr Counted kCounted[] = {{"potpics", "picno"}, {"plantpic", "picno"},  {"gardpics", "picno"},
+constexpr Counted kCounted[] = {{"potpics", "picno"},  {"plantpic", "picno"},   {"gardpics", "picno"},
                                 {"wpdets", "wspicno"}, {"wsgapics", "wspicno"}, {"wsplpics", "wspicno"}};
 
 QString usageSql(const db::Database& data)
@@ -77,8 +77,9 @@ PhotoUsage testPHDSusage(const db::Database& data, qint64 picno)
 bool getLasooed(const db::Database& data, qint64 picno, qint64 plantno)
 {
     return data
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM gardpics WHERE deleted = 0 AND picno = ?1) AND "
-                               "EXISTS (SELECT 1 FROM picdets WHERE deleted = 0 AND picno = ?1 AND plantno = ?2)"),
+        .scalar(QStringLiteral(
+                    "SELECT EXISTS (SELECT 1 FROM gardpics WHERE deleted = 0 AND picno = ?1) AND "
+                    "EXISTS (SELECT 1 FROM picdets WHERE deleted = 0 AND picno = ?1 AND plantno = ?2)"),
                 {picno, plantno})
         .toBool();
 }

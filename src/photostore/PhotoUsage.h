@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QVector>
 
-namespace mb::db { class Database; }
+namespace mb::db {
+class Database;
+}
 
 // Where a photo is used, so a screen can list its uses or delete the photo row
 // once nothing points to it.

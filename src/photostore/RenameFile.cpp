@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-
 namespace mb::photostore {
 
 namespace {
@@ -28,8 +27,8 @@ QString refusal(const QString& file, const QString& ext)
 {
     QStringList l = reasonLines(file, ext);
     l << QStringLiteral("Cannot be renamed by Marrowby")
-      << QStringLiteral("A Disc File with this name WITHOUT THE SPACE already exists on your computer") << QString()
-      << QStringLiteral("Suggestions") << QStringLiteral("1.  Use that file instead")
+      << QStringLiteral("A Disc File with this name WITHOUT THE SPACE already exists on your computer")
+      << QString() << QStringLiteral("Suggestions") << QStringLiteral("1.  Use that file instead")
       << QStringLiteral("2.  Rename the file using Windows tools and try again");
     return l.join(QLatin1Char('\n'));
 }
@@ -37,9 +36,9 @@ QString refusal(const QString& file, const QString& ext)
 QString confirmation(const QString& file, const QString& ext, const QString& renamed)
 {
     QStringList l = reasonLines(file, ext);
-    l << QStringLiteral("Solution") << QStringLiteral("Allow Marrowby to RENAME and use this file") << QString()
-      << QStringLiteral("Currrent Name= ") + file << QStringLiteral("     New Name= ") + renamed << QString()
-      << QStringLiteral("Rename and use this file?");
+    l << QStringLiteral("Solution") << QStringLiteral("Allow Marrowby to RENAME and use this file")
+      << QString() << QStringLiteral("Currrent Name= ") + file << QStringLiteral("     New Name= ") + renamed
+      << QString() << QStringLiteral("Rename and use this file?");
     return l.join(QLatin1Char('\n'));
 }
 
@@ -60,8 +59,8 @@ QString renameFile(Prompter& prompter, const QString& file)
 {
     const QFileInfo fi(file);
     if (!fi.isFile()) {
-        prompter.message(QStringLiteral("File cannot be located - not Renamed and fixed"), QStringLiteral("Warning"),
-                         Icon::Question);
+        prompter.message(QStringLiteral("File cannot be located - not Renamed and fixed"),
+                         QStringLiteral("Warning"), Icon::Question);
         return {};
     }
     const QString fileName = fi.fileName();
@@ -79,8 +78,8 @@ QString renameFile(Prompter& prompter, const QString& file)
         prompter.message(refusal(file, ext), QStringLiteral("WARNING"), Icon::Question);
         return {};
     }
-    if (prompter.ask(confirmation(file, ext, renamed), QStringLiteral("Confirmation Required"), Icon::Question,
-                     Buttons::YesNo, Answer::No) != Answer::Yes)
+    if (prompter.ask(confirmation(file, ext, renamed), QStringLiteral("Confirmation Required"),
+                     Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes)
         return {};
     const paths::RenameResult r = paths::renameNoReplace(file, renamed);
     switch (r.outcome) {
@@ -90,8 +89,8 @@ QString renameFile(Prompter& prompter, const QString& file)
         prompter.message(refusal(file, ext), QStringLiteral("WARNING"), Icon::Question);
         return {};
     case paths::RenameOutcome::SourceMissing:
-        prompter.message(QStringLiteral("File cannot be located - not Renamed and fixed"), QStringLiteral("Warning"),
-                         Icon::Question);
+        prompter.message(QStringLiteral("File cannot be located - not Renamed and fixed"),
+                         QStringLiteral("Warning"), Icon::Question);
         return {};
     case paths::RenameOutcome::Failed:
         break;

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace mb { class Prompter; }
+namespace mb {
+class Prompter;
+}
 
 // Repairs a photo file whose name part ends in a space, which the photo
 // screens cannot use: the file is renamed without the blanks once the user agrees.

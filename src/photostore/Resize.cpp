@@ -211,8 +211,8 @@ PictureSize getPicSizes(const QString& file, const ImageTypes& types)
     return s.isValid() ? PictureSize{s.width(), s.height()} : PictureSize{};
 }
 
-ResizeResult resizePhoto(const PictureSource& source, const QString& targetFolder, int widthLimit, int heightLimit,
-                         const QString& copyName, const ResizeOptions& options)
+ResizeResult resizePhoto(const PictureSource& source, const QString& targetFolder, int widthLimit,
+                         int heightLimit, const QString& copyName, const ResizeOptions& options)
 {
     ResizeResult r;
     const QString target = targetPath(targetFolder, copyName);
@@ -234,7 +234,8 @@ ResizeResult resizePhoto(const PictureSource& source, const QString& targetFolde
 }
 
 bool ResizePhotos(Prompter& prompter, const QString& source, const QString& targetFolder, int widthLimit,
-                  int heightLimit, const QString& copyName, ResizeResult* result, const ResizeOptions& options)
+                  int heightLimit, const QString& copyName, ResizeResult* result,
+                  const ResizeOptions& options)
 {
     ResizeResult local;
     ResizeResult& r = result ? *result : local;
@@ -256,17 +257,18 @@ bool ResizePhotos(Prompter& prompter, const QString& source, const QString& targ
     }
     if (plan.action == ResizePlan::Action::Copy) {
         if (plan.portrait)
-            prompter.message(lines({QFileInfo(source).fileName(), QString(),
-                                    QStringLiteral("This image does not need resized"), QString(),
-                                    QStringLiteral("The original file will now be copied to the RESIZED folder")}),
-                             QStringLiteral("Information"), Icon::Question);
+            prompter.message(
+                lines({QFileInfo(source).fileName(), QString(),
+                       QStringLiteral("This image does not need resized"), QString(),
+                       QStringLiteral("The original file will now be copied to the RESIZED folder")}),
+                QStringLiteral("Information"), Icon::Question);
         r = copyUnchanged(src, target, plan.target);
         return r.ok();
     }
     if (QFileInfo::exists(target)) {
         const QString question =
-            lines({target, QString(), QStringLiteral("Thumbnail photo with this name already exists"), QString(),
-                   QStringLiteral("Do you wish to overwrite this file?")});
+            lines({target, QString(), QStringLiteral("Thumbnail photo with this name already exists"),
+                   QString(), QStringLiteral("Do you wish to overwrite this file?")});
         const Answer a = prompter.ask(question, QStringLiteral("Confirmation required"), Icon::Question,
                                       Buttons::YesNo, Answer::No);
         if (a != Answer::Yes) {

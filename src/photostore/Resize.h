@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QString>
 
-namespace mb { class Prompter; }
+namespace mb {
+class Prompter;
+}
 
 // Smaller copies of photos: the 100-pixel thumbnails and the web-sized photos.
 // Pictures are decoded at reduced size (the JPEG decoder scales while it
@@ -38,7 +40,8 @@ struct ResizePlan {
 ResizePlan planResize(QSize shown, int widthLimit, int heightLimit);
 // The same for a picture, read from its header only. Unreadable for anything
 // but a raster picture of an allowed type.
-ResizePlan planResize(const PictureSource& source, int widthLimit, int heightLimit, const ImageTypes& types = {});
+ResizePlan planResize(const PictureSource& source, int widthLimit, int heightLimit,
+                      const ImageTypes& types = {});
 
 // The picture decoded at `shownSize` (its orientation applied); null on failure.
 QImage decodeScaled(const PictureSource& source, QSize shownSize, const ImageTypes& types = {});
@@ -68,7 +71,8 @@ struct ResizeResult {
 
     bool ok() const
     {
-        return status == ResizeStatus::Resized || status == ResizeStatus::Copied || status == ResizeStatus::Kept;
+        return status == ResizeStatus::Resized || status == ResizeStatus::Copied ||
+               status == ResizeStatus::Kept;
     }
 };
 
@@ -81,8 +85,8 @@ struct ResizeOptions {
 // Writes `copyName` into `targetFolder` without any message: an already small
 // picture is copied byte for byte (replacing a file of that name), any other
 // is saved as a JPEG of the planned size. A file is written whole or not at all.
-ResizeResult resizePhoto(const PictureSource& source, const QString& targetFolder, int widthLimit, int heightLimit,
-                         const QString& copyName, const ResizeOptions& options = {});
+ResizeResult resizePhoto(const PictureSource& source, const QString& targetFolder, int widthLimit,
+                         int heightLimit, const QString& copyName, const ResizeOptions& options = {});
 
 // The same with the system's messages: a warning for a source that is not a
 // picture, a notice before an already small portrait or square photo is

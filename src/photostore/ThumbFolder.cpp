@@ -20,9 +20,9 @@ struct Row0 {
 
 std::optional<Row0> readRow0(const Session& s)
 {
-    db::Statement st = s.data().prepare(QStringLiteral(
-        "SELECT drvletter, vserialno, nodrvpath, folderpath FROM wpfoldrs "
-        "WHERE deleted = 0 AND projno = 0 ORDER BY recno LIMIT 1"));
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT drvletter, vserialno, nodrvpath, folderpath FROM wpfoldrs "
+                                        "WHERE deleted = 0 AND projno = 0 ORDER BY recno LIMIT 1"));
     if (!st.next())
         return std::nullopt;
     return Row0{st.text(0), st.text(1).trimmed(), st.text(2).trimmed(), st.text(3).trimmed()};

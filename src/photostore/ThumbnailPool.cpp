@@ -124,7 +124,8 @@ int ThumbnailPool::cancelAll()
 
 QMetaObject::Connection ThumbnailPool::onReady(QObject* context, std::function<void(const ThumbResult&)> fn)
 {
-    return connect(this, &ThumbnailPool::ready, context, [fn = std::move(fn)](const ThumbResult& r) { fn(r); });
+    return connect(this, &ThumbnailPool::ready, context,
+                   [fn = std::move(fn)](const ThumbResult& r) { fn(r); });
 }
 
 } // namespace mb::photostore

@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 
-namespace mb { class Session; }
+namespace mb {
+class Session;
+}
 
 // Thumbnails made off the window's thread. Requests go by photo number; each
 // is made once on a worker (reduced-size decoding, JPEG save) and its result
@@ -25,8 +27,8 @@ struct ThumbnailSetup {
     std::shared_ptr<const PhotoFinder> finder;
     ImageTypes types;
     int size = kThumbnailSize;
-    int quality = -1;      // JPEG quality; -1 the library's default
-    int threads = 0;       // workers; 0 one per core
+    int quality = -1;       // JPEG quality; -1 the library's default
+    int threads = 0;        // workers; 0 one per core
     bool wantImages = true; // results carry the thumbnail decoded
 };
 

@@ -85,7 +85,8 @@ ThumbResult makeThumbnail(const ThumbJob& job)
     ResizeOptions options;
     options.quality = job.quality;
     options.types = types;
-    ResizeResult r = resizePhoto(source, job.folder, job.size, job.size, thumbnailFileName(job.photo.picno), options);
+    ResizeResult r =
+        resizePhoto(source, job.folder, job.size, job.size, thumbnailFileName(job.photo.picno), options);
     switch (r.status) {
     case ResizeStatus::Resized:
         out.status = ThumbStatus::Made;

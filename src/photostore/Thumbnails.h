@@ -50,7 +50,8 @@ struct ThumbResult {
 
     bool hasThumbnail() const
     {
-        return status == ThumbStatus::Made || status == ThumbStatus::Copied || status == ThumbStatus::Existing;
+        return status == ThumbStatus::Made || status == ThumbStatus::Copied ||
+               status == ThumbStatus::Existing;
     }
 };
 

@@ -148,13 +148,15 @@ void drawPhoto(const QString& file, const QString& title)
 QStringList drawDemoPhotos(const db::Database& db, int pathcd, const QString& photoFolder)
 {
     if (!QDir().mkpath(photoFolder))
-        throw db::DbError(db::code::FileNotFound,
-                          QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(photoFolder)),
-                          QStringLiteral("drawDemoPhotos"));
+        throw db::DbError(
+            db::code::FileNotFound,
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(photoFolder)),
+            QStringLiteral("drawDemoPhotos"));
     QStringList out;
-    const auto rows = db.rows(QStringLiteral("SELECT picfname, picftype, phototitle FROM picheads "
-                                             "WHERE deleted = 0 AND oleflag = 'L' AND picpathcd = ? ORDER BY picno"),
-                              {pathcd});
+    const auto rows =
+        db.rows(QStringLiteral("SELECT picfname, picftype, phototitle FROM picheads "
+                               "WHERE deleted = 0 AND oleflag = 'L' AND picpathcd = ? ORDER BY picno"),
+                {pathcd});
     for (const QVariantList& r : rows) {
         const QString name = r[0].toString() + '.' + r[1].toString();
         // A stored name may not leave its folder.
@@ -252,9 +254,10 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
     const QString stored = paths::toStored(drives, localFolder(folder));
     const paths::WinPath wp = paths::WinPath::parse(stored);
     if (!wp.isValid())
-        throw db::DbError(db::code::FileNotFound,
-                          QStringLiteral("The folder %1 is on no known drive.").arg(QDir::toNativeSeparators(folder)),
-                          QStringLiteral("registerDatabase"));
+        throw db::DbError(
+            db::code::FileNotFound,
+            QStringLiteral("The folder %1 is on no known drive.").arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("registerDatabase"));
     QString letter, folderpath, trypath, serial, diskname;
     int devicetype = 0;
     if (wp.kind == paths::WinPath::Kind::Letter) {
@@ -276,17 +279,19 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
     db::Transaction tx(system);
     qint64 dbno = 0;
     qint64 recno = 0;
-    const auto found = system.rows(QStringLiteral("SELECT recno, dbno FROM dblist WHERE deleted = 0 AND vserialno = ? "
-                                                  "AND mupper(folderpath) = mupper(?) ORDER BY recno LIMIT 1"),
-                                   {serial, folderpath});
+    const auto found =
+        system.rows(QStringLiteral("SELECT recno, dbno FROM dblist WHERE deleted = 0 AND vserialno = ? "
+                                   "AND mupper(folderpath) = mupper(?) ORDER BY recno LIMIT 1"),
+                    {serial, folderpath});
     const QVariant otherMains =
         system.scalar(QStringLiteral("SELECT count(*) FROM dblist WHERE deleted = 0 AND mainmaster <> 0 "
                                      "AND NOT (vserialno = ? AND mupper(folderpath) = mupper(?))"),
                       {serial, folderpath});
     const bool noMain = otherMains.toInt() == 0;
-    QVariantMap values{
-        {"odrvletter", letter}, {"cdrvletter", letter},   {"vserialno", serial}, {"folderpath", folderpath},
-        {"trypath", trypath},   {"shortname", shortname}, {"masterdb", master},  {"mainmaster", master && noMain}};
+    QVariantMap values{{"odrvletter", letter}, {"cdrvletter", letter},
+                       {"vserialno", serial},  {"folderpath", folderpath},
+                       {"trypath", trypath},   {"shortname", shortname},
+                       {"masterdb", master},   {"mainmaster", master && noMain}};
     if (!found.isEmpty()) {
         recno = found.first()[0].toLongLong();
         dbno = found.first()[1].toLongLong();
@@ -296,7 +301,9 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
         values.insert(QStringLiteral("dbno"), dbno);
         system.insert(QStringLiteral("dblist"), values);
     }
-    if (system.scalar(QStringLiteral("SELECT count(*) FROM mydisks WHERE deleted = 0 AND vserialno = ?"), {serial})
+    if (system
+            .scalar(QStringLiteral("SELECT count(*) FROM mydisks WHERE deleted = 0 AND vserialno = ?"),
+                    {serial})
             .toInt() == 0)
         system.insert(QStringLiteral("mydisks"), {{"vserialno", serial},
                                                   {"drvletter", letter},
@@ -307,21 +314,24 @@ qint64 registerDatabase(const db::Database& system, const volumes::DriveTable& d
     return dbno;
 }
 
-DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder, const DemoOptions& options)
+DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder,
+                               const DemoOptions& options)
 {
     DemoDatabases out;
     const QString dataFile = QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName));
     if (QFileInfo::exists(dataFile))
-        throw db::DbError(db::code::FileInUse,
-                          QStringLiteral("The folder %1 already holds a Marrowby database; the demo is made only "
-                                         "in a new folder.")
-                              .arg(QDir::toNativeSeparators(databaseFolder)),
-                          QStringLiteral("makeDemoDatabase"));
+        throw db::DbError(
+            db::code::FileInUse,
+            QStringLiteral("The folder %1 already holds a Marrowby database; the demo is made only "
+                           "in a new folder.")
+                .arg(QDir::toNativeSeparators(databaseFolder)),
+            QStringLiteral("makeDemoDatabase"));
     for (const QString& f : {programFolder, databaseFolder})
         if (!QDir().mkpath(f))
-            throw db::DbError(db::code::FileNotFound,
-                              QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(f)),
-                              QStringLiteral("makeDemoDatabase"));
+            throw db::DbError(
+                db::code::FileNotFound,
+                QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(f)),
+                QStringLiteral("makeDemoDatabase"));
 
     std::optional<volumes::DriveTable> scanned;
     if (!options.drives)
@@ -353,9 +363,10 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
     }
     out.photos = drawDemoPhotos(*data, 1, photoFolder);
 
-    out.masterFolder = options.masterFolder.isEmpty()
-                           ? QDir::cleanPath(QDir(databaseFolder).absoluteFilePath(QStringLiteral("../master")))
-                           : QDir(options.masterFolder).absolutePath();
+    out.masterFolder =
+        options.masterFolder.isEmpty()
+            ? QDir::cleanPath(QDir(databaseFolder).absoluteFilePath(QStringLiteral("../master")))
+            : QDir(options.masterFolder).absolutePath();
     if (!QDir().mkpath(out.masterFolder))
         throw db::DbError(
             db::code::FileNotFound,
@@ -370,7 +381,8 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
     }
 
     out.demoDbno = registerDatabase(*system, drives, databaseFolder, QStringLiteral("Marrowby Demo"), false);
-    out.masterDbno = registerDatabase(*system, drives, out.masterFolder, QStringLiteral("Marrowby Master"), true);
+    out.masterDbno =
+        registerDatabase(*system, drives, out.masterFolder, QStringLiteral("Marrowby Master"), true);
 
     systemGuard.keep();
     dataGuard.keep();

@@ -10,14 +10,14 @@ namespace mb::plantdata {
 
 // What the demo set-up made.
 struct DemoDatabases {
-    QString systemFile;      // the program folder's system.sqlite
+    QString systemFile; // the program folder's system.sqlite
     bool systemCreated = false;
-    QString dataFile;        // the demo database folder's marrowby.sqlite
-    QString masterFolder;    // the master reference database folder
+    QString dataFile;     // the demo database folder's marrowby.sqlite
+    QString masterFolder; // the master reference database folder
     bool masterCreated = false;
-    qint64 demoDbno = 0;     // their rows in dblist
+    qint64 demoDbno = 0; // their rows in dblist
     qint64 masterDbno = 0;
-    QStringList photos;      // the photo files drawn
+    QStringList photos; // the photo files drawn
 };
 
 struct DemoOptions {

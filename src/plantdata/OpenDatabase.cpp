@@ -86,8 +86,7 @@ const TableDef& layoutOf(const db::Database& db, const QString& table)
 QVariantMap recordFields(const db::Database& db, const TableDef& t, qint64 recno, bool withMemo)
 {
     QSet<QString> present;
-    for (const auto& row :
-         db.rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t.name}))
+    for (const auto& row : db.rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t.name}))
         present.insert(row[0].toString());
 
     QVariantMap out;
@@ -106,8 +105,8 @@ QVariantMap recordFields(const db::Database& db, const TableDef& t, qint64 recno
     }
     if (recno == 0 || cols.isEmpty())
         return out;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1 FROM \"%2\" WHERE recno = ?").arg(cols.join(QStringLiteral(", ")), t.name));
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT %1 FROM \"%2\" WHERE recno = ?").arg(cols.join(QStringLiteral(", ")), t.name));
     st.bind(1, recno);
     if (st.next())
         for (int i = 0; i < read.size(); ++i)
@@ -118,7 +117,9 @@ QVariantMap recordFields(const db::Database& db, const TableDef& t, qint64 recno
 // The record a table just opened stands on: its first live row.
 qint64 firstRecno(const db::Database& db, const QString& table)
 {
-    return db.scalar(QStringLiteral("SELECT recno FROM \"%1\" WHERE deleted = 0 ORDER BY recno LIMIT 1").arg(table))
+    return db
+        .scalar(
+            QStringLiteral("SELECT recno FROM \"%1\" WHERE deleted = 0 ORDER BY recno LIMIT 1").arg(table))
         .toLongLong();
 }
 
@@ -155,10 +156,11 @@ void requireDatabaseHeader(const QString& file)
     if (f.open(QIODevice::ReadOnly))
         head = f.read(100);
     if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16)))
-        throw DbError(db::code::NotATable,
-                      QStringLiteral("The file %1 is damaged or is not a Marrowby database; it has not been changed.")
-                          .arg(QDir::toNativeSeparators(file)),
-                      kProc);
+        throw DbError(
+            db::code::NotATable,
+            QStringLiteral("The file %1 is damaged or is not a Marrowby database; it has not been changed.")
+                .arg(QDir::toNativeSeparators(file)),
+            kProc);
 }
 
 QString folderText(const QString& folder)
@@ -173,10 +175,12 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         throw DbError(db::code::FileNotFound,
-                      QStringLiteral("The database folder %1 does not exist.").arg(folderText(folder)), kProc);
+                      QStringLiteral("The database folder %1 does not exist.").arg(folderText(folder)),
+                      kProc);
     if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir())
         throw DbError(db::code::FileNotFound,
-                      QStringLiteral("The program folder %1 does not exist.").arg(folderText(programFolder)), kProc);
+                      QStringLiteral("The program folder %1 does not exist.").arg(folderText(programFolder)),
+                      kProc);
 
     const QString dataFile = QDir(folder).absoluteFilePath(QString::fromLatin1(kDataFileName));
     const QString systemFile = QDir(programFolder).absoluteFilePath(QString::fromLatin1(kSystemFileName));

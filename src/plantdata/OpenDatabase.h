@@ -5,9 +5,9 @@
 namespace mb::plantdata {
 
 struct FolderOptions {
-    bool readOnly = false;              // open the user's database for reading only
-    bool createDatabase = false;        // make marrowby.sqlite when the folder has none
-    bool createProgramDatabase = false; // make system.sqlite when the program folder has none
+    bool readOnly = false;                      // open the user's database for reading only
+    bool createDatabase = false;                // make marrowby.sqlite when the folder has none
+    bool createProgramDatabase = false;         // make system.sqlite when the program folder has none
     const db::SchemaRegistry* schema = nullptr; // the built-in layouts when null
 };
 

@@ -45,9 +45,10 @@ bool pickTextLess(const QString& a, const QString& b)
 void fillgr(Session& s)
 {
     const db::Database& db = s.data();
-    db::Statement st = db.prepare(QStringLiteral("SELECT grno, firstname, surname, addr3, addr4, sysitem, maingr "
-                                                 "FROM gardener WHERE deleted = 0 AND profilecd IN ('B', 'G')") +
-                                  QLatin1String(kGardenerOrder));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT grno, firstname, surname, addr3, addr4, sysitem, maingr "
+                                  "FROM gardener WHERE deleted = 0 AND profilecd IN ('B', 'G')") +
+                   QLatin1String(kGardenerOrder));
     PickList rows;
     int mainRow = 0;
     while (st.next()) {
@@ -81,8 +82,9 @@ void fillarea(Session& s, int grRow)
     const qint64 grno = s.gr.at(grRow - 1).key.toLongLong();
 
     // The gardener's rows of the grxseq tag; ties keep record order, so no sort follows.
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT areadesc, gnareacd, seq, sectioner FROM gnareas "
-                                                       "WHERE deleted = 0 AND grno = ? ORDER BY seq, recno"));
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT areadesc, gnareacd, seq, sectioner FROM gnareas "
+                                        "WHERE deleted = 0 AND grno = ? ORDER BY seq, recno"));
     st.bind(1, grno);
     PickList rows;
     QString heading = s.initchar;
@@ -136,21 +138,24 @@ void fillNamed(const Session& s, PickList& list, const QString& sql)
 
 void fillPHOTOGS(const Session& s, PickList& photogs)
 {
-    fillNamed(s, photogs,
-              QStringLiteral("SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY recno"));
+    fillNamed(
+        s, photogs,
+        QStringLiteral("SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY recno"));
 }
 
 void fillLOCNS(const Session& s, PickList& locns)
 {
-    fillNamed(s, locns,
-              QStringLiteral("SELECT locationna, locationno, recno FROM locatns WHERE deleted = 0 ORDER BY recno"));
+    fillNamed(
+        s, locns,
+        QStringLiteral("SELECT locationna, locationno, recno FROM locatns WHERE deleted = 0 ORDER BY recno"));
 }
 
 void fillspcy(Session& s)
 {
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT species, speciescd FROM specdata WHERE deleted = 0 "
-                                                       "AND genuscd = ? AND speciescd <> 1 "
-                                                       "ORDER BY speciescd, recno"));
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT species, speciescd FROM specdata WHERE deleted = 0 "
+                                        "AND genuscd = ? AND speciescd <> 1 "
+                                        "ORDER BY speciescd, recno"));
     st.bind(1, s.plant(QStringLiteral("genuscd")).toLongLong());
     PickList rows{PickRow{QStringLiteral("N/A"), qint64(1), {}}};
     while (st.next())
@@ -161,13 +166,14 @@ void fillspcy(Session& s)
 
 void fillsupp04(Session& s)
 {
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT firstname, grno, sysitem, webaddr FROM gardener "
-                                                       "WHERE deleted = 0 AND profilecd IN ('B', 'P')") +
-                                        QLatin1String(kGardenerOrder));
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT firstname, grno, sysitem, webaddr FROM gardener "
+                                        "WHERE deleted = 0 AND profilecd IN ('B', 'P')") +
+                         QLatin1String(kGardenerOrder));
     PickList rows;
     while (st.next())
-        rows.append(PickRow{st.text(0).trimmed(), st.integer(1),
-                            {flag(st.value(2)), !st.text(3).trimmed().isEmpty()}});
+        rows.append(PickRow{
+            st.text(0).trimmed(), st.integer(1), {flag(st.value(2)), !st.text(3).trimmed().isEmpty()}});
     takeRows(s.supp, PickRow{QString(), s.initno, {false, false}}, std::move(rows));
 }
 
@@ -178,8 +184,8 @@ bool fillssp(Session& s)
         s.ssp = {PickRow{QStringLiteral("N/F"), QString(), {}}};
         return false;
     }
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT ssptype, sspcode FROM ssptypes WHERE deleted = 0 ORDER BY recno"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT ssptype, sspcode FROM ssptypes WHERE deleted = 0 ORDER BY recno"));
     PickList rows;
     while (st.next())
         rows.append(PickRow{st.text(0).trimmed() + QLatin1Char('.'), st.text(1), {}});
@@ -205,8 +211,8 @@ void fillphotosets(Session& s)
 
 void fillgrps(Session& s)
 {
-    db::Statement st = s.data().prepare(
-        QStringLiteral("SELECT groupname, \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY groupname, recno"));
+    db::Statement st = s.data().prepare(QStringLiteral(
+        "SELECT groupname, \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY groupname, recno"));
     PickList rows;
     while (st.next())
         rows.append(PickRow{st.text(0), st.text(1), {}});
@@ -215,8 +221,8 @@ void fillgrps(Session& s)
 
 void fillftyp(Session& s)
 {
-    db::Statement st =
-        s.data().prepare(QStringLiteral("SELECT phototyp, maintyp FROM phototyp WHERE deleted = 0 ORDER BY recno"));
+    db::Statement st = s.data().prepare(
+        QStringLiteral("SELECT phototyp, maintyp FROM phototyp WHERE deleted = 0 ORDER BY recno"));
     PickList rows;
     int mainRow = 0;
     while (st.next()) {

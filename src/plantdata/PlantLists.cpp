@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
-#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -658,8 +658,9 @@ CodeFlags photoKindsOfAll(const db::Database& db)
     CodeFlags kindOfPic(db.scalar(QStringLiteral("SELECT max(picno) FROM picheads")).toLongLong());
     bool any = false;
     {
-        RawQuery heads(db, QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
-                                          "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
+        RawQuery heads(db,
+                       QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
+                                      "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
         while (heads.next()) {
             kindOfPic.add(heads.integer(0), int(heads.integer(1)));
             any = true;
@@ -680,8 +681,20 @@ constexpr char kRawColumns[] =
     "p.plantno, p.genuscd, p.speciescd, p.divcd, p.genus, p.species, p.subspecies, p.sspcode, p.cultivar, "
     "p.comname, p.colour, p.\"group\", p.oddname, p.collector, p.aas, p.agm, p.pbr, p.doublefl, "
     "p.variegated, p.male, p.female, p.fruit, p.recno";
-enum TextColumn { tGenus, tSpecies, tSubspecies, tSspcode, tCultivar, tComname, tColour, tGroup, tOddname,
-                  tCollector, tAas, kTextColumns };
+enum TextColumn {
+    tGenus,
+    tSpecies,
+    tSubspecies,
+    tSspcode,
+    tCultivar,
+    tComname,
+    tColour,
+    tGroup,
+    tOddname,
+    tCollector,
+    tAas,
+    kTextColumns
+};
 constexpr int kFirstText = 4;
 constexpr int kFirstFlag = kFirstText + kTextColumns;
 constexpr int kFlags = 7;
@@ -738,8 +751,8 @@ void setParts(PlantNameParts& p, const RawPlants& raw, const RawPlant& r)
     p.genuscd = r.genuscd;
     p.speciescd = r.speciescd;
     p.divcd = r.divcd;
-    QString* const texts[kTextColumns] = {&p.genus,   &p.species, &p.subspecies, &p.sspcode,
-                                          &p.cultivar, &p.comname, &p.colour,     &p.group,
+    QString* const texts[kTextColumns] = {&p.genus,    &p.species,   &p.subspecies, &p.sspcode,
+                                          &p.cultivar, &p.comname,   &p.colour,     &p.group,
                                           &p.oddname,  &p.collector, &p.aas};
     for (int c = 0; c < kTextColumns; ++c)
         setText(*texts[c], raw.text(r, c));
@@ -921,11 +934,11 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         break;
     }
     case PlantListQuery::Kind::Genus:
-        parts.append(
-            {QStringLiteral(" AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
-                            "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
-             {q.genuscd},
-             QString()});
+        parts.append({QStringLiteral(
+                          " AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
+                          "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
+                      {q.genuscd},
+                      QString()});
         break;
     }
     // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo
@@ -944,7 +957,8 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
                     : QString();
     // Reading the look-up tables whole pays for the whole list; a letter or a
     // genus asks for the few genera and species it meets.
-    PlantNameLookups lookups(db, allPlants ? PlantNameLookups::Mode::Whole : PlantNameLookups::Mode::OnDemand);
+    PlantNameLookups lookups(db,
+                             allPlants ? PlantNameLookups::Mode::Whole : PlantNameLookups::Mode::OnDemand);
 
     // Reading: one thread, as the connection is one; the plants' bytes are kept.
     RawPlants raw;

@@ -165,7 +165,8 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
 {
     QString out;
     out.reserve(p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
-                p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 64);
+                p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() +
+                prefs.tradebit2.size() + 64);
     const QStringView genus = trimmed(p.genus);
     const bool full = prefs.pufullname && sw.full;
 
@@ -522,7 +523,8 @@ PlantNameLookups::PlantNameLookups(const db::Database& db, Mode mode, const QStr
                                "AND soncd <> 0 ORDER BY genuscd, soncd, mupper(divdesc), recno")
                     .arg(tableIn(schema, "genstru")));
             while (st.next())
-                keepFirst(d_->divisions, CodePair{st.integer(0), st.integer(1)}, std::optional<QString>(st.text(2)));
+                keepFirst(d_->divisions, CodePair{st.integer(0), st.integer(1)},
+                          std::optional<QString>(st.text(2)));
         }
         return;
     }
@@ -692,7 +694,8 @@ PlantNameParts plantNamePartsAt(const db::Statement& st, int c)
     return p;
 }
 
-std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 plantno, const QString& schema)
+std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 plantno,
+                                                 const QString& schema)
 {
     db::Statement st = db.prepare(QStringLiteral("SELECT %1 FROM %2 p WHERE p.plantno = ? AND p.deleted = 0 "
                                                  "ORDER BY p.recno LIMIT 1")

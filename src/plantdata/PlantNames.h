@@ -26,18 +26,18 @@ struct PlantNameParts {
     qint64 plantno = 0;
     qint64 genuscd = 0;
     qint64 speciescd = 0;
-    qint64 divcd = 0;          // 0 = no division
-    QString genus;             // blank = named by its common name
+    qint64 divcd = 0; // 0 = no division
+    QString genus;    // blank = named by its common name
     QString species;
     QString subspecies;
-    QString sspcode;           // ssptypes code; blank = no type
-    QString cultivar;          // kept without quotes
+    QString sspcode;  // ssptypes code; blank = no type
+    QString cultivar; // kept without quotes
     QString comname;
     QString colour;
-    QString group;             // plant-type code
-    QString oddname;           // long form *** short form, or one form for both
+    QString group;   // plant-type code
+    QString oddname; // long form *** short form, or one form for both
     QString collector;
-    QString aas;               // A award, G gold medal
+    QString aas; // A award, G gold medal
     bool agm = false;
     bool pbr = false;
     bool doublefl = false;
@@ -47,18 +47,18 @@ struct PlantNameParts {
     bool fruit = false;
 
     // From the look-up rows; empty when the row is missing.
-    QString hybridg;           // gendata: genus hybrid mark
-    QString hybridsp;          // specdata: species hybrid mark
-    bool hasDivision = false;  // genstru has a row of this genus and division
-    QString abrdesc;           // that row's short name
+    QString hybridg;          // gendata: genus hybrid mark
+    QString hybridsp;         // specdata: species hybrid mark
+    bool hasDivision = false; // genstru has a row of this genus and division
+    QString abrdesc;          // that row's short name
 };
 
 // One subspecies type and its naming rules.
 struct SubspeciesType {
     QString sspcode;
-    QString ssptype;           // the type word
-    bool partofname = false;   // the word is printed in names
-    bool addadot = false;      // a full stop follows the word
+    QString ssptype;         // the type word
+    bool partofname = false; // the word is printed in names
+    bool addadot = false;    // a full stop follows the word
 };
 
 // The rows of ssptypes, read once per database and passed to every name call.
@@ -84,8 +84,8 @@ private:
 // What the caller asks the name to carry; every switch is off unless set.
 struct NameSwitches {
     bool colour = false;
-    bool group = false;        // plant type
-    bool full = false;         // long odd names, trade name with its cultivar
+    bool group = false; // plant type
+    bool full = false;  // long odd names, trade name with its cultivar
     bool division = false;
     bool pbr = false;
     bool awards = false;

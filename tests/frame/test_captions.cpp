@@ -11,12 +11,20 @@ namespace {
 
 class CaptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}); }
+    void SetUp() override
+    {
+        db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true});
+    }
     void caption(const QString& screen, const QString& dad, const QString& label, const QString& en,
                  const QString& other, bool canvary = false)
     {
-        db->insert("captions", {{"foname", screen}, {"dadname", dad}, {"labelname", label}, {"ecaption", en},
-                                {"ocaption", other}, {"canvary", canvary}, {"altlangno", 1}});
+        db->insert("captions", {{"foname", screen},
+                                {"dadname", dad},
+                                {"labelname", label},
+                                {"ecaption", en},
+                                {"ocaption", other},
+                                {"canvary", canvary},
+                                {"altlangno", 1}});
     }
     test::TempFolder tmp;
     std::unique_ptr<db::Database> db;
@@ -58,7 +66,8 @@ TEST_F(CaptionsTest, SwitchingThereAndBackRestoresTheKeptCaption)
 
     // The screen changed two captions at run time.
     EXPECT_EQ(resetcaption(memory, name, "Nom"), "Name");
-    EXPECT_EQ(resetcaption(memory, none, "Changed"), "None") << "the caption kept at the first switch comes back";
+    EXPECT_EQ(resetcaption(memory, none, "Changed"), "None")
+        << "the caption kept at the first switch comes back";
     EXPECT_EQ(resetcaption(memory, vary, "Set by the screen"), "Set by the screen");
 
     // A second switch keeps the first kept caption.

@@ -17,7 +17,8 @@ protected:
     ErrorHandlerTest() : handler(session, boxes, "ZK604/34")
     {
         openSystem(false);
-        session.setData(db::Database::open(tmp.file("marrowby.sqlite"), db::Location::User, {.create = true}));
+        session.setData(
+            db::Database::open(tmp.file("marrowby.sqlite"), db::Location::User, {.create = true}));
         configure(handler);
     }
     // A handler that has shut the program down stays shut: each case of a
@@ -30,7 +31,8 @@ protected:
         steps.showShutdownScreen = [this](const QString& mesage) {
             shutdown << "ZK000S00";
             shutdownMesage = mesage;
-            pfrmsAtScreen = session.pfrms.size() == 1 ? session.pfrms[0].name : QString("rows: %1").arg(session.pfrms.size());
+            pfrmsAtScreen = session.pfrms.size() == 1 ? session.pfrms[0].name
+                                                      : QString("rows: %1").arg(session.pfrms.size());
         };
         steps.quit = [this] { shutdown << "quit"; };
         h.setShutdown(steps);
@@ -42,8 +44,9 @@ protected:
     }
     QVector<QVariantList> logRows() const
     {
-        return session.system().rows("SELECT program, errnum, ermesage, linenumb, progcode, progproc, errdate, errtime "
-                                     "FROM errfile WHERE deleted = 0 ORDER BY recno");
+        return session.system().rows(
+            "SELECT program, errnum, ermesage, linenumb, progcode, progproc, errdate, errtime "
+            "FROM errfile WHERE deleted = 0 ORDER BY recno");
     }
     ErrorInfo error(int code, const QString& message = "boom") const
     {
@@ -165,12 +168,15 @@ TEST_F(ErrorHandlerTest, ExplainsEachCodeAndShutsDownAfterAllButTwo)
         bool continues;
     };
     const Case cases[] = {
-        {errcode::AccessDenied, "File access is denied\n\nCheck if Marrowby files are in use in another session", true},
+        {errcode::AccessDenied,
+         "File access is denied\n\nCheck if Marrowby files are in use in another session", true},
         {errcode::Hyperlink, "Error in hyperlink\n\nEdit the hyperlink", true},
-        {errcode::DeviceNotReady, "Device is not ready\n\nCheck if CD has been inserted in the correct drive", false},
-        {errcode::WriteRecord, "Error writing record \n\nTo update files on a CD drive you must use a Rewritable drive",
+        {errcode::DeviceNotReady, "Device is not ready\n\nCheck if CD has been inserted in the correct drive",
          false},
-        {errcode::ReadOnlyMedia, "Critical Error:\n\nYou cannot change the files on this media e.g. CD", false},
+        {errcode::WriteRecord,
+         "Error writing record \n\nTo update files on a CD drive you must use a Rewritable drive", false},
+        {errcode::ReadOnlyMedia, "Critical Error:\n\nYou cannot change the files on this media e.g. CD",
+         false},
         {errcode::FileNotFound,
          "File does not exist on this Drive or in this Directory\n-OR-\nServer is not ready\n\n"
          "If attempting to read from CD check if correct CD has been inserted",
@@ -251,7 +257,8 @@ TEST_F(ErrorHandlerTest, ASecondErrorWhileShuttingDownIsLoggedWithoutAnotherShut
 TEST(ErrorDescription, CarriesCodeMessageStatementProcedureAndLine)
 {
     auto of = [](auto&& e) { return describe(std::make_exception_ptr(e)); };
-    const ErrorInfo dbe = of(db::DbError(db::code::ReadOnly, "This database is READ ONLY", "insert plants", "INSERT"));
+    const ErrorInfo dbe =
+        of(db::DbError(db::code::ReadOnly, "This database is READ ONLY", "insert plants", "INSERT"));
     EXPECT_EQ(dbe.code, 111);
     EXPECT_EQ(dbe.message, "This database is READ ONLY");
     EXPECT_EQ(dbe.procedure, "insert plants");

@@ -40,7 +40,8 @@ protected:
     }
     bool undo(const QString& name, FormListTrace* trace = nullptr)
     {
-        return undoformlist(s, prompter, name, trace, [this](QObject* o) { closed << (o ? o->objectName() : "?"); });
+        return undoformlist(s, prompter, name, trace,
+                            [this](QObject* o) { closed << (o ? o->objectName() : "?"); });
     }
 
     Session s;
@@ -64,26 +65,54 @@ TEST_F(FormListTest, UnwindingClosesWhatWasOpenedAfterTheScreen)
     };
     const Case cases[] = {
         {"children closed, last opened first",
-         {"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09"}, "ZK604S01", {},
-         {"ZK100S09", "ZK100S36"}, {"MAINFORM", "ZK604S01"}, true},
+         {"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09"},
+         "ZK604S01",
+         {},
+         {"ZK100S09", "ZK100S36"},
+         {"MAINFORM", "ZK604S01"},
+         true},
         {"the set's companions stay",
-         {"MAINFORM", "ZK604S01", "ZK100S30PD", "ZK100S30PC", "ZK100S09"}, "ZK100S30PD", {},
-         {"ZK100S09"}, {"MAINFORM", "ZK604S01", "ZK100S30PD", "ZK100S30PC"}, true},
+         {"MAINFORM", "ZK604S01", "ZK100S30PD", "ZK100S30PC", "ZK100S09"},
+         "ZK100S30PD",
+         {},
+         {"ZK100S09"},
+         {"MAINFORM", "ZK604S01", "ZK100S30PD", "ZK100S30PC"},
+         true},
         {"pending changes kept on No",
-         {"MAINFORM", "ZK604S01", "ZK100S36*", "ZK100S09"}, "ZK604S01", {Answer::No},
-         {}, {"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09"}, false},
+         {"MAINFORM", "ZK604S01", "ZK100S36*", "ZK100S09"},
+         "ZK604S01",
+         {Answer::No},
+         {},
+         {"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09"},
+         false},
         {"pending changes discarded on Yes",
-         {"MAINFORM", "ZK604S01", "ZK100S36*"}, "ZK604S01", {Answer::Yes},
-         {"ZK100S36"}, {"MAINFORM", "ZK604S01"}, true},
+         {"MAINFORM", "ZK604S01", "ZK100S36*"},
+         "ZK604S01",
+         {Answer::Yes},
+         {"ZK100S36"},
+         {"MAINFORM", "ZK604S01"},
+         true},
         {"a name in no row leaves the host window only",
-         {"MAINFORM", "ZK604S01", "ZK100S36"}, "ZK999S99", {},
-         {"ZK100S36", "ZK604S01"}, {"MAINFORM"}, true},
+         {"MAINFORM", "ZK604S01", "ZK100S36"},
+         "ZK999S99",
+         {},
+         {"ZK100S36", "ZK604S01"},
+         {"MAINFORM"},
+         true},
         {"the screen in front changes nothing",
-         {"MAINFORM", "ZK604S01", "ZK100S36"}, "ZK100S36", {},
-         {}, {"MAINFORM", "ZK604S01", "ZK100S36"}, true},
+         {"MAINFORM", "ZK604S01", "ZK100S36"},
+         "ZK100S36",
+         {},
+         {},
+         {"MAINFORM", "ZK604S01", "ZK100S36"},
+         true},
         {"names are compared exactly",
-         {"MAINFORM", "ZK604S01", "ZK604S011"}, "ZK604S01", {},
-         {"ZK604S011"}, {"MAINFORM", "ZK604S01"}, true},
+         {"MAINFORM", "ZK604S01", "ZK604S011"},
+         "ZK604S01",
+         {},
+         {"ZK604S011"},
+         {"MAINFORM", "ZK604S01"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +184,8 @@ TEST_F(FormListTest, TraceNumbersEachCallAndEndsWithASeparator)
     QStringList seen;
     for (const auto& r : trace.rows)
         seen << QString("%1/%2/%3/%4").arg(r.formname).arg(r.logged).arg(r.actionflag).arg(r.laps);
-    EXPECT_EQ(seen, (QStringList{"ZK100S36/0/Rele/1", "MAINFORM/1/Undo/1", "ZK604S01/1/Undo/1", "/0/Undo/1"}));
+    EXPECT_EQ(seen,
+              (QStringList{"ZK100S36/0/Rele/1", "MAINFORM/1/Undo/1", "ZK604S01/1/Undo/1", "/0/Undo/1"}));
 }
 
 TEST_F(FormListTest, PendingChangesMarkTheLastRowOfThatNameOnly)

@@ -102,7 +102,9 @@ struct UserPrefs : ::testing::Test {
     }
     QString pref(int user, const QString& field)
     {
-        return s.system().scalar(QString("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user}).toString();
+        return s.system()
+            .scalar(QString("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user})
+            .toString();
     }
 };
 
@@ -169,7 +171,8 @@ TEST_F(UserPrefs, PhotoDateTextIsReadAndSavedInTheUsersRow)
 
 TEST(PhotoDate, LineIsTextDayAndDate)
 {
-    EXPECT_EQ(photoDateLine(" Date taken:- ", QDate(2024, 5, 3), "dd/MM/yyyy"), "Date taken:- Fri 03/05/2024");
+    EXPECT_EQ(photoDateLine(" Date taken:- ", QDate(2024, 5, 3), "dd/MM/yyyy"),
+              "Date taken:- Fri 03/05/2024");
 }
 
 TEST(PhotoDate, ReadOnlyProgramFolderRefusesTheSave)

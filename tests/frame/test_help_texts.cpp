@@ -12,10 +12,14 @@ namespace {
 
 class HelpTextsTest : public ::testing::Test {
 protected:
-    void SetUp() override { db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}); }
+    void SetUp() override
+    {
+        db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true});
+    }
     void message(const QString& code, const QString& en, const QString& other, int altlangno = 7)
     {
-        db->insert("messages", {{"callcode", code}, {"mesage", en}, {"omesage", other}, {"altlangno", altlangno}});
+        db->insert("messages",
+                   {{"callcode", code}, {"mesage", en}, {"omesage", other}, {"altlangno", altlangno}});
     }
     QVariantList texts(const QString& code) const
     {
@@ -122,10 +126,10 @@ TEST(BalloonPlacement, EachCodePutsThePointerAtTheControl)
         bool low;
     };
     const Case cases[] = {
-        {"BR", {-50, 140}, P::BottomRight, true},   {"BL", {140, 140}, P::BottomLeft, true},
-        {"BLL", {100, 140}, P::BottomLeft, true},   {"TR", {-50, 220}, P::TopRight, false},
-        {"TRT", {-50, 200}, P::TopRight, false},    {"TLL", {100, 220}, P::TopLeft, false},
-        {"XX", {140, 220}, P::TopLeft, false},      {"bl", {140, 220}, P::TopLeft, false},
+        {"BR", {-50, 140}, P::BottomRight, true}, {"BL", {140, 140}, P::BottomLeft, true},
+        {"BLL", {100, 140}, P::BottomLeft, true}, {"TR", {-50, 220}, P::TopRight, false},
+        {"TRT", {-50, 200}, P::TopRight, false},  {"TLL", {100, 220}, P::TopLeft, false},
+        {"XX", {140, 220}, P::TopLeft, false},    {"bl", {140, 220}, P::TopLeft, false},
     };
     for (const Case& c : cases) {
         const balloon::Placement p = balloon::placeBalloon(control, size, c.code);

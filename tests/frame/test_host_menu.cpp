@@ -47,9 +47,9 @@ QStringList prompts(const MenuPad& p)
 
 TEST(HostMenu, EditPadFollowsTheFirstPadAndHelpEndsWithTheVersion)
 {
-    const auto menu = buildHostMenu({pad(1, "File"), line(2, "Garden photos", "ZK605"), line(3, "Quit", "exit"),
-                                     pad(4, "Tools"), line(5, "Plants", "ZK604", true), line(6, "Specimens", "ZK629"),
-                                     pad(7, "Help")});
+    const auto menu = buildHostMenu(
+        {pad(1, "File"), line(2, "Garden photos", "ZK605"), line(3, "Quit", "exit"), pad(4, "Tools"),
+         line(5, "Plants", "ZK604", true), line(6, "Specimens", "ZK629"), pad(7, "Help")});
     ASSERT_TRUE(menu);
     QStringList pads;
     for (const auto& p : menu->pads)
@@ -89,8 +89,8 @@ TEST(HostMenu, TreeLayoutBuildsNoMenu)
 
 TEST(HostMenu, ChoiceFindsTheLineByPopupAndPosition)
 {
-    const auto menu = buildHostMenu({pad(1, "File"), line(2, "Plants", "ZK604", true), line(3, "Quit", "Exit"),
-                                     pad(4, "Help")});
+    const auto menu = buildHostMenu(
+        {pad(1, "File"), line(2, "Plants", "ZK604", true), line(3, "Quit", "Exit"), pad(4, "Help")});
     ASSERT_TRUE(menu);
     const struct {
         const char* popup;
@@ -126,7 +126,8 @@ TEST(HostMenu, BuildingWritesEachLinesPopupAndPositionBack)
     const auto menu = DoOtherMenu(*db);
     ASSERT_TRUE(menu);
     EXPECT_EQ(prompts(menu->pads[0]), (QStringList{"Specimens - ZK629", "Plants - ZK604", "-", "Quit"}));
-    const auto rows = db->rows("SELECT progname, popname, barno FROM nodefile WHERE padname = '' ORDER BY seq");
+    const auto rows =
+        db->rows("SELECT progname, popname, barno FROM nodefile WHERE padname = '' ORDER BY seq");
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], (QVariantList{"ZK629", "POPPROGRAMS", 1}));
     EXPECT_EQ(rows[1], (QVariantList{"ZK604", "POPPROGRAMS", 2}));
@@ -169,8 +170,8 @@ TEST_F(Starting, OurProgramStartsFromTheProgramsFolderWithTheFolders)
     EXPECT_EQ(doProgramfromMenu(" zk604 ", settings, launcher, prompter), StartOutcome::Started);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].program, tmp.file("bin/ZK604"));
-    EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"--program-folder", settings.programFolder, "--database",
-                                                        settings.databaseFolder}));
+    EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"--program-folder", settings.programFolder,
+                                                        "--database", settings.databaseFolder}));
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
@@ -180,7 +181,8 @@ TEST_F(Starting, AnythingElseIsRefusedAndNothingStarts)
     for (const QString& name : {QString("ZK605"), QString("sh"), QString("../ZK604"), QString("/bin/sh"),
                                 QString("ZK604; rm -rf ~"), QString("")}) {
         prompter.reset();
-        EXPECT_EQ(doProgramfromMenu(name, settings, launcher, prompter), StartOutcome::Refused) << name.toStdString();
+        EXPECT_EQ(doProgramfromMenu(name, settings, launcher, prompter), StartOutcome::Refused)
+            << name.toStdString();
         ASSERT_EQ(prompter.messageTexts().size(), 1);
         EXPECT_TRUE(prompter.messageTexts()[0].contains("is not part of Marrowby"));
     }
@@ -215,7 +217,8 @@ TEST_F(Starting, ProgramThatCannotStartIsTold)
 TEST(HostMenu, NotFoundTextOfAnUnknownEditionAsksForAReport)
 {
     const QString t = programNotFoundText("ZK604", "X", "support@example.org");
-    EXPECT_TRUE(t.startsWith("Unexpected Error. Cannot resolve in ZKPROCS Error Catcher for this VendrelCode"));
+    EXPECT_TRUE(
+        t.startsWith("Unexpected Error. Cannot resolve in ZKPROCS Error Catcher for this VendrelCode"));
     EXPECT_TRUE(t.contains("support@example.org"));
     EXPECT_TRUE(t.endsWith("Error No: 1"));
     EXPECT_TRUE(programNotFoundText("ZK604", "P", {}).contains("Click on Marrowby on the Web button"));

@@ -16,14 +16,16 @@ class MessageTextsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session.setSystem(db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}));
+        session.setSystem(
+            db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}));
         row("ZK604S0101", "Welcome to Marrowby. Marrowby Pro users see more.", "Bienvenue dans Marrowby");
         row("ZK100S2301", "Specimen help", "");
         row("BLOPTIONS", "Options", "Optionen");
     }
     void row(const QString& code, const QString& en, const QString& other)
     {
-        session.system().insert("messages", {{"callcode", code}, {"mesage", en}, {"omesage", other}, {"altlangno", 2}});
+        session.system().insert("messages",
+                                {{"callcode", code}, {"mesage", en}, {"omesage", other}, {"altlangno", 2}});
     }
     test::TempFolder tmp;
     Session session;
@@ -52,7 +54,8 @@ TEST(MessageTexts, EditionNamesGoIntoTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + ": " + c.text);
-        EXPECT_EQ(withEdition(QString::fromUtf8(c.text), QString::fromUtf8(c.edition)), QString::fromUtf8(c.shown));
+        EXPECT_EQ(withEdition(QString::fromUtf8(c.text), QString::fromUtf8(c.edition)),
+                  QString::fromUtf8(c.shown));
     }
     EXPECT_EQ(editionName("B"), "Tolquin");
     EXPECT_EQ(editionName("P"), "Marrowby Pro");
@@ -81,7 +84,8 @@ TEST_F(MessageTextsTest, MissingRowAsksForTheEditionsSupportPage)
         const char* edition;
         const char* page;
     };
-    for (const Case& c : {Case{"I", "Marrowby"}, Case{"", "Marrowby"}, Case{"P", "Marrowby Pro"}, Case{"B", "Tolquin"}}) {
+    for (const Case& c :
+         {Case{"I", "Marrowby"}, Case{"", "Marrowby"}, Case{"P", "Marrowby Pro"}, Case{"B", "Tolquin"}}) {
         SCOPED_TRACE(c.edition);
         session.vendrelcode = c.edition;
         EXPECT_EQ(getMESG(session, "ZK999S0101", false),

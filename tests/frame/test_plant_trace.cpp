@@ -33,8 +33,9 @@ struct TraceFixture : ::testing::Test {
     }
     qint64 species(qint64 g, qint64 s, const QString& name)
     {
-        return db->insert("specdata",
-                          {{"genuscd", g}, {"speciescd", s}, {"species", name}, {"spknowledg", name + " notes"}});
+        return db->insert(
+            "specdata",
+            {{"genuscd", g}, {"speciescd", s}, {"species", name}, {"spknowledg", name + " notes"}});
     }
 };
 

@@ -47,7 +47,8 @@ TEST(Session, HostWindowNameFollowsTheIssueCode)
     const struct {
         const char* issue;
         const char* expect;
-    } cases[] = {{"", "MAINFORM"}, {"KQ", "MAINFRM4"}, {"KQ01", "MAINFRM4"}, {"kq", "MAINFORM"}, {"AB", "MAINFORM"}};
+    } cases[] = {
+        {"", "MAINFORM"}, {"KQ", "MAINFRM4"}, {"KQ01", "MAINFRM4"}, {"kq", "MAINFORM"}, {"AB", "MAINFORM"}};
     for (const auto& c : cases) {
         Session s;
         s.sysissue = c.issue;
@@ -99,11 +100,23 @@ TEST(LoadUserPreferences, ReadsTheRowOfTheUserNotTheFirstRow)
     Session s;
     s.setSystem(programDatabase(tmp));
     const auto& db = s.system();
-    db.insert("userpref", {{"usercd", 1}, {"fullname", false}, {"clicktwice", true}, {"showspmns", false},
-                           {"shows6970", false}, {"addpref", 3}, {"shrinkdock", true}, {"userguid", "L"}});
+    db.insert("userpref", {{"usercd", 1},
+                           {"fullname", false},
+                           {"clicktwice", true},
+                           {"showspmns", false},
+                           {"shows6970", false},
+                           {"addpref", 3},
+                           {"shrinkdock", true},
+                           {"userguid", "L"}});
     db.markDeleted("userpref", db.insert("userpref", {{"usercd", 2}, {"addpref", 3}}));
-    db.insert("userpref", {{"usercd", 2}, {"fullname", true}, {"clicktwice", false}, {"showspmns", true},
-                           {"shows6970", true}, {"addpref", 2}, {"shrinkdock", false}, {"userguid", "r"}});
+    db.insert("userpref", {{"usercd", 2},
+                           {"fullname", true},
+                           {"clicktwice", false},
+                           {"showspmns", true},
+                           {"shows6970", true},
+                           {"addpref", 2},
+                           {"shrinkdock", false},
+                           {"userguid", "r"}});
     s.puUsercd = 2;
     s.puUserGuid = "L";
     EXPECT_TRUE(loadUserPreferences(s));

@@ -21,7 +21,10 @@ struct Row {
 
 class TutorialTest : public ::testing::Test {
 protected:
-    void SetUp() override { db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true}); }
+    void SetUp() override
+    {
+        db = db::Database::open(tmp.file("system.sqlite"), db::Location::Program, {.create = true});
+    }
 
     void language(int altlangno, const QString& name, const QString& pending)
     {
@@ -42,16 +45,18 @@ protected:
     QStringList steps(int tutorno) const
     {
         QStringList out;
-        for (const auto& r : db->rows("SELECT stepno, tutortext FROM tutorial WHERE deleted = 0 AND tutorno = ? "
-                                      "ORDER BY stepno",
-                                      {tutorno}))
+        for (const auto& r :
+             db->rows("SELECT stepno, tutortext FROM tutorial WHERE deleted = 0 AND tutorno = ? "
+                      "ORDER BY stepno",
+                      {tutorno}))
             out << QStringLiteral("%1:%2").arg(r[0].toInt()).arg(r[1].toString());
         return out;
     }
     bool done(int tutorno, int stepno) const
     {
-        return db->scalar("SELECT donethis FROM tutorial WHERE deleted = 0 AND tutorno = ? AND stepno = ?",
-                          {tutorno, stepno})
+        return db
+            ->scalar("SELECT donethis FROM tutorial WHERE deleted = 0 AND tutorno = ? AND stepno = ?",
+                     {tutorno, stepno})
             .toBool();
     }
     void fiveSteps()
@@ -82,7 +87,7 @@ TEST_F(TutorialTest, OpeningFollowsTheUserAcrossScreens)
         const char* caller;
         int expectStep; // 0: no step
         const char* notice;
-        int doneStep;   // step marked done, 0 none
+        int doneStep; // step marked done, 0 none
     };
     const Case cases[] = {
         {1, 1, "ZK604S01", 1, "", 0},
@@ -122,8 +127,9 @@ TEST_F(TutorialTest, StepsListAndNextScreen)
          {2, 1, "ZK604S01", "not this tutorial"}});
     const Tutorials t(*db);
     EXPECT_EQ(t.stepsBefore(1, 1, false), QStringList{"None"});
-    EXPECT_EQ(t.stepsBefore(1, 4, false),
-              (QStringList{"  1 one", "  2 A step text that runs on for well over fifty chara", "  3 three"}));
+    EXPECT_EQ(
+        t.stepsBefore(1, 4, false),
+        (QStringList{"  1 one", "  2 A step text that runs on for well over fifty chara", "  3 three"}));
     EXPECT_EQ(t.stepsBefore(1, 2, true), QStringList{"  1 O: one"});
 
     EXPECT_EQ(t.nextScreen(*t.find(1, 1), "ZK604S01"), "Same");
@@ -180,7 +186,8 @@ TEST_F(TutorialTest, LanguageAndPendingTexts)
         const char* pendingUp;
     };
     const Case cases[] = {
-        {"no rows", false, 0, false, TutorialLanguage::State::NoRows, "Pending Translation", "Pending Translation"},
+        {"no rows", false, 0, false, TutorialLanguage::State::NoRows, "Pending Translation",
+         "Pending Translation"},
         {"no code", true, 0, false, TutorialLanguage::State::NoCode, "Pending Translation", ""},
         {"no language row", true, 7, false, TutorialLanguage::State::NoLanguageRow, "Pending Translation",
          "Pending Translation"},

@@ -27,11 +27,13 @@ SchemaRegistry programLayout(bool withProglog = true)
 struct ProgramFolder : ::testing::Test {
     TempFolder tmp;
     SchemaRegistry layout = programLayout();
-    std::unique_ptr<Database> db = Database::open(tmp.file("system.sqlite"), Location::Program, layout, {.create = true});
+    std::unique_ptr<Database> db =
+        Database::open(tmp.file("system.sqlite"), Location::Program, layout, {.create = true});
 
     void row(const QString& prog, int fversion, int okversion, bool deleted = false)
     {
-        const qint64 recno = db->insert("proglog", {{"progname", prog}, {"fversion", fversion}, {"okversion", okversion}});
+        const qint64 recno =
+            db->insert("proglog", {{"progname", prog}, {"fversion", fversion}, {"okversion", okversion}});
         if (deleted)
             db->markDeleted("proglog", recno);
     }
@@ -51,14 +53,9 @@ TEST_F(ProgramFolder, VersionsOfEachProgramAndZeroWithoutARow)
         const char* program;
         int fmt, okf;
     } cases[] = {
-        {"ZK604", 6, 6},
-        {"ZK605", 6, 5},
-        {"ZK629", 4, 3}, // the deleted row is not seen
-        {"ZK604  ", 6, 6},
-        {"ZK60", 0, 0}, // a name is not found by its beginning
-        {"zk604", 0, 0},
-        {"ZK999", 0, 0},
-        {"", 0, 0},
+        {"ZK604", 6, 6},   {"ZK605", 6, 5}, {"ZK629", 4, 3}, // the deleted row is not seen
+        {"ZK604  ", 6, 6}, {"ZK60", 0, 0},                   // a name is not found by its beginning
+        {"zk604", 0, 0},   {"ZK999", 0, 0}, {"", 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(getFMT(*db, c.program), c.fmt) << c.program;
@@ -80,17 +77,18 @@ TEST_F(ProgramFolder, OtherOrMissingVersionWarnsAndKeepsTheCaption)
 {
     row("ZK604", 6, 5);
     row("ZK605", 5, 6); // only the accepted version counts
-    const QString warning = "Program:- ZK604S01 - Plants and Gardens\n"
-                            "\n"
-                            "This program is out of date and incompatible\n"
-                            "\n"
-                            "The program may crash with a system error if you attempt to run it\n"
-                            "\n"
-                            "Do NOT attempt to Add, Change or Delete any data as this may cause data corruption\n"
-                            "\n"
-                            "Solution:-\n"
-                            "Contact your local agent\n"
-                            "Under the Help tab on the Menu, use the program:- Your local agent details-ZK655";
+    const QString warning =
+        "Program:- ZK604S01 - Plants and Gardens\n"
+        "\n"
+        "This program is out of date and incompatible\n"
+        "\n"
+        "The program may crash with a system error if you attempt to run it\n"
+        "\n"
+        "Do NOT attempt to Add, Change or Delete any data as this may cause data corruption\n"
+        "\n"
+        "Solution:-\n"
+        "Contact your local agent\n"
+        "Under the Help tab on the Menu, use the program:- Your local agent details-ZK655";
     for (const char* program : {"ZK604", "ZK629"}) {
         const VersionCheck v = checkDataFormat(*db, program, kCaption, 6, 34);
         EXPECT_FALSE(v.compatible) << program;

@@ -44,7 +44,8 @@ TEST_F(WindowMemoryTest, APlaceIsSavedPerUserAndScreenAndComesBackCapped)
 
     const auto mine = findFormposn(sys(), 7, "ZK100S36");
     ASSERT_TRUE(mine);
-    EXPECT_EQ(QRect(mine->l, mine->t, mine->w, mine->h), QRect(0, 0, 1600, 1000)) << "negative top and left kept as 0";
+    EXPECT_EQ(QRect(mine->l, mine->t, mine->w, mine->h), QRect(0, 0, 1600, 1000))
+        << "negative top and left kept as 0";
     EXPECT_FALSE(mine->balloons);
 
     s.puUsercd = 7;
@@ -109,8 +110,9 @@ TEST_F(WindowMemoryTest, TheResizeHintComesForFirstScreensAtMostThreeTimes)
     EXPECT_EQ(s.puNagCount, 3);
     EXPECT_EQ(sys().scalar("SELECT count(*) FROM formposn").toInt(), 0) << "the row is made at the close";
 
-    EXPECT_TRUE(resizeHint("XJ498S01", false)
-                    .endsWith("UN-CHECK the checkbox on this screen which says: -Show Screen Resize messages"));
+    EXPECT_TRUE(
+        resizeHint("XJ498S01", false)
+            .endsWith("UN-CHECK the checkbox on this screen which says: -Show Screen Resize messages"));
 }
 
 TEST_F(WindowMemoryTest, AReadOnlyProgramFolderKeepsTheOldPlace)
@@ -167,8 +169,19 @@ TEST_F(WindowMemoryTest, AScreensOwnFontWinsOverTheUsersGeneralFont)
 TEST_F(WindowMemoryTest, OnlySchemeOneColoursAndAMissingSchemeColoursNothing)
 {
     EXPECT_FALSE(colourScheme(sys()));
-    sys().insert("mycolors", {{"schemeno", 1}, {"r1", 10}, {"g1", 20}, {"b1", 30}, {"r2", 1}, {"g2", 2}, {"b2", 3},
-                              {"r3", 4}, {"g3", 5}, {"b3", 6}, {"r4", 7}, {"g4", 8}, {"b4", 9}});
+    sys().insert("mycolors", {{"schemeno", 1},
+                              {"r1", 10},
+                              {"g1", 20},
+                              {"b1", 30},
+                              {"r2", 1},
+                              {"g2", 2},
+                              {"b2", 3},
+                              {"r3", 4},
+                              {"g3", 5},
+                              {"b3", 6},
+                              {"r4", 7},
+                              {"g4", 8},
+                              {"b4", 9}});
     const auto c = colourScheme(sys());
     ASSERT_TRUE(c);
     EXPECT_EQ(c->screen, QColor(10, 20, 30));

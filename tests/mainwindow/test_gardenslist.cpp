@@ -186,7 +186,8 @@ TEST(GardensList, AListedPlantIsNotNamedAsExcluded)
     f.o.snapyear = 2015;
     const qint64 p = f.plant("Rosa", "a");
     f.place(20, 1, p);
-    f.specimen(p, "A", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2010}, {"showto", 2011}, {"specimenno", 1}});
+    f.specimen(p, "A",
+               {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2010}, {"showto", 2011}, {"specimenno", 1}});
     f.specimen(p, "B", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2014}, {"specimenno", 2}});
     const GardensList r = f.fill();
     EXPECT_EQ(textsOfLines(r.lines), "Rosa a");

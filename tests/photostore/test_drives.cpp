@@ -19,8 +19,8 @@ std::string rowsOf(const PickList& l)
 {
     QStringList out;
     for (const PickRow& r : l)
-        out << QStringLiteral("%1 %2 %3 %4").arg(r.text, r.key.toString(), r.more.value(0).toString(),
-                                                 r.more.value(1).toString());
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(r.text, r.key.toString(), r.more.value(0).toString(), r.more.value(1).toString());
     return out.join(" | ").toStdString();
 }
 
@@ -31,8 +31,8 @@ TEST(DriveList, ListsReadyDrivesInLetterOrderWithTheUsersNames)
     OpenedFolders f;
     f.s.system().insert("mydisks", {{"vserialno", "0000BEEF"}, {"mydiskname", "Holiday disk"}});
     f.s.system().insert("mydisks", {{"vserialno", "0000BEEF"}, {"mydiskname", "Second name"}});
-    f.s.system().markDeleted("mydisks",
-                             f.s.system().insert("mydisks", {{"vserialno", "0000CAFE"}, {"mydiskname", "Gone"}}));
+    f.s.system().markDeleted(
+        "mydisks", f.s.system().insert("mydisks", {{"vserialno", "0000CAFE"}, {"mydiskname", "Gone"}}));
     TempFolder tmp;
     const auto drives = test::table(
         {test::volume("/", "11112222"), test::volume(tmp.mkdir("usb"), "0000BEEF", DriveType::Removable),
@@ -56,7 +56,8 @@ TEST(DriveList, FilledOffTheWindowsThreadAndDroppedWhenItsOwnerHasGone)
 
     QObject owner;
     std::shared_ptr<const volumes::DriveTable> got;
-    fillDRVSLater(f.s, &owner, [&](std::shared_ptr<const volumes::DriveTable> t) { got = std::move(t); }, options);
+    fillDRVSLater(
+        f.s, &owner, [&](std::shared_ptr<const volumes::DriveTable> t) { got = std::move(t); }, options);
     EXPECT_TRUE(f.s.drvs.isEmpty()) << "the list is filled back on the owner's thread, not in the call";
     ASSERT_TRUE(test::spinUntil([&] { return got != nullptr; }));
     ASSERT_FALSE(f.s.drvs.isEmpty());
@@ -65,7 +66,8 @@ TEST(DriveList, FilledOffTheWindowsThreadAndDroppedWhenItsOwnerHasGone)
     f.s.drvs.clear();
     bool called = false;
     auto* gone = new QObject;
-    fillDRVSLater(f.s, gone, [&](auto) { called = true; }, options);
+    fillDRVSLater(
+        f.s, gone, [&](auto) { called = true; }, options);
     delete gone;
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
@@ -108,15 +110,19 @@ TEST(ThumbnailFolder, FoundThroughTheSerialOfItsDrive)
         QString path;
     } cases[] = {
         {"no row 0", {}, ""},
-        {"a re-lettered disk", {{"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", " \\Thumbs\\ "}},
+        {"a re-lettered disk",
+         {{"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", " \\Thumbs\\ "}},
          "f:\\Thumbs\\"},
         {"a folder removed from a present disk",
          {{"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", "\\Gone\\"}},
          "f:\\Gone\\"},
-        {"a disk that is not attached", {{"drvletter", "E"}, {"vserialno", "55556666"}, {"nodrvpath", "\\Thumbs\\"}},
+        {"a disk that is not attached",
+         {{"drvletter", "E"}, {"vserialno", "55556666"}, {"nodrvpath", "\\Thumbs\\"}},
          ""},
         {"no serial", {{"drvletter", "E"}, {"vserialno", ""}, {"nodrvpath", "\\Thumbs\\"}}, ""},
-        {"no path below the letter", {{"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", "  "}}, ""},
+        {"no path below the letter",
+         {{"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", "  "}},
+         ""},
         {"a network folder, answering or not",
          {{"drvletter", "\\"}, {"vserialno", "00000001"}, {"folderpath", "\\\\srv\\pics\\tn\\"}},
          "\\\\srv\\pics\\tn\\"},
@@ -130,8 +136,10 @@ TEST(ThumbnailFolder, FoundThroughTheSerialOfItsDrive)
     }
 
     ThumbRow f;
-    f.db().markDeleted("wpfoldrs", f.add("wpfoldrs", {{"projno", 0}, {"drvletter", "E"}, {"vserialno", "1234ABCD"},
-                                                      {"nodrvpath", "\\Thumbs\\"}}));
+    f.db().markDeleted(
+        "wpfoldrs",
+        f.add("wpfoldrs",
+              {{"projno", 0}, {"drvletter", "E"}, {"vserialno", "1234ABCD"}, {"nodrvpath", "\\Thumbs\\"}}));
     EXPECT_EQ(getTNpath(f.s), "") << "a deleted row 0 is not seen";
 }
 
@@ -143,7 +151,8 @@ TEST(ThumbnailFolder, OnThisMachineOnlyWhenItExists)
         EXPECT_EQ(thumbnailFolder(f.s, *f.drives), "") << "the folder is not there";
         f.disks.mkdir("diskE/vq_thumbs");
         EXPECT_EQ(thumbnailFolder(f.s, *f.drives), f.e + "/vq_thumbs/") << "letter case aside";
-        EXPECT_EQ(thumbnailFolder(f.s, *f.drives, MissingThumbnailFolder::CreateDefault), f.e + "/vq_thumbs/");
+        EXPECT_EQ(thumbnailFolder(f.s, *f.drives, MissingThumbnailFolder::CreateDefault),
+                  f.e + "/vq_thumbs/");
     }
     {
         ThumbRow f;

@@ -18,16 +18,17 @@ struct Disks {
     TempFolder tmp;
     QString e = tmp.mkdir("diskE"), f = tmp.mkdir("diskF"), g = tmp.mkdir("diskG"), h = tmp.mkdir("diskH"),
             nas = tmp.mkdir("nas");
-    std::shared_ptr<const volumes::DriveTable> drives = test::table(
-        {test::volume(e, "E0E0E0E0"), test::volume(g, "C0C0C0C0", volumes::DriveType::Removable),
-         test::volume(h, "A0A0A0A0")},
-        {{'E', "E0E0E0E0", {}}, {'F', {}, f}, {'G', "C0C0C0C0", {}}, {'H', "A0A0A0A0", {}}},
-        {{"\\\\nas\\photos\\", nas, {}}});
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume(e, "E0E0E0E0"), test::volume(g, "C0C0C0C0", volumes::DriveType::Removable),
+                     test::volume(h, "A0A0A0A0")},
+                    {{'E', "E0E0E0E0", {}}, {'F', {}, f}, {'G', "C0C0C0C0", {}}, {'H', "A0A0A0A0", {}}},
+                    {{"\\\\nas\\photos\\", nas, {}}});
 
     Disks()
     {
-        for (const QString& file : {e + "/Photos/a.jpg", f + "/Moved/b.jpg", g + "/Card/c.jpg", h + "/Both/d.jpg",
-                                    f + "/Both/d.jpg", nas + "/Garden/n.jpg", e + "/Garden/n.jpg"})
+        for (const QString& file :
+             {e + "/Photos/a.jpg", f + "/Moved/b.jpg", g + "/Card/c.jpg", h + "/Both/d.jpg",
+              f + "/Both/d.jpg", nas + "/Garden/n.jpg", e + "/Garden/n.jpg"})
             tmp.write(QDir(tmp.path()).relativeFilePath(file), "jpeg");
     }
 
@@ -67,15 +68,19 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
         {"at its own place", "", 1, "a", "jpg", Where::Own, d.e + "/Photos/a.jpg", "E:\\Photos\\a.jpg"},
         {"letter case of folder and file aside", "", 2, "A", "JPG", Where::Own, d.e + "/Photos/a.jpg",
          "E:\\PHOTOS\\A.JPG"},
-        {"blanks around the name", "", 1, " a ", " jpg", Where::Own, d.e + "/Photos/a.jpg", "E:\\Photos\\a.jpg"},
-        {"on another hard disk", "", 3, "b", "jpg", Where::OtherDrive, d.f + "/Moved/b.jpg", "f:\\Moved\\b.jpg"},
+        {"blanks around the name", "", 1, " a ", " jpg", Where::Own, d.e + "/Photos/a.jpg",
+         "E:\\Photos\\a.jpg"},
+        {"on another hard disk", "", 3, "b", "jpg", Where::OtherDrive, d.f + "/Moved/b.jpg",
+         "f:\\Moved\\b.jpg"},
         {"a flash card is not tried", "", 4, "c", "jpg", Where::NotFound, "", ""},
         {"unless it is the photo drive", "g:", 4, "c", "jpg", Where::PhotoDrive, d.g + "/Card/c.jpg",
          "G:\\Card\\c.jpg"},
         {"the photo drive before the others", "H", 5, "d", "jpg", Where::PhotoDrive, d.h + "/Both/d.jpg",
          "H:\\Both\\d.jpg"},
-        {"drives in letter order", "", 5, "d", "jpg", Where::OtherDrive, d.f + "/Both/d.jpg", "f:\\Both\\d.jpg"},
-        {"a letter that is gone", "", 6, "a", "jpg", Where::OtherDrive, d.e + "/Photos/a.jpg", "e:\\Photos\\a.jpg"},
+        {"drives in letter order", "", 5, "d", "jpg", Where::OtherDrive, d.f + "/Both/d.jpg",
+         "f:\\Both\\d.jpg"},
+        {"a letter that is gone", "", 6, "a", "jpg", Where::OtherDrive, d.e + "/Photos/a.jpg",
+         "e:\\Photos\\a.jpg"},
         {"a network folder at its own path", "", 7, "n", "jpg", Where::Own, d.nas + "/Garden/n.jpg",
          "\\\\NAS\\photos\\Garden\\n.jpg"},
         {"without the sorting blank too", "", 8, "N", "JPG", Where::Own, d.nas + "/Garden/n.jpg",
@@ -127,7 +132,8 @@ TEST(PhotoFinder, DrivesThatDidNotAnswerAreNotAsked)
     // A share whose folder is not ready (its server is off) is not looked at either.
     const auto deadShare = std::make_shared<const volumes::DriveTable>(
         QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{},
-        QVector<volumes::ShareMapping>{{"\\\\nas\\photos\\", d.nas, {}}}, [](const QString&) { return false; });
+        QVector<volumes::ShareMapping>{{"\\\\nas\\photos\\", d.nas, {}}},
+        [](const QString&) { return false; });
     const PickList pths = folders({"E:\\Photos\\", "\\\\nas\\photos\\Garden\\"});
     EXPECT_FALSE(PhotoFinder(drives, driveRows(*drives, {}), pths, {}).find(1, "a", "jpg").found());
     EXPECT_FALSE(PhotoFinder(deadShare, {}, pths, {}).find(2, "n", "jpg").found());

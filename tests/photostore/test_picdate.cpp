@@ -41,7 +41,8 @@ TEST(PicDate, TakesTheOriginalDateThenTheImageDateThenTheFileDate)
         QDate taken;
         QString method;
     } cases[] = {
-        {"both dates", "2019:06:30 10:00:00", "2020:01:02 10:00:00", QDate(2019, 6, 30), QDate(2019, 6, 30), "1"},
+        {"both dates", "2019:06:30 10:00:00", "2020:01:02 10:00:00", QDate(2019, 6, 30), QDate(2019, 6, 30),
+         "1"},
         {"only the image date", "", "2020:01:02 10:00:00", QDate(2020, 1, 2), QDate(2020, 1, 2), "1"},
         {"an impossible original date", "2019:06:31 10:00:00", "2020:01:02 10:00:00", QDate(2020, 1, 2),
          QDate(2020, 1, 2), "1"},

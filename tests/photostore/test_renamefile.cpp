@@ -14,11 +14,11 @@ TEST(RenameFile, TakesTheBlanksOffTheNamePartWhenTheUserAgrees)
 {
     const struct {
         const char* what;
-        QString name;      // the file to repair
-        QString existing;  // another file already there; empty for none
-        Answer answer;     // to the confirmation; Cancel: no question expected
-        QString result;    // new name, empty when nothing is renamed
-        QString prompt;    // a text the prompt holds
+        QString name;     // the file to repair
+        QString existing; // another file already there; empty for none
+        Answer answer;    // to the confirmation; Cancel: no question expected
+        QString result;   // new name, empty when nothing is renamed
+        QString prompt;   // a text the prompt holds
     } cases[] = {
         {"a blank before the extension", "Rose .jpg", "", Answer::Yes, "Rose.jpg", "     New Name= "},
         {"blanks on both sides", "  Rose  .jpg", "", Answer::Yes, "Rose.jpg", "Rename and use this file?"},
@@ -39,7 +39,8 @@ TEST(RenameFile, TakesTheBlanksOffTheNamePartWhenTheUserAgrees)
         const QString got = renameFile(p, file);
         EXPECT_EQ(got, c.result.isEmpty() ? QString() : tmp.file(c.result)) << c.what;
         EXPECT_TRUE(p.verifyDone()) << c.what;
-        EXPECT_EQ(QFileInfo::exists(file), c.result.isEmpty()) << c.what << ": the old name stays only when refused";
+        EXPECT_EQ(QFileInfo::exists(file), c.result.isEmpty())
+            << c.what << ": the old name stays only when refused";
         if (!c.existing.isEmpty()) {
             EXPECT_EQ(test::fileBytes(tmp.file(c.existing)), "other") << "never overwritten";
         }

@@ -107,12 +107,15 @@ TEST(Resize, RefusesWhatIsNotAPictureAndWritesNothingWhereItCannot)
     } cases[] = {
         {"a text file", PictureSource::fromFile(tmp.write("notes.jpg", "hello")), out, "x.jpg",
          ResizeStatus::Unreadable},
-        {"a picture of a type that is not decoded", PictureSource::fromFile(tmp.write("p.svg", "<svg/>")), out,
-         "x.jpg", ResizeStatus::Unreadable},
-        {"a missing file", PictureSource::fromFile(tmp.file("gone.jpg")), out, "x.jpg", ResizeStatus::Unreadable},
-        {"a missing folder", PictureSource::fromFile(jpeg), tmp.file("nowhere"), "x.jpg", ResizeStatus::WriteFailed},
+        {"a picture of a type that is not decoded", PictureSource::fromFile(tmp.write("p.svg", "<svg/>")),
+         out, "x.jpg", ResizeStatus::Unreadable},
+        {"a missing file", PictureSource::fromFile(tmp.file("gone.jpg")), out, "x.jpg",
+         ResizeStatus::Unreadable},
+        {"a missing folder", PictureSource::fromFile(jpeg), tmp.file("nowhere"), "x.jpg",
+         ResizeStatus::WriteFailed},
         {"a name that climbs out", PictureSource::fromFile(jpeg), out, "../x.jpg", ResizeStatus::WriteFailed},
-        {"stored bytes", PictureSource::fromBytes(test::fileBytes(jpeg)), out, "s.jpg", ResizeStatus::Resized},
+        {"stored bytes", PictureSource::fromBytes(test::fileBytes(jpeg)), out, "s.jpg",
+         ResizeStatus::Resized},
     };
     for (const auto& c : cases)
         EXPECT_EQ(int(resizePhoto(c.source, c.folder, 100, 100, c.name).status), int(c.status)) << c.what;
@@ -132,13 +135,15 @@ TEST(Resize, ResizePhotosAsksBeforeReplacingAResizedCopy)
         ScriptedPrompter p;
         p.setMessagesAllowed(false);
         EXPECT_TRUE(ResizePhotos(p, big, out, 100, 100, "big-100.jpg"));
-        EXPECT_TRUE(ResizePhotos(p, wide, out, 100, 100, "wide-100.jpg")) << "a small landscape photo: no message";
+        EXPECT_TRUE(ResizePhotos(p, wide, out, 100, 100, "wide-100.jpg"))
+            << "a small landscape photo: no message";
         EXPECT_TRUE(p.failures().isEmpty());
     }
     {
         ScriptedPrompter p;
-        p.expectMessage("tall.jpg\n\nThis image does not need resized\n\nThe original file will now be copied to the "
-                        "RESIZED folder");
+        p.expectMessage(
+            "tall.jpg\n\nThis image does not need resized\n\nThe original file will now be copied to the "
+            "RESIZED folder");
         EXPECT_TRUE(ResizePhotos(p, tall, out, 100, 100, "tall-100.jpg"));
         EXPECT_TRUE(p.verifyDone());
         EXPECT_EQ(p.last()->title, "Information");

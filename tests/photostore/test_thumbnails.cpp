@@ -22,8 +22,7 @@ struct Photos : OpenedFolders {
     TempFolder disk;
     QString photos = disk.mkdir("Photos");
     QString thumbs = disk.mkdir("thumbs");
-    std::shared_ptr<const volumes::DriveTable> drives =
-        test::table({}, {{'E', "0E0E0E0E", disk.path()}});
+    std::shared_ptr<const volumes::DriveTable> drives = test::table({}, {{'E', "0E0E0E0E", disk.path()}});
 
     Photos()
     {
@@ -35,8 +34,8 @@ struct Photos : OpenedFolders {
         fillDRVS(s, *drives);
     }
 
-    qint64 photo(int picno, const QString& name, const QString& type, int pathcd = 1, const QString& flag = "L",
-                 const QVariantMap& more = {})
+    qint64 photo(int picno, const QString& name, const QString& type, int pathcd = 1,
+                 const QString& flag = "L", const QVariantMap& more = {})
     {
         QVariantMap v = more;
         v.insert("picno", picno);
@@ -169,10 +168,11 @@ TEST(Thumbnails, EveryKindOfPhotoRowGetsAnAnswer)
         ThumbStatus status;
         QSize size;
     } cases[] = {
-        {1, ThumbStatus::Made, {75, 100}}, {2, ThumbStatus::VideoTile, {}},  {3, ThumbStatus::InternetTile, {}},
-        {4, ThumbStatus::NotFound, {}},    {5, ThumbStatus::Refused, {}},    {6, ThumbStatus::Unreadable, {}},
-        {7, ThumbStatus::Refused, {}},     {8, ThumbStatus::Refused, {}},    {9, ThumbStatus::Made, {100, 75}},
-        {404, ThumbStatus::NotFound, {}},
+        {1, ThumbStatus::Made, {75, 100}},  {2, ThumbStatus::VideoTile, {}},
+        {3, ThumbStatus::InternetTile, {}}, {4, ThumbStatus::NotFound, {}},
+        {5, ThumbStatus::Refused, {}},      {6, ThumbStatus::Unreadable, {}},
+        {7, ThumbStatus::Refused, {}},      {8, ThumbStatus::Refused, {}},
+        {9, ThumbStatus::Made, {100, 75}},  {404, ThumbStatus::NotFound, {}},
     };
     QVector<qint64> numbers;
     for (const auto& c : cases)

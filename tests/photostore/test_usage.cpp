@@ -13,7 +13,10 @@ namespace {
 struct Links : OpenedFolders {
     qint64 photo(int picno) { return add("picheads", {{"picno", picno}, {"oleflag", "L"}}); }
     void plant(int picno, int plantno) { add("plantpic", {{"picno", picno}, {"plantno", plantno}}); }
-    void area(int picno, int gnareacd) { add("gardpics", {{"picno", picno}, {"grno", 1}, {"gnareacd", gnareacd}}); }
+    void area(int picno, int gnareacd)
+    {
+        add("gardpics", {{"picno", picno}, {"grno", 1}, {"gnareacd", gnareacd}});
+    }
     void pot(int picno) { add("potpics", {{"picno", picno}, {"potcd", 1}}); }
     void page(int picno) { add("wpdets", {{"wspicno", picno}, {"projno", 1}}); }
     void oldGarden(int picno) { add("wsgapics", {{"wspicno", picno}}); }

@@ -20,7 +20,8 @@ struct OpenedFolders {
 
     OpenedFolders()
     {
-        plantdata::openDatabaseFolder(s, folder, program, {.createDatabase = true, .createProgramDatabase = true});
+        plantdata::openDatabaseFolder(s, folder, program,
+                                      {.createDatabase = true, .createProgramDatabase = true});
     }
 
     const db::Database& db() const { return s.data(); }

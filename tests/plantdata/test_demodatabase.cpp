@@ -49,11 +49,13 @@ void expectPlantTablesConsistent(const db::Database& d)
     EXPECT_EQ(count(d, "SELECT count(*) FROM (SELECT genuscd, speciescd FROM specdata GROUP BY 1, 2 "
                        "HAVING count(*) > 1)"),
               0);
-    EXPECT_EQ(count(d, "SELECT count(*) FROM (SELECT plantno FROM plants GROUP BY 1 HAVING count(*) > 1)"), 0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM (SELECT plantno FROM plants GROUP BY 1 HAVING count(*) > 1)"),
+              0);
     EXPECT_EQ(count(d, "SELECT count(*) FROM plants WHERE sspcode <> '' AND sspcode NOT IN "
                        "(SELECT sspcode FROM ssptypes)"),
               0);
-    EXPECT_EQ(count(d, "SELECT count(*) FROM plants WHERE \"group\" NOT IN (SELECT \"group\" FROM plantgrp)"), 0);
+    EXPECT_EQ(count(d, "SELECT count(*) FROM plants WHERE \"group\" NOT IN (SELECT \"group\" FROM plantgrp)"),
+              0);
 }
 
 struct DemoTest : ::testing::Test {
@@ -98,17 +100,19 @@ TEST_F(DemoTest, DemoDatabaseIsRealAndConsistent)
     EXPECT_EQ(count(*d, "SELECT count(*) FROM specimen s WHERE NOT EXISTS (SELECT 1 FROM plants p "
                         "WHERE p.plantno = s.plantno)"),
               0);
-    EXPECT_EQ(count(*d, "SELECT count(*) FROM specimen s WHERE s.grno <> 0 AND NOT EXISTS (SELECT 1 FROM gnareas a "
-                        "WHERE a.grno = s.grno AND a.gnareacd = s.gnareacd AND a.sectioner = 0)"),
-              0);
+    EXPECT_EQ(
+        count(*d, "SELECT count(*) FROM specimen s WHERE s.grno <> 0 AND NOT EXISTS (SELECT 1 FROM gnareas a "
+                  "WHERE a.grno = s.grno AND a.gnareacd = s.gnareacd AND a.sectioner = 0)"),
+        0);
     // Placements name areas, never headings, and hold at least the live specimens placed there.
     EXPECT_EQ(count(*d, "SELECT count(*) FROM gardens g WHERE NOT EXISTS (SELECT 1 FROM gnareas a "
                         "WHERE a.grno = g.grno AND a.gnareacd = g.gnareacd AND a.sectioner = 0)"),
               0);
-    EXPECT_EQ(count(*d, "SELECT count(*) FROM (SELECT s.grno, s.gnareacd, s.plantno, sum(s.smnsqty) AS n "
-                        "FROM specimen s WHERE s.perished = 0 AND s.removed = 0 AND s.grno <> 0 "
-                        "GROUP BY 1, 2, 3) t LEFT JOIN gardens g ON g.grno = t.grno AND g.gnareacd = t.gnareacd "
-                        "AND g.plantno = t.plantno WHERE g.qty IS NULL OR g.qty < t.n"),
+    EXPECT_EQ(count(*d,
+                    "SELECT count(*) FROM (SELECT s.grno, s.gnareacd, s.plantno, sum(s.smnsqty) AS n "
+                    "FROM specimen s WHERE s.perished = 0 AND s.removed = 0 AND s.grno <> 0 "
+                    "GROUP BY 1, 2, 3) t LEFT JOIN gardens g ON g.grno = t.grno AND g.gnareacd = t.gnareacd "
+                    "AND g.plantno = t.plantno WHERE g.qty IS NULL OR g.qty < t.n"),
               0);
     // Two gardeners, one main, each with areas under headings; reserved rows shipped.
     EXPECT_EQ(count(*d, "SELECT count(*) FROM gardener WHERE profilecd = 'G' AND sysitem = 0"), 2);
@@ -119,8 +123,9 @@ TEST_F(DemoTest, DemoDatabaseIsRealAndConsistent)
     EXPECT_EQ(count(*d, "SELECT count(*) FROM spevents e WHERE NOT EXISTS (SELECT 1 FROM cultures c "
                         "WHERE c.culturecd = e.culturecd)"),
               0);
-    EXPECT_EQ(count(*d, "SELECT count(*) FROM spevents e WHERE e.potcd <> 0 AND NOT EXISTS (SELECT 1 FROM pots p "
-                        "WHERE p.potcd = e.potcd AND e.potno BETWEEN 1 AND p.qty)"),
+    EXPECT_EQ(count(*d,
+                    "SELECT count(*) FROM spevents e WHERE e.potcd <> 0 AND NOT EXISTS (SELECT 1 FROM pots p "
+                    "WHERE p.potcd = e.potcd AND e.potno BETWEEN 1 AND p.qty)"),
               0);
     EXPECT_EQ(count(*d, "SELECT count(*) FROM grconfig WHERE main <> 0 AND param1 = 'Gardener' "
                         "AND param2 = 'Garden Area'"),
@@ -133,12 +138,14 @@ TEST_F(DemoTest, PhotosAreDrawnWhereTheirFolderRowPoints)
     EXPECT_EQ(count(*d, "SELECT count(*) FROM plantpic pp WHERE NOT EXISTS (SELECT 1 FROM picheads h "
                         "WHERE h.picno = pp.picno)"),
               0);
-    const QString folder = paths::toLocal(drives, d->scalar("SELECT picpath FROM paths WHERE pathcd = 1").toString());
+    const QString folder =
+        paths::toLocal(drives, d->scalar("SELECT picpath FROM paths WHERE pathcd = 1").toString());
     const int disk = count(*d, "SELECT count(*) FROM picheads WHERE oleflag = 'L'");
     ASSERT_GT(disk, 0);
     ASSERT_EQ(made.photos.size(), disk);
     for (const QString& f : made.photos) {
-        EXPECT_EQ(QFileInfo(QFileInfo(f).absolutePath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(QFileInfo(f).absolutePath()).canonicalFilePath(),
+                  QFileInfo(folder).canonicalFilePath());
         EXPECT_FALSE(QImage(f).isNull()) << f.toStdString();
     }
 }
@@ -146,8 +153,8 @@ TEST_F(DemoTest, PhotosAreDrawnWhereTheirFolderRowPoints)
 TEST_F(DemoTest, MasterIsLargeConsistentAndRegistered)
 {
     EXPECT_EQ(QDir::cleanPath(made.masterFolder), QDir::cleanPath(tmp->file("data/master")));
-    auto m =
-        db::Database::open(QDir(made.masterFolder).filePath(kDataFileName), db::Location::User, {.readOnly = true});
+    auto m = db::Database::open(QDir(made.masterFolder).filePath(kDataFileName), db::Location::User,
+                                {.readOnly = true});
     EXPECT_GE(count(*m, "SELECT count(*) FROM plants"), 1000);
     EXPECT_GT(count(*m, "SELECT count(*) FROM ssptypes"), 0);
     EXPECT_GT(count(*m, "SELECT count(*) FROM plantgrp"), 0);

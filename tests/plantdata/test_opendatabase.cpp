@@ -41,7 +41,8 @@ TEST(OpenDatabaseFolder, RefusesBadFoldersAndFilesWithoutWritingAnything)
     const QString programFolder = tmp.mkdir("prog");
     {
         Session s;
-        openDatabaseFolder(s, goodFolder, programFolder, {.createDatabase = true, .createProgramDatabase = true});
+        openDatabaseFolder(s, goodFolder, programFolder,
+                           {.createDatabase = true, .createProgramDatabase = true});
     }
     tmp.mkdir("empty");
     tmp.write("junk/marrowby.sqlite", QByteArray(4096, 'z'));
@@ -72,7 +73,8 @@ TEST(OpenDatabaseFolder, RefusesBadFoldersAndFilesWithoutWritingAnything)
         {"empty file", tmp.file("zero"), programFolder, "is damaged", tmp.file("zero/marrowby.sqlite")},
         {"another program's file", tmp.file("foreign"), programFolder, "not a Marrowby database", foreign},
         {"damaged program database", tmp.file("older"), tmp.file("badprog"), "is damaged", older},
-        {"program folder without system tables", tmp.file("older"), tmp.file("empty"), "system tables", older},
+        {"program folder without system tables", tmp.file("older"), tmp.file("empty"), "system tables",
+         older},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,10 +180,14 @@ TEST(Q6openfiles, MainConfigurationRecord)
         QString expectParam1;
         QString expectMarked; // param1 of the marked rows afterwards, in opmode order
     } cases[] = {
-        {"two rows marked main", {{"B", true, "Second"}, {"A", true, "First"}, {"0", false, "Plain"}}, "First",
+        {"two rows marked main",
+         {{"B", true, "Second"}, {"A", true, "First"}, {"0", false, "Plain"}},
+         "First",
          "First|Second"},
         {"no row marked", {{"B", false, "Bee"}, {"A", false, "Ay"}}, "Ay", "Ay"},
-        {"a deleted marked row", {{"0", true, "Gone", true}, {"C", false, "Cee"}, {"D", true, "Dee"}}, "Dee",
+        {"a deleted marked row",
+         {{"0", true, "Gone", true}, {"C", false, "Cee"}, {"D", true, "Dee"}},
+         "Dee",
          "Dee"},
         {"empty table", {}, "", ""},
     };
@@ -189,7 +195,9 @@ TEST(Q6openfiles, MainConfigurationRecord)
         SCOPED_TRACE(c.name);
         OpenedFolders f;
         for (const Row& r : c.rows) {
-            const qint64 recno = f.add("grconfig", {{"opmode", r.opmode}, {"main", r.main}, {"param1", r.param1},
+            const qint64 recno = f.add("grconfig", {{"opmode", r.opmode},
+                                                    {"main", r.main},
+                                                    {"param1", r.param1},
                                                     {"param2", r.param1 + " area"}});
             if (r.deleted)
                 f.db().markDeleted("grconfig", recno);
@@ -226,7 +234,8 @@ TEST(Q6openfiles, GardenerAndAreaChosenAtOpening)
         f.add("gardener", {{"grno", 1}, {"firstname", "Ann"}, {"profilecd", "G"}});
         f.add("gardener", {{"grno", 2}, {"firstname", "Ben"}, {"profilecd", "B"}, {"maingr", true}});
         f.add("gnareas", {{"grno", 1}, {"gnareacd", 1}, {"areadesc", "Ann's"}, {"seq", 1}});
-        f.add("gnareas", {{"grno", 2}, {"gnareacd", 4}, {"areadesc", "-- Front --"}, {"seq", 1}, {"sectioner", true}});
+        f.add("gnareas",
+              {{"grno", 2}, {"gnareacd", 4}, {"areadesc", "-- Front --"}, {"seq", 1}, {"sectioner", true}});
         f.add("gnareas", {{"grno", 2}, {"gnareacd", 5}, {"areadesc", "Lawn"}, {"seq", 2}});
         f.open();
         EXPECT_EQ(f.s.maingrx, 2);
@@ -310,9 +319,17 @@ TEST(Setpubvars, LoadsTheFirstLivePlantAndClearsTheNameParts)
 {
     OpenedFolders f;
     f.db().markDeleted("plants", f.add("plants", {{"plantno", 9}, {"genus", "Gone"}}));
-    f.add("plants", {{"plantno", 3}, {"genus", "Acer"}, {"collector", "BSWJ 1234"}, {"oddname", "odd"},
-                     {"coauflag", "C"}, {"heighttxt", "tall"}, {"mplantno", 55}, {"agm", true},
-                     {"sspcode", "T"}, {"lastupdate", QDate(2023, 4, 5)}, {"pknowledg", "notes"}});
+    f.add("plants", {{"plantno", 3},
+                     {"genus", "Acer"},
+                     {"collector", "BSWJ 1234"},
+                     {"oddname", "odd"},
+                     {"coauflag", "C"},
+                     {"heighttxt", "tall"},
+                     {"mplantno", 55},
+                     {"agm", true},
+                     {"sspcode", "T"},
+                     {"lastupdate", QDate(2023, 4, 5)},
+                     {"pknowledg", "notes"}});
     f.add("plants", {{"plantno", 4}, {"genus", "Betula"}});
     setpubvars(f.s);
     EXPECT_EQ(f.s.plant("plantno").toLongLong(), 3);

@@ -36,8 +36,9 @@ struct Lists : OpenedFolders {
 
     qint64 areaRow(int grno, int code, const QString& desc, int seq, bool heading = false)
     {
-        return add("gnareas", {{"grno", grno}, {"gnareacd", code}, {"areadesc", desc}, {"seq", seq},
-                               {"sectioner", heading}});
+        return add(
+            "gnareas",
+            {{"grno", grno}, {"gnareacd", code}, {"areadesc", desc}, {"seq", seq}, {"sectioner", heading}});
     }
 };
 
@@ -174,7 +175,9 @@ TEST(FillPths, PhotoFoldersSortedNetworkFirstWithoutDocumentFolders)
 {
     Lists f;
     f.add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
-    f.add("paths", {{"pathcd", 2}, {"picpath", "\\\\nas\\pics\\"}, {"pathp", true},
+    f.add("paths", {{"pathcd", 2},
+                    {"picpath", "\\\\nas\\pics\\"},
+                    {"pathp", true},
                     {"lastdttime", "2024-05-01T10:00:00"}});
     f.add("paths", {{"pathcd", 3}, {"picpath", "c:\\docs\\"}, {"pathd", true}});
     f.add("paths", {{"pathcd", 4}, {"picpath", "C:\\Camera\\"}, {"pathp", true}});
@@ -182,7 +185,8 @@ TEST(FillPths, PhotoFoldersSortedNetworkFirstWithoutDocumentFolders)
 
     Q6FillPTHS(f.s);
     EXPECT_EQ(rowsOf(f.s.pths), " \\\\nas\\pics\\=2|C:\\Camera\\=4|E:\\Photos\\=1");
-    EXPECT_EQ(f.s.pths[0].more.value(0).toDateTime(), QDateTime::fromString("2024-05-01T10:00:00", Qt::ISODate));
+    EXPECT_EQ(f.s.pths[0].more.value(0).toDateTime(),
+              QDateTime::fromString("2024-05-01T10:00:00", Qt::ISODate));
     // The blank that sorts a share first is not part of a photo's path.
     EXPECT_EQ(photoFilePath(f.s.pths[0], "rose ", " JPG"), "\\\\nas\\pics\\rose.JPG");
 }
@@ -234,7 +238,8 @@ TEST(FillSpcy, SpeciesOfTheGenusInHandSortedWithNA)
 
     f.add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "palmatum"}});
     f.add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "campestre"}});
-    f.db().markDeleted("specdata", f.add("specdata", {{"genuscd", 10}, {"speciescd", 4}, {"species", "gone"}}));
+    f.db().markDeleted("specdata",
+                       f.add("specdata", {{"genuscd", 10}, {"speciescd", 4}, {"species", "gone"}}));
     fillspcy(f.s);
     EXPECT_EQ(rowsOf(f.s.spcy), "campestre=2|N/A=1|palmatum=3");
 }
@@ -314,7 +319,10 @@ TEST(FillFtyp, RecordOrderAndTheLaterMainType)
     } cases[] = {
         {"no types", {}, "", 1},
         {"no main type", {{"jpg", false}, {"png", false}}, "jpg|png", 1},
-        {"two main types", {{"tif", false}, {"jpg", true}, {"avi", false}, {"png", true}}, "tif|jpg|avi|png", 4},
+        {"two main types",
+         {{"tif", false}, {"jpg", true}, {"avi", false}, {"png", true}},
+         "tif|jpg|avi|png",
+         4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

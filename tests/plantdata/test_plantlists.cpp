@@ -417,7 +417,8 @@ TEST(ListPlants, PhotoKindsCountDiscAndWebPhotosOnly)
     // link to the same photo and a repeated photo row change nothing.
     f.db().markDeleted("plantpic", f.add("plantpic", {{"plantno", 1}, {"picno", 102}}));
     f.add("picheads", {{"picno", 150}, {"picfname", "gone"}, {"oleflag", "W"}});
-    f.db().markDeleted("picheads", f.db().scalar("SELECT recno FROM picheads WHERE picno = 150").toLongLong());
+    f.db().markDeleted("picheads",
+                       f.db().scalar("SELECT recno FROM picheads WHERE picno = 150").toLongLong());
     f.add("plantpic", {{"plantno", 2}, {"picno", 150}});
     f.add("plantpic", {{"plantno", 2}, {"picno", 101}});
     f.add("picheads", {{"picno", 101}, {"picfname", "again"}, {"oleflag", "L"}});

@@ -15,8 +15,11 @@ const QString kTimes = QString(QChar(0x00D7));
 // The type table of the examples: S prints "subsp.", T and G print no word.
 SubspeciesTypes exampleTypes()
 {
-    return SubspeciesTypes({{"S", "subsp", true, true}, {"T", "trade", false, false}, {"G", "group", false, false},
-                            {"V", "var", true, false}, {"F", "forma", false, true}});
+    return SubspeciesTypes({{"S", "subsp", true, true},
+                            {"T", "trade", false, false},
+                            {"G", "group", false, false},
+                            {"V", "var", true, false},
+                            {"F", "forma", false, true}});
 }
 
 // Every preference on, the equals option on.
@@ -113,7 +116,8 @@ void equalsOff(NamePreferences& prefs)
 const NameCase kWorkedExamples[] = {
     {"plain name", morningGlow, kNone, "Exemplia rubra 'Morning Glow'"},
     {"colour and type", morningGlow, kColourType, "Exemplia rubra 'Morning Glow' (deep red) [SHRUB]"},
-    {"fully decorated", decorated, kAll, "Exemplia rubra 'Morning Glow' PBR <Dwf> (d/v/F) AGM (deep red) [SHRUB]"},
+    {"fully decorated", decorated, kAll,
+     "Exemplia rubra 'Morning Glow' PBR <Dwf> (d/v/F) AGM (deep red) [SHRUB]"},
     {"subspecies type word with a dot",
      [](PlantNameParts& p, NamePreferences&) {
          p.sspcode = "S";
@@ -137,7 +141,9 @@ const NameCase kWorkedExamples[] = {
          p.collector = "AB 12";
      },
      kNone, "Exemplia \u00D7 rubra AB 12"},
-    {"common name with awards and colour", meadowMix, {.colour = true, .awards = true},
+    {"common name with awards and colour",
+     meadowMix,
+     {.colour = true, .awards = true},
      "Meadow mix AAS Gold Medal (mixed)"},
 };
 
@@ -172,7 +178,8 @@ const NameCase kEdgeCases[] = {
          p.subspecies = "minor";
      },
      kNone, "Exemplia rubra minor"},
-    {"type word without a dot", [](PlantNameParts& p, NamePreferences&) {
+    {"type word without a dot",
+     [](PlantNameParts& p, NamePreferences&) {
          p.sspcode = "V";
          p.subspecies = "alba";
      },
@@ -190,8 +197,8 @@ const NameCase kEdgeCases[] = {
          p.pbr = true;
      },
      kAll, "Exemplia  PBR"},
-    {"odd name starting with stars, short", [](PlantNameParts& p, NamePreferences&) { p.oddname = "***short form"; },
-     kNone, "Exemplia short form"},
+    {"odd name starting with stars, short",
+     [](PlantNameParts& p, NamePreferences&) { p.oddname = "***short form"; }, kNone, "Exemplia short form"},
     {"odd name without stars serves both forms",
      [](PlantNameParts& p, NamePreferences&) { p.oddname = "rubra hort. non L.   "; }, kFull,
      "Exemplia rubra hort. non L."},
@@ -216,24 +223,33 @@ const NameCase kEdgeCases[] = {
      kNone, "Exemplia rubra 'Tiny' BSWJ 1234"},
     {"genus alone", [](PlantNameParts& p, NamePreferences&) { p.species.clear(); }, kAll, "Exemplia"},
     {"colour of 40 characters is shown whole",
-     [](PlantNameParts& p, NamePreferences&) { p.colour = QString(40, QLatin1Char('c')); }, {.colour = true},
+     [](PlantNameParts& p, NamePreferences&) { p.colour = QString(40, QLatin1Char('c')); },
+     {.colour = true},
      "Exemplia rubra (cccccccccccccccccccccccccccccccccccccccc)"},
     {"colour of 41 characters is cut at 40",
-     [](PlantNameParts& p, NamePreferences&) { p.colour = QString(40, QLatin1Char('c')) + "d"; }, {.colour = true},
+     [](PlantNameParts& p, NamePreferences&) { p.colour = QString(40, QLatin1Char('c')) + "d"; },
+     {.colour = true},
      "Exemplia rubra (cccccccccccccccccccccccccccccccccccccccc...)"},
     {"AGM then AAS gold medal",
      [](PlantNameParts& p, NamePreferences&) {
          p.agm = true;
          p.aas = "G";
      },
-     {.awards = true}, "Exemplia rubra AGM AAS Gold Medal"},
-    {"AAS award", [](PlantNameParts& p, NamePreferences&) { p.aas = "A"; }, {.awards = true}, "Exemplia rubra AAS"},
+     {.awards = true},
+     "Exemplia rubra AGM AAS Gold Medal"},
+    {"AAS award",
+     [](PlantNameParts& p, NamePreferences&) { p.aas = "A"; },
+     {.awards = true},
+     "Exemplia rubra AAS"},
     {"every symbol in order",
      [](PlantNameParts& p, NamePreferences&) {
          p.doublefl = p.variegated = p.male = p.female = p.fruit = true;
      },
-     {.symbols = true}, "Exemplia rubra (d/v/m/f/F)"},
-    {"one symbol", [](PlantNameParts& p, NamePreferences&) { p.female = true; }, {.symbols = true},
+     {.symbols = true},
+     "Exemplia rubra (d/v/m/f/F)"},
+    {"one symbol",
+     [](PlantNameParts& p, NamePreferences&) { p.female = true; },
+     {.symbols = true},
      "Exemplia rubra (f)"},
     {"decorations need the caller's switches", decorated, kNone, "Exemplia rubra 'Morning Glow'"},
     {"division needs showDIV",
@@ -241,37 +257,43 @@ const NameCase kEdgeCases[] = {
          decorated(p, prefs);
          prefs.showDIV = false;
      },
-     {.division = true}, "Exemplia rubra 'Morning Glow'"},
+     {.division = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"PBR needs showPBR",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
          prefs.showPBR = false;
      },
-     {.pbr = true}, "Exemplia rubra 'Morning Glow'"},
+     {.pbr = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"symbols need showSYMBOL",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
          prefs.showSYMBOL = false;
      },
-     {.symbols = true}, "Exemplia rubra 'Morning Glow'"},
+     {.symbols = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"awards need showAGM",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
          prefs.showAGM = false;
      },
-     {.awards = true}, "Exemplia rubra 'Morning Glow'"},
+     {.awards = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"no division without a division row of the genus",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
          p.hasDivision = false;
      },
-     {.division = true}, "Exemplia rubra 'Morning Glow'"},
+     {.division = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"no division for division code 0",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
          p.divcd = 0;
      },
-     {.division = true}, "Exemplia rubra 'Morning Glow'"},
+     {.division = true},
+     "Exemplia rubra 'Morning Glow'"},
     {"a plant without genus gets every decoration but the division",
      [](PlantNameParts& p, NamePreferences& prefs) {
          meadowMix(p, prefs);
@@ -406,7 +428,8 @@ const KeyCase kKeys[] = {
          p.cultivar = "Tiny";
      },
      kExemplia + kRubra + pad("MINOR", 30) + "TINY"},
-    {"group subspecies is an ordinary subspecies in the key", dwarfGroup, kExemplia + kRubra + pad("DWARF GROUP", 30) + "TINY"},
+    {"group subspecies is an ordinary subspecies in the key", dwarfGroup,
+     kExemplia + kRubra + pad("DWARF GROUP", 30) + "TINY"},
     {"marks, type word, collector, odd name, division and decorations stay out",
      [](PlantNameParts& p, NamePreferences& prefs) {
          decorated(p, prefs);
@@ -440,7 +463,8 @@ TEST(PlantKey, TradeRuleNeedsTheTypeRow)
     PlantNameParts p = rubra();
     NamePreferences prefs = allOn();
     sunsetDream(p, prefs);
-    EXPECT_EQ(str(getPlxname(p, prefs, SubspeciesTypes())), str(kExemplia + kRubra + pad("SUNSET DREAM", 30) + "EXSUN"));
+    EXPECT_EQ(str(getPlxname(p, prefs, SubspeciesTypes())),
+              str(kExemplia + kRubra + pad("SUNSET DREAM", 30) + "EXSUN"));
 }
 
 TEST(PlantKey, BlankKeyIsTheBlankCommonNameField)
@@ -488,7 +512,7 @@ void addLookups(const Database& d, const QString& sspWord)
 QVariantMap plantRow(qint64 plantno, qint64 speciescd, const QString& species, qint64 divcd,
                      const QVariantMap& more = {})
 {
-    QVariantMap row{{"plantno", plantno}, {"genuscd", 1},          {"speciescd", speciescd},
+    QVariantMap row{{"plantno", plantno}, {"genuscd", 1},        {"speciescd", speciescd},
                     {"divcd", divcd},     {"genus", "Exemplia"}, {"species", species}};
     for (auto it = more.begin(); it != more.end(); ++it)
         row.insert(it.key(), it.value());
@@ -498,14 +522,16 @@ QVariantMap plantRow(qint64 plantno, qint64 speciescd, const QString& species, q
 class NamesFromDatabase : public ::testing::Test {
 protected:
     mb::test::TempFolder tmp;
-    std::unique_ptr<Database> d = Database::open(tmp.file("marrowby.sqlite"), Location::User, {.create = true});
+    std::unique_ptr<Database> d =
+        Database::open(tmp.file("marrowby.sqlite"), Location::User, {.create = true});
     NamePreferences prefs = allOn();
 
     void SetUp() override
     {
         addLookups(*d, "subsp");
-        d->insert("plants", plantRow(10, 2, "rubra", 5,
-                                     {{"sspcode", "S"}, {"subspecies", "minor"}, {"cultivar", "Tiny"}, {"pbr", true}}));
+        d->insert("plants",
+                  plantRow(10, 2, "rubra", 5,
+                           {{"sspcode", "S"}, {"subspecies", "minor"}, {"cultivar", "Tiny"}, {"pbr", true}}));
         d->insert("plants", plantRow(11, 3, "alba", 7));
         const qint64 recno = d->insert("plants", plantRow(12, 3, "alba", 0));
         d->markDeleted("plants", recno);
@@ -549,8 +575,9 @@ TEST_F(NamesFromDatabase, ListQueryGivesTheSameNames)
     QStringList names;
     while (st.next())
         names << getPlname(plantNamePartsAt(st), kAll, prefs, types);
-    EXPECT_EQ(names, QStringList({getPlname(*d, 10, kAll, prefs, types), getPlname(*d, 11, kAll, prefs, types),
-                                  getPlname(*d, 13, kAll, prefs, types)}));
+    EXPECT_EQ(names,
+              QStringList({getPlname(*d, 10, kAll, prefs, types), getPlname(*d, 11, kAll, prefs, types),
+                           getPlname(*d, 13, kAll, prefs, types)}));
 }
 
 TEST_F(NamesFromDatabase, DatabaseWithoutTypeTableNamesWithoutTypeWords)
@@ -574,10 +601,12 @@ TEST_F(NamesFromDatabase, MasterPlantsComeFromTheAttachedDatabase)
     d->attach("master", masterFile);
     const SubspeciesTypes mine = SubspeciesTypes::load(*d);
     const SubspeciesTypes master = SubspeciesTypes::load(*d, "master");
-    EXPECT_EQ(str(getMPlname(*d, "master", 10, kAll, prefs, master)), "+Exemplia \u00D7 rubra ssp. major <Eight>");
+    EXPECT_EQ(str(getMPlname(*d, "master", 10, kAll, prefs, master)),
+              "+Exemplia \u00D7 rubra ssp. major <Eight>");
     EXPECT_EQ(str(getMPlxname(*d, "master", 10, prefs, master)), str(kExemplia + kRubra + pad("MAJOR", 30)));
     EXPECT_EQ(str(getMPlxname(*d, "master", 20, prefs, master)), str(pad("WILD FLOWERS", 30)));
-    EXPECT_EQ(str(getMPlname(*d, "master", 13, kAll, prefs, master)), "") << "the user's plant 13 is not the master's";
+    EXPECT_EQ(str(getMPlname(*d, "master", 13, kAll, prefs, master)), "")
+        << "the user's plant 13 is not the master's";
     // The user's own plant is untouched by the attachment.
     EXPECT_EQ(str(getPlname(*d, 10, kNone, prefs, mine)), "\u00D7Exemplia \u00D7 rubra subsp. minor 'Tiny'");
 }

@@ -29,10 +29,8 @@ struct SizeCase {
 TEST(Sizes, WorkedExamples)
 {
     const SizeCase cases[] = {
-        {300, 450, "DC", "M", "30-45cm"},
-        {1500, 1500, "DM", "M", "1.5m"},
-        {686, 915, "QF", "I", "2\u00BC-3ft"},
-        {153, 153, "QI", "I", "6in"},
+        {300, 450, "DC", "M", "30-45cm"},     {1500, 1500, "DM", "M", "1.5m"},
+        {686, 915, "QF", "I", "2\u00BC-3ft"}, {153, 153, "QI", "I", "6in"},
         {300, 450, "DC", "I", "11.8-17.7in"},
     };
     for (const SizeCase& c : cases)
@@ -115,7 +113,7 @@ TEST(Sizes, UnitToEditWith)
         const char* system;
         const char* expected;
     } cases[] = {
-        {"", "M", ""},    {"", "I", ""},     {"Dm", "M", "DC"}, {"DI", "M", "DC"}, {"QI", "M", "DC"},
+        {"", "M", ""},     {"", "I", ""},     {"Dm", "M", "DC"}, {"DI", "M", "DC"}, {"QI", "M", "DC"},
         {"DF", "M", "DM"}, {"QF", "M", "DM"}, {"DM", "M", "DM"}, {"DC", "M", "DC"}, {"XY", "M", "XY"},
         {"DM", "I", "DF"}, {"DC", "I", "DI"}, {"Dm", "I", "DI"}, {"QF", "I", "QF"}, {"QI", "I", "QI"},
         {"DF", "I", "DF"}, {"DI", "I", "DI"}, {"XY", "I", "XY"},
@@ -166,10 +164,8 @@ TEST(Sizes, EditNumbersShowAsTheirOwnText)
         const char* system;
         const char* expected;
     } cases[] = {
-        {1250, 1500, "DM", "M", "1.3-1.5m"},
-        {300, 450, "DF", "I", "1-1.5ft"},
-        {153, 300, "DI", "I", "6-11.8in"},
-        {381, 762, "DF", "I", "1.3-2.5ft"},
+        {1250, 1500, "DM", "M", "1.3-1.5m"},  {300, 450, "DF", "I", "1-1.5ft"},
+        {153, 300, "DI", "I", "6-11.8in"},    {381, 762, "DF", "I", "1.3-2.5ft"},
         {686, 915, "QF", "I", "2\u00BC-3ft"},
     };
     for (const auto& c : cases) {
@@ -198,9 +194,9 @@ TEST(Sizes, RoundingToQuarters)
         double in;
         double out;
     } cases[] = {
-        {2.1, 2},     {2.13, 2.25}, {2.4, 2.5},   {2.7, 2.75},  {2.9, 3},     {2.125, 2.25}, {2.375, 2.5},
-        {2.875, 3},   {3, 3},       {0, 0},       {2.124, 2},   {2.625, 2.75}, {2.624, 2.5}, {0.874, 0.75},
-        {0.2, 0.25},  {12.5, 12.5}, {-2.4, -2.5},
+        {2.1, 2},     {2.13, 2.25},  {2.4, 2.5},  {2.7, 2.75},  {2.9, 3},     {2.125, 2.25},
+        {2.375, 2.5}, {2.875, 3},    {3, 3},      {0, 0},       {2.124, 2},   {2.625, 2.75},
+        {2.624, 2.5}, {0.874, 0.75}, {0.2, 0.25}, {12.5, 12.5}, {-2.4, -2.5},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(dectofract(c.in), c.out) << c.in;
@@ -215,9 +211,8 @@ TEST(Months, ShiftBySixOutsideTheNorth)
         const char* hemisphere;
         int expected;
     } cases[] = {
-        {1, "N", 1},  {7, "N", 7},  {12, "N", 12}, {1, "S", 7}, {7, "S", 1},  {6, "S", 12},
-        {12, "S", 6}, {3, "", 9},   {3, "s", 9},   {3, "n", 9}, {0, "S", 0},  {0, "N", 0},
-        {13, "S", 13},
+        {1, "N", 1}, {7, "N", 7}, {12, "N", 12}, {1, "S", 7}, {7, "S", 1}, {6, "S", 12},  {12, "S", 6},
+        {3, "", 9},  {3, "s", 9}, {3, "n", 9},   {0, "S", 0}, {0, "N", 0}, {13, "S", 13},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mthscton(c.month, QString::fromUtf8(c.hemisphere)), c.expected)
@@ -234,7 +229,7 @@ TEST(Months, NamesForTheUser)
         const char* hemisphere;
         const char* expected;
     } cases[] = {
-        {1, "N", "January"}, {12, "N", "December"}, {1, "S", "July"}, {7, "S", "January"},
+        {1, "N", "January"},  {12, "N", "December"}, {1, "S", "July"}, {7, "S", "January"},
         {3, "", "September"}, {0, "S", ""},          {13, "N", ""},
     };
     for (const auto& c : cases) {
@@ -247,9 +242,9 @@ TEST(Months, NamesForTheUser)
 TEST(Months, FloweringFlagsSwapHalves)
 {
     FloweringMonths flags{};
-    flags[0] = true;  // January
-    flags[4] = true;  // May
-    flags[9] = true;  // October
+    flags[0] = true; // January
+    flags[4] = true; // May
+    flags[9] = true; // October
     const FloweringMonths south = mthscvFlMo(flags, u"S");
     FloweringMonths expected{};
     expected[6] = true;  // July

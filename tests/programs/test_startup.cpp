@@ -31,8 +31,8 @@ TEST(Startup, OptionsAndTheirErrors)
 {
     StartOptions o;
     QString error;
-    EXPECT_TRUE(parseStartOptions({"ZK604", "--database", "/tmp/a", "--program-folder", "/tmp/p", "--user", "3"},
-                                  o, error));
+    EXPECT_TRUE(parseStartOptions(
+        {"ZK604", "--database", "/tmp/a", "--program-folder", "/tmp/p", "--user", "3"}, o, error));
     EXPECT_EQ(o.databaseFolder, "/tmp/a");
     EXPECT_EQ(o.programFolder, "/tmp/p");
     EXPECT_EQ(o.user, 3);
@@ -111,7 +111,8 @@ TEST(Startup, BadDatabaseFoldersGiveAMessageAndWriteNothing)
         StartResult caption;
         EXPECT_FALSE(startProgram(s, prompter, o, kZK604, caption));
         ASSERT_EQ(prompter.messageTexts().size(), 1) << c.folder.toStdString();
-        EXPECT_TRUE(prompter.messageTexts()[0].contains(c.expect)) << prompter.messageTexts()[0].toStdString();
+        EXPECT_TRUE(prompter.messageTexts()[0].contains(c.expect))
+            << prompter.messageTexts()[0].toStdString();
     }
     QFile f(junk);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -48,7 +48,8 @@ template <class F>
 auto guarded(F f)
 {
     // Constrained, so Qt can count the arguments the slot takes.
-    return [f = std::move(f)](auto&&... args) requires std::invocable<const F&, decltype(args)...> {
+    return [f = std::move(f)](auto&&... args) requires std::invocable<const F&, decltype(args)...>
+    {
         try {
             f(std::forward<decltype(args)>(args)...);
         } catch (...) {

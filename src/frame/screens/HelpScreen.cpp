@@ -49,7 +49,8 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
     // Which language the texts are in; without it nobody may write them.
     language_ = help::messagesLanguage(sys);
     if (language_.hasMessages && !language_.language)
-        prompter().message(QStringLiteral("Record not found in Language"), QStringLiteral("Warning"), Icon::Question);
+        prompter().message(QStringLiteral("Record not found in Language"), QStringLiteral("Warning"),
+                           Icon::Question);
     editable_ = language_.editable(sys, s.hollisfernguy);
 
     QString english;
@@ -68,7 +69,8 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
     if (site.isEmpty())
         site = s.ugrempath.trimmed();
     if (!site.isEmpty())
-        uglink_->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), site.toHtmlEscaped()));
+        uglink_->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), site.toHtmlEscaped()));
 
     if (editable_) {
         mesage_->setReadOnly(false);
@@ -140,8 +142,8 @@ void HelpScreen::saveMaster()
 {
     if (!editable_)
         return;
-    const help::SaveResult r =
-        help::saveText(session().system(), oCallcode_, mesage_->toPlainText(), altlang(), language_.pendingmsg());
+    const help::SaveResult r = help::saveText(session().system(), oCallcode_, mesage_->toPlainText(),
+                                              altlang(), language_.pendingmsg());
     if (r == help::SaveResult::Saved)
         prompter().notice(QStringLiteral("Message Text has been saved"), QStringLiteral("Confirmation"),
                           Icon::Question, 400);

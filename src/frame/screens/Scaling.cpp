@@ -71,7 +71,8 @@ public:
         } else if (auto* grid = qobject_cast<QTableView*>(&c)) {
             grid->verticalHeader()->setDefaultSectionSize(
                 int(std::lround(grid->verticalHeader()->defaultSectionSize() * hr_)));
-            grid->horizontalHeader()->setFixedHeight(int(std::lround(grid->horizontalHeader()->height() * hr_)));
+            grid->horizontalHeader()->setFixedHeight(
+                int(std::lround(grid->horizontalHeader()->height() * hr_)));
             for (int i = 0; grid->model() && i < grid->model()->columnCount(); ++i)
                 grid->setColumnWidth(i, int(std::lround(grid->columnWidth(i) * wr_)));
         } else if (auto* tree = qobject_cast<QTreeView*>(&c)) {
@@ -132,7 +133,8 @@ bool scaleFromDesign(QWidget& form, int scrWidth, int scrHeight, std::optional<i
 void setTOPandLEFT(const QWidget& parent, QWidget& child, int scrWidth, int scrHeight)
 {
     if (scaleFromDesign(child, scrWidth, scrHeight))
-        child.move(parent.x() + parent.width() - child.width() - 5, parent.y() + parent.height() - child.height() - 5);
+        child.move(parent.x() + parent.width() - child.width() - 5,
+                   parent.y() + parent.height() - child.height() - 5);
 }
 
 void setCentreofParent(const QWidget& parent, QWidget& child, int scrWidth, int scrHeight)

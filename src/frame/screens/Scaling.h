@@ -14,7 +14,8 @@ namespace mb {
 void scaleToDisplay(QWidget& form, int scrWidth, int scrHeight, std::optional<int> addtofont = std::nullopt);
 
 // The same run over given ratios (used by the placing helpers below).
-void scaleBy(QWidget& form, double widthRatio, double heightRatio, std::optional<int> addtofont = std::nullopt);
+void scaleBy(QWidget& form, double widthRatio, double heightRatio,
+             std::optional<int> addtofont = std::nullopt);
 
 // Placing from the design size of 765 x 484 pixels on a target display.
 inline constexpr int kDesignWidth = 765;

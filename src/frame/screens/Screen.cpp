@@ -145,7 +145,8 @@ void Screen::setShade(bool up)
             return;
         QString folder = session().progspath;
         folder.replace('\\', '/');
-        const QString picture = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("bmps/window_shade.png"));
+        const QString picture =
+            folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("bmps/window_shade.png"));
         shade_ = new WindowShade(this, picture);
     }
     shade_->setUp(up);

@@ -42,8 +42,8 @@ struct ScreenContext {
 // What a child left behind when it closed. `quitting` is true when the quit
 // chain has closed the caller as well: the caller returns at once.
 struct ChildResult {
-    int code = 0;          // QDialog::Accepted or Rejected
-    QVariantMap values;    // the child's results(), read right after the call
+    int code = 0;       // QDialog::Accepted or Rejected
+    QVariantMap values; // the child's results(), read right after the call
     bool quitting = false;
 };
 
@@ -95,8 +95,7 @@ public:
     // Opens a child screen modally: shade up, offdoing = code ("XXXX" when the
     // return needs nothing), wait; then the quit chain. When `quitting` is set
     // in the result this screen has been closed and the caller must stop.
-    ChildResult openChild(const QString& name, const QString& offdoingCode,
-                          const QVariantMap& args = {});
+    ChildResult openChild(const QString& name, const QString& offdoingCode, const QVariantMap& args = {});
 
     // The focus step of the protocol; runs on window activation and after a
     // child closes. Public so a host or a test can run it deliberately.
@@ -114,8 +113,8 @@ public:
     void wireHomeButton(QAbstractButton* button);
 
     // Sets the flag and closes this screen.
-    void quitProgram();    // getoutprog
-    void goFirstScreen();  // goscreen1
+    void quitProgram();   // getoutprog
+    void goFirstScreen(); // goscreen1
 
     // The language flag `FLAG`, made on first use; a subclass may place it in
     // its layout, otherwise finishInit() puts it in the top right corner.
@@ -166,7 +165,7 @@ private:
 };
 
 // Makes one screen; `parent` is the caller (null for a main window).
-using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenContext& context,
-                                                            const QVariantMap& args, QWidget* parent)>;
+using ScreenFactory =
+    std::function<std::unique_ptr<Screen>(ScreenContext& context, const QVariantMap& args, QWidget* parent)>;
 
 } // namespace mb

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QVariantMap>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -30,8 +30,8 @@ public:
     void add(const QString& name, ScreenFactory factory);
     bool has(const QString& name) const;
     // Makes a screen (a main window, shown modeless by the program).
-    std::unique_ptr<Screen> create(const QString& name, ScreenContext& context,
-                                   const QVariantMap& args = {}, QWidget* parent = nullptr) const;
+    std::unique_ptr<Screen> create(const QString& name, ScreenContext& context, const QVariantMap& args = {},
+                                   QWidget* parent = nullptr) const;
     ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) override;
 
 private:

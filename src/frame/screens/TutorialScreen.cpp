@@ -41,7 +41,8 @@ const QString kWarning = QStringLiteral("Warning");
 } // namespace
 
 TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScreen, QWidget* parent)
-    : Screen(context, kName, parent), tutorials_(context.session.system()), callformcd_(callingScreen.trimmed())
+    : Screen(context, kName, parent), tutorials_(context.session.system()),
+      callformcd_(callingScreen.trimmed())
 {
     setInFormList(false);
     setSavesPosition(false);
@@ -104,7 +105,8 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     grid->addWidget(stepno_, 0, 1);
     grid->addWidget(label(this, QStringLiteral("Label5"), QStringLiteral("This step applies to")), 1, 0);
     grid->addWidget(formcd_, 1, 1);
-    grid->addWidget(label(this, QStringLiteral("Label4"), QStringLiteral("Next Screen after this step")), 2, 0);
+    grid->addWidget(label(this, QStringLiteral("Label4"), QStringLiteral("Next Screen after this step")), 2,
+                    0);
     grid->addWidget(nextFormcd_, 2, 1);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(doneThis_);
@@ -208,8 +210,8 @@ void TutorialScreen::clearForNewStep(int number)
 bool TutorialScreen::continueWithoutSaving()
 {
     if (developer_ && echgs_) {
-        if (!prompter().askYesNo(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"), kWarning,
-                                 Icon::Question))
+        if (!prompter().askYesNo(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"),
+                                 kWarning, Icon::Question))
             return false;
     }
     echgs_ = false;
@@ -240,7 +242,8 @@ void TutorialScreen::move(bool forward)
         prompter().message(QStringLiteral("No more steps"), kWarning, Icon::Exclamation);
         return;
     }
-    prompter().message(QStringLiteral("No more steps. You are now adding a new step"), kWarning, Icon::Exclamation);
+    prompter().message(QStringLiteral("No more steps. You are now adding a new step"), kWarning,
+                       Icon::Exclamation);
     clearForNewStep(stepno_->text().toInt() + 1);
     add_->setEnabled(true);
     change_->setEnabled(false);
@@ -295,7 +298,8 @@ void TutorialScreen::quit()
             blank.formcd = here->formcd;
             blank.altlangno = here->altlangno;
             tutorials_.add(blank);
-            prompter().message(QStringLiteral("Added record"), QStringLiteral("Information"), Icon::Information);
+            prompter().message(QStringLiteral("Added record"), QStringLiteral("Information"),
+                               Icon::Information);
         }
     }
     accept();
@@ -350,8 +354,9 @@ void TutorialScreen::updateStep()
         pending = tutorial::kPendingTranslation;
     else
         pending = pendingFor(tutorials_.language(), true);
-    tutorials_.update(orecno_, {formcd_->text(), clickdone_->isChecked(), x(), y(), text_->toPlainText(), s.PA_altlang},
-                      pending);
+    tutorials_.update(
+        orecno_, {formcd_->text(), clickdone_->isChecked(), x(), y(), text_->toPlainText(), s.PA_altlang},
+        pending);
     if (const auto here = current()) {
         etut_ = here->tutortext;
         otut_ = here->otutortext;
@@ -370,7 +375,8 @@ void TutorialScreen::insertStep()
                            Icon::Question);
         return;
     }
-    prompter().message(QStringLiteral("Tutorial step inserted"), QStringLiteral("Confirmation"), Icon::Question);
+    prompter().message(QStringLiteral("Tutorial step inserted"), QStringLiteral("Confirmation"),
+                       Icon::Question);
     session().stepno = here->stepno;
     quit();
 }
@@ -391,8 +397,9 @@ void TutorialScreen::deleteStep()
     const tutorial::Tutorials::Deletion d = tutorials_.remove(*here);
     if (d.result == tutorial::Tutorials::Deleted::Refused)
         return;
-    prompter().message(d.result == tutorial::Tutorials::Deleted::Last ? QStringLiteral("Last step deleted")
-                                                                       : QStringLiteral("Tutorial step deleted"),
+    prompter().message(d.result == tutorial::Tutorials::Deleted::Last
+                           ? QStringLiteral("Last step deleted")
+                           : QStringLiteral("Tutorial step deleted"),
                        QStringLiteral("Confirmation"), Icon::Question);
     session().stepno = d.stepno;
     quit();

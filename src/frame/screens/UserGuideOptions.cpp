@@ -47,7 +47,8 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
     hf.setPointSizeF(hf.pointSizeF() * 1.3);
     heading->setFont(hf);
 
-    auto* group = new QGroupBox(QStringLiteral("Always use this setting when I click User Guide links"), this);
+    auto* group =
+        new QGroupBox(QStringLiteral("Always use this setting when I click User Guide links"), this);
     group->setObjectName(QStringLiteral("opgUserGuide"));
     online_ = new QRadioButton(QStringLiteral("Open the on-line User Guide"), group);
     online_->setObjectName(QStringLiteral("optOnline"));
@@ -74,7 +75,8 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
     saveLocation_->setEnabled(false);
     connect(saveLocation_, &QPushButton::clicked, this, &UserGuideOptions::saveLocation);
 
-    aboutOnline_ = linkLabel(QStringLiteral("lblAboutOnline"), QStringLiteral("User Guide - about User Guides (on-line)"), this);
+    aboutOnline_ = linkLabel(QStringLiteral("lblAboutOnline"),
+                             QStringLiteral("User Guide - about User Guides (on-line)"), this);
     aboutLocal_ = linkLabel(QStringLiteral("lblAboutLocal"),
                             QStringLiteral("User Guide - about User Guides (on my computer)"), this);
     aboutOnline_->installEventFilter(this);
@@ -116,7 +118,8 @@ void UserGuideOptions::saveSetting()
         return;
     }
     saveUserGuideChoice(s, online_->isChecked());
-    prompter().message(QStringLiteral("Your preferences have been saved"), QStringLiteral("Warning"), Icon::Question);
+    prompter().message(QStringLiteral("Your preferences have been saved"), QStringLiteral("Warning"),
+                       Icon::Question);
     close();
 }
 

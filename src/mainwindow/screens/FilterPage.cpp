@@ -31,8 +31,8 @@ namespace {
 using mainwindow::FilterFlags;
 using mainwindow::PhotoFilter;
 
-constexpr PhotoFilter kPhotoOptions[] = {PhotoFilter::All,  PhotoFilter::DiscOrWeb, PhotoFilter::Disc,
-                                         PhotoFilter::Web,  PhotoFilter::NoDisc,    PhotoFilter::NoWeb};
+constexpr PhotoFilter kPhotoOptions[] = {PhotoFilter::All, PhotoFilter::DiscOrWeb, PhotoFilter::Disc,
+                                         PhotoFilter::Web, PhotoFilter::NoDisc,    PhotoFilter::NoWeb};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
@@ -149,7 +149,8 @@ FilterPage::FilterPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     types_ = new QComboBox(this);
     types_->setObjectName(QStringLiteral("Grpsindx"));
     connect(types_, &QComboBox::activated, this, guarded([this](int index) { typeChosen(index); }));
-    QPushButton* clearType = makeButton(this, "cmdClearGRPSx", QStringLiteral("X"), QStringLiteral("Clear the plant type"));
+    QPushButton* clearType =
+        makeButton(this, "cmdClearGRPSx", QStringLiteral("X"), QStringLiteral("Clear the plant type"));
     connect(clearType, &QPushButton::clicked, this, guarded([this] {
                 types_->setCurrentIndex(-1);
                 typeChosen(-1);
@@ -157,13 +158,15 @@ FilterPage::FilterPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     colours_ = new QLineEdit(this);
     colours_->setObjectName(QStringLiteral("fColors"));
     connect(colours_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { coloursEdited(t); }));
-    QPushButton* clearColours = makeButton(this, "cmdClearColrs", QStringLiteral("X"), QStringLiteral("Clear the colours"));
+    QPushButton* clearColours =
+        makeButton(this, "cmdClearColrs", QStringLiteral("X"), QStringLiteral("Clear the colours"));
     connect(clearColours, &QPushButton::clicked, this, guarded([this] {
                 colours_->clear();
                 coloursEdited(QString());
             }));
     QPushButton* helpColours = makeButton(this, "cmdHelpColr", QStringLiteral("Help"));
-    connect(helpColours, &QPushButton::clicked, this, guarded([this] { help(QStringLiteral("ZK604S0106")); }));
+    connect(helpColours, &QPushButton::clicked, this,
+            guarded([this] { help(QStringLiteral("ZK604S0106")); }));
 
     // Tools.
     QPushButton* clear = makeButton(this, "cmdCLRfilter", QStringLiteral("Clear all filters"));
@@ -333,9 +336,9 @@ void FilterPage::checkForFilter()
 
 void FilterPage::clearAllFilters()
 {
-    static const char* const order[] = {"chkAliveP",  "chkAliveG",   "chkIncludeP", "chkIncludeG", "chkDeadP",
-                                        "chkDeadG",   "chkRemovedP", "chkRemovedG", "chkNoSMNSp",  "chkNoSMNSg",
-                                        "chkPthisG",  "chkSThisGP",  "chkSThisGG",  "chkSThisGAG"};
+    static const char* const order[] = {
+        "chkAliveP",   "chkAliveG",  "chkIncludeP", "chkIncludeG", "chkDeadP",   "chkDeadG",   "chkRemovedP",
+        "chkRemovedG", "chkNoSMNSp", "chkNoSMNSg",  "chkPthisG",   "chkSThisGP", "chkSThisGG", "chkSThisGAG"};
     for (const char* name : order) {
         Switch& sw = switchNamed(name);
         sw.check->setChecked(false);
@@ -348,10 +351,10 @@ void FilterPage::clearAllFilters()
 void FilterPage::resetToDefault()
 {
     static const std::pair<const char*, bool> order[] = {
-        {"chkAliveP", true},    {"chkAliveG", true},    {"chkIncludeP", true}, {"chkIncludeG", true},
-        {"chkDeadP", false},    {"chkDeadG", false},    {"chkRemovedP", false}, {"chkRemovedG", false},
-        {"chkNoSMNSp", false},  {"chkNoSMNSg", false},  {"chkPthisG", true},   {"chkSThisGP", true},
-        {"chkSThisGG", true},   {"chkSThisGAG", true},
+        {"chkAliveP", true},   {"chkAliveG", true},   {"chkIncludeP", true},  {"chkIncludeG", true},
+        {"chkDeadP", false},   {"chkDeadG", false},   {"chkRemovedP", false}, {"chkRemovedG", false},
+        {"chkNoSMNSp", false}, {"chkNoSMNSg", false}, {"chkPthisG", true},    {"chkSThisGP", true},
+        {"chkSThisGG", true},  {"chkSThisGAG", true},
     };
     for (const auto& [name, on] : order) {
         Switch& sw = switchNamed(name);

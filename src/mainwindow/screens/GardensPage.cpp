@@ -561,25 +561,27 @@ void GardensPage::stepGardener(bool forward)
     const int count = grModel_->rowCount();
     if (count < 1)
         return;
-    stepPicker(grindx_->currentIndex() + 1, count, forward,
-               [this](int row) {
-                   chooseGardener(row);
-                   gardenerChanged();
-               },
-               QStringLiteral("First Gardener is displayed"), QStringLiteral("Last gardener is displayed"));
+    stepPicker(
+        grindx_->currentIndex() + 1, count, forward,
+        [this](int row) {
+            chooseGardener(row);
+            gardenerChanged();
+        },
+        QStringLiteral("First Gardener is displayed"), QStringLiteral("Last gardener is displayed"));
 }
 
 void GardensPage::stepArea(bool forward)
 {
     if (grindx_->currentIndex() < 0)
         return;
-    stepPicker(areaindx_->currentIndex() + 1, areaModel_->rowCount(), forward,
-               [this](int row) {
-                   chooseArea(row);
-                   areaChanged();
-               },
-               QStringLiteral("First Area in Garden is displayed"),
-               QStringLiteral("Last Area in Garden is displayed"));
+    stepPicker(
+        areaindx_->currentIndex() + 1, areaModel_->rowCount(), forward,
+        [this](int row) {
+            chooseArea(row);
+            areaChanged();
+        },
+        QStringLiteral("First Area in Garden is displayed"),
+        QStringLiteral("Last Area in Garden is displayed"));
 }
 
 void GardensPage::getnextga()

@@ -271,7 +271,8 @@ void MainWindow::buildButtons()
     ofdoing->setMaximumWidth(70);
     QPushButton* close =
         button(box, "cmdClose", QStringLiteral("Close"), QStringLiteral("Close this program"));
-    for (QWidget* w : std::initializer_list<QWidget*>{surf, dbf, dup, copy, tut, balloons_, ug, offd, ofdoing})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{surf, dbf, dup, copy, tut, balloons_, ug, offd, ofdoing})
         row2->addWidget(w);
     row2->addStretch(1);
     row2->addWidget(close);
@@ -500,7 +501,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 ListPick MainWindow::selectedLine(Page page) const
 {
-    const auto& line = page == PgG ? hooks_.gardensLine : page == PGSpre ? hooks_.spreesLine : hooks_.plantsLine;
+    const auto& line = page == PgG      ? hooks_.gardensLine
+                       : page == PGSpre ? hooks_.spreesLine
+                                        : hooks_.plantsLine;
     if (page != PgG && page != PgP && page != PGSpre)
         return {};
     return (line ? line() : std::nullopt).value_or(ListPick{});
@@ -598,8 +601,9 @@ bool MainWindow::settleNotes()
     return details_->settle();
 }
 
-std::optional<mainwindow::ListLine> MainWindow::beginLineClick(const mainwindow::ListLines& lines, int row,
-                                                               const std::function<void(qint64)>& showExcluded)
+std::optional<mainwindow::ListLine>
+MainWindow::beginLineClick(const mainwindow::ListLines& lines, int row,
+                           const std::function<void(qint64)>& showExcluded)
 {
     Session& s = session();
     if (row < 0 || row >= lines.size()) {

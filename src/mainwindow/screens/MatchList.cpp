@@ -10,8 +10,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>

@@ -85,8 +85,10 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
 {
     auto* show = new QVBoxLayout;
     show->addWidget(heading(this, QStringLiteral("SHOW Options for plant listings")));
-    plantType_ = tickBox(this, "chkPLTYP", QStringLiteral("Show plant type"), QStringLiteral("Show plant type in listings"));
-    colour_ = tickBox(this, "chkCOLOR", QStringLiteral("Show Color"), QStringLiteral("Show Colour in listings"));
+    plantType_ = tickBox(this, "chkPLTYP", QStringLiteral("Show plant type"),
+                         QStringLiteral("Show plant type in listings"));
+    colour_ =
+        tickBox(this, "chkCOLOR", QStringLiteral("Show Color"), QStringLiteral("Show Colour in listings"));
     divisions_ = tickBox(this, "chkDIVS", QStringLiteral("Show Division/Classification"),
                          QStringLiteral("Show Plant Divisions in listings"));
     pbr_ = tickBox(this, "chkPBR", QStringLiteral("Show PBR info"));
@@ -109,7 +111,8 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     show->addWidget(heading(this, QStringLiteral("SHOW Options for photo info")));
     photoInfo_ = tickBox(this, "chkPhoInfo", QStringLiteral("Show photo info"));
     show->addWidget(photoInfo_);
-    connect(photoInfo_, &QCheckBox::clicked, this, guarded([this](bool on) { nameBoxChanged(photoInfo_, on); }));
+    connect(photoInfo_, &QCheckBox::clicked, this,
+            guarded([this](bool on) { nameBoxChanged(photoInfo_, on); }));
     show->addStretch(1);
 
     auto* acts = new QVBoxLayout;
@@ -136,20 +139,23 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     acts->addWidget(clickTwice_);
     connect(showMenu_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(true, on); }));
     connect(showPopUp_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(false, on); }));
-    connect(clickTwice_, &QCheckBox::clicked, this, guarded([this](bool on) { window_.session().puClickTwice = on; }));
+    connect(clickTwice_, &QCheckBox::clicked, this,
+            guarded([this](bool on) { window_.session().puClickTwice = on; }));
 
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(heading(this, QStringLiteral("Adding Plants")), 1);
     QPushButton* helpAdd = makeButton(this, "cmdHelpMeths", QStringLiteral("Help"));
     addRow->addWidget(helpAdd);
     acts->addLayout(addRow);
-    addOptions_ = optionGroup(this, acts, "OGaddopts",
-                              {QStringLiteral("Key every data field"), QStringLiteral("Search & Add from Master"),
-                               QStringLiteral("One line data entry")},
-                              {QStringLiteral("Uses screen ZK100S01 with predictive text"),
-                               QStringLiteral("Uses screen ZK100S01 referring to the Master Database"),
-                               QStringLiteral("Uses screen ZK100S40 - One line entry")});
-    connect(addOptions_, &QButtonGroup::idClicked, this, guarded([this](int id) { window_.session().puAddPref = id; }));
+    addOptions_ =
+        optionGroup(this, acts, "OGaddopts",
+                    {QStringLiteral("Key every data field"), QStringLiteral("Search & Add from Master"),
+                     QStringLiteral("One line data entry")},
+                    {QStringLiteral("Uses screen ZK100S01 with predictive text"),
+                     QStringLiteral("Uses screen ZK100S01 referring to the Master Database"),
+                     QStringLiteral("Uses screen ZK100S40 - One line entry")});
+    connect(addOptions_, &QButtonGroup::idClicked, this,
+            guarded([this](int id) { window_.session().puAddPref = id; }));
 
     auto* gardensRow = new QHBoxLayout;
     gardensRow->addWidget(heading(this, QStringLiteral("GARDENS")), 1);
@@ -220,8 +226,9 @@ void OptionsPage::loadFromWindow()
     showEqual_->setChecked(p.allowEqual);
     showEqualChanged(p.allowEqual);
     const std::pair<QCheckBox*, bool> boxes[] = {
-        {plantType_, p.allowPltyp}, {colour_, p.allowColor},   {divisions_, p.allowDiv},   {agm_, p.allowAgm},
-        {pbr_, p.allowPbr},         {symbols_, p.allowSymbol}, {photoInfo_, p.showPicInfo},
+        {plantType_, p.allowPltyp},  {colour_, p.allowColor}, {divisions_, p.allowDiv},
+        {agm_, p.allowAgm},          {pbr_, p.allowPbr},      {symbols_, p.allowSymbol},
+        {photoInfo_, p.showPicInfo},
     };
     for (const auto& [box, on] : boxes) {
         box->setChecked(on);

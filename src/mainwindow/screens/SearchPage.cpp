@@ -47,7 +47,8 @@ plantdata::NameSwitches lookupSwitches()
 
 void sortOnKey(MatchRows& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
 }
 
 QLabel* heading(QWidget* parent, const QString& text)
@@ -66,8 +67,9 @@ MatchRows lookupGenera(const db::Database& db, const QString& key)
     MatchRows rows;
     if (key.isEmpty())
         return rows;
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE mupper(genus) >= ? AND "
-                                                 "mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE mupper(genus) >= ? AND "
+                                  "mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
@@ -85,14 +87,16 @@ MatchRows lookupCommonNames(const db::Database& db, const QString& key)
     MatchRows rows;
     if (key.isEmpty())
         return rows;
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE mupper(comname) >= ? "
-                                                 "AND mupper(comname) < ? AND deleted = 0"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE mupper(comname) >= ? "
+                                  "AND mupper(comname) < ? AND deleted = 0"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
         const QString name = st.text(1).trimmed();
         const QString genus = st.text(2).trimmed();
-        const QString shown = genus.isEmpty() ? name : name % QLatin1String(" (in ") % genus % QLatin1Char(')');
+        const QString shown =
+            genus.isEmpty() ? name : name % QLatin1String(" (in ") % genus % QLatin1Char(')');
         if (seen.contains(shown))
             continue;
         seen.insert(shown);
@@ -109,8 +113,9 @@ MatchRows lookupAccessions(const Session& s, const QString& key)
         return rows;
     const db::Database& db = s.data();
     db::Statement st = db.prepare(
-        QStringLiteral("SELECT p.recno, s.gardref, %1 FROM specimen s JOIN plants p ON p.plantno = s.plantno "
-                       "AND p.deleted = 0 WHERE mupper(s.gardref) >= ? AND mupper(s.gardref) < ? AND s.deleted = 0")
+        QStringLiteral(
+            "SELECT p.recno, s.gardref, %1 FROM specimen s JOIN plants p ON p.plantno = s.plantno "
+            "AND p.deleted = 0 WHERE mupper(s.gardref) >= ? AND mupper(s.gardref) < ? AND s.deleted = 0")
             .arg(plantdata::plantNameColumns(db)));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     std::optional<plantdata::SubspeciesTypes> types;
@@ -119,8 +124,10 @@ MatchRows lookupAccessions(const Session& s, const QString& key)
         if (!types)
             types = plantdata::SubspeciesTypes::load(db);
         const QString gardref = st.text(1).trimmed();
-        const QString name = plantdata::getPlname(plantdata::plantNamePartsAt(st, 2), lookupSwitches(), prefs, *types);
-        rows.append(MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)});
+        const QString name =
+            plantdata::getPlname(plantdata::plantNamePartsAt(st, 2), lookupSwitches(), prefs, *types);
+        rows.append(
+            MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)});
     }
     sortOnKey(rows);
     return rows;
@@ -130,17 +137,20 @@ MatchRows lookupPlantNumber(const Session& s, qint64 plantno)
 {
     MatchRows rows;
     const db::Database& db = s.data();
-    db::Statement st = db.prepare(QStringLiteral("SELECT p.recno, %1 FROM plants p WHERE p.plantno = ? AND p.deleted = 0 "
-                                                 "ORDER BY p.recno")
-                                      .arg(plantdata::plantNameColumns(db)));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT p.recno, %1 FROM plants p WHERE p.plantno = ? AND p.deleted = 0 "
+                                  "ORDER BY p.recno")
+                       .arg(plantdata::plantNameColumns(db)));
     st.bind(1, plantno);
     std::optional<plantdata::SubspeciesTypes> types;
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     while (st.next()) {
         if (!types)
             types = plantdata::SubspeciesTypes::load(db);
-        const QString name = plantdata::getPlname(plantdata::plantNamePartsAt(st, 1), lookupSwitches(), prefs, *types);
-        const QString shown = QString::number(plantno).rightJustified(7, QLatin1Char(' ')) % QLatin1Char(' ') % name.trimmed();
+        const QString name =
+            plantdata::getPlname(plantdata::plantNamePartsAt(st, 1), lookupSwitches(), prefs, *types);
+        const QString shown =
+            QString::number(plantno).rightJustified(7, QLatin1Char(' ')) % QLatin1Char(' ') % name.trimmed();
         rows.append(MatchRow{shown, st.integer(0), shown});
     }
     return rows;
@@ -169,7 +179,8 @@ SearchPage::SearchPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     common_ = addBox("COMN", QStringLiteral("Common"), kMatchSearchCommon);
     place(common_, QStringLiteral("Common"));
     plantno_ = addBox("PlantNum", QStringLiteral("Plantno"), kMatchSearchPlantno);
-    plantno_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), plantno_));
+    plantno_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), plantno_));
     place(plantno_, QStringLiteral("Plantno"));
     accession_ = addBox("Accession", QStringLiteral("Specimen Accession No. "), kMatchSearchAccession);
     place(accession_, QStringLiteral("Specimen Accession No. "));
@@ -200,7 +211,8 @@ SearchPage::SearchPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     top->addLayout(withinRow);
     top->addStretch(1);
 
-    connect(&matchList(), &MatchList::picked, this, guarded([this](const QString& mode, int r) { pick(mode, r); }));
+    connect(&matchList(), &MatchList::picked, this,
+            guarded([this](const QString& mode, int r) { pick(mode, r); }));
 }
 
 QLineEdit* SearchPage::addBox(const char* name, const QString& label, const char* mode)
@@ -235,8 +247,8 @@ void SearchPage::lookup(QLineEdit* box)
     // A blank typed after a name picks the first match, in the boxes of whole words.
     if (box == genus_ || box == species_ || box == common_) {
         const QString upto = box->text().left(box->cursorPosition());
-        if (!upto.isEmpty() && upto.endsWith(QLatin1Char(' ')) && !upto.trimmed().isEmpty() && list.isVisible()
-            && list.mode() == mode && !list.rows().isEmpty()) {
+        if (!upto.isEmpty() && upto.endsWith(QLatin1Char(' ')) && !upto.trimmed().isEmpty() &&
+            list.isVisible() && list.mode() == mode && !list.rows().isEmpty()) {
             list.pick(0);
             return;
         }
@@ -418,7 +430,8 @@ void SearchPage::pickSpecies(qint64 recno)
 {
     MainWindow& w = window_;
     Session& s = w.session();
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"));
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"));
     st.bind(1, recno);
     if (!st.next())
         return;
@@ -442,7 +455,8 @@ void SearchPage::pickPlant(qint64 recno, const QString& nowshowing)
 {
     MainWindow& w = window_;
     Session& s = w.session();
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT plantno, genuscd FROM plants WHERE recno = ? AND deleted = 0"));
+    db::Statement st = s.data().prepare(
+        QStringLiteral("SELECT plantno, genuscd FROM plants WHERE recno = ? AND deleted = 0"));
     st.bind(1, recno);
     if (!st.next())
         return;
@@ -451,7 +465,8 @@ void SearchPage::pickPlant(qint64 recno, const QString& nowshowing)
     s.lstgenuscd = genuscd;
 
     showPlantsPage();
-    w.myPLTS = plantsOfGenus(w, genuscd, [&](const plantdata::PlantNameParts& p) { return p.plantno == plantno; });
+    w.myPLTS =
+        plantsOfGenus(w, genuscd, [&](const plantdata::PlantNameParts& p) { return p.plantno == plantno; });
     if (PlantsPage* plants = w.plantsPage())
         plants->alphasoff();
     w.nowshowing = nowshowing;

@@ -74,7 +74,8 @@ int ScriptedShortcutMenu::showMenu(const QStringList& prompts)
 {
     shown_.append(prompts);
     if (script_.isEmpty()) {
-        fail(QStringLiteral("a shortcut menu came up with nothing scripted: ") + prompts.join(QStringLiteral(" | ")));
+        fail(QStringLiteral("a shortcut menu came up with nothing scripted: ") +
+             prompts.join(QStringLiteral(" | ")));
         return 0;
     }
     const Step step = script_.takeFirst();
@@ -101,8 +102,9 @@ bool ScriptedShortcutMenu::verifyDone()
 {
     const bool done = script_.isEmpty();
     for (const Step& s : script_)
-        fail(s.text.isEmpty() ? QStringLiteral("a scripted shortcut-menu choice (line %1) was not used").arg(s.line)
-                              : QStringLiteral("a scripted shortcut-menu choice (\"%1\") was not used").arg(s.text));
+        fail(s.text.isEmpty()
+                 ? QStringLiteral("a scripted shortcut-menu choice (line %1) was not used").arg(s.line)
+                 : QStringLiteral("a scripted shortcut-menu choice (\"%1\") was not used").arg(s.text));
     script_.clear();
     return done;
 }

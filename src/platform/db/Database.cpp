@@ -221,19 +221,17 @@ bool Statement::isNull(int col) const
 
 // ---------------------------------------------------------------- Database
 
-std::unique_ptr<Database> Database::open(const QString& file, Location where,
-                                         const SchemaRegistry& schema, Options options)
+std::unique_ptr<Database> Database::open(const QString& file, Location where, const SchemaRegistry& schema,
+                                         Options options)
 {
     const QFileInfo fi(file);
     const QString folder = QDir::toNativeSeparators(fi.absolutePath());
     if (!QFileInfo(fi.absolutePath()).isDir())
-        throw DbError(code::FileNotFound,
-                      QStringLiteral("The folder %1 does not exist.").arg(folder),
+        throw DbError(code::FileNotFound, QStringLiteral("The folder %1 does not exist.").arg(folder),
                       QStringLiteral("Database::open"));
     const bool exists = fi.exists();
     if (!exists && !options.create)
-        throw DbError(code::FileNotFound,
-                      QStringLiteral("There is no Marrowby database in %1.").arg(folder),
+        throw DbError(code::FileNotFound, QStringLiteral("There is no Marrowby database in %1.").arg(folder),
                       QStringLiteral("Database::open"));
 
     std::unique_ptr<Database> d(new Database);
@@ -246,10 +244,10 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where,
     const bool fileWritable = !exists || fi.isWritable();
     d->readOnly_ = options.readOnly || !dirWritable || !fileWritable;
     if (d->readOnly_ && !exists)
-        throw DbError(code::ReadOnly,
-                      QStringLiteral("A new database cannot be made in %1: the folder cannot be written.")
-                          .arg(folder),
-                      QStringLiteral("Database::open"));
+        throw DbError(
+            code::ReadOnly,
+            QStringLiteral("A new database cannot be made in %1: the folder cannot be written.").arg(folder),
+            QStringLiteral("Database::open"));
 
     int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     flags |= d->readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -265,8 +263,8 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where,
     }
     sqlite3_extended_result_codes(d->db_, 1);
     sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
-    sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               sqlUpper, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
+                               nullptr, nullptr, nullptr);
 
     // Read the header before anything is written: a damaged or foreign file stops here.
     int appId = 0;
@@ -332,8 +330,8 @@ void Database::fail(int rc, const QString& sql) const
     if (primary == SQLITE_READONLY)
         throw DbError(code::ReadOnly, kReadOnlyMessage, {}, sql);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw DbError(code::Busy, QStringLiteral("The database is in use by another program: ") + msg,
-                      {}, sql);
+        throw DbError(code::Busy, QStringLiteral("The database is in use by another program: ") + msg, {},
+                      sql);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DbError(code::NotATable, QStringLiteral("The database file is damaged: ") + msg, {}, sql);
     throw DbError(code::Sql, msg, {}, sql);
@@ -348,8 +346,8 @@ Statement Database::prepare(const QString& sql) const
     }
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT,
-                                      &st, nullptr);
+    const int rc =
+        sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, sql);
     if (!st)
@@ -473,7 +471,8 @@ void Database::syncSchema()
             continue;
         }
         QSet<QString> have;
-        for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t->name}))
+        for (const auto& row :
+             rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t->name}))
             have.insert(row[0].toString());
         for (const auto& f : t->fields) {
             if (!have.contains(f.name)) {
@@ -579,8 +578,9 @@ QVariant Database::checkValue(const TableDef& t, const FieldDef& f, const QVaria
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok && !v.toString().trimmed().isEmpty())
-            throw DbError(code::Sql,
-                          QStringLiteral("\"%1\" is not a number for %2.%3").arg(v.toString(), t.name, f.name));
+            throw DbError(
+                code::Sql,
+                QStringLiteral("\"%1\" is not a number for %2.%3").arg(v.toString(), t.name, f.name));
         if (f.width > 0) {
             // The old format kept the sign and the decimal point inside the width.
             const int intDigits = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
@@ -612,10 +612,9 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const
         marks << QStringLiteral("?");
         params << checkValue(t, *f, it.value());
     }
-    const QString sql = cols.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(t.name))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(t.name), cols.join(','), marks.join(','));
+    const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(t.name))
+                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(quoted(t.name), cols.join(','), marks.join(','));
     exec(sql, params);
     return sqlite3_last_insert_rowid(db_);
 }
@@ -660,8 +659,8 @@ int Database::pack(const QString& table) const
     return exec(QStringLiteral("DELETE FROM %1 WHERE deleted <> 0").arg(quoted(t.name)));
 }
 
-qint64 Database::nextKey(const QString& table, const QString& field, bool countDeleted,
-                         const QString& where, const QVariantList& params) const
+qint64 Database::nextKey(const QString& table, const QString& field, bool countDeleted, const QString& where,
+                         const QVariantList& params) const
 {
     const TableDef& t = def(table);
     const FieldDef* f = t.field(field);
@@ -681,11 +680,12 @@ qint64 Database::nextKey(const QString& table, const QString& field, bool countD
 void Database::attach(const QString& alias, const QString& file, bool readOnly) const
 {
     if (!QFileInfo::exists(file))
-        throw DbError(code::FileNotFound,
-                      QStringLiteral("There is no Marrowby database at %1.").arg(QDir::toNativeSeparators(file)),
-                      QStringLiteral("Database::attach"));
-    const bool canWrite = !readOnly && QFileInfo(file).isWritable() &&
-                          QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+        throw DbError(
+            code::FileNotFound,
+            QStringLiteral("There is no Marrowby database at %1.").arg(QDir::toNativeSeparators(file)),
+            QStringLiteral("Database::attach"));
+    const bool canWrite =
+        !readOnly && QFileInfo(file).isWritable() && QFileInfo(QFileInfo(file).absolutePath()).isWritable();
     const QString uri = uriFor(file, !canWrite, !QFileInfo(QFileInfo(file).absolutePath()).isWritable());
     // ATTACH is not a write to this database, so it passes the read-only guard.
     sqlite3_stmt* st = nullptr;

@@ -67,8 +67,8 @@ public:
     // Opens `file` and brings its tables up to the layouts of `where` in the
     // registry. Throws DbError with a message for the user when the file is
     // missing, damaged or not ours; a damaged file is never written.
-    static std::unique_ptr<Database> open(const QString& file, Location where,
-                                          const SchemaRegistry& schema, Options options);
+    static std::unique_ptr<Database> open(const QString& file, Location where, const SchemaRegistry& schema,
+                                          Options options);
     static std::unique_ptr<Database> open(const QString& file, Location where, Options options)
     {
         return open(file, where, SchemaRegistry::builtin(), options);

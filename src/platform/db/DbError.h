@@ -27,12 +27,12 @@ private:
 namespace code {
 inline constexpr int FileNotFound = 1;
 inline constexpr int FileInUse = 3;
-inline constexpr int NotATable = 15;    // file is not a database of ours, or is damaged
+inline constexpr int NotATable = 15;      // file is not a database of ours, or is damaged
 inline constexpr int FieldTooLong = 1581; // value does not fit the field's width
-inline constexpr int ReadOnly = 111;    // cannot update the table: read only
+inline constexpr int ReadOnly = 111;      // cannot update the table: read only
 inline constexpr int NoSuchTable = 1;
-inline constexpr int Sql = 1526;        // any other engine failure
-inline constexpr int Busy = 1502;       // record or table in use by another
+inline constexpr int Sql = 1526;  // any other engine failure
+inline constexpr int Busy = 1502; // record or table in use by another
 } // namespace code
 
 inline const QString kReadOnlyMessage = QStringLiteral("This database is READ ONLY");

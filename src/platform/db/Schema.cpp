@@ -72,18 +72,17 @@ namespace {
 
 [[noreturn]] void bad(const QString& source, int line, const QString& what)
 {
-    throw DbError(code::NotATable,
-                  QStringLiteral("%1 line %2: %3").arg(source).arg(line).arg(what),
+    throw DbError(code::NotATable, QStringLiteral("%1 line %2: %3").arg(source).arg(line).arg(what),
                   QStringLiteral("SchemaRegistry::parse"));
 }
 
 bool parseType(const QString& t, FieldType& out)
 {
     static const QHash<QString, FieldType> types{
-        {"C", FieldType::Char},    {"N", FieldType::Numeric},  {"D", FieldType::Date},
-        {"T", FieldType::DateTime}, {"L", FieldType::Logical}, {"M", FieldType::Memo},
-        {"I", FieldType::Integer}, {"Y", FieldType::Currency}, {"G", FieldType::General},
-        {"F", FieldType::Numeric}, {"B", FieldType::Numeric},
+        {"C", FieldType::Char},     {"N", FieldType::Numeric},  {"D", FieldType::Date},
+        {"T", FieldType::DateTime}, {"L", FieldType::Logical},  {"M", FieldType::Memo},
+        {"I", FieldType::Integer},  {"Y", FieldType::Currency}, {"G", FieldType::General},
+        {"F", FieldType::Numeric},  {"B", FieldType::Numeric},
     };
     auto it = types.find(t.toUpper());
     if (it == types.end())
@@ -184,8 +183,8 @@ void SchemaRegistry::parse(const QString& text, const QString& source)
             f.decimals = 4;
         if (const FieldDef* old = current->field(f.name)) {
             if (old->type != f.type)
-                bad(source, ln, QStringLiteral("field %1.%2 defined twice with other types")
-                                    .arg(current->name, f.name));
+                bad(source, ln,
+                    QStringLiteral("field %1.%2 defined twice with other types").arg(current->name, f.name));
             continue;
         }
         current->fields.push_back(f);

@@ -85,7 +85,8 @@ QVector<SeedRow> parseSeed(const QString& text, const QString& source, const Tab
             for (const QString& name : cells) {
                 const FieldDef* f = table.field(name.trimmed());
                 if (!f)
-                    bad(source, line, QStringLiteral("table %1 has no field \"%2\"").arg(table.name, name.trimmed()));
+                    bad(source, line,
+                        QStringLiteral("table %1 has no field \"%2\"").arg(table.name, name.trimmed()));
                 if (fields.contains(f))
                     bad(source, line, QStringLiteral("field %1 is named twice").arg(f->name));
                 fields << f;
@@ -93,8 +94,7 @@ QVector<SeedRow> parseSeed(const QString& text, const QString& source, const Tab
             continue;
         }
         if (cells.size() != fields.size())
-            bad(source, line,
-                QStringLiteral("%1 values for %2 fields").arg(cells.size()).arg(fields.size()));
+            bad(source, line, QStringLiteral("%1 values for %2 fields").arg(cells.size()).arg(fields.size()));
         SeedRow row;
         row.line = line;
         for (int c = 0; c < cells.size(); ++c) {
@@ -107,8 +107,8 @@ QVector<SeedRow> parseSeed(const QString& text, const QString& source, const Tab
                 row.values.insert(f.name, logical(v, f.name, source, line));
                 break;
             case FieldType::General: {
-                const auto decoded = QByteArray::fromBase64Encoding(v.toLatin1(),
-                                                                    QByteArray::AbortOnBase64DecodingErrors);
+                const auto decoded =
+                    QByteArray::fromBase64Encoding(v.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
                 if (!decoded)
                     bad(source, line, QStringLiteral("the picture in %1 is not base64").arg(f.name));
                 row.values.insert(f.name, *decoded);
@@ -165,8 +165,7 @@ int loadSeedFolder(const Database& db, const QString& folder)
         const QString table = QFileInfo(name).completeBaseName();
         const TableDef* def = db.schema().table(table);
         if (!def)
-            throw DbError(code::NoSuchTable,
-                          QStringLiteral("%1: there is no table %2").arg(name, table),
+            throw DbError(code::NoSuchTable, QStringLiteral("%1: there is no table %2").arg(name, table),
                           QString::fromLatin1(kProcedure));
         if (def->location != db.location())
             continue;

@@ -64,9 +64,10 @@ LinkResult openLink(LinkOpener& opener, const QString& address)
     const QUrl url = linkUrl(address);
     if (!url.isValid()) {
         LinkResult r;
-        r.error = address.trimmed().isEmpty() ? QStringLiteral("There is no link to open")
-                                              : QStringLiteral("This is not a valid internet address: %1")
-                                                    .arg(address.trimmed().left(200));
+        r.error =
+            address.trimmed().isEmpty()
+                ? QStringLiteral("There is no link to open")
+                : QStringLiteral("This is not a valid internet address: %1").arg(address.trimmed().left(200));
         return r;
     }
     return openLink(opener, url);

@@ -35,8 +35,8 @@ QString resolveExisting(const QString& path)
 
 bool isPlainName(const QString& name)
 {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains('/') &&
-           !name.contains('\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0));
 }
 
 QString confinedPath(const QString& folder, const QString& relative)

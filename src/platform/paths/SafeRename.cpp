@@ -33,7 +33,8 @@ Tried noReplace(const QByteArray& f, const QByteArray& t)
     if (e == EEXIST)
         return {Step::Exists, e};
     // EPERM here is a real refusal, not a missing feature.
-    return {e == EINVAL || e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP ? Step::Unsupported : Step::Error, e};
+    return {e == EINVAL || e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP ? Step::Unsupported : Step::Error,
+            e};
 }
 
 Tried linkUnlink(const QByteArray& f, const QByteArray& t, bool isDir)
@@ -96,7 +97,8 @@ RenameResult renameNoReplace(const QString& from, const QString& to, RenameMetho
 {
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
-    struct stat sf {}, st {};
+    struct stat sf {
+    }, st{};
     if (::lstat(f.constData(), &sf) != 0)
         return {RenameOutcome::SourceMissing, errno};
     if (from == to)

@@ -29,6 +29,7 @@ enum class RenameMethod {
 // Renames `from` to `to` unless `to` names another file. A new name that differs
 // only in letter case and finds the file itself (a case-insensitive file system)
 // renames in place, so the file takes the letter case asked for.
-RenameResult renameNoReplace(const QString& from, const QString& to, RenameMethod method = RenameMethod::Best);
+RenameResult renameNoReplace(const QString& from, const QString& to,
+                             RenameMethod method = RenameMethod::Best);
 
 } // namespace mb::paths

@@ -16,11 +16,16 @@ namespace {
 QMessageBox::Icon boxIcon(Icon icon)
 {
     switch (icon) {
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::None: break;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -28,11 +33,16 @@ QMessageBox::Icon boxIcon(Icon icon)
 QMessageBox::StandardButton button(Answer a)
 {
     switch (a) {
-    case Answer::Ok: return QMessageBox::Ok;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
@@ -40,11 +50,16 @@ QMessageBox::StandardButton button(Answer a)
 Answer answerOf(int b)
 {
     switch (b) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Retry: return Answer::Retry;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    default:
+        return Answer::Cancel;
     }
 }
 
@@ -89,11 +104,23 @@ Answer QtPrompter::ask(const QString& text, const QString& title, Icon icon, But
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
     switch (buttons) {
-    case Buttons::Ok: set = QMessageBox::Ok; escape = QMessageBox::Ok; break;
-    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        set = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
+    case Buttons::OkCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case Buttons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case Buttons::RetryCancel:
+        set = QMessageBox::Retry | QMessageBox::Cancel;
+        break;
     }
     QMessageBox box(boxIcon(icon), title, displayText(text), set, parent());
     if (set.testFlag(button(defaultAnswer)))
@@ -138,11 +165,11 @@ std::optional<QString> QtPrompter::chooseFolder(const QString& caption, const QS
     return f;
 }
 
-std::optional<QString> QtPrompter::inputText(const QString& title, const QString& label,
-                                             const QString& text)
+std::optional<QString> QtPrompter::inputText(const QString& title, const QString& label, const QString& text)
 {
     bool ok = false;
-    const QString s = QInputDialog::getText(parent(), title, displayText(label), QLineEdit::Normal, text, &ok);
+    const QString s =
+        QInputDialog::getText(parent(), title, displayText(label), QLineEdit::Normal, text, &ok);
     if (!ok)
         return std::nullopt;
     return s;

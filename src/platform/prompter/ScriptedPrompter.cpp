@@ -9,15 +9,24 @@ ScriptedPrompter::ScriptedPrompter() = default;
 QString ScriptedPrompter::kindName(Kind k)
 {
     switch (k) {
-    case Kind::Message: return QStringLiteral("message");
-    case Kind::Notice: return QStringLiteral("notice");
-    case Kind::Question: return QStringLiteral("question");
-    case Kind::OpenFile: return QStringLiteral("open-file dialog");
-    case Kind::OpenFiles: return QStringLiteral("open-files dialog");
-    case Kind::SaveFile: return QStringLiteral("save-file dialog");
-    case Kind::Folder: return QStringLiteral("folder dialog");
-    case Kind::Input: return QStringLiteral("input dialog");
-    case Kind::Print: return QStringLiteral("print dialog");
+    case Kind::Message:
+        return QStringLiteral("message");
+    case Kind::Notice:
+        return QStringLiteral("notice");
+    case Kind::Question:
+        return QStringLiteral("question");
+    case Kind::OpenFile:
+        return QStringLiteral("open-file dialog");
+    case Kind::OpenFiles:
+        return QStringLiteral("open-files dialog");
+    case Kind::SaveFile:
+        return QStringLiteral("save-file dialog");
+    case Kind::Folder:
+        return QStringLiteral("folder dialog");
+    case Kind::Input:
+        return QStringLiteral("input dialog");
+    case Kind::Print:
+        return QStringLiteral("print dialog");
     }
     return {};
 }
@@ -29,7 +38,8 @@ ScriptedPrompter& ScriptedPrompter::push(Step s)
 }
 
 namespace {
-ScriptedPrompter::Shown prompt(ScriptedPrompter::Kind kind, Icon icon, const QString& title, const QString& text)
+ScriptedPrompter::Shown prompt(ScriptedPrompter::Kind kind, Icon icon, const QString& title,
+                               const QString& text)
 {
     ScriptedPrompter::Shown s;
     s.kind = kind;
@@ -73,7 +83,8 @@ ScriptedPrompter& ScriptedPrompter::answerOpenFile(std::optional<QString> file, 
     return push(s);
 }
 
-ScriptedPrompter& ScriptedPrompter::answerOpenFiles(std::optional<QStringList> files, const QString& containing)
+ScriptedPrompter& ScriptedPrompter::answerOpenFiles(std::optional<QStringList> files,
+                                                    const QString& containing)
 {
     Step s = step(Kind::OpenFiles, containing);
     s.texts = std::move(files);
@@ -152,8 +163,9 @@ bool ScriptedPrompter::verifyDone()
 {
     for (const Step& s : script_)
         fail(QStringLiteral("scripted %1%2 was never shown")
-                 .arg(kindName(s.kind),
-                      s.containing.isEmpty() ? QString() : QStringLiteral(" containing \"%1\"").arg(s.containing)));
+                 .arg(kindName(s.kind), s.containing.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral(" containing \"%1\"").arg(s.containing)));
     const bool done = script_.isEmpty();
     script_.clear();
     return done;
@@ -190,16 +202,20 @@ Answer ScriptedPrompter::ask(const QString& text, const QString& title, Icon ico
         return step->answer;
     // Unscripted: the safe way out, as the Escape key would give.
     switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    default: return Answer::Cancel;
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
 std::optional<QString> ScriptedPrompter::openFile(const QString& caption, const QString& folder,
                                                   const QString& filter)
 {
-    const auto step = take(prompt(Kind::OpenFile, Icon::None, caption, folder + QLatin1Char('|') + filter), caption);
+    const auto step =
+        take(prompt(Kind::OpenFile, Icon::None, caption, folder + QLatin1Char('|') + filter), caption);
     if (!step || !step->texts || step->texts->isEmpty())
         return std::nullopt;
     return step->texts->first();
@@ -208,7 +224,8 @@ std::optional<QString> ScriptedPrompter::openFile(const QString& caption, const 
 std::optional<QStringList> ScriptedPrompter::openFiles(const QString& caption, const QString& folder,
                                                        const QString& filter)
 {
-    const auto step = take(prompt(Kind::OpenFiles, Icon::None, caption, folder + QLatin1Char('|') + filter), caption);
+    const auto step =
+        take(prompt(Kind::OpenFiles, Icon::None, caption, folder + QLatin1Char('|') + filter), caption);
     if (!step)
         return std::nullopt;
     return step->texts;
@@ -217,7 +234,8 @@ std::optional<QStringList> ScriptedPrompter::openFiles(const QString& caption, c
 std::optional<QString> ScriptedPrompter::saveFile(const QString& caption, const QString& file,
                                                   const QString& filter)
 {
-    const auto step = take(prompt(Kind::SaveFile, Icon::None, caption, file + QLatin1Char('|') + filter), caption);
+    const auto step =
+        take(prompt(Kind::SaveFile, Icon::None, caption, file + QLatin1Char('|') + filter), caption);
     if (!step || !step->texts || step->texts->isEmpty())
         return std::nullopt;
     return step->texts->first();

@@ -22,7 +22,7 @@ public:
         Icon icon = Icon::None;
         QString title;
         QString text;
-        int ms = 0;          // notices: how long the box stays
+        int ms = 0; // notices: how long the box stays
         Buttons buttons = Buttons::Ok;
         Answer defaultAnswer = Answer::Ok;
     };

@@ -139,7 +139,8 @@ DriveTable::DriveTable(const QVector<Volume>& volumes, const QVector<DriveMappin
         d.label = v.label;
         drives_.push_back(d);
     }
-    std::sort(drives_.begin(), drives_.end(), [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
+    std::sort(drives_.begin(), drives_.end(),
+              [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
 
     QSet<QString> roots;
     for (const ShareMapping& m : shares) {
@@ -245,7 +246,8 @@ QString DiskSerial(const DriveTable& drives, const QString& letter, const QStrin
 QString getnwSerialNO(const DriveTable& drives, const QString& root)
 {
     const QString t = QString(root).replace('/', '\\');
-    if (t.size() >= 2 && t.size() <= 3 && t.at(0).isLetter() && t.at(1) == ':' && (t.size() == 2 || t.at(2) == '\\')) {
+    if (t.size() >= 2 && t.size() <= 3 && t.at(0).isLetter() && t.at(1) == ':' &&
+        (t.size() == 2 || t.at(2) == '\\')) {
         const Drive* d = drives.drive(t.at(0));
         return d && d->ready && d->type != DriveType::NoDrive ? d->serial : kNoAnswer;
     }

@@ -45,9 +45,9 @@ struct ShareMapping {
 };
 
 struct Drive {
-    QChar letter;       // upper case
-    QString folder;     // the local folder the letter stands for; empty when absent
-    QString serial;     // the volume's serial; DiskSerial reads kNoVolume while not ready
+    QChar letter;   // upper case
+    QString folder; // the local folder the letter stands for; empty when absent
+    QString serial; // the volume's serial; DiskSerial reads kNoVolume while not ready
     DriveType type = DriveType::NoDrive;
     bool ready = false;
     bool explicitLetter = false;

@@ -17,8 +17,9 @@ namespace {
 const QSet<QString>& networkTypes()
 {
     static const QSet<QString> t{
-        "cifs", "smb3", "smbfs", "nfs", "nfs4", "ncpfs", "afs", "ceph", "glusterfs", "9p", "davfs",
-        "fuse.sshfs", "fuse.rclone", "fuse.davfs2", "fuse.glusterfs", "fuse.s3fs", "fuse.smbnetfs",
+        "cifs",        "smb3",        "smbfs",          "nfs",       "nfs4",          "ncpfs",
+        "afs",         "ceph",        "glusterfs",      "9p",        "davfs",         "fuse.sshfs",
+        "fuse.rclone", "fuse.davfs2", "fuse.glusterfs", "fuse.s3fs", "fuse.smbnetfs",
     };
     return t;
 }
@@ -194,7 +195,8 @@ MountTable readMounts(const QString& systemRoot)
         }
         if (!isRoot) {
             static const QStringList system{"/proc", "/sys", "/dev", "/boot", "/efi"};
-            if (std::any_of(system.begin(), system.end(), [&](const QString& s) { return under(e.mountPoint, s); }))
+            if (std::any_of(system.begin(), system.end(),
+                            [&](const QString& s) { return under(e.mountPoint, s); }))
                 continue;
             if (e.root != QStringLiteral("/"))
                 continue; // a bind mount of a subfolder, or a subvolume: the whole filesystem is elsewhere
@@ -232,7 +234,8 @@ MountTable readMounts(const QString& systemRoot)
             continue; // proc, tmpfs, cgroup and the like
         }
         if (v.serial.isEmpty())
-            v.serial = serialFromText(e.source + ' ' + e.mountPoint); // no volume id: stable while the device keeps its name
+            v.serial = serialFromText(e.source + ' ' +
+                                      e.mountPoint); // no volume id: stable while the device keeps its name
         if (!isRoot && seenSources.contains(e.source))
             continue;
         seenSources.insert(e.source);

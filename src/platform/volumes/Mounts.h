@@ -26,8 +26,8 @@ struct Volume {
     QString mountPoint; // unescaped, as the kernel names it
     QString source;     // "/dev/sdb1", "//nas/photos", "nas:/volume1/photos"
     QString fsType;
-    QString uuid;  // the by-uuid name; empty when the filesystem has none
-    QString label; // the by-label name; empty when none
+    QString uuid;      // the by-uuid name; empty when the filesystem has none
+    QString label;     // the by-label name; empty when none
     QString serial;    // eight upper-case hex digits (see Serial.h for the derivation)
     QString shareRoot; // a network source as a share root, "\\nas\photos\"; else empty
     DriveType type = DriveType::Fixed;
@@ -36,7 +36,7 @@ struct Volume {
 
 // One line of /proc/self/mountinfo.
 struct MountEntry {
-    QString root;       // folder of the filesystem mounted here ("/" unless a bind or subvolume)
+    QString root; // folder of the filesystem mounted here ("/" unless a bind or subvolume)
     QString mountPoint;
     QString fsType;
     QString source;

@@ -52,7 +52,8 @@ std::optional<T> runWithDeadline(std::function<T()> fn, Clock::time_point deadli
 
 // Probes every folder at once, each on its own worker, all against one deadline.
 // A folder that has not answered by then is not ready.
-QVector<bool> probeAll(const QStringList& folders, Clock::time_point deadline, const Probe& probe = defaultProbe);
+QVector<bool> probeAll(const QStringList& folders, Clock::time_point deadline,
+                       const Probe& probe = defaultProbe);
 
 // One folder; not ready when it has not answered within `timeout`.
 bool probeReady(const QString& folder, std::chrono::milliseconds timeout, const Probe& probe = defaultProbe);

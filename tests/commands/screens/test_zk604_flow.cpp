@@ -56,7 +56,8 @@ protected:
         opener.runReal(commands::SpreesScreen::kName, commands::SpreesScreen::factory());
         opener.runReal(commands::SpreeSpecimens::kName, commands::SpreeSpecimens::factory());
         opener.runReal(commands::SpeciesPlants::kName, commands::SpeciesPlants::factory());
-        opener.runReal(commands::ExcludedSpecimensScreen::kName, commands::ExcludedSpecimensScreen::factory());
+        opener.runReal(commands::ExcludedSpecimensScreen::kName,
+                       commands::ExcludedSpecimensScreen::factory());
         opener.runReal(commands::TargetDatabase::kName, commands::TargetDatabase::factory(drivesNow, &links));
         opener.onOpen([this](Screen& child) { drive(child); });
     }

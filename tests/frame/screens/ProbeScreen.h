@@ -15,7 +15,8 @@ namespace mb::test {
 // records the codes it acts on when a child has closed.
 class ProbeScreen : public Screen {
 public:
-    ProbeScreen(ScreenContext& context, const QString& name, QWidget* parent = nullptr) : Screen(context, name, parent)
+    ProbeScreen(ScreenContext& context, const QString& name, QWidget* parent = nullptr)
+        : Screen(context, name, parent)
     {
         setWindowTitle(name);
         auto* close = new QPushButton(QStringLiteral("Close"), this);

@@ -56,7 +56,8 @@ protected:
         session.system().insert("messages", {{"callcode", "BL605S0402"},
                                              {"mesage", "  Drag a plant onto the photo  "},
                                              {"omesage", "Faites glisser"}});
-        session.system().insert("messages", {{"callcode", "BLBALLOONS"}, {"mesage", "Switch balloons"}, {"omesage", ""}});
+        session.system().insert("messages",
+                                {{"callcode", "BLBALLOONS"}, {"mesage", "Switch balloons"}, {"omesage", ""}});
     }
     static void enter(QWidget* w)
     {

@@ -39,8 +39,9 @@ public:
         auto* guardedButton = new QPushButton("cmdGuarded", this);
         guardedButton->setObjectName("cmdGuarded");
         layout->addWidget(guardedButton);
-        connect(guardedButton, &QPushButton::clicked, this,
-                guarded([] { throw db::DbError(db::code::Busy, "record in use", "ZK999S01.cmdGuarded.Click"); }));
+        connect(guardedButton, &QPushButton::clicked, this, guarded([] {
+                    throw db::DbError(db::code::Busy, "record in use", "ZK999S01.cmdGuarded.Click");
+                }));
     }
     bool fellBack = false;
 };
@@ -93,14 +94,16 @@ TEST_F(ErrorScreensTest, AnEscapingErrorIsLoggedOnceExplainedAndEndsTheProgram)
     test::click(window.get(), "cmdSave");
 
     EXPECT_EQ(logRows(), 1);
-    const QVariantList row = session.system().rows("SELECT program, errnum, ermesage, progcode FROM errfile").value(0);
+    const QVariantList row =
+        session.system().rows("SELECT program, errnum, ermesage, progcode FROM errfile").value(0);
     EXPECT_EQ(row.value(0).toString(), "ZK604");
     EXPECT_NE(row.value(1).toInt(), 0);
     EXPECT_TRUE(row.value(2).toString().contains("nosuchtable")) << row.value(2).toString().toStdString();
     EXPECT_TRUE(row.value(3).toString().startsWith("INSERT INTO nosuchtable"));
 
     EXPECT_EQ(shutdownCaption, "System shutdown screen  -  ZK000S00");
-    EXPECT_EQ(shutdownLabels, (QStringList{"Please click the EXIT button", "(Data files are safe)", "and start again"}));
+    EXPECT_EQ(shutdownLabels,
+              (QStringList{"Please click the EXIT button", "(Data files are safe)", "and start again"}));
     EXPECT_FALSE(windowOpenUnderShutdown) << "every screen is closed before the shutdown screen";
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(session.pfrms.size(), 1);
@@ -121,7 +124,8 @@ TEST_F(ErrorScreensTest, AGuardedSlotGoesToTheSameHandler)
     exitWhenShutdownScreenShows();
     test::click(window.get(), "cmdGuarded");
     EXPECT_EQ(logRows(), 1);
-    EXPECT_EQ(session.system().scalar("SELECT progproc FROM errfile").toString(), "ZK999S01.cmdGuarded.Click");
+    EXPECT_EQ(session.system().scalar("SELECT progproc FROM errfile").toString(),
+              "ZK999S01.cmdGuarded.Click");
     EXPECT_EQ(quits, 1);
 }
 

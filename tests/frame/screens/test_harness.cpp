@@ -35,7 +35,8 @@ std::vector<std::string> failuresOf(F act)
 
 TEST_F(HarnessTest, UnexpectedPromptsFailTheRunningTest)
 {
-    const auto unexpectedQuestion = failuresOf([&] { EXPECT_FALSE(prompter.askYesNo("Delete this plant?")); });
+    const auto unexpectedQuestion =
+        failuresOf([&] { EXPECT_FALSE(prompter.askYesNo("Delete this plant?")); });
     ASSERT_EQ(unexpectedQuestion.size(), 1u);
     EXPECT_THAT(unexpectedQuestion[0], HasSubstr("Delete this plant?"));
 

@@ -38,7 +38,9 @@ protected:
     }
     QVariantList stored(const QString& code) const
     {
-        return sys().rows("SELECT mesage, omesage FROM messages WHERE deleted = 0 AND callcode = ?", {code}).value(0);
+        return sys()
+            .rows("SELECT mesage, omesage FROM messages WHERE deleted = 0 AND callcode = ?", {code})
+            .value(0);
     }
     std::unique_ptr<HelpScreen> openHelp(const QVariantMap& args = {})
     {
@@ -80,12 +82,14 @@ TEST_F(HelpTextScreens, HelpTextShowsInTheSessionLanguageAndCannotBeEdited)
         session.PA_altlang = alt;
         auto help = openHelp();
         EXPECT_EQ(help->windowTitle(), "Help Message  -  ZK000S01");
-        EXPECT_EQ(text(help.get(), "Mesage"), alt ? "Aide des plantes pour Marrowby." : "Plants help for Marrowby.");
+        EXPECT_EQ(text(help.get(), "Mesage"),
+                  alt ? "Aide des plantes pour Marrowby." : "Plants help for Marrowby.");
         EXPECT_FALSE(widget(help.get(), "masterEdit")->isVisible());
         EXPECT_FALSE(widget(help.get(), "oMesage")->isVisible());
         EXPECT_FALSE(widget(help.get(), "cmdChange2")->isVisible());
         typeText(help.get(), "Mesage", "scribble");
-        EXPECT_EQ(text(help.get(), "Mesage"), alt ? "Aide des plantes pour Marrowby." : "Plants help for Marrowby.");
+        EXPECT_EQ(text(help.get(), "Mesage"),
+                  alt ? "Aide des plantes pour Marrowby." : "Plants help for Marrowby.");
         click(help.get(), "Command1");
         EXPECT_FALSE(help->isVisible());
         EXPECT_EQ(help->result(), QDialog::Accepted);

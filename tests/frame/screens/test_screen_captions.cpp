@@ -82,10 +82,15 @@ protected:
         row("ZK100S36", "ZK100S36", "lblBlank", "Vide");
         row("ZK100S36", "ZK100S36", "lblVary", "Nombre", true);
     }
-    void row(const QString& screen, const QString& dad, const QString& label, const QString& other, bool canvary = false)
+    void row(const QString& screen, const QString& dad, const QString& label, const QString& other,
+             bool canvary = false)
     {
-        session.system().insert("captions", {{"foname", screen}, {"dadname", dad}, {"labelname", label},
-                                             {"ocaption", other}, {"canvary", canvary}, {"altlangno", 1}});
+        session.system().insert("captions", {{"foname", screen},
+                                             {"dadname", dad},
+                                             {"labelname", label},
+                                             {"ocaption", other},
+                                             {"canvary", canvary},
+                                             {"altlangno", 1}});
     }
     static QString text(QWidget* root, const char* name)
     {

@@ -44,9 +44,12 @@ TEST_F(ProtocolTest, APlaceIsRestoredPerUserAndScreen)
 TEST_F(ProtocolTest, APlaceSavedOffEveryDisplayOpensOnScreen)
 {
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-    session.system().insert("formposn", {{"usercd", session.puUsercd}, {"formname", "ZK100S36"},
-                                         {"t", avail.bottom() + 2000}, {"l", avail.right() + 3000},
-                                         {"w", 250}, {"h", 150}});
+    session.system().insert("formposn", {{"usercd", session.puUsercd},
+                                         {"formname", "ZK100S36"},
+                                         {"t", avail.bottom() + 2000},
+                                         {"l", avail.right() + 3000},
+                                         {"w", 250},
+                                         {"h", 150}});
     ProbeScreen s(context, "ZK100S36");
     s.init();
     s.show();
@@ -62,8 +65,18 @@ TEST_F(ProtocolTest, TheUsersFontAndColoursFollowTheControlNames)
     session.pufontsize = 14;
     session.pufontbold = true;
     session.pudocolors = true;
-    session.system().insert("mycolors", {{"schemeno", 1}, {"r1", 10}, {"g1", 20}, {"b1", 30}, {"r2", 40}, {"g2", 50},
-                                         {"b2", 60}, {"r3", 70}, {"g3", 80}, {"b3", 90}, {"r4", 100}, {"g4", 110},
+    session.system().insert("mycolors", {{"schemeno", 1},
+                                         {"r1", 10},
+                                         {"g1", 20},
+                                         {"b1", 30},
+                                         {"r2", 40},
+                                         {"g2", 50},
+                                         {"b2", 60},
+                                         {"r3", 70},
+                                         {"g3", 80},
+                                         {"b3", 90},
+                                         {"r4", 100},
+                                         {"g4", 110},
                                          {"b4", 120}});
     QWidget form;
     auto label = [&](QWidget* parent, const QString& name, const QString& family = "DejaVu Serif") {
@@ -137,8 +150,9 @@ TEST_F(ProtocolTest, NoFontSetLeavesFontsAndColoursAlone)
     EXPECT_FALSE(l->autoFillBackground());
 
     // The screen's own font from its row.
-    session.system().insert("formposn", {{"usercd", session.puUsercd}, {"formname", "ZK100S36"}, {"userfont", "Arial"},
-                                         {"userfontsz", 12}});
+    session.system().insert(
+        "formposn",
+        {{"usercd", session.puUsercd}, {"formname", "ZK100S36"}, {"userfont", "Arial"}, {"userfontsz", 12}});
     rescale(form, "ZK100S36", session);
     EXPECT_EQ(l->font().family(), "Arial");
     EXPECT_EQ(l->font().pointSize(), 12);

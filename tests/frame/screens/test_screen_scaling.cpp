@@ -2,11 +2,11 @@
 
 #include "support/screen/ScreenTest.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QHeaderView>
 #include <QTreeWidget>
 
 using namespace mb;

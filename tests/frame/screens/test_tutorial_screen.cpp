@@ -24,7 +24,8 @@ protected:
         session.tutorno = 2;
         session.tutorde = QStringLiteral("Adding a plant");
         session.stepno = 1;
-        sys().insert("language", {{"altlangno", 3}, {"olangname", "Francais "}, {"pendingmsg", "A traduire"}});
+        sys().insert("language",
+                     {{"altlangno", 3}, {"olangname", "Francais "}, {"pendingmsg", "A traduire"}});
         step(2, 1, "ZK604S01", "Click the Add button", "Cliquez sur Ajouter");
         step(2, 2, "ZK604S01", "Choose Full entry", "Choisissez");
         step(2, 3, "ZK100S23", "Type the genus", "Tapez le genre");
@@ -34,8 +35,12 @@ protected:
     const db::Database& sys() const { return session.system(); }
     void step(int tutorno, int stepno, const char* formcd, const char* en, const char* other)
     {
-        sys().insert("tutorial", {{"tutorno", tutorno}, {"stepno", stepno}, {"formcd", formcd},
-                                  {"tutortext", en},    {"otutortext", other}, {"altlangno", 3}});
+        sys().insert("tutorial", {{"tutorno", tutorno},
+                                  {"stepno", stepno},
+                                  {"formcd", formcd},
+                                  {"tutortext", en},
+                                  {"otutortext", other},
+                                  {"altlangno", 3}});
     }
     std::unique_ptr<TutorialScreen> open(const QString& caller)
     {
@@ -172,12 +177,14 @@ TEST_F(TutorialWindow, ADeveloperInsertsAndDeletesSteps)
     EXPECT_FALSE(w->isVisible());
     const auto steps = [&] {
         QStringList out;
-        for (const auto& r : sys().rows("SELECT stepno, tutortext FROM tutorial WHERE deleted = 0 AND tutorno = 2 "
-                                        "ORDER BY stepno"))
+        for (const auto& r :
+             sys().rows("SELECT stepno, tutortext FROM tutorial WHERE deleted = 0 AND tutorno = 2 "
+                        "ORDER BY stepno"))
             out << QStringLiteral("%1 %2").arg(r[0].toInt()).arg(r[1].toString());
         return out;
     };
-    EXPECT_EQ(steps(), (QStringList{"1 Click the Add button", "2 Choose Full entry", "3 New", "4 Type the genus"}));
+    EXPECT_EQ(steps(),
+              (QStringList{"1 Click the Add button", "2 Choose Full entry", "3 New", "4 Type the genus"}));
 
     session.stepno = 3;
     auto again = open("ZK604S01");

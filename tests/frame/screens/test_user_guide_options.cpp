@@ -20,7 +20,8 @@ struct UserPrefTest : SessionTest {
 
     UserPrefTest()
     {
-        session.system().insert("userpref", {{"usercd", 1}, {"userguid", "R"}, {"dttakentxt", "Date taken:-"}});
+        session.system().insert("userpref",
+                                {{"usercd", 1}, {"userguid", "R"}, {"dttakentxt", "Date taken:-"}});
         session.system().insert("userpref", {{"usercd", 4}, {"userguid", "R"}, {"dttakentxt", "Shot on"}});
         session.puUsercd = 4;
         session.puUserGuid = "R";
@@ -138,7 +139,8 @@ TEST_F(UserPrefTest, GuideLabelsOpenTheAboutPageAndHelpItsText)
 {
     QStringList pages;
     UserGuideOptions options(ctx);
-    options.setGuidePageOpener([&](const QString& code, const QString& where) { pages << code + " " + where; });
+    options.setGuidePageOpener(
+        [&](const QString& code, const QString& where) { pages << code + " " + where; });
     options.show();
     click(&options, "lblAboutOnline");
     click(&options, "lblAboutLocal");

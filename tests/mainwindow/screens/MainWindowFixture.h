@@ -14,11 +14,11 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QDir>
 
 #include <memory>
 #include <utility>
@@ -52,11 +52,19 @@ protected:
         area(22, 1, "Allotment", 1);
         area(22, 2, "Greenhouse", 2);
         add("plantgrp", {{"group", "SHR"}, {"groupname", "Shrub"}});
-        plant(101, "Acer", "palmatum", {{"cultivar", "Bloodgood"}, {"colour", "Red"}, {"group", "SHR"},
-                                        {"comname", "Japanese maple"}, {"pknowledg", "Shelter from wind"},
-                                        {"heightuom", "DM"}, {"height1", 3000}, {"height2", 4000}});
-        plant(102, "Rosa", "", {{"cultivar", "Peace"}, {"colour", "Yellow"}, {"webaddr", "javascript:alert(1)"}});
-        plant(103, "", "", {{"comname", "Lavender"}, {"colour", "Blue"}, {"webaddr", "www.example.org/lavender"}});
+        plant(101, "Acer", "palmatum",
+              {{"cultivar", "Bloodgood"},
+               {"colour", "Red"},
+               {"group", "SHR"},
+               {"comname", "Japanese maple"},
+               {"pknowledg", "Shelter from wind"},
+               {"heightuom", "DM"},
+               {"height1", 3000},
+               {"height2", 4000}});
+        plant(102, "Rosa", "",
+              {{"cultivar", "Peace"}, {"colour", "Yellow"}, {"webaddr", "javascript:alert(1)"}});
+        plant(103, "", "",
+              {{"comname", "Lavender"}, {"colour", "Blue"}, {"webaddr", "www.example.org/lavender"}});
         place(22, 2, 101);
         place(22, 2, 102, 3);
         place(21, 1, 103);
@@ -112,7 +120,10 @@ protected:
     }
     void gardener(int grno, const QString& first, const QString& surname, bool main) const
     {
-        add("gardener", {{"grno", grno}, {"firstname", first}, {"surname", surname}, {"profilecd", "G"},
+        add("gardener", {{"grno", grno},
+                         {"firstname", first},
+                         {"surname", surname},
+                         {"profilecd", "G"},
                          {"maingr", main}});
     }
     void area(int grno, int code, const QString& desc, int seq) const
@@ -130,7 +141,8 @@ protected:
     }
     void place(int grno, int code, int plantno, double qty = 1) const
     {
-        add("gardens", {{"grno", grno}, {"gnareacd", code}, {"plantno", plantno}, {"qty", qty}, {"active", true}});
+        add("gardens",
+            {{"grno", grno}, {"gnareacd", code}, {"plantno", plantno}, {"qty", qty}, {"active", true}});
     }
 
     // The program's start on the fixture's folders.
@@ -260,7 +272,8 @@ protected:
         clickLine(list, row);
     }
 
-    QVariant field(const QString& table, const QString& f, const QString& where, const QVariantList& params = {}) const
+    QVariant field(const QString& table, const QString& f, const QString& where,
+                   const QVariantList& params = {}) const
     {
         return data().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(f, table, where), params);
     }

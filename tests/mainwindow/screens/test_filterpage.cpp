@@ -23,9 +23,9 @@ void tick(QWidget* root, const QString& name)
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
 }
 
-const QStringList kBoxes{"chkAliveP",   "chkAliveG",   "chkIncludeP", "chkIncludeG", "chkDeadP",
-                         "chkDeadG",    "chkRemovedP", "chkRemovedG", "chkNoSMNSp",  "chkNoSMNSg",
-                         "chkPthisG",   "chkSThisGP",  "chkSThisGG",  "chkSThisGAG"};
+const QStringList kBoxes{"chkAliveP", "chkAliveG",   "chkIncludeP", "chkIncludeG", "chkDeadP",
+                         "chkDeadG",  "chkRemovedP", "chkRemovedG", "chkNoSMNSp",  "chkNoSMNSg",
+                         "chkPthisG", "chkSThisGP",  "chkSThisGG",  "chkSThisGAG"};
 
 // Area 2 of gardener 22 holds Acer (a live specimen there) and Rosa (a perished
 // one); Lavender, in gardener 21's garden, has no specimen.
@@ -38,8 +38,12 @@ struct FilterPageTest : MainWindowTest {
 
     void specimen(int plantno, int no, int grno, int area, bool perished) const
     {
-        add("specimen", {{"plantno", plantno}, {"specimenno", no}, {"grno", grno}, {"gnareacd", area},
-                         {"smnsqty", 1}, {"perished", perished}});
+        add("specimen", {{"plantno", plantno},
+                         {"specimenno", no},
+                         {"grno", grno},
+                         {"gnareacd", area},
+                         {"smnsqty", 1},
+                         {"perished", perished}});
     }
 
     QWidget* page(MainWindow::Page p) const { return window->pageFrame()->widget(p); }
@@ -75,7 +79,9 @@ struct FilterPageTest : MainWindowTest {
     QVector<qint64> gardenListed() const { return plantsOf(window->gPLTS.lines, session.initno); }
     QString pref(int user, const QString& field) const
     {
-        return system().scalar(QStringLiteral("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user}).toString();
+        return system()
+            .scalar(QStringLiteral("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user})
+            .toString();
     }
 };
 
@@ -101,7 +107,8 @@ TEST_F(FilterPageTest, AFilterNarrowsThePlantsListAtRefreshAndItsFilteredBoxClea
             t << l.text;
         return t;
     }();
-    EXPECT_TRUE(texts.join('\n').contains("FILTER is ON. 2 plants have been excluded")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.join('\n').contains("FILTER is ON. 2 plants have been excluded"))
+        << texts.join('\n').toStdString();
     QCheckBox* filtered = filteredBox(MainWindow::PgP);
     ASSERT_TRUE(filtered);
     EXPECT_TRUE(filtered->isVisible());
@@ -137,7 +144,8 @@ TEST_F(FilterPageTest, GardensListIsNarrowedByTheGardensColumnAndByColourAndType
              types->setFocus();
              QTest::keyClick(types, Qt::Key_Down);
          },
-         {101}, false},
+         {101},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,9 +182,9 @@ TEST_F(FilterPageTest, TickingAViewUnticksTheViewsItExcludesInItsOwnColumn)
         SCOPED_TRACE(c.box);
         // Every switch on but the one to tick; a photo filter chosen.
         mainwindow::FilterFlags all;
-        for (bool* f : {&all.aliveP, &all.aliveG, &all.includeP, &all.includeG, &all.deadP, &all.deadG, &all.removedP,
-                        &all.removedG, &all.noSmnsP, &all.noSmnsG, &all.pthisGP, &all.sthisGP, &all.sthisGG,
-                        &all.sthisGAG})
+        for (bool* f : {&all.aliveP, &all.aliveG, &all.includeP, &all.includeG, &all.deadP, &all.deadG,
+                        &all.removedP, &all.removedG, &all.noSmnsP, &all.noSmnsG, &all.pthisGP, &all.sthisGP,
+                        &all.sthisGG, &all.sthisGAG})
             *f = true;
         window->listOptions.prefs.filters = all;
         window->listOptions.photos = mainwindow::PhotoFilter::Disc;
@@ -221,8 +229,8 @@ TEST_F(FilterPageTest, FilteredBoxesShowForTheListsThatCountAsFiltered)
         bool plants;
         bool gardens;
     } cases[] = {
-        {"chkAliveG", true, true},   {"chkDeadG", false, false},  {"chkIncludeP", false, false},
-        {"chkNoSMNSp", true, false}, {"chkNoSMNSg", false, true}, {"chkPthisG", true, false},
+        {"chkAliveG", true, true},   {"chkDeadG", false, false},   {"chkIncludeP", false, false},
+        {"chkNoSMNSp", true, false}, {"chkNoSMNSg", false, true},  {"chkPthisG", true, false},
         {"chkSThisGP", true, false}, {"chkSThisGAG", false, true},
     };
     startAndOpen();
@@ -233,7 +241,8 @@ TEST_F(FilterPageTest, FilteredBoxesShowForTheListsThatCountAsFiltered)
         EXPECT_TRUE(filteredBox(MainWindow::PgP)->isHidden());
         EXPECT_TRUE(filteredBox(MainWindow::PgG)->isHidden());
         clickFilter(c.box);
-        for (const auto& [p, on] : {std::pair{MainWindow::PgP, c.plants}, std::pair{MainWindow::PgG, c.gardens}}) {
+        for (const auto& [p, on] :
+             {std::pair{MainWindow::PgP, c.plants}, std::pair{MainWindow::PgG, c.gardens}}) {
             QCheckBox* box = filteredBox(p);
             EXPECT_EQ(!box->isHidden(), on);
             EXPECT_EQ(box->isChecked(), on);
@@ -267,7 +276,8 @@ TEST_F(FilterPageTest, ClearingKeepsTypeAndColoursAndResetGivesTheDefaults)
     clickFilter("cmdReset");
     EXPECT_EQ(window->listOptions.prefs.filters, mainwindow::FilterFlags::defaults());
     for (const QString& name : kBoxes)
-        EXPECT_EQ(ticked(name), !name.contains("Dead") && !name.contains("Removed") && !name.contains("NoSMNS"))
+        EXPECT_EQ(ticked(name),
+                  !name.contains("Dead") && !name.contains("Removed") && !name.contains("NoSMNS"))
             << name.toStdString();
     EXPECT_TRUE(photoOption(2)->isChecked()) << "the photo option is left as it was";
 }

@@ -47,10 +47,7 @@ protected:
 
     GardensPage* page() const { return window->gardensPage(); }
     // "Show specimens on click" as the user ticks it.
-    void showSpecimens(bool on)
-    {
-        showSpecimensOn(page(), on);
-    }
+    void showSpecimens(bool on) { showSpecimensOn(page(), on); }
     QListView* lines() const { return widget<QListView>(page(), "GPLTSx"); }
     QStringList texts() const
     {

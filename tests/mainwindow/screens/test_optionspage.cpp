@@ -30,7 +30,10 @@ struct OptionsPageTest : MainWindowTest {
         else
             click(options(), name);
     }
-    void chooseOption(const QString& group, int n) { tick(widget(options(), group), QStringLiteral("Option%1").arg(n)); }
+    void chooseOption(const QString& group, int n)
+    {
+        tick(widget(options(), group), QStringLiteral("Option%1").arg(n));
+    }
     QAbstractButton* button(const QString& name) const { return widget<QAbstractButton>(options(), name); }
     bool ticked(const QString& name) const { return button(name) && button(name)->isChecked(); }
     bool shown(const QString& name) const { return button(name) && button(name)->isVisibleTo(window.get()); }
@@ -41,7 +44,9 @@ struct OptionsPageTest : MainWindowTest {
     }
     QString pref(int user, const QString& field) const
     {
-        return system().scalar(QStringLiteral("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user}).toString();
+        return system()
+            .scalar(QStringLiteral("SELECT %1 FROM userpref WHERE usercd = ?").arg(field), {user})
+            .toString();
     }
     QString gardenLine(const QString& containing)
     {
@@ -71,7 +76,8 @@ TEST_F(OptionsPageTest, SavedOptionsGoToTheUsersOwnRowAndComeBackAtTheNextStart)
     clickOption("cmdSaveSets");
     EXPECT_EQ(prompter.last()->title, "Confirmation");
     EXPECT_EQ(prompter.last()->icon, Icon::Question);
-    EXPECT_TRUE(prompter.last()->text.endsWith("\n\nThese settings will be restored next time you start Marrowby"));
+    EXPECT_TRUE(
+        prompter.last()->text.endsWith("\n\nThese settings will be restored next time you start Marrowby"));
 
     const struct {
         const char* field;
@@ -118,7 +124,8 @@ TEST_F(OptionsPageTest, ADisplayOptionShowsAtTheNextFillWithTheSelectedPlantKept
     clickOption("cmdRefresh");
     EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgG);
     EXPECT_TRUE(gardenLine("Bloodgood").contains("Red")) << gardenLine("Bloodgood").toStdString();
-    EXPECT_EQ(widget<QAbstractItemView>(window.get(), "GPLTSx")->currentIndex().row(), rowOf("GPLTSx", "Peace"));
+    EXPECT_EQ(widget<QAbstractItemView>(window.get(), "GPLTSx")->currentIndex().row(),
+              rowOf("GPLTSx", "Peace"));
 }
 
 TEST_F(OptionsPageTest, DoOptionsAreAPairAndPriceTotalsExcludeEachOther)
@@ -130,7 +137,8 @@ TEST_F(OptionsPageTest, DoOptionsAreAPairAndPriceTotalsExcludeEachOther)
     const struct {
         const char* box;
         bool toolbar;
-    } pair[] = {{"chkShowPopUp", false}, {"chkShowMenu", true}, {"chkShowMenu", false}, {"chkShowPopUp", true}};
+    } pair[] = {
+        {"chkShowPopUp", false}, {"chkShowMenu", true}, {"chkShowMenu", false}, {"chkShowPopUp", true}};
     for (const auto& c : pair) {
         clickOption(c.box);
         EXPECT_EQ(ticked("chkShowPopUp"), c.toolbar) << c.box;
@@ -233,7 +241,9 @@ TEST_F(OptionsPageTest, HelpButtonsOpenTheirHelpTexts)
         return ChildResult{};
     });
     showTab(MainWindow::PgO);
-    for (const char* b : {"cmdHelpMeths", "cmdHelpSMNS", "cmdHelpForS", "cmdHelpDoOpts", "cmdCosts", "cmdShrink"})
+    for (const char* b :
+         {"cmdHelpMeths", "cmdHelpSMNS", "cmdHelpForS", "cmdHelpDoOpts", "cmdCosts", "cmdShrink"})
         clickOption(b);
-    EXPECT_EQ(codes, (QStringList{"ZK604S0101", "ZK604S0102", "ZK604S0103", "ZK604S0104", "ZK604S0108", "ZK604S0109"}));
+    EXPECT_EQ(codes, (QStringList{"ZK604S0101", "ZK604S0102", "ZK604S0103", "ZK604S0104", "ZK604S0108",
+                                  "ZK604S0109"}));
 }

@@ -42,10 +42,7 @@ protected:
     void genus(int code, const QString& name) const { add("gendata", {{"genuscd", code}, {"genus", name}}); }
 
     PlantsPage* page() const { return window->plantsPage(); }
-    void showSpecimens(bool on)
-    {
-        showSpecimensOn(page(), on);
-    }
+    void showSpecimens(bool on) { showSpecimensOn(page(), on); }
     QWidget* index() const { return page()->letterIndex(); }
     QStringList texts() const
     {

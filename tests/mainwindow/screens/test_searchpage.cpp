@@ -199,9 +199,9 @@ TEST_F(SearchPageTest, SearchWithinFindsTextInNamesWithWildcardsTakenLiterally)
         QVector<qint64> found;
     } cases[] = {
         {"er pal", {105, 101}},
-        {"%", {105}},       // not "anything"
+        {"%", {105}}, // not "anything"
         {"0% r", {105}},
-        {"r_p", {}},        // not "R, any character, P"
+        {"r_p", {}}, // not "R, any character, P"
         {"_", {}},
         {"\\", {}},
         {"", {}},

@@ -64,9 +64,9 @@ TEST_F(ShortcutMenuTest, RealMenuGivesTheLineChosenCountingSeparators)
         {{Qt::Key_Down, Qt::Key_Return}, 1},
         {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 3}, // the arrow skips the separator; its number counts
         {{Qt::Key_Up, Qt::Key_Return}, 4},
-        {{Qt::Key_E}, 3},                                  // access key
+        {{Qt::Key_E}, 3}, // access key
         {{Qt::Key_Escape}, 0},
-        {{Qt::Key_Down, Qt::Key_Escape}, 0},               // a line lit but not chosen
+        {{Qt::Key_Down, Qt::Key_Escape}, 0}, // a line lit but not chosen
     };
     for (const auto& c : cases) {
         whenMenuUp(c.keys);

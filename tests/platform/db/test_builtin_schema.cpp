@@ -10,20 +10,21 @@ TEST(BuiltinSchema, HasEveryTableOfTheSystemWhereItLives)
 {
     const auto& reg = SchemaRegistry::builtin();
     const char* program[] = {
-        "errfile", "proglog", "nodefile", "formlist", "predicts", "formposn", "mycolors", "captions",
-        "language", "flags", "messages", "balloons", "tutorial", "surfbord", "syspaths", "parametr",
-        "clipbord", "dblist", "dbhist", "mydisks", "players", "uglinks", "userpref", "dbflog", "sebits",
+        "errfile",  "proglog",  "nodefile", "formlist", "predicts", "formposn", "mycolors",
+        "captions", "language", "flags",    "messages", "balloons", "tutorial", "surfbord",
+        "syspaths", "parametr", "clipbord", "dblist",   "dbhist",   "mydisks",  "players",
+        "uglinks",  "userpref", "dbflog",   "sebits",
     };
     const char* user[] = {
-        "grconfig", "plantgrp", "ssptypes", "phototyp", "tasks", "taskheds", "taskdats", "tasktodo",
-        "taskbtch", "settings", "sprevens", "sprees", "plants", "gendata", "specdata", "families",
-        "genstru", "synonyms", "conds", "condclas", "prefs", "plprefs", "careplan", "gnareas",
-        "gardens", "gardener", "reviews", "revucds", "catalogs", "conddata", "cultdata", "articles",
-        "artsourc", "specimen", "batches", "spechist", "styles", "specstyl", "spevents", "potfills",
-        "origins", "picheads", "gardpics", "paths", "photogrs", "locatns", "wpfoldrs", "photoset",
-        "artap1", "plantpic", "wsgapics", "wsplpics", "picdets", "keepthumbs", "labldata",
-        "labelcds", "wpheds", "wpagdets", "wpdets", "wpurls", "cultures", "contlist", "pots",
-        "pottypes", "multipot", "potpics", "artpindx", "artap2", "artcats", "arttops", "revudivs",
+        "grconfig", "plantgrp", "ssptypes", "phototyp", "tasks",    "taskheds",   "taskdats", "tasktodo",
+        "taskbtch", "settings", "sprevens", "sprees",   "plants",   "gendata",    "specdata", "families",
+        "genstru",  "synonyms", "conds",    "condclas", "prefs",    "plprefs",    "careplan", "gnareas",
+        "gardens",  "gardener", "reviews",  "revucds",  "catalogs", "conddata",   "cultdata", "articles",
+        "artsourc", "specimen", "batches",  "spechist", "styles",   "specstyl",   "spevents", "potfills",
+        "origins",  "picheads", "gardpics", "paths",    "photogrs", "locatns",    "wpfoldrs", "photoset",
+        "artap1",   "plantpic", "wsgapics", "wsplpics", "picdets",  "keepthumbs", "labldata", "labelcds",
+        "wpheds",   "wpagdets", "wpdets",   "wpurls",   "cultures", "contlist",   "pots",     "pottypes",
+        "multipot", "potpics",  "artpindx", "artap2",   "artcats",  "arttops",    "revudivs",
     };
     for (const char* t : program) {
         const TableDef* d = reg.table(t);

@@ -157,8 +157,8 @@ TEST(Database, WritesTrimTextAndEnforceWidths)
     TempFolder tmp;
     const auto reg = layout();
     auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
-    const qint64 r = db->insert("plants", {{"genus", "Acer   "}, {"height", 12.345}, {"agm", true},
-                                           {"added", QDate(2024, 5, 1)}});
+    const qint64 r = db->insert(
+        "plants", {{"genus", "Acer   "}, {"height", 12.345}, {"agm", true}, {"added", QDate(2024, 5, 1)}});
     EXPECT_EQ(db->scalar("SELECT genus FROM plants WHERE recno = ?", {r}).toString(), "Acer");
     EXPECT_DOUBLE_EQ(db->scalar("SELECT height FROM plants WHERE recno = ?", {r}).toDouble(), 12.35);
     EXPECT_EQ(db->scalar("SELECT agm FROM plants WHERE recno = ?", {r}).toInt(), 1);
@@ -343,7 +343,10 @@ TEST(Database, CaseFoldedIndexServesPrefixScans)
     const QString lo = mb::text::foldKey("ac");
     const QString sql = "SELECT count(*) FROM plants WHERE mupper(genus) >= ? AND mupper(genus) < ?";
     EXPECT_EQ(db->scalar(sql, {lo, mb::text::prefixUpperBound(lo)}).toInt(), 3);
-    EXPECT_EQ(db->scalar(sql, {QString::fromUtf8("Ä"), mb::text::prefixUpperBound(QString::fromUtf8("Ä"))}).toInt(), 1);
+    EXPECT_EQ(
+        db->scalar(sql, {QString::fromUtf8("Ä"), mb::text::prefixUpperBound(QString::fromUtf8("Ä"))}).toInt(),
+        1);
     const auto plan = db->rows("EXPLAIN QUERY PLAN " + sql, {lo, lo});
-    EXPECT_TRUE(plan.last().last().toString().contains("plants_genus")) << plan.last().last().toString().toStdString();
+    EXPECT_TRUE(plan.last().last().toString().contains("plants_genus"))
+        << plan.last().last().toString().toStdString();
 }

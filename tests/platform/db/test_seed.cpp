@@ -35,8 +35,7 @@ TEST_F(SeedTest, LoadsValuesWithEscapesLogicalsAndDefaults)
 {
     const QString text = QString::fromUtf8("name\tnotes\tkeep\tqty\tpic\r\n"
                                            "Åsa\tone\\ttwo\\nthree \\\\ four\tT\t12\t") +
-                         QString::fromLatin1(QByteArray("PNG").toBase64()) +
-                         "\n\nPlain\t\tno\t\t\n";
+                         QString::fromLatin1(QByteArray("PNG").toBase64()) + "\n\nPlain\t\tno\t\t\n";
     EXPECT_EQ(loadSeedText(*db, "things", text, "things.tsv"), 2);
     const auto rows = db->rows("SELECT name, notes, keep, qty, pic FROM things ORDER BY recno");
     ASSERT_EQ(rows.size(), 2);
@@ -109,7 +108,8 @@ TEST(ShippedSeed, LoadsIntoNewDatabases)
     auto data = Database::open(tmp.file("marrowby.sqlite"), Location::User, {.create = true});
     EXPECT_GT(loadSeedFolder(*data, kNewDatabaseSeed), 0);
     QStringList codes;
-    for (const auto& r : data->rows("SELECT culturecd FROM cultures WHERE culturede LIKE '*%' ORDER BY recno"))
+    for (const auto& r :
+         data->rows("SELECT culturecd FROM cultures WHERE culturede LIKE '*%' ORDER BY recno"))
         codes << r[0].toString();
     EXPECT_EQ(codes.join(""), QString::fromUtf8("*_@£-$^/\\~"));
     EXPECT_EQ(data->scalar("SELECT phototyp FROM phototyp WHERE maintyp <> 0").toString(), "jpg");

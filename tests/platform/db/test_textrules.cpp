@@ -11,12 +11,9 @@ TEST(TextRules, PlainAndKeyComparisons)
         const char* right;
         bool plain, key, equal;
     } cases[] = {
-        {"Acer", "Ac", true, true, false},
-        {"Acer", "", true, true, false},
-        {"Acer", "acer", false, true, true},
-        {"Acer   ", "Acer", true, true, true},
-        {"Acer", "Acer   ", false, true, true},
-        {"Ac", "Acer", false, false, false},
+        {"Acer", "Ac", true, true, false},        {"Acer", "", true, true, false},
+        {"Acer", "acer", false, true, true},      {"Acer   ", "Acer", true, true, true},
+        {"Acer", "Acer   ", false, true, true},   {"Ac", "Acer", false, false, false},
         {"straße", "STRASSE", false, true, true}, // Unicode upper case folds ß to SS
         {"émile", "ÉM", false, true, false},
     };

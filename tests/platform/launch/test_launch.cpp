@@ -32,7 +32,8 @@ TEST(Launch, ArgumentsReachTheProgramAsTheyAreWithNoShell)
     // Were a shell involved, the ; would run a second command and $HOME expand.
     const QString odd = QStringLiteral("rose; touch pwned $HOME `id`.txt");
     ProcessLauncher launcher;
-    const mb::LaunchResult r = launcher.start(QStringLiteral("touch"), {QStringLiteral("--"), odd}, tmp.path());
+    const mb::LaunchResult r =
+        launcher.start(QStringLiteral("touch"), {QStringLiteral("--"), odd}, tmp.path());
     ASSERT_TRUE(r.started) << r.error.toStdString();
     EXPECT_GT(r.pid, 0);
     ASSERT_TRUE(appears(tmp.file(odd)));

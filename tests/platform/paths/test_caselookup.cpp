@@ -17,8 +17,8 @@ struct Photos {
     TempFolder tmp;
     Photos()
     {
-        for (const char* f : {"Photos/2019/img_0001.jpg", "Photos/2019/IMG_0002.JPG", "Photos/2019/Img_0002.jpg",
-                              "Photos/2019/Straße.jpg", "Photos/Notes.txt"})
+        for (const char* f : {"Photos/2019/img_0001.jpg", "Photos/2019/IMG_0002.JPG",
+                              "Photos/2019/Img_0002.jpg", "Photos/2019/Straße.jpg", "Photos/Notes.txt"})
             tmp.write(f, "x");
     }
     QString at(const QString& rel) const { return tmp.path() + '/' + rel; }
@@ -83,7 +83,9 @@ TEST(CaseLookup, AFolderIsReadOnceAndReadAgainWhenItChanged)
         p.tmp.write(QStringLiteral("Photos/2019/dsc_%1.jpg").arg(i, 4, 10, QChar('0')), "x");
     CaseFinder finder;
     for (int i = 0; i < 50; ++i)
-        ASSERT_FALSE(finder.find(p.tmp.path(), {"PHOTOS", "2019", QStringLiteral("DSC_%1.JPG").arg(i, 4, 10, QChar('0'))})
+        ASSERT_FALSE(finder
+                         .find(p.tmp.path(),
+                               {"PHOTOS", "2019", QStringLiteral("DSC_%1.JPG").arg(i, 4, 10, QChar('0'))})
                          .isEmpty());
     EXPECT_EQ(finder.folderReads(), 2) << "the base and 2019 once each";
 
@@ -99,7 +101,8 @@ TEST(CaseLookup, AFolderIsReadOnceAndReadAgainWhenItChanged)
     // A folder renamed to another case since.
     ASSERT_TRUE(QDir().rename(p.at("Photos"), p.at("PHOTOS_")));
     ASSERT_TRUE(QDir().rename(p.at("PHOTOS_"), p.at("photos")));
-    EXPECT_EQ(finder.find(p.tmp.path(), {"Photos", "2019", "IMG_0002.JPG"}), p.at("photos/2019/IMG_0002.JPG"));
+    EXPECT_EQ(finder.find(p.tmp.path(), {"Photos", "2019", "IMG_0002.JPG"}),
+              p.at("photos/2019/IMG_0002.JPG"));
 }
 
 TEST(CaseLookup, KeepsNoMoreFoldersThanAsked)

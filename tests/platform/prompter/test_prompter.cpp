@@ -73,47 +73,36 @@ TEST(ScriptedPrompter, ReportsWhatTheScriptDidNotExpect)
         const char* failure; // empty: no failure
     };
     const Case cases[] = {
-        {"question with nothing scripted answers No",
-         [](ScriptedPrompter&) {},
-         [](ScriptedPrompter& p) { EXPECT_FALSE(p.askYesNo("Delete?")); },
-         "unexpected question"},
-        {"Yes/No/Cancel with nothing scripted answers Cancel",
-         [](ScriptedPrompter&) {},
+        {"question with nothing scripted answers No", [](ScriptedPrompter&) {},
+         [](ScriptedPrompter& p) { EXPECT_FALSE(p.askYesNo("Delete?")); }, "unexpected question"},
+        {"Yes/No/Cancel with nothing scripted answers Cancel", [](ScriptedPrompter&) {},
          [](ScriptedPrompter& p) {
-             EXPECT_EQ(p.ask("Save?", "Warning", Icon::Question, Buttons::YesNoCancel, Answer::Yes), Answer::Cancel);
+             EXPECT_EQ(p.ask("Save?", "Warning", Icon::Question, Buttons::YesNoCancel, Answer::Yes),
+                       Answer::Cancel);
          },
          "unexpected question"},
-        {"message while messages are not allowed",
-         [](ScriptedPrompter& p) { p.setMessagesAllowed(false); },
-         [](ScriptedPrompter& p) { p.warn("Oops"); },
-         "unexpected message \"Warning\": Oops"},
+        {"message while messages are not allowed", [](ScriptedPrompter& p) { p.setMessagesAllowed(false); },
+         [](ScriptedPrompter& p) { p.warn("Oops"); }, "unexpected message \"Warning\": Oops"},
         {"scripted message is allowed although messages are not",
          [](ScriptedPrompter& p) {
              p.setMessagesAllowed(false);
              p.expectMessage("READ ONLY");
          },
-         [](ScriptedPrompter& p) { p.warn("This database is READ ONLY"); },
-         ""},
-        {"message text differs from the script",
-         [](ScriptedPrompter& p) { p.expectMessage("READ ONLY"); },
-         [](ScriptedPrompter& p) { p.warn("Saved"); },
-         "expected a message containing \"READ ONLY\""},
-        {"a dialog where the script has a question",
-         [](ScriptedPrompter& p) { p.answer(Answer::Yes); },
+         [](ScriptedPrompter& p) { p.warn("This database is READ ONLY"); }, ""},
+        {"message text differs from the script", [](ScriptedPrompter& p) { p.expectMessage("READ ONLY"); },
+         [](ScriptedPrompter& p) { p.warn("Saved"); }, "expected a message containing \"READ ONLY\""},
+        {"a dialog where the script has a question", [](ScriptedPrompter& p) { p.answer(Answer::Yes); },
          [](ScriptedPrompter& p) {
              EXPECT_EQ(p.openFile("Choose a photo", "/tmp", "*.jpg"), std::nullopt);
              EXPECT_TRUE(p.askYesNo("Go on?")) << "the answer stays for its question";
              p.verifyDone();
          },
          "the script expects a question next"},
-        {"a scripted answer never asked for",
-         [](ScriptedPrompter& p) { p.answer(Answer::Yes, "Delete"); },
+        {"a scripted answer never asked for", [](ScriptedPrompter& p) { p.answer(Answer::Yes, "Delete"); },
          [](ScriptedPrompter& p) { EXPECT_FALSE(p.verifyDone()); },
          "scripted question containing \"Delete\" was never shown"},
-        {"a cancelled file dialog gives nothing",
-         [](ScriptedPrompter& p) { p.answerOpenFile(std::nullopt); },
-         [](ScriptedPrompter& p) { EXPECT_EQ(p.openFile("Choose", {}, {}), std::nullopt); },
-         ""},
+        {"a cancelled file dialog gives nothing", [](ScriptedPrompter& p) { p.answerOpenFile(std::nullopt); },
+         [](ScriptedPrompter& p) { EXPECT_EQ(p.openFile("Choose", {}, {}), std::nullopt); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +188,8 @@ TEST(QtPrompter, QuestionShowsTheSystemIconAndDefaultsToNo)
             box->defaultButton()->click();
         },
         &seen);
-    const Answer a = p.ask("Delete this plant?\rIt has 3 specimens", "Warning", Icon::Exclamation, Buttons::YesNo, Answer::No);
+    const Answer a = p.ask("Delete this plant?\rIt has 3 specimens", "Warning", Icon::Exclamation,
+                           Buttons::YesNo, Answer::No);
     ASSERT_TRUE(seen);
     EXPECT_EQ(a, Answer::No);
     EXPECT_EQ(icon, QMessageBox::Warning);

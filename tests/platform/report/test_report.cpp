@@ -29,7 +29,8 @@ mb::Report cultureReport(int rows)
     r.title = QStringLiteral("Culture report");
     r.columns = {QStringLiteral("Plant"), QStringLiteral("Requirement"), QStringLiteral("Grade")};
     for (int i = 0; i < rows; ++i)
-        r.rows.append({QStringLiteral("Acer palmatum %1").arg(i), QStringLiteral("Soil"), QStringLiteral("Acid")});
+        r.rows.append(
+            {QStringLiteral("Acer palmatum %1").arg(i), QStringLiteral("Soil"), QStringLiteral("Acid")});
     return r;
 }
 

@@ -65,12 +65,12 @@ TEST(DriveTable, LettersGoToTheSystemDiskThenFixedRemovableAndCdsInAStableOrder)
 TEST(DriveTable, ExplicitLettersFollowTheirVolumeOrFolderAndAreKeptWhenAbsent)
 {
     const QVector<DriveMapping> mapped{
-        {'p', "abcd1234", {}},                          // the card, wherever it is mounted
-        {'K', "DEADBEEF", {}},                          // a disk that is not attached
-        {'C', "1A2B3C4D", "/home/anne/winC"},           // an old Windows disk copied here
-        {'W', {}, "/home/anne/work"},                   // a folder letter without a serial of its own
-        {'P', "22223333", {}},                          // a second mapping of one letter is ignored
-        {'1', "22223333", {}},                          // not a letter
+        {'p', "abcd1234", {}},                // the card, wherever it is mounted
+        {'K', "DEADBEEF", {}},                // a disk that is not attached
+        {'C', "1A2B3C4D", "/home/anne/winC"}, // an old Windows disk copied here
+        {'W', {}, "/home/anne/work"},         // a folder letter without a serial of its own
+        {'P', "22223333", {}},                // a second mapping of one letter is ignored
+        {'1', "22223333", {}},                // not a letter
     };
     const DriveTable t(machine(), mapped);
     EXPECT_EQ(letters(t), "C=/home/anne/winC D=/ E=/data F=/srv/data G=/media/anne/CD K=- "
@@ -80,12 +80,8 @@ TEST(DriveTable, ExplicitLettersFollowTheirVolumeOrFolderAndAreKeptWhenAbsent)
         const char* letter;
         QString serial;
     } cases[] = {
-        {"P", "ABCD1234"},
-        {"K", kNoVolume}, // like an empty card reader
-        {"C", "1A2B3C4D"},
-        {"D", "0F3E2B1A"},
-        {"W", serialFromText("/home/anne/work")},
-        {"Q", kNoVolume},
+        {"P", "ABCD1234"}, {"K", kNoVolume}, // like an empty card reader
+        {"C", "1A2B3C4D"}, {"D", "0F3E2B1A"}, {"W", serialFromText("/home/anne/work")}, {"Q", kNoVolume},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiskSerial(t, c.letter), c.serial) << c.letter;
@@ -110,7 +106,8 @@ TEST(DriveTable, DiskSerialOfLetterFormsTheCurrentDriveAndUnreadyVolumes)
         EXPECT_EQ(DiskSerial(t, c.letter), c.serial) << c.letter;
     EXPECT_EQ(DiskSerial(t, "", "/srv/data/photos"), "7D2C9E10");
     EXPECT_EQ(DiskSerial(t, "", "/home/anne"), "0F3E2B1A");
-    EXPECT_EQ(DiskSerial(t, "", "/srv/database"), "0F3E2B1A") << "a folder only shares a name prefix with /srv/data";
+    EXPECT_EQ(DiskSerial(t, "", "/srv/database"), "0F3E2B1A")
+        << "a folder only shares a name prefix with /srv/data";
 }
 
 TEST(DriveTable, ShareRootsAnswerOnlyWhenReady)
@@ -160,7 +157,7 @@ TEST(DriveTable, GetSerialWalksTheShareFromItsServerDown)
         {"\\\\files\\photos\\2020\\", kNoAnswer},
         {"\\\\nas\\photos\\2020\\", "99990000"},
         {"\\\\box\\pics\\x\\", "B0B0B0B0"}, // the first that answers
-        {"\\\\nas", kNoAnswer},              // no third backslash
+        {"\\\\nas", kNoAnswer},             // no third backslash
         {"E:\\Photos\\", "7D2C9E10"},
         {"q:\\x", kNoVolume},
     };
@@ -186,9 +183,8 @@ TEST(DriveTable, AHangingProbeIsGivenUpAndNotAskedAgainWhileItHangs)
 
     EXPECT_TRUE(probeReady("/fake/quick", std::chrono::seconds(30), [](const QString&) { return true; }));
     EXPECT_FALSE(probeReady("/fake/no", std::chrono::seconds(30), [](const QString&) { return false; }));
-    EXPECT_FALSE(probeReady("/fake/throws", std::chrono::seconds(30), [](const QString&) -> bool {
-        throw std::runtime_error("gone");
-    }));
+    EXPECT_FALSE(probeReady("/fake/throws", std::chrono::seconds(30),
+                            [](const QString&) -> bool { throw std::runtime_error("gone"); }));
 }
 
 TEST(DriveTable, ScanOfAFakeSystemWithAHangingShare)
@@ -225,7 +221,8 @@ TEST(DriveTable, ScanOfAFakeSystemWithAHangingShare)
     EXPECT_EQ(DiskSerial(t, "D"), "ABCD1234");
     EXPECT_EQ(t.drive('D')->type, DriveType::Removable);
     EXPECT_EQ(getnwSerialNO(t, "\\\\nas\\Photos\\"), kNoAnswer) << "the hanging share is not ready";
-    EXPECT_EQ(getnwSerialNO(t, "\\\\nas\\music\\"), serialFromText("\\\\nas\\music\\")) << "found through gvfs";
+    EXPECT_EQ(getnwSerialNO(t, "\\\\nas\\music\\"), serialFromText("\\\\nas\\music\\"))
+        << "found through gvfs";
     EXPECT_NE(DiskSerial(t, "X"), kNoVolume);
     EXPECT_EQ(DiskSerial(t, "Y"), kNoVolume);
 }

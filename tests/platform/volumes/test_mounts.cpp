@@ -48,7 +48,7 @@ TEST(Mounts, NetworkSourcesAsShareRoots)
         {"cifs", "//nas/Photos/2019/", "\\\\nas\\Photos\\2019\\"},
         {"smb3", "\\\\nas\\music", "\\\\nas\\music\\"},
         {"nfs4", "files:/export/pics", "\\\\files\\export\\pics\\"},
-        {"nfs", "files:/", ""},   // a server without a share
+        {"nfs", "files:/", ""}, // a server without a share
         {"cifs", "//nas", ""},
         {"nfs", "[fe80::1]:/x", ""},
         {"fuse.sshfs", "anne@host:/srv", ""}, // network, but no share root
@@ -144,13 +144,15 @@ TEST(Mounts, RootIsAlwaysAVolumeAndAMissingTableGivesNone)
 
 TEST(Mounts, GvfsEntriesThatAreShares)
 {
-    const QVector<Volume> v = gvfsShares("/run/user/1000/gvfs", {"smb-share:server=nas,share=music",
-                                                                 "smb-share:domain=HOME,server=nas,share=my%2cpics,user=anne",
-                                                                 "sftp:host=box", "smb-share:server=nas"});
+    const QVector<Volume> v =
+        gvfsShares("/run/user/1000/gvfs", {"smb-share:server=nas,share=music",
+                                           "smb-share:domain=HOME,server=nas,share=my%2cpics,user=anne",
+                                           "sftp:host=box", "smb-share:server=nas"});
     ASSERT_EQ(v.size(), 2);
     EXPECT_EQ(v[0].shareRoot, "\\\\nas\\music\\");
     EXPECT_EQ(v[0].mountPoint, "/run/user/1000/gvfs/smb-share:server=nas,share=music");
     EXPECT_EQ(v[0].type, DriveType::Network);
     EXPECT_EQ(v[1].shareRoot, "\\\\nas\\my,pics\\");
-    EXPECT_EQ(v[0].serial, serialFromText("\\\\NAS\\MUSIC\\")) << "a share has one serial however it is mounted";
+    EXPECT_EQ(v[0].serial, serialFromText("\\\\NAS\\MUSIC\\"))
+        << "a share has one serial however it is mounted";
 }

@@ -27,8 +27,8 @@ TEST(Serial, DerivedFromEveryFormOfVolumeId)
         const char* id;
         QString serial;
     } cases[] = {
-        {"ABCD-1234", "ABCD1234"},                            // FAT: the serial itself
-        {"abcd-1234", "ABCD1234"},                            // exFAT as some tools write it
+        {"ABCD-1234", "ABCD1234"}, // FAT: the serial itself
+        {"abcd-1234", "ABCD1234"}, // exFAT as some tools write it
         {"ABCD1234", "ABCD1234"},
         {"5E8CA8F58CA8CA5F", "8CA8CA5F"},                     // NTFS: low 32 bits
         {"0f3e2b1a-aaaa-bbbb-cccc-123456789abc", "0F3E2B1A"}, // ext4 and the like: time_low

@@ -37,7 +37,8 @@ struct LauncherTest : ScreenTest {
     }
     void line(int seq, const QString& text, const QString& prog, bool separator = false)
     {
-        system->insert("nodefile", {{"seq", seq}, {"otext", text}, {"progname", prog}, {"mulinenext", separator}});
+        system->insert("nodefile",
+                       {{"seq", seq}, {"otext", text}, {"progname", prog}, {"mulinenext", separator}});
     }
     void menuOfThreePads()
     {
@@ -64,7 +65,8 @@ struct LauncherTest : ScreenTest {
         QMenu* menu = w.popup(popup);
         QAction* action = w.line(popup, bar);
         ASSERT_TRUE(menu && action) << popup.toStdString() << " " << bar;
-        QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(menu->menuAction()).center());
+        QTest::mouseClick(w.menuBar(), Qt::LeftButton, {},
+                          w.menuBar()->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         processEvents();
@@ -98,8 +100,8 @@ TEST_F(LauncherTest, ALineStartsOurProgramBesideTheLauncherWithTheFolders)
     pick(w, "POPFILE", 2);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].program, tmp.file("bin/ZK629"));
-    EXPECT_EQ(launcher.calls[0].arguments,
-              (QStringList{"--program-folder", settings.programFolder, "--database", settings.databaseFolder}));
+    EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"--program-folder", settings.programFolder,
+                                                        "--database", settings.databaseFolder}));
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
     EXPECT_TRUE(w.isVisible());
 }

@@ -34,8 +34,8 @@ protected:
     SessionTest();
 
     TempFolder tmp;
-    QString programFolder;   // holds system.sqlite
-    QString databaseFolder;  // holds marrowby.sqlite
+    QString programFolder;  // holds system.sqlite
+    QString databaseFolder; // holds marrowby.sqlite
     Session session;
 };
 
