@@ -174,7 +174,7 @@ int fillMasterDatabase(const db::Database& m)
 {
     db::Transaction tx(m);
     db::loadSeedFolder(m, db::kNewDatabaseSeed);
-    for (const char* t : {"families", "gendata", "specdata", "plants"}) {
+    for (const char* t : {"families", "gendata", "specdata", "genstru", "plants"}) {
         const QString table = QString::fromLatin1(t);
         db::loadSeedFile(m, table, db::kDemoSeed + '/' + table + QStringLiteral(".tsv"));
     }
@@ -188,8 +188,12 @@ int fillMasterDatabase(const db::Database& m)
         genera.insert(r[0].toString().toUpper(), r[1].toLongLong());
     QHash<QString, qint64> species;
     QHash<qint64, qint64> lastSpecies;
-    for (const auto& r : m.rows(QStringLiteral("SELECT genuscd, speciescd, species FROM specdata"))) {
-        species.insert(speciesKey(r[0].toLongLong(), r[2].toString()), r[1].toLongLong());
+    // A division's row has a blank species too; the lowest code, 1, is the blank species.
+    for (const auto& r : m.rows(QStringLiteral(
+             "SELECT genuscd, speciescd, species FROM specdata ORDER BY genuscd, speciescd"))) {
+        const QString key = speciesKey(r[0].toLongLong(), r[2].toString());
+        if (!species.contains(key))
+            species.insert(key, r[1].toLongLong());
         lastSpecies[r[0].toLongLong()] = std::max(lastSpecies.value(r[0].toLongLong()), r[1].toLongLong());
     }
     qint64 nextFamily = m.nextKey(QStringLiteral("families"), QStringLiteral("famno"));
