@@ -2,6 +2,7 @@
 
 #include "frame/Captions.h"
 #include "frame/FormList.h"
+#include "platform/clock/Clock.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,11 +32,13 @@ struct FrameMemory {
 };
 
 // What every screen is given: the session, the one prompter, the way to open
-// child screens. One context lives as long as the program.
+// child screens, the clock its timers run on. One context lives as long as
+// the program.
 struct ScreenContext {
     Session& session;
     Prompter& prompter;
     ScreenOpener& opener;
+    Clock& clock = systemClock();
     FrameMemory memory = {};
 };
 

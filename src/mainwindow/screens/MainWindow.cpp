@@ -46,7 +46,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,10 +116,7 @@ MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWid
     listOptions.prefs = mainwindow::getPREFS(s);
     listOptions.photos = mainwindow::PhotoFilter::All;
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("pictimer"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, guarded([this] { timerFired(); }));
+    timer_ = context.clock.timer(guarded([this] { timerFired(); }));
 
     build();
     if (services_.attach)

@@ -23,7 +23,6 @@ class QPushButton;
 class QRect;
 class QSpinBox;
 class QTabWidget;
-class QTimer;
 
 namespace mb {
 
@@ -321,7 +320,7 @@ public:
     // Re-arms a toolbar (doagain): offdoing cleared; with toolbars switched
     // off the timer stops, otherwise `code` runs 150 ms later.
     void doagain(const QString& code);
-    QTimer* pictimer() const { return timer_; }
+    Timer* pictimer() const { return timer_.get(); }
     // Runs when the timer fires with a code no shared piece knows (toolbar
     // codes and the like, of the commands that come later).
     std::function<void(const QString& code)> onTimerCode;
@@ -379,7 +378,7 @@ private:
     QWidget* spreesPage_ = nullptr;
     PhotoPane* photoPane_ = nullptr;
     PlantDetails* details_ = nullptr;
-    QTimer* timer_ = nullptr;
+    std::unique_ptr<Timer> timer_;
     QPushButton* goAuto_ = nullptr;
     QSpinBox* slideSecs_ = nullptr;
     QCheckBox* balloons_ = nullptr;

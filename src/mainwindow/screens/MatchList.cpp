@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -62,12 +61,9 @@ void MatchRowsModel::append(const MatchRows& rows)
     endInsertRows();
 }
 
-MatchList::MatchList(QWidget* window)
-    : QListView(window), model_(new MatchRowsModel(this)), more_(new QTimer(this))
+MatchList::MatchList(QWidget* window, Clock& clock)
+    : QListView(window), model_(new MatchRowsModel(this)), more_(clock.timer([this] { readMore(); }))
 {
-    more_->setSingleShot(true);
-    more_->setInterval(0);
-    connect(more_, &QTimer::timeout, this, [this] { readMore(); });
     setObjectName(QStringLiteral("arx"));
     setModel(model_);
     setUniformItemSizes(true);
@@ -81,11 +77,16 @@ MatchList::MatchList(QWidget* window)
     });
 }
 
-MatchList& MatchList::of(QWidget* window)
+MatchList& MatchList::of(Screen* window)
+{
+    return of(window, window->context().clock);
+}
+
+MatchList& MatchList::of(QWidget* window, Clock& clock)
 {
     if (auto* existing = window->findChild<MatchList*>(QStringLiteral("arx"), Qt::FindDirectChildrenOnly))
         return *existing;
-    return *new MatchList(window);
+    return *new MatchList(window, clock);
 }
 
 void MatchList::setRows(const QString& mode, MatchRows rows)
@@ -104,7 +105,7 @@ void MatchList::setFeed(const QString& mode, std::unique_ptr<CultivarMatches> fe
     setRows(mode, feed->next(kFirstPage));
     if (!feed->atEnd()) {
         feed_ = std::move(feed);
-        more_->start();
+        more_->start(0);
     }
 }
 
@@ -116,7 +117,7 @@ void MatchList::readMore()
     if (feed_->atEnd())
         feed_.reset();
     else
-        more_->start();
+        more_->start(0);
 }
 
 void MatchList::readAll()

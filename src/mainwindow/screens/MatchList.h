@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/screens/MatchLookup.h"
+#include "platform/clock/Clock.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -12,11 +13,11 @@
 
 class QGroupBox;
 class QRadioButton;
-class QTimer;
 
 namespace mb {
 
 class MainWindow;
+class Screen;
 
 // Modes of the match list (ctrlInUse) that the Gardens page fills.
 inline constexpr char kMatchCultivar[] = "H"; // cultivar box: rows of plants
@@ -59,10 +60,12 @@ class MatchList : public QListView {
     Q_OBJECT
 public:
     // `window` is the main window: the list stands over it, not on a page.
-    explicit MatchList(QWidget* window);
+    // Later pages are read on `clock`.
+    MatchList(QWidget* window, Clock& clock);
 
-    // The window's list, made on first use.
-    static MatchList& of(QWidget* window);
+    // The window's list, made on first use (on the window's clock).
+    static MatchList& of(Screen* window);
+    static MatchList& of(QWidget* window, Clock& clock);
 
     // Rows read at a keystroke; the rest follow a page at a time while the
     // window is idle, so typing never waits for a long list.
@@ -103,7 +106,7 @@ private:
     MatchRowsModel* model_;
     QString mode_;
     std::unique_ptr<CultivarMatches> feed_;
-    QTimer* more_;
+    std::unique_ptr<Timer> more_;
 };
 
 // The plant of the user's database that a cultivar row names: the row's own

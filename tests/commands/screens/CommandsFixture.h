@@ -4,8 +4,6 @@
 #include "commands/screens/WindowCommands.h"
 #include "mainwindow/screens/MainWindowFixture.h"
 
-#include <QElapsedTimer>
-
 #include <memory>
 
 namespace mb::test {
@@ -79,21 +77,20 @@ protected:
                 return it->args;
         return {};
     }
-    // Lets the window's timer run until `name` has been opened `times` times
-    // in all; false when it had not after a few seconds.
+    // Steps the clock timer by timer until `name` has been opened `times`
+    // times in all; false when no timer is left to bring it.
     bool waitForOpened(const QString& name, int times = 1)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (openedCount(name) < times && clock.elapsed() < 5000)
-            QTest::qWait(20);
         processEvents();
+        while (openedCount(name) < times && clock.fireNext()) {
+        }
         return openedCount(name) >= times;
     }
-    // Lets the timer run long enough for every job armed to have run.
+    // Runs every job armed, and those they arm, to the end.
     void settle()
     {
-        QTest::qWait(400);
+        processEvents();
+        EXPECT_TRUE(clock.runUntilIdle()) << "a timer re-arms for ever";
         processEvents();
     }
 };

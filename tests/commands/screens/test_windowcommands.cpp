@@ -60,7 +60,10 @@ TEST_F(ToolbarTest, ALineClickOpensItsToolbarAndClickTwiceWaitsForTheSecondClick
     EXPECT_EQ(openedCount("ZK100S70"), 0) << "the first click only shows the plant";
     EXPECT_EQ(w.editrecno, recnoOf(102));
     clickPlant("GPLTSx", "Rosa");
-    ASSERT_TRUE(waitForOpened("ZK100S70"));
+    clock.advance(149);
+    EXPECT_EQ(openedCount("ZK100S70"), 0) << "the plant toolbar comes 150 ms after the click";
+    clock.advance(1);
+    ASSERT_EQ(openedCount("ZK100S70"), 1);
     QVariantMap a = lastArgs("ZK100S70");
     EXPECT_EQ(a.value("recno").toLongLong(), recnoOf(102));
     // Docked just below the garden-area box, 10 pixels inside the page frame's right edge.
@@ -74,7 +77,10 @@ TEST_F(ToolbarTest, ALineClickOpensItsToolbarAndClickTwiceWaitsForTheSecondClick
     // A specimen line opens its toolbar at the first click, for its specimen.
     clickPlant("GPLTSx", "Acer palmatum");
     clickPlant("GPLTSx", "B1 x");
-    ASSERT_TRUE(waitForOpened("ZK100S69"));
+    clock.advance(49);
+    EXPECT_EQ(openedCount("ZK100S69"), 0) << "the specimen toolbar comes 50 ms after the click";
+    clock.advance(1);
+    ASSERT_EQ(openedCount("ZK100S69"), 1);
     a = lastArgs("ZK100S69");
     EXPECT_EQ(a.value("recno").toLongLong(), b1);
     EXPECT_EQ(a.value("page").toInt(), 2);

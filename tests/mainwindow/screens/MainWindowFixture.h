@@ -35,7 +35,7 @@ protected:
     RecordingLinkOpener links;
     RecordingLauncher launcher;
     std::shared_ptr<const volumes::DriveTable> drives = std::make_shared<volumes::DriveTable>();
-    ScreenContext ctx{session, prompter, opener};
+    ScreenContext ctx{session, prompter, opener, clock};
     NullBrowserView* browser = nullptr; // the window's embedded browser
     std::unique_ptr<MainWindow> window;
 

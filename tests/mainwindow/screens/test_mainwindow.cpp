@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, TheAddingMethodMenuSetsThePreferenceAndAddsByIt)
 TEST_F(MainWindowTest, AScreenOfALaterPartIsToldAsNotAvailableAndTheWindowGoesOn)
 {
     ScreenRegistry registry;
-    ScreenContext real{session, prompter, registry};
+    ScreenContext real{session, prompter, registry, clock};
     ASSERT_TRUE(start().ok);
     MainWindowServices services;
     services.menu = &menu;

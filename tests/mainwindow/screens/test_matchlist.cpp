@@ -166,8 +166,8 @@ TEST_F(MatchLookupTest, TheListShowsTheFirstPageAtOnceAndReadsTheRestWhileIdle)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    MatchList& list = MatchList::of(&window);
-    EXPECT_EQ(&MatchList::of(&window), &list) << "one list for the window";
+    MatchList& list = MatchList::of(&window, clock);
+    EXPECT_EQ(&MatchList::of(&window, clock), &list) << "one list for the window";
     QSignalSpy picks(&list, &MatchList::picked);
 
     list.setFeed(QStringLiteral("H"),
@@ -177,8 +177,7 @@ TEST_F(MatchLookupTest, TheListShowsTheFirstPageAtOnceAndReadsTheRestWhileIdle)
     EXPECT_FALSE(list.complete());
     EXPECT_EQ(list.geometry(), QRect(20, 130, 300, 170)) << "directly above the box";
     EXPECT_EQ(list.chosenRow(), 0);
-    for (int i = 0; i < 10 && !list.complete(); ++i)
-        processEvents();
+    clock.advance(0);
     EXPECT_TRUE(list.complete());
     EXPECT_EQ(list.rows().size(), 260);
     EXPECT_EQ(list.rows().last().text, QStringLiteral("' Zz 259' (in Acer x)"));

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "platform/prompter/ScriptedPrompter.h"
+#include "support/ManualClock.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -18,13 +19,15 @@ namespace mb::test {
 
 // Screen tests run in one mb::Application (offscreen) made by the harness's
 // main(). A fixture gets a scripted prompter whose unexpected prompts, and
-// scripted steps left unused at the end, fail the running test.
+// scripted steps left unused at the end, fail the running test, and a clock
+// for the screens' timers that stands still until the test steps it.
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest();
     void TearDown() override;
 
     ScriptedPrompter prompter;
+    ManualClock clock;
 };
 
 // Adds a temporary program folder and database folder, each with a database
