@@ -40,10 +40,29 @@ char ansiOf(char16_t c)
 
 QByteArray toAnsi(const QString& text)
 {
+    // Composed first, so a decomposed "é" is the one letter the code page has.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out.append(ansiOf(c.unicode()));
+    out.reserve(composed.size());
+    for (const char32_t c : composed.toUcs4()) {
+        const char a = c <= 0xFFFF ? ansiOf(char16_t(c)) : '?';
+        if (a != '?' || c == U'?') {
+            out.append(a);
+            continue;
+        }
+        // A letter the code page lacks falls back to its base letters ("Ō" is
+        // "O", "ﬁ" is "fi"), its accents dropped; "?" only when nothing is left.
+        QByteArray base;
+        for (const QChar d : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD)) {
+            if (d.category() == QChar::Mark_NonSpacing || d.category() == QChar::Mark_Enclosing ||
+                d.category() == QChar::Mark_SpacingCombining)
+                continue;
+            const char b = ansiOf(d.unicode());
+            if (b != '?')
+                base.append(b);
+        }
+        out.append(base.isEmpty() ? QByteArray("?") : base);
+    }
     return out;
 }
 

@@ -41,7 +41,8 @@ private:
 };
 
 // Text in the Windows ANSI code page that dbf readers assume (language
-// driver 0x03); characters it has no place for become "?".
+// driver 0x03), composed first; a letter the code page lacks becomes its base
+// letter, and characters with no place and no base letter become "?".
 QByteArray toAnsi(const QString& text);
 
 } // namespace mb::mainwindow

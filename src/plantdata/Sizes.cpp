@@ -16,6 +16,16 @@ constexpr double kQuarterFoot = 76.2;
 constexpr double kInch = 25.4;
 constexpr double kQuarterInch = 6.35;
 
+// Beyond this the millimetres no longer fit the whole numbers the texts are
+// made from; no plant is a light year tall.
+constexpr double kLargestSize = 1e18;
+
+// A size that is no number, or too large to be one, counts as not given.
+double given(double size)
+{
+    return std::isfinite(size) && std::fabs(size) <= kLargestSize ? size : 0;
+}
+
 bool isImperial(QStringView uomsystem)
 {
     return uomsystem.startsWith(u'I');
@@ -26,6 +36,8 @@ bool isImperial(QStringView uomsystem)
 double roundHalfAway(double x)
 {
     const double a = std::fabs(x);
+    if (a >= 4503599627370496.0) // 2^52: every double from here on is whole
+        return x;
     const double r = std::floor(a + 0.5 + std::max(1.0, a) * 1e-11);
     return x < 0 && r != 0 ? -r : r;
 }
@@ -85,6 +97,8 @@ double quarterValue(double size, double unit, double quarter)
 
 QString cvsizes(double size1, double size2, QStringView uom, QStringView uomsystem)
 {
+    size1 = given(size1);
+    size2 = given(size2);
     const QStringView code = uom.trimmed();
     if (code.isEmpty())
         return {};
@@ -176,6 +190,8 @@ QString uomsetter(const Session& s, QStringView uom)
 EditNumbers NumsForEdit(double size1, double size2, QStringView uom)
 {
     EditNumbers n;
+    size1 = given(size1);
+    size2 = given(size2);
     const QStringView code = uom.trimmed();
     if (code.isEmpty() || size1 == 0 || size2 == 0)
         return n;
@@ -217,6 +233,7 @@ void NumsForEdit(Session& s, double size1, double size2, QStringView uom)
 
 double dectofract(double value)
 {
+    value = given(value);
     const double a = std::fabs(value);
     const double whole = std::floor(a);
     // The quarter thresholds are eighths, which doubles hold exactly.

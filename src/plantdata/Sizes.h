@@ -9,7 +9,8 @@ class Session;
 
 // Sizes are stored in millimetres with a two-letter, case-sensitive unit code
 // that records how they were entered: D decimals or Q quarters, then M metres,
-// C centimetres, m millimetres, F feet or I inches. Blank = no size.
+// C centimetres, m millimetres, F feet or I inches. Blank = no size. A size
+// that is not a finite number, or is beyond 10^18 mm, is read as 0 (not given).
 namespace mb::plantdata {
 
 // A stored range as text in the user's unit system (`uomsystem` "I" imperial,

@@ -97,6 +97,28 @@ TEST(Sizes, EdgeCases)
             << c.size1 << " " << c.size2 << " '" << c.uom << "' " << c.system;
 }
 
+TEST(Sizes, NoNumberOrBeyondAnyPlantIsNotGiven)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const SizeCase cases[] = {
+        {nan, nan, "DC", "M", "0cm"},     {inf, 450, "DC", "M", "0-45cm"},
+        {300, -inf, "DM", "M", "0.3-0m"}, {2e18, 2e18, "Dm", "M", "0mm"},
+        {-1e19, 300, "DF", "I", "0-1ft"}, {9.3e18, 9.3e18, "QI", "I", "in"},
+        {1e30, 1e30, "DC", "I", "0in"},   {1e18, 1e18, "Dm", "M", "1000000000000000000mm"},
+    };
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(str(cvsizes(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
+                  c.expected)
+            << c.size1 << " " << c.size2 << " " << c.uom << " " << c.system;
+
+    for (const double bad : {nan, inf, -inf, 5e18}) {
+        const EditNumbers n = NumsForEdit(bad, 300, u"DC");
+        EXPECT_EQ(n.edit1 + n.edit2 + n.mm1 + n.mm2, 0) << bad;
+        EXPECT_EQ(dectofract(bad), 0) << bad;
+    }
+}
+
 TEST(Sizes, SessionUnitSystem)
 {
     Session s;

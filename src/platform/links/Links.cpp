@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace mb {
 
@@ -46,8 +47,26 @@ QString linkRefusal(const QUrl& url)
         .arg(url.toDisplayString().left(200));
 }
 
-LinkResult openLink(LinkOpener& opener, const QUrl& url)
+QUrl safeMailto(const QUrl& url)
 {
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0 || !url.hasQuery())
+        return url;
+    static const QStringList kept{QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc"),
+                                  QStringLiteral("bcc")};
+    const QUrlQuery query(url);
+    QUrlQuery safe;
+    // Encoded both ways, so a value's own "&" or "=" stays inside it.
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyEncoded))
+        if (kept.contains(QUrl::fromPercentEncoding(key.toUtf8()).trimmed().toLower()))
+            safe.addQueryItem(key, value);
+    QUrl out = url;
+    out.setQuery(safe.isEmpty() ? QString() : safe.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return out;
+}
+
+LinkResult openLink(LinkOpener& opener, const QUrl& given)
+{
+    const QUrl url = safeMailto(given);
     LinkResult r;
     r.url = url;
     r.error = linkRefusal(url);

@@ -45,6 +45,12 @@ QUrl linkUrl(const QString& address);
 // no other programs' schemes. Gives the refusal, empty when allowed.
 QString linkRefusal(const QUrl& url);
 
+// A mail address as it may be handed to the mail program: of its query keys
+// only subject, body, cc and bcc are kept (an "attach=" or a "to=" could send
+// files or mail the user never asked for). Other addresses are given back as
+// they are.
+QUrl safeMailto(const QUrl& url);
+
 // Opens the address when it is allowed; otherwise opens nothing and says why.
 LinkResult openLink(LinkOpener& opener, const QString& address);
 LinkResult openLink(LinkOpener& opener, const QUrl& url);

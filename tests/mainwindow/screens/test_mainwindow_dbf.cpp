@@ -118,6 +118,33 @@ TEST(DbfWriter, WritesAHeaderDescriptorsRecordsAndTheEndMark)
     EXPECT_EQ(b.mid(rec + 6, 3), QByteArray("\x80\xD7?"));
 }
 
+TEST(DbfWriter, LettersTheCodePageLacksKeepTheirBaseLetter)
+{
+    const struct {
+        const char* text;
+        QByteArray ansi;
+    } cases[] = {
+        {"\u014Csakazuki", "Osakazuki"}, // Ō
+        {"Caf\u0065\u0301", "Caf\xE9"},  // e and a combining acute: é
+        {"\u0141\u00F3d\u017A", "?\xF3"
+                                "dz"},     // Ł has no base letter, ź has z
+        {"Pi\u0146\u0137\u0113", "Pinke"}, // ņ ķ ē
+        {"\uFB01eld", "field"},            // the ﬁ ligature
+        {"Ko\u0304ra", "Kora"},            // o with a combining macron
+        {"Snow\u2603?", "Snow??"},         // no letter at all
+        {"\U0001D400 \U0001F339", "A ?"},  // a letter and a rose beyond the BMP
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mainwindow::toAnsi(QString::fromUtf8(c.text)), c.ansi) << c.text;
+
+    // The fallback is what the record holds, cut to the field after it.
+    mainwindow::DbfWriter dbf({{"name", 6}});
+    dbf.append({QString::fromUtf8("\u014Csakazuki")});
+    const DbfTable t = readDbf(dbf.bytes());
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(t.rows[0], (QStringList{"Osakaz"}));
+}
+
 TEST(DbfWriter, RefusesFieldsNoReaderTakes)
 {
     const QVector<mainwindow::DbfField> bad[] = {{},

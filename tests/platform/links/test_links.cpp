@@ -46,6 +46,38 @@ TEST(Links, OpensOnlyWebAndMailAddresses)
     }
 }
 
+TEST(Links, MailAddressesKeepOnlyTheirMessageKeys)
+{
+    struct Case {
+        const char* stored;
+        const char* handedOn;
+    };
+    const Case cases[] = {
+        {"mailto:grower@example.org?subject=Roses&body=Hello%20there",
+         "mailto:grower@example.org?subject=Roses&body=Hello%20there"},
+        {"mailto:grower@example.org?attach=/home/user/.ssh/id_rsa&subject=Hi",
+         "mailto:grower@example.org?subject=Hi"},
+        {"mailto:grower@example.org?ATTACH=%2Fetc%2Fpasswd", "mailto:grower@example.org"},
+        {"mailto:grower@example.org?%61ttachment=x&CC=a@example.org&bcc=b@example.org",
+         "mailto:grower@example.org?CC=a@example.org&bcc=b@example.org"},
+        {"mailto:grower@example.org?to=other@example.org&in-reply-to=x&subject=a%26b%3Dc",
+         "mailto:grower@example.org?subject=a%26b%3Dc"},
+        {"mailto:grower@example.org", "mailto:grower@example.org"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        RecordingLinkOpener desktop;
+        const mb::LinkResult r = openLink(desktop, QString::fromUtf8(c.stored));
+        ASSERT_TRUE(r.opened) << r.error.toStdString();
+        ASSERT_EQ(desktop.opened.size(), 1);
+        EXPECT_EQ(desktop.opened[0].toString(QUrl::FullyEncoded), QString::fromUtf8(c.handedOn));
+        EXPECT_EQ(r.url, desktop.opened[0]);
+    }
+    // Web addresses keep their queries whole.
+    const QUrl web(QStringLiteral("https://example.org/find?attach=1&q=rose"));
+    EXPECT_EQ(mb::safeMailto(web), web);
+}
+
 TEST(Links, RefusalNamesWhatCanBeOpenedAndTheLink)
 {
     RecordingLinkOpener desktop;
