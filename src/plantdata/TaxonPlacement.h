@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plantdata/PlantIdentity.h"
 #include "plantdata/RowMaps.h"
 
 #include <QString>
@@ -12,15 +13,10 @@
 // rows too. Call inside the writing transaction.
 namespace mb::plantdata {
 
-// A family code as genus rows keep it: the origin letter, then the number in three ("I  7").
-QString familyCode(const QString& ucode, qint64 famno);
-
 // The code of the family `name`; a family of that name is added (origin "I",
 // a new number) when there is none, and `added` tells so. Empty for no name.
+// Throws DbError when the family numbers are used up (familyNumbersUsedUpMessage).
 QString placeFamily(const db::Database& db, const QString& name, bool* added = nullptr);
-
-// A code for a new genus: above every code plants and genus rows have used.
-qint64 newGenusCode(const db::Database& db);
 
 struct TaxonName {
     qint64 code = 0;

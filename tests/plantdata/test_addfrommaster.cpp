@@ -5,8 +5,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
+#include "support/LockedFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -363,5 +365,219 @@ TEST_F(Copying, NothingIsCopiedWithoutAMasterOrIntoAReadOnlyDatabase)
     r = addFromMaster(f.s, prompter, 100);
     EXPECT_FALSE(r.found());
     EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(count("plants"), 0);
+}
+
+namespace {
+
+// The finder's copies, both ways.
+struct FinderBench : Bench {
+    NuPlant copy(CopyWay way, qint64 plantno)
+    {
+        MasterCopy c;
+        c.way = way;
+        c.caller = CopyCaller::Finder;
+        c.plantno = plantno;
+        return copyWithMaster(f.s, prompter, c);
+    }
+    std::string master(const QString& table, const QString& expr) const
+    {
+        return f.db()
+            .scalar(QStringLiteral("SELECT group_concat(x, ',') FROM (SELECT %1 AS x FROM master.%2 ORDER BY "
+                                   "recno)")
+                        .arg(expr, table))
+            .toString()
+            .toStdString();
+    }
+    // Rosa 'Officinalis' in the user's database under genus 1 species 2.
+    void userOfficinalis(const QString& colour, const QString& collector = {})
+    {
+        userRose();
+        userPlant(1, "Officinalis", colour, collector);
+    }
+};
+
+struct FinderCopying : ::testing::Test, FinderBench {};
+
+} // namespace
+
+TEST_F(FinderCopying, FromMasterHandsBackTheSamePlantAndCopiesAnotherColourWithoutAsking)
+{
+    const struct {
+        const char* what;
+        const char* colour;
+        const char* collector;
+        bool added;
+    } cases[] = {
+        {"same plant, another case", "PINK ", "", false},
+        {"another colour", "red", "", true},
+        {"another collector", "pink", "Hort.", true},
+    };
+    for (const auto& c : cases) {
+        FinderBench t;
+        t.userOfficinalis(c.colour, c.collector);
+        const NuPlant r = t.copy(CopyWay::FromMaster, 100);
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(t.prompter.questions.isEmpty());
+        EXPECT_EQ(r.added, c.added);
+        EXPECT_EQ(t.count("plants"), c.added ? 2 : 1);
+        if (!c.added) {
+            EXPECT_EQ(r.nuplantno, 1);
+            EXPECT_TRUE(t.prompter.messages.isEmpty());
+        } else {
+            // Into the user's genus and species, no new rows.
+            EXPECT_EQ(t.prompter.messages.join('|').toStdString(),
+                      "Plant has been added from Master database");
+            EXPECT_EQ(t.all("plants", "genuscd || ':' || speciescd || ':' || genus"), "1:2:ROSA,1:2:ROSA");
+            EXPECT_EQ(t.count("gendata"), 1);
+            EXPECT_EQ(t.count("specdata"), 2);
+        }
+    }
+}
+
+TEST_F(FinderCopying, AMasterPlantKnownByItsCommonNameGetsAGenusRowOfItsOwn)
+{
+    f.add("gendata", {{"genuscd", 1}, {"genus", "Common Name Plants"}, {"comname", "Heather"}});
+    f.add("specdata", {{"genuscd", 1}, {"speciescd", 1}});
+    f.add("plants", {{"plantno", 1}, {"genuscd", 1}, {"speciescd", 1}, {"comname", "Heather"}});
+    inMaster("INSERT INTO gendata (genuscd, genus, comname) VALUES (20, 'Common Name Plants', 'Foxglove')");
+    inMaster("INSERT INTO specdata (genuscd, speciescd, species) VALUES (20, 1, '')");
+    inMaster(
+        "INSERT INTO plants (plantno, genuscd, speciescd, comname, colour) VALUES (200, 20, 1, 'Foxglove', "
+        "'Purple')");
+    const NuPlant r = copy(CopyWay::FromMaster, 200);
+    ASSERT_TRUE(r.added);
+    EXPECT_EQ(all("gendata", "genuscd || ':' || genus || ':' || comname"),
+              "1:Common Name Plants:Heather,2:Common Name Plants:Foxglove");
+    EXPECT_EQ(all("plants", "genuscd || ':' || speciescd || ':' || genus || ':' || comname"),
+              "1:1::Heather,2:1::Foxglove");
+    // The same common name and colour is the same plant.
+    prompter.messages.clear();
+    EXPECT_FALSE(copy(CopyWay::FromMaster, 200).added);
+}
+
+TEST_F(FinderCopying, FromMasterRefusesAReadOnlyDatabaseFirst)
+{
+    f.s.VQreadonly = true;
+    const NuPlant r = copy(CopyWay::FromMaster, 100);
+    EXPECT_FALSE(r.found());
+    EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+}
+
+TEST_F(FinderCopying, ToMasterBringsNewTaxaAndReusesKnownOnes)
+{
+    // The user's Malus (family Rosaceae in another case) is new to the master;
+    // the user's Rosa gallica is not.
+    f.add("families", {{"family", "ROSACEAE"}, {"famno", 2}, {"ucode", "U"}});
+    f.add("families", {{"family", "Pomaceae"}, {"famno", 3}, {"ucode", "U"}});
+    f.add("gendata", {{"genuscd", 1}, {"genus", "Rosa"}});
+    f.add("gendata", {{"genuscd", 2}, {"genus", "Malus"}, {"familycd", "U  3"}, {"comname", "Apple"}});
+    f.add("specdata", {{"genuscd", 1}, {"speciescd", 2}, {"species", "gallica"}});
+    f.add("specdata", {{"genuscd", 2}, {"speciescd", 1}, {"species", ""}, {"group", "SHRUB"}});
+    f.add("plants", {{"plantno", 7},
+                     {"genuscd", 1},
+                     {"speciescd", 2},
+                     {"genus", "Rosa"},
+                     {"species", "gallica"},
+                     {"cultivar", "Complicata"},
+                     {"comname", "Rose"}});
+    f.add("plants", {{"plantno", 8},
+                     {"genuscd", 2},
+                     {"speciescd", 1},
+                     {"genus", "Malus"},
+                     {"cultivar", "Evereste"},
+                     {"comname", "Crab apple"},
+                     {"colour", "White"}});
+
+    NuPlant r = copy(CopyWay::ToMaster, 7);
+    ASSERT_TRUE(r.added);
+    EXPECT_EQ(r.nuplantno, 102);
+    EXPECT_EQ(prompter.messages.join('|').toStdString(), "Plant has been added to Master database");
+    EXPECT_EQ(master("plants", "plantno || ':' || genuscd || ':' || speciescd"),
+              "100:10:2,101:10:1,102:10:2");
+
+    r = copy(CopyWay::ToMaster, 8);
+    ASSERT_TRUE(r.added);
+    EXPECT_EQ(master("families", "family || ':' || ucode || famno"), "Rosaceae:I3,Pomaceae:I4");
+    EXPECT_EQ(master("gendata", "genuscd || ':' || genus || ':' || familycd"), "10:Rosa:I  3,11:Malus:I  4");
+    EXPECT_EQ(master("specdata", "genuscd || ':' || speciescd"), "10:1,10:2,11:1");
+    EXPECT_EQ(master("plants", "plantno || ':' || genuscd || ':' || comname || ':' || \"group\""),
+              "100:10:Apothecary's rose:SHRUB,101:10::,102:10:Rose:,103:11:Crab apple:SHRUB");
+    // The user's database is only read.
+    EXPECT_EQ(count("plants"), 2);
+    EXPECT_EQ(count("families"), 2);
+
+    // Copied once, it is the same plant.
+    prompter.messages.clear();
+    r = copy(CopyWay::ToMaster, 8);
+    EXPECT_FALSE(r.added);
+    EXPECT_EQ(r.nuplantno, 103);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(FinderCopying, ToMasterLeavesOutAPlantTypeTheMasterLacks)
+{
+    f.add("plantgrp", {{"group", "BULB"}, {"groupname", "Bulb"}});
+    f.add("gendata", {{"genuscd", 1}, {"genus", "Tulipa"}});
+    f.add("specdata", {{"genuscd", 1}, {"speciescd", 1}, {"group", "BULB"}});
+    f.add("plants",
+          {{"plantno", 1}, {"genuscd", 1}, {"speciescd", 1}, {"genus", "Tulipa"}, {"group", "BULB"}});
+    ASSERT_TRUE(copy(CopyWay::ToMaster, 1).added);
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_TRUE(
+        prompter.messages[0].startsWith("Plant Type for NEW plant is: BULB\n\n"
+                                        "This Plant Type was not found in the Master database and was "
+                                        "not copied"));
+    EXPECT_EQ(master("plants", "\"group\""), "SHRUB,,");
+}
+
+TEST_F(FinderCopying, ToMasterMissingRowsAndAReadOnlyMasterWriteNothing)
+{
+    f.add("gendata", {{"genuscd", 1}, {"genus", "Tulipa"}});
+    f.add("specdata", {{"genuscd", 1}, {"speciescd", 1}});
+    f.add("plants", {{"plantno", 1}, {"genuscd", 1}, {"speciescd", 1}, {"genus", "Tulipa"}});
+    const std::string before = master("plants", "plantno");
+    const struct {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"UPDATE main.specdata SET speciescd = 5", "Error: SPECDATA record not found"},
+        {"UPDATE main.gendata SET genuscd = 5", "Error: GENDATA record not found"},
+        {"UPDATE main.plants SET plantno = 5", "Error: PLANTS record not found"},
+    };
+    for (const auto& c : cases) {
+        f.db().exec(c.sql);
+        prompter.messages.clear();
+        EXPECT_FALSE(copy(CopyWay::ToMaster, 1).found()) << c.sql;
+        EXPECT_EQ(prompter.messages.join('|').toStdString(), c.message);
+    }
+    EXPECT_EQ(master("plants", "plantno"), before);
+
+    f.db().exec("UPDATE main.plants SET plantno = 1");
+    f.db().exec("UPDATE main.gendata SET genuscd = 1");
+    f.db().exec("UPDATE main.specdata SET speciescd = 1");
+    f.db().detach(kMasterSchema);
+    {
+        auto m = db::Database::open(masterFile, db::Location::User, {});
+        m->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    test::LockedFolder lock(QFileInfo(masterFile).absolutePath());
+    if (!lock.locked())
+        GTEST_SKIP() << "this file system cannot make a folder unwritable";
+    attach();
+    prompter.messages.clear();
+    EXPECT_FALSE(copy(CopyWay::ToMaster, 1).found());
+    EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(master("plants", "plantno"), before);
+}
+
+TEST_F(Copying, ANewFamilyWithoutANumberLeftStopsBeforeAnyWrite)
+{
+    f.add("families", {{"family", "Zygophyllaceae"}, {"famno", 999}, {"ucode", "U"}});
+    const NuPlant r = addFromMaster(f.s, prompter, 100);
+    EXPECT_FALSE(r.found());
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith("Cannot add a NEW family"));
+    EXPECT_EQ(count("families"), 1);
     EXPECT_EQ(count("plants"), 0);
 }

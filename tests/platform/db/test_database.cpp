@@ -1,14 +1,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
+#include "support/LockedFolder.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 using namespace mb::db;
 using mb::test::TempFolder;
@@ -43,12 +42,6 @@ QByteArray readAll(const QString& file)
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
-}
-
-// Root ignores file modes, so read-only cases need a reader that cannot write.
-bool modesApply()
-{
-    return geteuid() != 0;
 }
 
 } // namespace
@@ -253,33 +246,6 @@ TEST(Database, ReadOnlyDatabaseRefusesEveryWriteAndKeepsItsRows)
     EXPECT_EQ(db->scalar("SELECT genus FROM plants").toString(), "Acer");
 }
 
-// Makes a folder unwritable for this process: file modes for a user, the
-// immutable attribute for root (whom modes do not bind). False when neither works.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& folder) : folder_(folder)
-    {
-        if (modesApply())
-            locked_ = chmod(folder.toUtf8().constData(), 0555) == 0;
-        else
-            locked_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-    }
-    ~LockedFolder()
-    {
-        if (!locked_)
-            return;
-        if (modesApply())
-            chmod(folder_.toUtf8().constData(), 0755);
-        else
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder_});
-    }
-    bool locked() const { return locked_; }
-
-private:
-    QString folder_;
-    bool locked_ = false;
-};
-
 TEST(Database, UnwritableFolderOpensReadOnly)
 {
     TempFolder tmp;
@@ -293,7 +259,7 @@ TEST(Database, UnwritableFolderOpensReadOnly)
     QFile::remove(folder + "/u.sqlite-wal");
     QFile::remove(folder + "/u.sqlite-shm");
     const QByteArray before = readAll(folder + "/u.sqlite");
-    LockedFolder lock(folder);
+    mb::test::LockedFolder lock(folder);
     if (!lock.locked())
         GTEST_SKIP() << "this file system cannot make a folder unwritable";
     auto db = Database::open(folder + "/u.sqlite", Location::User, reg, {});
