@@ -140,3 +140,61 @@ void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString&
 }
 
 } // namespace mb::plantdata
+
+// ---------------------------------------------- genus notes on one topic
+
+namespace mb::plantdata {
+
+namespace {
+
+struct TopicTable {
+    QString table;
+    QString codeField;
+};
+
+TopicTable topicTable(GenusTopic topic)
+{
+    if (topic == GenusTopic::Requirement)
+        return {QStringLiteral("conddata"), QStringLiteral("condcd")};
+    return {QStringLiteral("cultdata"), QStringLiteral("culturecd")};
+}
+
+} // namespace
+
+QString genusTopicNotes(const db::Database& db, GenusTopic topic, qint64 genuscd, const QString& code)
+{
+    const TopicTable t = topicTable(topic);
+    return db
+        .scalar(QStringLiteral("SELECT cultnotes FROM %1 WHERE %2 = ? AND genuscd = ? AND deleted = 0 "
+                               "ORDER BY recno LIMIT 1")
+                    .arg(t.table, t.codeField),
+                {code, genuscd})
+        .toString();
+}
+
+void saveGenusTopicNotes(const db::Database& db, GenusTopic topic, qint64 genuscd, const QString& code,
+                         const QString& notes)
+{
+    const TopicTable t = topicTable(topic);
+    db.requireWritable(QStringLiteral("saveGenusTopicNotes"));
+    db::Transaction tx(db);
+    const qint64 recno = db.scalar(QStringLiteral("SELECT recno FROM %1 WHERE %2 = ? AND genuscd = ? AND "
+                                                  "deleted = 0 ORDER BY recno LIMIT 1")
+                                       .arg(t.table, t.codeField),
+                                   {code, genuscd})
+                             .toLongLong();
+    const bool empty = notes.trimmed().isEmpty();
+    if (recno == 0) {
+        if (!empty)
+            db.insert(t.table, {{t.codeField, code},
+                                {QStringLiteral("genuscd"), genuscd},
+                                {QStringLiteral("cultnotes"), notes}});
+    } else if (empty) {
+        db.markDeleted(t.table, recno);
+    } else {
+        db.update(t.table, recno, {{QStringLiteral("cultnotes"), notes}});
+    }
+    tx.commit();
+}
+
+} // namespace mb::plantdata

@@ -7,6 +7,9 @@
 namespace mb {
 class Prompter;
 }
+namespace mb::db {
+class Database;
+}
 
 // Notes of a genus and a species for the plant profile, whether a plant grows
 // in a garden area, and adding a garden area at the place the user chose.
@@ -43,5 +46,24 @@ void testin(Session& s, int grindx, int areaindx, qint64 plantno);
 // A row of `area` that is no longer there is told ("ERROR. Press a key") and
 // left unnumbered.
 void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString& notes);
+
+} // namespace mb::plantdata
+
+// ---------------------------------------------- genus notes on one topic
+
+namespace mb::plantdata {
+
+// A genus' notes on one culture requirement (conddata, by condcd) or on one
+// care activity (cultdata, by culturecd).
+enum class GenusTopic { Requirement, Care };
+
+// The notes of the genus' live row of the topic; empty when there is none.
+QString genusTopicNotes(const db::Database& db, GenusTopic topic, qint64 genuscd, const QString& code);
+
+// The one-row rule every writer keeps: the live row of the genus and topic
+// takes the new notes, or is deleted when they are empty; without a row one is
+// added only for notes that are not empty. A deleted row is never reused.
+void saveGenusTopicNotes(const db::Database& db, GenusTopic topic, qint64 genuscd, const QString& code,
+                         const QString& notes);
 
 } // namespace mb::plantdata

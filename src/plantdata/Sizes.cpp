@@ -242,3 +242,71 @@ double dectofract(double value)
 }
 
 } // namespace mb::plantdata
+
+// ------------------------------------------------------------- size entry
+
+namespace mb::plantdata {
+
+namespace {
+
+// A typed value in thousandths; the boxes never hold more decimals.
+qint64 thousandths(double v)
+{
+    return std::llround(v * 1000);
+}
+
+// ceil(milli / 1000 * num / den) in whole numbers.
+qint64 ceilScaled(qint64 milli, qint64 num, qint64 den)
+{
+    const qint64 top = milli * num;
+    const qint64 bottom = 1000 * den;
+    if (top <= 0)
+        return top / bottom; // no size, or below it: nothing rounds up
+    return (top + bottom - 1) / bottom;
+}
+
+// One size in millimetres: decimals by the unit, or whole units and quarters.
+qint64 entered(qint64 milli, int quarters, bool inQuarters, QStringView uom)
+{
+    if (!inQuarters) {
+        if (uom == u"F")
+            return ceilScaled(milli, 3048, 10);
+        if (uom == u"I")
+            return ceilScaled(milli, 254, 10);
+        if (uom == u"M")
+            return ceilScaled(milli, 1000, 1);
+        if (uom == u"C")
+            return ceilScaled(milli, 10, 1);
+        return ceilScaled(milli, 1, 1);
+    }
+    // In hundred-thousandths of a millimetre a foot is 30480000, an inch
+    // 2540000, and their quarters a quarter of that.
+    const qint64 unit = uom == u"F" ? 30480 : 2540;
+    return ceilScaled(milli * unit + qint64(quarters) * (unit / 4) * 1000, 1, 100);
+}
+
+} // namespace
+
+StoredSize getsizes(const SizeEntry& e, const StoredSize& before)
+{
+    StoredSize out = before;
+    const qint64 v1 = thousandths(e.size1);
+    const qint64 v2 = thousandths(e.size2);
+    if (e.DorQ == u"D") {
+        static const QStringList units{QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("M"),
+                                       QStringLiteral("C"), QStringLiteral("m")};
+        if (!units.contains(e.uom))
+            return out;
+        out.sz1 = entered(v1, 0, false, e.uom);
+        out.sz2 = entered(v2, 0, false, e.uom);
+        out.csz = QLatin1Char('D') + e.uom;
+    } else if (e.DorQ == u"Q") {
+        const bool feet = e.uom == u"F";
+        out.sz1 = entered(v1, std::clamp(e.quarter1, 0, 3), true, e.uom);
+        out.sz2 = entered(v2, std::clamp(e.quarter2, 0, 3), true, e.uom);
+        out.csz = feet ? QStringLiteral("QF") : QStringLiteral("QI");
+    }
+    return out;
+}
+
+} // namespace mb::plantdata

@@ -42,3 +42,36 @@ void NumsForEdit(Session& s, double size1, double size2, QStringView uom);
 double dectofract(double value);
 
 } // namespace mb::plantdata
+
+// ------------------------------------------------------------- size entry
+
+namespace mb::plantdata {
+
+// A size range being typed: the two boxes, the unit (F feet, I inches, M
+// metres, C centimetres, m millimetres), decimals (D) or whole units and
+// quarters (Q), and the quarter (0 to 3) marked after each box.
+struct SizeEntry {
+    double size1 = 0;
+    double size2 = 0;
+    QString uom;
+    QString DorQ;
+    int quarter1 = 0;
+    int quarter2 = 0;
+};
+
+// The range as stored: whole millimetres and the unit code.
+struct StoredSize {
+    qint64 sz1 = 0;
+    qint64 sz2 = 0;
+    QString csz;
+    bool operator==(const StoredSize&) const = default;
+};
+
+// The entry in millimetres, each rounded up to a whole millimetre and worked
+// in exact decimals (the boxes hold at most three decimal places), so 1.5 in
+// is 39 and 16.1 m is 16100. Quarters count only in quarter entry, where
+// feet give QF and any other unit QI. A unit or entry kind the table does not
+// know leaves `before` as it was.
+StoredSize getsizes(const SizeEntry& entry, const StoredSize& before = {});
+
+} // namespace mb::plantdata

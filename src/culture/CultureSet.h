@@ -1,0 +1,114 @@
+#pragma once
+
+#include "culture/CareChanges.h"
+#include "culture/DimensionChanges.h"
+#include "culture/GradeChanges.h"
+#include "culture/WorkList.h"
+#include "plantdata/Sizes.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace mb {
+class Session;
+}
+
+// What the three screens of the culture set share while it is open: the genus,
+// its division tree and work list, the display order, the current line, which
+// screens must rebuild their lines, the size entry, and the three undo logs.
+namespace mb::culture {
+
+enum class CultureScreen { Grades, Care, Dimensions };
+
+// "CG", "PC", "PD"; nothing for any other code.
+std::optional<CultureScreen> cultureScreenOf(const QString& code);
+QString cultureScreenCode(CultureScreen screen);
+
+// The group or activity code a caller picks: the ninth character of a
+// nine-character code beginning "ZK022S02"; nothing otherwise.
+std::optional<QString> callerChoice(const QString& calledby);
+
+// The profile opened the set: its Profile buttons close the set instead.
+inline constexpr char kProfileCaller[] = "ZK100S36";
+
+class CultureSet {
+public:
+    // Opens the set over the session's current plant (its plant variables).
+    CultureSet(Session& s, const QString& calledby);
+
+    Session& session() const { return s_; }
+    const db::Database& db() const;
+
+    qint64 ogenuscd = 0;
+    QString ogenus;
+    QString hybGx; // the genus' hybrid mark
+    DisplayOrder dispx = DisplayOrder::ByName;
+    int lineindx = 1; // current line, 1-based, shared by the three screens
+    QString calledby;
+    CultureScreen formID = CultureScreen::Grades;
+    bool filledGlins = false;
+    bool filledLins = false;
+    bool filledZlins = false;
+
+    // The size entry of the dimensions screen.
+    Dimension sizemode = Dimension::Height;
+    plantdata::SizeEntry entry;
+    plantdata::StoredSize size;
+    QString flsizeprefix;
+
+    DivisionTree tree;
+    PickList divs;
+    WorkList work;
+
+    GradeLog gradeLog;
+    CareLog careLog;
+    DimensionLog dimensionLog;
+
+    bool hasDivisions() const { return tree.hasDivisions(); }
+    QVector<const WorkRow*> plants() const { return work.visible(dispx); }
+    bool openedByProfile() const { return calledby == QLatin1String(kProfileCaller); }
+
+    // Reads the genus' hybrid mark into hybGx and the session's hybridg.
+    void gethybridg();
+    // Builds the work list again (filters go).
+    void mkplistful();
+
+    // The filters of any screen; the other two screens rebuild later.
+    void filterCultivar(CultureScreen from, const QString& text);
+    void filterSpecies(CultureScreen from, const QString& text);
+    void showAll(CultureScreen from);
+    // The plants of a picker row's division (and those below it), or every
+    // plant for the "ALL" row. False when the code is not in the tree:
+    // every plant is then filtered out.
+    bool filterdivs(CultureScreen from, qint64 divcd);
+    void setOrder(CultureScreen from, DisplayOrder order);
+    void markOthers(CultureScreen from);
+
+    // What the set was before the profile opened over it.
+    struct Snapshot {
+        qint64 genuscd = 0;
+        QHash<qint64, std::pair<qint64, qint64>> plants; // plantno: genus, species
+    };
+    Snapshot snapshot() const;
+    // After the profile: false when no plant of the genus is left (the set
+    // closes). Otherwise the genus is read again and the work list rebuilt;
+    // when a plant of the set is gone, or now in another genus or species,
+    // the three undo logs are cleared, since their rows would no longer be
+    // the plants' own.
+    bool afterProfile(CultureScreen from, const Snapshot& before, bool* logsCleared = nullptr);
+
+private:
+    Session& s_;
+};
+
+// The 1-based line of `plantno` among `plantnos`; 1 when it is not there.
+int lineOfPlant(const QVector<qint64>& plantnos, qint64 plantno);
+
+// Loads the plant's fields into the session's plant variables; false when the
+// plant is not there.
+bool makePlantCurrent(Session& s, qint64 plantno);
+
+} // namespace mb::culture

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "culture/CultureLevels.h"
+#include "frame/Session.h"
+#include "plantdata/PlantNames.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace mb::db {
+class Database;
+}
+
+// The genus' plants that the three culture screens list, with the genus'
+// division tree, its picker, the two orders and the filters.
+namespace mb::culture {
+
+// One division of the genus in tree order.
+struct Division {
+    qint64 divcd = 0;
+    int level = 1; // 1 top, 2, 3
+    int seq1 = 0;
+    int seq2 = 0;
+    int seq3 = 0;
+    QString divdesc;
+    QString abrdesc;         // the first 4 characters of the short name
+    QVector<qint64> divbits; // itself, then every division below it
+    qint64 dadcd = 0;
+};
+
+// The divisions of a genus, three levels deep, numbered in tree order.
+class DivisionTree {
+public:
+    static DivisionTree load(const db::Database& db, qint64 genuscd);
+
+    bool hasDivisions() const { return anyRow_; } // the genus has genstru rows
+    const QVector<Division>& divisions() const { return divisions_; }
+    const Division* find(qint64 divcd) const;
+    // `divcd` and the codes below it; nothing when it is not in the tree.
+    std::optional<QVector<qint64>> divbits(qint64 divcd) const;
+
+    // The picker: every division indented by its level, then "ALL"; "No
+    // Divisions" for a genus without divisions, "None" when none is at the
+    // top level. Those rows carry `noRecord`.
+    PickList picker(qint64 noRecord) const;
+
+private:
+    QVector<Division> divisions_;
+    bool anyRow_ = false;
+};
+
+// One plant of the genus.
+struct WorkRow {
+    QString seq123; // the division's place in the tree, 9 characters; blank without one
+    QString ixname; // name sort key, 109 characters
+    qint64 plantno = 0;
+    QString plname;   // the name the three screens show
+    QString cultivar; // blank when the subspecies holds a trade name
+    QString species;
+    QString colour; // upper case
+    qint64 genuscd = 0;
+    qint64 speciescd = 0;
+    qint64 divcd = 0;
+    bool hidden = false; // filtered out
+
+    PlantCodes codes() const { return {plantno, speciescd, divcd}; }
+};
+
+enum class DisplayOrder { ByName = 1, ByDivision = 2 };
+
+class WorkList {
+public:
+    // Every plant of the genus in gcxsc order. `hybridg` is the genus' mark.
+    static WorkList build(const db::Database& db, qint64 genuscd, const QString& hybridg,
+                          const DivisionTree& tree);
+
+    const QVector<WorkRow>& rows() const { return rows_; }
+    bool isEmpty() const { return rows_.isEmpty(); }
+    // The plants not filtered out, in the order asked.
+    QVector<const WorkRow*> visible(DisplayOrder order) const;
+    const WorkRow* find(qint64 plantno) const;
+
+    // Filters: each starts again from the whole list.
+    void showAll();
+    // Keeps the rows whose field begins with `text` (trimmed, case ignored);
+    // an empty text keeps every row.
+    void filterCultivar(const QString& text);
+    void filterSpecies(const QString& text);
+    // Keeps the plants of these divisions; plants without one go.
+    void filterDivisions(const QVector<qint64>& divcds);
+    void hideAll();
+
+private:
+    QVector<WorkRow> rows_;
+    QVector<int> byName_;
+    QVector<int> byDivision_;
+};
+
+// The name a plant is listed by: in a genus with divisions its division's
+// short name in 4 characters (blanks without one) and "| "; the genus' mark,
+// initial and a full stop; then the species with its mark, the subspecies with
+// its type word, the cultivar in quotes (not for a trade name) and the
+// collector, or the odd name (its short form after "***"); the colour last in
+// " ( ... )". A plant without a genus is its common name and colour.
+QString workListName(const plantdata::PlantNameParts& plant, const QString& hybridg, bool genusHasDivisions,
+                     const QString& divisionAbr, const plantdata::SubspeciesTypes& types);
+// Its sort key: species (30, when given), subspecies (30, when given) and
+// cultivar (40) in capitals, then the collector as stored, in 109 characters.
+QString workListKey(const plantdata::PlantNameParts& plant);
+// The cultivar the filters see: blank for a trade name held in the subspecies.
+QString workListCultivar(const plantdata::PlantNameParts& plant, const plantdata::SubspeciesTypes& types);
+
+} // namespace mb::culture

@@ -1,0 +1,236 @@
+#include "CultureFixture.h"
+
+#include "culture/CultureSet.h"
+#include "culture/WorkList.h"
+
+#include <gtest/gtest.h>
+
+namespace mb::culture {
+namespace {
+
+using test::CultureFixture;
+
+plantdata::PlantNameParts parts(const char* species, const char* subspecies = "", const char* cultivar = "",
+                                const char* sspcode = "")
+{
+    plantdata::PlantNameParts p;
+    p.genus = "Acer";
+    p.species = species;
+    p.subspecies = subspecies;
+    p.cultivar = cultivar;
+    p.sspcode = sspcode;
+    return p;
+}
+
+const plantdata::SubspeciesTypes& types()
+{
+    static const plantdata::SubspeciesTypes t(
+        {{"S", "subsp", true, true}, {"V", "var", true, false}, {"T", "Trade designation", false, false}});
+    return t;
+}
+
+TEST(WorkListNames, NamesAndKeys)
+{
+    struct Case {
+        const char* what;
+        plantdata::PlantNameParts plant;
+        QString hybridg;
+        bool divisions;
+        QString abr;
+        const char* name;
+    };
+    auto with = [](plantdata::PlantNameParts p, auto change) {
+        change(p);
+        return p;
+    };
+    const Case cases[] = {
+        {"species and cultivar", parts("palmatum", "", "Bloodgood"), "", false, "",
+         "A. palmatum 'Bloodgood'"},
+        {"blank species", parts(""), "", false, "", "A."},
+        {"both hybrid marks", with(parts("freemanii"), [](auto& p) { p.hybridsp = "×"; }), "×", false, "",
+         "×A. × freemanii"},
+        {"type word with a dot", parts("palmatum", "amoenum", "", "S"), "", false, "",
+         "A. palmatum subsp. amoenum"},
+        {"type word without", parts("palmatum", "dissectum", "", "V"), "", false, "",
+         "A. palmatum var dissectum"},
+        {"trade name drops the cultivar", parts("palmatum", "EMBERGLOW", "Emb", "T"), "", false, "",
+         "A. palmatum EMBERGLOW"},
+        {"collector and colour",
+         with(parts("pictum"),
+              [](auto& p) {
+                  p.collector = "BSWJ 123";
+                  p.colour = "red";
+              }),
+         "", false, "", "A. pictum BSWJ 123 ( red )"},
+        {"odd name's short form", with(parts("x"), [](auto& p) { p.oddname = "Acer long form***short one"; }),
+         "", false, "", "A. short one"},
+        {"odd name whole", with(parts("x"), [](auto& p) { p.oddname = "Whole odd"; }), "", false, "",
+         "A. Whole odd"},
+        {"division short name", parts("palmatum"), "", true, "Japo", "Japo| A. palmatum"},
+        {"no division in a genus with them", parts("palmatum"), "", true, "", "    | A. palmatum"},
+        {"no genus",
+         with(parts(""),
+              [](auto& p) {
+                  p.genus = "";
+                  p.comname = "Lavender";
+                  p.colour = "blue";
+              }),
+         "", false, "", "Lavender ( blue )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(workListName(c.plant, c.hybridg, c.divisions, c.abr, types()), QString::fromUtf8(c.name));
+    }
+    EXPECT_TRUE(workListCultivar(parts("p", "EMBERGLOW", "Emb", "T"), types()).isEmpty());
+    EXPECT_EQ(workListCultivar(parts("p", "", "Emb", "T"), types()), "Emb");
+
+    const QString key =
+        workListKey(with(parts("palmatum", "", "bloodgood"), [](auto& p) { p.collector = "ab"; }));
+    EXPECT_EQ(key.size(), 109);
+    EXPECT_EQ(key.left(30).trimmed(), "PALMATUM");
+    EXPECT_EQ(key.mid(30, 40).trimmed(), "BLOODGOOD");
+    EXPECT_EQ(key.mid(70).trimmed(), "ab"); // the collector keeps its case
+}
+
+class WorkListTest : public ::testing::Test {
+protected:
+    CultureFixture fx;
+    const db::Database& db() { return fx.db(); }
+
+    // Rhododendron (20) with divisions on three levels:
+    //   1 Azaleas > 2 Evergreen > 3 Kurume ; 4 Hybrids (top)
+    void divisions()
+    {
+        fx.genus(20, "Rhododendron");
+        fx.division(20, 11, 0, "Azaleas", "Azal", 1);
+        fx.division(20, 14, 0, "Hybrids", "Hybr", 2);
+        fx.division(20, 12, 11, "Evergreen", "Ever", 1);
+        fx.division(20, 15, 11, "Deciduous", "Deci", 2);
+        fx.division(20, 13, 12, "Kurume", "Kuru", 1);
+        fx.plant(201, 20, 13, "Rhododendron", "", "Hinode-giri", {{"divcd", 13}});
+        fx.plant(202, 20, 2, "Rhododendron", "yakushimanum", "", {{"divcd", 12}});
+        fx.plant(203, 20, 14, "Rhododendron", "", "Cunningham's White", {{"divcd", 14}});
+        fx.plant(204, 20, 3, "Rhododendron", "ponticum", "");
+        fx.plant(205, 20, 11, "Rhododendron", "", "", {{"divcd", 11}});
+    }
+
+    static std::string plants(const QVector<const WorkRow*>& rows)
+    {
+        std::string out;
+        for (const WorkRow* r : rows)
+            out += (out.empty() ? "" : " ") + std::to_string(r->plantno);
+        return out;
+    }
+};
+
+TEST_F(WorkListTest, TheDivisionTreeNumbersThreeLevelsAndCollectsWhatLiesBelow)
+{
+    divisions();
+    const DivisionTree tree = DivisionTree::load(db(), 20);
+    ASSERT_TRUE(tree.hasDivisions());
+    QStringList order;
+    for (const Division& d : tree.divisions())
+        order << QStringLiteral("%1:%2.%3.%4").arg(d.divcd).arg(d.seq1).arg(d.seq2).arg(d.seq3);
+    EXPECT_EQ(order.join(' ').toStdString(), "11:1.0.0 12:1.1.0 13:1.1.1 15:1.2.0 14:2.0.0");
+    EXPECT_EQ(*tree.divbits(11), (QVector<qint64>{11, 12, 15, 13}));
+    EXPECT_EQ(*tree.divbits(12), (QVector<qint64>{12, 13}));
+    EXPECT_EQ(*tree.divbits(13), (QVector<qint64>{13}));
+    EXPECT_FALSE(tree.divbits(99));
+
+    const PickList picker = tree.picker(fx.s().initno);
+    QStringList texts;
+    for (const PickRow& r : picker)
+        texts << r.text;
+    EXPECT_EQ(texts,
+              (QStringList{"Azaleas", "    Evergreen", "        Kurume", "    Deciduous", "Hybrids", "ALL"}));
+    EXPECT_EQ(picker.last().key.toLongLong(), fx.s().initno);
+
+    EXPECT_EQ(DivisionTree::load(db(), CultureFixture::kGenus).picker(fx.s().initno).first().text,
+              "No Divisions");
+    fx.division(30, 5, 9, "Orphan", "Orph", 1);
+    const DivisionTree orphan = DivisionTree::load(db(), 30);
+    EXPECT_TRUE(orphan.hasDivisions());
+    EXPECT_EQ(orphan.picker(fx.s().initno).first().text, "None");
+}
+
+TEST_F(WorkListTest, OrdersByNameOrByDivision)
+{
+    // Species, subspecies, cultivar in capitals, then the collector as typed, then the colour.
+    fx.plant(105, CultureFixture::kGenus, 2, "Acer", "Palmatum", "bloodgood", {{"colour", "Red"}});
+    fx.plant(106, CultureFixture::kGenus, 2, "Acer", "palmatum", "Bloodgood", {{"collector", "b"}});
+    fx.plant(107, CultureFixture::kGenus, 2, "Acer", "palmatum", "Bloodgood", {{"collector", "B"}});
+    const WorkList acer = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10));
+    EXPECT_EQ(plants(acer.visible(DisplayOrder::ByName)), "104 101 105 107 106 102 103");
+
+    divisions();
+    const WorkList rh = WorkList::build(db(), 20, {}, DivisionTree::load(db(), 20));
+    // Without a division first, then in tree order.
+    EXPECT_EQ(plants(rh.visible(DisplayOrder::ByDivision)), "204 205 202 201 203");
+    EXPECT_EQ(rh.find(201)->plname.toStdString(), "Kuru| R. 'Hinode-giri'");
+    EXPECT_EQ(rh.find(204)->seq123, QString(9, ' '));
+    EXPECT_EQ(rh.find(201)->seq123, "  1  1  1");
+}
+
+TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
+{
+    divisions();
+    CultureFixture& f = fx;
+    f.s().setPlant("genuscd", 20);
+    f.s().setPlant("genus", "Rhododendron");
+    CultureSet set(f.s(), "ZK641S01");
+    EXPECT_TRUE(f.s().hasdivs);
+    set.filledGlins = set.filledLins = set.filledZlins = true;
+
+    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, 11));
+    EXPECT_EQ(plants(set.plants()), "205 201 202"); // Azaleas and everything below
+    EXPECT_TRUE(set.filledLins);
+    EXPECT_FALSE(set.filledGlins);
+    EXPECT_FALSE(set.filledZlins);
+    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, 13));
+    EXPECT_EQ(plants(set.plants()), "201");
+
+    // A name filter after a division filter starts from every plant.
+    set.filterCultivar(CultureScreen::Care, " h ");
+    EXPECT_EQ(plants(set.plants()), "201");
+    set.filterCultivar(CultureScreen::Care, "c");
+    EXPECT_EQ(plants(set.plants()), "203");
+    set.filterSpecies(CultureScreen::Care, "");
+    EXPECT_EQ(plants(set.plants()), "205 203 201 204 202");
+    set.filterSpecies(CultureScreen::Care, "PON");
+    EXPECT_EQ(plants(set.plants()), "204");
+    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, f.s().initno));
+    EXPECT_EQ(set.plants().size(), 5);
+    // A code not in the tree leaves nothing listed.
+    EXPECT_FALSE(set.filterdivs(CultureScreen::Care, 99));
+    EXPECT_TRUE(set.plants().isEmpty());
+    set.showAll(CultureScreen::Care);
+    EXPECT_EQ(set.plants().size(), 5);
+}
+
+TEST_F(WorkListTest, ATradeNameIsNeverFoundByCultivar)
+{
+    fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
+    fx.plant(105, CultureFixture::kGenus, 2, "Acer", "palmatum", "Emb",
+             {{"subspecies", "EMBERGLOW"}, {"sspcode", "T"}});
+    WorkList w = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10));
+    w.filterCultivar("E");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "");
+    w.filterCultivar("B");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "101");
+}
+
+TEST_F(WorkListTest, CallerCodesPickAGroupOrActivityOnlyInTheirOwnShape)
+{
+    EXPECT_EQ(callerChoice("ZK022S02S"), QString("S"));
+    EXPECT_EQ(callerChoice("ZK022S02*"), QString("*"));
+    EXPECT_FALSE(callerChoice("ZK022S02"));
+    EXPECT_FALSE(callerChoice("ZK022S02SS"));
+    EXPECT_FALSE(callerChoice("ZK641S01S"));
+    EXPECT_EQ(cultureScreenOf("PD"), CultureScreen::Dimensions);
+    EXPECT_FALSE(cultureScreenOf("XX"));
+    EXPECT_EQ(lineOfPlant({5, 7, 9}, 9), 3);
+    EXPECT_EQ(lineOfPlant({5, 7, 9}, 4), 1);
+}
+
+} // namespace
+} // namespace mb::culture
