@@ -1,7 +1,7 @@
 #include "commands/screens/CopyPlant.h"
 
 #include "commands/PlantCopy.h"
-#include "commands/screens/TargetDatabase.h"
+#include "commands/screens/TargetDatabaseContract.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/ShortcutMenu.h"
 #include "plantdata/PlantNames.h"
@@ -87,11 +87,12 @@ void mucopyplant(MainWindow& window)
     QString local;
     switch (window.shortMenu().showMenu(prompts)) {
     case 3: {
-        const ChildResult r = window.openChild(TargetDatabase::kName, QStringLiteral("XXXX"));
+        const TargetDatabaseContract::Result r =
+            window.openChild<TargetDatabaseContract>(QStringLiteral("XXXX"));
         if (r.quitting)
             return;
-        chosen = r.values.value(QStringLiteral("copypath")).toString().trimmed();
-        local = r.values.value(QStringLiteral("localpath")).toString();
+        chosen = r.copypath;
+        local = r.localpath;
         break;
     }
     case 5:

@@ -10,8 +10,8 @@
 
 namespace mb::commands {
 
-ExcludedSpecimensScreen::ExcludedSpecimensScreen(ScreenContext& context, const QVariantMap& args,
-                                                 QWidget* parent)
+ExcludedSpecimensScreen::ExcludedSpecimensScreen(ScreenContext& context,
+                                                 const ExcludedSpecimensContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
     // A pop-up has no title bar and closes on a click elsewhere, which is how
@@ -30,7 +30,7 @@ ExcludedSpecimensScreen::ExcludedSpecimensScreen(ScreenContext& context, const Q
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     list_->setFont(fixed);
-    QStringList lines = args.value(QStringLiteral("lines")).toStringList();
+    QStringList lines = args.lines;
     // Every specimen shown already: the list still has its one (empty) row.
     if (lines.isEmpty())
         lines << QString();
@@ -56,7 +56,8 @@ ExcludedSpecimensScreen::ExcludedSpecimensScreen(ScreenContext& context, const Q
 ScreenFactory ExcludedSpecimensScreen::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<ExcludedSpecimensScreen>(context, args, parent);
+        return std::make_unique<ExcludedSpecimensScreen>(
+            context, ExcludedSpecimensContract::Args::fromMap(args), parent);
     };
 }
 

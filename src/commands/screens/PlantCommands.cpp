@@ -1,15 +1,32 @@
 #include "commands/screens/PlantCommands.h"
 
 #include "commands/PlantAdding.h"
+#include "culture/screens/CultureSetContract.h"
+#include "events/screens/EventsReportContract.h"
 #include "frame/screens/ScreenOpener.h"
+#include "gardens/screens/CataloguesContract.h"
+#include "gardens/screens/GrowersContract.h"
+#include "gardens/screens/RhsFinderContract.h"
+#include "gardens/screens/WebPhotoSearchContract.h"
+#include "labels/screens/BrotherLabelContract.h"
+#include "labels/screens/DymoLabelContract.h"
+#include "labels/screens/LabelSheetsContract.h"
 #include "mainwindow/AreaPlants.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/PlantsPage.h"
+#include "notes/screens/KnowledgeNotesContract.h"
+#include "notes/screens/KnowledgeReportContract.h"
+#include "plantadd/screens/AddPlantContract.h"
+#include "plantadd/screens/PlantFinderContract.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "profile/screens/OneLineEditContract.h"
+#include "profile/screens/ProfilePrintContract.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+#include "taxonomy/screens/GenusDivisionsContract.h"
 
 #include <QListView>
 
@@ -105,7 +122,8 @@ bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
     return true;
 }
 
-void searchCommand(MainWindow& w, bool gardensElsewhere, const QString& screen, const QVariantMap& args)
+template <ScreenContract C>
+void searchCommand(MainWindow& w, bool gardensElsewhere, const typename C::Args& args = {})
 {
     if (w.session().getoutprog) {
         w.close();
@@ -113,7 +131,7 @@ void searchCommand(MainWindow& w, bool gardensElsewhere, const QString& screen, 
     }
     if (!takeSearchedPlant(w, gardensElsewhere))
         return;
-    if (w.openChild(screen, kXXXX, args).quitting)
+    if (w.openChild<C>(kXXXX, args).quitting)
         return;
     rearmPlantToolbar(w);
 }
@@ -133,29 +151,29 @@ bool takeGrownPlant(MainWindow& w)
 
 void growersCommand(MainWindow& w, const QString& page)
 {
-    if (w.openChild(QStringLiteral("ZK100S58"), kXXXX, {{QStringLiteral("page"), page}}).quitting)
+    if (w.openChild<GrowersContract>(kXXXX, {page}).quitting)
         return;
     rearmPlantToolbar(w);
 }
 
 // The plant lines of the Plants list, each one label.
-QVariantList labelPlants(const MainWindow& w)
+QVector<LabelSheetsContract::Label> labelPlants(const MainWindow& w)
 {
     const qint64 initno = w.session().initno;
-    QVariantList out;
+    QVector<LabelSheetsContract::Label> out;
     for (const mainwindow::ListLine& l : w.myPLTS.lines)
         if (l.plantno > 0 && mainwindow::isPlantLine(l, initno))
-            out << QVariantMap{{QStringLiteral("text"), l.text}, {QStringLiteral("plantno"), l.plantno}};
+            out.append({l.text, l.plantno});
     return out;
 }
 
 // The plants of the list the window shows now (the Gardens list while the
 // Gardens page is the current listing, else the Plants list), in its order.
-QVariantList listedPlants(const MainWindow& w)
+QList<qint64> listedPlants(const MainWindow& w)
 {
     const plantdata::PlantOrder& order =
         w.nowshowing == QLatin1String(mainwindow::kShowGarden) ? w.gPLTS.plorder : w.myPLTS.plorder;
-    QVariantList out;
+    QList<qint64> out;
     for (const plantdata::PlantOrderRow& r : order.rows())
         out << r.plantno;
     return out;
@@ -288,13 +306,12 @@ qint64 getplantno(MainWindow& window, MainWindow::Page page)
 
 void mugoogle(MainWindow& window)
 {
-    searchCommand(window, false, QStringLiteral("ZK100S33"),
-                  {{QStringLiteral("mode"), QStringLiteral("MY")}});
+    searchCommand<WebPhotoSearchContract>(window, false, {QStringLiteral("MY")});
 }
 
 void murhs(MainWindow& window)
 {
-    searchCommand(window, true, QStringLiteral("ZK100S61"), {});
+    searchCommand<RhsFinderContract>(window, true);
 }
 
 void muwhohas(MainWindow& window)
@@ -314,13 +331,13 @@ void muwhosells(MainWindow& window)
 void mubrother(MainWindow& window)
 {
     if (setpointer(window))
-        window.openChild(QStringLiteral("ZK100S67"), kXXXX);
+        window.openChild<BrotherLabelContract>(kXXXX);
 }
 
 void mudymo(MainWindow& window)
 {
     if (setpointer(window))
-        window.openChild(QStringLiteral("ZK100S79"), kXXXX);
+        window.openChild<DymoLabelContract>(kXXXX);
 }
 
 void muprintlabels(MainWindow& window)
@@ -331,25 +348,24 @@ void muprintlabels(MainWindow& window)
                                   Icon::Exclamation);
         return;
     }
-    window.openChild(QStringLiteral("ZK100S51"), kXXXX, {{QStringLiteral("plants"), labelPlants(window)}});
+    window.openChild<LabelSheetsContract>(kXXXX, {labelPlants(window)});
 }
 
 void muprint(MainWindow& window, const QString& screen)
 {
     if (!setpointer(window))
         return;
-    if (screen == QLatin1String("ZK100S18"))
-        window.openChild(QStringLiteral("ZK100S18"), kXXXX, {{QStringLiteral("caller"), MainWindow::kName}});
+    if (screen == QLatin1String(KnowledgeReportContract::name))
+        window.openChild<KnowledgeReportContract>(kXXXX, {MainWindow::kName});
     else
-        window.openChild(QStringLiteral("ZK100S41"), kXXXX);
+        window.openChild<ProfilePrintContract>(kXXXX);
 }
 
 void mutasksevents(MainWindow& window)
 {
     Session& s = window.session();
     // Neither shade nor offdoing: the report only reads the listed plants.
-    window.opener().open(QStringLiteral("ZK629S02"), {{QStringLiteral("plants"), listedPlants(window)}},
-                         window);
+    window.openPlain<EventsReportContract>({listedPlants(window)});
     if (s.getoutprog)
         window.close();
     else
@@ -378,7 +394,7 @@ void mudivs(MainWindow& window)
             kInformation, Icon::Information);
         return;
     }
-    if (window.openChild(QStringLiteral("ZK604S03"), kXXXX).quitting)
+    if (window.openChild<GenusDivisionsContract>(kXXXX).quitting)
         return;
     if (page == MainWindow::PgP) {
         window.plantsPage()->fillmyplts();
@@ -402,13 +418,8 @@ void mualldata(MainWindow& window)
     }
     s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
     const mainwindow::ListPreferences& p = window.listOptions.prefs;
-    window.openChild(QStringLiteral("ZK604S23"), kXXXX,
-                     {{QStringLiteral("allowCOLOR"), p.allowColor},
-                      {QStringLiteral("allowPLTYP"), p.allowPltyp},
-                      {QStringLiteral("allowDIV"), p.allowDiv},
-                      {QStringLiteral("allowPBR"), p.allowPbr},
-                      {QStringLiteral("allowAGM"), p.allowAgm},
-                      {QStringLiteral("allowSYMBOL"), p.allowSymbol}});
+    window.openChild<KnowledgeNotesContract>(
+        kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol});
 }
 
 void muglobal(MainWindow& window)
@@ -429,9 +440,7 @@ void muglobal(MainWindow& window)
     else
         return;
     // Any caller but the profile, so the set's Profile buttons open a profile.
-    window.openChild(
-        QStringLiteral("ZK100S30"), kXXXX,
-        {{QStringLiteral("screen"), screen}, {QStringLiteral("caller"), QStringLiteral("ZK641S01")}});
+    window.openChild<CultureSetContract>(kXXXX, {screen, QStringLiteral("ZK641S01")});
 }
 
 void musuppcats(MainWindow& window)
@@ -444,11 +453,10 @@ void musuppcats(MainWindow& window)
         if (!s.isNoRecord(grno) && grno.toLongLong() == kBuyListGardener && !s.isNoRecord(area))
             buyList = area.toLongLong();
     }
-    const ChildResult r =
-        window.openChild(QStringLiteral("ZK604S20"), kXXXX, {{QStringLiteral("gnareacd"), buyList}});
+    const CataloguesContract::Result r = window.openChild<CataloguesContract>(kXXXX, {buyList});
     if (r.quitting)
         return;
-    const qint64 suppArea = r.values.value(QStringLiteral("suppno")).toLongLong();
+    const qint64 suppArea = r.suppno;
     if (suppArea <= 0)
         return;
     // The buy lists are areas of gardener 3: the page goes over to him first.
@@ -507,41 +515,47 @@ void muaddplant(MainWindow& window)
     }
     const QString genus = s.plant(QStringLiteral("genus")).toString();
 
-    ChildResult r;
+    bool quitting = false;
+    qint64 added = 0;
     switch (s.puAddPref) {
-    case 1:
-        r = window.openChild(QStringLiteral("ZK100S01"), kXXXX,
-                             {{QStringLiteral("genus"), genus}, {QStringLiteral("plantno"), 0}});
+    case 1: {
+        const AddPlantContract::Result r = window.openChild<AddPlantContract>(kXXXX, {genus, 0});
+        quitting = r.quitting;
+        added = r.added;
         break;
-    case 2:
-        r = window.openChild(QStringLiteral("ZK100S00"), kXXXX,
-                             {{QStringLiteral("mode"), QStringLiteral("A")}});
-        if (r.quitting || s.nPubVar1 <= 0)
+    }
+    case 2: {
+        const PlantFinderContract::Result r =
+            window.openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
+        quitting = r.quitting;
+        added = r.nPubVar1;
+        if (quitting || added <= 0)
             break;
-        if (const qint64 added = qint64(s.nPubVar1);
-            window.prompter().ask(
+        if (window.prompter().ask(
                 QStringLiteral("Do you wish to add a specimen for this plant?\n"
                                "Adding a specimen will also add the plant to a garden area"),
                 QStringLiteral("Make a choice"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes &&
             MainWindow::makePlantCurrent(s, added) != 0) {
-            r = window.openChild(QStringLiteral("ZK100S23"), kXXXX,
-                                 {{QStringLiteral("adding"), true},
-                                  {QStringLiteral("grindx"), s.grindx},
-                                  {QStringLiteral("areaindx"), s.areaindx},
-                                  {QStringLiteral("page"), 1}});
+            SpecimenProfileContract::Args specimen;
+            specimen.adding = true;
+            specimen.grindx = s.grindx;
+            specimen.areaindx = s.areaindx;
+            quitting = window.openChild<SpecimenProfileContract>(kXXXX, specimen).quitting;
             s.nPubVar1 = double(added);
         }
         break;
-    default:
-        r = window.openChild(QStringLiteral("ZK100S40"), kXXXX,
-                             {{QStringLiteral("adding"), true}, {QStringLiteral("PLANTduping"), false}});
+    }
+    default: {
+        const OneLineEditContract::Result r = window.openChild<OneLineEditContract>(kXXXX, {true, false});
+        quitting = r.quitting;
+        added = r.added;
         break;
     }
+    }
     s.adding = false;
-    if (r.quitting)
+    if (quitting)
         return;
 
-    const qint64 added = qint64(s.nPubVar1);
     if (added <= 0) {
         // Nothing added: the Gardens line the user was on, clicked again.
         if (page == MainWindow::PgG && gardensRow >= 0) {
@@ -586,16 +600,12 @@ void muduplicate(MainWindow& window)
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }
-    s.nPubVar1 = 0;
-    s.pubvar1 = false;
-    if (window
-            .openChild(QStringLiteral("ZK100S01"), kXXXX,
-                       {{QStringLiteral("genus"), s.plant(QStringLiteral("genus")).toString()},
-                        {QStringLiteral("plantno"), line.plantno}})
-            .quitting)
+    const AddPlantContract::Result r = window.openChild<AddPlantContract>(
+        kXXXX, {s.plant(QStringLiteral("genus")).toString(), line.plantno});
+    if (r.quitting)
         return;
 
-    const qint64 added = qint64(s.nPubVar1);
+    const qint64 added = r.added;
     if (added <= 0) {
         clickList(window, from);
         return;

@@ -163,9 +163,8 @@ PlantToolbar::~PlantToolbar()
 ScreenFactory PlantToolbar::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<PlantToolbar>(context, args.value(QStringLiteral("recno")).toLongLong(),
-                                              args.value(QStringLiteral("dockTop")).toInt(),
-                                              args.value(QStringLiteral("dockLeft")).toInt(), parent);
+        const PlantToolbarContract::Args a = PlantToolbarContract::Args::fromMap(args);
+        return std::make_unique<PlantToolbar>(context, a.recno, a.dockTop, a.dockLeft, parent);
     };
 }
 
@@ -173,13 +172,17 @@ void PlantToolbar::choose(const Entry& entry)
 {
     if (entry.remembered)
         session().puDunLst70 = entry.code;
-    setResult(QStringLiteral("PLToption"), entry.code);
+    PlantToolbarContract::Result chosen;
+    chosen.PLToption = entry.code;
+    setResults(chosen);
     accept();
 }
 
 void PlantToolbar::doLast()
 {
-    setResult(QStringLiteral("PLToption"), session().puDunLst70);
+    PlantToolbarContract::Result chosen;
+    chosen.PLToption = session().puDunLst70;
+    setResults(chosen);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/screens/PlantToolbarContract.h"
 #include "commands/screens/ToolbarWindow.h"
 
 #include <QSize>
@@ -10,15 +11,13 @@ class QVBoxLayout;
 
 namespace mb {
 
-// ZK100S70: the plant toolbar. Opened over the plant of a clicked line with
-// args "recno" (plants), "dockTop" and "dockLeft" (global coordinates of the
-// point where a shrunk toolbar docks, its top right corner). A click on an
-// entry leaves the entry's code as the result "PLToption" and closes it;
-// Close, or a click outside it, leaves no "PLToption".
+// ZK100S70: the plant toolbar (PlantToolbarContract), over the plant of a
+// clicked line. A click on an entry leaves the entry's code and closes it;
+// Close, or a click outside it, leaves none.
 class PlantToolbar : public ToolbarWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S70");
+    static inline const QString kName = QString::fromLatin1(PlantToolbarContract::name);
 
     struct Entry {
         QString caption;

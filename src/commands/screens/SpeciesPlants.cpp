@@ -20,27 +20,15 @@ namespace {
 constexpr int kRecnoRole = Qt::UserRole;
 constexpr int kPlantnoRole = Qt::UserRole + 1;
 
-plantdata::PlantOrderRow candidateOf(const QVariantMap& m)
-{
-    plantdata::PlantOrderRow r;
-    r.plname = m.value(QStringLiteral("plname")).toString();
-    r.plixname = m.value(QStringLiteral("plixname")).toString();
-    r.abrcollect = m.value(QStringLiteral("abrcollect")).toString();
-    r.colour = m.value(QStringLiteral("colour")).toString();
-    r.plantno = m.value(QStringLiteral("plantno")).toLongLong();
-    return r;
-}
-
 } // namespace
 
-SpeciesPlants::SpeciesPlants(ScreenContext& context, const QVariantMap& args, QWidget* parent)
+SpeciesPlants::SpeciesPlants(ScreenContext& context, const SpeciesPlantsContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(kCaption);
-    setResult(QStringLiteral("selRecno"), 0);
-    setResult(QStringLiteral("cancelled"), false);
+    setResults(SpeciesPlantsContract::Result{});
 
     auto* prompt = new QLabel(QStringLiteral("Select ONE plant from this list"), this);
     prompt->setObjectName(QStringLiteral("lb_Select"));
@@ -48,7 +36,7 @@ SpeciesPlants::SpeciesPlants(ScreenContext& context, const QVariantMap& args, QW
     list_->setObjectName(QStringLiteral("PLTSx"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    const bool garden = args.value(QStringLiteral("mode")).toString() == QLatin1String("GARDEN");
+    const bool garden = args.mode == QLatin1String("GARDEN");
     useThis_ = pushButton(this, QStringLiteral("cmdUseThis"),
                           garden ? QStringLiteral("Add to Garden") : QStringLiteral("Add to Spree"));
     connect(useThis_, &QPushButton::clicked, this, &SpeciesPlants::useThis);
@@ -56,11 +44,7 @@ SpeciesPlants::SpeciesPlants(ScreenContext& context, const QVariantMap& args, QW
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Shown in display order; each row keeps its position in the caller's list.
-    const QVariantList given = args.value(QStringLiteral("plorder")).toList();
-    QVector<plantdata::PlantOrderRow> rows;
-    rows.reserve(given.size());
-    for (const QVariant& v : given)
-        rows.append(candidateOf(v.toMap()));
+    const QVector<plantdata::PlantOrderRow>& rows = args.plorder;
     QVector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -91,7 +75,7 @@ SpeciesPlants::SpeciesPlants(ScreenContext& context, const QVariantMap& args, QW
 ScreenFactory SpeciesPlants::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpeciesPlants>(context, args, parent);
+        return std::make_unique<SpeciesPlants>(context, SpeciesPlantsContract::Args::fromMap(args), parent);
     };
 }
 
@@ -102,8 +86,9 @@ void SpeciesPlants::useThis()
         prompter().message(QStringLiteral("Invalid selection"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    setResult(QStringLiteral("selRecno"), chosen.first()->data(kRecnoRole).toInt());
-    setResult(QStringLiteral("cancelled"), false);
+    SpeciesPlantsContract::Result r;
+    r.selRecno = chosen.first()->data(kRecnoRole).toInt();
+    setResults(r);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/screens/SpeciesPlantsContract.h"
 #include "frame/screens/Screen.h"
 
 #include <QVector>
@@ -9,21 +10,17 @@ class QPushButton;
 
 namespace mb::commands {
 
-// ZK100S80: picks one plant of a species that has several. The caller hands
-// over its candidates in the order it numbers them:
-//   "mode"    "GARDEN" (the button reads "Add to Garden") or anything else
-//             ("Add to Spree");
-//   "plorder" a list of maps, one per candidate: plname, plixname,
-//             abrcollect, colour (the sort keys), plantno; extra keys are ignored.
-// Result: "selRecno", the chosen candidate's position in "plorder" counted
-// from 1 (0 = nothing chosen, also after Cancel), and "cancelled" (false).
+// ZK100S80: picks one plant of a species that has several
+// (SpeciesPlantsContract). The candidates are shown in display order (their
+// sort keys plname, plixname, abrcollect, colour); the result counts them in
+// the caller's order. Any mode but "GARDEN" reads "Add to Spree".
 class SpeciesPlants : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S80");
+    static inline const QString kName = QString::fromLatin1(SpeciesPlantsContract::name);
     static inline const QString kCaption = QStringLiteral("ZK100S80- Plants in the selected species");
 
-    SpeciesPlants(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
+    SpeciesPlants(ScreenContext& context, const SpeciesPlantsContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
 private:

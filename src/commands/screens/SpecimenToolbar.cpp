@@ -119,7 +119,9 @@ SpecimenToolbar::SpecimenToolbar(ScreenContext& context, qint64 specimenRecno, L
     connect(print, &QPushButton::clicked, this, [this] { choose(QStringLiteral("PRINTE")); });
     addToSpree_ = pushButton(this, QStringLiteral("cmdAddToSpree"), QStringLiteral("Add to spree"));
     connect(addToSpree_, &QPushButton::clicked, this, [this] {
-        setResult(QStringLiteral("addtospree"), QStringLiteral("Y"));
+        SpecimenToolbarContract::Result spree;
+        spree.addtospree = QStringLiteral("Y");
+        setResults(spree);
         choose(QStringLiteral("SPREE"));
     });
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
@@ -171,13 +173,15 @@ ScreenFactory SpecimenToolbar::factory(LinkOpener* links)
     return
         [links](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
             return std::make_unique<SpecimenToolbar>(
-                context, args.value(QStringLiteral("recno")).toLongLong(), links, parent);
+                context, SpecimenToolbarContract::Args::fromMap(args).recno, links, parent);
         };
 }
 
 void SpecimenToolbar::choose(const QString& code)
 {
-    setResult(QStringLiteral("SMNoption"), code);
+    SpecimenToolbarContract::Result chosen;
+    chosen.SMNoption = code;
+    setResults(chosen);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/screens/SpecimenToolbarContract.h"
 #include "commands/screens/ToolbarWindow.h"
 #include "platform/links/Links.h"
 
@@ -10,16 +11,14 @@ namespace mb {
 
 class MemoText;
 
-// ZK100S69: the specimen toolbar. Opened over the specimen of a clicked line
-// with args "recno" (specimen), "page", "grno" and "gnareacd" (only the first
-// is used). Shows the specimen's details, the trip it was bought on and a
-// count of all specimens of its plant; its buttons leave a code as the result
-// "SMNoption" ("addtospree" "Y" too for Add to spree) and close it. Nothing
-// can be changed here.
+// ZK100S69: the specimen toolbar (SpecimenToolbarContract; of its arguments
+// only the specimen record is used). Shows the specimen's details, the trip
+// it was bought on and a count of all specimens of its plant; its buttons
+// leave their code and close it. Nothing can be changed here.
 class SpecimenToolbar : public ToolbarWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S69");
+    static inline const QString kName = QString::fromLatin1(SpecimenToolbarContract::name);
 
     // `links`: where a clicked address goes (the desktop when null); it must
     // outlive the toolbar.

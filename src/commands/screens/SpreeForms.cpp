@@ -1,8 +1,10 @@
 #include "commands/screens/SpreeForms.h"
 
 #include "commands/SpreeRecords.h"
+#include "commands/screens/VenuesContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/Screen.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -17,14 +19,12 @@
 
 namespace mb::commands {
 
-bool startRecordForm(Screen& screen, const QString& caption, const QVariantMap& args)
+void startRecordForm(Screen& screen, const QString& caption)
 {
     screen.setModal(true);
     screen.setWindowFlags(kCloseBoxOnly);
     screen.setWindowTitle(caption);
-    screen.setResult(kFormNewVRecno, 0);
-    screen.setResult(kFormWasDeleted, false);
-    return args.value(kFormAdding, true).toBool();
+    screen.setResults(RecordFormResult{});
 }
 
 QLabel* venueLabel(QWidget* parent)
@@ -71,8 +71,7 @@ RecordForm recordForm(Screen& screen, const QString& fyiName, const QString& abo
     f.help->setIcon(screen.style()->standardIcon(QStyle::SP_MessageBoxInformation));
     Screen* s = &screen;
     QObject::connect(f.help, &QPushButton::clicked, s, [s, helpCode] {
-        s->session().callcode = helpCode;
-        s->openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+        s->openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = helpCode});
     });
     return f;
 }

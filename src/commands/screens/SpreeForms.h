@@ -19,15 +19,9 @@ class Screen;
 // two modes and the read-only refusal.
 namespace mb::commands {
 
-// Both forms take "adding" (true to add, false to change or delete) and give
-// "newVRecno" (the record added or changed, else 0) and "wasDeleted".
-inline const QString kFormAdding = QStringLiteral("adding");
-inline const QString kFormNewVRecno = QStringLiteral("newVRecno");
-inline const QString kFormWasDeleted = QStringLiteral("wasDeleted");
-
-// Makes `screen` a modal form with a close box, sets its results afresh and
-// gives whether it adds.
-bool startRecordForm(Screen& screen, const QString& caption, const QVariantMap& args);
+// Makes `screen` a modal form with a close box and sets its results
+// (RecordFormResult) afresh.
+void startRecordForm(Screen& screen, const QString& caption);
 
 // The caption over the venue box (Label1).
 QLabel* venueLabel(QWidget* parent);

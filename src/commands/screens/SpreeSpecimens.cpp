@@ -19,17 +19,17 @@ const QString kInformation = QStringLiteral("Information");
 const QString kCreateNew = QStringLiteral("allowing you to create a new specimen");
 } // namespace
 
-SpreeSpecimens::SpreeSpecimens(ScreenContext& context, const QVariantMap& args, QWidget* parent)
+SpreeSpecimens::SpreeSpecimens(ScreenContext& context, const SpreeSpecimensContract::Args& args,
+                               QWidget* parent)
     : Screen(context, kName, parent)
 {
     setModal(true);
     // A dialog without a title bar.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(kCaption);
-    setResult(kSmnRecno, 0);
-    setResult(kCancelled, false);
+    setResults(SpreeSpecimensContract::Result{});
 
-    plantname_ = new QLineEdit(args.value(kPlname).toString(), this);
+    plantname_ = new QLineEdit(args.plname, this);
     plantname_->setObjectName(QStringLiteral("plantname"));
     plantname_->setReadOnly(true);
     plantname_->setFocusPolicy(Qt::NoFocus);
@@ -39,8 +39,7 @@ SpreeSpecimens::SpreeSpecimens(ScreenContext& context, const QVariantMap& args, 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SMNSx"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    smns_ = existingSpecimenLines(session().data(), args.value(kPlantno).toLongLong(), session().grno,
-                                  session().initno);
+    smns_ = existingSpecimenLines(session().data(), args.plantno, session().grno, session().initno);
     for (const mainwindow::ListLine& l : std::as_const(smns_))
         new QListWidgetItem(l.text, list_);
     list_->setCurrentRow(0);
@@ -71,7 +70,7 @@ SpreeSpecimens::SpreeSpecimens(ScreenContext& context, const QVariantMap& args, 
 ScreenFactory SpreeSpecimens::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpreeSpecimens>(context, args, parent);
+        return std::make_unique<SpreeSpecimens>(context, SpreeSpecimensContract::Args::fromMap(args), parent);
     };
 }
 
@@ -103,15 +102,18 @@ void SpreeSpecimens::addNew()
 void SpreeSpecimens::reject()
 {
     // Escape is a cancel too: without it the caller would go on to add a specimen.
-    setResult(kSmnRecno, 0);
-    setResult(kCancelled, true);
+    SpreeSpecimensContract::Result cancelled;
+    cancelled.cancelled = true;
+    setResults(cancelled);
     Screen::reject();
 }
 
 void SpreeSpecimens::finish(qint64 smnRecno, bool cancelled)
 {
-    setResult(kSmnRecno, smnRecno);
-    setResult(kCancelled, cancelled);
+    SpreeSpecimensContract::Result r;
+    r.smnRecno = smnRecno;
+    r.cancelled = cancelled;
+    setResults(r);
     accept();
 }
 

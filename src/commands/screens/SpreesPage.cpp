@@ -1,21 +1,24 @@
 #include "commands/screens/SpreesPage.h"
 
 #include "commands/SpreeRecords.h"
-#include "commands/screens/SpreeSpecimens.h"
-#include "commands/screens/SpreesScreen.h"
-#include "commands/screens/VenuesScreen.h"
+#include "commands/screens/SpreeSpecimensContract.h"
+#include "commands/screens/SpreesContract.h"
+#include "commands/screens/VenuesContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/HelpContract.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MatchList.h"
 #include "mainwindow/screens/ShortcutMenu.h"
+#include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -45,6 +48,17 @@ const QString kNotPermitted = QStringLiteral("Not permitted. This database is re
 const QString kReadOnly = QStringLiteral("This database is READ ONLY");
 const QString kAddSpree = QStringLiteral("Add or Select a Spree and try again");
 const QString kAddVenue = QStringLiteral("Add or Select a Venue and try again");
+
+// A specimen bought on the spree: added to `plantno`, in no garden yet, its
+// details preset from the last specimen added.
+SpecimenProfileContract::Args boughtSpecimen(qint64 plantno)
+{
+    SpecimenProfileContract::Args a;
+    a.adding = true;
+    a.page = 99;
+    a.plantno = plantno;
+    return a;
+}
 
 QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
 {
@@ -498,10 +512,9 @@ void SpreesPage::showSpecimens(int row)
 
 void SpreesPage::newVenue()
 {
-    const ChildResult r = window_.openChild(commands::VenuesScreen::kName, QStringLiteral("ADDAVENUE"),
-                                            {{commands::VenuesScreen::kAdding, true}});
+    const RecordFormResult r = window_.openChild<VenuesContract>(QStringLiteral("ADDAVENUE"), {true});
     if (!r.quitting)
-        afterVenueOrSpree(QStringLiteral("ADDAVENUE"), r.values, spreeRow());
+        afterVenueOrSpree(QStringLiteral("ADDAVENUE"), r, spreeRow());
 }
 
 void SpreesPage::editVenue()
@@ -528,11 +541,9 @@ void SpreesPage::editVenue()
         }
     }
     const int before = spreeRow();
-    const ChildResult r = window_.openChild(
-        commands::VenuesScreen::kName, QStringLiteral("EDITAVENUE"),
-        {{commands::VenuesScreen::kAdding, false}, {commands::VenuesScreen::kSpreeVno, vno}});
+    const RecordFormResult r = window_.openChild<VenuesContract>(QStringLiteral("EDITAVENUE"), {false, vno});
     if (!r.quitting)
-        afterVenueOrSpree(QStringLiteral("EDITAVENUE"), r.values, before);
+        afterVenueOrSpree(QStringLiteral("EDITAVENUE"), r, before);
 }
 
 void SpreesPage::newSpree()
@@ -554,11 +565,9 @@ void SpreesPage::newSpree()
         window_.prompter().message(QStringLiteral("Venue not found in SPREVENS"), kWarning, Icon::Question);
         return;
     }
-    const ChildResult r = window_.openChild(
-        commands::SpreesScreen::kName, QStringLiteral("ADDASPREE"),
-        {{commands::SpreesScreen::kAdding, true}, {commands::SpreesScreen::kSpreeVno, vno}});
+    const RecordFormResult r = window_.openChild<SpreesContract>(QStringLiteral("ADDASPREE"), {true, vno, 0});
     if (!r.quitting)
-        afterVenueOrSpree(QStringLiteral("ADDASPREE"), r.values, spreeRow());
+        afterVenueOrSpree(QStringLiteral("ADDASPREE"), r, spreeRow());
 }
 
 void SpreesPage::editSpree()
@@ -581,13 +590,11 @@ void SpreesPage::editSpree()
         window_.prompter().message(QStringLiteral("Select a Spree 1"), kWarning, Icon::Question);
         return;
     }
-    const ChildResult r = window_.openChild(commands::SpreesScreen::kName, QStringLiteral("EDITASPREE"),
-                                            {{commands::SpreesScreen::kAdding, false},
-                                             {commands::SpreesScreen::kSpreeRecno, spree.recno},
-                                             {commands::SpreesScreen::kSpreeVno, spree.spreeVno}});
+    const RecordFormResult r =
+        window_.openChild<SpreesContract>(QStringLiteral("EDITASPREE"), {false, spree.spreeVno, spree.recno});
     if (r.quitting)
         return;
-    afterVenueOrSpree(QStringLiteral("EDITASPREE"), r.values, row);
+    afterVenueOrSpree(QStringLiteral("EDITASPREE"), r, row);
     // Nothing changed: the total box shows the spree's recorded total again.
     const int now = spreeRow();
     if (now >= 0)
@@ -613,11 +620,11 @@ void SpreesPage::allSpreesAgain()
     optionChanged();
 }
 
-void SpreesPage::afterVenueOrSpree(const QString& code, const QVariantMap& result, int rowBefore)
+void SpreesPage::afterVenueOrSpree(const QString& code, const RecordFormResult& result, int rowBefore)
 {
     const db::Database& db = session().data();
-    const qint64 recno = result.value(commands::VenuesScreen::kNewVRecno).toLongLong();
-    const bool deleted = result.value(commands::VenuesScreen::kWasDeleted).toBool();
+    const qint64 recno = result.newVRecno;
+    const bool deleted = result.wasDeleted;
     const bool venue = code.endsWith(QLatin1String("VENUE"));
     if (deleted && (code == QLatin1String("EDITAVENUE") || code == QLatin1String("EDITASPREE"))) {
         allSpreesAgain();
@@ -664,8 +671,7 @@ void SpreesPage::afterVenueOrSpree(const QString& code, const QVariantMap& resul
 
 void SpreesPage::help()
 {
-    session().callcode = QStringLiteral("ZK604S0105");
-    window_.openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    window_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = QStringLiteral("ZK604S0105")});
 }
 
 // ------------------------------------------------------------- removing
@@ -853,11 +859,11 @@ void SpreesPage::getAPlant(bool existing)
         ~Reset() { w.addExisting = false; }
     } reset{window_};
 
-    const ChildResult found = window_.openChild(QStringLiteral("ZK100S00"), QStringLiteral("GETAPLANT"),
-                                                {{QStringLiteral("mode"), QStringLiteral("S")}});
+    const PlantFinderContract::Result found =
+        window_.openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
     if (found.quitting)
         return;
-    const qint64 plantno = found.values.value(QStringLiteral("newplantno")).toLongLong();
+    const qint64 plantno = found.newplantno;
     if (plantno == 0 || MainWindow::makePlantCurrent(s, plantno) == 0)
         return;
     if (window_.addExisting) {
@@ -867,12 +873,11 @@ void SpreesPage::getAPlant(bool existing)
         const QString plname =
             plantdata::getPlname(s.data(), plantno, names, plantdata::NamePreferences::from(s),
                                  plantdata::SubspeciesTypes::load(s.data()));
-        const ChildResult pick = window_.openChild(
-            commands::SpreeSpecimens::kName, QStringLiteral("FINDSPEC"),
-            {{commands::SpreeSpecimens::kPlantno, plantno}, {commands::SpreeSpecimens::kPlname, plname}});
-        if (pick.quitting || pick.values.value(commands::SpreeSpecimens::kCancelled).toBool())
+        const SpreeSpecimensContract::Result pick =
+            window_.openChild<SpreeSpecimensContract>(QStringLiteral("FINDSPEC"), {plantno, plname});
+        if (pick.quitting || pick.cancelled)
             return;
-        const qint64 smn = pick.values.value(commands::SpreeSpecimens::kSmnRecno).toLongLong();
+        const qint64 smn = pick.smnRecno;
         if (smn > 0) {
             const qint64 now = commands::spreeOf(s.data(), smn);
             if (now == window_.spreeno) {
@@ -903,15 +908,11 @@ void SpreesPage::addBought(qint64 plantno)
 {
     Session& s = session();
     window_.freshenBefore();
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("adding"), true},
-                                             {QStringLiteral("grindx"), 0},
-                                             {QStringLiteral("areaindx"), 0},
-                                             {QStringLiteral("page"), 99},
-                                             {QStringLiteral("plantno"), plantno}});
+    const Wf100S23 r =
+        window_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), boughtSpecimen(plantno));
     if (r.quitting)
         return;
-    window_.wf100S23 = Wf100S23::from(r.values);
+    window_.wf100S23 = r;
     if (GardensPage* g = window_.gardensPage())
         g->getYERS(window_.beforeGrno);
     window_.freshenAfter();
@@ -1038,15 +1039,11 @@ void SpreesPage::pickPlant(bool species, qint64 recno)
     window_.editrecno = plantRecno;
     window_.hPlantno = *plantno;
     window_.freshenBefore();
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("xxxxx"),
-                                            {{QStringLiteral("adding"), true},
-                                             {QStringLiteral("grindx"), 0},
-                                             {QStringLiteral("areaindx"), 0},
-                                             {QStringLiteral("page"), 99},
-                                             {QStringLiteral("plantno"), *plantno}});
+    const Wf100S23 r =
+        window_.openChild<SpecimenProfileContract>(QStringLiteral("xxxxx"), boughtSpecimen(*plantno));
     if (r.quitting)
         return;
-    window_.wf100S23 = Wf100S23::from(r.values);
+    window_.wf100S23 = r;
     const qint64 added = window_.wf100S23.smnRecno;
     if (added == 0)
         return;

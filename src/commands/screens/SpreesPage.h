@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/SpreesList.h"
+#include "commands/screens/VenuesContract.h"
 #include "mainwindow/ListLines.h"
 #include "platform/report/Report.h"
 
@@ -89,7 +90,7 @@ private:
     void newSpree();
     void editSpree();
     void totalTyped();
-    void afterVenueOrSpree(const QString& code, const QVariantMap& result, int rowBefore);
+    void afterVenueOrSpree(const QString& code, const RecordFormResult& result, int rowBefore);
     void allSpreesAgain();
     void removeSpecimen();
     void printMenu();

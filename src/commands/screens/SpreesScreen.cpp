@@ -40,10 +40,11 @@ bool earlier(const QDate& a, const QDate& b)
 
 } // namespace
 
-SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
+SpreesScreen::SpreesScreen(ScreenContext& context, const SpreesContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
-    adding_ = startRecordForm(*this, kCaption, args);
+    startRecordForm(*this, kCaption);
+    adding_ = args.adding;
     auto* venueCaption = venueLabel(this);
     venue_ = readOnlyBox(this, QStringLiteral("venue"));
     venue_->setEnabled(false);
@@ -84,7 +85,7 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
     if (adding_) {
         setDate(from_, session().today);
         setDate(to_, session().today);
-        const std::optional<Venue> v = venueByNumber(db, args.value(kSpreeVno).toLongLong());
+        const std::optional<Venue> v = venueByNumber(db, args.spreeVno);
         if (v) {
             ospreeVno_ = v->spreeVno;
             venue_->setText(v->venue);
@@ -93,7 +94,7 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
             form_.add->setEnabled(false);
         }
     } else {
-        const std::optional<Spree> sp = spreeAt(db, args.value(kSpreeRecno).toLongLong());
+        const std::optional<Spree> sp = spreeAt(db, args.spreeRecno);
         if (sp) {
             oRecno_ = sp->recno;
             ospreeno_ = sp->spreeno;
@@ -139,7 +140,7 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const QVariantMap& args, QWid
 ScreenFactory SpreesScreen::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpreesScreen>(context, args, parent);
+        return std::make_unique<SpreesScreen>(context, SpreesContract::Args::fromMap(args), parent);
     };
 }
 
@@ -193,7 +194,8 @@ void SpreesScreen::add()
 {
     if (refuseReadOnly(*this))
         return;
-    setResult(kNewVRecno, addSpree(session(), ospreeVno_, fromDate(), toDate(), total_->value()));
+    result_.newVRecno = addSpree(session(), ospreeVno_, fromDate(), toDate(), total_->value());
+    setResults(result_);
     accept();
 }
 
@@ -202,7 +204,8 @@ void SpreesScreen::change()
     if (refuseReadOnly(*this))
         return;
     changeSpree(session(), oRecno_, fromDate(), toDate(), total_->value());
-    setResult(kNewVRecno, oRecno_);
+    result_.newVRecno = oRecno_;
+    setResults(result_);
     accept();
 }
 
@@ -218,7 +221,8 @@ void SpreesScreen::remove()
                                               .arg(count)))
         return;
     deleteSpree(session(), oRecno_);
-    setResult(kWasDeleted, true);
+    result_.wasDeleted = true;
+    setResults(result_);
     accept();
 }
 

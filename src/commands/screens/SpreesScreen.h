@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/screens/SpreeForms.h"
+#include "commands/screens/SpreesContract.h"
 #include "frame/screens/Screen.h"
 
 #include <QDate>
@@ -13,27 +14,15 @@ namespace mb::commands {
 
 // ZK604S29: adds a spree to a venue, changes a spree's dates and amount, or
 // deletes a spree; its specimens stay and lose the link.
-// Arguments:
-//   "adding"      true to add a spree; false to change or delete one
-//   "spreeVno"    (adding) the venue the spree is added to
-//   "spreeRecno"  (changing) the spree's record number in sprees; its venue
-//                 is the spree's own
-// Results (tempPlants), set afresh at opening:
-//   "newVRecno"  record number in sprees of the spree added or changed; 0 otherwise
-//   "wasDeleted" true when the spree was deleted
+// Its arguments and results: SpreesContract.
 class SpreesScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK604S29");
+    static inline const QString kName = QString::fromLatin1(SpreesContract::name);
     static inline const QString kCaption = QStringLiteral("ZK604S29  -  Working with Sprees");
     static inline const QString kHelpCode = QStringLiteral("ZK604S2901");
-    static inline const QString& kAdding = kFormAdding;
-    static inline const QString kSpreeVno = QStringLiteral("spreeVno");
-    static inline const QString kSpreeRecno = QStringLiteral("spreeRecno");
-    static inline const QString& kNewVRecno = kFormNewVRecno;
-    static inline const QString& kWasDeleted = kFormWasDeleted;
 
-    SpreesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
+    SpreesScreen(ScreenContext& context, const SpreesContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
     // The dates as they stand; invalid for an empty field.
@@ -51,6 +40,7 @@ private:
     void remove();
 
     bool adding_ = true;
+    RecordFormResult result_;
     qint64 ospreeVno_ = 0;
     qint64 oRecno_ = 0;
     qint64 ospreeno_ = 0;

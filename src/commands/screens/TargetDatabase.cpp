@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/Masters.h"
 #include "platform/prompter/Prompter.h"
@@ -77,10 +78,8 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
         prompter().message(QStringLiteral("Not coded yet"), QStringLiteral("Info"), Icon::Information);
     });
     auto* helpButton = pushButton(this, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
-    connect(helpButton, &QPushButton::clicked, this, [this] {
-        session().callcode = kHelpCode;
-        openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
-    });
+    connect(helpButton, &QPushButton::clicked, this,
+            [this] { openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = kHelpCode}); });
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
 
@@ -196,8 +195,10 @@ void TargetDatabase::examine()
 
 void TargetDatabase::useThis()
 {
-    setResult(QStringLiteral("copypath"), path_->text());
-    setResult(QStringLiteral("localpath"), local_);
+    TargetDatabaseContract::Result chosen;
+    chosen.copypath = path_->text();
+    chosen.localpath = local_;
+    setResults(chosen);
     accept();
 }
 

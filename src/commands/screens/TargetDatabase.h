@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/PlantCopy.h"
+#include "commands/screens/TargetDatabaseContract.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/DrivesAndGuide.h"
@@ -27,7 +28,7 @@ namespace mb::commands {
 class TargetDatabase : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK604S30");
+    static inline const QString kName = QString::fromLatin1(TargetDatabaseContract::name);
     static inline const QString kHelpCode = QStringLiteral("ZK604S3001");
     static inline const QString kGuideCode = QStringLiteral("UG481S0101");
     static inline const QString kGuideMenuCode = QStringLiteral("UG681S0101");

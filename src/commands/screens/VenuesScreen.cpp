@@ -18,10 +18,11 @@ const QString kExists = QStringLiteral("A Venue with this name already exists");
 
 } // namespace
 
-VenuesScreen::VenuesScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
+VenuesScreen::VenuesScreen(ScreenContext& context, const VenuesContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
-    adding_ = startRecordForm(*this, kCaption, args);
+    startRecordForm(*this, kCaption);
+    adding_ = args.adding;
     auto* venueCaption = venueLabel(this);
     venue_ = new QLineEdit(this);
     venue_->setObjectName(QStringLiteral("venue"));
@@ -38,7 +39,7 @@ VenuesScreen::VenuesScreen(ScreenContext& context, const QVariantMap& args, QWid
     form_.setMode(adding_, modemsg_,
                   adding_ ? QStringLiteral("Adding a Venue") : QStringLiteral("Changing a Venue"));
     if (!adding_) {
-        const std::optional<Venue> v = venueByNumber(session().data(), args.value(kSpreeVno).toLongLong());
+        const std::optional<Venue> v = venueByNumber(session().data(), args.spreeVno);
         if (v) {
             oRecno_ = v->recno;
             ospreeVno_ = v->spreeVno;
@@ -71,7 +72,7 @@ VenuesScreen::VenuesScreen(ScreenContext& context, const QVariantMap& args, QWid
 ScreenFactory VenuesScreen::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<VenuesScreen>(context, args, parent);
+        return std::make_unique<VenuesScreen>(context, VenuesContract::Args::fromMap(args), parent);
     };
 }
 
@@ -93,7 +94,8 @@ void VenuesScreen::add()
                                       "A default spree has also been added with todays date\n"
                                       "Edit this spree if you need to change the spree date"),
                        QStringLiteral("Information"), Icon::Information);
-    setResult(kNewVRecno, r.venueRecno);
+    result_.newVRecno = r.venueRecno;
+    setResults(result_);
     accept();
 }
 
@@ -111,7 +113,8 @@ void VenuesScreen::change()
         prompter().warn(QStringLiteral("Cannot change\n\n") + kExists);
         return;
     }
-    setResult(kNewVRecno, oRecno_);
+    result_.newVRecno = oRecno_;
+    setResults(result_);
     accept();
 }
 
@@ -140,7 +143,8 @@ void VenuesScreen::remove()
             return;
     }
     deleteVenue(session(), oRecno_);
-    setResult(kWasDeleted, true);
+    result_.wasDeleted = true;
+    setResults(result_);
     accept();
 }
 

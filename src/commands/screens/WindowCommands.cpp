@@ -12,18 +12,21 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/TargetDatabase.h"
 #include "commands/screens/VenuesScreen.h"
-#include "frame/MemoEdit.h"
-#include "frame/screens/MemoEditor.h"
+#include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/ScreenOpener.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/PhotoPane.h"
 #include "mainwindow/screens/PlantsPage.h"
+#include "notes/screens/KnowledgeReportContract.h"
+#include "plantphotos/screens/ListThumbnailsContract.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
+#include "profile/screens/OneLineEditContract.h"
+#include "profile/screens/PlantProfileContract.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -169,17 +172,14 @@ void WindowCommands::openSpecimenToolbar()
     // Only what this toolbar leaves counts when the focus comes back.
     w.wf604.PLToption.clear();
     w.wf604.SMNoption.clear();
-    const ChildResult r = w.openChild(QStringLiteral("ZK100S69"), QStringLiteral("wf604SMN"),
-                                      {{QStringLiteral("recno"), recno},
-                                       {QStringLiteral("page"), int(w.activePage()) + 1},
-                                       {QStringLiteral("grno"), choice.grno},
-                                       {QStringLiteral("gnareacd"), choice.gnareacd}});
+    const SpecimenToolbarContract::Result r = w.openChild<SpecimenToolbarContract>(
+        QStringLiteral("wf604SMN"), {recno, int(w.activePage()) + 1, choice.grno, choice.gnareacd});
     if (r.quitting)
         return;
-    if (r.values.contains(QStringLiteral("SMNoption")))
-        w.wf604.SMNoption = r.values.value(QStringLiteral("SMNoption")).toString().trimmed();
-    if (r.values.contains(QStringLiteral("addtospree")))
-        w.wf604.addtospree = r.values.value(QStringLiteral("addtospree")).toString().trimmed();
+    if (r.SMNoption)
+        w.wf604.SMNoption = *r.SMNoption;
+    if (r.addtospree)
+        w.wf604.addtospree = *r.addtospree;
 }
 
 void WindowCommands::openPlantToolbar()
@@ -194,14 +194,12 @@ void WindowCommands::openPlantToolbar()
         return;
     w.wf604.PLToption.clear();
     w.wf604.SMNoption.clear();
-    const ChildResult r = w.openChild(QStringLiteral("ZK100S70"), QStringLiteral("wf604PLT"),
-                                      {{QStringLiteral("recno"), recno},
-                                       {QStringLiteral("dockTop"), dock.y()},
-                                       {QStringLiteral("dockLeft"), dock.x()}});
+    const PlantToolbarContract::Result r =
+        w.openChild<PlantToolbarContract>(QStringLiteral("wf604PLT"), {recno, dock.y(), dock.x()});
     if (r.quitting)
         return;
-    if (r.values.contains(QStringLiteral("PLToption")))
-        w.wf604.PLToption = r.values.value(QStringLiteral("PLToption")).toString().trimmed();
+    if (r.PLToption)
+        w.wf604.PLToption = *r.PLToption;
     if (s.picno != s.initno) {
         if (w.showImages)
             w.photoPane().showphoto();
@@ -242,9 +240,9 @@ void WindowCommands::plantDispatch()
         return;
     auto is = [&option](const char* code) { return option.startsWith(QLatin1String(code)); };
     if (is("PROFIL"))
-        mueditprofile(QStringLiteral("ZK100S36"));
+        mueditprofile(screenName<PlantProfileContract>());
     else if (is("EDIT40"))
-        mueditprofile(QStringLiteral("ZK100S40"));
+        mueditprofile(screenName<OneLineEditContract>());
     else if (is("GOOGLE"))
         commands::mugoogle(w);
     else if (is("RHS"))
@@ -273,7 +271,7 @@ void WindowCommands::plantDispatch()
     else if (is("CATLOG"))
         commands::musuppcats(w);
     else if (is("PRINT"))
-        commands::muprint(w, QStringLiteral("ZK100S18"));
+        commands::muprint(w, screenName<KnowledgeReportContract>());
     else if (is("PRTLBS"))
         commands::muprintlabels(w);
     else if (is("PRTBRO"))
@@ -331,10 +329,9 @@ void WindowCommands::photosOfSelection()
                                                       : QStringLiteral("P");
     // The thumbnails move the window's photo on; the window keeps its own.
     const qint64 picno = s.picno;
-    const ChildResult r =
-        w.openChild(QStringLiteral("ZK604S22"), QStringLiteral("XXXX"), {{QStringLiteral("list"), list}});
+    const bool quitting = w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), {list}).quitting;
     s.picno = picno;
-    if (r.quitting)
+    if (quitting)
         return;
     w.doagain(QStringLiteral("DoZK100S70"));
 }
@@ -394,16 +391,11 @@ void WindowCommands::addWeb()
     const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.wf604.wfPLTrecno);
     if (!plant || plant->deleted)
         return;
-    beginMemoEdit(s, plant->webaddr);
-    const ChildResult r =
-        w.openChild(MemoEditor::kName, QStringLiteral("XXXX"),
-                    {{QStringLiteral("label"), QStringLiteral("Favourite Web Address for this plant")}});
-    if (r.quitting)
+    const MemoEditorContract::Result r = w.openChild<MemoEditorContract>(
+        QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"), plant->webaddr});
+    if (r.quitting || !r.text)
         return;
-    const std::optional<QString> text = memoEditResult(s);
-    if (!text)
-        return;
-    const QString address = text->trimmed();
+    const QString address = r.text->trimmed();
     db::Transaction tx(s.data());
     s.data().update(QStringLiteral("plants"), plant->recno, {{QStringLiteral("webaddr"), address}});
     tx.commit();
@@ -477,27 +469,26 @@ void WindowCommands::mueditprofile(const QString& screen)
     w.hPLinit = mainwindow::letterOfPlant(s.plant(QStringLiteral("genus")).toString(),
                                           s.plant(QStringLiteral("comname")).toString());
     holdToolbars();
-    ChildResult r;
+    bool quitting = false;
     if (line.specimen == 0) {
         s.adding = false;
-        if (screen == QLatin1String("ZK100S36"))
-            r = w.openChild(QStringLiteral("ZK100S36"), QStringLiteral("doZK100S36"),
-                            {{QStringLiteral("caller"), QStringLiteral("ZK604S01")}});
+        if (screen == QLatin1String(PlantProfileContract::name))
+            quitting =
+                w.openChild<PlantProfileContract>(QStringLiteral("doZK100S36"), {MainWindow::kName}).quitting;
         else
-            r = w.openChild(QStringLiteral("ZK100S40"), QStringLiteral("doZK100S36"),
-                            {{QStringLiteral("adding"), false}});
+            quitting =
+                w.openChild<OneLineEditContract>(QStringLiteral("doZK100S36"), {false, false}).quitting;
     } else {
-        const bool adding = line.specimen == s.initno;
-        QVariantMap args{{QStringLiteral("adding"), adding},
-                         {QStringLiteral("grindx"), s.grindx},
-                         {QStringLiteral("areaindx"), s.areaindx},
-                         {QStringLiteral("page"), 1}};
-        if (!adding)
-            args.insert(QStringLiteral("specimen"), line.specimen);
-        r = w.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"), args);
-        w.wf100S23 = Wf100S23::from(r.values);
+        SpecimenProfileContract::Args args;
+        args.adding = line.specimen == s.initno;
+        args.grindx = s.grindx;
+        args.areaindx = s.areaindx;
+        if (!args.adding)
+            args.specimen = line.specimen;
+        w.wf100S23 = w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
+        quitting = w.wf100S23.quitting;
     }
-    if (r.quitting)
+    if (quitting)
         return;
     getlastandclick();
 }
@@ -529,21 +520,21 @@ void WindowCommands::muspecimens(int page)
         return;
     const qint64 specimen = line.specimen;
     holdToolbars();
-    const ChildResult r = w.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
-                                      {{QStringLiteral("adding"), false},
-                                       {QStringLiteral("specimen"), specimen},
-                                       {QStringLiteral("grindx"), grRow},
-                                       {QStringLiteral("areaindx"), areaRow},
-                                       {QStringLiteral("page"), page}});
+    SpecimenProfileContract::Args args;
+    args.specimen = specimen;
+    args.grindx = grRow;
+    args.areaindx = areaRow;
+    args.page = page;
+    const Wf100S23 r = w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
     w.setOffdoing(QString());
     if (r.quitting)
         return;
     const mainwindow::GardensList keptGardens = w.gPLTS;
     const int keptGardensRow = w.gardensPage() ? w.gardensPage()->selectedRow() : -1;
     restoreGarden();
-    const Wf100S23 result = Wf100S23::from(r.values);
+    const Wf100S23& result = r;
     w.wf100S23 = result;
-    if (!result.wasEdited && !result.wasadded && !result.wasdeleted && result.splitRecno == 0) {
+    if (result.changedNothing()) {
         // Nothing changed: the Gardens list keeps its lines and the user's place,
         // as long as the same gardener and area are chosen again.
         const mainwindow::GardenChoice now = mainwindow::getgrandga(s, s.grindx, s.areaindx);

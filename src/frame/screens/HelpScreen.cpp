@@ -65,7 +65,7 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
             mesage_->setPlainText(help::developerNotice());
     }
 
-    QString site = args.value(kSiteArg).toString().trimmed();
+    QString site = HelpContract::Args::fromMap(args).uglink.trimmed();
     if (site.isEmpty())
         site = s.ugrempath.trimmed();
     if (!site.isEmpty())

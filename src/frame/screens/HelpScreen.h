@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/HelpTexts.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/Screen.h"
 #include "platform/links/Links.h"
 #include "platform/report/Report.h"
@@ -19,12 +20,10 @@ class MemoText;
 class HelpScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK000S01");
+    static inline const QString kName = QString::fromLatin1(HelpContract::name);
     static inline const QString kCaption = QStringLiteral("Help Message  -  ZK000S01");
-    // Both languages side by side follow the session's puShowBoth. The one
-    // argument, "uglink" (text): the product's web address, else the session's
-    // on-line guide.
-    static inline const QString kSiteArg = QStringLiteral("uglink");
+    // Both languages side by side follow the session's puShowBoth; its
+    // arguments are HelpContract's.
 
     explicit HelpScreen(ScreenContext& context, const QVariantMap& args = {}, QWidget* parent = nullptr);
 

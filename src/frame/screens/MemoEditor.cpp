@@ -58,7 +58,7 @@ MemoEditor::MemoEditor(ScreenContext& context, const QString& label, QWidget* pa
 ScreenFactory MemoEditor::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<MemoEditor>(context, args.value(QStringLiteral("label")).toString(), parent);
+        return std::make_unique<MemoEditor>(context, MemoEditorContract::Args::fromMap(args).label, parent);
     };
 }
 
@@ -73,9 +73,9 @@ void MemoEditor::google()
 {
     // The search works on the plant the caller has in hand; when it ends with
     // the quit or home button this editor goes too (openChild closes it).
-    openChild(kWebSearch, QStringLiteral("XXXX"),
-              {{QStringLiteral("mode"), QStringLiteral("MY")},
-               {QStringLiteral("plantno"), session().plant(QStringLiteral("plantno"))}});
+    openChild<WebPhotoSearchContract>(
+        QStringLiteral("XXXX"),
+        {QStringLiteral("MY"), session().plant(QStringLiteral("plantno")).toLongLong()});
 }
 
 } // namespace mb

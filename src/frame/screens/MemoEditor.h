@@ -1,7 +1,9 @@
 #pragma once
 
+#include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "gardens/screens/WebPhotoSearchContract.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,9 +19,9 @@ class MemoText;
 class MemoEditor : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S54");
+    static inline const QString kName = QString::fromLatin1(MemoEditorContract::name);
     // The web photo search opened by "Google".
-    static inline const QString kWebSearch = QStringLiteral("ZK100S33");
+    static inline const QString kWebSearch = QString::fromLatin1(WebPhotoSearchContract::name);
 
     // `label`: the caption of the field being edited.
     MemoEditor(ScreenContext& context, const QString& label, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/screens/PhotoDateTextContract.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
 
@@ -13,7 +14,7 @@ namespace mb {
 class PhotoDateScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S83");
+    static inline const QString kName = QString::fromLatin1(PhotoDateTextContract::name);
 
     explicit PhotoDateScreen(ScreenContext& context, QWidget* parent = nullptr);
 

@@ -183,6 +183,11 @@ ChildResult Screen::openChild(const QString& name, const QString& offdoingCode, 
     return result;
 }
 
+ChildResult Screen::openPlainChild(const QString& name, const QVariantMap& args)
+{
+    return opener().open(name, args, *this);
+}
+
 void Screen::gotFocus()
 {
     if (!inFormList_ || left_ || inFocus_ || childDepth_ > 0 || context_.memory.unwinding || !isVisible())

@@ -2,6 +2,7 @@
 
 #include "frame/Captions.h"
 #include "frame/FormList.h"
+#include "frame/screens/ScreenContract.h"
 #include "platform/clock/Clock.h"
 
 #include <QDialog>
@@ -40,14 +41,6 @@ struct ScreenContext {
     ScreenOpener& opener;
     Clock& clock = systemClock();
     FrameMemory memory = {};
-};
-
-// What a child left behind when it closed. `quitting` is true when the quit
-// chain has closed the caller as well: the caller returns at once.
-struct ChildResult {
-    int code = 0;       // QDialog::Accepted or Rejected
-    QVariantMap values; // the child's results(), read right after the call
-    bool quitting = false;
 };
 
 // The base of every screen of both programs. The protocol of every screen:
@@ -90,6 +83,14 @@ public:
 
     // Results handed to the caller (besides the session's hand-over variables).
     void setResult(const QString& key, const QVariant& value) { results_.insert(key, value); }
+    // A contract's typed result, through its toMap(); keys it leaves out stay as they were.
+    template <class R>
+    void setResults(const R& result)
+    {
+        const QVariantMap values = result.toMap();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            results_.insert(it.key(), it.value());
+    }
     const QVariantMap& results() const { return results_; }
     // The arguments the screen was opened with (set by the opener).
     const QVariantMap& arguments() const { return arguments_; }
@@ -99,6 +100,23 @@ public:
     // return needs nothing), wait; then the quit chain. When `quitting` is set
     // in the result this screen has been closed and the caller must stop.
     ChildResult openChild(const QString& name, const QString& offdoingCode, const QVariantMap& args = {});
+    // The same through the child's contract: its hand-over to the session,
+    // its arguments and its typed result (result.quitting as above).
+    template <ScreenContract C>
+    typename C::Result openChild(const QString& offdoingCode, const typename C::Args& args = {})
+    {
+        handOver<C>(args, session());
+        return resultOf<C>(openChild(screenName<C>(), offdoingCode, args.toMap()), session());
+    }
+    // Opens a child without shade, offdoing or quit chain: the caller tests
+    // getoutprog and goscreen1 itself where it needs to.
+    template <ScreenContract C>
+    typename C::Result openPlain(const typename C::Args& args = {})
+    {
+        handOver<C>(args, session());
+        return resultOf<C>(openPlainChild(screenName<C>(), args.toMap()), session());
+    }
+    ChildResult openPlainChild(const QString& name, const QVariantMap& args = {});
 
     // The focus step of the protocol; runs on window activation and after a
     // child closes. Public so a host or a test can run it deliberately.

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Balloon.h"
 #include "frame/screens/Screen.h"
+#include "frame/screens/UserGuideOptionsContract.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -79,7 +80,7 @@ ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString&
     QObject::connect(addAction(h.guideMenu, QStringLiteral("actGuideOptions"),
                                QStringLiteral("User Guide Options"), menuKeys),
                      &QAction::triggered, &form,
-                     [f] { f->openChild(QStringLiteral("ZK100S68"), QStringLiteral("UGOPTS")); });
+                     [f] { f->openChild<UserGuideOptionsContract>(QStringLiteral("UGOPTS")); });
     QObject::connect(h.uglink, &QWidget::customContextMenuRequested, &form,
                      [h](const QPoint& at) { h.guideMenu->popup(h.uglink->mapToGlobal(at)); });
 

@@ -3,6 +3,7 @@
 #include "frame/Surfboard.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/SurfboardContract.h"
 
 class QCheckBox;
 
@@ -15,7 +16,7 @@ class MemoText;
 class SurfboardScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("SURFBORD");
+    static inline const QString kName = QString::fromLatin1(SurfboardContract::name);
     static inline const QString kLayout = QStringLiteral("surfbord");
 
     explicit SurfboardScreen(ScreenContext& context, QWidget* parent = nullptr);

@@ -158,7 +158,8 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
 ScreenFactory TutorialScreen::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<TutorialScreen>(context, args.value(kCallerArg).toString(), parent);
+        return std::make_unique<TutorialScreen>(context, TutorialContract::Args::fromMap(args).caller,
+                                                parent);
     };
 }
 

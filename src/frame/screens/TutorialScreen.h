@@ -2,6 +2,7 @@
 
 #include "frame/Tutorial.h"
 #include "frame/screens/Screen.h"
+#include "frame/screens/TutorialContract.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -19,10 +20,8 @@ namespace mb {
 class TutorialScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZKT01S01");
+    static inline const QString kName = QString::fromLatin1(TutorialContract::name);
     static inline const QString kCaption = QStringLiteral("ZKT01S01 - MarrowbyTutorials");
-    // The one argument: the calling screen's name.
-    static inline const QString kCallerArg = QStringLiteral("caller");
 
     TutorialScreen(ScreenContext& context, const QString& callingScreen, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/UserGuide.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpContract.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -148,8 +149,7 @@ void UserGuideOptions::saveLocation()
 
 void UserGuideOptions::help()
 {
-    session().callcode = kHelpCode;
-    openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = kHelpCode});
 }
 
 bool UserGuideOptions::eventFilter(QObject* watched, QEvent* e)

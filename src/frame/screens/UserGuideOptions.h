@@ -2,6 +2,7 @@
 
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/UserGuideOptionsContract.h"
 
 #include <functional>
 
@@ -18,7 +19,7 @@ namespace mb {
 class UserGuideOptions : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S68");
+    static inline const QString kName = QString::fromLatin1(UserGuideOptionsContract::name);
     static inline const QString kAboutGuides = QStringLiteral("UG100S6801");
     static inline const QString kHelpCode = QStringLiteral("ZK100S6802");
 

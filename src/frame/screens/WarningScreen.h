@@ -2,6 +2,7 @@
 
 #include "frame/HelpTexts.h"
 #include "frame/screens/Screen.h"
+#include "frame/screens/WarningContract.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,7 +16,7 @@ namespace mb {
 class WarningScreen : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK000S03");
+    static inline const QString kName = QString::fromLatin1(WarningContract::name);
     static inline const QString kCaption = QStringLiteral("System Warning  -  ZK000S03");
 
     explicit WarningScreen(ScreenContext& context, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/HelpContract.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -431,8 +432,7 @@ void FilterPage::saveSettings()
 
 void FilterPage::help(const QString& code)
 {
-    window_.session().callcode = code;
-    window_.openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    window_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
 }
 
 } // namespace mb

@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "gardenphotos/screens/GardenPhotoBrowserContract.h"
+#include "gardens/screens/GardensAreasContract.h"
 #include "mainwindow/AreaPlants.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/ScreenState.h"
@@ -10,12 +12,14 @@
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantsPage.h"
 #include "mainwindow/screens/ShortcutMenu.h"
+#include "notes/screens/NotesEditorContract.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "profile/screens/PlantProfileContract.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -659,13 +663,10 @@ void GardensPage::editAreaNotes()
     const QString grname =
         gardener[0][0].toString().trimmed() + QLatin1Char(' ') + gardener[0][1].toString().trimmed();
     const qint64 recno = row[0][0].toLongLong();
-    s.datamode = row[0][1].toString().trimmed();
-    s.info = row[0][2].toString();
-    s.acceptchg = false;
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S09"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("mode"), QStringLiteral("G_AREA_NOTES")},
-                                             {QStringLiteral("grname"), grname.trimmed()}});
-    if (r.quitting || !s.acceptchg)
+    const NotesEditorContract::Result r = window_.openChild<NotesEditorContract>(
+        QStringLiteral("XXXX"), {QStringLiteral("G_AREA_NOTES"), grname.trimmed(),
+                                 row[0][1].toString().trimmed(), row[0][2].toString()});
+    if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly || db.isReadOnly()) {
         window_.prompter().message(
@@ -675,7 +676,7 @@ void GardensPage::editAreaNotes()
         return;
     }
     db::Transaction tx(db);
-    db.update(QStringLiteral("gnareas"), recno, {{QStringLiteral("areanotes"), s.info}});
+    db.update(QStringLiteral("gnareas"), recno, {{QStringLiteral("areanotes"), r.info}});
     tx.commit();
 }
 
@@ -683,9 +684,7 @@ void GardensPage::editGardens()
 {
     Session& s = session();
     window_.freshenBefore();
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S10"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("grindx"), s.grindx}});
-    if (r.quitting)
+    if (window_.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {s.grindx}).quitting)
         return;
     window_.freshenAfter();
 }
@@ -835,10 +834,9 @@ void GardensPage::openSpecimen(qint64 recno)
     // The commands' specimen profile puts the plant's lines right afterwards.
     if (window_.onCommand && window_.onCommand(QStringLiteral("muspecimens 1")))
         return;
-    window_.openChild(QStringLiteral("ZK100S23"), QStringLiteral("XXXX"),
-                      {{QStringLiteral("adding"), false},
-                       {QStringLiteral("specimen"), recno},
-                       {QStringLiteral("page"), 1}});
+    SpecimenProfileContract::Args args;
+    args.specimen = recno;
+    window_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
 }
 
 void GardensPage::doubleClickLine()
@@ -863,10 +861,8 @@ void GardensPage::doubleClickLine()
     }
     window_.hplrecno = recno;
     window_.hPlantno = line.plantno;
-    s.adding = false;
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S36"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("caller"), QStringLiteral("ZK037S01")}});
-    if (r.quitting)
+    if (window_.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK037S01")})
+            .quitting)
         return;
     // Deleted rows count here: the profile may have deleted the plant.
     const bool stands =
@@ -1057,8 +1053,7 @@ void GardensPage::gardenPhotos()
     const std::optional<ListPick> line = selectedLine();
     window_.hPlantno = line ? line->plantno : 0;
     const QString progname = s.progname;
-    const ChildResult r = window_.openChild(QStringLiteral("ZK605S01"), QStringLiteral("XXXX"));
-    if (r.quitting)
+    if (window_.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX")).quitting)
         return;
     // The browser reports errors under its own name while it runs.
     s.progname = progname;

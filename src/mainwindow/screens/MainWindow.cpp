@@ -1,16 +1,22 @@
 #include "mainwindow/screens/MainWindow.h"
 
-#include "frame/MemoEdit.h"
+#include "commands/screens/ExcludedSpecimensContract.h"
+#include "commands/screens/TargetDatabaseContract.h"
+#include "events/screens/EventsReportContract.h"
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/VersionCheck.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Balloon.h"
-#include "frame/screens/MemoEditor.h"
+#include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/ScreenOpener.h"
-#include "frame/screens/SurfboardScreen.h"
-#include "frame/screens/TutorialScreen.h"
-#include "frame/screens/UserGuideOptions.h"
+#include "frame/screens/SurfboardContract.h"
+#include "frame/screens/TutorialContract.h"
+#include "frame/screens/UserGuideOptionsContract.h"
+#include "gardens/screens/PlaceInGardenContract.h"
+#include "labels/screens/BrotherLabelContract.h"
+#include "labels/screens/DymoLabelContract.h"
+#include "labels/screens/SendPlantContract.h"
 #include "mainwindow/ExcludedSpecimens.h"
 #include "mainwindow/Outfile.h"
 #include "mainwindow/ScreenState.h"
@@ -23,6 +29,9 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "mainwindow/screens/SearchPage.h"
 #include "mainwindow/screens/ShortcutMenu.h"
+#include "notes/screens/KnowledgeReportContract.h"
+#include "plantadd/screens/AddPlantContract.h"
+#include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/Masters.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
@@ -30,6 +39,8 @@
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
+#include "profile/screens/OneLineEditContract.h"
+#include "profile/screens/ProfilePrintContract.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -292,23 +303,37 @@ void MainWindow::wireButtons(QWidget* box)
     on("plusWebAddr", [this] { editWebAddress(false); });
     on("Command9", [this] { editWebAddress(true); });
     on("cmdPRINT", [this] { printMenu(); });
-    on("cmdSurfBord", [this] { openChild(SurfboardScreen::kName, QStringLiteral("XXXX")); });
-    on("TUT", [this] { opener().open(TutorialScreen::kName, {{TutorialScreen::kCallerArg, kName}}, *this); });
+    on("cmdSurfBord", [this] { openChild<SurfboardContract>(QStringLiteral("XXXX")); });
+    on("TUT", [this] { openPlain<TutorialContract>({kName}); });
     auto* ofdoing = box->findChild<QLineEdit*>(QStringLiteral("ofdoing"));
     on("cmdoffdoing", [this, ofdoing] { ofdoing->setText(nowshowing); });
     on("ADDaPlant", [this] {
-        static const char* const screens[] = {"ZK100S01", "ZK100S00", "ZK100S40"};
-        const int pref = std::clamp(session().puAddPref, 1, 3);
-        runCommand(QStringLiteral("muaddplant"), QString::fromLatin1(screens[pref - 1]));
+        if (runCommand(QStringLiteral("muaddplant")))
+            return;
+        switch (std::clamp(session().puAddPref, 1, 3)) {
+        case 1:
+            openChild<AddPlantContract>(QStringLiteral("XXXX"));
+            break;
+        case 2:
+            openChild<PlantFinderContract>(QStringLiteral("XXXX"));
+            break;
+        default:
+            openChild<OneLineEditContract>(QStringLiteral("XXXX"));
+            break;
+        }
     });
-    on("COPYaPlant", [this] { runCommand(QStringLiteral("mucopyplant"), QStringLiteral("ZK604S30")); });
+    on("COPYaPlant", [this] {
+        if (!runCommand(QStringLiteral("mucopyplant")))
+            openChild<TargetDatabaseContract>(QStringLiteral("XXXX"));
+    });
     on("cmdDuplicate", [this] {
         if (session().VQreadonly) {
             prompter().notice(QStringLiteral("Not permitted. This database is read only"),
                               QStringLiteral("Information"), Icon::Question, 1000);
             return;
         }
-        runCommand(QStringLiteral("muduplicate"), QStringLiteral("ZK100S40"));
+        if (!runCommand(QStringLiteral("muduplicate")))
+            openChild<OneLineEditContract>(QStringLiteral("XXXX"));
     });
     on("Command1", [this] {
         const ListPick line = selectedLine(PgG);
@@ -323,7 +348,7 @@ void MainWindow::wireButtons(QWidget* box)
                                Icon::Exclamation);
             return;
         }
-        openChild(QStringLiteral("ZK100S41"), QStringLiteral("XXXX"));
+        openChild<ProfilePrintContract>(QStringLiteral("XXXX"));
     });
     on("cmdSEND", [this] {
         const ListPick line = selectedLine(PgP);
@@ -334,7 +359,7 @@ void MainWindow::wireButtons(QWidget* box)
                               Icon::Information, 1000);
             return;
         }
-        openChild(QStringLiteral("ZK100S46"), QStringLiteral("XXXX"));
+        openChild<SendPlantContract>(QStringLiteral("XXXX"));
     });
     on("UGlink", [this] {
         burstBalloon(*this);
@@ -371,7 +396,7 @@ void MainWindow::wireButtons(QWidget* box)
                     plantdata::showUGpage(session(), prompter(), links, code, QStringLiteral("L"),
                                           services_.drives.get());
                 else if (!balloons && line == 5)
-                    openChild(UserGuideOptions::kName, QStringLiteral("UGOPTS"));
+                    openChild<UserGuideOptionsContract>(QStringLiteral("UGOPTS"));
             }
         } catch (...) {
             if (Application* app = Application::instance())
@@ -637,25 +662,22 @@ void MainWindow::showExcluded(qint64 plantno)
     Session& s = session();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
     const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, smns, choice);
-    QVariantList flags;
+    QStringList flags;
     for (const mainwindow::ExclusionRow& r : rows)
         flags << QString(r.flag);
-    openChild(QStringLiteral("ZK100S86"), QStringLiteral("XXXX"),
-              {{QStringLiteral("plantno"), plantno},
-               {QStringLiteral("lines"), mainwindow::excludedScreenLines(rows)},
-               {QStringLiteral("flags"), flags}});
+    openChild<ExcludedSpecimensContract>(QStringLiteral("XXXX"),
+                                         {plantno, mainwindow::excludedScreenLines(rows), flags});
 }
 
 void MainWindow::addSpecimen()
 {
     Session& s = session();
     freshenBefore();
-    wf100S23 = Wf100S23::from(openChild(QStringLiteral("ZK100S23"), QStringLiteral("ADDSPEC"),
-                                        {{QStringLiteral("adding"), true},
-                                         {QStringLiteral("grindx"), s.grindx},
-                                         {QStringLiteral("areaindx"), s.areaindx},
-                                         {QStringLiteral("page"), 1}})
-                                  .values);
+    SpecimenProfileContract::Args args;
+    args.adding = true;
+    args.grindx = s.grindx;
+    args.areaindx = s.areaindx;
+    wf100S23 = openChild<SpecimenProfileContract>(QStringLiteral("ADDSPEC"), args);
 }
 
 PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)
@@ -782,12 +804,9 @@ void MainWindow::totgardplts()
 
 // -------------------------------------------------------------- commands
 
-bool MainWindow::runCommand(const QString& command, const QString& screen)
+bool MainWindow::runCommand(const QString& command)
 {
-    if (onCommand && onCommand(command))
-        return true;
-    openChild(screen, QStringLiteral("XXXX"));
-    return false;
+    return onCommand && onCommand(command);
 }
 
 void MainWindow::mkfggadbf()
@@ -846,11 +865,9 @@ void MainWindow::fillwithin(const QString& text, bool genusOnly)
 void MainWindow::muaddtogarden()
 {
     Session& s = session();
-    const ChildResult r = openChild(QStringLiteral("ZK100S48"), QStringLiteral("XXXX"),
-                                    {{QStringLiteral("grindx"), s.grindx},
-                                     {QStringLiteral("areaindx"), s.areaindx},
-                                     {QStringLiteral("plantno"), s.plant(QStringLiteral("plantno"))}});
-    if (r.quitting)
+    if (openChild<PlaceInGardenContract>(
+            QStringLiteral("XXXX"), {s.grindx, s.areaindx, s.plant(QStringLiteral("plantno")).toLongLong()})
+            .quitting)
         return;
     doGPLTSclickcode = false;
     if (hooks_.areaChanged)
@@ -922,13 +939,12 @@ void MainWindow::editWebAddress(bool gardens)
     const qint64 recno = makePlantCurrent(s, line.plantno);
     if (recno == 0)
         return;
-    beginMemoEdit(s, s.plant(QStringLiteral("webaddr")).toString().trimmed());
-    const ChildResult r =
-        openChild(MemoEditor::kName, QStringLiteral("XXXX"),
-                  {{QStringLiteral("label"), QStringLiteral("Favourite Web Address for this plant")}});
+    const MemoEditorContract::Result r = openChild<MemoEditorContract>(
+        QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"),
+                                 s.plant(QStringLiteral("webaddr")).toString().trimmed()});
     if (r.quitting)
         return;
-    if (const std::optional<QString> text = memoEditResult(s)) {
+    if (const std::optional<QString>& text = r.text) {
         db::Transaction tx(s.data());
         s.data().update(QStringLiteral("plants"), recno, {{QStringLiteral("webaddr"), text->trimmed()}});
         tx.commit();
@@ -958,19 +974,24 @@ void MainWindow::printMenu()
                                            QStringLiteral("Tasks and Events report")});
     switch (line) {
     case 1:
-        runCommand(QStringLiteral("muprint ZK100S18"), QStringLiteral("ZK100S18"));
+        if (!runCommand(QStringLiteral("muprint ZK100S18")))
+            openChild<KnowledgeReportContract>(QStringLiteral("XXXX"));
         break;
     case 3:
-        runCommand(QStringLiteral("muprint ZK100S41"), QStringLiteral("ZK100S41"));
+        if (!runCommand(QStringLiteral("muprint ZK100S41")))
+            openChild<ProfilePrintContract>(QStringLiteral("XXXX"));
         break;
     case 5:
-        runCommand(QStringLiteral("mubrother"), QStringLiteral("ZK100S67"));
+        if (!runCommand(QStringLiteral("mubrother")))
+            openChild<BrotherLabelContract>(QStringLiteral("XXXX"));
         break;
     case 7:
-        runCommand(QStringLiteral("mudymo"), QStringLiteral("ZK100S79"));
+        if (!runCommand(QStringLiteral("mudymo")))
+            openChild<DymoLabelContract>(QStringLiteral("XXXX"));
         break;
     case 9:
-        runCommand(QStringLiteral("mutasksevents"), QStringLiteral("ZK629S02"));
+        if (!runCommand(QStringLiteral("mutasksevents")))
+            openChild<EventsReportContract>(QStringLiteral("XXXX"));
         break;
     default:
         break;

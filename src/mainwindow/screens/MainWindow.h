@@ -6,6 +6,7 @@
 #include "mainwindow/ListLines.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/PlantsList.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QPointer>
 #include <QString>
@@ -73,25 +74,7 @@ struct Wf604 {
 };
 
 // What the specimen profile ZK100S23 leaves when it closes (wf100S23).
-struct Wf100S23 {
-    qint64 smnRecno = 0; // the specimen worked on
-    bool wasEdited = false;
-    bool wasadded = false;
-    bool wasdeleted = false;
-    bool stylechgd = false;
-    qint64 splitRecno = 0; // 0 unless a batch was split
-
-    // From the screen's result values; a screen that was not there leaves nothing done.
-    static Wf100S23 from(const QVariantMap& values)
-    {
-        return {values.value(QStringLiteral("smnRecno")).toLongLong(),
-                values.value(QStringLiteral("wasEdited")).toBool(),
-                values.value(QStringLiteral("wasadded")).toBool(),
-                values.value(QStringLiteral("wasdeleted")).toBool(),
-                values.value(QStringLiteral("stylechgd")).toBool(),
-                values.value(QStringLiteral("splitRecno")).toLongLong()};
-    }
-};
+using Wf100S23 = SpecimenProfileContract::Result;
 
 // What a list click's showPlant did.
 enum class PlantShown {
@@ -364,7 +347,8 @@ private:
     void editWebAddress(bool gardens);
     void addPlantMenu();
     void printMenu();
-    bool runCommand(const QString& command, const QString& screen);
+    // The command set's own command, when it has it; otherwise the caller opens the command's screen itself.
+    bool runCommand(const QString& command);
     void restsettings();
 
     MainWindowServices services_;

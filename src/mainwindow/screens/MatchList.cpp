@@ -1,5 +1,6 @@
 #include "mainwindow/screens/MatchList.h"
 
+#include "commands/screens/SpeciesPlantsContract.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "plantdata/AddFromMaster.h"
@@ -261,19 +262,11 @@ std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, 
     const QVector<plantdata::PlantOrderRow>& rows = candidates.rows();
     int chosen = 1;
     if (rows.size() > 1) {
-        QVariantList list;
-        for (const plantdata::PlantOrderRow& r : rows)
-            list << QVariantMap{
-                {QStringLiteral("plname"), r.plname},         {QStringLiteral("plixname"), r.plixname},
-                {QStringLiteral("abrcollect"), r.abrcollect}, {QStringLiteral("colour"), r.colour},
-                {QStringLiteral("plgroup"), r.plgroup},       {QStringLiteral("plantno"), r.plantno},
-                {QStringLiteral("recnum"), r.recnum}};
-        const ChildResult r =
-            window.openChild(QStringLiteral("ZK100S80"), QStringLiteral("XXXX"),
-                             {{QStringLiteral("mode"), mode}, {QStringLiteral("plorder"), list}});
+        const SpeciesPlantsContract::Result r =
+            window.openChild<SpeciesPlantsContract>(QStringLiteral("XXXX"), {mode, rows});
         if (r.quitting)
             return std::nullopt;
-        chosen = r.values.value(QStringLiteral("selRecno")).toInt();
+        chosen = r.selRecno;
         if (chosen < 1 || chosen > rows.size())
             return std::nullopt;
     }

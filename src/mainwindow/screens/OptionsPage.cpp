@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/HelpContract.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/screens/FilterPage.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -345,8 +346,7 @@ void OptionsPage::saveSettings()
 
 void OptionsPage::help(const QString& code)
 {
-    window_.session().callcode = code;
-    window_.openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    window_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
 }
 
 } // namespace mb

@@ -2,12 +2,17 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantDetails.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
 #include "plantdata/Media.h"
+#include "plantphotos/screens/PhotoDetailContract.h"
+#include "plantphotos/screens/PhotoViewerContract.h"
+#include "plantphotos/screens/PlantPhotosContract.h"
+#include "plantphotos/screens/WebPhotoContract.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
@@ -450,9 +455,7 @@ void PhotoPane::imageClicked()
         openWebPhotos();
         break;
     default:
-        s.picno = picno;
-        window_.openChild(QStringLiteral("ZK100S07"), QStringLiteral("XXXX"),
-                          {{QStringLiteral("picno"), picno}});
+        window_.openChild<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
         break;
     }
 }
@@ -506,13 +509,11 @@ void PhotoPane::imageRightClicked()
         return;
     }
     s.picno = picno;
-    const ChildResult r = lasooed ? window_.openChild(QStringLiteral("ZK605S04"), QStringLiteral("XXXX"),
-                                                      {{QStringLiteral("startpage"), 1},
-                                                       {QStringLiteral("plantoption"), 2},
-                                                       {QStringLiteral("plantno"), plantno}})
-                                  : window_.openChild(QStringLiteral("ZK100S20"), QStringLiteral("XXXX"),
-                                                      {{QStringLiteral("picno"), picno}});
-    if (!r.quitting)
+    const bool quitting =
+        lasooed
+            ? window_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
+            : window_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno}).quitting;
+    if (!quitting)
         showphoto();
 }
 
@@ -544,11 +545,9 @@ void PhotoPane::showMainPhoto()
         window_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
                                    Icon::Question);
     else if (photo->kind() == photostore::PhotoKind::Internet)
-        window_.openChild(QStringLiteral("ZK100S31"), QStringLiteral("XXXX"),
-                          {{QStringLiteral("showAll"), false}});
+        window_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
     else
-        window_.openChild(QStringLiteral("ZK100S07"), QStringLiteral("XXXX"),
-                          {{QStringLiteral("picno"), picno}});
+        window_.openChild<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
 }
 
 void PhotoPane::openPlantPhotos()
@@ -577,9 +576,7 @@ void PhotoPane::openPlantPhotos()
         return;
     }
     const bool plants = window_.activePage() == MainWindow::PgP;
-    const ChildResult r = window_.openChild(QStringLiteral("ZK604S15"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("specimenno"), specimenno}});
-    if (r.quitting)
+    if (window_.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {specimenno}).quitting)
         return;
     if (plants && h.clickPlantsLine)
         h.clickPlantsLine();
@@ -621,8 +618,7 @@ void PhotoPane::openWebPhotos()
         return;
     }
     s.picno = picno;
-    window_.openChild(QStringLiteral("ZK100S31"), QStringLiteral("XXXX"),
-                      {{QStringLiteral("showAll"), false}});
+    window_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
 }
 
 } // namespace mb

@@ -5,6 +5,7 @@
 #include "frame/screens/MemoEditorText.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PhotoPane.h"
+#include "notes/screens/NotesEditorContract.h"
 #include "plantdata/Sizes.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
@@ -190,19 +191,17 @@ void PlantDetails::editNotes()
     Session& s = window_.session();
     const auto stored =
         s.data().rows(QStringLiteral("SELECT pknowledg FROM plants WHERE recno = ?"), {window_.editrecno});
-    s.info = stored.isEmpty() ? QString() : stored.first().value(0).toString();
-    s.acceptchg = false;
-    s.datamode = QStringLiteral("Plant data");
-    const ChildResult r = window_.openChild(QStringLiteral("ZK100S09"), QStringLiteral("XXXX"),
-                                            {{QStringLiteral("mode"), QStringLiteral("Cultivar")}});
-    if (r.quitting || !s.acceptchg)
+    const NotesEditorContract::Result r = window_.openChild<NotesEditorContract>(
+        QStringLiteral("XXXX"), {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
+                                 stored.isEmpty() ? QString() : stored.first().value(0).toString()});
+    if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly) {
         window_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
         return;
     }
     filling_ = true;
-    notes_->setPlainText(s.info);
+    notes_->setPlainText(r.info);
     filling_ = false;
     change_->show();
     saveNotes();

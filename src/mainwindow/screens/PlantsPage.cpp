@@ -2,6 +2,11 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "gardens/screens/GrowersContract.h"
+#include "gardens/screens/RhsFinderContract.h"
+#include "gardens/screens/WebPhotoSearchContract.h"
+#include "labels/screens/BrotherLabelContract.h"
+#include "labels/screens/LabelSheetsContract.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/SpecimenLines.h"
@@ -12,6 +17,8 @@
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
+#include "profile/screens/OneLineEditContract.h"
+#include "profile/screens/PlantProfileContract.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -458,11 +465,12 @@ void PlantsPage::addSpecimen()
     window_.addSpecimen();
 }
 
-void PlantsPage::runCommand(const QString& command, const QString& screen, const QVariantMap& args)
+template <ScreenContract C>
+void PlantsPage::runCommand(const QString& command, const typename C::Args& args)
 {
     if (window_.onCommand && window_.onCommand(command))
         return;
-    window_.openChild(screen, QStringLiteral("XXXX"), args);
+    window_.openChild<C>(QStringLiteral("XXXX"), args);
 }
 
 void PlantsPage::rightClickLine()
@@ -502,18 +510,17 @@ void PlantsPage::rightClickLine()
     };
     switch (choice) {
     case 1:
-        runCommand(QStringLiteral("mueditprofile ZK100S36"), QStringLiteral("ZK100S36"),
-                   {{QStringLiteral("caller"), QStringLiteral("ZK037S01")}});
+        runCommand<PlantProfileContract>(QStringLiteral("mueditprofile ZK100S36"),
+                                         {QStringLiteral("ZK037S01")});
         break;
     case 2:
-        runCommand(QStringLiteral("mueditprofile ZK100S40"), QStringLiteral("ZK100S40"));
+        runCommand<OneLineEditContract>(QStringLiteral("mueditprofile ZK100S40"));
         break;
     case 3:
-        runCommand(QStringLiteral("mugoogle"), QStringLiteral("ZK100S33"),
-                   {{QStringLiteral("mode"), QStringLiteral("MY")}});
+        runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY")});
         break;
     case 4:
-        runCommand(QStringLiteral("murhs"), QStringLiteral("ZK100S61"));
+        runCommand<RhsFinderContract>(QStringLiteral("murhs"));
         break;
     case 6:
         clickWindowButton("showMAINpic");
@@ -529,18 +536,17 @@ void PlantsPage::rightClickLine()
         clickWindowButton("COPYaPlant");
         break;
     case 11:
-        runCommand(QStringLiteral("mubrother"), QStringLiteral("ZK100S67"));
+        runCommand<BrotherLabelContract>(QStringLiteral("mubrother"));
         break;
     case 12:
         // The command itself refuses a list without plant lines.
-        runCommand(QStringLiteral("muprintlabels"), QStringLiteral("ZK100S51"));
+        runCommand<LabelSheetsContract>(QStringLiteral("muprintlabels"));
         break;
     case 14:
-        runCommand(QStringLiteral("muwhohas"), QStringLiteral("ZK100S58"),
-                   {{QStringLiteral("page"), QStringLiteral("G")}});
+        runCommand<GrowersContract>(QStringLiteral("muwhohas"), {QStringLiteral("G")});
         break;
     case 15:
-        runCommand(QStringLiteral("muwhosells"), QStringLiteral("ZK100S58"));
+        runCommand<GrowersContract>(QStringLiteral("muwhosells"));
         break;
     case 17: {
         const QString address = s.plant(QStringLiteral("webaddr")).toString().trimmed();

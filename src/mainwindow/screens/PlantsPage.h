@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/screens/ScreenContract.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -93,7 +95,9 @@ private:
     void showSpecimens(int row);
     int putSpecimensUnder(int row);
     void addSpecimen();
-    void runCommand(const QString& command, const QString& screen, const QVariantMap& args = {});
+    // Hands `command` to the command set; without one, its screen C opens here.
+    template <ScreenContract C>
+    void runCommand(const QString& command, const typename C::Args& args = {});
     void listed(bool click);
 
     Session& session() const;

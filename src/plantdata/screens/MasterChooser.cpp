@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/screens/MasterOption.h"
 #include "platform/db/Database.h"
@@ -323,8 +324,10 @@ void MasterChooser::useThis()
                            Icon::Information);
         return;
     }
-    setResult(QStringLiteral("vsno"), reg->vserialno);
-    setResult(QStringLiteral("shortname"), reg->shortname);
+    MasterChooserContract::Result chosen;
+    chosen.vsno = reg->vserialno;
+    chosen.shortname = reg->shortname;
+    setResults(chosen);
     accept();
 }
 
@@ -361,12 +364,12 @@ void MasterChooser::search()
         return;
     }
     odbno2_ = session().initno;
-    const ChildResult picked = openChild(MasterOption::kName, QStringLiteral("PICKOPTION"),
-                                         {{QStringLiteral("foldername"), search_.path}});
+    const MasterOptionContract::Result picked =
+        openChild<MasterOptionContract>(QStringLiteral("PICKOPTION"), {search_.path});
     if (picked.quitting)
         return;
-    const int option = picked.values.value(QStringLiteral("optPicked")).toInt();
-    if (option != 1 && option != 2)
+    const int option = picked.optPicked;
+    if (option != MasterOptionContract::Result::Master && option != MasterOptionContract::Result::MainMaster)
         return;
     if (!registerWritable())
         return;
@@ -383,8 +386,7 @@ void MasterChooser::search()
 
 void MasterChooser::help()
 {
-    session().callcode = kHelpCode;
-    openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
+    openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = kHelpCode});
 }
 
 } // namespace mb::plantdata

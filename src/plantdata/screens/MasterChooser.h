@@ -4,6 +4,7 @@
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/DrivesAndGuide.h"
 #include "plantdata/Masters.h"
+#include "plantdata/screens/MasterChooserContract.h"
 
 #include <QVector>
 
@@ -27,7 +28,7 @@ namespace mb::plantdata {
 class MasterChooser : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S77");
+    static inline const QString kName = QString::fromLatin1(MasterChooserContract::name);
     static inline const QString kHelpCode = QStringLiteral("ZK100S7701");
     static inline const QString kGuideCode = QStringLiteral("UG481S0101");
     static inline const QString kGuideMenuCode = QStringLiteral("UG681S0101");

@@ -1,6 +1,7 @@
 #include "plantdata/screens/MasterOption.h"
 
 #include "frame/Session.h"
+#include "frame/screens/HelpContract.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ MasterOption::MasterOption(ScreenContext& context, const QVariantMap& args, QWid
 
     auto* selected = new QLabel(QStringLiteral("You have selected the database in this folder:"), this);
     selected->setObjectName(QStringLiteral("lblSelected"));
-    auto* folder = new QLineEdit(args.value(QStringLiteral("foldername")).toString(), this);
+    auto* folder = new QLineEdit(MasterOptionContract::Args::fromMap(args).foldername, this);
     folder->setObjectName(QStringLiteral("foldername"));
     folder->setReadOnly(true);
     folder->setEnabled(false);
@@ -47,10 +48,8 @@ MasterOption::MasterOption(ScreenContext& context, const QVariantMap& args, QWid
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] {
-        session().callcode = kHelpCode;
-        openChild(QStringLiteral("ZK000S01"), QStringLiteral("XXXX"));
-    });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = kHelpCode}); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selected);
@@ -62,7 +61,7 @@ MasterOption::MasterOption(ScreenContext& context, const QVariantMap& args, QWid
     buttons->addWidget(help);
     layout->addLayout(buttons);
 
-    setResult(QStringLiteral("optPicked"), 0);
+    setResults(MasterOptionContract::Result{});
     finishInit();
 }
 
@@ -76,7 +75,9 @@ ScreenFactory MasterOption::factory()
 void MasterOption::pick(int option)
 {
     picked_ = true;
-    setResult(QStringLiteral("optPicked"), option);
+    MasterOptionContract::Result picked;
+    picked.optPicked = option;
+    setResults(picked);
     accept();
 }
 

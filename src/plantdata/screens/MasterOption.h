@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/screens/Screen.h"
+#include "plantdata/screens/MasterOptionContract.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -8,15 +9,13 @@ class QRadioButton;
 namespace mb::plantdata {
 
 // ZK100S78: what a newly found database folder becomes. Choosing an option
-// is the only way out; its number is handed back as "optPicked" (1 a master,
-// 2 the main master, 3 cancel).
+// is the only way out; its number is handed back (MasterOptionContract).
 class MasterOption : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ZK100S78");
+    static inline const QString kName = QString::fromLatin1(MasterOptionContract::name);
     static inline const QString kHelpCode = QStringLiteral("ZK100S7801");
 
-    // `args`: "foldername", the folder picked.
     MasterOption(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 

@@ -1,6 +1,8 @@
 #include "ProbeScreen.h"
 
 #include "frame/Session.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -197,4 +199,47 @@ TEST_F(ProtocolTest, ClosingCopiesTheBalloonsBoxAndAScreenNotThereYetIsSaidSo)
     EXPECT_EQ(r.code, QDialog::Rejected);
     EXPECT_FALSE(r.quitting);
     caller.close();
+}
+
+TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult)
+{
+    ProbeScreen caller(context, "ZK100S36");
+    caller.init();
+    caller.show();
+    processEvents();
+
+    session.acceptchg = true; // left over from an earlier edit
+    opener.standIn(NotesEditorContract::name, [this](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args, (QVariantMap{{"mode", "Cultivar"}}));
+        EXPECT_EQ(session.info, "old notes");
+        EXPECT_EQ(session.datamode, "Plant data");
+        EXPECT_FALSE(session.acceptchg);
+        session.info = "new notes";
+        session.acceptchg = true;
+        return ChildResult{QDialog::Accepted, {}, false};
+    });
+    const NotesEditorContract::Result notes = caller.openChild<NotesEditorContract>(
+        "XXXX", {.mode = "Cultivar", .datamode = "Plant data", .info = "old notes"});
+    EXPECT_TRUE(notes.accepted());
+    EXPECT_FALSE(notes.quitting);
+    EXPECT_TRUE(notes.acceptchg);
+    EXPECT_EQ(notes.info, "new notes");
+    processEvents();
+
+    // Values and the quit chain: the home gesture in the child closes this caller too.
+    opener.standIn(SpecimenProfileContract::name, [this](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(
+            args,
+            (QVariantMap{{"adding", false}, {"grindx", 0}, {"areaindx", 0}, {"page", 6}, {"specimen", 7}}));
+        session.goscreen1 = true;
+        return ChildResult{QDialog::Accepted, {{"smnRecno", 7}, {"wasEdited", true}}, false};
+    });
+    const SpecimenProfileContract::Result specimen =
+        caller.openChild<SpecimenProfileContract>("XXXX", {.page = 6, .specimen = 7});
+    EXPECT_TRUE(specimen.quitting);
+    EXPECT_EQ(specimen.smnRecno, 7);
+    EXPECT_TRUE(specimen.wasEdited);
+    EXPECT_FALSE(specimen.changedNothing());
+    EXPECT_FALSE(caller.isVisible());
+    session.goscreen1 = false;
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <concepts>
+
+namespace mb {
+
+class Session;
+
+// What a child left behind when it closed. `quitting` is true when the quit
+// chain has closed the caller as well: the caller returns at once.
+struct ChildResult {
+    int code = 0;       // QDialog::Accepted or Rejected
+    QVariantMap values; // the child's results(), read right after the call
+    bool quitting = false;
+};
+
+// What every typed result carries besides its own fields.
+struct ScreenOutcome {
+    int code = 0;          // 1 accepted, 0 rejected or closed
+    bool quitting = false; // the quit chain closed the caller too: return at once
+    bool accepted() const { return code == 1; }
+};
+
+// A screen opened without arguments.
+struct NoArgs {
+    QVariantMap toMap() const { return {}; }
+    static NoArgs fromMap(const QVariantMap&) { return {}; }
+};
+
+// A screen that hands nothing back: the caller reads the tables again.
+struct NoResult : ScreenOutcome {
+    static NoResult from(const ChildResult&, const Session&) { return {}; }
+};
+
+// The contract of a screen that others open: its name, its arguments and
+// its result, with the conversion to and from the opener's maps in one
+// place. A contract is a header of its subsystem's screens folder and needs
+// only this file and the session, so it stands before its screen is built
+// and any screen may include it. Args may also have
+// `void handOver(Session&) const`: the session variables the screen reads,
+// set just before it opens.
+template <class C>
+concept ScreenContract = requires(const typename C::Args& args, const ChildResult& raw, const Session& s)
+{
+    {
+        C::name
+        } -> std::convertible_to<const char*>;
+    {
+        args.toMap()
+        } -> std::same_as<QVariantMap>;
+    {
+        C::Args::fromMap(QVariantMap{})
+        } -> std::same_as<typename C::Args>;
+    {
+        C::Result::from(raw, s)
+        } -> std::same_as<typename C::Result>;
+    requires std::derived_from<typename C::Result, ScreenOutcome>;
+};
+
+template <ScreenContract C>
+QString screenName()
+{
+    return QString::fromLatin1(C::name);
+}
+
+// The session variables of the hand-over, when the contract has any.
+template <ScreenContract C>
+void handOver(const typename C::Args& args, Session& s)
+{
+    if constexpr (requires { args.handOver(s); })
+        args.handOver(s);
+}
+
+// The typed result of a child that has closed.
+template <ScreenContract C>
+typename C::Result resultOf(const ChildResult& raw, const Session& s)
+{
+    typename C::Result r = C::Result::from(raw, s);
+    static_cast<ScreenOutcome&>(r) = ScreenOutcome{raw.code, raw.quitting};
+    return r;
+}
+
+} // namespace mb

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S46: sends the plant in hand with its photos by e-mail. Nothing is read back.
+struct SendPlantContract {
+    static constexpr const char* name = "ZK100S46";
+    using Args = NoArgs;
+    using Result = NoResult;
+};
+
+} // namespace mb

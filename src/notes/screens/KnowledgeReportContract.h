@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S18, the knowledge-notes report of the genus of the plant in hand, to
+// preview or printer. Nothing is read back.
+struct KnowledgeReportContract {
+    static constexpr const char* name = "ZK100S18";
+    struct Args {
+        QString caller = {}; // the calling screen ("ZK604S01")
+
+        QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
+        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// What the adding screens leave in the session: the plant added (nPubVar1)
+// and pubvar1 true; nPubVar1 0 when none was.
+struct AddedPlantResult : ScreenOutcome {
+    qint64 added = 0; // nPubVar1
+    bool pubvar1 = false;
+
+    static AddedPlantResult from(const ChildResult&, const Session& s)
+    {
+        AddedPlantResult r;
+        r.added = qint64(s.nPubVar1);
+        r.pubvar1 = s.pubvar1;
+        return r;
+    }
+};
+
+// ZK100S01, adding a plant: under a new or known genus, or as a copy of a
+// plant. The screen sets the current plant's `genus` and `plantno` from its
+// arguments; a plant picked from its list comes back like an added one, with
+// pubvar1 as it was.
+struct AddPlantContract {
+    static constexpr const char* name = "ZK100S01";
+    struct Args {
+        QString genus = {}; // may be empty: a new genus
+        qint64 plantno =
+            0; // 0 a new plant, initno a copy of the master plant in hand, else a copy of that plant
+
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("genus"), genus}, {QStringLiteral("plantno"), plantno}};
+        }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("genus")).toString(),
+                    m.value(QStringLiteral("plantno")).toLongLong()};
+        }
+        void handOver(Session& s) const
+        {
+            s.nPubVar1 = 0;
+            s.pubvar1 = false;
+        }
+    };
+    using Result = AddedPlantResult;
+};
+
+} // namespace mb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S36, the full plant profile of the plant in hand (adding and
+// PLANTduping off). It hands nothing back: the caller reads the plant again
+// by its record number, deleted rows included, to learn whether it stands.
+struct PlantProfileContract {
+    static constexpr const char* name = "ZK100S36";
+    struct Args {
+        QString caller = {}; // "ZK604S01" from the window's commands, "ZK037S01" from the Gardens list
+
+        QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
+        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
+        void handOver(Session& s) const { s.adding = false; }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb
