@@ -4,6 +4,7 @@
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/paths/PathMap.h"
+#include "support/DataRules.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -132,7 +133,6 @@ TEST_F(DemoTest, DemoDatabaseIsRealAndConsistent)
               1);
 }
 
-// Each query counts rows that break a rule of the later screens' tables; every count must be 0.
 TEST_F(DemoTest, EveryLaterScreenHasConsistentRows)
 {
     auto d = db::Database::open(made.dataFile, db::Location::User, {});
@@ -147,72 +147,8 @@ TEST_F(DemoTest, EveryLaterScreenHasConsistentRows)
               3);
     EXPECT_GT(count(*d, "SELECT count(*) FROM specimen WHERE spreeno <> 0"), 2);
 
-    const char* const broken[] = {
-        // Divisions: codes in the species number space, a notes row each, parents that exist.
-        "SELECT count(*) FROM genstru WHERE soncd = 1 OR NOT EXISTS (SELECT 1 FROM specdata s WHERE "
-        "s.genuscd = genstru.genuscd AND s.speciescd = genstru.soncd AND s.species = '')",
-        "SELECT count(*) FROM genstru g WHERE dadcd <> 0 AND NOT EXISTS (SELECT 1 FROM genstru p WHERE "
-        "p.genuscd = g.genuscd AND p.soncd = g.dadcd)",
-        "SELECT count(*) FROM plants p WHERE divcd <> 0 AND NOT EXISTS (SELECT 1 FROM genstru g WHERE "
-        "g.genuscd = p.genuscd AND g.soncd = p.divcd)",
-        "SELECT count(*) FROM plants p WHERE p.divcd <> 0 AND p.species = '' AND p.speciescd <> p.divcd",
-        // Grades name known classes and grades, at a level whose codes fit it.
-        "SELECT count(*) FROM plprefs r WHERE NOT EXISTS (SELECT 1 FROM prefs p WHERE p.condcd = r.condcd "
-        "AND p.condclcd = r.condclcd AND p.prefcd = r.prefcd)",
-        "SELECT count(*) FROM condclas c WHERE NOT EXISTS (SELECT 1 FROM conds g WHERE g.condcd = c.condcd)",
-        "SELECT count(*) FROM (SELECT genuscd, speciescd, plantno, applicflag FROM plprefs UNION ALL SELECT "
-        "genuscd, speciescd, plantno, applicflag FROM careplan) r WHERE NOT ((r.applicflag = 'G' AND "
-        "r.speciescd = 0 AND r.plantno = 0) OR (r.applicflag = 'S' AND r.speciescd > 0 AND r.plantno = 0) OR "
-        "(r.applicflag = 'P' AND EXISTS (SELECT 1 FROM plants p WHERE p.plantno = r.plantno AND p.genuscd = "
-        "r.genuscd AND p.speciescd = r.speciescd)))",
-        "SELECT count(*) FROM plprefs g WHERE applicflag = 'G' AND EXISTS (SELECT 1 FROM plprefs o WHERE "
-        "o.genuscd = g.genuscd AND o.condcd = g.condcd AND o.condclcd = g.condclcd AND o.applicflag <> 'G')",
-        "SELECT count(*) FROM careplan c WHERE monthno NOT BETWEEN 1 AND 12 OR NOT EXISTS (SELECT 1 FROM "
-        "cultures k WHERE k.culturecd = c.culturecd)",
-        // Notes and articles point at what exists.
-        "SELECT count(*) FROM articles a WHERE NOT EXISTS (SELECT 1 FROM artsourc s WHERE s.bookmagno = "
-        "a.bookmagno)",
-        "SELECT count(*) FROM artap1 l WHERE NOT EXISTS (SELECT 1 FROM articles a WHERE a.artno = l.artno) "
-        "OR "
-        "(l.plantno <> 0 AND NOT EXISTS (SELECT 1 FROM plants p WHERE p.plantno = l.plantno))",
-        "SELECT count(*) FROM (SELECT genuscd, condcd FROM conddata UNION ALL SELECT genuscd, culturecd FROM "
-        "cultdata) n WHERE NOT EXISTS (SELECT 1 FROM gendata g WHERE g.genuscd = n.genuscd)",
-        "SELECT count(*) FROM synonyms s WHERE NOT EXISTS (SELECT 1 FROM plants p WHERE p.plantno = "
-        "s.plantno)",
-        // Catalogues belong to suppliers; every supplier's buy list is gardener 3's area of its name.
-        "SELECT count(*) FROM catalogs c WHERE NOT EXISTS (SELECT 1 FROM gardener g WHERE g.grno = c.suppno "
-        "AND g.profilecd IN ('P', 'B', 'S')) OR NOT EXISTS (SELECT 1 FROM plants p WHERE p.plantno = "
-        "c.plantno)",
-        "SELECT count(*) FROM gnareas a WHERE a.grno = 3 AND NOT EXISTS (SELECT 1 FROM gardener g WHERE "
-        "g.profilecd IN ('P', 'B') AND g.firstname = a.areadesc)",
-        "SELECT count(*) FROM (SELECT suppno, catref FROM catalogs GROUP BY 1, 2 HAVING count(*) > 1)",
-        // Reviews sit under a title of their reviewer.
-        "SELECT count(*) FROM reviews r WHERE NOT EXISTS (SELECT 1 FROM revucds t WHERE t.revuer = r.revuer "
-        "AND t.revucd = r.revucd) OR NOT EXISTS (SELECT 1 FROM plants p WHERE p.plantno = r.plantno)",
-        // Batches hold their specimens; sprees' specimens name a spree.
-        "SELECT count(*) FROM batches b WHERE b.batchqty < (SELECT coalesce(sum(smnsqty), 0) FROM specimen s "
-        "WHERE s.batchno = b.batchno AND s.deleted = 0) OR NOT EXISTS (SELECT 1 FROM specimen s WHERE "
-        "s.batchno = b.batchno AND s.plantno = b.plantno)",
-        "SELECT count(*) FROM specimen s WHERE (s.batchno <> 0 AND NOT EXISTS (SELECT 1 FROM batches b WHERE "
-        "b.batchno = s.batchno)) OR (s.spreeno <> 0 AND NOT EXISTS (SELECT 1 FROM sprees p WHERE p.spreeno = "
-        "s.spreeno AND s.purchasedt BETWEEN p.spreedtfr AND p.spreedtto))",
-        "SELECT count(*) FROM (SELECT plantno, specimenno FROM specimen GROUP BY 1, 2 HAVING count(*) > 1)",
-        // Containers: events of a specimen that exists, a fill row for every fill, one open stay per item.
-        "SELECT count(*) FROM spevents e WHERE NOT EXISTS (SELECT 1 FROM specimen s WHERE s.plantno = "
-        "e.plantno AND s.specimenno = e.specimenno)",
-        "SELECT count(*) FROM (SELECT potcd, potno, fillno FROM spevents WHERE potcd <> 0 UNION SELECT "
-        "potcd, "
-        "potno, fillno FROM multipot) f WHERE NOT EXISTS (SELECT 1 FROM potfills p WHERE p.potcd = f.potcd "
-        "AND "
-        "p.potno = f.potno AND p.fillno = f.fillno)",
-        "SELECT count(*) FROM (SELECT potcd, potno FROM (SELECT potcd, potno FROM spevents WHERE potcd <> 0 "
-        "AND outdate = '' AND multino = 0 UNION ALL SELECT potcd, potno FROM multipot WHERE outdate = '') "
-        "GROUP BY 1, 2 HAVING count(*) > 1)",
-        "SELECT count(*) FROM spevents e WHERE e.multino <> 0 AND e.potsused <> (SELECT count(*) FROM "
-        "multipot m WHERE m.multino = e.multino AND m.outdate = '')",
-    };
-    for (const char* sql : broken)
-        EXPECT_EQ(count(*d, sql), 0) << sql;
+    const QStringList broken = test::brokenDataRules(*d);
+    EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
 }
 
 TEST_F(DemoTest, SpreesListTheSpecimensBoughtOnThem)
