@@ -6,7 +6,7 @@ BUILD="${MARROWBY_BUILD:-$ROOT/build}"
 
 PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev libqt6sql6-sqlite
   qt6-webengine-dev libsqlite3-dev libexiv2-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth libvips-tools)
+  libbenchmark-dev xvfb xauth libvips-tools qt6-pdf-dev)
 
 install_missing() {
   local missing=()

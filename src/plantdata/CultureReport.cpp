@@ -7,7 +7,6 @@
 #include "platform/db/Database.h"
 
 #include <QHash>
-#include <QPrinter>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -367,17 +366,6 @@ Report cultureReport(const CultureLines& lines)
         lastPlant = plant;
     }
     return report;
-}
-
-bool prtculture(const Session& s, const CultureRequest& request, QWidget* parent)
-{
-    const Report report = cultureReport(cultureLines(s, request));
-    if (request.prtordisp == 2) {
-        QPrinter printer(QPrinter::HighResolution);
-        return print(report, printer);
-    }
-    preview(report, parent);
-    return true;
 }
 
 bool prtcultureToPdf(const Session& s, const CultureRequest& request, const QString& file, QString* error)

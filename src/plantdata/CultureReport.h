@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVector>
 
-class QWidget;
-
 namespace mb {
 class Session;
 }
@@ -53,10 +51,8 @@ CultureLines cultureLines(const Session& s, const CultureRequest& request);
 // The lines as rows of layout ZK004R01; a plant's name stands on its first row.
 Report cultureReport(const CultureLines& lines);
 
-// Runs the report: prints on the default printer without a dialog when
-// prtordisp is 2 (false when it cannot), else shows the preview over `parent`.
-bool prtculture(const Session& s, const CultureRequest& request, QWidget* parent = nullptr);
-// Writes the report as a PDF file instead.
+// Writes the report as a PDF file. Printing and the preview are the screens
+// side's (plantdata/screens/CulturePrint.h).
 bool prtcultureToPdf(const Session& s, const CultureRequest& request, const QString& file,
                      QString* error = nullptr);
 

@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"
 
-#include "TestPrompter.h"
+#include "support/TestPrompter.h"
 
 #include <QObject>
 

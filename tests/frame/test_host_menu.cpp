@@ -4,7 +4,7 @@
 #include "platform/launch/Launcher.h"
 #include "support/TempFolder.h"
 
-#include "TestPrompter.h"
+#include "support/TestPrompter.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "Support.h"
 
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

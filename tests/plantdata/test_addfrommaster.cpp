@@ -4,8 +4,8 @@
 #include "plantdata/Masters.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/prompter/Prompter.h"
 #include "support/LockedFolder.h"
+#include "support/TestPrompter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,40 +25,13 @@ using namespace mb::plantdata;
 
 namespace {
 
-// Answers questions from a queue and records every prompt.
-struct Script : Prompter {
-    QVector<Answer> answers;
-    QStringList messages;
-    QStringList questions;
-    void message(const QString& text, const QString&, Icon) override { messages << text; }
-    void notice(const QString& text, const QString&, Icon, int) override { messages << text; }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        questions << text;
-        if (answers.isEmpty()) {
-            ADD_FAILURE() << "unexpected question " << text.toStdString();
-            return Answer::No;
-        }
-        return answers.takeFirst();
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
-
 // The user's database and a master holding the rose family: Rosa (genus 10,
 // family "I  3" Rosaceae) with the species gallica (2); plants 100 Rosa
 // gallica 'Officinalis' pink and 101 Rosa 'Peace' yellow.
 struct Bench {
     test::OpenedFolders f;
     QString masterFile;
-    Script prompter;
+    test::TestPrompter prompter;
 
     Bench()
     {
@@ -196,8 +169,9 @@ TEST_F(Copying, TheIdentityTestLooksAtEveryPlantOfTheSameNameAndCollector)
     };
     for (const auto& c : cases) {
         f.db().exec("DELETE FROM main.plants");
-        prompter = Script();
-        prompter.answers = c.answers;
+        prompter.reset();
+        for (const Answer a : c.answers)
+            prompter.answer(a);
         QVector<qint64> rows;
         qint64 no = 1;
         for (const auto& [cultivar, colour, collector] : c.plants)
@@ -205,7 +179,7 @@ TEST_F(Copying, TheIdentityTestLooksAtEveryPlantOfTheSameNameAndCollector)
                               QString(cultivar) == "Peace" ? "" : "gallica");
 
         const NuPlant r = addFromMaster(f.s, prompter, c.master);
-        EXPECT_TRUE(prompter.answers.isEmpty()) << c.what;
+        EXPECT_EQ(prompter.pending(), 0) << c.what;
         EXPECT_EQ(all("plants", "colour"), c.colours) << c.what;
         if (c.returnedRow > 0) {
             EXPECT_EQ(r.myrecnum, rows[c.returnedRow - 1]) << c.what;
@@ -226,10 +200,10 @@ TEST_F(Copying, FoundPlantsAreAnnouncedOnlyWhenAskedAndWhenNoQuestionWasAsked)
 {
     userPlant(1, "Officinalis", "pink");
     addFromMaster(f.s, prompter, 100, true);
-    EXPECT_EQ(prompter.messages.join('|').toStdString(), "Found in MY database");
-    prompter.messages.clear();
+    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "Found in MY database");
+    prompter.clearShown();
     addFromMaster(f.s, prompter, 100, false);
-    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(Copying, ACopyBringsFamilyGenusAndSpeciesWhenNew)
@@ -237,7 +211,7 @@ TEST_F(Copying, ACopyBringsFamilyGenusAndSpeciesWhenNew)
     f.add("families", {{"family", "Pinaceae"}, {"famno", 6}, {"ucode", "U"}});
     const NuPlant r = addFromMaster(f.s, prompter, 100);
     ASSERT_TRUE(r.added);
-    EXPECT_EQ(prompter.messages.last(), "Plant has been added from Master database");
+    EXPECT_EQ(prompter.messageTexts().last(), "Plant has been added from Master database");
     EXPECT_EQ(all("families", "family || ':' || ucode || famno"), "Pinaceae:U6,Rosaceae:I7");
     EXPECT_EQ(
         all("gendata", "genuscd || ':' || genus || ':' || familycd || ':' || comname || ':' || genusrem"),
@@ -306,9 +280,9 @@ TEST_F(Copying, APlantTypeTheUserLacksIsLeftOut)
     f.db().exec("DELETE FROM main.plantgrp");
     const NuPlant r = addFromMaster(f.s, prompter, 100);
     ASSERT_TRUE(r.added);
-    ASSERT_FALSE(prompter.messages.isEmpty());
-    EXPECT_TRUE(prompter.messages[0].startsWith("Plant Type for NEW plant is: SHRUB\n\n"
-                                                "This Plant Type was not found in your database"));
+    ASSERT_FALSE(prompter.messageTexts().isEmpty());
+    EXPECT_TRUE(prompter.messageTexts()[0].startsWith("Plant Type for NEW plant is: SHRUB\n\n"
+                                                      "This Plant Type was not found in your database"));
     EXPECT_EQ(all("plants", "\"group\""), "");
 }
 
@@ -328,7 +302,7 @@ TEST_F(Copying, MissingMasterRowsStopTheCopyBeforeAnyWrite)
         t.inMaster(c.sql);
         const NuPlant r = addFromMaster(t.f.s, t.prompter, 100);
         EXPECT_FALSE(r.found()) << c.sql;
-        EXPECT_EQ(t.prompter.messages.join('|').toStdString(), c.message) << c.sql;
+        EXPECT_EQ(t.prompter.messageTexts().join('|').toStdString(), c.message) << c.sql;
         for (const char* table : {"plants", "gendata", "specdata", "families"})
             EXPECT_EQ(t.count(table), 0) << c.sql << " " << table;
     }
@@ -354,17 +328,17 @@ TEST_F(Copying, NothingIsCopiedWithoutAMasterOrIntoAReadOnlyDatabase)
     f.s.puMasterOpen = false;
     NuPlant r = addFromMaster(f.s, prompter, 100);
     EXPECT_FALSE(r.found());
-    ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].startsWith("Master database is not open"));
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts()[0].startsWith("Master database is not open"));
 
     const QString file = f.dataFile();
     f.s.setData(db::Database::open(file, db::Location::User, {.readOnly = true}));
     f.s.VQreadonly = true;
     attach();
-    prompter.messages.clear();
+    prompter.clearShown();
     r = addFromMaster(f.s, prompter, 100);
     EXPECT_FALSE(r.found());
-    EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
     EXPECT_EQ(count("plants"), 0);
 }
 
@@ -418,15 +392,15 @@ TEST_F(FinderCopying, FromMasterHandsBackTheSamePlantAndCopiesAnotherColourWitho
         t.userOfficinalis(c.colour, c.collector);
         const NuPlant r = t.copy(CopyWay::FromMaster, 100);
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(t.prompter.questions.isEmpty());
+        EXPECT_TRUE(t.prompter.texts(ScriptedPrompter::Kind::Question).isEmpty());
         EXPECT_EQ(r.added, c.added);
         EXPECT_EQ(t.count("plants"), c.added ? 2 : 1);
         if (!c.added) {
             EXPECT_EQ(r.nuplantno, 1);
-            EXPECT_TRUE(t.prompter.messages.isEmpty());
+            EXPECT_TRUE(t.prompter.messageTexts().isEmpty());
         } else {
             // Into the user's genus and species, no new rows.
-            EXPECT_EQ(t.prompter.messages.join('|').toStdString(),
+            EXPECT_EQ(t.prompter.messageTexts().join('|').toStdString(),
                       "Plant has been added from Master database");
             EXPECT_EQ(t.all("plants", "genuscd || ':' || speciescd || ':' || genus"), "1:2:ROSA,1:2:ROSA");
             EXPECT_EQ(t.count("gendata"), 1);
@@ -452,7 +426,7 @@ TEST_F(FinderCopying, AMasterPlantKnownByItsCommonNameGetsAGenusRowOfItsOwn)
     EXPECT_EQ(all("plants", "genuscd || ':' || speciescd || ':' || genus || ':' || comname"),
               "1:1::Heather,2:1::Foxglove");
     // The same common name and colour is the same plant.
-    prompter.messages.clear();
+    prompter.clearShown();
     EXPECT_FALSE(copy(CopyWay::FromMaster, 200).added);
 }
 
@@ -461,7 +435,7 @@ TEST_F(FinderCopying, FromMasterRefusesAReadOnlyDatabaseFirst)
     f.s.VQreadonly = true;
     const NuPlant r = copy(CopyWay::FromMaster, 100);
     EXPECT_FALSE(r.found());
-    EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
 }
 
 TEST_F(FinderCopying, ToMasterBringsNewTaxaAndReusesKnownOnes)
@@ -492,7 +466,7 @@ TEST_F(FinderCopying, ToMasterBringsNewTaxaAndReusesKnownOnes)
     NuPlant r = copy(CopyWay::ToMaster, 7);
     ASSERT_TRUE(r.added);
     EXPECT_EQ(r.nuplantno, 102);
-    EXPECT_EQ(prompter.messages.join('|').toStdString(), "Plant has been added to Master database");
+    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "Plant has been added to Master database");
     EXPECT_EQ(master("plants", "plantno || ':' || genuscd || ':' || speciescd"),
               "100:10:2,101:10:1,102:10:2");
 
@@ -508,11 +482,11 @@ TEST_F(FinderCopying, ToMasterBringsNewTaxaAndReusesKnownOnes)
     EXPECT_EQ(count("families"), 2);
 
     // Copied once, it is the same plant.
-    prompter.messages.clear();
+    prompter.clearShown();
     r = copy(CopyWay::ToMaster, 8);
     EXPECT_FALSE(r.added);
     EXPECT_EQ(r.nuplantno, 103);
-    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(FinderCopying, ToMasterLeavesOutAPlantTypeTheMasterLacks)
@@ -523,9 +497,9 @@ TEST_F(FinderCopying, ToMasterLeavesOutAPlantTypeTheMasterLacks)
     f.add("plants",
           {{"plantno", 1}, {"genuscd", 1}, {"speciescd", 1}, {"genus", "Tulipa"}, {"group", "BULB"}});
     ASSERT_TRUE(copy(CopyWay::ToMaster, 1).added);
-    ASSERT_EQ(prompter.messages.size(), 2);
+    ASSERT_EQ(prompter.messageTexts().size(), 2);
     EXPECT_TRUE(
-        prompter.messages[0].startsWith("Plant Type for NEW plant is: BULB\n\n"
+        prompter.messageTexts()[0].startsWith("Plant Type for NEW plant is: BULB\n\n"
                                         "This Plant Type was not found in the Master database and was "
                                         "not copied"));
     EXPECT_EQ(master("plants", "\"group\""), "SHRUB,,");
@@ -547,9 +521,9 @@ TEST_F(FinderCopying, ToMasterMissingRowsAndAReadOnlyMasterWriteNothing)
     };
     for (const auto& c : cases) {
         f.db().exec(c.sql);
-        prompter.messages.clear();
+        prompter.clearShown();
         EXPECT_FALSE(copy(CopyWay::ToMaster, 1).found()) << c.sql;
-        EXPECT_EQ(prompter.messages.join('|').toStdString(), c.message);
+        EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), c.message);
     }
     EXPECT_EQ(master("plants", "plantno"), before);
 
@@ -565,9 +539,9 @@ TEST_F(FinderCopying, ToMasterMissingRowsAndAReadOnlyMasterWriteNothing)
     if (!lock.locked())
         GTEST_SKIP() << "this file system cannot make a folder unwritable";
     attach();
-    prompter.messages.clear();
+    prompter.clearShown();
     EXPECT_FALSE(copy(CopyWay::ToMaster, 1).found());
-    EXPECT_EQ(prompter.messages.join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
     EXPECT_EQ(master("plants", "plantno"), before);
 }
 
@@ -576,8 +550,8 @@ TEST_F(Copying, ANewFamilyWithoutANumberLeftStopsBeforeAnyWrite)
     f.add("families", {{"family", "Zygophyllaceae"}, {"famno", 999}, {"ucode", "U"}});
     const NuPlant r = addFromMaster(f.s, prompter, 100);
     EXPECT_FALSE(r.found());
-    ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].startsWith("Cannot add a NEW family"));
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts()[0].startsWith("Cannot add a NEW family"));
     EXPECT_EQ(count("families"), 1);
     EXPECT_EQ(count("plants"), 0);
 }

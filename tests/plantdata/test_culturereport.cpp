@@ -2,8 +2,8 @@
 
 #include "Fixture.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -296,7 +296,7 @@ TEST(CultureReport, PrintsToPdf)
     static char name[] = "test_plantdata";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
+        new QGuiApplication(argc, argv);
     Culture f;
     f.plant(1, 2, "palmatum");
     CultureRequest r;

@@ -4,8 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/paths/PathMap.h"
-#include "platform/prompter/Prompter.h"
 #include "platform/volumes/Serial.h"
+#include "support/TestPrompter.h"
 
 #include <QDir>
 
@@ -26,32 +26,6 @@ using namespace mb::plantdata;
 using mb::volumes::DriveType;
 
 namespace {
-
-// Records every message; questions and dialogs are not expected here.
-struct Boxes : Prompter {
-    QStringList texts;
-    QVector<Icon> icons;
-    void message(const QString& text, const QString&, Icon icon) override
-    {
-        texts << text;
-        icons << icon;
-    }
-    void notice(const QString& text, const QString&, Icon, int) override { texts << text; }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "unexpected question " << text.toStdString();
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 const QString kDiskSerial = QStringLiteral("ABCD1234");
 const QString kRootSerial = QStringLiteral("C0FFEE00");
@@ -91,7 +65,7 @@ struct Bench {
     QString disk = f.tmp.mkdir(QStringLiteral("usbdisk"));
     QString nas = f.tmp.mkdir(QStringLiteral("nas"));
     MasterInUse inUse;
-    Boxes boxes;
+    test::TestPrompter boxes;
 
     // A master database folder under `base`, holding the tables a master must.
     QString makeMaster(const QString& base, const QString& below, const QStringList& without = {})
@@ -145,7 +119,7 @@ TEST_F(MasterTest, MainMasterIsFoundByItsDiskSerialUnderAnyLetter)
         EXPECT_FALSE(inUse.usemy);
         EXPECT_EQ(f.db().scalar("SELECT cultivar FROM master.plants WHERE plantno = 7").toString(), "Peace");
     }
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.messageTexts().isEmpty());
     closeMaster(f.s);
     EXPECT_FALSE(f.s.puMasterOpen);
     EXPECT_FALSE(masterAttached(f.db()));
@@ -219,11 +193,11 @@ TEST(Masters, FailuresLeaveNoMasterOpenAndSayWhy)
         EXPECT_FALSE(b.f.s.puMasterOpen) << c.what;
         EXPECT_FALSE(masterAttached(b.f.db())) << c.what;
         EXPECT_EQ(out.reason, c.reason(b)) << c.what;
-        ASSERT_EQ(b.boxes.texts.size(), 1) << c.what;
-        EXPECT_EQ(b.boxes.texts[0],
+        ASSERT_EQ(b.boxes.messageTexts().size(), 1) << c.what;
+        EXPECT_EQ(b.boxes.messageTexts()[0],
                   "Your preferred Master Database has not been opened\n\nPossible reason:\n" + c.reason(b))
             << c.what;
-        EXPECT_EQ(b.boxes.icons[0], Icon::Information);
+        EXPECT_EQ(b.boxes.shown()[0].icon, Icon::Information);
     }
 }
 
@@ -238,14 +212,15 @@ TEST_F(MasterTest, TheDatabaseInUseOrAFolderInsideItIsNoMaster)
         const QString stored = paths::toStored(drives, folder + "/");
         ASSERT_TRUE(stored.startsWith("C:")) << stored.toStdString();
         reg("C", kRootSerial, stored.mid(2), "Mine", true, true);
-        boxes.texts.clear();
+        boxes.clearShown();
         const MasterOutcome out = openMaster(f.s, inUse, drives, {}, &boxes);
         EXPECT_FALSE(out.opened);
         EXPECT_TRUE(out.inUse);
         EXPECT_FALSE(masterAttached(f.db()));
-        ASSERT_EQ(boxes.texts.size(), 1);
-        EXPECT_TRUE(boxes.texts[0].startsWith("Database currently open:"));
-        EXPECT_TRUE(boxes.texts[0].contains("This is also your current setting for MAIN Master Database"));
+        ASSERT_EQ(boxes.messageTexts().size(), 1);
+        EXPECT_TRUE(boxes.messageTexts()[0].startsWith("Database currently open:"));
+        EXPECT_TRUE(
+            boxes.messageTexts()[0].contains("This is also your current setting for MAIN Master Database"));
     }
 }
 

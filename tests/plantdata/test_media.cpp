@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
-#include "platform/prompter/Prompter.h"
+#include "support/TestPrompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,36 +22,16 @@ inline void PrintTo(const QString& s, std::ostream* os)
 using namespace mb;
 using namespace mb::plantdata;
 using mb::volumes::DriveType;
+using Kind = mb::ScriptedPrompter::Kind;
 
 namespace {
-
-struct Shown : Prompter {
-    QStringList messages;
-    QStringList notices;
-    void message(const QString& text, const QString&, Icon) override { messages << text; }
-    void notice(const QString& text, const QString&, Icon, int) override { notices << text; }
-    Answer ask(const QString& text, const QString&, Icon, Buttons, Answer) override
-    {
-        ADD_FAILURE() << "unexpected question " << text.toStdString();
-        return Answer::No;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
 
 struct MediaTest : ::testing::Test {
     test::OpenedFolders f;
     QString card = f.tmp.mkdir(QStringLiteral("card"));
     QString hdd = f.tmp.mkdir(QStringLiteral("hdd"));
     QString nas = f.tmp.mkdir(QStringLiteral("nas"));
-    Shown shown;
+    test::TestPrompter shown;
 
     MediaTest()
     {
@@ -129,13 +109,13 @@ TEST_F(MediaTest, AVideoIsFoundInItsFolderOrOnTheDiskUnderItsNewLetter)
         {'F', true, {"Searching for VIDEO on drive= c:", "Searching for VIDEO on drive= f:"}},
     };
     for (const auto& c : cases) {
-        shown.notices.clear();
+        shown.clearShown();
         const VideoFile v = getVIDpaxnm(f.s, drives(c.cardLetter), 1, &shown);
         EXPECT_TRUE(v.gottit) << c.cardLetter.toLatin1();
         EXPECT_EQ(v.diffdrive, c.diffdrive);
         EXPECT_EQ(v.pathxname, tour);
         EXPECT_EQ(v.stored, QString(c.cardLetter) + ":\\Videos\\GARDEN TOUR.mp4");
-        EXPECT_EQ(shown.notices, c.notices);
+        EXPECT_EQ(shown.texts(Kind::Notice), c.notices);
         EXPECT_EQ(f.s.pathxname, tour);
         EXPECT_EQ(f.s.picfname, "GARDEN TOUR");
         EXPECT_EQ(f.s.picpathcd, 1);
@@ -156,12 +136,12 @@ TEST_F(MediaTest, AVideoThatIsNowhereSaysWhereItWasLookedFor)
         {4, "", 0},                            // a name that would climb out of its folder
     };
     for (const auto& c : cases) {
-        shown.notices.clear();
+        shown.clearShown();
         const VideoFile v = getVIDpaxnm(f.s, drives('E'), c.picno, &shown);
         EXPECT_FALSE(v.gottit) << c.picno;
         EXPECT_FALSE(v.diffdrive) << c.picno;
         EXPECT_EQ(v.pathxname, c.path) << c.picno;
-        EXPECT_EQ(shown.notices.size(), c.notices) << c.picno;
+        EXPECT_EQ(shown.texts(Kind::Notice).size(), c.notices) << c.picno;
     }
     put(nas, "TALK.avi");
     EXPECT_TRUE(getVIDpaxnm(f.s, drives('E'), 3, &shown).gottit);
@@ -190,7 +170,7 @@ TEST_F(MediaTest, TheFirstPreferredPlayerPlaysTheVideoAsOneArgument)
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].program, player);
     EXPECT_EQ(launcher.calls[0].arguments, QStringList{video});
-    EXPECT_TRUE(shown.messages.isEmpty());
+    EXPECT_TRUE(shown.texts(Kind::Message).isEmpty());
 
     launcher.result = false;
     EXPECT_FALSE(playVideo(f.s, shown, launcher, video));
@@ -210,11 +190,11 @@ TEST_F(MediaTest, OnlyAnExistingVideoFileIsHandedToThePlayer)
     };
     for (const QString& c : cases) {
         RecordingLauncher launcher;
-        shown.messages.clear();
+        shown.clearShown();
         EXPECT_FALSE(playVideo(f.s, shown, launcher, c)) << c.toStdString();
         EXPECT_TRUE(launcher.calls.isEmpty()) << c.toStdString();
-        ASSERT_EQ(shown.messages.size(), 1);
-        EXPECT_TRUE(shown.messages[0].startsWith("This file cannot be played as a video:"));
+        ASSERT_EQ(shown.texts(Kind::Message).size(), 1);
+        EXPECT_TRUE(shown.texts(Kind::Message)[0].startsWith("This file cannot be played as a video:"));
     }
 }
 
@@ -223,16 +203,16 @@ TEST_F(MediaTest, AMissingPlayerIsReported)
     const QString video = put(hdd, "Clips/pond.avi");
     RecordingLauncher launcher;
     EXPECT_FALSE(playVideo(f.s, shown, launcher, video));
-    EXPECT_EQ(shown.messages, QStringList{"Preferred Media Player not found"});
+    EXPECT_EQ(shown.texts(Kind::Message), QStringList{"Preferred Media Player not found"});
 
     // The first preferred row counts even when its program is gone.
     f.s.system().insert("players", {{"playerfile", "/nonexistent/player"}, {"preferred", true}});
     f.s.system().insert("players", {{"playerfile", put(f.program, "player")}, {"preferred", true}});
-    shown.messages.clear();
+    shown.clearShown();
     EXPECT_FALSE(playVideo(f.s, shown, launcher, video));
-    EXPECT_EQ(shown.messages, (QStringList{"Preferred Media Player not found on this computer\n\n"
-                                           "Choose a Video player to play this video",
-                                           "Preferred Media Player not found"}));
+    EXPECT_EQ(shown.texts(Kind::Message), (QStringList{"Preferred Media Player not found on this computer\n\n"
+                                                       "Choose a Video player to play this video",
+                                                       "Preferred Media Player not found"}));
     EXPECT_TRUE(launcher.calls.isEmpty());
 }
 
@@ -268,7 +248,7 @@ TEST_F(GuideTest, PagesOpenFromTheOnlineGuideOrInsideTheLocalGuide)
     EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/v6/masters.html#choose");
     EXPECT_EQ(links.opened[1].toLocalFile(), QDir(guide).filePath("masters.htm"));
     EXPECT_EQ(links.opened[1].fragment(), "choose");
-    EXPECT_TRUE(shown.messages.isEmpty());
+    EXPECT_TRUE(shown.texts(Kind::Message).isEmpty());
 }
 
 TEST_F(GuideTest, PagesOutsideTheGuideOrOfOtherSchemesAreRefused)
@@ -296,12 +276,12 @@ TEST_F(GuideTest, PagesOutsideTheGuideOrOfOtherSchemesAreRefused)
     };
     for (const auto& c : cases) {
         f.s.ugrempath = c.rempath;
-        shown.messages.clear();
+        shown.clearShown();
         const GuidePage p = showUGpage(f.s, shown, links, c.code, c.where);
         EXPECT_FALSE(p.opened) << c.code << c.where << c.rempath;
         EXPECT_FALSE(p.refusal.isEmpty()) << c.code << c.where << c.rempath;
-        ASSERT_EQ(shown.messages.size(), 1);
-        EXPECT_TRUE(shown.messages[0].startsWith("Cannot show Web Page\n\n"));
+        ASSERT_EQ(shown.texts(Kind::Message).size(), 1);
+        EXPECT_TRUE(shown.texts(Kind::Message)[0].startsWith("Cannot show Web Page\n\n"));
     }
     EXPECT_TRUE(links.opened.isEmpty());
 }
@@ -310,19 +290,19 @@ TEST_F(GuideTest, ACodeWithoutARowOrTheMakersBlankRowOpensNothing)
 {
     GuidePage p = showUGpage(f.s, shown, links, "UG999", "R");
     EXPECT_FALSE(p.opened);
-    ASSERT_EQ(shown.messages.size(), 1);
-    EXPECT_TRUE(shown.messages[0].startsWith(
+    ASSERT_EQ(shown.texts(Kind::Message).size(), 1);
+    EXPECT_TRUE(shown.texts(Kind::Message)[0].startsWith(
         "Cannot show Web Page\n\nERROR reference: URL record not found in UGLINKS for UG999"));
 
     link("UGDEV", "", "dev.htm");
     f.s.hollisfernguy = true;
-    shown.messages.clear();
+    shown.clearShown();
     for (const char* where : {"R", "L"}) {
         p = showUGpage(f.s, shown, links, "UGDEV", where);
         EXPECT_FALSE(p.opened);
         EXPECT_TRUE(p.refusal.isEmpty());
     }
-    EXPECT_TRUE(shown.messages.isEmpty());
+    EXPECT_TRUE(shown.texts(Kind::Message).isEmpty());
     EXPECT_TRUE(links.opened.isEmpty());
     f.s.hollisfernguy = false;
     EXPECT_TRUE(showUGpage(f.s, shown, links, "UGDEV", "L").opened);

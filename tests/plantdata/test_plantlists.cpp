@@ -2,7 +2,7 @@
 
 #include "Fixture.h"
 #include "plantdata/PickLists.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Fixture.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/DbError.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "common/StartWindow.h"
 #include "common/Startup.h"
 #include "frame/Session.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>

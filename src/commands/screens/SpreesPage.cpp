@@ -18,6 +18,7 @@
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/report/ReportPrinting.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "frame/screens/MemoEditorText.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/report/ReportPrinting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

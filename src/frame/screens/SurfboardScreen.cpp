@@ -5,7 +5,7 @@
 #include "frame/screens/MemoEditorText.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
-#include "platform/report/Report.h"
+#include "platform/report/ReportPrinting.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

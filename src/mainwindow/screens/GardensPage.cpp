@@ -19,6 +19,7 @@
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/report/ReportPrinting.h"
 #include "profile/screens/PlantProfileContract.h"
 
 #include <QAbstractButton>

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 namespace mb {
 
@@ -63,6 +67,98 @@ Answer answerOf(int b)
     }
 }
 
+// While a notice shows, every key press and click goes to it, wherever it was
+// aimed: the Enter or click the user meant for the notice closes it and never
+// reaches the list beneath, also when the notice had just closed itself. The
+// release of a press it took is taken as well, even after the notice has gone;
+// then the filter removes itself.
+class NoticeInput : public QObject {
+public:
+    explicit NoticeInput(QMessageBox* box) : QObject(qApp), box_(box) { qApp->installEventFilter(this); }
+
+    // The notice has gone: only the releases still owed are taken.
+    void noticeClosed()
+    {
+        box_ = nullptr;
+        finishIfDone();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // No shortcut of the window beneath fires; the key press follows.
+            if (!box_ || inBox(watched))
+                return false;
+            e->accept();
+            return true;
+        case QEvent::KeyPress:
+            if (!box_)
+                return false;
+            keys_.insert(static_cast<QKeyEvent*>(e)->key());
+            return takeElsewhere(watched);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!box_)
+                return false;
+            buttons_ |= static_cast<QMouseEvent*>(e)->button();
+            return takeElsewhere(watched);
+        case QEvent::KeyRelease: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            return released(watched, k->isAutoRepeat() ? keys_.contains(k->key()) : keys_.remove(k->key()));
+        }
+        case QEvent::MouseButtonRelease: {
+            const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+            const bool owed = buttons_.testFlag(b);
+            buttons_ &= ~Qt::MouseButtons(b);
+            return released(watched, owed);
+        }
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return box_ && !inBox(watched);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool inBox(QObject* o) const
+    {
+        if (o->isWidgetType())
+            return static_cast<QWidget*>(o)->window() == box_;
+        return o == static_cast<QObject*>(box_->windowHandle());
+    }
+    // Input aimed outside the notice is taken, and closes it as a click on it would.
+    bool takeElsewhere(QObject* watched)
+    {
+        if (inBox(watched))
+            return false;
+        box_->done(QMessageBox::Ok);
+        return true;
+    }
+    // While the notice shows, releases aimed elsewhere are taken; after it has
+    // gone, those of the presses it saw.
+    bool released(QObject* watched, bool owed)
+    {
+        if (box_)
+            return !inBox(watched);
+        finishIfDone();
+        return owed;
+    }
+    void finishIfDone()
+    {
+        if (!box_ && keys_.isEmpty() && buttons_ == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    QPointer<QMessageBox> box_;
+    QSet<int> keys_;
+    Qt::MouseButtons buttons_;
+};
+
 } // namespace
 
 QString displayText(const QString& text)
@@ -93,9 +189,15 @@ void QtPrompter::message(const QString& text, const QString& title, Icon icon)
 void QtPrompter::notice(const QString& text, const QString& title, Icon icon, int ms)
 {
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent());
+    auto* input = new NoticeInput(&box);
     if (ms > 0)
-        QTimer::singleShot(ms, &box, [&box] { box.done(QMessageBox::Ok); });
+        QTimer::singleShot(ms, &box, [&box] {
+            // Input already queued arrived while the notice showed: it is taken first.
+            QCoreApplication::processEvents();
+            box.done(QMessageBox::Ok);
+        });
     box.exec();
+    input->noticeClosed();
 }
 
 Answer QtPrompter::ask(const QString& text, const QString& title, Icon icon, Buttons buttons,

@@ -1,10 +1,12 @@
 #include "platform/prompter/QtPrompter.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -219,4 +221,60 @@ TEST(QtPrompter, TimedNoticeClosesItself)
     EXPECT_TRUE(seen);
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtPrompter, ANoticeTakesTheEnterAndClickMeantForIt)
+{
+    app();
+    QListWidget list;
+    list.addItems({"Acer palmatum", "Betula pendula", "Cornus alba"});
+    list.setCurrentRow(0);
+    list.show();
+    int picked = 0;
+    QObject::connect(&list, &QListWidget::itemActivated, [&picked] { ++picked; });
+    mb::QtPrompter p;
+
+    // Enter, aimed at the list while the notice shows, closes the notice;
+    // its release comes after the notice has gone.
+    // A notice the input missed is closed, so the test fails instead of waiting.
+    auto stillUp = [](QMessageBox* box) {
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the notice did not take the input";
+            box->done(QMessageBox::Ok);
+        }
+    };
+    bool seen = false;
+    onBox(
+        [&](QMessageBox* box) {
+            QTest::keyPress(&list, Qt::Key_Return);
+            stillUp(box);
+        },
+        &seen);
+    p.notice("Plant not found", "Information", Icon::Information, 0);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the Enter closed the notice";
+    QTest::keyRelease(&list, Qt::Key_Return);
+    EXPECT_EQ(picked, 0) << "the list never saw the Enter";
+
+    // A click on another line does not select it.
+    const QPoint third = list.visualItemRect(list.item(2)).center();
+    seen = false;
+    onBox(
+        [&](QMessageBox* box) {
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, third);
+            stillUp(box);
+        },
+        &seen);
+    p.notice("Saved", "Information", Icon::Information, 0);
+    ASSERT_TRUE(seen);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, third);
+    EXPECT_EQ(list.currentRow(), 0) << "the click was the notice's";
+
+    // Once the notice and its presses are done, the list hears the user again.
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 1);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(picked, 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
+    EXPECT_EQ(list.currentRow(), 2);
 }

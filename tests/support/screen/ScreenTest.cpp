@@ -17,10 +17,7 @@ QList<QPointer<QTimer>>& awaited()
 }
 } // namespace
 
-ScreenTest::ScreenTest()
-{
-    prompter.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-}
+ScreenTest::ScreenTest() = default;
 
 void ScreenTest::TearDown()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "platform/prompter/ScriptedPrompter.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
+#include "support/TestPrompter.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,7 +26,7 @@ protected:
     ScreenTest();
     void TearDown() override;
 
-    ScriptedPrompter prompter;
+    TestPrompter prompter;
     ManualClock clock;
 };
 

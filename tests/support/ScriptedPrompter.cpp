@@ -1,4 +1,4 @@
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QPrinter>
 
@@ -126,6 +126,24 @@ QStringList ScriptedPrompter::messageTexts() const
     for (const Shown& s : shown_)
         if (s.kind == Kind::Message || s.kind == Kind::Notice)
             out << s.text;
+    return out;
+}
+
+QStringList ScriptedPrompter::texts(Kind kind) const
+{
+    QStringList out;
+    for (const Shown& s : shown_)
+        if (s.kind == kind)
+            out << s.text;
+    return out;
+}
+
+QStringList ScriptedPrompter::titled(Kind kind) const
+{
+    QStringList out;
+    for (const Shown& s : shown_)
+        if (s.kind == kind)
+            out << s.title + QStringLiteral(": ") + s.text;
     return out;
 }
 
@@ -260,7 +278,8 @@ std::optional<QString> ScriptedPrompter::inputText(const QString& title, const Q
 
 bool ScriptedPrompter::choosePrinter(QPrinter& printer, const QString& title)
 {
-    const auto step = take(prompt(Kind::Print, Icon::None, title, {}), title);
+    // The document name is what the dialog offers as a file name for printing to a file.
+    const auto step = take(prompt(Kind::Print, Icon::None, title, printer.docName()), title);
     if (!step || !step->accept)
         return false;
     if (!step->pdfFile.isEmpty()) {

@@ -21,8 +21,8 @@ public:
         Kind kind = Kind::Message;
         Icon icon = Icon::None;
         QString title;
-        QString text;
-        int ms = 0; // notices: how long the box stays
+        QString text; // dialogs: what they were given (the print dialog: the document name)
+        int ms = 0;   // notices: how long the box stays
         Buttons buttons = Buttons::Ok;
         Answer defaultAnswer = Answer::Ok;
     };
@@ -56,11 +56,17 @@ public:
     const QVector<Shown>& shown() const { return shown_; }
     // The texts of every message and notice, in order.
     QStringList messageTexts() const;
+    // The texts of every prompt of one kind, in order.
+    QStringList texts(Kind kind) const;
+    // "title: text" of every prompt of one kind, in order.
+    QStringList titled(Kind kind) const;
     const Shown* last() const { return shown_.isEmpty() ? nullptr : &shown_.last(); }
     int pending() const { return int(script_.size()); }
 
     // Reports every script step left unused; true when none was.
     bool verifyDone();
+    // Forgets what was shown; the script stays.
+    void clearShown() { shown_.clear(); }
     // Forgets the record and the script; messages allowed again.
     void reset();
 
