@@ -500,8 +500,8 @@ TEST_F(FinderCopying, ToMasterLeavesOutAPlantTypeTheMasterLacks)
     ASSERT_EQ(prompter.messageTexts().size(), 2);
     EXPECT_TRUE(
         prompter.messageTexts()[0].startsWith("Plant Type for NEW plant is: BULB\n\n"
-                                        "This Plant Type was not found in the Master database and was "
-                                        "not copied"));
+                                              "This Plant Type was not found in the Master database and was "
+                                              "not copied"));
     EXPECT_EQ(master("plants", "\"group\""), "SHRUB,,");
 }
 
