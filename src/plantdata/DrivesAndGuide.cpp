@@ -29,4 +29,9 @@ void DrivesAndGuide::showGuide(Session& s, Prompter& prompter, const QString& co
     showUGpage(s, prompter, *links_, code, where, &drives_);
 }
 
+DrivesAndGuide::DriveSource startDrives(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives] { return drives ? *drives : volumes::DriveTable{}; };
+}
+
 } // namespace mb::plantdata

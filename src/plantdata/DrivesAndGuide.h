@@ -42,4 +42,8 @@ private:
     volumes::DriveTable drives_;
 };
 
+// The drive table found at start, as the source of the screens that examine
+// folders; an empty table without one.
+DrivesAndGuide::DriveSource startDrives(std::shared_ptr<const volumes::DriveTable> drives);
+
 } // namespace mb::plantdata

@@ -2,8 +2,8 @@
 
 #include "commands/PlantCopy.h"
 #include "commands/screens/TargetDatabaseContract.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/ShortcutMenu.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

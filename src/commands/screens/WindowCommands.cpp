@@ -719,22 +719,5 @@ WindowCommands* commandsOf(MainWindow& window)
     return window.findChild<WindowCommands*>(QStringLiteral("windowCommands"), Qt::FindDirectChildrenOnly);
 }
 
-void registerZK604(ScreenRegistry& registry, MainWindowServices services)
-{
-    addTo(services);
-    registry.add(PlantToolbar::kName, PlantToolbar::factory());
-    registry.add(SpecimenToolbar::kName, SpecimenToolbar::factory(services.links));
-    registry.add(SpeciesPlants::kName, SpeciesPlants::factory());
-    registry.add(ExcludedSpecimensScreen::kName, ExcludedSpecimensScreen::factory());
-    registry.add(SpreeSpecimens::kName, SpreeSpecimens::factory());
-    registry.add(VenuesScreen::kName, VenuesScreen::factory());
-    registry.add(SpreesScreen::kName, SpreesScreen::factory());
-    const std::shared_ptr<const volumes::DriveTable> drives = services.drives;
-    registry.add(TargetDatabase::kName,
-                 TargetDatabase::factory([drives] { return drives ? *drives : volumes::DriveTable{}; },
-                                         services.links));
-    MainWindow::registerIn(registry, std::move(services));
-}
-
 } // namespace commands
 } // namespace mb

@@ -8,7 +8,6 @@
 
 namespace mb {
 
-class ScreenRegistry;
 class SpreesPage;
 enum class Icon : int;
 
@@ -86,8 +85,6 @@ namespace commands {
 void addTo(MainWindowServices& services);
 // The dispatcher attached to `window`; null when the window has none.
 WindowCommands* commandsOf(MainWindow& window);
-// ZK604S01 with its commands, and the screens of the commands, into `registry`.
-void registerZK604(ScreenRegistry& registry, MainWindowServices services);
 
 } // namespace commands
 } // namespace mb

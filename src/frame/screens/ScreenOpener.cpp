@@ -24,6 +24,13 @@ bool ScreenRegistry::has(const QString& name) const
     return factories_.contains(name);
 }
 
+QStringList ScreenRegistry::names() const
+{
+    QStringList out = factories_.keys();
+    out.sort();
+    return out;
+}
+
 std::unique_ptr<Screen> ScreenRegistry::create(const QString& name, ScreenContext& context,
                                                const QVariantMap& args, QWidget* parent) const
 {

@@ -29,6 +29,7 @@ class ScreenRegistry : public ScreenOpener {
 public:
     void add(const QString& name, ScreenFactory factory);
     bool has(const QString& name) const;
+    QStringList names() const;
     // Makes a screen (a main window, shown modeless by the program).
     std::unique_ptr<Screen> create(const QString& name, ScreenContext& context, const QVariantMap& args = {},
                                    QWidget* parent = nullptr) const;

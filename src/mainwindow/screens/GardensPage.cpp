@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "mainwindow/AreaPlants.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantsPage.h"
-#include "mainwindow/screens/ShortcutMenu.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PickLists.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Session.h"
+#include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/ListLines.h"
@@ -49,15 +50,13 @@ class PhotoPane;
 class MainWindow;
 class PlantDetails;
 
-// What the window reaches outside the program; tests put recorders in.
-struct MainWindowServices {
-    LinkOpener* links = nullptr;  // "Web Page": the desktop's browser; none: nothing opens
-    Launcher* launcher = nullptr; // video players; none: videos play in the embedded browser
-    // The embedded browser of the photo pane; a null view when not given.
-    std::function<std::unique_ptr<BrowserView>(QWidget* parent)> browser;
-    ShortcutMenu* menu = nullptr; // the host's shortcut menu; a popup menu when not given
-    // The drives photo files are looked for on (from the start); none: no drives.
-    std::shared_ptr<const volumes::DriveTable> drives;
+// The program's services (the photo pane's embedded browser, "Web Page",
+// the videos, the shortcut menu, the drives) and the window's own hooks,
+// where the commands attach.
+struct MainWindowServices : ProgramServices {
+    MainWindowServices() = default;
+    explicit MainWindowServices(const ProgramServices& program) : ProgramServices(program) {}
+
     // Makes the Sprees page (the sixth tab) of the window; none: no Sprees tab.
     std::function<QWidget*(MainWindow& window, QWidget* parent)> spreesPage;
     // Runs once the window is built (the commands attach themselves here).

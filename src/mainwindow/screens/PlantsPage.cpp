@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "gardens/screens/GrowersContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "gardens/screens/WebPhotoSearchContract.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/ShortcutMenu.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"

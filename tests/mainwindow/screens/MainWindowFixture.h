@@ -2,9 +2,9 @@
 
 #include "frame/Session.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MainWindowStart.h"
-#include "mainwindow/screens/ShortcutMenu.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/screens/ShortcutMenu.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QApplication>

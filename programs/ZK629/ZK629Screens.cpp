@@ -1,0 +1,19 @@
+#include "ZK629/ZK629Screens.h"
+
+#include "common/SharedScreens.h"
+
+namespace mb {
+
+const QVector<HeldSubsystem>& zk629Subsystems()
+{
+    static const QVector<HeldSubsystem> held = [] {
+        QVector<HeldSubsystem> h = sharedSubsystems();
+        h.append({"specimenwindow", nullptr});
+        h.append({"containers", nullptr});
+        h.append({"containerphotos", nullptr});
+        return h;
+    }();
+    return held;
+}
+
+} // namespace mb

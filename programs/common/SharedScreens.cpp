@@ -1,0 +1,30 @@
+#include "common/SharedScreens.h"
+
+#include "plantdata/screens/PlantdataScreens.h"
+
+namespace mb {
+
+const QVector<HeldSubsystem>& sharedSubsystems()
+{
+    static const QVector<HeldSubsystem> held{
+        {"frame", &registerFrameScreens},
+        {"plantdata", &registerPlantdataScreens},
+        {"plantadd", nullptr},
+        {"profile", nullptr},
+        {"taxonomy", nullptr},
+        {"culture", nullptr},
+        {"notes", nullptr},
+        {"gardens", nullptr},
+        {"specimens", nullptr},
+        {"events", nullptr},
+        {"photostore", nullptr},
+        {"plantphotos", nullptr},
+        {"photolink", nullptr},
+        {"gardenphotos", nullptr},
+        {"labels", nullptr},
+        {"webprojects", nullptr},
+    };
+    return held;
+}
+
+} // namespace mb

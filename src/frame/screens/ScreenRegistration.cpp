@@ -1,0 +1,81 @@
+#include "frame/screens/ScreenRegistration.h"
+
+#include "frame/screens/HelpScreen.h"
+#include "frame/screens/MemoEditor.h"
+#include "frame/screens/PhotoDateScreen.h"
+#include "frame/screens/ScreenOpener.h"
+#include "frame/screens/SurfboardScreen.h"
+#include "frame/screens/TutorialScreen.h"
+#include "frame/screens/UserGuideOptions.h"
+#include "frame/screens/WarningScreen.h"
+
+namespace mb {
+
+void registerHeld(ScreenRegistry& registry, const QVector<HeldSubsystem>& held,
+                  const ProgramServices& services)
+{
+    for (const HeldSubsystem& h : held)
+        if (h.registerScreens)
+            h.registerScreens(registry, services);
+}
+
+const QStringList& screensToCome()
+{
+    // By subsystem folder; the contracts are in each folder's screens/.
+    static const QStringList names{
+        // plantadd
+        "ZK100S00",
+        "ZK100S01",
+        // profile
+        "ZK100S36",
+        "ZK100S40",
+        "ZK100S41",
+        // taxonomy
+        "ZK604S03",
+        // culture
+        "ZK100S30",
+        // notes
+        "ZK100S09",
+        "ZK100S18",
+        "ZK604S23",
+        // gardens
+        "ZK100S10",
+        "ZK100S33",
+        "ZK100S48",
+        "ZK100S58",
+        "ZK100S61",
+        "ZK604S20",
+        // specimens
+        "ZK100S23",
+        // events
+        "ZK629S02",
+        // plantphotos
+        "ZK100S07",
+        "ZK100S20",
+        "ZK100S31",
+        "ZK604S15",
+        "ZK604S22",
+        // gardenphotos
+        "ZK605S01",
+        "ZK605S04",
+        // labels
+        "ZK100S46",
+        "ZK100S51",
+        "ZK100S67",
+        "ZK100S79",
+    };
+    return names;
+}
+
+void registerFrameScreens(ScreenRegistry& registry, const ProgramServices&)
+{
+    registry.add(MemoEditor::kName, MemoEditor::factory());
+    registry.add(SurfboardScreen::kName, SurfboardScreen::factory());
+    registry.add(UserGuideOptions::kName, UserGuideOptions::factory());
+    registry.add(TutorialScreen::kName, TutorialScreen::factory());
+    registry.add(HelpScreen::kName, HelpScreen::factory());
+    registry.add(WarningScreen::kName, WarningScreen::factory());
+    registry.add(PhotoDateScreen::kName, PhotoDateScreen::factory());
+}
+
+} // namespace mb
