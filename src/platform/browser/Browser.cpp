@@ -1,6 +1,7 @@
 #include "platform/browser/Browser.h"
 
-#include <QRegularExpression>
+#include "platform/links/Links.h"
+
 #include <QWidget>
 
 namespace mb {
@@ -11,30 +12,27 @@ struct BrowseAccess {
 
 BrowserView::~BrowserView() = default;
 
+bool BrowserView::mayNavigate(const QUrl& url) const
+{
+    if (!navigationAllowed(url))
+        return false;
+    return !navigating_ || navigating_(url);
+}
+
+void BrowserView::finished(const QUrl& url) const
+{
+    if (loaded_)
+        loaded_(url);
+}
+
 QUrl browserUrl(const QString& address)
 {
-    const QString s = address.trimmed();
-    if (s.isEmpty())
-        return {};
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    static const QRegularExpression hostPort(QStringLiteral("^[A-Za-z0-9.-]+\\.[A-Za-z]{2,}:\\d+(/|$)"));
-    if (scheme.match(s).hasMatch() && !hostPort.match(s).hasMatch())
-        return QUrl(s, QUrl::TolerantMode);
-    return QUrl(QStringLiteral("http://") + s, QUrl::TolerantMode);
+    return linkUrl(address);
 }
 
 QString browserRefusal(const QUrl& url)
 {
-    if (!url.isValid())
-        return QStringLiteral("This is not a valid internet address");
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral(
-                   "Only web pages (http, https) can be shown here.\nThis address was not opened: %1")
-            .arg(url.toDisplayString().left(200));
-    if (url.host().isEmpty())
-        return QStringLiteral("This internet address has no web site in it");
-    return {};
+    return webPageRefusal(url);
 }
 
 bool navigationAllowed(const QUrl& url)
@@ -79,10 +77,36 @@ NullBrowserView::~NullBrowserView()
         delete widget_.data();
 }
 
+bool NullBrowserView::go(const QUrl& url)
+{
+    if (!mayNavigate(url))
+        return false;
+    loaded << url;
+    return true;
+}
+
 void NullBrowserView::load(const QUrl& url)
 {
-    url_ = url;
-    loaded << url;
+    if (!go(url))
+        return;
+    history_ << url;
+    finished(url);
+}
+
+void NullBrowserView::follow(const QUrl& url)
+{
+    load(url);
+}
+
+void NullBrowserView::back()
+{
+    if (history_.size() < 2)
+        return;
+    const QUrl earlier = history_.at(history_.size() - 2);
+    if (!go(earlier))
+        return;
+    history_.removeLast();
+    finished(earlier);
 }
 
 } // namespace mb

@@ -2,25 +2,37 @@
 
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWidget>
+
+#include <functional>
 
 namespace mb {
 
 namespace {
 
-// A page that shows no script dialogs and follows only web addresses.
+// A page that shows no script dialogs, follows only the addresses its
+// browser allows, refuses bad certificates and never downloads.
 class QuietPage : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    QuietPage(QObject* parent, std::function<bool(const QUrl&)> allowed)
+        : QWebEnginePage(parent), allowed_(std::move(allowed))
+    {
+        // Not asked: a page whose certificate does not hold is not shown.
+        connect(this, &QWebEnginePage::certificateError, this,
+                [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+        connect(profile(), &QWebEngineProfile::downloadRequested, this,
+                [](QWebEngineDownloadRequest* download) { download->cancel(); });
+    }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
-    {
-        return navigationAllowed(url);
-    }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return allowed_(url); }
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
@@ -28,6 +40,9 @@ protected:
     {
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; } // no pop-ups
+
+private:
+    std::function<bool(const QUrl&)> allowed_;
 };
 
 class WebEngineBrowser : public BrowserView {
@@ -50,12 +65,19 @@ public:
         if (view_)
             view_->setUrl(QUrl(QStringLiteral("about:blank")));
     }
+    void back() override
+    {
+        // Errors of the way back are ignored, as every error of the browser is.
+        if (view_ && view_->history()->canGoBack())
+            view_->back();
+    }
 
 protected:
     void load(const QUrl& url) override
     {
-        url_ = url;
         ensureView();
+        url_ = url;
+        // The page is loaded once, here: painting the view never loads it again.
         view_->setUrl(url);
     }
 
@@ -65,13 +87,19 @@ private:
         if (view_)
             return;
         view_ = new QWebEngineView(box_);
-        auto* page = new QuietPage(view_);
+        auto* page = new QuietPage(view_, [this](const QUrl& url) { return mayNavigate(url); });
         QWebEngineSettings* s = page->settings();
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        QObject::connect(page, &QWebEnginePage::loadFinished, box_, [this, page](bool) {
+            if (page->url() == QUrl(QStringLiteral("about:blank")))
+                return;
+            url_ = page->url();
+            finished(url_);
+        });
         view_->setPage(page);
         box_->layout()->addWidget(view_);
     }

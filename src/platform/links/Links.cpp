@@ -27,16 +27,34 @@ QUrl linkUrl(const QString& address)
     return QUrl(QStringLiteral("http://") + s, QUrl::StrictMode);
 }
 
-QString linkRefusal(const QUrl& url)
+namespace {
+
+bool isWebPage(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+} // namespace
+
+QString webPageRefusal(const QUrl& url)
 {
     if (!url.isValid())
         return QStringLiteral("This is not a valid internet address");
+    if (!isWebPage(url))
+        return QStringLiteral(
+                   "Only web pages (http, https) can be shown here.\nThis address was not opened: %1")
+            .arg(url.toDisplayString().left(200));
+    if (url.host().isEmpty())
+        return QStringLiteral("This internet address has no web site in it");
+    return {};
+}
+
+QString linkRefusal(const QUrl& url)
+{
+    if (!url.isValid() || isWebPage(url))
+        return webPageRefusal(url);
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        if (url.host().isEmpty())
-            return QStringLiteral("This internet address has no web site in it");
-        return {};
-    }
     if (scheme == QLatin1String("mailto")) {
         if (url.path().trimmed().isEmpty())
             return QStringLiteral("This mail link has no address in it");

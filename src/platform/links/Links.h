@@ -45,6 +45,10 @@ QUrl linkUrl(const QString& address);
 // no other programs' schemes. Gives the refusal, empty when allowed.
 QString linkRefusal(const QUrl& url);
 
+// The rule for web pages, which the embedded browser keeps too: empty when
+// the address is http or https with a web site in it, else why not.
+QString webPageRefusal(const QUrl& url);
+
 // A mail address as it may be handed to the mail program: of its query keys
 // only subject, body, cc and bcc are kept (an "attach=" or a "to=" could send
 // files or mail the user never asked for). Other addresses are given back as
