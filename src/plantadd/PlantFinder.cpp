@@ -1,0 +1,544 @@
+#include "plantadd/PlantFinder.h"
+
+#include "frame/Session.h"
+#include "mainwindow/ScreenState.h"
+#include "plantdata/Masters.h"
+#include "plantdata/PlantLists.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+#include <QSet>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace mb::plantadd {
+
+using plantdata::Namesake;
+using plantdata::PlantIdentity;
+using plantdata::PlantNameParts;
+
+namespace {
+
+QString prefixOf(const QString& schema)
+{
+    return schema.isEmpty() ? QString() : schema + QLatin1Char('.');
+}
+
+QString key(const QString& s)
+{
+    return text::foldKey(s.trimmed());
+}
+
+// Colours in lists and details: 40 characters, then "...".
+QString cutColour(const QString& colour)
+{
+    const QString c = colour.trimmed();
+    return c.size() > 40 ? c.left(40) + QStringLiteral("...") : c;
+}
+
+bool isAscii(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+PlantIdentity identityOf(const PlantNameParts& p)
+{
+    return PlantIdentity{p.genus.trimmed(),    p.species.trimmed(), p.subspecies.trimmed(),
+                         p.cultivar.trimmed(), p.comname.trimmed(), p.collector.trimmed(),
+                         p.colour.trimmed()};
+}
+
+// The columns a listing reads: the name parts, then the record number.
+constexpr int kRecnoColumn = 25;
+
+} // namespace
+
+LookIn otherThan(LookIn in)
+{
+    return in == LookIn::My ? LookIn::Master : LookIn::My;
+}
+
+QString cultivarText(const PlantNameParts& p)
+{
+    QString t;
+    if (p.sspcode.trimmed() == QLatin1String("T") && !p.subspecies.trimmed().isEmpty())
+        t = QLatin1Char(' ') + p.subspecies.trimmed();
+    else
+        t = QLatin1Char(' ') + p.cultivar.trimmed();
+    return t.trimmed().isEmpty() ? QStringLiteral("(Not a cultivar)") : t;
+}
+
+PlantFinder::PlantFinder(const Session& s)
+    : PlantFinder(s.data(), s.puMasterOpen && plantdata::masterAttached(s.data()),
+                  plantdata::NamePreferences::from(s))
+{
+}
+
+PlantFinder::PlantFinder(const db::Database& db, bool masterOpen, const plantdata::NamePreferences& prefs)
+    : db_(db), masterOpen_(masterOpen), prefs_(prefs), myTypes_(plantdata::SubspeciesTypes::load(db))
+{
+    if (masterOpen_)
+        masterTypes_ = plantdata::SubspeciesTypes::load(db, plantdata::kMasterSchema);
+}
+
+QString PlantFinder::schema(LookIn in) const
+{
+    return in == LookIn::Master ? plantdata::kMasterSchema : QString();
+}
+
+const plantdata::SubspeciesTypes& PlantFinder::types(LookIn in) const
+{
+    return in == LookIn::Master ? masterTypes_ : myTypes_;
+}
+
+// ---------------------------------------------------------------- genus box
+
+QVector<GenusLine> PlantFinder::genusList(const QString& searchText) const
+{
+    QVector<GenusLine> out;
+    const QString typed = key(searchText);
+    if (masterOpen_ && typed.size() < kFinderMinMatch)
+        return out;
+    QSet<QString> listed;
+    auto read = [&](LookIn in, QChar from, const QString& headingIfFirst) {
+        auto st =
+            db_.prepare(QStringLiteral("SELECT recno, genus, genuscd FROM %1gendata WHERE mupper(genus) >= ? "
+                                       "AND mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno")
+                            .arg(prefixOf(schema(in))));
+        st.bind(1, typed).bind(2, text::prefixUpperBound(typed));
+        QSet<QString> seen;
+        bool first = true;
+        while (st.next()) {
+            const QString genus = st.text(1).trimmed();
+            if (genus.isEmpty() || listed.contains(genus) || seen.contains(genus))
+                continue;
+            seen.insert(genus);
+            if (first)
+                out << GenusLine{headingIfFirst, 0, QChar(), 0};
+            first = false;
+            out << GenusLine{genus, st.integer(0), from, st.integer(2)};
+        }
+        return seen;
+    };
+    listed = read(LookIn::My, QLatin1Char('G'), kMyGeneraHeading);
+    if (masterOpen_)
+        read(LookIn::Master, QLatin1Char('M'), listed.isEmpty() ? kMasterGeneraHeading : kExtraGeneraHeading);
+    return out;
+}
+
+qint64 PlantFinder::genusCode(LookIn in, const QString& name) const
+{
+    if (in == LookIn::Master && !masterOpen_)
+        return 0;
+    const auto g = plantdata::genusByName(db_, schema(in), name);
+    return g ? g->genuscd : 0;
+}
+
+QString PlantFinder::genusName(LookIn in, qint64 genuscd) const
+{
+    const auto g = plantdata::genusByCode(db_, schema(in), genuscd);
+    return g ? g->genus : QString();
+}
+
+// ------------------------------------------------------ species and cultivars
+
+QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qint64 genuscd) const
+{
+    QVector<MatchLine> out;
+    const QString k = key(typed);
+    if (k.size() < kFinderMinMatch)
+        return out;
+    const QString s = prefixOf(schema(in));
+    if (genuscd > 0) {
+        const QString genus = genusName(in, genuscd);
+        auto st = db_.prepare(
+            QStringLiteral("SELECT recno, species, speciescd FROM %1specdata WHERE genuscd = ? AND "
+                           "mupper(species) >= ? AND mupper(species) < ? AND deleted = 0 "
+                           "ORDER BY mupper(species), recno")
+                .arg(s));
+        st.bind(1, genuscd).bind(2, k).bind(3, text::prefixUpperBound(k));
+        while (st.next())
+            out << MatchLine{genus % QLatin1Char(' ') % st.text(1).trimmed(),
+                             st.integer(0),
+                             genuscd,
+                             st.integer(2),
+                             genus,
+                             {}};
+        return out;
+    }
+    auto st = db_.prepare(
+        QStringLiteral("SELECT sp.recno, sp.species, sp.genuscd, sp.speciescd, (SELECT g.genus FROM "
+                       "%1gendata g WHERE g.genuscd = sp.genuscd AND g.deleted = 0 ORDER BY "
+                       "g.recno LIMIT 1) FROM %1specdata sp WHERE mupper(sp.species) >= ? AND "
+                       "mupper(sp.species) < ? AND sp.deleted = 0")
+            .arg(s));
+    st.bind(1, k).bind(2, text::prefixUpperBound(k));
+    while (st.next()) {
+        const QString species = st.text(1).trimmed();
+        const bool bad = st.isNull(4);
+        const QString genus = st.text(4).trimmed();
+        out << MatchLine{(bad ? QStringLiteral("??BAD GENUS?? ") : genus) % QLatin1Char(' ') % species,
+                         st.integer(0),
+                         st.integer(2),
+                         st.integer(3),
+                         genus,
+                         {}};
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const MatchLine& a, const MatchLine& b) { return a.text < b.text; });
+    return out;
+}
+
+QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qint64 genuscd) const
+{
+    QVector<MatchLine> out;
+    const QString k = key(typed);
+    if (k.size() < kFinderMinMatch)
+        return out;
+    const QString s = prefixOf(schema(in));
+    const QString genusTest = genuscd > 0 ? QStringLiteral(" AND genuscd = ?") : QString();
+    auto add = [&](db::Statement& st) {
+        st.bind(1, k).bind(2, text::prefixUpperBound(k));
+        if (genuscd > 0)
+            st.bind(3, genuscd);
+        while (st.next()) {
+            const QString name = st.text(1).trimmed();
+            const QString species = st.text(2).trimmed();
+            const QString genus = st.text(3).trimmed();
+            QString line = QLatin1Char('\'') % name % QLatin1Char('\'');
+            if (genuscd > 0) {
+                if (!species.isEmpty())
+                    line += QStringLiteral("  (Species: ") % species % QLatin1Char(')');
+            } else if (!genus.isEmpty()) {
+                line += QStringLiteral("  (Genus: ") % genus % QLatin1Char(')');
+            }
+            out << MatchLine{line,          st.integer(0), st.integer(4),
+                             st.integer(5), genus,         name % QLatin1Char(' ') % genus};
+        }
+    };
+    auto cultivars =
+        db_.prepare(QStringLiteral("SELECT recno, cultivar, species, genus, genuscd, speciescd FROM "
+                                   "%1plants WHERE mupper(cultivar) >= ? AND mupper(cultivar) < ? AND "
+                                   "deleted = 0%2")
+                        .arg(s, genusTest));
+    add(cultivars);
+    auto trade =
+        db_.prepare(QStringLiteral("SELECT recno, subspecies, species, genus, genuscd, speciescd FROM "
+                                   "%1plants WHERE mupper(subspecies) >= ? AND mupper(subspecies) < ? AND "
+                                   "deleted = 0 AND sspcode = 'T'%2")
+                        .arg(s, genusTest));
+    add(trade);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const MatchLine& a, const MatchLine& b) { return a.sortText < b.sortText; });
+    return out;
+}
+
+// ---------------------------------------------------------------- listings
+
+QVector<FinderLine> PlantFinder::listGenus(LookIn in, qint64 genuscd, DisplayOrder order) const
+{
+    if (genuscd <= 0)
+        return {};
+    return list(in, QStringLiteral("p.genuscd = ?"), {genuscd}, order, Form::ByOrder);
+}
+
+QVector<FinderLine> PlantFinder::listSpecies(LookIn in, qint64 genuscd, qint64 speciescd,
+                                             DisplayOrder order) const
+{
+    return list(in, QStringLiteral("p.genuscd = ? AND p.speciescd = ?"), {genuscd, speciescd}, order,
+                Form::ByOrder);
+}
+
+QVector<FinderLine> PlantFinder::listPlant(LookIn in, qint64 recno) const
+{
+    return list(in, QStringLiteral("p.recno = ?"), {recno}, DisplayOrder::PlantName, Form::PlantName);
+}
+
+QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint64 genuscd,
+                                            DisplayOrder order) const
+{
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return {};
+    // The odd name alone when there is one; else the parts, each two blanks apart.
+    const QString tested =
+        QStringLiteral("(CASE WHEN trim(p.oddname) <> '' THEN p.oddname ELSE p.species || '  ' || "
+                       "p.subspecies || '  ' || p.cultivar || '  ' || p.collector END)");
+    // LIKE folds ASCII letters itself; other letters need the key folding on both sides.
+    const bool ascii = isAscii(wanted);
+    QString where = (ascii ? tested : QStringLiteral("mupper(") + tested + QLatin1Char(')')) +
+                    QStringLiteral(" LIKE ? ESCAPE '\\'");
+    QVariantList params{QLatin1Char('%') + text::escapeLike(ascii ? wanted : key(wanted)) + QLatin1Char('%')};
+    if (genuscd > 0) {
+        where = QStringLiteral("p.genuscd = ? AND ") + where;
+        params.prepend(genuscd);
+    }
+    return list(in, where, params, order, Form::ByOrder);
+}
+
+QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVariantList& params,
+                                      DisplayOrder order, Form form) const
+{
+    struct Row {
+        FinderLine line;
+        plantdata::PlantOrderRow order;
+        QString name;
+    };
+    QVector<Row> rows;
+    if (in == LookIn::Master && !masterOpen_)
+        return {};
+    const QString s = schema(in);
+    auto st =
+        db_.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY "
+                                   "p.genuscd, p.speciescd, p.recno")
+                        .arg(plantdata::plantNameBaseColumns(), prefixOf(s), where));
+    st.bindAll(params);
+    plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
+    plantdata::NameSwitches switches;
+    switches.colour = true;
+    switches.full = true;
+    while (st.next()) {
+        PlantNameParts parts = plantdata::plantNamePartsAt(st);
+        lookups.fill(parts);
+        Row r;
+        r.line.plantno = parts.plantno;
+        r.line.recno = st.integer(kRecnoColumn);
+        r.name = plantdata::getPlname(parts, switches, prefs_, types(in));
+        r.order.plixname =
+            plantdata::getPlxname(parts, prefs_, types(in)).left(plantdata::PlantOrderWidths::plixname);
+        r.order.abrcollect = parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
+        r.order.colour = parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+        r.line.cultxname = cultivarText(parts);
+        if (masterOpen_) {
+            const Comparison c = compare(in, identityOf(parts));
+            r.line.present = c.present;
+            r.line.marker = c.marker;
+            r.line.otherRecno = c.otherRecno;
+        }
+        rows << std::move(r);
+    }
+    if (order == DisplayOrder::PlantName || form == Form::PlantName)
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return plantdata::disporderLess(a.order, b.order);
+        });
+    else
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.line.cultxname < b.line.cultxname; });
+    QVector<FinderLine> out;
+    out.reserve(rows.size());
+    for (Row& r : rows) {
+        QString t = r.name;
+        if (order == DisplayOrder::CultivarName && form == Form::ByOrder)
+            t = r.line.cultxname % QStringLiteral(" : ") % t;
+        r.line.text = text::rtrim(t % QLatin1Char(' ') % r.line.marker);
+        out << std::move(r.line);
+    }
+    return out;
+}
+
+Comparison PlantFinder::compare(LookIn listed, const PlantIdentity& plant) const
+{
+    const bool masterListed = listed == LookIn::Master;
+    Comparison c;
+    c.marker = masterListed ? QStringLiteral("***NEW") : QStringLiteral("***NOT IN MASTER");
+    if (!masterOpen_)
+        return c;
+    const QVector<Namesake> same = plantdata::sameNameAndCollector(db_, schema(otherThan(listed)), plant);
+    if (same.isEmpty())
+        return c;
+    if (const Namesake* match = plantdata::samePlant(same, plant.colour)) {
+        c.present = true;
+        c.marker.clear();
+        c.otherRecno = match->recno;
+        return c;
+    }
+    const Namesake& first = same.first();
+    const QString other = masterListed ? QStringLiteral("MY") : QStringLiteral("MASTER");
+    if (plant.colour.trimmed().isEmpty())
+        c.marker = QLatin1Char('(') % other % QStringLiteral(" has colour defined)");
+    else if (first.colour.isEmpty())
+        c.marker = QLatin1Char('(') % other % QStringLiteral(" colour= Blank)");
+    else
+        c.marker = QStringLiteral("***NEW COLOUR");
+    return c;
+}
+
+// ---------------------------------------------------------------- details
+
+std::optional<PlantIdentity> PlantFinder::plantAt(LookIn in, qint64 recno) const
+{
+    const auto row = plantdata::firstRow(
+        db_,
+        QStringLiteral("SELECT * FROM %1plants WHERE recno = ? AND deleted = 0").arg(prefixOf(schema(in))),
+        {recno});
+    if (!row)
+        return std::nullopt;
+    return PlantIdentity::of(*row);
+}
+
+qint64 PlantFinder::plantnoAt(LookIn in, qint64 recno) const
+{
+    return db_
+        .scalar(QStringLiteral("SELECT plantno FROM %1plants WHERE recno = ? AND deleted = 0")
+                    .arg(prefixOf(schema(in))),
+                {recno})
+        .toLongLong();
+}
+
+QVector<DetailLine> PlantFinder::details(LookIn in, const FinderLine& line) const
+{
+    QVector<DetailLine> out;
+    const QString s = schema(in);
+    auto st =
+        db_.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.recno = ? AND p.deleted = 0")
+                        .arg(plantdata::plantNameColumns(db_, s), prefixOf(s)));
+    st.bind(1, line.recno);
+    if (!st.next())
+        return out;
+    const PlantNameParts parts = plantdata::plantNamePartsAt(st);
+    const QString where = in == LookIn::Master ? QStringLiteral("MA") : QStringLiteral("MY");
+    const qint64 recno = line.recno;
+    out << DetailLine{in == LookIn::Master ? QStringLiteral("MASTER DATABASE details")
+                                           : QStringLiteral("MY DATABASE details"),
+                      {},
+                      0};
+    out << DetailLine{plantdata::getPlname(parts, {}, prefs_, types(in)), where, recno};
+    if (!parts.comname.trimmed().isEmpty())
+        out << DetailLine{QStringLiteral("Common name: ") + parts.comname.trimmed(), where, recno};
+    out << DetailLine{parts.colour.trimmed().isEmpty() ? QStringLiteral("Colour: Not defined")
+                                                       : QStringLiteral("Colour: ") + cutColour(parts.colour),
+                      where, recno};
+    if (!parts.group.trimmed().isEmpty()) {
+        auto type =
+            db_.prepare(QStringLiteral("SELECT groupname FROM %1plantgrp WHERE \"group\" = ? AND deleted = 0 "
+                                       "ORDER BY recno LIMIT 1")
+                            .arg(prefixOf(s)));
+        type.bind(1, parts.group.trimmed());
+        if (type.next())
+            out << DetailLine{QStringLiteral("Plant Type= ") + type.text(0).trimmed(), where, recno};
+    }
+    if (parts.agm)
+        out << DetailLine{QStringLiteral("Has the RHS Award of Garden Merit"), where, recno};
+    out << DetailLine{QString(60, QLatin1Char('=')), {}, 0};
+    if (!masterOpen_)
+        return out;
+
+    const LookIn other = otherThan(in);
+    const QString otherWhere = other == LookIn::Master ? QStringLiteral("MA") : QStringLiteral("MY");
+    const QString heading =
+        in == LookIn::Master ? QStringLiteral("IN MY DATABASE") : QStringLiteral("IN the MASTER DATABASE");
+    if (line.present) {
+        out << DetailLine{heading, {}, 0};
+        out << DetailLine{in == LookIn::Master ? QStringLiteral("You already have this plant in MY database")
+                                               : QStringLiteral("Same name, same colour in Master Database"),
+                          otherWhere, line.otherRecno};
+        return out;
+    }
+    const QVector<Namesake> same = plantdata::sameNameAndCollector(db_, schema(other), identityOf(parts));
+    out << DetailLine{same.isEmpty() ? QStringLiteral("NOT ") + heading : heading, {}, 0};
+    for (const Namesake& n : same) {
+        QString t = QStringLiteral("P/No: ") % QString::number(n.plantno) % QStringLiteral(": ");
+        if (plantdata::sameColour(n.colour, parts.colour))
+            t += QStringLiteral("Same Name, Same Colour");
+        else if (n.colour.isEmpty())
+            t += QStringLiteral("Same Name, Colour Not defined");
+        else
+            t += QStringLiteral("Same name, Colour= ") + cutColour(n.colour);
+        out << DetailLine{t, otherWhere, n.recno};
+    }
+    if (same.size() >= 2)
+        out << DetailLine{QLatin1Char('(') % QString::number(same.size()) %
+                              QStringLiteral(" with same Name in ") %
+                              (other == LookIn::Master ? QStringLiteral("Master") : QStringLiteral("MY")) %
+                              QStringLiteral(" database)"),
+                          {},
+                          0};
+    return out;
+}
+
+qint64 PlantFinder::myPlantOf(const QVector<DetailLine>& details) const
+{
+    for (auto it = details.crbegin(); it != details.crend(); ++it)
+        if (it->where == QLatin1String("MY") && it->recno > 0)
+            return plantnoAt(LookIn::My, it->recno);
+    return 0;
+}
+
+// ---------------------------------------------------------------- memory
+
+FinderMemory readFinderMemory(const db::Database& db)
+{
+    FinderMemory m;
+    const auto r = mainwindow::readSetting(db, QLatin1String(kFinderSettingKey));
+    if (!r)
+        return m;
+    if (r->n1 > 0)
+        m.order = r->n1 == 2 ? DisplayOrder::CultivarName : DisplayOrder::PlantName;
+    if (!r->c1.trimmed().isEmpty() && !r->c2.trimmed().isEmpty()) {
+        m.shortname = r->c1.trimmed();
+        m.serial = r->c2.trimmed();
+    }
+    return m;
+}
+
+void rememberFinder(const Session& s, DisplayOrder order, const std::optional<PickRow>& master)
+{
+    if (!s.hasData() || s.VQreadonly || s.data().isReadOnly())
+        return;
+    QVariantMap fields{{QStringLiteral("settingn1"), int(order)}};
+    if (!master) {
+        fields.insert(QStringLiteral("settingc1"), QString());
+        fields.insert(QStringLiteral("settingc2"), QString());
+    } else if (!master->key.toString().trimmed().isEmpty()) {
+        fields.insert(QStringLiteral("settingc1"), master->text.trimmed());
+        fields.insert(QStringLiteral("settingc2"), master->key.toString().trimmed());
+    }
+    mainwindow::writeSetting(s.data(), QLatin1String(kFinderSettingKey), fields, false);
+}
+
+// ---------------------------------------------------------------- Add NEW plant
+
+NewPlantStart newPlantStart(const db::Database& db, const QString& genus, const QString& typedMark)
+{
+    NewPlantStart r;
+    r.genus = genus.trimmed();
+    r.hybridG = typedMark;
+    if (r.genus.isEmpty())
+        return r;
+    auto st =
+        db.prepare(QStringLiteral("SELECT genuscd, genus FROM plants WHERE mupper(genus) = ? AND deleted = 0 "
+                                  "ORDER BY recno LIMIT 1"));
+    st.bind(1, key(r.genus));
+    if (!st.next())
+        return r;
+    const qint64 code = st.integer(0);
+    const QString asHeld = st.text(1).trimmed();
+    const auto row = plantdata::genusByCode(db, {}, code);
+    if (!row) {
+        r.error = QStringLiteral("ERROR: GENDATA record not found for this Genus");
+        return r;
+    }
+    const QString mark = row->hybridg;
+    if (!mark.isEmpty() && !typedMark.isEmpty() && mark != typedMark) {
+        r.warning = QStringLiteral("This Genus exists: ") % mark % QLatin1Char(' ') % row->genus %
+                    QStringLiteral(
+                        "\n\nNote that there is a conflict with the Inter-Generic symbol you have entered");
+        r.warningTitle = QStringLiteral("Warning");
+    } else if (!mark.isEmpty() && typedMark.isEmpty()) {
+        r.warning = QStringLiteral("This Genus exists: ") % mark % QLatin1Char(' ') % row->genus %
+                    QStringLiteral("\n\nNote that this is an Inter-Generic Genus");
+        r.warningTitle = QStringLiteral("Warning");
+    } else if (mark.isEmpty() && !typedMark.isEmpty()) {
+        r.warning = QStringLiteral("This Genus exists: ") % row->genus %
+                    QStringLiteral("\n\nNote that it is NOT an Inter-Generic Genus");
+        r.warningTitle = QStringLiteral("WARNING");
+    }
+    r.hybridG = mark;
+    r.addingenus = false;
+    r.genus = asHeld;
+    r.genuscd = code;
+    return r;
+}
+
+} // namespace mb::plantadd

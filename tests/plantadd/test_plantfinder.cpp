@@ -1,0 +1,387 @@
+#include "plantadd/PlantFinder.h"
+
+#include "Fixture.h"
+#include "mainwindow/ScreenState.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace mb::plantadd {
+namespace {
+
+using test::PlantAddFolders;
+
+QStringList textsOf(const QVector<FinderLine>& lines)
+{
+    QStringList out;
+    for (const FinderLine& l : lines)
+        out << l.text;
+    return out;
+}
+
+template <class Line>
+QStringList lineTexts(const QVector<Line>& lines)
+{
+    QStringList out;
+    for (const Line& l : lines)
+        out << l.text;
+    return out;
+}
+
+// Rosa (user genus 1, master genus 10) with the species gallica (2 in both).
+class Finder : public ::testing::Test, public PlantAddFolders {
+protected:
+    Finder()
+    {
+        add("gendata", {{"genuscd", 1}, {"genus", "Rosa"}});
+        add("specdata", {{"genuscd", 1}, {"speciescd", 1}});
+        add("specdata", {{"genuscd", 1}, {"speciescd", 2}, {"species", "gallica"}});
+        addMaster("gendata", {{"genuscd", 10}, {"genus", "Rosa"}});
+        addMaster("specdata", {{"genuscd", 10}, {"speciescd", 1}});
+        addMaster("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "gallica"}});
+        attachMaster();
+    }
+    PlantFinder finder() const { return PlantFinder(s); }
+};
+
+TEST_F(Finder, MarkersCompareWithEveryNamesakeOfTheSameCollector)
+{
+    const struct {
+        const char* what;
+        QVector<std::pair<const char*, const char*>> mine; // colour, collector of user namesakes
+        const char* colour;                                // of the master plant
+        const char* marker;
+        int matched; // 1-based user namesake matched, 0 none
+    } cases[] = {
+        {"none in MY database", {}, "Red", "***NEW", 0},
+        {"same colour, other case", {{"RED ", ""}}, "Red", "", 1},
+        {"a later namesake has the colour", {{"White", ""}, {"red", ""}}, "Red", "", 2},
+        {"only another collector", {{"Red", "Hort."}}, "Red", "***NEW", 0},
+        {"MY colour blank", {{"", ""}}, "Red", "(MY colour= Blank)", 0},
+        {"master colour blank", {{"Red", ""}}, "", "(MY has colour defined)", 0},
+        {"both blank", {{"", ""}}, "", "", 1},
+        {"another colour", {{"White", ""}}, "Red", "***NEW COLOUR", 0},
+        {"the first of another collector is passed over",
+         {{"Red", "X"}, {"White", ""}},
+         "Red",
+         "***NEW COLOUR",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec("DELETE FROM main.plants");
+        master->exec("DELETE FROM plants");
+        QVector<qint64> recnos;
+        qint64 no = 1;
+        for (const auto& [colour, collector] : c.mine)
+            recnos << add("plants", plantRow(no++, 1, "Rosa", 2, "gallica", "Charles", colour, collector));
+        addMaster("plants", plantRow(100, 10, "Rosa", 2, "gallica", "Charles", c.colour));
+        const QVector<FinderLine> lines = finder().listGenus(LookIn::Master, 10, DisplayOrder::PlantName);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].marker, c.marker);
+        EXPECT_EQ(lines[0].present, c.matched > 0);
+        EXPECT_EQ(lines[0].otherRecno, c.matched > 0 ? recnos[c.matched - 1] : 0);
+    }
+}
+
+TEST_F(Finder, MyPlantsAreComparedWithTheMasterAndEverythingIsPresentWithoutOne)
+{
+    add("plants", plantRow(1, 1, "Rosa", 2, "gallica", "Charles", "Red"));
+    add("plants", plantRow(2, 1, "Rosa", 2, "gallica", "Tuscany", ""));
+    addMaster("plants", plantRow(100, 10, "Rosa", 2, "gallica", "Tuscany", "Maroon"));
+    QVector<FinderLine> lines = finder().listGenus(LookIn::My, 1, DisplayOrder::PlantName);
+    EXPECT_EQ(textsOf(lines), QStringList({"Rosa gallica 'Charles' (Red) ***NOT IN MASTER",
+                                           "Rosa gallica 'Tuscany' (MASTER has colour defined)"}));
+
+    detachMaster();
+    lines = finder().listGenus(LookIn::My, 1, DisplayOrder::PlantName);
+    ASSERT_EQ(lines.size(), 2);
+    for (const FinderLine& l : lines) {
+        EXPECT_TRUE(l.present);
+        EXPECT_TRUE(l.marker.isEmpty());
+        EXPECT_GT(l.plantno, 0);
+    }
+    EXPECT_TRUE(finder().listGenus(LookIn::Master, 10, DisplayOrder::PlantName).isEmpty());
+}
+
+TEST_F(Finder, DisplayOrdersAndTheirTexts)
+{
+    add("ssptypes", {{"sspcode", "T"}, {"ssptype", "trade"}});
+    add("plants", plantRow(1, 1, "Rosa", 2, "gallica", "Versicolor", "Striped"));
+    add("plants", plantRow(2, 1, "Rosa", 2, "gallica", ""));
+    add("plants", plantRow(3, 1, "Rosa", 1, "", "Albertine", "Pink", "Barbier"));
+    QVariantMap trade = plantRow(4, 1, "Rosa", 1, "", "Ausblush");
+    trade.insert("subspecies", "Heritage");
+    trade.insert("sspcode", "T");
+    add("plants", trade);
+    detachMaster();
+
+    const QStringList byName = textsOf(finder().listGenus(LookIn::My, 1, DisplayOrder::PlantName));
+    ASSERT_EQ(byName.size(), 4);
+    EXPECT_EQ(byName[0], "Rosa 'Albertine' Barbier (Pink)");
+    EXPECT_EQ(byName[1], "Rosa gallica");
+    EXPECT_EQ(byName[2], "Rosa gallica 'Versicolor' (Striped)");
+
+    const QStringList byCultivar = textsOf(finder().listGenus(LookIn::My, 1, DisplayOrder::CultivarName));
+    ASSERT_EQ(byCultivar.size(), 4);
+    EXPECT_EQ(byCultivar[0], " Albertine : Rosa 'Albertine' Barbier (Pink)");
+    EXPECT_TRUE(byCultivar[1].startsWith(" Heritage : ")) << byCultivar[1].toStdString();
+    EXPECT_EQ(byCultivar[2], " Versicolor : Rosa gallica 'Versicolor' (Striped)");
+    EXPECT_EQ(byCultivar[3], "(Not a cultivar) : Rosa gallica");
+
+    // One plant picked from the cultivar list shows in the plant-name form.
+    const QVector<FinderLine> one = finder().listPlant(LookIn::My, 1);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0].text, "Rosa gallica 'Versicolor' (Striped)");
+}
+
+TEST_F(Finder, GenusListsOfBothDatabases)
+{
+    add("gendata", {{"genuscd", 2}, {"genus", "Rosmarinus"}});
+    add("gendata", {{"genuscd", 3}, {"genus", "Rosmarinus"}}); // a twin row: listed once
+    addMaster("gendata", {{"genuscd", 11}, {"genus", "ROSA"}});
+    addMaster("gendata", {{"genuscd", 12}, {"genus", "Roscoea"}});
+    add("gendata", {{"genuscd", 4}, {"genus", "Acer"}});
+
+    const QVector<GenusLine> lines = finder().genusList("ros");
+    EXPECT_EQ(lineTexts(lines),
+              QStringList({kMyGeneraHeading, "Rosa", "Rosmarinus", kExtraGeneraHeading, "ROSA", "Roscoea"}));
+    EXPECT_TRUE(lines[0].heading());
+    EXPECT_EQ(lines[1].from, QChar('G'));
+    EXPECT_EQ(lines[1].genuscd, 1);
+    EXPECT_EQ(lines[5].from, QChar('M'));
+    EXPECT_EQ(lines[5].genuscd, 12);
+
+    EXPECT_TRUE(finder().genusList("r").isEmpty()); // one letter with a master open
+    EXPECT_EQ(lineTexts(finder().genusList("rosc")), QStringList({kMasterGeneraHeading, "Roscoea"}));
+
+    detachMaster();
+    EXPECT_EQ(lineTexts(finder().genusList("r")), QStringList({kMyGeneraHeading, "Rosa", "Rosmarinus"}));
+    EXPECT_EQ(finder().genusList("").size(), 4);
+    EXPECT_TRUE(finder().genusList("z").isEmpty());
+}
+
+TEST_F(Finder, SpeciesAndCultivarLists)
+{
+    add("gendata", {{"genuscd", 2}, {"genus", "Acer"}});
+    add("specdata", {{"genuscd", 2}, {"speciescd", 2}, {"species", "griseum"}});
+    add("specdata", {{"genuscd", 9}, {"speciescd", 2}, {"species", "gracilis"}}); // no genus row
+    add("specdata", {{"genuscd", 1}, {"speciescd", 3}, {"species", "glauca"}});
+    add("ssptypes", {{"sspcode", "T"}, {"ssptype", "trade"}});
+    add("plants", plantRow(1, 1, "Rosa", 2, "gallica", "Graham Thomas"));
+    add("plants", plantRow(2, 2, "Acer", 2, "griseum", "Gredo"));
+    QVariantMap trade = plantRow(3, 1, "Rosa", 1, "", "Auswith");
+    trade.insert("subspecies", "Gertrude Jekyll");
+    trade.insert("sspcode", "T");
+    add("plants", trade);
+    add("plants", plantRow(4, 1, "Rosa", 1, "", "Grouse"));
+
+    const PlantFinder f = finder();
+    EXPECT_TRUE(f.speciesList(LookIn::My, "g", 0).isEmpty());
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "g", 0)), QStringList());
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "GR", 0)),
+              QStringList({"??BAD GENUS??  gracilis", "Acer griseum"}));
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "g ", 1)), QStringList());
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "gl", 1)), QStringList({"Rosa glauca"}));
+    const QVector<MatchLine> ga = f.speciesList(LookIn::My, "Ga", 1);
+    ASSERT_EQ(ga.size(), 1);
+    EXPECT_EQ(ga[0].speciescd, 2);
+
+    EXPECT_EQ(
+        lineTexts(f.cultivarList(LookIn::My, "gr", 0)),
+        QStringList({"'Graham Thomas'  (Genus: Rosa)", "'Gredo'  (Genus: Acer)", "'Grouse'  (Genus: Rosa)"}));
+    EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "G", 1)), QStringList());
+    EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "g", 1)), QStringList());
+    EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "ge", 1)), QStringList({"'Gertrude Jekyll'"}));
+    EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "gr", 1)),
+              QStringList({"'Graham Thomas'  (Species: gallica)", "'Grouse'"}));
+    EXPECT_TRUE(f.cultivarList(LookIn::Master, "gr", 0).isEmpty());
+}
+
+TEST_F(Finder, WithinSearchesTheNamePartsApartAndBindsTheText)
+{
+    add("plants", plantRow(1, 1, "Rosa", 2, "gallica", "Belle", "", "Smith"));
+    QVariantMap sub = plantRow(2, 1, "Rosa", 2, "gallica", "Officinalis");
+    sub.insert("subspecies", "var_x 100%");
+    add("plants", sub);
+    QVariantMap odd = plantRow(3, 1, "Rosa", 1, "", "Ignored");
+    odd.insert("oddname", "Rosa Long form***Short");
+    add("plants", odd);
+    add("gendata", {{"genuscd", 2}, {"genus", "Acer"}});
+    add("plants", plantRow(4, 2, "Acer", 1, "", "Belle Époque"));
+    add("plants", plantRow(5, 2, "Acer", 1, "", "Variegata"));
+    detachMaster();
+
+    const struct {
+        const char* text;
+        qint64 genuscd;
+        QList<qint64> plantnos;
+    } cases[] = {
+        // clang-format off
+        {"belle", 0, {1, 4}},
+        {"belle", 1, {1}},
+        {"BELLESMITH", 0, {}},   // cultivar and collector stay apart
+        {"belle  smith", 0, {1}}, // the two blanks between them
+        {"gallica var", 0, {}},  // one blank never spans two parts
+        {"var_x 100%", 0, {2}},  // wildcards are plain characters
+        {"var_", 0, {2}},        // not 'Variegata'
+        {"1%", 0, {}},
+        {"0%", 0, {2}},
+        {"%", 0, {2}},
+        {"long form", 0, {3}},   // the odd name alone
+        {"ignored", 0, {}},
+        {"ÉPOQUE", 0, {4}},      // letters beyond ASCII fold too
+        {"époque", 0, {4}},
+        {"", 0, {}},
+        {"   ", 0, {}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        QList<qint64> found;
+        for (const FinderLine& l :
+             finder().listWithin(LookIn::My, QString::fromUtf8(c.text), c.genuscd, DisplayOrder::PlantName))
+            found << l.plantno;
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.plantnos) << c.text;
+    }
+}
+
+TEST_F(Finder, DetailsOfAMasterPlantAndTheUsersPlantItStandsFor)
+{
+    add("plantgrp", {{"group", "SHRUB"}, {"groupname", "Shrub"}});
+    addMaster("plantgrp", {{"group", "SHRUB"}, {"groupname", "Shrubs of the master"}});
+    QVariantMap m = plantRow(100, 10, "Rosa", 2, "gallica", "Charles", QString(45, 'c'));
+    m.insert("comname", "Charles rose");
+    m.insert("group", "SHRUB");
+    m.insert("agm", true);
+    addMaster("plants", m);
+    add("plants", plantRow(7, 1, "Rosa", 2, "gallica", "Charles", "White"));
+    add("plants", plantRow(8, 1, "Rosa", 2, "gallica", "Charles", ""));
+    add("plants", plantRow(9, 1, "Rosa", 2, "gallica", "Charles", "Pink", "Other"));
+
+    const PlantFinder f = finder();
+    const QVector<FinderLine> lines = f.listGenus(LookIn::Master, 10, DisplayOrder::PlantName);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_FALSE(lines[0].present);
+    const QVector<DetailLine> d = f.details(LookIn::Master, lines[0]);
+    EXPECT_EQ(lineTexts(d),
+              QStringList({"MASTER DATABASE details", "Rosa gallica 'Charles'", "Common name: Charles rose",
+                           "Colour: " + QString(40, 'c') + "...", "Plant Type= Shrubs of the master",
+                           "Has the RHS Award of Garden Merit", QString(60, '='), "IN MY DATABASE",
+                           "P/No: 7: Same name, Colour= White", "P/No: 8: Same Name, Colour Not defined",
+                           "(2 with same Name in MY database)"}));
+    EXPECT_EQ(d[1].where, "MA");
+    EXPECT_EQ(d[0].where, "");
+    EXPECT_EQ(d[8].where, "MY");
+    // Select and Duplicate take the last user's plant of the list.
+    EXPECT_EQ(f.myPlantOf(d), 8);
+
+    // The same plant: the one match only.
+    db().exec("UPDATE main.plants SET colour = ? WHERE plantno = 7", {QString(45, 'c')});
+    const QVector<FinderLine> again = f.listGenus(LookIn::Master, 10, DisplayOrder::PlantName);
+    const QVector<DetailLine> same = f.details(LookIn::Master, again[0]);
+    EXPECT_EQ(lineTexts(same).mid(7),
+              QStringList({"IN MY DATABASE", "You already have this plant in MY database"}));
+    EXPECT_EQ(f.myPlantOf(same), 7);
+
+    // A user's plant the master lacks.
+    const QVector<FinderLine> mine = f.listPlant(LookIn::My, again[0].otherRecno + 2);
+    ASSERT_EQ(mine.size(), 1);
+    const QVector<DetailLine> alone = f.details(LookIn::My, mine[0]);
+    EXPECT_EQ(alone[0].text, "MY DATABASE details");
+    EXPECT_EQ(alone.last().text, "NOT IN the MASTER DATABASE");
+    EXPECT_EQ(f.myPlantOf({}), 0);
+
+    detachMaster();
+    const QVector<DetailLine> noMaster = finder().details(LookIn::My, mine[0]);
+    EXPECT_EQ(noMaster.last().text, QString(60, '='));
+}
+
+TEST_F(Finder, TheRememberedOrderAndMaster)
+{
+    FinderMemory m = readFinderMemory(db());
+    EXPECT_EQ(m.order, DisplayOrder::PlantName);
+    EXPECT_TRUE(m.serial.isEmpty());
+    // Without the record nothing is written.
+    rememberFinder(s, DisplayOrder::CultivarName, PickRow{"Second", "ABCD1234", {}});
+    EXPECT_FALSE(mainwindow::readSetting(db(), kFinderSettingKey));
+
+    add("settings", {{"settingcd", kFinderSettingKey},
+                     {"settingn1", 2},
+                     {"settingc1", "RHS"},
+                     {"settingc2", "1111AAAA"}});
+    m = readFinderMemory(db());
+    EXPECT_EQ(m.order, DisplayOrder::CultivarName);
+    EXPECT_EQ(m.shortname, "RHS");
+    EXPECT_EQ(m.serial, "1111AAAA");
+
+    const struct {
+        std::optional<PickRow> picked;
+        const char* c1;
+        const char* c2;
+    } cases[] = {
+        {PickRow{"Second", "ABCD1234", {}}, "Second", "ABCD1234"},
+        {PickRow{"No Master databases defined on this computer", "", {}}, "Second", "ABCD1234"},
+        {std::nullopt, "", ""},
+    };
+    for (const auto& c : cases) {
+        rememberFinder(s, DisplayOrder::PlantName, c.picked);
+        const auto r = mainwindow::readSetting(db(), kFinderSettingKey);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->n1, 1);
+        EXPECT_EQ(r->c1, c.c1);
+        EXPECT_EQ(r->c2, c.c2);
+    }
+    s.VQreadonly = true;
+    rememberFinder(s, DisplayOrder::CultivarName, std::nullopt);
+    EXPECT_EQ(mainwindow::readSetting(db(), kFinderSettingKey)->n1, 1);
+}
+
+TEST_F(Finder, AddNewPlantStartsFromTheGenusAsItsPlantsHoldIt)
+{
+    const QString x(plantdata::kIntergenericMark);
+    add("gendata", {{"genuscd", 5}, {"genus", "Cupressocyparis"}, {"hybridg", x}});
+    add("plants", plantRow(1, 5, "CUPRESSOCYPARIS", 1, "", "Castlewellan"));
+    add("plants", plantRow(2, 1, "Rosa", 1, "", "Peace"));
+    add("plants", plantRow(3, 6, "Malus", 1, "", "Evereste")); // no genus row
+
+    const struct {
+        const char* genus;
+        QString typedMark;
+        const char* startGenus;
+        qint64 genuscd;
+        QString mark;
+        const char* warning; // its last line
+        const char* error;
+    } cases[] = {
+        {"", "", "", 0, "", "", ""},
+        {"Pyrus", "+", "Pyrus", 0, "+", "", ""},
+        {"cupressocyparis", x, "CUPRESSOCYPARIS", 5, x, "", ""},
+        {"Cupressocyparis", "", "CUPRESSOCYPARIS", 5, x, "Note that this is an Inter-Generic Genus", ""},
+        {"Cupressocyparis", "+", "CUPRESSOCYPARIS", 5, x,
+         "Note that there is a conflict with the Inter-Generic symbol you have entered", ""},
+        {"rosa", x, "Rosa", 1, "", "Note that it is NOT an Inter-Generic Genus", ""},
+        {"Malus", "", "Malus", 0, "", "", "ERROR: GENDATA record not found for this Genus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.genus);
+        const NewPlantStart r = newPlantStart(db(), c.genus, c.typedMark);
+        EXPECT_EQ(r.error, c.error);
+        if (!r.error.isEmpty())
+            continue;
+        EXPECT_EQ(r.genus, c.startGenus);
+        EXPECT_EQ(r.genuscd, c.genuscd);
+        EXPECT_EQ(r.addingenus, c.genuscd == 0);
+        EXPECT_EQ(r.hybridG, c.mark);
+        EXPECT_EQ(r.warning.section('\n', -1), c.warning);
+    }
+}
+
+} // namespace
+} // namespace mb::plantadd
