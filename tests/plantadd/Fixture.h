@@ -33,6 +33,13 @@ struct PlantAddFolders {
         master = db::Database::open(masterFile, db::Location::User, {.create = true});
     }
 
+    // The session as a program has it after start-up: variables and pick lists.
+    void start()
+    {
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+    }
+
     const db::Database& db() const { return s.data(); }
     qint64 add(const QString& table, const QVariantMap& values) const { return db().insert(table, values); }
     qint64 addMaster(const QString& table, const QVariantMap& values) const

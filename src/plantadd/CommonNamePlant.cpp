@@ -1,0 +1,83 @@
+#include "plantadd/CommonNamePlant.h"
+
+#include "plantdata/PlantIdentity.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/prompter/Prompter.h"
+
+namespace mb::plantadd {
+
+void blankPlantVariablesButCommonName(Session& s)
+{
+    const QVariant comname = s.plant(QStringLiteral("comname"));
+    for (auto it = s.plantFields.begin(); it != s.plantFields.end(); ++it) {
+        const QVariant& v = it.value();
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            it.value() = false;
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            it.value() = 0;
+            break;
+        case QMetaType::QDate:
+            it.value() = QDate();
+            break;
+        default:
+            it.value() = QString();
+            break;
+        }
+    }
+    s.setPlant(QStringLiteral("comname"), comname);
+}
+
+CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& colour,
+                                     const std::optional<QString>& group)
+{
+    CommonNameOutcome out;
+    const db::Database& db = s.data();
+    if (s.VQreadonly || db.isReadOnly()) {
+        prompter.message(db::kReadOnlyMessage, QStringLiteral("Warning"), Icon::Exclamation);
+        return out;
+    }
+    if (!group || group->trimmed().isEmpty() || s.isNoRecord(*group)) {
+        prompter.notice(QStringLiteral("Plant Group required"), QStringLiteral("Warning"), Icon::Exclamation,
+                        2000);
+        out.result = CommonNameAdd::NoPlantType;
+        return out;
+    }
+    const QString comname = s.plant(QStringLiteral("comname")).toString().trimmed();
+    plantdata::PlantIdentity id;
+    id.comname = comname;
+    // Any colour: a common name names one plant.
+    if (!plantdata::namesakes(db, {}, id).isEmpty()) {
+        prompter.message(QStringLiteral("A Plant with this Common name already exists"),
+                         QStringLiteral("Operation Cancelled"), Icon::Exclamation);
+        out.result = CommonNameAdd::NameTaken;
+        return out;
+    }
+    {
+        db::Transaction tx(db);
+        out.genuscd = plantdata::addCommonNameGenus(db, comname, *group);
+        out.plantno = plantdata::newPlantNo(db);
+        db.insert(QStringLiteral("plants"), {{QStringLiteral("plantno"), out.plantno},
+                                             {QStringLiteral("genuscd"), out.genuscd},
+                                             {QStringLiteral("speciescd"), 1},
+                                             {QStringLiteral("comname"), comname},
+                                             {QStringLiteral("colour"), colour},
+                                             {QStringLiteral("group"), *group}});
+        tx.commit();
+    }
+    prompter.message(QStringLiteral("Record has been added"), QStringLiteral("Warning"), Icon::Exclamation);
+    s.setPlant(QStringLiteral("plantno"), out.plantno);
+    s.setPlant(QStringLiteral("genuscd"), out.genuscd);
+    s.setPlant(QStringLiteral("speciescd"), 1);
+    s.setPlant(QStringLiteral("colour"), colour);
+    s.setPlant(QStringLiteral("group"), *group);
+    s.pubvar1 = true;
+    out.result = CommonNameAdd::Added;
+    return out;
+}
+
+} // namespace mb::plantadd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "frame/Session.h"
+
+namespace mb {
+class Prompter;
+}
+
+// Adding a plant known only by its common name: its own "Common Name Plants"
+// genus row and blank-species row, and the plant without a genus.
+namespace mb::plantadd {
+
+enum class CommonNameAdd { Added, ReadOnly, NoPlantType, NameTaken };
+
+struct CommonNameOutcome {
+    CommonNameAdd result = CommonNameAdd::ReadOnly;
+    qint64 plantno = 0;
+    qint64 genuscd = 0;
+};
+
+// The opening: every current plant variable but the common name blank.
+void blankPlantVariablesButCommonName(Session& s);
+
+// The add of the common name in the session's plant variable comname with
+// `colour` and the plant type `group` (none: refused). A common name that a
+// plant of the user's has already (case and colour aside) is refused. The
+// three rows are one transaction. After an add pubvar1 is true and the plant
+// variables hold the new plant; nPubVar1 is left alone.
+CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& colour,
+                                     const std::optional<QString>& group);
+
+} // namespace mb::plantadd
