@@ -5,7 +5,7 @@
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/db/DbError.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

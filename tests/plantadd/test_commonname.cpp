@@ -2,7 +2,7 @@
 
 #include "Fixture.h"
 #include "platform/db/DbError.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
