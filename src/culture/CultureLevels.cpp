@@ -8,9 +8,11 @@ namespace mb::culture {
 
 namespace {
 
-QString classKey(qint64 code, const QString& condclcd)
+// Codes are one character wide: a plant or species code and a class code
+// make one number.
+quint64 classKey(qint64 code, const QString& condclcd)
 {
-    return QString::number(code) % QChar(0x1f) % condclcd;
+    return (quint64(code) << 16) | (condclcd.isEmpty() ? 0u : condclcd.at(0).unicode());
 }
 
 qint64 firstRecno(const db::Database& db, const QString& sql, const QVariantList& params)
@@ -97,8 +99,8 @@ void keepFirst(Map& map, const Key& key, const Value& value)
 // Reads the rows of one group that a genus' plants (or one plant) can take;
 // the first row of a key by record number is the one a seek finds.
 void readGrades(const db::Database& db, qint64 genuscd, const QString& condcd, std::optional<qint64> onePlant,
-                QHash<QString, ResolvedGrade>& plant, QHash<QString, ResolvedGrade>& species,
-                QHash<QString, ResolvedGrade>* genus)
+                QHash<quint64, ResolvedGrade>& plant, QHash<quint64, ResolvedGrade>& species,
+                QHash<quint64, ResolvedGrade>* genus)
 {
     const QString plants = onePlant ? QStringLiteral("?") : QString::fromLatin1(kGenusPlants);
     db::Statement st = db.prepare(

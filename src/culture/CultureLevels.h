@@ -66,9 +66,9 @@ public:
     ResolvedGrade resolve(const PlantCodes& plant, const QString& condclcd) const;
 
 private:
-    QHash<QString, ResolvedGrade> plant_;   // plantno + class
-    QHash<QString, ResolvedGrade> species_; // speciescd + class
-    QHash<QString, ResolvedGrade> genus_;   // class
+    QHash<quint64, ResolvedGrade> plant_;   // plantno + class
+    QHash<quint64, ResolvedGrade> species_; // speciescd + class
+    QHash<quint64, ResolvedGrade> genus_;   // class
 };
 
 // One plant's grade for one class; `withGenus` false leaves the genus row out.

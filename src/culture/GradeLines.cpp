@@ -108,13 +108,18 @@ QVector<GradeLine> gradeLines(const db::Database& db, qint64 genuscd, const QStr
         out.append(none);
         return out;
     }
-    // The short forms of the group's grades, first row of each key.
-    QHash<QString, QString> shortForms;
+    // The short forms of the group's grades, first row of each key (class
+    // and grade codes are one character each).
+    auto formKey = [](const QString& cls, const QString& grade) {
+        return (quint32(cls.isEmpty() ? 0 : cls.at(0).unicode()) << 16) |
+               quint32(grade.isEmpty() ? 0 : grade.at(0).unicode());
+    };
+    QHash<quint32, QString> shortForms;
     db::Statement st = db.prepare(QStringLiteral(
         "SELECT condclcd, prefcd, prefabde FROM prefs WHERE condcd = ? AND deleted = 0 ORDER BY recno"));
     st.bind(1, condcd);
     while (st.next()) {
-        const QString key = st.text(0) % QChar(0x1f) % st.text(1);
+        const quint32 key = formKey(st.text(0), st.text(1));
         if (!shortForms.contains(key))
             shortForms.insert(key, st.text(2));
     }
@@ -132,7 +137,7 @@ QVector<GradeLine> gradeLines(const db::Database& db, qint64 genuscd, const QStr
             const ResolvedGrade g = levels.resolve(line.plant, cls);
             if (g.level == 0)
                 continue;
-            line.cells[size_t(x)] = shortForms.value(cls % QChar(0x1f) % g.prefcd);
+            line.cells[size_t(x)] = shortForms.value(formKey(cls, g.prefcd));
             line.levels[size_t(x)] = g.level;
         }
         out.append(line);

@@ -14,12 +14,6 @@ namespace mb::culture {
 namespace {
 
 constexpr int kIxnameWidth = 109;
-constexpr int kColourWidth = 30;
-
-QString padded(const QString& s, int width)
-{
-    return s.size() >= width ? s.left(width) : s + QString(width - s.size(), QLatin1Char(' '));
-}
 
 QString seqText(int n)
 {
@@ -133,55 +127,106 @@ QString workListCultivar(const plantdata::PlantNameParts& p, const plantdata::Su
     return p.cultivar;
 }
 
+namespace {
+
+// Upper case as the text rules give it; ASCII without a detour.
+void appendUpper(QString& out, QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 128) {
+            out.append(s.toString().toUpper());
+            return;
+        }
+    const qsizetype start = out.size();
+    out.append(s);
+    for (qsizetype i = start; i < out.size(); ++i) {
+        const char16_t u = out.at(i).unicode();
+        if (u >= u'a' && u <= u'z')
+            out[i] = QChar(char16_t(u - 32));
+    }
+}
+
+// Appends `s` in capitals, cut or padded to `width`.
+void appendField(QString& out, QStringView s, qsizetype width)
+{
+    const qsizetype start = out.size();
+    appendUpper(out, s);
+    out.resize(start + width, QLatin1Char(' '));
+}
+
+void appendPart(QString& out, QStringView part)
+{
+    if (part.isEmpty())
+        return;
+    out.append(QLatin1Char(' '));
+    out.append(part);
+}
+
+} // namespace
+
 QString workListName(const plantdata::PlantNameParts& p, const QString& hybridg, bool genusHasDivisions,
                      const QString& divisionAbr, const plantdata::SubspeciesTypes& types)
 {
-    const QString colour = p.colour.trimmed();
-    const QString colourPart =
-        colour.isEmpty() ? QString() : QStringLiteral(" ( ") % colour % QStringLiteral(" )");
-    const QString genus = p.genus.trimmed();
-    if (genus.isEmpty())
-        return p.comname.trimmed() + colourPart;
-
     QString out;
-    if (genusHasDivisions)
-        out += padded(divisionAbr, 4) % QLatin1String("| ");
-    out += hybridg.trimmed() % genus.left(1) % QLatin1Char('.');
-    const QString odd = p.oddname.trimmed();
-    if (odd.isEmpty()) {
-        if (!p.hybridsp.trimmed().isEmpty())
-            out += QLatin1Char(' ') % p.hybridsp.trimmed();
-        if (const QString species = p.species.trimmed(); !species.isEmpty())
-            out += QLatin1Char(' ') % species;
-        const plantdata::SubspeciesType* type = types.find(p.sspcode);
-        if (type && type->partofname)
-            out += QLatin1Char(' ') % type->ssptype.trimmed() %
-                   (type->addadot ? QStringLiteral(".") : QString());
-        if (const QString subspecies = p.subspecies.trimmed(); !subspecies.isEmpty())
-            out += QLatin1Char(' ') % subspecies;
-        if (const QString cultivar = workListCultivar(p, types).trimmed(); !cultivar.isEmpty())
-            out += QStringLiteral(" '") % cultivar % QLatin1Char('\'');
-        if (const QString collector = p.collector.trimmed(); !collector.isEmpty())
-            out += QLatin1Char(' ') % collector;
+    out.reserve(p.species.size() + p.subspecies.size() + p.cultivar.size() + p.collector.size() +
+                p.colour.size() + p.oddname.size() + 32);
+    const QStringView genus = QStringView(p.genus).trimmed();
+    if (genus.isEmpty()) {
+        out.append(QStringView(p.comname).trimmed());
     } else {
-        const qsizetype stars = odd.indexOf(QLatin1String("***"));
-        out += QLatin1Char(' ') % (stars >= 0 ? odd.mid(stars + 3).trimmed() : odd);
+        if (genusHasDivisions) {
+            out.append(QStringView(divisionAbr).left(4));
+            out.resize(4, QLatin1Char(' '));
+            out.append(QLatin1String("| "));
+        }
+        out.append(QStringView(hybridg).trimmed());
+        out.append(genus.left(1));
+        out.append(QLatin1Char('.'));
+        const QStringView odd = QStringView(p.oddname).trimmed();
+        if (odd.isEmpty()) {
+            appendPart(out, QStringView(p.hybridsp).trimmed());
+            appendPart(out, QStringView(p.species).trimmed());
+            const plantdata::SubspeciesType* type = types.find(p.sspcode);
+            if (type && type->partofname) {
+                appendPart(out, QStringView(type->ssptype).trimmed());
+                if (type->addadot)
+                    out.append(QLatin1Char('.'));
+            }
+            appendPart(out, QStringView(p.subspecies).trimmed());
+            const bool trade =
+                type && type->sspcode == QLatin1String("T") && !p.subspecies.trimmed().isEmpty();
+            if (const QStringView cultivar = QStringView(p.cultivar).trimmed();
+                !trade && !cultivar.isEmpty()) {
+                out.append(QLatin1String(" '"));
+                out.append(cultivar);
+                out.append(QLatin1Char('\''));
+            }
+            appendPart(out, QStringView(p.collector).trimmed());
+        } else {
+            const qsizetype stars = odd.indexOf(QLatin1String("***"));
+            appendPart(out, stars >= 0 ? odd.sliced(stars + 3).trimmed() : odd);
+        }
     }
-    return out + colourPart;
+    if (const QStringView colour = QStringView(p.colour).trimmed(); !colour.isEmpty()) {
+        out.append(QLatin1String(" ( "));
+        out.append(colour);
+        out.append(QLatin1String(" )"));
+    }
+    return out;
 }
 
 QString workListKey(const plantdata::PlantNameParts& p)
 {
     QString key;
+    key.reserve(kIxnameWidth);
     if (!p.species.trimmed().isEmpty())
-        key += padded(p.species, 30);
+        appendField(key, p.species, 30);
     if (!p.subspecies.trimmed().isEmpty())
-        key += padded(p.subspecies, 30);
-    key += padded(p.cultivar, 40);
-    key = key.toUpper();
-    if (const QString collector = p.collector.trimmed(); !collector.isEmpty())
-        key += collector;
-    return padded(key, kIxnameWidth);
+        appendField(key, p.subspecies, 30);
+    appendField(key, p.cultivar, 40);
+    key.append(QStringView(p.collector).trimmed());
+    key.resize(kIxnameWidth, QLatin1Char(' '));
+    return key;
 }
 
 // ------------------------------------------------------------- work list
@@ -202,47 +247,68 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
                 speciesMarks.insert(sp.integer(0), sp.text(1));
     }
 
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1 FROM plants p WHERE p.genuscd = ? AND p.deleted = 0 "
-                                  "ORDER BY p.speciescd, p.recno")
-                       .arg(plantdata::plantNameBaseColumns()));
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT plantno, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
+        "colour, oddname, collector FROM plants WHERE genuscd = ? AND deleted = 0 "
+        "ORDER BY speciescd, recno"));
     st.bind(1, genuscd);
     const bool divisions = tree.hasDivisions();
+    const QString noDivision(9, QLatin1Char(' '));
+    plantdata::PlantNameParts p;
+    p.genuscd = genuscd;
     while (st.next()) {
-        plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+        p.plantno = st.integer(0);
+        p.speciescd = st.integer(1);
+        p.divcd = st.integer(2);
+        p.genus = st.text(3);
+        p.species = st.text(4);
+        p.subspecies = st.text(5);
+        p.sspcode = st.text(6);
+        p.cultivar = st.text(7);
+        p.comname = p.genus.trimmed().isEmpty() ? st.text(8) : QString();
+        p.colour = st.text(9);
+        p.oddname = st.text(10);
+        p.collector = st.text(11);
         p.hybridsp = speciesMarks.value(p.speciescd);
-        const Division* d = tree.find(p.divcd);
+        const Division* d = p.divcd != 0 ? tree.find(p.divcd) : nullptr;
         WorkRow r;
-        r.seq123 = d ? seqText(d->seq1) % seqText(d->seq2) % seqText(d->seq3) : QString(9, QLatin1Char(' '));
+        r.seq123 = d ? seqText(d->seq1) % seqText(d->seq2) % seqText(d->seq3) : noDivision;
         r.ixname = workListKey(p);
         r.plantno = p.plantno;
         r.plname = workListName(p, hybridg, divisions, d ? d->abrdesc : QString(), types);
         r.cultivar = workListCultivar(p, types);
         r.species = p.species;
         r.colour = p.colour.toUpper();
-        r.genuscd = p.genuscd;
+        r.genuscd = genuscd;
         r.speciescd = p.speciescd;
         r.divcd = p.divcd;
-        list.rows_.append(r);
+        list.rows_.append(std::move(r));
     }
 
-    QVector<QString> alpha;
-    QVector<QString> div;
-    alpha.reserve(list.rows_.size());
-    div.reserve(list.rows_.size());
-    for (const WorkRow& r : list.rows_) {
-        alpha.append(r.ixname % padded(r.colour, kColourWidth));
-        div.append(r.seq123 % alpha.last());
-    }
-    auto order = [&](const QVector<QString>& keys) {
-        QVector<int> idx(keys.size());
-        for (int i = 0; i < idx.size(); ++i)
-            idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return keys[a] < keys[b]; });
-        return idx;
-    };
-    list.byName_ = order(alpha);
-    list.byDivision_ = order(div);
+    // By name: the key, the colour (as if padded: a shorter colour first),
+    // then the list's own order. By division: the place in the tree, then as
+    // by name.
+    // UTF-8 keeps the order of the characters and compares as bytes.
+    const QVector<WorkRow>& rows = list.rows_;
+    std::vector<std::pair<QByteArray, QByteArray>> keys;
+    keys.reserve(size_t(rows.size()));
+    for (const WorkRow& r : rows)
+        keys.emplace_back(r.ixname.toUtf8(), r.colour.toUtf8());
+    QVector<int> idx(rows.size());
+    for (int i = 0; i < idx.size(); ++i)
+        idx[i] = i;
+    std::sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const auto& ka = keys[size_t(a)];
+        const auto& kb = keys[size_t(b)];
+        int c = ka.first.compare(kb.first);
+        if (c == 0)
+            c = ka.second.compare(kb.second);
+        return c != 0 ? c < 0 : a < b;
+    });
+    list.byName_ = idx;
+    std::stable_sort(idx.begin(), idx.end(),
+                     [&](int a, int b) { return list.rows_[a].seq123 < list.rows_[b].seq123; });
+    list.byDivision_ = idx;
     return list;
 }
 

@@ -1,0 +1,459 @@
+// The culture screens over one genus of 1,000 plants in a copy of the
+// benchmark database: the work list, a grade-matrix page, the care and size
+// lines and a filter (goals: under 20 ms and within twice the bare read of the
+// same rows, printed beside them as BM_Bare*), and the writes that touch about
+// a thousand rows with their undo (goal: one transaction under 100 ms).
+//
+// The genus is made here, in the copy: the generator has none of this shape.
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "culture/CareChanges.h"
+#include "culture/CareLines.h"
+#include "culture/CultureSet.h"
+#include "culture/DimensionChanges.h"
+#include "culture/GradeChanges.h"
+#include "culture/GradeLines.h"
+#include "culture/SizeLines.h"
+#include "frame/Session.h"
+#include "plantdata/OpenDatabase.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace mb;
+using namespace mb::culture;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+// The genus: 900 plants of species 2, five plants in each of species 3 to 12,
+// and ten placed directly in each of five divisions on three levels. Group
+// 'Z' has ten classes: class 0 a genus row, 1 a row per species, 2 a row per
+// plant, the rest mixed; activity 'Z' has genus, species and plant months.
+constexpr int kSpecies2 = 900;
+constexpr char kGroup[] = "Z";
+constexpr char kActivity[] = "Z";
+
+struct Bench {
+    QTemporaryDir dir;
+    Session s;
+    qint64 genus = 0;
+    std::unique_ptr<CultureSet> set;
+    QVector<PlantCodes> species2; // the plants of species 2
+};
+
+void exec(const db::Database& db, const QString& sql, const QVariantList& params)
+{
+    db::Statement st = db.prepare(sql);
+    st.bindAll(params);
+    st.run();
+}
+
+void makeGenus(Bench& b)
+{
+    const db::Database& db = b.s.data();
+    db::Transaction tx(db);
+    b.genus = db.nextKey("gendata", "genuscd");
+    qint64 plantno = db.nextKey("plants", "plantno");
+    exec(db, "INSERT INTO gendata (genuscd, genus) VALUES (?, 'Benchia')", {b.genus});
+    for (int sp = 1; sp <= 12; ++sp)
+        exec(db,
+             "INSERT INTO specdata (genuscd, speciescd, species, height1, height2, heightuom) VALUES (?, ?, "
+             "?, "
+             "300, 450, 'DC')",
+             {b.genus, sp, sp == 1 ? QString() : QStringLiteral("species%1").arg(sp)});
+    // Divisions 20 > 21 > 22, 23 > 24.
+    const int divisions[][3] = {{20, 0, 1}, {21, 20, 1}, {22, 21, 1}, {23, 0, 2}, {24, 23, 1}};
+    for (const auto& d : divisions) {
+        exec(db,
+             "INSERT INTO genstru (genuscd, soncd, dadcd, divdesc, abrdesc, seq) VALUES (?, ?, ?, ?, ?, ?)",
+             {b.genus, d[0], d[1], QStringLiteral("Division %1").arg(d[0]), QStringLiteral("D%1").arg(d[0]),
+              d[2]});
+        exec(db, "INSERT INTO specdata (genuscd, speciescd, species) VALUES (?, ?, ?)",
+             {b.genus, d[0], QStringLiteral("D%1").arg(d[0])});
+    }
+    auto plant = [&](qint64 species, qint64 divcd, int n) {
+        exec(db,
+             "INSERT INTO plants (plantno, genuscd, speciescd, divcd, genus, species, cultivar, colour, "
+             "height1, "
+             "height2, heightuom, spread1, spread2, spreaduom) VALUES (?, ?, ?, ?, 'Benchia', ?, ?, ?, ?, ?, "
+             "'DC', "
+             "200, 200, 'DC')",
+             {plantno, b.genus, species, divcd,
+              species < 20 && species > 1 ? QStringLiteral("species%1").arg(species) : QString(),
+              QStringLiteral("%1 Cultivar %2").arg(QChar(u'A' + n % 26)).arg(n), n % 3 ? QString() : "Red",
+              n % 2 ? 300 : 100, 450});
+        if (species == 2)
+            b.species2.append({plantno, species, divcd});
+        ++plantno;
+    };
+    int n = 0;
+    for (int i = 0; i < kSpecies2; ++i)
+        plant(2, 0, n++);
+    for (int sp = 3; sp <= 12; ++sp)
+        for (int i = 0; i < 5; ++i)
+            plant(sp, 0, n++);
+    for (const auto& d : divisions)
+        for (int i = 0; i < 10; ++i)
+            plant(d[0], d[0], n++);
+
+    exec(db, "DELETE FROM conds WHERE condcd = ?", {kGroup});
+    exec(db, "INSERT INTO conds (condcd, conddesc, seq) VALUES (?, 'Bench group', 99)", {kGroup});
+    for (int c = 0; c < 10; ++c) {
+        const QString cls = QString::number(c);
+        exec(db, "INSERT INTO condclas (condcd, condclcd, condclabde, condclde, seq) VALUES (?, ?, ?, ?, ?)",
+             {kGroup, cls, QStringLiteral("Class%1").arg(c), QStringLiteral("Bench class %1").arg(c), c});
+        for (const char* g : {"a", "b", "c"})
+            exec(db,
+                 "INSERT INTO prefs (condcd, condclcd, prefcd, prefdesc, prefabde) VALUES (?, ?, ?, ?, ?)",
+                 {kGroup, cls, g, QStringLiteral("Grade %1").arg(g), g});
+    }
+    auto grade = [&](qint64 species, qint64 plantno, const QString& cls, const char* level) {
+        exec(db,
+             "INSERT INTO plprefs (genuscd, speciescd, plantno, condcd, condclcd, prefcd, applicflag) VALUES "
+             "(?, ?, ?, ?, ?, 'a', ?)",
+             {b.genus, species, plantno, kGroup, cls, level});
+    };
+    grade(0, 0, "0", "G");
+    db::Statement sp = db.prepare("SELECT DISTINCT speciescd FROM specdata WHERE genuscd = ?");
+    sp.bind(1, b.genus);
+    QVector<qint64> codes;
+    while (sp.next())
+        codes.append(sp.integer(0));
+    for (qint64 c : codes)
+        grade(c, 0, "1", "S");
+    db::Statement pl = db.prepare("SELECT plantno, speciescd FROM plants WHERE genuscd = ?");
+    pl.bind(1, b.genus);
+    int i = 0;
+    while (pl.next()) {
+        grade(pl.integer(1), pl.integer(0), "2", "P");
+        if (i++ % 4 == 0)
+            grade(pl.integer(1), pl.integer(0), "3", "P");
+    }
+    grade(0, 0, "3", "G");
+
+    exec(db, "DELETE FROM cultures WHERE culturecd = ?", {kActivity});
+    exec(db, "INSERT INTO cultures (culturecd, culturede) VALUES (?, 'Bench feeding')", {kActivity});
+    auto month = [&](qint64 species, qint64 plantno, int m, const char* level) {
+        exec(db,
+             "INSERT INTO careplan (genuscd, speciescd, plantno, culturecd, monthno, applicflag) VALUES "
+             "(?, ?, ?, ?, ?, ?)",
+             {b.genus, species, plantno, kActivity, m, level});
+    };
+    month(0, 0, 3, "G");
+    month(0, 0, 4, "G");
+    for (qint64 c : codes)
+        month(c, 0, 5, "S");
+    pl.reset();
+    pl.bind(1, b.genus);
+    while (pl.next())
+        month(pl.integer(1), pl.integer(0), 6, "P");
+    tx.commit();
+}
+
+Bench* bench(benchmark::State& state)
+{
+    static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
+        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+        if (!QFileInfo::exists(source))
+            return nullptr;
+        auto made = std::make_unique<Bench>();
+        const QString folder = made->dir.filePath("db");
+        const QString program = made->dir.filePath("program");
+        QDir().mkpath(folder);
+        QDir().mkpath(program);
+        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
+                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
+        plantdata::openDatabaseFolder(made->s, folder, program);
+        plantdata::setpubvars(made->s);
+        plantdata::Q6openfiles(made->s);
+        makeGenus(*made);
+        made->s.setPlant("genuscd", made->genus);
+        made->s.setPlant("genus", "Benchia");
+        made->set = std::make_unique<CultureSet>(made->s, "ZK641S01");
+        return made;
+    }();
+    if (!b)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return b.get();
+}
+
+// Steps through the rows of `sql`, reading every column, as a list would.
+int bareRows(sqlite3* db, const char* sql, qint64 genus)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
+        sqlite3_bind_int64(st, i, genus);
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+void bare(benchmark::State& state, const char* sql)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRows(b->s.data().handle(), sql, b->genus);
+    state.counters["rows"] = rows;
+}
+
+// ------------------------------------------------------------------ reads
+
+void BM_WorkList(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state)
+        b->set->mkplistful();
+    state.counters["plants"] = b->set->work.rows().size();
+}
+BENCHMARK(BM_WorkList)->Unit(benchmark::kMillisecond);
+
+void BM_BareWorkList(benchmark::State& state)
+{
+    bare(state,
+         "SELECT plantno, genuscd, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, "
+         "comname, colour, \"group\", oddname, collector FROM plants WHERE genuscd = ? AND deleted = 0 "
+         "ORDER BY speciescd, recno");
+}
+BENCHMARK(BM_BareWorkList)->Unit(benchmark::kMillisecond);
+
+void BM_GradePage(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    const QVector<ClassColumn> classes = groupClasses(b->s.data(), kGroup);
+    int lines = 0;
+    for (auto _ : state) {
+        const QVector<GradeLine> l = gradeLines(b->s.data(), b->genus, kGroup, classes,
+                                                firstClassPage(int(classes.size())), b->set->plants());
+        lines = int(l.size());
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_GradePage)->Unit(benchmark::kMillisecond);
+
+void BM_BareGradePage(benchmark::State& state)
+{
+    bare(state,
+         "SELECT recno, plantno, speciescd, condclcd, prefcd, applicflag, genuscd FROM plprefs WHERE "
+         "deleted = 0 AND condcd = 'Z' AND (genuscd = ? OR plantno IN (SELECT plantno FROM plants WHERE "
+         "genuscd = ? AND deleted = 0)) ORDER BY recno");
+}
+BENCHMARK(BM_BareGradePage)->Unit(benchmark::kMillisecond);
+
+void BM_CareLines(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            careLines(b->s.data(), b->genus, kActivity, b->set->plants(), true, "N", b->s.mths).size());
+}
+BENCHMARK(BM_CareLines)->Unit(benchmark::kMillisecond);
+
+void BM_BareCareLines(benchmark::State& state)
+{
+    bare(state,
+         "SELECT plantno, speciescd, monthno, applicflag FROM careplan WHERE deleted = 0 AND culturecd = "
+         "'Z' AND ((applicflag = 'P' AND plantno IN (SELECT plantno FROM plants WHERE genuscd = ? AND "
+         "deleted = 0)) OR (genuscd = ? AND applicflag IN ('S', 'G'))) ORDER BY monthno, recno");
+}
+BENCHMARK(BM_BareCareLines)->Unit(benchmark::kMillisecond);
+
+void BM_SizeLines(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sizeLines(b->s.data(), b->genus, b->set->plants(), true, "M").size());
+}
+BENCHMARK(BM_SizeLines)->Unit(benchmark::kMillisecond);
+
+void BM_BareSizeLines(benchmark::State& state)
+{
+    bare(state,
+         "SELECT p.plantno, p.height1, p.height2, p.heightuom, p.heighttxt, p.spread1, p.spread2, "
+         "p.spreaduom, p.spreadtxt, p.flowersiz1, p.flowersiz2, p.flsizeuom, p.flowertxt, s.height1, "
+         "s.height2, s.heightuom, s.heighttxt FROM plants p LEFT JOIN specdata s ON s.genuscd = p.genuscd "
+         "AND s.speciescd = p.speciescd AND s.deleted = 0 WHERE p.genuscd = ? AND p.deleted = 0");
+}
+BENCHMARK(BM_BareSizeLines)->Unit(benchmark::kMillisecond);
+
+// A filter and the order it is shown in, with the lines of a screen rebuilt.
+void BM_FilterAndOrder(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    int shown = 0;
+    for (auto _ : state) {
+        b->set->filterCultivar(CultureScreen::Care, "a");
+        b->set->setOrder(CultureScreen::Care, DisplayOrder::ByDivision);
+        shown = int(b->set->plants().size());
+        b->set->showAll(CultureScreen::Care);
+        b->set->setOrder(CultureScreen::Care, DisplayOrder::ByName);
+        benchmark::DoNotOptimize(b->set->plants().size());
+    }
+    state.counters["shown"] = shown;
+}
+BENCHMARK(BM_FilterAndOrder)->Unit(benchmark::kMillisecond);
+
+void BM_BareFilterAndOrder(benchmark::State& state)
+{
+    bare(state, "SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 AND upper(cultivar) LIKE 'A%' "
+                "ORDER BY divcd, upper(species), upper(cultivar)");
+}
+BENCHMARK(BM_BareFilterAndOrder)->Unit(benchmark::kMillisecond);
+
+// ----------------------------------------------------------------- writes
+
+// Times `write` or its undo (the other runs untimed, so every round starts
+// from the same rows).
+template <typename Write, typename Undo>
+void writeAndUndo(benchmark::State& state, Write write, Undo undo, bool timeUndo)
+{
+    for (auto _ : state) {
+        if (timeUndo)
+            state.PauseTiming();
+        write();
+        if (timeUndo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        undo();
+        if (!timeUndo)
+            state.ResumeTiming();
+    }
+}
+
+// Apply to the genus over a class with a row for every plant (argument 1: its undo).
+void BM_GradeGenusOverPlantRows(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    GradeLog log;
+    const GradeAction a{b->genus, kGroup, "2", "b", {}};
+    writeAndUndo(
+        state, [&] { runGradeOperation(b->s.data(), log, GradeOp::ApplyGenus, a); },
+        [&] { undoGrades(b->s.data(), log); }, state.range(0) != 0);
+    state.counters["rows"] = 1001;
+}
+BENCHMARK(BM_GradeGenusOverPlantRows)->ArgName("undo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One plant under the genus row: the row is pushed down to every other
+// species and every other plant of its species.
+void BM_GradePushDown(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    GradeLog log;
+    const GradeAction a{b->genus, kGroup, "0", "b", {b->species2.first()}};
+    writeAndUndo(
+        state, [&] { runGradeOperation(b->s.data(), log, GradeOp::ApplyPlants, a); },
+        [&] { undoGrades(b->s.data(), log); }, state.range(0) != 0);
+    state.counters["plantRows"] = kSpecies2;
+}
+BENCHMARK(BM_GradePushDown)->ArgName("undo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CareGenusOverwrite(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    CareLog log;
+    const CareAction a{b->genus, kActivity, {1, 2}, true, {}};
+    writeAndUndo(
+        state, [&] { runCareOperation(b->s.data(), log, CareOp::ApplyGenus, a); },
+        [&] { undoCare(b->s.data(), log); }, state.range(0) != 0);
+    state.counters["rows"] = 1000 + 19 + 4;
+}
+BENCHMARK(BM_CareGenusOverwrite)->ArgName("undo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesSize(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    DimensionLog log;
+    writeAndUndo(
+        state,
+        [&] {
+            setSpeciesDimension(b->s.data(), log, b->genus, 2, Dimension::Height, {1000, 1500, "DM", {}});
+        },
+        [&] { undoDimensions(b->s.data(), log, b->genus); }, state.range(0) != 0);
+    state.counters["plants"] = kSpecies2;
+}
+BENCHMARK(BM_SpeciesSize)->ArgName("undo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The bare engine writing as many rows in one transaction: a thousand inserts
+// and a thousand single-row updates by record number.
+void BM_BareThousandWrites(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    sqlite3* db = b->s.data().handle();
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO plprefs (genuscd, speciescd, plantno, condcd, condclcd, prefcd, applicflag) "
+            "VALUES (?, 2, ?, 'Y', '1', 'a', 'P')",
+            -1, &st, nullptr);
+        for (const PlantCodes& p : b->species2) {
+            sqlite3_bind_int64(st, 1, b->genus);
+            sqlite3_bind_int64(st, 2, p.plantno);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db, "UPDATE plprefs SET deleted = 1 WHERE recno = ?", -1, &st, nullptr);
+        const qint64 last = sqlite3_last_insert_rowid(db);
+        for (qint64 r = last - b->species2.size() + 1; r <= last; ++r) {
+            sqlite3_bind_int64(st, 1, r);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM plprefs WHERE condcd = 'Y'", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(b->species2.size()) * 2;
+}
+BENCHMARK(BM_BareThousandWrites)->Unit(benchmark::kMillisecond);
+
+} // namespace
