@@ -1,0 +1,125 @@
+#include "taxonomy/TypeAhead.h"
+
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <tuple>
+
+namespace mb::taxonomy {
+
+namespace {
+
+// The typed key in upper case; empty when it is too short to look for.
+QString searchKey(const QString& typed)
+{
+    const QString key = text::foldKey(typed.trimmed());
+    return key.size() < 2 ? QString() : key;
+}
+
+// Runs a prefix range over `column` (bound as ?1 and ?2) and keeps the first
+// row of each text.
+template <class Make>
+QVector<Suggestion> collect(const db::Database& db, const QString& sql, const QString& key, Make make)
+{
+    QVector<Suggestion> out;
+    if (key.isEmpty())
+        return out;
+    db::Statement st = db.prepare(sql);
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    QSet<QString> seen;
+    while (st.next()) {
+        Suggestion s = make(st);
+        if (seen.contains(s.text))
+            continue;
+        seen.insert(s.text);
+        out.append(s);
+    }
+    return out;
+}
+
+} // namespace
+
+QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& typed)
+{
+    return collect(db,
+                   QStringLiteral("SELECT genus, genuscd FROM gendata WHERE mupper(genus) >= ?1 AND "
+                                  "mupper(genus) < ?2 AND deleted = 0 ORDER BY mupper(genus), recno"),
+                   searchKey(typed), [](const db::Statement& st) {
+                       return Suggestion{text::rtrim(st.text(0)), st.integer(1), 0, 0};
+                   });
+}
+
+QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& typed)
+{
+    return collect(db,
+                   QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
+                                  "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
+                                  "FROM specdata s WHERE mupper(s.species) >= ?1 AND mupper(s.species) < ?2 AND "
+                                  "s.deleted = 0 ORDER BY mupper(s.species), s.recno"),
+                   searchKey(typed), [](const db::Statement& st) {
+                       return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
+                                         st.integer(1), st.integer(2), 0};
+                   });
+}
+
+QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed)
+{
+    QVector<Suggestion> out =
+        collect(db,
+                QStringLiteral("SELECT cultivar, genus, genuscd, speciescd, plantno FROM plants WHERE "
+                               "mupper(cultivar) >= ?1 AND mupper(cultivar) < ?2 AND deleted = 0 "
+                               "ORDER BY mupper(cultivar), recno"),
+                searchKey(typed), [](const db::Statement& st) {
+                    return Suggestion{QLatin1Char('\'') + st.text(0).trimmed() + QStringLiteral("' in ") +
+                                          text::rtrim(st.text(1)),
+                                      st.integer(2), st.integer(3), st.integer(4)};
+                });
+    std::stable_sort(out.begin(), out.end(), [](const Suggestion& a, const Suggestion& b) { return a.text < b.text; });
+    return out;
+}
+
+QVector<PickLine> pickerPlants(const db::Database& db, qint64 genuscd, qint64 speciescd,
+                               const plantdata::NamePreferences& prefs, const plantdata::SubspeciesTypes& types,
+                               qint64 initno)
+{
+    struct Row {
+        QString name;
+        QString key;
+        QString colour;
+        qint64 plantno;
+    };
+    QVector<Row> rows;
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT %1 FROM plants p WHERE p.genuscd = ? AND (? = 0 OR p.speciescd = ?) AND "
+                       "p.deleted = 0 ORDER BY p.speciescd, p.recno")
+            .arg(plantdata::plantNameColumns(db)));
+    st.bind(1, genuscd).bind(2, speciescd).bind(3, speciescd);
+    while (st.next()) {
+        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+        Row r;
+        r.plantno = p.plantno;
+        if (p.genus.trimmed().isEmpty()) {
+            r.name = p.comname.trimmed();
+            r.key = text::foldKey(p.comname);
+        } else {
+            r.name = plantdata::getPlname(p, {}, prefs, types).trimmed();
+            r.key = plantdata::getPlxname(p, prefs, types);
+        }
+        r.colour = p.colour.trimmed().isEmpty() ? QString() : QStringLiteral(" (") + p.colour.trimmed() + ')';
+        rows.append(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return std::tie(a.key, a.colour) < std::tie(b.key, b.colour); });
+    QVector<PickLine> lines;
+    for (const Row& r : rows)
+        lines.append(PickLine{r.name + r.colour.mid(1), r.plantno});
+    if (lines.isEmpty())
+        lines.append(PickLine{QStringLiteral("None"), initno});
+    return lines;
+}
+
+} // namespace mb::taxonomy
