@@ -1,5 +1,6 @@
 #include "taxonomy/NameHelpers.h"
 
+#include "plantdata/PlantIdentity.h"
 #include "plantdata/PlantNotes.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -49,25 +50,10 @@ QString padded(const QString& s, int width)
 
 } // namespace
 
-QString properCase(const QString& text)
-{
-    QString out = text.toLower();
-    bool start = true;
-    for (QChar& c : out) {
-        if (c == kBlank) {
-            start = true;
-        } else if (start) {
-            c = c.toUpper();
-            start = false;
-        }
-    }
-    return out;
-}
-
 TypedName tidyTypedGenus(const QString& text, int cursor)
 {
     TypedName t = keepTyped(text, cursor);
-    t.text = properCase(t.text);
+    t.text = plantdata::properCase(t.text);
     takeHybridPrefix(t);
     return t;
 }
@@ -98,7 +84,7 @@ QString stripApostrophes(const QString& boxText)
 
 QString storedCultivar(const QString& boxText)
 {
-    return stripApostrophes(boxText).left(kCultivarWidth);
+    return stripApostrophes(boxText).left(plantdata::kCultivarWidth);
 }
 
 CultivarBox tidyCultivarBox(const QString& boxText, bool proper)
@@ -107,12 +93,12 @@ CultivarBox tidyCultivarBox(const QString& boxText, bool proper)
     QString s = stripApostrophes(boxText);
     if (s.isEmpty())
         return box;
-    if (s.size() > kCultivarWidth) {
-        s = s.left(kCultivarWidth);
+    if (s.size() > plantdata::kCultivarWidth) {
+        s = s.left(plantdata::kCultivarWidth);
         box.truncated = true;
     }
     if (proper)
-        s = properCase(s);
+        s = plantdata::properCase(s);
     box.text = QString(kTic) + s + kTic;
     return box;
 }

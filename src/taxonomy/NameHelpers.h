@@ -12,15 +12,6 @@ class Database;
 // with the look-ups that settle which genus a typed name stands for.
 namespace mb::taxonomy {
 
-// The multiplication sign that marks an intergeneric genus or a hybrid species.
-inline const QChar kHybridSign = QChar(0x00D7);
-inline const QString kGraftSign = QStringLiteral("+");
-// A cultivar is kept in 40 characters without its apostrophes.
-inline constexpr int kCultivarWidth = 40;
-
-// First letter of each blank-separated word capital, the rest small.
-QString properCase(const QString& text);
-
 // One keystroke's tidying of a name box: the text, the cursor, and whether a
 // leading "x " was taken off and turned into the hybrid mark.
 struct TypedName {

@@ -1,7 +1,7 @@
 #include "taxonomy/RenameSave.h"
 
 #include "frame/Session.h"
-#include "plantdata/TaxonPlacement.h"
+#include "plantdata/PlantIdentity.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
@@ -83,6 +83,7 @@ private:
     void rehome(qint64 ngenuscd, qint64 nspeciescd, bool doGs, Destination* dest);
     void commonStep(qint64 ngenuscd, bool keepTargetFamily);
     QVariantMap plantFields() const;
+    QString addFamily() const;
     void finish(const QString& fixcode);
     void showBoxes() const;
 
@@ -187,8 +188,11 @@ bool Saver::checks(QString& focus)
         familycd_ = old_.familycd;
     } else if (nu_.family.trimmed().isEmpty()) {
         familycd_.clear(); // an emptied box takes the family away; a nameless family is never made
-    } else if (const auto code = plantdata::findFamily(db_, nu_.family)) {
-        familycd_ = *code;
+    } else if (const auto f = plantdata::familyByName(db_, {}, nu_.family.trimmed())) {
+        familycd_ = plantdata::familyCode(f->ucode, f->famno);
+    } else if (!plantdata::newFamilyNo(db_)) {
+        p_.message(plantdata::familyNumbersUsedUpMessage(), kWarning, Icon::Exclamation);
+        return false;
     } else if (p_.ask(QStringLiteral("Family:- ") + nu_.family.trimmed() +
                           QStringLiteral("\n\nThis is a NEW family name\n\nDo you wish to ADD this Family to your "
                                          "database?"),
@@ -308,7 +312,7 @@ void Saver::commonStep(qint64 ngenuscd, bool keepTargetFamily)
     db_.update(QStringLiteral("plants"), old_.recno, plantFields());
     QString familycd = familycd_;
     if (!addFamily_.isEmpty())
-        familycd = plantdata::addFamily(db_, addFamily_, s_.hollisfernguy ? QStringLiteral("I") : QStringLiteral("U"));
+        familycd = addFamily();
     const qint64 g = genusRecno(db_, ngenuscd);
     if (g == 0) {
         boxes_.append(Box{QStringLiteral("ERROR:- NEW GENDATA record was not found\n\nOther changes have been saved"),
@@ -325,6 +329,19 @@ void Saver::commonStep(qint64 ngenuscd, bool keepTargetFamily)
     }
     db_.update(QStringLiteral("gendata"), g, set);
     step(QStringLiteral("end"), QStringLiteral("end"), QStringLiteral("Common code executed"));
+}
+
+// The family the user agreed to add: origin U, or I on the maker's installation.
+QString Saver::addFamily() const
+{
+    const auto famno = plantdata::newFamilyNo(db_);
+    if (!famno)
+        throw db::DbError(db::code::Sql, plantdata::familyNumbersUsedUpMessage(), QStringLiteral("addFamily"));
+    const QString ucode = s_.hollisfernguy ? QStringLiteral("I") : QStringLiteral("U");
+    db_.insert(QStringLiteral("families"), {{QStringLiteral("family"), addFamily_},
+                                            {QStringLiteral("famno"), *famno},
+                                            {QStringLiteral("ucode"), ucode}});
+    return plantdata::familyCode(ucode, *famno);
 }
 
 void Saver::finish(const QString& fixcode)
@@ -407,7 +424,7 @@ SaveResult Saver::block100()
     }
     QString familycd = familycd_;
     if (!addFamily_.isEmpty())
-        familycd = plantdata::addFamily(db_, addFamily_, s_.hollisfernguy ? QStringLiteral("I") : QStringLiteral("U"));
+        familycd = addFamily();
     db_.update(QStringLiteral("gendata"), gRow,
                {{QStringLiteral("genus"), nu_.genus},
                 {QStringLiteral("familycd"), familycd},

@@ -1,6 +1,6 @@
 #include "taxonomy/Species.h"
 
-#include "plantdata/TaxonPlacement.h"
+#include "plantdata/PlantIdentity.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "taxonomy/NameHelpers.h"
@@ -49,7 +49,7 @@ QVector<SpeciesLine> speciesList(const db::Database& db, qint64 genuscd)
                      [](const SpeciesLine& a, const SpeciesLine& b) { return a.text < b.text; });
     for (SpeciesLine& l : lines)
         if (l.hybrid)
-            l.text = QString(kHybridSign) + QLatin1Char(' ') + l.text;
+            l.text = QString(plantdata::kIntergenericMark) + QLatin1Char(' ') + l.text;
     if (lines.isEmpty())
         return {SpeciesLine{QStringLiteral("N/A"), 1, false}};
     lines.append(SpeciesLine{QStringLiteral("N/A "), 1, false});
