@@ -33,7 +33,8 @@ QString shortenGenus(QString text, const QString& genus)
     return text;
 }
 
-QVector<ListedPlant> plantsOfGenusName(const db::Database& db, const QString& genus, const DivisionNaming& naming)
+QVector<ListedPlant> plantsOfGenusName(const db::Database& db, const QString& genus,
+                                       const DivisionNaming& naming)
 {
     QVector<ListedPlant> out;
     db::Statement st = db.prepare(
@@ -68,7 +69,8 @@ QVector<DivisionLine> noneIfEmpty(QVector<DivisionLine> lines, qint64 initno)
 }
 
 QVector<DivisionLine> plantLines(const db::Database& db, const QString& genus, const DivisionNaming& naming,
-                                 qint64 initno, const std::function<std::optional<QString>(const ListedPlant&)>& pick)
+                                 qint64 initno,
+                                 const std::function<std::optional<QString>(const ListedPlant&)>& pick)
 {
     QVector<DivisionLine> lines;
     for (const ListedPlant& p : plantsOfGenusName(db, genus, naming)) {
@@ -89,8 +91,8 @@ QVector<DivisionLine> plantLines(const db::Database& db, const QString& genus, c
 
 } // namespace
 
-QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus, bool withPlants,
-                                   const DivisionNaming& naming, qint64 initno)
+QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus,
+                                   bool withPlants, const DivisionNaming& naming, qint64 initno)
 {
     struct Node {
         Division div;
@@ -98,8 +100,9 @@ QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const
         QVector<DivisionLine> plants;
     };
     QVector<Node> nodes;
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, soncd, divdesc FROM genstru WHERE genuscd = ? AND "
-                                                 "dadcd = ? AND deleted = 0 ORDER BY mupper(divdesc), recno"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, soncd, divdesc FROM genstru WHERE genuscd = ? AND "
+                                  "dadcd = ? AND deleted = 0 ORDER BY mupper(divdesc), recno"));
     auto children = [&](qint64 dad) {
         QVector<Division> out;
         st.bind(1, genuscd).bind(2, dad);
@@ -141,9 +144,14 @@ QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const
     }
     QVector<DivisionLine> lines;
     for (Node& n : nodes) {
-        lines.append(DivisionLine{QString(4 * (n.level - 1), QLatin1Char(' ')) + QStringLiteral("**") +
-                                      n.div.divdesc,
-                                  n.div.recno, n.div.soncd, 0, n.level, {}, {}});
+        lines.append(
+            DivisionLine{QString(4 * (n.level - 1), QLatin1Char(' ')) + QStringLiteral("**") + n.div.divdesc,
+                         n.div.recno,
+                         n.div.soncd,
+                         0,
+                         n.level,
+                         {},
+                         {}});
         sortPlants(n.plants);
         lines += n.plants;
     }
@@ -184,8 +192,8 @@ QString genusWithMark(const db::Database& db, const QString& genus)
 
 std::optional<Division> divisionAt(const db::Database& db, qint64 recno)
 {
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, soncd, divdesc FROM genstru WHERE recno = ? AND deleted = 0"));
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT recno, soncd, divdesc FROM genstru WHERE recno = ? AND deleted = 0"));
     st.bind(1, recno);
     if (!st.next())
         return std::nullopt;
@@ -222,10 +230,12 @@ MoveResult takeOutOfDivision(const db::Database& db, qint64 plantno, MoveScope s
     if (!p)
         return MoveResult::NoPlant;
     if (p->divcd != 0 && p->speciescd == p->divcd)
-        db.update(QStringLiteral("plants"), p->recno, {{QStringLiteral("divcd"), 0}, {QStringLiteral("speciescd"), 1}});
+        db.update(QStringLiteral("plants"), p->recno,
+                  {{QStringLiteral("divcd"), 0}, {QStringLiteral("speciescd"), 1}});
     else if (scope == MoveScope::WholeSpecies)
-        db.exec(QStringLiteral("UPDATE plants SET divcd = 0 WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
-                {p->genuscd, p->speciescd});
+        db.exec(
+            QStringLiteral("UPDATE plants SET divcd = 0 WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
+            {p->genuscd, p->speciescd});
     else
         db.update(QStringLiteral("plants"), p->recno, {{QStringLiteral("divcd"), 0}});
     tx.commit();
@@ -244,8 +254,9 @@ MoveResult putInDivision(const db::Database& db, qint64 plantno, qint64 divcd, M
         db.update(QStringLiteral("plants"), p->recno,
                   {{QStringLiteral("divcd"), divcd}, {QStringLiteral("speciescd"), divcd}});
     else if (scope == MoveScope::WholeSpecies)
-        db.exec(QStringLiteral("UPDATE plants SET divcd = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
-                {divcd, p->genuscd, p->speciescd});
+        db.exec(
+            QStringLiteral("UPDATE plants SET divcd = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
+            {divcd, p->genuscd, p->speciescd});
     else
         db.update(QStringLiteral("plants"), p->recno, {{QStringLiteral("divcd"), divcd}});
     tx.commit();

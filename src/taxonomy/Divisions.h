@@ -37,8 +37,8 @@ struct DivisionNaming {
 // The tree of genus `genuscd` (named `genus`): divisions by name under each
 // parent, depth first; with `withPlants` each division's plants come right
 // after it. Empty gives the one line "None".
-QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus, bool withPlants,
-                                   const DivisionNaming& naming, qint64 initno);
+QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus,
+                                   bool withPlants, const DivisionNaming& naming, qint64 initno);
 
 // The plants of the genus in no division; a plant whose division is gone is
 // listed too, marked " **BadLink".

@@ -85,11 +85,11 @@ std::optional<QString> suggestFamily(const db::Database& db, const QString& type
 // What the genus check decided for a typed genus.
 struct GenusCheck {
     enum class Kind {
-        OwnGenus,      // the plant's own genus (or its only plant respelt): species picked
-        RespellAll,    // the own genus in other letter case for a shared genus: codes open
-        OtherGenus,    // the name of another existing genus: its code, blank species, picker
-        RenameAlone,   // a name no plant has, for the only plant of its genus
-        NewName,       // a name no plant has, for a shared genus: codes open
+        OwnGenus,    // the plant's own genus (or its only plant respelt): species picked
+        RespellAll,  // the own genus in other letter case for a shared genus: codes open
+        OtherGenus,  // the name of another existing genus: its code, blank species, picker
+        RenameAlone, // a name no plant has, for the only plant of its genus
+        NewName,     // a name no plant has, for a shared genus: codes open
     };
     Kind kind = Kind::OwnGenus;
     QString genus;             // the box's text afterwards (30 characters padded)

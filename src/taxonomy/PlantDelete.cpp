@@ -4,9 +4,9 @@
 #include "photostore/PhotoUsage.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "taxonomy/Removals.h"
 #include "taxonomy/RenamePlant.h"
 #include "taxonomy/RenameSave.h"
-#include "taxonomy/Removals.h"
 
 #include <QStringList>
 
@@ -16,14 +16,16 @@ namespace {
 
 bool any(const db::Database& db, const QString& table, const QString& where, const QVariantList& params)
 {
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE deleted = 0 AND %2)").arg(table, where),
-                     params)
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE deleted = 0 AND %2)").arg(table, where),
+                params)
         .toBool();
 }
 
 void markWhere(const db::Database& db, const QString& table, const QString& where, const QVariantList& params)
 {
-    db.exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0 AND %2").arg(table, where), params);
+    db.exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0 AND %2").arg(table, where),
+            params);
 }
 
 // A table of older features that may or may not be in the database: its
@@ -45,7 +47,8 @@ void clearContainers(const db::Database& db, qint64 plantno)
     const QString onlyThisPlant = QStringLiteral(
         "EXISTS (SELECT 1 FROM spevents e WHERE e.plantno = ?1 AND e.deleted = 0 AND e.potcd > 0 AND "
         "e.potcd = %1.potcd AND e.potno = %1.potno AND e.fillno = %1.fillno) AND NOT EXISTS (SELECT 1 FROM "
-        "spevents o WHERE o.plantno <> ?1 AND o.deleted = 0 AND o.potcd = %1.potcd AND o.potno = %1.potno AND "
+        "spevents o WHERE o.plantno <> ?1 AND o.deleted = 0 AND o.potcd = %1.potcd AND o.potno = %1.potno "
+        "AND "
         "o.fillno = %1.fillno)");
     for (const QString& table : {QStringLiteral("potfills"), QStringLiteral("potpics")})
         if (db.tableExists(table))
@@ -60,9 +63,9 @@ void clearContainers(const db::Database& db, qint64 plantno)
 void clearPhotos(const db::Database& db, qint64 plantno)
 {
     QVector<qint64> picnos;
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT picno FROM picdets WHERE plantno = ?1 AND deleted = 0 UNION "
-        "SELECT picno FROM plantpic WHERE plantno = ?1 AND deleted = 0"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT picno FROM picdets WHERE plantno = ?1 AND deleted = 0 UNION "
+                                  "SELECT picno FROM plantpic WHERE plantno = ?1 AND deleted = 0"));
     st.bind(1, plantno);
     while (st.next())
         picnos.append(st.integer(0));
@@ -131,8 +134,9 @@ QString deleteQuestion(const DeleteFacts& f, const UsageFlags& u)
     }
     if (f.oneOldSC) {
         q += blank + QStringLiteral("This is the last plant of this species in the Genus.");
-        q += br + (f.hasspdata ? QStringLiteral("The SPECIES record contains Species data. It will be deleted")
-                               : QStringLiteral("The SPECIES record (has no Species data) will be deleted"));
+        q +=
+            br + (f.hasspdata ? QStringLiteral("The SPECIES record contains Species data. It will be deleted")
+                              : QStringLiteral("The SPECIES record (has no Species data) will be deleted"));
     }
     if (f.hasREVUS)
         q += blank + QStringLiteral("REVIEW(s) exist and will be deleted");
@@ -174,10 +178,11 @@ bool deleteCascade(const Session& s, const DeleteFacts& f, bool* genusRowMissing
 
     clearPhotos(db, f.plantno);
     markWhere(db, QStringLiteral("artap1"), byPlant, p);
-    markWhere(db, QStringLiteral("batches"),
-              QStringLiteral("mupper(batchref) IN (SELECT mupper(batchref) FROM specimen WHERE plantno = ? AND "
-                             "deleted = 0 AND trim(batchref) <> '')"),
-              p);
+    markWhere(
+        db, QStringLiteral("batches"),
+        QStringLiteral("mupper(batchref) IN (SELECT mupper(batchref) FROM specimen WHERE plantno = ? AND "
+                       "deleted = 0 AND trim(batchref) <> '')"),
+        p);
     markWhere(db, QStringLiteral("specimen"), byPlant, p);
     markWhere(db, QStringLiteral("catalogs"), byPlant, p);
     markWhere(db, QStringLiteral("plants"), byPlant, p);
@@ -212,7 +217,8 @@ bool deleteCascade(const Session& s, const DeleteFacts& f, bool* genusRowMissing
     for (const QString& t : {QStringLiteral("catplts"), QStringLiteral("catoplts")})
         clearOptional(db, t, f.plantno);
     markWhere(db, QStringLiteral("labldata"), byPlant, p);
-    for (const QString& t : {QStringLiteral("LABLDETS"), QStringLiteral("OPENDAYP"), QStringLiteral("PHOPAGED")})
+    for (const QString& t :
+         {QStringLiteral("LABLDETS"), QStringLiteral("OPENDAYP"), QStringLiteral("PHOPAGED")})
         clearOptional(db, t, f.plantno);
     if (s.dbversion > 2)
         markWhere(db, QStringLiteral("reviews"), byPlant, p);
@@ -248,8 +254,8 @@ DeleteEnd deletePlant(const Session& s, Prompter& prompter, qint64 plantno, cons
         trace->shwrecord(s.data(), plantno, true, QStringLiteral("Before"));
     bool genusRowMissing = false;
     if (!deleteCascade(s, *facts, &genusRowMissing)) {
-        prompter.notice(QStringLiteral("ERROR:- Original record not found. NOT changed"), QStringLiteral("Warning"),
-                        Icon::Exclamation, 2000);
+        prompter.notice(QStringLiteral("ERROR:- Original record not found. NOT changed"),
+                        QStringLiteral("Warning"), Icon::Exclamation, 2000);
         return DeleteEnd::Vanished;
     }
     if (genusRowMissing)
@@ -257,7 +263,8 @@ DeleteEnd deletePlant(const Session& s, Prompter& prompter, qint64 plantno, cons
                          QStringLiteral("Warning"), Icon::Exclamation);
     if (trace)
         trace->shwrecord(s.data(), plantno, false, QStringLiteral("end "));
-    prompter.message(QStringLiteral("Plant has been Deleted"), QStringLiteral("Information"), Icon::Exclamation);
+    prompter.message(QStringLiteral("Plant has been Deleted"), QStringLiteral("Information"),
+                     Icon::Exclamation);
     return DeleteEnd::Deleted;
 }
 

@@ -50,7 +50,8 @@ GradeMove gradeAt(const db::Statement& st)
 }
 
 // The first row of each class that `where` selects, by record order.
-QHash<QString, GradeMove> gradesWhere(const db::Database& db, const QString& where, const QVariantList& params)
+QHash<QString, GradeMove> gradesWhere(const db::Database& db, const QString& where,
+                                      const QVariantList& params)
 {
     QHash<QString, GradeMove> out;
     db::Statement st = db.prepare(
@@ -72,14 +73,16 @@ qint64 destinationGrade(const db::Database& db, const MoveCodes& c, const GradeM
 {
     QVariant r;
     if (level == kS)
-        r = db.scalar(QStringLiteral("SELECT recno FROM plprefs WHERE deleted = 0 AND genuscd = ? AND speciescd = ? "
-                                     "AND condcd = ? AND condclcd = ? AND applicflag = 'S' AND recno <> ? "
-                                     "ORDER BY recno LIMIT 1"),
-                      {c.ngenuscd, c.nspeciescd, g.condcd, g.condclcd, g.recnum});
+        r = db.scalar(
+            QStringLiteral("SELECT recno FROM plprefs WHERE deleted = 0 AND genuscd = ? AND speciescd = ? "
+                           "AND condcd = ? AND condclcd = ? AND applicflag = 'S' AND recno <> ? "
+                           "ORDER BY recno LIMIT 1"),
+            {c.ngenuscd, c.nspeciescd, g.condcd, g.condclcd, g.recnum});
     else if (level == kG)
-        r = db.scalar(QStringLiteral("SELECT recno FROM plprefs WHERE deleted = 0 AND genuscd = ? AND condcd = ? "
-                                     "AND condclcd = ? AND applicflag = 'G' AND recno <> ? ORDER BY recno LIMIT 1"),
-                      {c.ngenuscd, g.condcd, g.condclcd, g.recnum});
+        r = db.scalar(
+            QStringLiteral("SELECT recno FROM plprefs WHERE deleted = 0 AND genuscd = ? AND condcd = ? "
+                           "AND condclcd = ? AND applicflag = 'G' AND recno <> ? ORDER BY recno LIMIT 1"),
+            {c.ngenuscd, g.condcd, g.condclcd, g.recnum});
     return r.isValid() ? r.toLongLong() : 0;
 }
 
@@ -110,13 +113,14 @@ void cuprmknew(const db::Database& db, const MoveCodes& c, const GradeMove& g)
 {
     if (mergeIntoDestination(db, c, g, false))
         return;
-    db.insert(QStringLiteral("plprefs"), {{QStringLiteral("genuscd"), c.ngenuscd},
-                                          {QStringLiteral("speciescd"), g.applicflag == kG ? 0 : c.nspeciescd},
-                                          {QStringLiteral("plantno"), g.applicflag == kP ? g.plantno : 0},
-                                          {QStringLiteral("condcd"), g.condcd},
-                                          {QStringLiteral("condclcd"), g.condclcd},
-                                          {QStringLiteral("prefcd"), g.prefcd},
-                                          {QStringLiteral("applicflag"), g.applicflag}});
+    db.insert(QStringLiteral("plprefs"),
+              {{QStringLiteral("genuscd"), c.ngenuscd},
+               {QStringLiteral("speciescd"), g.applicflag == kG ? 0 : c.nspeciescd},
+               {QStringLiteral("plantno"), g.applicflag == kP ? g.plantno : 0},
+               {QStringLiteral("condcd"), g.condcd},
+               {QStringLiteral("condclcd"), g.condclcd},
+               {QStringLiteral("prefcd"), g.prefcd},
+               {QStringLiteral("applicflag"), g.applicflag}});
 }
 
 // The destination's grade of a class at one level; empty when it has none.
@@ -125,13 +129,15 @@ std::optional<QString> destinationLevelGrade(const db::Database& db, const MoveC
 {
     QVariant r;
     if (level == kG)
-        r = db.scalar(QStringLiteral("SELECT prefcd FROM plprefs WHERE deleted = 0 AND genuscd = ? AND condcd = ? "
-                                     "AND condclcd = ? AND applicflag = 'G' ORDER BY recno LIMIT 1"),
-                      {c.ngenuscd, g.condcd, g.condclcd});
+        r = db.scalar(
+            QStringLiteral("SELECT prefcd FROM plprefs WHERE deleted = 0 AND genuscd = ? AND condcd = ? "
+                           "AND condclcd = ? AND applicflag = 'G' ORDER BY recno LIMIT 1"),
+            {c.ngenuscd, g.condcd, g.condclcd});
     else
-        r = db.scalar(QStringLiteral("SELECT prefcd FROM plprefs WHERE deleted = 0 AND genuscd = ? AND speciescd = ? "
-                                     "AND condcd = ? AND condclcd = ? AND applicflag = 'S' ORDER BY recno LIMIT 1"),
-                      {c.ngenuscd, c.nspeciescd, g.condcd, g.condclcd});
+        r = db.scalar(
+            QStringLiteral("SELECT prefcd FROM plprefs WHERE deleted = 0 AND genuscd = ? AND speciescd = ? "
+                           "AND condcd = ? AND condclcd = ? AND applicflag = 'S' ORDER BY recno LIMIT 1"),
+            {c.ngenuscd, c.nspeciescd, g.condcd, g.condclcd});
     if (!r.isValid())
         return std::nullopt;
     return r.toString();
@@ -158,10 +164,11 @@ struct CareRows {
 CareRows careWhere(const db::Database& db, const QString& where, const QVariantList& params)
 {
     CareRows out;
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, genuscd, speciescd, plantno, culturecd, monthno, "
-                                                 "applicflag FROM careplan WHERE deleted = 0 AND %1 "
-                                                 "ORDER BY culturecd, monthno, recno")
-                                      .arg(where));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, genuscd, speciescd, plantno, culturecd, monthno, "
+                                  "applicflag FROM careplan WHERE deleted = 0 AND %1 "
+                                  "ORDER BY culturecd, monthno, recno")
+                       .arg(where));
     st.bindAll(params);
     while (st.next()) {
         const QString activity = st.text(4);
@@ -201,9 +208,10 @@ bool destinationMonth(const db::Database& db, const MoveCodes& c, const QString&
 void carereuse(const db::Database& db, const MoveCodes& c, const CareMove& m, const QString& newLevel)
 {
     if (m.applicflag == kP)
-        db.exec(QStringLiteral("UPDATE careplan SET genuscd = ?, speciescd = ? WHERE deleted = 0 AND plantno = ? "
-                               "AND culturecd = ? AND applicflag = 'P'"),
-                {c.ngenuscd, c.nspeciescd, c.plantno, m.culturecd});
+        db.exec(
+            QStringLiteral("UPDATE careplan SET genuscd = ?, speciescd = ? WHERE deleted = 0 AND plantno = ? "
+                           "AND culturecd = ? AND applicflag = 'P'"),
+            {c.ngenuscd, c.nspeciescd, c.plantno, m.culturecd});
     for (int i = 0; i < 12; ++i) {
         if (!m.months[i])
             continue;
@@ -230,12 +238,13 @@ void caremknew(const db::Database& db, const MoveCodes& c, const CareMove& m, co
     for (int i = 0; i < 12; ++i) {
         if (!m.months[i] || destinationMonth(db, c, m.culturecd, i + 1, newLevel, 0))
             continue;
-        db.insert(QStringLiteral("careplan"), {{QStringLiteral("genuscd"), c.ngenuscd},
-                                               {QStringLiteral("speciescd"), newLevel == kG ? 0 : c.nspeciescd},
-                                               {QStringLiteral("plantno"), newLevel == kP ? c.plantno : 0},
-                                               {QStringLiteral("culturecd"), m.culturecd},
-                                               {QStringLiteral("monthno"), i + 1},
-                                               {QStringLiteral("applicflag"), newLevel}});
+        db.insert(QStringLiteral("careplan"),
+                  {{QStringLiteral("genuscd"), c.ngenuscd},
+                   {QStringLiteral("speciescd"), newLevel == kG ? 0 : c.nspeciescd},
+                   {QStringLiteral("plantno"), newLevel == kP ? c.plantno : 0},
+                   {QStringLiteral("culturecd"), m.culturecd},
+                   {QStringLiteral("monthno"), i + 1},
+                   {QStringLiteral("applicflag"), newLevel}});
     }
 }
 
@@ -304,9 +313,10 @@ Destination setonenews(const db::Database& db, const MoveCodes& c, qint64 newDiv
     Destination d;
     d.newDivCd = newDivCd;
     const qint64 inGenus =
-        db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM plants WHERE genuscd = ? AND deleted = 0 "
-                                 "LIMIT 2)"),
-                  {c.ngenuscd})
+        db.scalar(
+              QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM plants WHERE genuscd = ? AND deleted = 0 "
+                             "LIMIT 2)"),
+              {c.ngenuscd})
             .toLongLong();
     if (inGenus == 0)
         return d;
@@ -327,7 +337,8 @@ Destination setonenews(const db::Database& db, const MoveCodes& c, qint64 newDiv
     return d;
 }
 
-void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& dest, QVector<GradeMove>& grades)
+void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& dest,
+               QVector<GradeMove>& grades)
 {
     std::stable_sort(grades.begin(), grades.end(), [](const GradeMove& a, const GradeMove& b) {
         return std::tie(a.speciescd, a.plantno, a.condcd, a.condclcd, a.prefcd, a.applicflag) <
@@ -344,7 +355,8 @@ void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& de
                 g.doneflag = QStringLiteral("Y1_KN");
             }
         } else if (const auto genusGrade = destinationLevelGrade(db, c, g, kG)) {
-            g.doneflag = dropOrKeep(db, c, g, *genusGrade == g.prefcd ? QStringLiteral("Y2") : QStringLiteral("N2"));
+            g.doneflag =
+                dropOrKeep(db, c, g, *genusGrade == g.prefcd ? QStringLiteral("Y2") : QStringLiteral("N2"));
         } else if (g.applicflag == kG) {
             g.doneflag = dropOrKeep(db, c, g, QStringLiteral("N3"));
         } else if (dest.oneNewSC) {
@@ -370,13 +382,14 @@ void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& de
 QVector<CareMove> carerw(const db::Database& db, const MoveCodes& c, const Destination& dest, bool doGs)
 {
     const CareRows own = careWhere(db, QStringLiteral("plantno = ? AND applicflag = 'P'"), {c.plantno});
-    const CareRows species = careWhere(db, QStringLiteral("genuscd = ? AND speciescd = ? AND applicflag = 'S'"),
-                                       {c.genuscd, c.speciescd});
+    const CareRows species = careWhere(
+        db, QStringLiteral("genuscd = ? AND speciescd = ? AND applicflag = 'S'"), {c.genuscd, c.speciescd});
     const CareRows genus =
         doGs ? careWhere(db, QStringLiteral("genuscd = ? AND applicflag = 'G'"), {c.genuscd}) : CareRows();
 
     QVector<CareMove> out;
-    db::Statement st = db.prepare(QStringLiteral("SELECT culturecd FROM cultures WHERE deleted = 0 ORDER BY recno"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT culturecd FROM cultures WHERE deleted = 0 ORDER BY recno"));
     QSet<QString> seen;
     while (st.next()) {
         const QString activity = st.text(0);
@@ -407,7 +420,8 @@ QVector<CareMove> carerw(const db::Database& db, const MoveCodes& c, const Desti
             continue;
         }
         bool inherited = false;
-        for (const auto& [at, code] : {std::pair{kG, QStringLiteral("Y2")}, std::pair{kS, QStringLiteral("Y3")}}) {
+        for (const auto& [at, code] :
+             {std::pair{kG, QStringLiteral("Y2")}, std::pair{kS, QStringLiteral("Y3")}}) {
             const auto there = destinationMonths(db, c, m.culturecd, at);
             if (there && *there == m.months) {
                 if (reuse) {

@@ -27,10 +27,10 @@ struct MoveCodes {
 
 // How the destination holds the plant once it carries the new codes.
 struct Destination {
-    bool found = false;     // the destination genus has a plant
-    bool oneNewGC = false;  // the plant alone forms its genus
-    bool oneNewSC = false;  // the plant is alone in its species
-    qint64 newDivCd = 0;    // the division of another plant of the new species
+    bool found = false;    // the destination genus has a plant
+    bool oneNewGC = false; // the plant alone forms its genus
+    bool oneNewSC = false; // the plant is alone in its species
+    qint64 newDivCd = 0;   // the division of another plant of the new species
 };
 
 // One grade the plant resolves to, read from its source row.

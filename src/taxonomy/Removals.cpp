@@ -60,7 +60,8 @@ void zzconddata(const db::Database& db, qint64 genuscd)
 
 void genstruchg(const db::Database& db, qint64 genuscd, qint64 ngenuscd)
 {
-    db.exec(QStringLiteral("UPDATE genstru SET genuscd = ? WHERE genuscd = ? AND deleted = 0"), {ngenuscd, genuscd});
+    db.exec(QStringLiteral("UPDATE genstru SET genuscd = ? WHERE genuscd = ? AND deleted = 0"),
+            {ngenuscd, genuscd});
 }
 
 bool divchanges(const db::Database& db, qint64 recno, qint64 divcd, const Destination& dest)
@@ -94,14 +95,16 @@ bool blankSpeciesStillUsed(const db::Database& db, qint64 genuscd, qint64 except
 QString unusedSpeciesQuestion(const QString& genus, const QString& species)
 {
     return QStringLiteral("Genus:- ") + genus.trimmed() + QStringLiteral("\nSpecies:- ") + species.trimmed() +
-           QStringLiteral("\n\nSPECIES is no longer in use\n\nDo you wish to delete it from your database (Yes "
-                          "recommended)");
+           QStringLiteral(
+               "\n\nSPECIES is no longer in use\n\nDo you wish to delete it from your database (Yes "
+               "recommended)");
 }
 
 std::optional<SpeciesNotes> speciesRow(const db::Database& db, qint64 genuscd, qint64 speciescd)
 {
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, spknowledg FROM specdata WHERE genuscd = ? AND "
-                                                 "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, spknowledg FROM specdata WHERE genuscd = ? AND "
+                                  "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
     st.bind(1, genuscd).bind(2, speciescd);
     if (!st.next())
         return std::nullopt;

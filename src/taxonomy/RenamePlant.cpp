@@ -6,8 +6,9 @@ namespace mb::taxonomy {
 
 bool genusHasDivisions(const db::Database& db, qint64 genuscd)
 {
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
-                     {genuscd})
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
+                {genuscd})
         .toBool();
 }
 
@@ -60,11 +61,12 @@ std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantn
     }
     g.reset();
 
-    p.hybridSP = db.scalar(QStringLiteral("SELECT hybridsp FROM specdata WHERE genuscd = ? AND speciescd = ? AND "
-                                          "deleted = 0 ORDER BY recno LIMIT 1"),
-                           {p.genuscd, p.speciescd})
-                     .toString()
-                     .trimmed();
+    p.hybridSP =
+        db.scalar(QStringLiteral("SELECT hybridsp FROM specdata WHERE genuscd = ? AND speciescd = ? AND "
+                                 "deleted = 0 ORDER BY recno LIMIT 1"),
+                  {p.genuscd, p.speciescd})
+            .toString()
+            .trimmed();
 
     p.hasdivs = genusHasDivisions(db, p.genuscd);
     if (!p.hasdivs) {
@@ -72,9 +74,10 @@ std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantn
     } else if (p.divcd == 0) {
         p.divDesc = QStringLiteral("None or Not defined");
     } else {
-        const QVariant desc = db.scalar(QStringLiteral("SELECT divdesc FROM genstru WHERE genuscd = ? AND soncd = ? "
-                                                       "AND deleted = 0 ORDER BY recno LIMIT 1"),
-                                        {p.genuscd, p.divcd});
+        const QVariant desc =
+            db.scalar(QStringLiteral("SELECT divdesc FROM genstru WHERE genuscd = ? AND soncd = ? "
+                                     "AND deleted = 0 ORDER BY recno LIMIT 1"),
+                      {p.genuscd, p.divcd});
         if (desc.isValid()) {
             p.divDesc = desc.toString();
         } else {
@@ -83,9 +86,9 @@ std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantn
         }
     }
 
-    db::Statement c = db.prepare(QStringLiteral(
-        "SELECT count(*), coalesce(sum(plantno <> ?1), 0), coalesce(sum(plantno <> ?1 AND speciescd = ?3), 0) "
-        "FROM plants WHERE genuscd = ?2 AND deleted = 0"));
+    db::Statement c = db.prepare(QStringLiteral("SELECT count(*), coalesce(sum(plantno <> ?1), 0), "
+                                                "coalesce(sum(plantno <> ?1 AND speciescd = ?3), 0) "
+                                                "FROM plants WHERE genuscd = ?2 AND deleted = 0"));
     c.bind(1, p.plantno).bind(2, p.genuscd).bind(3, p.speciescd);
     c.next();
     p.plantcount = int(c.integer(0));

@@ -38,12 +38,12 @@ struct RenamePlant {
     QString hybridSP; // the species row's mark
 
     bool hasdivs = false;
-    QString divDesc;          // the division line shown on the left
+    QString divDesc;           // the division line shown on the left
     bool divisionGone = false; // divcd names no division: cleared at opening
 
-    int plantcount = 0;     // live plants of the genus
-    bool oneOldGC = false;  // no other plant has the genus code
-    bool oneOldSC = false;  // no other plant of the genus has the species code
+    int plantcount = 0;    // live plants of the genus
+    bool oneOldGC = false; // no other plant has the genus code
+    bool oneOldSC = false; // no other plant of the genus has the species code
 };
 
 // Reads the live plant `plantno`; none when it is not there.

@@ -110,8 +110,9 @@ QString genusMissingNotice()
 
 std::optional<GenusNotes> genusNotes(const db::Database& db, qint64 genuscd)
 {
-    db::Statement st = db.prepare(QStringLiteral("SELECT genusrem, culture, proponotes FROM gendata WHERE genuscd = ? "
-                                                 "AND deleted = 0 ORDER BY recno LIMIT 1"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT genusrem, culture, proponotes FROM gendata WHERE genuscd = ? "
+                                  "AND deleted = 0 ORDER BY recno LIMIT 1"));
     st.bind(1, genuscd);
     if (!st.next())
         return std::nullopt;
@@ -121,7 +122,8 @@ std::optional<GenusNotes> genusNotes(const db::Database& db, qint64 genuscd)
 qint64 genusRecno(const db::Database& db, qint64 genuscd)
 {
     return db
-        .scalar(QStringLiteral("SELECT recno FROM gendata WHERE genuscd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+        .scalar(QStringLiteral(
+                    "SELECT recno FROM gendata WHERE genuscd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
                 {genuscd})
         .toLongLong();
 }
@@ -177,8 +179,9 @@ bool Saver::checks(QString& focus)
 
     const bool otherGenus = nu_.ngenuscd != old_.genuscd && nu_.ngenuscd != s_.initno;
     if (old_.hasdivs && old_.oneOldGC && otherGenus &&
-        p_.ask(QStringLiteral("This is the last plant in this Genus\n\nCategory/Division records exist and will be "
-                              "deleted\n\nDo you wish to continue"),
+        p_.ask(QStringLiteral(
+                   "This is the last plant in this Genus\n\nCategory/Division records exist and will be "
+                   "deleted\n\nDo you wish to continue"),
                kDecision, Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes) {
         focus = kFocusSubspecies;
         return false;
@@ -194,13 +197,14 @@ bool Saver::checks(QString& focus)
         p_.message(plantdata::familyNumbersUsedUpMessage(), kWarning, Icon::Exclamation);
         return false;
     } else if (p_.ask(QStringLiteral("Family:- ") + nu_.family.trimmed() +
-                          QStringLiteral("\n\nThis is a NEW family name\n\nDo you wish to ADD this Family to your "
-                                         "database?"),
+                          QStringLiteral(
+                              "\n\nThis is a NEW family name\n\nDo you wish to ADD this Family to your "
+                              "database?"),
                       kDecision, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes) {
         addFamily_ = nu_.family.trimmed();
     } else {
-        p_.message(QStringLiteral("Changes were NOT saved\n\nOperation aborted"), QStringLiteral("Warning..."),
-                   Icon::Exclamation);
+        p_.message(QStringLiteral("Changes were NOT saved\n\nOperation aborted"),
+                   QStringLiteral("Warning..."), Icon::Exclamation);
         return false;
     }
 
@@ -222,13 +226,15 @@ bool Saver::noChange() const
            hybridMark(nu_.hybridG) == hybridMark(old_.hybridG) &&
            hybridMark(nu_.hybridSP) == hybridMark(old_.hybridSP) &&
            nu_.groupName.trimmed() == nu_.oldGroupName.trimmed() && full == oldOdd.full &&
-           shortName == oldOdd.shortName && same(nu_.collector, old_.collector) && same(nu_.coauflag, old_.coauflag);
+           shortName == oldOdd.shortName && same(nu_.collector, old_.collector) &&
+           same(nu_.coauflag, old_.coauflag);
 }
 
 bool Saver::duplicate()
 {
     db::Statement st = db_.prepare(QStringLiteral(
-        "SELECT genus, species, subspecies, cultivar, colour FROM plants WHERE deleted = 0 AND recno <> ? AND "
+        "SELECT genus, species, subspecies, cultivar, colour FROM plants WHERE deleted = 0 AND recno <> ? "
+        "AND "
         "mupper(genus) = ? AND mupper(species) = ? AND mupper(subspecies) = ? AND mupper(cultivar) = ? AND "
         "mupper(colour) = ? AND mupper(collector) = ? ORDER BY recno LIMIT 1"));
     st.bind(1, old_.recno)
@@ -240,12 +246,12 @@ bool Saver::duplicate()
         .bind(7, text::foldKey(nu_.collector.trimmed()));
     if (!st.next())
         return false;
-    p_.message(QStringLiteral("\n\n\n\n      Genus Name:- ") + st.text(0) + QStringLiteral("\n    Species Name:- ") +
-                   st.text(1) + QStringLiteral("\nSub-Species Name:- ") + st.text(2) +
-                   QStringLiteral("\n   Cultivar Name:- '") + st.text(3) + QStringLiteral("'\n          Colour:- ") +
-                   st.text(4) +
-                   QStringLiteral("\n\nA plant with these details already exists in your database"),
-               kWarning, Icon::Exclamation);
+    p_.message(
+        QStringLiteral("\n\n\n\n      Genus Name:- ") + st.text(0) + QStringLiteral("\n    Species Name:- ") +
+            st.text(1) + QStringLiteral("\nSub-Species Name:- ") + st.text(2) +
+            QStringLiteral("\n   Cultivar Name:- '") + st.text(3) + QStringLiteral("'\n          Colour:- ") +
+            st.text(4) + QStringLiteral("\n\nA plant with these details already exists in your database"),
+        kWarning, Icon::Exclamation);
     return true;
 }
 
@@ -295,16 +301,17 @@ void Saver::rehome(qint64 ngenuscd, qint64 nspeciescd, bool doGs, Destination* d
 
 QVariantMap Saver::plantFields() const
 {
-    return {{QStringLiteral("colour"), nu_.colour},
-            {QStringLiteral("subspecies"), nu_.subspecies},
-            {QStringLiteral("cultivar"), cultivar_},
-            {QStringLiteral("comname"), nu_.comname},
-            {QStringLiteral("group"), nu_.groupCode},
-            {QStringLiteral("sspcode"), sspcode_},
-            {QStringLiteral("collector"), nu_.collector.trimmed()},
-            {QStringLiteral("coauflag"), nu_.coauflag.trimmed()},
-            {QStringLiteral("lastupdate"), s_.today},
-            {QStringLiteral("oddname"), nu_.complexName ? joinOddName(nu_.fullName, nu_.shortName) : QString()}};
+    return {
+        {QStringLiteral("colour"), nu_.colour},
+        {QStringLiteral("subspecies"), nu_.subspecies},
+        {QStringLiteral("cultivar"), cultivar_},
+        {QStringLiteral("comname"), nu_.comname},
+        {QStringLiteral("group"), nu_.groupCode},
+        {QStringLiteral("sspcode"), sspcode_},
+        {QStringLiteral("collector"), nu_.collector.trimmed()},
+        {QStringLiteral("coauflag"), nu_.coauflag.trimmed()},
+        {QStringLiteral("lastupdate"), s_.today},
+        {QStringLiteral("oddname"), nu_.complexName ? joinOddName(nu_.fullName, nu_.shortName) : QString()}};
 }
 
 void Saver::commonStep(qint64 ngenuscd, bool keepTargetFamily)
@@ -315,17 +322,20 @@ void Saver::commonStep(qint64 ngenuscd, bool keepTargetFamily)
         familycd = addFamily();
     const qint64 g = genusRecno(db_, ngenuscd);
     if (g == 0) {
-        boxes_.append(Box{QStringLiteral("ERROR:- NEW GENDATA record was not found\n\nOther changes have been saved"),
-                          QStringLiteral("Confirmation")});
+        boxes_.append(
+            Box{QStringLiteral("ERROR:- NEW GENDATA record was not found\n\nOther changes have been saved"),
+                QStringLiteral("Confirmation")});
         return;
     }
     QVariantMap set{{QStringLiteral("hybridg"), hybridMark(nu_.hybridG)}};
-    const QString stored = db_.scalar(QStringLiteral("SELECT familycd FROM gendata WHERE recno = ?"), {g}).toString();
+    const QString stored =
+        db_.scalar(QStringLiteral("SELECT familycd FROM gendata WHERE recno = ?"), {g}).toString();
     const bool familyChanged = !same(nu_.family, old_.family);
     if (!same(stored, familycd) && (!keepTargetFamily || familyChanged)) {
         set.insert(QStringLiteral("familycd"), familycd);
-        boxes_.append(Box{QStringLiteral("Changes were saved\n\nFamily changes apply to ALL plants in this Genus"),
-                          QStringLiteral("Confirmation...")});
+        boxes_.append(
+            Box{QStringLiteral("Changes were saved\n\nFamily changes apply to ALL plants in this Genus"),
+                QStringLiteral("Confirmation...")});
     }
     db_.update(QStringLiteral("gendata"), g, set);
     step(QStringLiteral("end"), QStringLiteral("end"), QStringLiteral("Common code executed"));
@@ -336,7 +346,8 @@ QString Saver::addFamily() const
 {
     const auto famno = plantdata::newFamilyNo(db_);
     if (!famno)
-        throw db::DbError(db::code::Sql, plantdata::familyNumbersUsedUpMessage(), QStringLiteral("addFamily"));
+        throw db::DbError(db::code::Sql, plantdata::familyNumbersUsedUpMessage(),
+                          QStringLiteral("addFamily"));
     const QString ucode = s_.hollisfernguy ? QStringLiteral("I") : QStringLiteral("U");
     db_.insert(QStringLiteral("families"), {{QStringLiteral("family"), addFamily_},
                                             {QStringLiteral("famno"), *famno},
@@ -366,12 +377,13 @@ void Saver::showBoxes() const
 SaveResult Saver::block100()
 {
     block_ = QStringLiteral("100");
-    const Answer all = p_.ask(QStringLiteral("OLD Genus name:- ") + old_.genus.trimmed() +
-                                  QStringLiteral("\n\nThere are ") + QString::number(old_.plantcount) +
-                                  QStringLiteral(" plants with this name\n\nDo you wish to change all of them to "
-                                                 "the new Genus name (") +
-                                  text::rtrim(nu_.genus) + QStringLiteral(" )"),
-                              kDecision, Icon::Question, Buttons::YesNo, Answer::No);
+    const Answer all =
+        p_.ask(QStringLiteral("OLD Genus name:- ") + old_.genus.trimmed() + QStringLiteral("\n\nThere are ") +
+                   QString::number(old_.plantcount) +
+                   QStringLiteral(" plants with this name\n\nDo you wish to change all of them to "
+                                  "the new Genus name (") +
+                   text::rtrim(nu_.genus) + QStringLiteral(" )"),
+               kDecision, Icon::Question, Buttons::YesNo, Answer::No);
     if (all != Answer::Yes) {
         if (text::keyEquals(nu_.genus.trimmed(), old_.genus.trimmed())) {
             p_.message(QStringLiteral("Changing Genus Name:\n\nOld Genus Name: ") + old_.genus.trimmed() +
@@ -399,8 +411,9 @@ SaveResult Saver::block100()
     if (!named) {
         x = old_.hasdivs && old_.divcd != 0 ? old_.divcd : 1;
     } else {
-        db::Statement st = db_.prepare(QStringLiteral("SELECT speciescd, species FROM specdata WHERE genuscd = ? "
-                                                      "AND deleted = 0 ORDER BY speciescd, recno"));
+        db::Statement st =
+            db_.prepare(QStringLiteral("SELECT speciescd, species FROM specdata WHERE genuscd = ? "
+                                       "AND deleted = 0 ORDER BY speciescd, recno"));
         st.bind(1, old_.genuscd);
         while (st.next()) {
             if (text::keyEquals(st.text(1), nu_.species.trimmed())) {
@@ -415,11 +428,12 @@ SaveResult Saver::block100()
     if (newSpecies) {
         x = plantdata::newSpeciesCode(db_, old_.genuscd);
         const auto oldRow = speciesRow(db_, old_.genuscd, old_.speciescd);
-        db_.insert(QStringLiteral("specdata"), {{QStringLiteral("genuscd"), old_.genuscd},
-                                                {QStringLiteral("speciescd"), x},
-                                                {QStringLiteral("species"), nu_.species},
-                                                {QStringLiteral("hybridsp"), hybridMark(nu_.hybridSP)},
-                                                {QStringLiteral("spknowledg"), oldRow ? oldRow->notes : QString()}});
+        db_.insert(QStringLiteral("specdata"),
+                   {{QStringLiteral("genuscd"), old_.genuscd},
+                    {QStringLiteral("speciescd"), x},
+                    {QStringLiteral("species"), nu_.species},
+                    {QStringLiteral("hybridsp"), hybridMark(nu_.hybridSP)},
+                    {QStringLiteral("spknowledg"), oldRow ? oldRow->notes : QString()}});
         step(QStringLiteral("100"), QStringLiteral("4"), QStringLiteral("New species code %1").arg(x));
     }
     QString familycd = familycd_;
@@ -429,8 +443,9 @@ SaveResult Saver::block100()
                {{QStringLiteral("genus"), nu_.genus},
                 {QStringLiteral("familycd"), familycd},
                 {QStringLiteral("hybridg"), hybridMark(nu_.hybridG)}});
-    const int renamed = db_.exec(QStringLiteral("UPDATE plants SET genus = ? WHERE genuscd = ? AND deleted = 0"),
-                                 {text::rtrim(nu_.genus), old_.genuscd});
+    const int renamed =
+        db_.exec(QStringLiteral("UPDATE plants SET genus = ? WHERE genuscd = ? AND deleted = 0"),
+                 {text::rtrim(nu_.genus), old_.genuscd});
     QVariantMap fields = plantFields();
     fields.insert(QStringLiteral("speciescd"), x);
     fields.insert(QStringLiteral("species"), nu_.species);
@@ -443,9 +458,10 @@ SaveResult Saver::block100()
     }
     tx.commit();
     step(QStringLiteral("100"), QStringLiteral("600"), QStringLiteral("Multi Genus change. Completed"));
-    boxes_.append(Box{QStringLiteral("Changes have been made to ") + QString::number(renamed) +
-                          QStringLiteral(" records\n\nAny other changes to plant in edit have also been saved"),
-                      QStringLiteral("Confirmation")});
+    boxes_.append(
+        Box{QStringLiteral("Changes have been made to ") + QString::number(renamed) +
+                QStringLiteral(" records\n\nAny other changes to plant in edit have also been saved"),
+            QStringLiteral("Confirmation")});
     finish(QStringLiteral("endmulti"));
     return SaveResult{true, block_, {}};
 }
@@ -492,8 +508,9 @@ SaveResult Saver::block4xx()
     block_ = old_.oneOldSC ? QStringLiteral("410") : QStringLiteral("450");
     NotesCarry carry = planNotesCarry(db_, old_.genuscd, old_.speciescd, nsp);
     if (carry.action == NotesCarry::Action::Merge) {
-        const auto merged = children_.mergeSpeciesNotes(SpeciesMergeRequest{
-            old_.genuscd, nsp, nu_.newnaonly, nu_.species, old_.plantno, old_.genuscd, old_.speciescd, old_.genus});
+        const auto merged = children_.mergeSpeciesNotes(
+            SpeciesMergeRequest{old_.genuscd, nsp, nu_.newnaonly, nu_.species, old_.plantno, old_.genuscd,
+                                old_.speciescd, old_.genus});
         if (!merged) {
             step(block_, QStringLiteral("3"), QStringLiteral("Species notes merge aborted"));
             return stop(kFocusSubspecies);
@@ -505,14 +522,16 @@ SaveResult Saver::block4xx()
         if (old_.speciescd == 1)
             removeOld = !blankSpeciesStillUsed(db_, old_.genuscd, old_.recno);
         else
-            removeOld = p_.ask(unusedSpeciesQuestion(old_.genus, old_.species), QStringLiteral("Decision time"),
-                               Icon::Question, Buttons::YesNo, Answer::Yes) == Answer::Yes;
+            removeOld =
+                p_.ask(unusedSpeciesQuestion(old_.genus, old_.species), QStringLiteral("Decision time"),
+                       Icon::Question, Buttons::YesNo, Answer::Yes) == Answer::Yes;
     }
 
     db::Transaction tx(db_);
     block200();
     if (applyNotesCarry(db_, old_.genuscd, old_.speciescd, nsp, nu_.species, carry))
-        boxes_.append(Box{QStringLiteral("New species record added"), QStringLiteral("Information"), Icon::Information});
+        boxes_.append(Box{QStringLiteral("New species record added"), QStringLiteral("Information"),
+                          Icon::Information});
     if (removeOld) {
         zzspecdata(db_, old_.genuscd, old_.speciescd, false);
         step(QStringLiteral("unusedspcd"), block_, QStringLiteral("Old species row removed"));
@@ -548,9 +567,10 @@ SaveResult Saver::block600()
     }
     const bool leaveDivision = old_.hasdivs && old_.divcd != 0;
     if (leaveDivision &&
-        p_.ask(QStringLiteral("This plant is associated with a Division\n\nIf you continue the Division details "
-                              "will be lost\n\nDo you wish to continue ?"),
-               kWarning, Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes)
+        p_.ask(
+            QStringLiteral("This plant is associated with a Division\n\nIf you continue the Division details "
+                           "will be lost\n\nDo you wish to continue ?"),
+            kWarning, Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes)
         return stop();
     const qint64 nsp = nu_.species.trimmed().isEmpty() ? 1 : 2;
 
@@ -571,11 +591,12 @@ SaveResult Saver::block600()
                     {QStringLiteral("species"), nu_.species},
                     {QStringLiteral("hybridsp"), hybridMark(nu_.hybridSP)}});
     } else {
-        db_.insert(QStringLiteral("specdata"), {{QStringLiteral("genuscd"), ngc},
-                                                {QStringLiteral("speciescd"), nsp},
-                                                {QStringLiteral("species"), nu_.species},
-                                                {QStringLiteral("hybridsp"), hybridMark(nu_.hybridSP)},
-                                                {QStringLiteral("spknowledg"), row ? row->notes : QString()}});
+        db_.insert(QStringLiteral("specdata"),
+                   {{QStringLiteral("genuscd"), ngc},
+                    {QStringLiteral("speciescd"), nsp},
+                    {QStringLiteral("species"), nu_.species},
+                    {QStringLiteral("hybridsp"), hybridMark(nu_.hybridSP)},
+                    {QStringLiteral("spknowledg"), row ? row->notes : QString()}});
     }
     QVariantMap moved{{QStringLiteral("genus"), nu_.genus},
                       {QStringLiteral("species"), nu_.species},
@@ -694,17 +715,19 @@ SaveResult Saver::block700()
     Destination d;
     rehome(ngc, nsp, true, &d);
     if (divisions == Divisions::Move && divcd != 0)
-        db_.exec(QStringLiteral("UPDATE plants SET divcd = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
-                 {divcd, ngc, nsp});
+        db_.exec(
+            QStringLiteral("UPDATE plants SET divcd = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
+            {divcd, ngc, nsp});
     if (newHasDivs) {
         if (d.newDivCd > 0) {
             db_.update(QStringLiteral("plants"), old_.recno, {{QStringLiteral("divcd"), d.newDivCd}});
-            boxes_.append(Box{QStringLiteral("Division references have been made to suit the structure in the New "
-                                             "Genus)"),
-                              kWarning});
+            boxes_.append(
+                Box{QStringLiteral("Division references have been made to suit the structure in the New "
+                                   "Genus)"),
+                    kWarning});
         } else {
-            boxes_.append(Box{QStringLiteral("This plant could not be assigned to a division in the new Genus"),
-                              kWarning});
+            boxes_.append(Box{
+                QStringLiteral("This plant could not be assigned to a division in the new Genus"), kWarning});
         }
     }
     commonStep(ngc, true);

@@ -25,12 +25,11 @@ bool nameTaken(const db::Database& db, qint64 genuscd, const QString& name, qint
 
 const QStringList& speciesDefaultFields()
 {
-    static const QStringList fields{QStringLiteral("height1"),    QStringLiteral("height2"),
-                                    QStringLiteral("heightuom"),  QStringLiteral("spread1"),
-                                    QStringLiteral("spread2"),    QStringLiteral("spreaduom"),
-                                    QStringLiteral("flowersiz1"), QStringLiteral("flowersiz2"),
-                                    QStringLiteral("flsizeuom"),  QStringLiteral("heighttxt"),
-                                    QStringLiteral("spreadtxt"),  QStringLiteral("flowertxt")};
+    static const QStringList fields{
+        QStringLiteral("height1"),    QStringLiteral("height2"),    QStringLiteral("heightuom"),
+        QStringLiteral("spread1"),    QStringLiteral("spread2"),    QStringLiteral("spreaduom"),
+        QStringLiteral("flowersiz1"), QStringLiteral("flowersiz2"), QStringLiteral("flsizeuom"),
+        QStringLiteral("heighttxt"),  QStringLiteral("spreadtxt"),  QStringLiteral("flowertxt")};
     return fields;
 }
 
@@ -58,9 +57,10 @@ QVector<SpeciesLine> speciesList(const db::Database& db, qint64 genuscd)
 
 std::optional<SpeciesRow> readSpecies(const db::Database& db, qint64 genuscd, qint64 speciescd)
 {
-    db::Statement st = db.prepare(QStringLiteral("SELECT recno, species, hybridsp, \"group\" FROM specdata WHERE "
-                                                 "genuscd = ? AND speciescd = ? AND deleted = 0 ORDER BY recno "
-                                                 "LIMIT 1"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, species, hybridsp, \"group\" FROM specdata WHERE "
+                                  "genuscd = ? AND speciescd = ? AND deleted = 0 ORDER BY recno "
+                                  "LIMIT 1"));
     st.bind(1, genuscd).bind(2, speciescd);
     if (!st.next())
         return std::nullopt;
@@ -72,7 +72,8 @@ bool ensureBlankSpecies(const db::Database& db, qint64 genuscd)
     db::Transaction tx(db);
     if (readSpecies(db, genuscd, 1))
         return false;
-    db.insert(QStringLiteral("specdata"), {{QStringLiteral("genuscd"), genuscd}, {QStringLiteral("speciescd"), 1}});
+    db.insert(QStringLiteral("specdata"),
+              {{QStringLiteral("genuscd"), genuscd}, {QStringLiteral("speciescd"), 1}});
     tx.commit();
     return true;
 }
@@ -128,8 +129,8 @@ AddedSpecies addSpecies(const db::Database& db, qint64 genuscd, const QString& n
     return {SpeciesEdit::Done, code};
 }
 
-SpeciesEdit changeSpecies(const db::Database& db, qint64 genuscd, qint64 code, qint64 recno, const QString& name,
-                          const QString& hybridSP, const QString& group)
+SpeciesEdit changeSpecies(const db::Database& db, qint64 genuscd, qint64 code, qint64 recno,
+                          const QString& name, const QString& hybridSP, const QString& group)
 {
     if (db.isReadOnly())
         return SpeciesEdit::ReadOnly;
@@ -147,8 +148,9 @@ SpeciesEdit changeSpecies(const db::Database& db, qint64 genuscd, qint64 code, q
               {{QStringLiteral("species"), name.trimmed()},
                {QStringLiteral("hybridsp"), hybridSP.trimmed().left(1)},
                {QStringLiteral("group"), group.trimmed()}});
-    db.exec(QStringLiteral("UPDATE plants SET species = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
-            {name.trimmed(), genuscd, code});
+    db.exec(
+        QStringLiteral("UPDATE plants SET species = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0"),
+        {name.trimmed(), genuscd, code});
     tx.commit();
     return SpeciesEdit::Done;
 }
@@ -158,9 +160,10 @@ SpeciesEdit deleteSpecies(const db::Database& db, qint64 genuscd, qint64 code)
     if (db.isReadOnly())
         return SpeciesEdit::ReadOnly;
     db::Transaction tx(db);
-    if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE genuscd = ? AND speciescd = ? AND "
-                                 "deleted = 0)"),
-                  {genuscd, code})
+    if (db.scalar(
+              QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE genuscd = ? AND speciescd = ? AND "
+                             "deleted = 0)"),
+              {genuscd, code})
             .toBool())
         return SpeciesEdit::HasPlants;
     const auto row = readSpecies(db, genuscd, code);

@@ -67,8 +67,8 @@ AddedSpecies addSpecies(const db::Database& db, qint64 genuscd, const QString& n
 
 // Renames the species `code` (row `recno` when the editor opened) and every
 // plant of the genus with that code; one transaction.
-SpeciesEdit changeSpecies(const db::Database& db, qint64 genuscd, qint64 code, qint64 recno, const QString& name,
-                          const QString& hybridSP, const QString& group);
+SpeciesEdit changeSpecies(const db::Database& db, qint64 genuscd, qint64 code, qint64 recno,
+                          const QString& name, const QString& hybridSP, const QString& group);
 
 // Refused while plants have the species; the row is marked deleted.
 SpeciesEdit deleteSpecies(const db::Database& db, qint64 genuscd, qint64 code);

@@ -27,9 +27,10 @@ SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequ
     SpeciesMergeView v;
     v.genus = r.genus;
     const QString hyphens = QStringLiteral(" ") + QString(51, QLatin1Char('-'));
-    db::Statement st = db.prepare(QStringLiteral("SELECT plantno, genus, species, subspecies, cultivar, colour FROM "
-                                                 "plants WHERE genuscd = ? AND speciescd = ? AND deleted = 0 ORDER "
-                                                 "BY recno"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT plantno, genus, species, subspecies, cultivar, colour FROM "
+                                  "plants WHERE genuscd = ? AND speciescd = ? AND deleted = 0 ORDER "
+                                  "BY recno"));
     st.bind(1, r.genuscd).bind(2, r.speciescd);
     while (st.next()) {
         if (st.integer(0) == r.plantno)

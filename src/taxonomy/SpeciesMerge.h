@@ -15,11 +15,11 @@ class Database;
 namespace mb::taxonomy {
 
 struct SpeciesMergeView {
-    QString genus;           // the old genus
-    QStringList oldPlants;   // "None" when no other plant has the old species
-    QStringList newPlants;   // the renamed plant's five lines first
-    QString oldNotes;        // "Record not found in SPECDATA" when the row is missing
-    QString newNotes;        // empty when the new species has no row yet
+    QString genus;         // the old genus
+    QStringList oldPlants; // "None" when no other plant has the old species
+    QStringList newPlants; // the renamed plant's five lines first
+    QString oldNotes;      // "Record not found in SPECDATA" when the row is missing
+    QString newNotes;      // empty when the new species has no row yet
 };
 
 SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequest& request);

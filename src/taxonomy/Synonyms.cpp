@@ -12,22 +12,25 @@ namespace {
 
 bool plantExists(const db::Database& db, qint64 plantno)
 {
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE plantno = ? AND deleted = 0)"),
-                     {plantno})
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE plantno = ? AND deleted = 0)"),
+                {plantno})
         .toBool();
 }
 
 void setFlag(const db::Database& db, qint64 plantno, bool on)
 {
-    db.exec(QStringLiteral("UPDATE plants SET synonym = ? WHERE plantno = ? AND deleted = 0"), {on ? 1 : 0, plantno});
+    db.exec(QStringLiteral("UPDATE plants SET synonym = ? WHERE plantno = ? AND deleted = 0"),
+            {on ? 1 : 0, plantno});
 }
 
 bool linked(const db::Database& db, qint64 accepted, qint64 synonym)
 {
     return db
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM synonyms WHERE plantno = ? AND synplantno = ? AND "
-                               "deleted = 0)"),
-                {accepted, synonym})
+        .scalar(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM synonyms WHERE plantno = ? AND synplantno = ? AND "
+                           "deleted = 0)"),
+            {accepted, synonym})
         .toBool();
 }
 
@@ -60,10 +63,11 @@ QString table(const QString& schema, const char* name)
 SynonymState synonymState(const db::Database& db, qint64 plantno, const SynonymNaming& naming)
 {
     SynonymState state;
-    state.flag = db.scalar(QStringLiteral("SELECT synonym FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY "
-                                          "recno LIMIT 1"),
-                           {plantno})
-                     .toBool();
+    state.flag =
+        db.scalar(QStringLiteral("SELECT synonym FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY "
+                                 "recno LIMIT 1"),
+                  {plantno})
+            .toBool();
     auto nameOf = [&](qint64 number) {
         return plantdata::getPlname(db, number, {}, naming.prefs, naming.types).trimmed();
     };
@@ -82,9 +86,10 @@ SynonymState synonymState(const db::Database& db, qint64 plantno, const SynonymN
         return state;
     }
     const QVariantList row = [&] {
-        const auto rows = db.rows(QStringLiteral("SELECT recno, plantno FROM synonyms WHERE synplantno = ? AND "
-                                                 "deleted = 0 ORDER BY recno LIMIT 1"),
-                                  {plantno});
+        const auto rows =
+            db.rows(QStringLiteral("SELECT recno, plantno FROM synonyms WHERE synplantno = ? AND "
+                                   "deleted = 0 ORDER BY recno LIMIT 1"),
+                    {plantno});
         return rows.isEmpty() ? QVariantList() : rows.first();
     }();
     if (!row.isEmpty()) {
@@ -133,10 +138,11 @@ bool removeSynonymLink(const db::Database& db, qint64 recno)
     db.markDeleted(QStringLiteral("synonyms"), recno);
     const qint64 named = syn.toLongLong();
     // The flag stays while another link still names the plant as a synonym.
-    if (named > 0 && !db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM synonyms WHERE synplantno = ? AND "
-                                               "deleted = 0)"),
-                                {named})
-                          .toBool())
+    if (named > 0 &&
+        !db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM synonyms WHERE synplantno = ? AND "
+                                  "deleted = 0)"),
+                   {named})
+             .toBool())
         setFlag(db, named, false);
     tx.commit();
     return true;
@@ -169,9 +175,10 @@ QVector<NameHit> synonymNameHits(const db::Database& db, NameSource source, cons
         field = QStringLiteral("cultivar");
         break;
     }
-    db::Statement st = db.prepare(QStringLiteral("SELECT %1, recno FROM %2 WHERE mupper(%1) >= ? AND mupper(%1) < ? "
-                                                 "AND deleted = 0 ORDER BY mupper(%1), recno")
-                                      .arg(field, t));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, recno FROM %2 WHERE mupper(%1) >= ? AND mupper(%1) < ? "
+                                  "AND deleted = 0 ORDER BY mupper(%1), recno")
+                       .arg(field, t));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
@@ -191,17 +198,19 @@ QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, c
     auto withBlank = [](const QString& s) { return s.isEmpty() ? s : s + QLatin1Char(' '); };
     switch (source) {
     case NameSource::Genus: {
-        const auto rows =
-            db.rows(QStringLiteral("SELECT hybridg, genus FROM %1 WHERE recno = ?").arg(table(schema, "gendata")),
-                    {recno});
+        const auto rows = db.rows(
+            QStringLiteral("SELECT hybridg, genus FROM %1 WHERE recno = ?").arg(table(schema, "gendata")),
+            {recno});
         if (rows.isEmpty())
             return current;
-        return (withBlank(rows[0][0].toString().trimmed()) + rows[0][1].toString().trimmed() + QLatin1Char(' ') + n)
+        return (withBlank(rows[0][0].toString().trimmed()) + rows[0][1].toString().trimmed() +
+                QLatin1Char(' ') + n)
             .trimmed();
     }
     case NameSource::Species: {
         const auto rows = db.rows(
-            QStringLiteral("SELECT hybridsp, species FROM %1 WHERE recno = ?").arg(table(schema, "specdata")), {recno});
+            QStringLiteral("SELECT hybridsp, species FROM %1 WHERE recno = ?").arg(table(schema, "specdata")),
+            {recno});
         if (rows.isEmpty())
             return current;
         return (withBlank(n) + withBlank(rows[0][0].toString().trimmed()) + rows[0][1].toString().trimmed())
@@ -225,8 +234,8 @@ QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, c
         return (withBlank(n) + withBlank(word) + rows[0][1].toString().trimmed()).trimmed();
     }
     case NameSource::Cultivar: {
-        const QVariant c =
-            db.scalar(QStringLiteral("SELECT cultivar FROM %1 WHERE recno = ?").arg(table(schema, "plants")), {recno});
+        const QVariant c = db.scalar(
+            QStringLiteral("SELECT cultivar FROM %1 WHERE recno = ?").arg(table(schema, "plants")), {recno});
         if (!c.isValid())
             return current;
         return (withBlank(n) + QLatin1Char('\'') + c.toString().trimmed() + QLatin1Char('\'')).trimmed();

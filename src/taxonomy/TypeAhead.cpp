@@ -55,15 +55,16 @@ QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& type
 
 QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& typed)
 {
-    return collect(db,
-                   QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
-                                  "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
-                                  "FROM specdata s WHERE mupper(s.species) >= ?1 AND mupper(s.species) < ?2 AND "
-                                  "s.deleted = 0 ORDER BY mupper(s.species), s.recno"),
-                   searchKey(typed), [](const db::Statement& st) {
-                       return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
-                                         st.integer(1), st.integer(2), 0};
-                   });
+    return collect(
+        db,
+        QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
+                       "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
+                       "FROM specdata s WHERE mupper(s.species) >= ?1 AND mupper(s.species) < ?2 AND "
+                       "s.deleted = 0 ORDER BY mupper(s.species), s.recno"),
+        searchKey(typed), [](const db::Statement& st) {
+            return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
+                              st.integer(1), st.integer(2), 0};
+        });
 }
 
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed)
@@ -78,13 +79,14 @@ QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& t
                                           text::rtrim(st.text(1)),
                                       st.integer(2), st.integer(3), st.integer(4)};
                 });
-    std::stable_sort(out.begin(), out.end(), [](const Suggestion& a, const Suggestion& b) { return a.text < b.text; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Suggestion& a, const Suggestion& b) { return a.text < b.text; });
     return out;
 }
 
 QVector<PickLine> pickerPlants(const db::Database& db, qint64 genuscd, qint64 speciescd,
-                               const plantdata::NamePreferences& prefs, const plantdata::SubspeciesTypes& types,
-                               qint64 initno)
+                               const plantdata::NamePreferences& prefs,
+                               const plantdata::SubspeciesTypes& types, qint64 initno)
 {
     struct Row {
         QString name;
@@ -112,8 +114,9 @@ QVector<PickLine> pickerPlants(const db::Database& db, qint64 genuscd, qint64 sp
         r.colour = p.colour.trimmed().isEmpty() ? QString() : QStringLiteral(" (") + p.colour.trimmed() + ')';
         rows.append(r);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return std::tie(a.key, a.colour) < std::tie(b.key, b.colour); });
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.key, a.colour) < std::tie(b.key, b.colour);
+    });
     QVector<PickLine> lines;
     for (const Row& r : rows)
         lines.append(PickLine{r.name + r.colour.mid(1), r.plantno});

@@ -35,7 +35,7 @@ struct PickLine {
 // The plants of a genus, or of one species of it when `speciescd` is above 0,
 // in name order with the colour right after the name.
 QVector<PickLine> pickerPlants(const db::Database& db, qint64 genuscd, qint64 speciescd,
-                               const plantdata::NamePreferences& prefs, const plantdata::SubspeciesTypes& types,
-                               qint64 initno);
+                               const plantdata::NamePreferences& prefs,
+                               const plantdata::SubspeciesTypes& types, qint64 initno);
 
 } // namespace mb::taxonomy

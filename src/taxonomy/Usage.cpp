@@ -21,7 +21,8 @@ QString articleText(const db::Statement& st)
     const QString kind = st.text(4).trimmed();
     const QString head = QStringLiteral("Article Ref ");
     if (kind == QLatin1String("B") || kind == QLatin1String("O"))
-        return head + (kind == QLatin1String("B") ? QStringLiteral("BOOK     ") : QStringLiteral("DOCUMENT ")) +
+        return head +
+               (kind == QLatin1String("B") ? QStringLiteral("BOOK     ") : QStringLiteral("DOCUMENT ")) +
                QLatin1Char(' ') + desc + QLatin1Char(' ') + author + QLatin1Char(' ') + title;
     if (kind == QLatin1String("M"))
         return head + QStringLiteral("MAGAZINE ") + QLatin1Char(' ') + desc + QLatin1Char(' ') + title +
@@ -50,9 +51,11 @@ void UsageList::gardusag(const UsagePlant& plant)
 {
     db::Statement st = db_.prepare(QStringLiteral(
         "SELECT g.qty, g.grno, g.gnareacd, "
-        "(SELECT a.areadesc FROM gnareas a WHERE a.grno = g.grno AND a.gnareacd = g.gnareacd AND a.deleted = 0 "
+        "(SELECT a.areadesc FROM gnareas a WHERE a.grno = g.grno AND a.gnareacd = g.gnareacd AND a.deleted = "
+        "0 "
         " ORDER BY a.recno LIMIT 1), "
-        "(SELECT r.firstname FROM gardener r WHERE r.grno = g.grno AND r.deleted = 0 ORDER BY r.recno LIMIT 1), "
+        "(SELECT r.firstname FROM gardener r WHERE r.grno = g.grno AND r.deleted = 0 ORDER BY r.recno LIMIT "
+        "1), "
         "(SELECT r.surname FROM gardener r WHERE r.grno = g.grno AND r.deleted = 0 ORDER BY r.recno LIMIT 1) "
         "FROM gardens g WHERE g.plantno = ? AND g.deleted = 0 ORDER BY g.grno, g.recno"));
     st.bind(1, plant.plantno);
@@ -107,7 +110,8 @@ void UsageList::articleusag(const UsagePlant& plant, int jx)
         "FROM artap1 l "
         "LEFT JOIN articles a ON a.recno = (SELECT x.recno FROM articles x WHERE x.artno = l.artno AND "
         "x.deleted = 0 ORDER BY x.recno LIMIT 1) "
-        "LEFT JOIN artsourc s ON s.recno = (SELECT y.recno FROM artsourc y WHERE y.bookmagno = a.bookmagno AND "
+        "LEFT JOIN artsourc s ON s.recno = (SELECT y.recno FROM artsourc y WHERE y.bookmagno = a.bookmagno "
+        "AND "
         "y.deleted = 0 ORDER BY y.recno LIMIT 1) "
         "WHERE l.deleted = 0 AND ");
     auto pass = [&](const QString& where, const QVariant& key, const QString& order) {

@@ -40,8 +40,8 @@ struct Garden {
         row.insert("species", name);
         return f.add("specdata", row);
     }
-    qint64 plant(qint64 plantno, qint64 genuscd, const QString& genus, qint64 speciescd, const QString& species,
-                 const QVariantMap& more = {}) const
+    qint64 plant(qint64 plantno, qint64 genuscd, const QString& genus, qint64 speciescd,
+                 const QString& species, const QVariantMap& more = {}) const
     {
         QVariantMap row = more;
         row.insert("plantno", plantno);
@@ -51,13 +51,12 @@ struct Garden {
         row.insert("species", species);
         return f.add("plants", row);
     }
-    qint64 division(qint64 genuscd, qint64 soncd, qint64 dadcd, const QString& desc, const QString& abr = {}) const
+    qint64 division(qint64 genuscd, qint64 soncd, qint64 dadcd, const QString& desc,
+                    const QString& abr = {}) const
     {
-        return f.add("genstru", {{"genuscd", genuscd},
-                                 {"soncd", soncd},
-                                 {"dadcd", dadcd},
-                                 {"divdesc", desc},
-                                 {"abrdesc", abr}});
+        return f.add(
+            "genstru",
+            {{"genuscd", genuscd}, {"soncd", soncd}, {"dadcd", dadcd}, {"divdesc", desc}, {"abrdesc", abr}});
     }
 
     int count(const QString& table, const QString& where = "1", const QVariantList& params = {}) const
@@ -66,14 +65,17 @@ struct Garden {
             .scalar(QString("SELECT count(*) FROM %1 WHERE deleted = 0 AND (%2)").arg(table, where), params)
             .toInt();
     }
-    QVariant get(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params); }
+    QVariant get(const QString& sql, const QVariantList& params = {}) const
+    {
+        return db().scalar(sql, params);
+    }
 
     // Every row of every table, for all-or-nothing checks.
     QString snapshot() const
     {
         QStringList out;
-        for (const auto& t :
-             db().rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name")) {
+        for (const auto& t : db().rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                       "LIKE 'sqlite%' ORDER BY name")) {
             const QString table = t[0].toString();
             for (const auto& r : db().rows(QString("SELECT * FROM \"%1\" ORDER BY recno").arg(table))) {
                 QStringList cells;

@@ -18,12 +18,12 @@ TEST(NameBoxes, GenusAndSpeciesTypingTidiesTextCursorAndMark)
         bool hybrid;
     };
     const Case cases[] = {
-        {true, "x rosa", 6, "Rosa", 4, true},       // the mark, not the letters
+        {true, "x rosa", 6, "Rosa", 4, true}, // the mark, not the letters
         {true, "X ROSA", 6, "Rosa", 4, true},
-        {true, "acer  ", 6, "Acer ", 5, false},     // two blanks after a word keep one
-        {true, "acer  ", 2, "Acer", 2, false},      // cursor inside: no blank kept
-        {true, "  acer", 6, "Acer", 4, false},      // leading blanks go, cursor follows
-        {true, "rosa x", 6, "Rosa X", 6, false},    // a mark only in front
+        {true, "acer  ", 6, "Acer ", 5, false},  // two blanks after a word keep one
+        {true, "acer  ", 2, "Acer", 2, false},   // cursor inside: no blank kept
+        {true, "  acer", 6, "Acer", 4, false},   // leading blanks go, cursor follows
+        {true, "rosa x", 6, "Rosa X", 6, false}, // a mark only in front
         {true, "x ", 2, "", 0, true},
         {false, "x Gallica", 9, "gallica", 7, true}, // species in small letters
         {false, "ALBA  ", 6, "alba ", 5, false},
@@ -87,9 +87,9 @@ TEST(NameBoxes, ComplexNamesAndCollectorFlags)
     EXPECT_EQ(splitOddName("One form").shortName, "");
     EXPECT_EQ(joinOddName("Long  ", " short"), "Long***short");
     EXPECT_EQ(joinOddName("Long", ""), "Long");
-    for (const auto& [flag, meaning] : {std::pair{"C", "Collector"}, std::pair{"A", "Author"},
-                                        std::pair{"B", "Coll&Author"}, std::pair{"L", "Colour"},
-                                        std::pair{"Q", "Coll/Auth"}})
+    for (const auto& [flag, meaning] :
+         {std::pair{"C", "Collector"}, std::pair{"A", "Author"}, std::pair{"B", "Coll&Author"},
+          std::pair{"L", "Colour"}, std::pair{"Q", "Coll/Auth"}})
         EXPECT_EQ(coauMeaning(flag), meaning) << flag;
     EXPECT_TRUE(validCoauFlag("B"));
     EXPECT_FALSE(validCoauFlag(""));

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Rename, ChecksRefuseBeforeAnythingIsWritten)
 {
-    g.plant(8, 20, "Rosa", 2, "gallica", {{"subspecies", "alba"}, {"sspcode", "V"}, {"oddname", "Big***Small"}});
+    g.plant(8, 20, "Rosa", 2, "gallica",
+            {{"subspecies", "alba"}, {"sspcode", "V"}, {"oddname", "Big***Small"}});
     struct Case {
         const char* what;
         qint64 plantno;
@@ -66,10 +67,7 @@ TEST_F(Rename, ChecksRefuseBeforeAnythingIsWritten)
         {"nothing changed", 6, [](NewPlantName&) {}, "No changes to save", "nSubSpecies"},
         {"nothing changed, subspecies type and complex name", 8, [](NewPlantName&) {}, "No changes to save",
          "nSubSpecies"},
-        {"a duplicate differing in case only", 1,
-         [](NewPlantName& n) {
-             n.cultivarBox = "'cv2'";
-         },
+        {"a duplicate differing in case only", 1, [](NewPlantName& n) { n.cultivarBox = "'cv2'"; },
          "A plant with these details already exists in your database", "nSubSpecies"},
     };
     const QString before = g.snapshot();
@@ -80,7 +78,8 @@ TEST_F(Rename, ChecksRefuseBeforeAnythingIsWritten)
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.focus, c.focus);
         ASSERT_EQ(prompter.messageTexts().size(), 1);
-        EXPECT_TRUE(prompter.messageTexts()[0].contains(c.message)) << prompter.messageTexts()[0].toStdString();
+        EXPECT_TRUE(prompter.messageTexts()[0].contains(c.message))
+            << prompter.messageTexts()[0].toStdString();
         EXPECT_EQ(g.snapshot(), before);
     }
 }
@@ -195,8 +194,9 @@ TEST_F(Rename, YesRenamesTheWholeGenusUnderItsCode)
     EXPECT_EQ(r.block, "100");
     EXPECT_EQ(g.count("plants", "genus = 'Acerum' AND genuscd = 10"), 5);
     EXPECT_EQ(g.get("SELECT genus || '/' || hybridg FROM gendata WHERE genuscd = 10").toString(), "Acerum/+");
-    EXPECT_EQ(prompter.last()->text,
-              "Changes have been made to 5 records\n\nAny other changes to plant in edit have also been saved");
+    EXPECT_EQ(
+        prompter.last()->text,
+        "Changes have been made to 5 records\n\nAny other changes to plant in edit have also been saved");
     EXPECT_EQ(prompter.last()->title, "Confirmation");
 }
 
@@ -257,11 +257,12 @@ TEST_F(Rename, NoGivesThePlantAGenusOfItsOwnUnderTheNextCode)
         EXPECT_EQ(r.block, "600");
         EXPECT_EQ(plantField(c.plantno, "genuscd").toLongLong(), expected);
         EXPECT_EQ(plantField(c.plantno, "speciescd").toLongLong(), c.speciescd);
-        EXPECT_EQ(g.get("SELECT genus || '/' || genusrem || '/' || culture || '/' || familycd FROM gendata WHERE "
-                        "genuscd = ? AND deleted = 0",
-                        {expected})
-                      .toString(),
-                  "Negundo/Maples/Shade/U  5");
+        EXPECT_EQ(
+            g.get("SELECT genus || '/' || genusrem || '/' || culture || '/' || familycd FROM gendata WHERE "
+                  "genuscd = ? AND deleted = 0",
+                  {expected})
+                .toString(),
+            "Negundo/Maples/Shade/U  5");
         ++expected;
     }
     EXPECT_EQ(g.count("plants", "genuscd = 10"), 3);
@@ -324,7 +325,8 @@ TEST_F(Rename, TheOnlyPlantOfANamedSpeciesAsksBeforeItsRowGoes)
         n.nspeciescd = 4;
         n.species = "saccharum";
         ASSERT_TRUE(saveRename(garden.s(), p, merge, o, n).saved);
-        EXPECT_EQ(garden.count("specdata", "speciescd = 3 AND spknowledg = 'Red maple'"), a == Answer::No ? 1 : 0);
+        EXPECT_EQ(garden.count("specdata", "speciescd = 3 AND spknowledg = 'Red maple'"),
+                  a == Answer::No ? 1 : 0);
         // saccharum is used by plant 8: the notes were merged on the screen.
         EXPECT_EQ(merge.speciesCalls.size(), 1);
         EXPECT_EQ(garden.get("SELECT spknowledg FROM specdata WHERE speciescd = 4").toString(), "Merged");
@@ -510,7 +512,8 @@ TEST_F(MoveGenus, APlantAloneInItsNewSpeciesCannotBePlaced)
     prompter.answer(Answer::Yes, "Category/Division records exist");
     ASSERT_TRUE(moveTo(30, "Prunus", 5, "serrulata").saved);
     EXPECT_EQ(plantField(1, "divcd"), "0");
-    EXPECT_TRUE(prompter.messageTexts().contains("This plant could not be assigned to a division in the new Genus"));
+    EXPECT_TRUE(
+        prompter.messageTexts().contains("This plant could not be assigned to a division in the new Genus"));
 }
 
 TEST_F(MoveGenus, TheTargetKeepsItsFamilyUnlessTheFamilyBoxChanged)
@@ -591,7 +594,10 @@ TEST_F(Rename, AFailureAtALateWriteLeavesEveryTableAsItWas)
              n.genus = "Negundo";
          }},
         {"700", "BEFORE UPDATE OF hybridg ON gendata",
-         [](ScriptedPrompter&, test::MergeScreens& m) { m.genus = GenusNotes{"Maples", "", ""}; }, 4,
+         [](ScriptedPrompter&, test::MergeScreens& m) {
+             m.genus = GenusNotes{"Maples", "", ""};
+         },
+         4,
          [](NewPlantName& n, qint64) {
              n.ngenuscd = 20;
              n.nspeciescd = 2;
@@ -617,12 +623,16 @@ TEST_F(Rename, AFailureAtALateWriteLeavesEveryTableAsItWas)
 TEST_F(Rename, TheDeveloperTraceFollowsASaveOnlyInDeveloperMode)
 {
     RenameTrace trace;
-    ASSERT_TRUE(save(7, [](NewPlantName& n) { n.colour = "white"; }, &trace).saved);
+    ASSERT_TRUE(save(
+                    7, [](NewPlantName& n) { n.colour = "white"; }, &trace)
+                    .saved);
     EXPECT_TRUE(trace.plant.rows().isEmpty());
 
     g.s().devmode = true;
     prompter.reset();
-    ASSERT_TRUE(save(7, [](NewPlantName& n) { n.colour = "cream"; }, &trace).saved);
+    ASSERT_TRUE(save(
+                    7, [](NewPlantName& n) { n.colour = "cream"; }, &trace)
+                    .saved);
     ASSERT_GE(trace.plant.rows().size(), 2);
     EXPECT_EQ(trace.plant.rows().first().fixcode, "Before");
     EXPECT_EQ(trace.plant.rows().first().colour, "white");
