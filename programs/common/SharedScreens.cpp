@@ -1,6 +1,7 @@
 #include "common/SharedScreens.h"
 
 #include "plantdata/screens/PlantdataScreens.h"
+#include "taxonomy/screens/TaxonomyScreens.h"
 
 namespace mb {
 
@@ -11,7 +12,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"plantdata", &registerPlantdataScreens},
         {"plantadd", nullptr},
         {"profile", nullptr},
-        {"taxonomy", nullptr},
+        {"taxonomy", &registerTaxonomyScreens},
         {"culture", nullptr},
         {"notes", nullptr},
         {"gardens", nullptr},

@@ -31,10 +31,17 @@ const QStringList& screensToCome()
         "ZK100S40",
         "ZK100S41",
         // taxonomy
-        "ZK604S03",
+        "ZK100S02",
+        "ZK100S04",
+        "ZK100S05",
+        "ZK100S06",
+        "ZK100S59",
+        "ZK604S25",
+        "ZK604S26",
         // culture
         "ZK100S30",
         // notes
+        "ZK100S08",
         "ZK100S09",
         "ZK100S18",
         "ZK604S23",

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S02, a new name for the plant in hand, or its deletion. Nothing is
+// read back: the caller looks the plant up again by its number (or record)
+// and closes itself when it has gone.
+struct PlantRenameContract {
+    static constexpr const char* name = "ZK100S02";
+    struct Args {
+        qint64 plantno = 0; // 0: the session's current plant
+
+        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("plantno")).toLongLong()};
+        }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

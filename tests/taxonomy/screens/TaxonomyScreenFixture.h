@@ -1,0 +1,92 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenOpener.h"
+#include "plantdata/OpenDatabase.h"
+#include "platform/db/Database.h"
+#include "support/screen/ScreenTest.h"
+#include "taxonomy/screens/TaxonomyScreens.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace mb::test {
+
+// A caller screen that opens the taxonomy screens through a scripted opener,
+// every taxonomy screen real, the children of other subsystems stood in.
+struct TaxonomyScreenTest : SessionTest {
+    ScriptedOpener opener;
+    ScreenContext ctx{session, prompter, opener};
+    std::unique_ptr<Screen> host;
+
+    TaxonomyScreenTest()
+    {
+        plantdata::setpubvars(session);
+        plantdata::Q6openfiles(session);
+        prompter.setMessagesAllowed(false);
+        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        for (const auto& [name, factory] : taxonomy::screens())
+            opener.runReal(name, factory);
+        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK100S36"));
+        host->resize(1000, 800);
+        host->show();
+        processEvents();
+    }
+
+    const db::Database& db() const { return session.data(); }
+    qint64 add(const QString& table, const QVariantMap& values) const { return db().insert(table, values); }
+    QVariant get(const QString& sql, const QVariantList& params = {}) const
+    {
+        return db().scalar(sql, params);
+    }
+
+    // Opens `name`; `act` runs once it is up. A screen left open is a failure.
+    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
+    {
+        opener.onOpen([act, name](Screen& child) {
+            if (child.formName() != name)
+                return;
+            QTimer::singleShot(0, &child, [&child, act] {
+                act(child);
+                if (child.isVisible()) {
+                    ADD_FAILURE() << "the screen stayed open";
+                    child.reject();
+                }
+            });
+        });
+        return host->openChild(name, QStringLiteral("XXXX"), args);
+    }
+
+    static QStringList texts(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    static void clickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    static void doubleClickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace mb::test
