@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TaxonomyFixture.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 #include "taxonomy/RenamePlant.h"
 #include "taxonomy/RenameSave.h"
 

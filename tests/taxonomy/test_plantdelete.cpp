@@ -1,7 +1,7 @@
 #include "taxonomy/PlantDelete.h"
 
 #include "TaxonomyFixture.h"
-#include "platform/prompter/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 namespace mb::taxonomy {
 namespace {
