@@ -479,6 +479,12 @@ PlantCopy copyPlant(const Session& s, qint64 recno, const QString& folder, const
     return done;
 }
 
+QString shownFolder(const volumes::DriveTable& drives, const QString& stored)
+{
+    const QString local = paths::toLocal(drives, stored);
+    return local.isEmpty() ? stored : QDir::toNativeSeparators(QDir::cleanPath(local));
+}
+
 QVector<TargetEntry> targetDatabases(const Session& s, const volumes::DriveTable& drives,
                                      const QString& programFolder)
 {
@@ -497,10 +503,11 @@ QVector<TargetEntry> targetDatabases(const Session& s, const volumes::DriveTable
                                        "mupper(trim(folderpath)) = mupper(?)"),
                         {volumes::DiskSerial(drives, letter), folderpath})
                 .toInt() > 0;
-        if (!registered) {
+        // Only a program folder that holds a database of its own has one to offer.
+        if (!registered && QFileInfo::exists(QDir(prog).filePath(QString::fromLatin1(kDataFileName)))) {
             TargetEntry core;
             core.shortname = kCoreName;
-            core.location = letter + QLatin1Char(':') + folderpath;
+            core.location = shownFolder(drives, stored);
             core.core = true;
             core.localPath = prog;
             out << core;
@@ -516,7 +523,7 @@ QVector<TargetEntry> targetDatabases(const Session& s, const volumes::DriveTable
         TargetEntry e;
         e.recno = st.integer(0);
         e.dbno = st.integer(1);
-        e.location = (st.text(2).trimmed().toUpper() + QLatin1Char(':') + st.text(3)).trimmed();
+        e.location = shownFolder(drives, (QStringLiteral("C:") + st.text(3)).trimmed());
         e.shortname = st.text(4).trimmed();
         e.masterdb = st.integer(5) != 0;
         e.mainmaster = st.integer(6) != 0;

@@ -75,7 +75,7 @@ PlantCopy copyPlant(const Session& s, qint64 recno, const QString& folder, const
 
 struct TargetEntry {
     QString text;     // mark | short name | location
-    QString location; // "C:\Gardens\Second\"
+    QString location; // the folder here, "/home/anne/Gardens/Second" ("C:\Gardens\Second\" stored)
     QString shortname;
     qint64 recno = 0; // dblist record; initno on the placeholder
     qint64 dbno = 0;
@@ -85,10 +85,15 @@ struct TargetEntry {
     QString localPath; // the core database's folder here
 };
 
-// The databases registered on drive C, and the core database (the program
-// folder's own) when the program folder is not registered, sorted by
-// location; the one placeholder "Click the NEW button to begin" when none.
+// The databases registered on drive C, and the core database (a database in
+// the program folder itself) when there is one and the program folder is not
+// registered, sorted by location; the one placeholder "Click the NEW button
+// to begin" when none. Locations are the folders as they are here.
 QVector<TargetEntry> targetDatabases(const Session& s, const volumes::DriveTable& drives,
                                      const QString& programFolder);
+
+// A stored folder as the user knows it here: the local folder it stands for
+// (the stored text when no drive or share of this machine holds it).
+QString shownFolder(const volumes::DriveTable& drives, const QString& stored);
 
 } // namespace mb::commands

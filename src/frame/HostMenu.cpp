@@ -220,9 +220,11 @@ QVector<EditLine> editPopup()
     };
 }
 
-QString menuVersionText()
+QString menuVersionText(const QString& program)
 {
-    return QStringLiteral("Menu version installed= 6.18.2024-11-23");
+    return systemProgramName(program) == QLatin1String("ZK629")
+               ? QStringLiteral("Menu version installed= 6.18.2024-11-23")
+               : QStringLiteral("Menu version installed= 6.18.2024-04-02");
 }
 
 QString menuVersionTitle(const QString& vendrelcode)
@@ -232,13 +234,13 @@ QString menuVersionTitle(const QString& vendrelcode)
 }
 
 MenuChoice choice(const HostMenu& menu, const QString& popup, int barno, const QString& prompt,
-                  const QString& vendrelcode)
+                  const QString& vendrelcode, const QString& program)
 {
     MenuChoice c;
     if (popup.startsWith(QStringLiteral("POPHELP")) &&
         text::keyEquals(prompt.trimmed(), QStringLiteral("MENU VERSION"))) {
         c.kind = MenuChoice::Kind::ShowVersion;
-        c.text = menuVersionText();
+        c.text = menuVersionText(program);
         c.title = menuVersionTitle(vendrelcode);
         return c;
     }
@@ -278,6 +280,17 @@ QString foreignProgramText(const QString& progname)
         .arg(progname.trimmed(), systemPrograms().join(QStringLiteral(", ")));
 }
 
+namespace {
+
+QString reportLines(int code, const QString& supportAddress)
+{
+    return QStringLiteral("Please report problem and following error number to %1\nError No: %2")
+        .arg(supportAddress)
+        .arg(code);
+}
+
+} // namespace
+
 QString programNotFoundText(const QString& file, const QString& vendrelcode, const QString& supportAddress)
 {
     const QString code = vendrelcode.trimmed();
@@ -290,9 +303,15 @@ QString programNotFoundText(const QString& file, const QString& vendrelcode, con
                                         "to hyperlink to the Marrowby web site. On the web site,\n")) +
                QStringLiteral("navigate to Program Updates and download program: ") + file;
     }
-    return QStringLiteral("Unexpected Error. Cannot resolve in ZKPROCS Error Catcher for this VendrelCode\n\n"
-                          "Please report problem and following error number to %1\nError No: 1")
-        .arg(supportAddress);
+    return QStringLiteral(
+               "Unexpected Error. Cannot resolve in ZKPROCS Error Catcher for this VendrelCode\n\n") +
+           reportLines(1, supportAddress);
+}
+
+QString startFailedText(int code, const QString& supportAddress)
+{
+    return QStringLiteral("Unexpected Error. Cannot resolve in the ZKPROCS Error Catcher\n\n") +
+           reportLines(code, supportAddress);
 }
 
 QString programFile(const StartSettings& settings, const QString& program)
@@ -333,7 +352,8 @@ StartOutcome doProgramfromMenu(const QString& progname, const StartSettings& set
     }
     const LaunchResult r = launcher.start(file, programArguments(settings));
     if (!r.started) {
-        prompter.message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+        prompter.message(startFailedText(r.code, settings.supportAddress), QStringLiteral("Warning"),
+                         Icon::Exclamation);
         return StartOutcome::Failed;
     }
     return StartOutcome::Started;

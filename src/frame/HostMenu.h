@@ -92,10 +92,13 @@ struct MenuChoice {
     QString text;    // ShowVersion: the box's text and title
     QString title;
 };
+// `program` names the copy of the host's procedures that answers: each
+// program carries its own, with its own menu version.
 MenuChoice choice(const HostMenu& menu, const QString& popup, int barno, const QString& prompt,
-                  const QString& vendrelcode);
+                  const QString& vendrelcode, const QString& program = QStringLiteral("ZK604"));
 
-QString menuVersionText();
+// "Menu version installed= ..." as `program` (ZK604 or ZK629) carries it.
+QString menuVersionText(const QString& program);
 QString menuVersionTitle(const QString& vendrelcode);
 
 // The programs of this system, the only ones the menu starts.
@@ -108,6 +111,8 @@ QString foreignProgramText(const QString& progname);
 
 // errcatcher's box for a program file that does not exist, by edition code.
 QString programNotFoundText(const QString& file, const QString& vendrelcode, const QString& supportAddress);
+// errcatcher's box for a start that failed for any other reason, with its error number.
+QString startFailedText(int code, const QString& supportAddress);
 
 // Where programs are found and what they are given to start with.
 struct StartSettings {

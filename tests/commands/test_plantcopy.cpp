@@ -521,12 +521,19 @@ TEST_F(TargetListTest, CoreDatabaseAndDriveCRegistrations)
     reg(3, "\\", "5A5A0001", "\\\\nas\\share\\Db\\", "Share");
     reg(4, "C", kRootSerial, "\\Gardens\\Ref\\", "Reference", true, true);
     const QString blanks(10, QLatin1Char(' '));
-    // The short-name column is as wide as "Core Database"; rows sorted by location
-    // (the temporary program folder sorts after "C:\Gardens").
-    ASSERT_TRUE(progStored().at(1).isLower()) << progStored().toStdString();
-    EXPECT_EQ(texts(), (QStringList{"MainMaster | Reference     | C:\\Gardens\\Ref\\",
-                                    blanks + " | Second        | C:\\Gardens\\Second\\",
-                                    blanks + " | Core Database | C:" + progStored()}));
+    // Folders as they are here ("/" is C:), sorted; no core database while the
+    // program folder holds none.
+    EXPECT_EQ(texts(), (QStringList{"MainMaster | Reference  | /Gardens/Ref",
+                                    blanks + " | Second     | /Gardens/Second"}));
+
+    // With a database of its own, the program folder is offered; the short-name
+    // column is as wide as "Core Database" (the temporary folder sorts after /Gardens).
+    db::Database::open(QDir(f.program).filePath(QString::fromLatin1(kDataFileName)), db::Location::User,
+                       {.create = true});
+    ASSERT_GT(QDir::cleanPath(f.program), QStringLiteral("/Gardens/Second"));
+    EXPECT_EQ(texts(), (QStringList{"MainMaster | Reference     | /Gardens/Ref",
+                                    blanks + " | Second        | /Gardens/Second",
+                                    blanks + " | Core Database | " + QDir::cleanPath(f.program)}));
     const auto entries = commands::targetDatabases(f.s, drives, f.program);
     const auto core = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.core; });
     ASSERT_NE(core, entries.end());

@@ -112,6 +112,12 @@ TEST(HostMenu, ChoiceFindsTheLineByPopupAndPosition)
     }
     EXPECT_EQ(choice(*menu, "POPHELP", 2, "Menu Version", "B").title, "Tolquin Pro Menu Version");
     EXPECT_EQ(choice(*menu, "POPHELP", 2, "Menu Version", "I").title, "Marrowby Pro 6 Menu Version");
+    // Each program carries its own copy of the menu's procedures.
+    EXPECT_EQ(choice(*menu, "POPHELP", 2, "Menu Version", "I").text,
+              "Menu version installed= 6.18.2024-04-02");
+    EXPECT_EQ(choice(*menu, "POPHELP", 2, "Menu Version", "I", "ZK629").text,
+              "Menu version installed= 6.18.2024-11-23");
+    EXPECT_EQ(menuVersionText("zk604"), "Menu version installed= 6.18.2024-04-02");
 }
 
 TEST(HostMenu, BuildingWritesEachLinesPopupAndPositionBack)
@@ -208,10 +214,15 @@ TEST_F(Starting, ProgramThatCannotStartIsTold)
     launcher.result = false;
     settings.programFolder.clear();
     settings.databaseFolder.clear();
+    settings.supportAddress = "support@example.org";
+    launcher.failureCode = 13;
     EXPECT_EQ(doProgramfromMenu("ZK604", settings, launcher, prompter), StartOutcome::Failed);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_TRUE(launcher.calls[0].arguments.isEmpty());
-    EXPECT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList{"Unexpected Error. Cannot resolve in the ZKPROCS Error Catcher\n\nPlease report problem "
+                    "and following error number to support@example.org\nError No: 13"});
 }
 
 TEST(HostMenu, NotFoundTextOfAnUnknownEditionAsksForAReport)

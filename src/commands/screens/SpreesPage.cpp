@@ -6,6 +6,7 @@
 #include "commands/screens/VenuesContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/ListLines.h"
@@ -160,6 +161,7 @@ void SpreesPage::build()
 
     venue_ = box(this, "venue", true);
     totalspent_ = box(this, "totalspent", false);
+    bindToField(totalspent_, QStringLiteral("sprees"), QStringLiteral("totalspent"));
     totalspent_->setMaximumWidth(100);
     calctotal_ = box(this, "calctotal", true);
     itemcount_ = box(this, "itemcount", true);

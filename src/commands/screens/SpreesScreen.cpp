@@ -3,6 +3,7 @@
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCalendarWidget>
@@ -22,8 +23,6 @@ namespace {
 
 // A date field shows its minimum as blank: that is the empty date.
 const QDate kNoDate(100, 1, 1);
-// The widest amount totalspent (N 10 2) holds.
-constexpr double kMaxAmount = 9999999.99;
 
 QDate valueOf(const QDateEdit* field)
 {
@@ -64,8 +63,7 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const SpreesContract::Args& a
 
     total_ = new QDoubleSpinBox(this);
     total_->setObjectName(QStringLiteral("totalspent"));
-    total_->setDecimals(2);
-    total_->setRange(-kMaxAmount, kMaxAmount);
+    bindToField(total_, QStringLiteral("sprees"), QStringLiteral("totalspent"));
     total_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     total_->setValue(0);
     auto* totalLabel = new QLabel(QStringLiteral("Total Spent"), this);

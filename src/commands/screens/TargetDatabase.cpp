@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/Masters.h"
@@ -63,7 +64,7 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));
-    shortname_->setMaxLength(40);
+    bindToField(shortname_, QStringLiteral("dblist"), QStringLiteral("shortname"));
     // Nothing typed here is stored: typing only stops the choice until the entry is examined again.
     connect(shortname_, &QLineEdit::textEdited, this, [this] { useThis_->setEnabled(false); });
     driveMsg_ = label(this, QStringLiteral("Drivemsg"), QString());
@@ -152,7 +153,6 @@ void TargetDatabase::examine()
     const TargetEntry& entry = entries_[row];
     if (entry.core) {
         setWarning(driveMsg_, QStringLiteral("Drive is ready"), false);
-        // The folder with its drive letter, so the choice names one place.
         path_->setText(entry.location);
         local_ = entry.localPath;
     } else {
@@ -175,7 +175,7 @@ void TargetDatabase::examine()
             return;
         }
         setWarning(driveMsg_, QStringLiteral("Drive is ready"), false);
-        path_->setText(check.fullPath);
+        path_->setText(shownFolder(drivesGuide_.drives(), check.fullPath));
         folderMsg_->show();
         if (!check.folderExists) {
             setWarning(folderMsg_, QStringLiteral("Folder does not exist"), true);

@@ -20,11 +20,12 @@ class LinkOpener;
 namespace mb::commands {
 
 // ZK604S30: picks the database that is to receive a copy of a plant. Lists
-// the known databases of drive C and the core database (the program folder's
-// own) when that is not registered; examines the entry in hand (its disk
-// found by volume serial, the folder tested, the letter noted in dblist) and
-// hands the folder back as "copypath" (stored form, shown in the path box)
-// and "localpath" (the folder here). Closed without a choice: no results.
+// the known databases of drive C, and the core database (one in the program
+// folder itself) when there is one and it is not registered, each shown as
+// the folder it is here; examines the entry in hand (its disk found by volume
+// serial, the folder tested, the letter noted in dblist) and hands the folder
+// back as "copypath" (as the path box shows it) and "localpath" (the folder
+// here). Closed without a choice: no results.
 class TargetDatabase : public Screen {
     Q_OBJECT
 public:

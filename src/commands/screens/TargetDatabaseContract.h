@@ -10,7 +10,7 @@ struct TargetDatabaseContract {
     static constexpr const char* name = "ZK604S30";
     using Args = NoArgs;
     struct Result : ScreenOutcome {
-        QString copypath = {};  // the folder in its stored form, trimmed
+        QString copypath = {};  // the folder as the screen showed it, trimmed
         QString localpath = {}; // the same folder here
 
         QVariantMap toMap() const

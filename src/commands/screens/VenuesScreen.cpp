@@ -2,6 +2,7 @@
 
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
+#include "frame/screens/FieldBinding.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ VenuesScreen::VenuesScreen(ScreenContext& context, const VenuesContract::Args& a
     auto* venueCaption = venueLabel(this);
     venue_ = new QLineEdit(this);
     venue_->setObjectName(QStringLiteral("venue"));
-    venue_->setMaxLength(60);
+    bindToField(venue_, QStringLiteral("sprevens"), QStringLiteral("venue"));
     venueCaption->setBuddy(venue_);
     modemsg_ = readOnlyBox(this, QStringLiteral("modemsg"));
 

@@ -3,6 +3,7 @@
 #include "frame/PhotoDate.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -31,7 +32,7 @@ PhotoDateScreen::PhotoDateScreen(ScreenContext& context, QWidget* parent) : Scre
     label->setObjectName(QStringLiteral("lblDtTakenTxt"));
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("txtDtTakenTxt"));
-    text_->setMaxLength(50);
+    bindToField(text_, QStringLiteral("userpref"), QStringLiteral("dttakentxt"));
 
     save_ = pushButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save Changes"));
     connect(save_, &QPushButton::clicked, this, &PhotoDateScreen::save);

@@ -46,6 +46,9 @@ int PopupShortcutMenu::showMenu(const QStringList& prompts)
             menu.addSeparator();
             continue;
         }
+        // An empty prompt holds its place in the numbering and shows no line.
+        if (prompts.at(i).trimmed().isEmpty())
+            continue;
         QAction* a = menu.addAction(menuCaption(prompts.at(i)));
         a->setData(i + 1);
     }

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -60,6 +61,7 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     text_->setObjectName(QStringLiteral("tutortext"));
     text_->setTabChangesFocus(true);
     formcd_ = box(this, QStringLiteral("formcd"), !developer_);
+    bindToField(formcd_, QStringLiteral("tutorial"), QStringLiteral("formcd"));
     nextFormcd_ = box(this, QStringLiteral("NXTformcd"), true);
     dun_ = new QListWidget(this);
     dun_->setObjectName(QStringLiteral("DUNindx"));

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/screens/MasterOption.h"
@@ -97,7 +98,7 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));
-    shortname_->setMaxLength(40);
+    bindToField(shortname_, QStringLiteral("dblist"), QStringLiteral("shortname"));
     connect(shortname_, &QLineEdit::textEdited, this, [this] { edited(); });
     master_ = new QCheckBox(QStringLiteral("This is a MASTER database"), this);
     master_->setObjectName(QStringLiteral("chkmaster"));

@@ -10,6 +10,7 @@ struct LaunchResult {
     bool started = false;
     qint64 pid = 0;
     QString error; // for the user, when not started
+    int code = 0;  // the system's error number of a failed start (errno), 0 when none is known
 };
 
 // Starts another program from a program file and an argument list, never
@@ -41,12 +42,15 @@ public:
         calls.append({program, arguments, workingFolder});
         LaunchResult r;
         r.started = result;
-        if (!result)
+        if (!result) {
             r.error = QStringLiteral("Program %1 could not be started").arg(program);
+            r.code = failureCode;
+        }
         return r;
     }
     QVector<Call> calls;
-    bool result = true; // what starting answers
+    bool result = true;  // what starting answers
+    int failureCode = 8; // the error number of a refused start (ENOEXEC)
 };
 
 } // namespace mb

@@ -1,6 +1,7 @@
 #include "commands/screens/CommandsFixture.h"
 #include "commands/screens/CopyPlant.h"
 #include "commands/screens/TargetDatabase.h"
+#include "frame/screens/FieldBinding.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,12 @@ QString onC(const QString& local)
 {
     return QStringLiteral("C:") + QString(local).replace(QLatin1Char('/'), QLatin1Char('\\')) +
            QLatin1Char('\\');
+}
+
+// A local folder as the screens show it.
+QString here(const QString& local)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(local));
 }
 
 // The garden of the window's fixture, a second database folder to copy into,
@@ -123,6 +130,9 @@ TEST_F(CopyPlantTest, TargetScreenListsDriveCDatabasesAndTheCoreDatabase)
     reg(3, "C", kRootSerial, onC(ref), "Reference", true);
     reg(4, "C", kRootSerial, onC(tmp.file("gone")), "Gone");
     reg(5, "C", QStringLiteral("DEAD0000"), onC(second), "Other disk");
+    // The program folder holds a database of its own.
+    db::Database::open(QDir(programFolder).filePath(QString::fromLatin1(kDataFileName)), db::Location::User,
+                       {.create = true});
     auto s = openTarget();
     const Face f{s.get()};
     EXPECT_EQ(s->windowTitle(), "ZK604S30 - Copying a plant to another database");
@@ -131,14 +141,14 @@ TEST_F(CopyPlantTest, TargetScreenListsDriveCDatabasesAndTheCoreDatabase)
     const QStringList lines = f.lines();
     EXPECT_EQ(lines.size(), 5);
     EXPECT_EQ(lines.filter("Card").size(), 0);
-    EXPECT_TRUE(lines.contains(QString(10, ' ') + " | Core Database | " + onC(programFolder)))
+    EXPECT_TRUE(lines.contains(QString(10, ' ') + " | Core Database | " + here(programFolder)))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("**Master** | Reference     | " + onC(ref)));
+    EXPECT_TRUE(lines.contains("**Master** | Reference     | " + here(ref)));
 
     f.clickLine("| Second ");
     EXPECT_EQ(f.text("Drivemsg"), "Drive is ready");
     EXPECT_EQ(f.text("foldermsg"), "Folder Exists");
-    EXPECT_EQ(f.text("copypath"), onC(second));
+    EXPECT_EQ(f.text("copypath"), here(second));
     EXPECT_EQ(f.text("shortname"), "Second");
     EXPECT_TRUE(f.canCopy());
     EXPECT_EQ(system().scalar("SELECT cdrvletter FROM dblist WHERE dbno = 1").toString(), "C");
@@ -162,13 +172,27 @@ TEST_F(CopyPlantTest, TargetScreenListsDriveCDatabasesAndTheCoreDatabase)
     EXPECT_EQ(system().scalar("SELECT cdrvletter FROM dblist WHERE dbno = 5").toString(), "");
 
     f.clickLine("| Core Database ");
-    EXPECT_EQ(f.text("copypath"), onC(programFolder));
+    EXPECT_EQ(f.text("copypath"), here(programFolder));
     EXPECT_FALSE(widget(s.get(), "shortname")->isEnabled());
     ASSERT_TRUE(f.canCopy());
     click(s.get(), "cmdUseThis");
     EXPECT_EQ(s->result(), QDialog::Accepted);
-    EXPECT_EQ(s->results().value("copypath").toString(), onC(programFolder));
+    EXPECT_EQ(s->results().value("copypath").toString(), here(programFolder));
     EXPECT_EQ(QDir::cleanPath(s->results().value("localpath").toString()), QDir::cleanPath(programFolder));
+}
+
+// The program folder holds the program's own tables, not a database: it is
+// not offered, as a copy into it could only fail.
+TEST_F(CopyPlantTest, TargetScreenOffersNoCoreDatabaseWithoutOne)
+{
+    reg(1, "C", kRootSerial, onC(second), "Second");
+    auto s = openTarget();
+    const Face f{s.get()};
+    EXPECT_EQ(f.lines(), QStringList{QString(10, ' ') + " | Second     | " + here(second)});
+    EXPECT_EQ(f.text("copypath"), here(second));
+    EXPECT_TRUE(f.canCopy());
+    EXPECT_EQ(boundField(widget(s.get(), "shortname")), "dblist.shortname");
+    click(s.get(), "cmdClose");
 }
 
 TEST_F(CopyPlantTest, TargetScreenCloseAndNewChooseNothing)
@@ -217,14 +241,14 @@ TEST_F(CopyPlantTest, CopiesThroughTheTargetScreenThenToTheSameFolderAgain)
     });
     menu.choose(3);
     prompter.expectMessage("Plant has been added to the chosen database\n\nChose database details: \n" +
-                           onC(second));
+                           here(second));
     commands::mucopyplant(w);
 
     ASSERT_EQ(menu.shown().size(), 1);
     EXPECT_EQ(menu.shown()[0], (QStringList{"Plant name: Acer palmatum 'Bloodgood'", kMenuSeparator,
                                             "Select a database to receive a copy of this plant", "", "",
                                             kMenuSeparator, "Cancel", ""}));
-    EXPECT_EQ(w.lastCopyDBname, onC(second));
+    EXPECT_EQ(w.lastCopyDBname, here(second));
     EXPECT_EQ(secondPlants(), 1);
     EXPECT_EQ(secondDb()->scalar("SELECT cultivar || '/' || \"group\" FROM plants").toString(),
               "Bloodgood/SHR");
@@ -234,7 +258,7 @@ TEST_F(CopyPlantTest, CopiesThroughTheTargetScreenThenToTheSameFolderAgain)
     prompter.expectMessage("Plant has been added to the chosen database");
     commands::mucopyplant(w);
     EXPECT_EQ(menu.shown()[1][3], kMenuSeparator);
-    EXPECT_EQ(menu.shown()[1][4], "Copy this plant to this database: " + onC(second));
+    EXPECT_EQ(menu.shown()[1][4], "Copy this plant to this database: " + here(second));
     EXPECT_EQ(opener.openedNames().count(commands::TargetDatabase::kName), 1);
     EXPECT_EQ(secondPlants(), 2);
 }

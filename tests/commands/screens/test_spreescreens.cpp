@@ -2,6 +2,7 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/VenuesScreen.h"
 #include "frame/Session.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenOpener.h"
 #include "platform/db/Database.h"
 #include "support/screen/ScreenTest.h"
@@ -549,4 +550,23 @@ TEST_F(SpreeScreenTest, ExistingSpecimensWithNoRowChosen)
     EXPECT_EQ(prompter.last()->text, "Invalid selection");
     EXPECT_EQ(prompter.last()->title, "Warning");
     EXPECT_EQ(prompter.last()->icon, Icon::Question);
+}
+
+// ---------------------------------------------------------------- entry widths
+
+TEST_F(SpreeScreenTest, EntryBoxesStopAtTheirFieldsWidths)
+{
+    venue(3, "Garden Centre");
+    open(VenuesScreen::kName, {{"adding", true}}, [](Screen& s) {
+        typeText(&s, "venue", QString(70, 'v'));
+        EXPECT_EQ(text(s, "venue").size(), 60);
+        EXPECT_EQ(boundField(widget(&s, "venue")), "sprevens.venue");
+        s.reject();
+    });
+    open(SpreesScreen::kName, {{"adding", true}, {"spreeVno", 3}}, [](Screen& s) {
+        auto* total = widget<QDoubleSpinBox>(&s, "totalspent");
+        EXPECT_EQ(boundField(total), "sprees.totalspent");
+        EXPECT_DOUBLE_EQ(total->maximum(), 9999999.99);
+        s.reject();
+    });
 }

@@ -75,6 +75,31 @@ TEST_F(ShortcutMenuTest, RealMenuGivesTheLineChosenCountingSeparators)
     }
 }
 
+TEST_F(ShortcutMenuTest, RealMenuShowsNoLineForAnEmptyPromptAndKeepsItsNumber)
+{
+    QWidget host;
+    host.show();
+    PopupShortcutMenu menu(&host);
+    const QStringList prompts{
+        "Plant name: Acer", kMenuSeparator, "Select a database", "", "", kMenuSeparator, "Cancel", ""};
+    auto lines = std::make_shared<QStringList>();
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, lines] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (const QAction* a : popup->actions())
+            *lines << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QTest::keyClick(popup, Qt::Key_Up);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    timer->start(5);
+    EXPECT_EQ(menu.showMenu(prompts), 7); // the last line shown is Cancel
+    EXPECT_EQ(*lines, (QStringList{"Plant name: Acer", "-", "Select a database", "-", "Cancel"}));
+}
+
 TEST_F(ShortcutMenuTest, RealMenuClosedByAClickOutsideChoosesNothing)
 {
     QWidget host;

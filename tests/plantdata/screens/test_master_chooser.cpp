@@ -405,3 +405,15 @@ TEST_F(ChooserTest, TheOptionDialogClosesOnlyByAnOption)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.results().value("optPicked").toInt(), 2);
 }
+
+TEST_F(ChooserTest, ShortNameStopsAtItsFieldsWidth)
+{
+    disk();
+    reg("\\Masters\\RHS\\", "RHS", true, true);
+    auto s = open();
+    clickRow(s.get(), 0);
+    widget<QLineEdit>(s.get(), "shortname")->clear();
+    typeText(s.get(), "shortname", QString(50, 'n'));
+    EXPECT_EQ(text(s.get(), "shortname"), QString(40, 'n'));
+    click(s.get(), "cmdClear");
+}

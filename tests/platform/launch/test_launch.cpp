@@ -1,5 +1,7 @@
 #include "platform/launch/Launcher.h"
+
 #include "support/TempFolder.h"
+#include <cerrno>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -49,15 +51,16 @@ TEST(Launch, RefusesWhatCannotBeStarted)
         QString program;
         QString folder;
         const char* error;
+        int code; // the error number the menu host reports
     };
     const Case cases[] = {
-        {{}, {}, "No program"},
-        {QStringLiteral("no-such-program-zk629"), {}, "not found"},
-        {tmp.file("missing/ZK605"), {}, "not found"},
-        {notExecutable, {}, "cannot be run"},
-        {QStringLiteral("true"), tmp.file("gone"), "does not exist"},
+        {{}, {}, "No program", EINVAL},
+        {QStringLiteral("no-such-program-zk629"), {}, "not found", ENOENT},
+        {tmp.file("missing/ZK605"), {}, "not found", ENOENT},
+        {notExecutable, {}, "cannot be run", EACCES},
+        {QStringLiteral("true"), tmp.file("gone"), "does not exist", ENOENT},
         // A command line is a program name, not something to split.
-        {QStringLiteral("true && touch x"), {}, "not found"},
+        {QStringLiteral("true && touch x"), {}, "not found", ENOENT},
     };
     ProcessLauncher launcher;
     for (const Case& c : cases) {
@@ -65,5 +68,6 @@ TEST(Launch, RefusesWhatCannotBeStarted)
         const mb::LaunchResult r = launcher.start(c.program, {}, c.folder);
         EXPECT_FALSE(r.started);
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
+        EXPECT_EQ(r.code, c.code);
     }
 }
