@@ -1,7 +1,8 @@
 #include "plantdata/PlantLists.h"
 
+#include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
+#include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
 
@@ -14,12 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -556,72 +555,6 @@ struct PlantOrderFill {
 
 namespace {
 
-// A failed step of a statement read straight through SQLite, with the table
-// layer's codes.
-[[noreturn]] void failed(const db::Database& db, int rc, const QString& sql)
-{
-    const int primary = rc & 0xFF;
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(db.handle()));
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw db::DbError(db::code::Busy, QStringLiteral("The database is in use by another program: ") + msg,
-                          {}, sql);
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        throw db::DbError(db::code::NotATable, QStringLiteral("The database file is damaged: ") + msg, {},
-                          sql);
-    throw db::DbError(db::code::Sql, msg, {}, sql);
-}
-
-// A read-only query whose texts are read as SQLite holds them: the long lists
-// copy their UTF-8 bytes once and make no string of a field they do not show.
-class RawQuery {
-public:
-    RawQuery(const db::Database& db, const QString& sql) : db_(db), sql_(sql)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        if (const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, nullptr);
-            rc != SQLITE_OK)
-            failed(db_, rc, sql_);
-    }
-    ~RawQuery() { sqlite3_finalize(st_); }
-    RawQuery(const RawQuery&) = delete;
-    RawQuery& operator=(const RawQuery&) = delete;
-
-    void bindAll(const QVariantList& params)
-    {
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant& v = params.at(i);
-            int rc = SQLITE_OK;
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray t = v.toString().toUtf8();
-                rc = sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            } else {
-                rc = sqlite3_bind_int64(st_, i + 1, v.toLongLong());
-            }
-            if (rc != SQLITE_OK)
-                failed(db_, rc, sql_);
-        }
-    }
-
-    bool next()
-    {
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        sqlite3_reset(st_);
-        failed(db_, rc, sql_);
-    }
-
-    sqlite3_stmt* handle() const { return st_; }
-    qint64 integer(int col) const { return sqlite3_column_int64(st_, col); }
-
-private:
-    const db::Database& db_;
-    QString sql_;
-    sqlite3_stmt* st_ = nullptr;
-};
-
 // Flags of codes (plant or photo numbers): an array over the usual range of
 // the codes, a hash for any outside it.
 class CodeFlags {
@@ -658,9 +591,9 @@ CodeFlags photoKindsOfAll(const db::Database& db)
     CodeFlags kindOfPic(db.scalar(QStringLiteral("SELECT max(picno) FROM picheads")).toLongLong());
     bool any = false;
     {
-        RawQuery heads(db,
-                       QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
-                                      "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
+        db::RawQuery heads(
+            db, QStringLiteral("SELECT picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END FROM picheads "
+                               "WHERE deleted = 0 AND oleflag IN ('L', 'W')"));
         while (heads.next()) {
             kindOfPic.add(heads.integer(0), int(heads.integer(1)));
             any = true;
@@ -669,7 +602,7 @@ CodeFlags photoKindsOfAll(const db::Database& db)
     if (!any)
         return CodeFlags();
     CodeFlags kindsOf(db.scalar(QStringLiteral("SELECT max(plantno) FROM plants")).toLongLong());
-    RawQuery links(db, QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
+    db::RawQuery links(db, QStringLiteral("SELECT plantno, picno FROM plantpic WHERE deleted = 0"));
     while (links.next())
         if (const int kind = kindOfPic.of(links.integer(1)))
             kindsOf.add(links.integer(0), kind);
@@ -707,21 +640,17 @@ struct RawPlant {
     qint64 speciescd = 0;
     qint64 divcd = 0;
     qint64 recno = 0;
-    quint32 off[kTextColumns + 1] = {}; // text i is bytes [off[i], off[i + 1])
-    quint16 nulls = 0;                  // bit i: text i is NULL
-    quint8 flags = 0;                   // bit i: agm, pbr, doublefl, variegated, male, female, fruit
-    quint8 kinds = 0;                   // photo kinds
-    quint8 part = 0;                    // the part of the list it was read in
+    db::RawTexts<kTextColumns> texts;
+    quint8 flags = 0; // bit i: agm, pbr, doublefl, variegated, male, female, fruit
+    quint8 kinds = 0; // photo kinds
+    quint8 part = 0;  // the part of the list it was read in
 };
 
 struct RawPlants {
     std::vector<RawPlant> plants;
-    std::vector<char> bytes;
+    db::RawBytes bytes;
 
-    QByteArrayView text(const RawPlant& r, int c) const
-    {
-        return QByteArrayView(bytes.data() + r.off[c], qsizetype(r.off[c + 1] - r.off[c]));
-    }
+    QByteArrayView text(const RawPlant& r, int c) const { return bytes.text(r.texts, c); }
 };
 
 bool isAscii(QByteArrayView b)
@@ -759,36 +688,6 @@ void setParts(PlantNameParts& p, const RawPlants& raw, const RawPlant& r)
     bool* const flags[kFlags] = {&p.agm, &p.pbr, &p.doublefl, &p.variegated, &p.male, &p.female, &p.fruit};
     for (int f = 0; f < kFlags; ++f)
         *flags[f] = (r.flags >> f) & 1;
-}
-
-// Runs fn(chunk, begin, end) over [0, n) in contiguous chunks on up to eight
-// threads; a short list runs whole on the calling thread. Each chunk writes
-// only its own rows, so the result does not hang on the number of threads.
-template <typename Fn>
-int forChunks(size_t n, size_t minChunk, Fn&& fn)
-{
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, std::min(8u, cores));
-    const size_t per = (n + chunks - 1) / chunks;
-    std::vector<std::exception_ptr> errors(chunks);
-    auto run = [&](size_t c) {
-        try {
-            fn(int(c), std::min(n, c * per), std::min(n, (c + 1) * per));
-        } catch (...) {
-            errors[c] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(chunks - 1);
-    for (size_t c = 1; c < chunks; ++c)
-        threads.emplace_back(run, c);
-    run(0);
-    for (std::thread& t : threads)
-        t.join();
-    for (const std::exception_ptr& e : errors)
-        if (e)
-            std::rethrow_exception(e);
-    return int(chunks);
 }
 
 // The same colours come again and again: each is made once per chunk and shared.
@@ -863,7 +762,7 @@ Tie tieOf(const RawPlants& raw, const RawPlant& r, int at, PlantTies ties, bool 
     const int columns = commonNamePart ? 1 : 4;
     for (int i = 0; i < columns; ++i) {
         const int c = commonNamePart ? int(tComname) : kTagColumns[i];
-        if (r.nulls & (1 << c))
+        if (r.texts.isNull(c))
             t.nulls |= quint8(1 << i);
         else
             t.tag[size_t(i)] = tagBytes(raw.text(r, c));
@@ -967,9 +866,9 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     PlantNameParts scratch;
     for (int partNo = 0; partNo < parts.size(); ++partNo) {
         const Part& part = parts.at(partNo);
-        RawQuery st(db, QStringLiteral("SELECT ") % QLatin1String(kRawColumns) % photos %
-                            QLatin1String(" FROM plants p") % photoJoins %
-                            QLatin1String(" WHERE p.deleted = 0") % part.where % part.order);
+        db::RawQuery st(db, QStringLiteral("SELECT ") % QLatin1String(kRawColumns) % photos %
+                                QLatin1String(" FROM plants p") % photoJoins %
+                                QLatin1String(" WHERE p.deleted = 0") % part.where % part.order);
         st.bindAll(part.params);
         sqlite3_stmt* const h = st.handle();
         const size_t partStart = raw.plants.size();
@@ -986,16 +885,7 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
             r.divcd = sqlite3_column_int64(h, 3);
             r.recno = recno;
             r.part = quint8(partNo);
-            for (int c = 0; c < kTextColumns; ++c) {
-                r.off[c] = quint32(raw.bytes.size());
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, kFirstText + c));
-                if (!t) {
-                    r.nulls |= quint16(1 << c);
-                    continue;
-                }
-                raw.bytes.insert(raw.bytes.end(), t, t + sqlite3_column_bytes(h, kFirstText + c));
-            }
-            r.off[kTextColumns] = quint32(raw.bytes.size());
+            raw.bytes.append(st, kFirstText, r.texts);
             for (int f = 0; f < kFlags; ++f)
                 if (sqlite3_column_int64(h, kFirstFlag + f) != 0)
                     r.flags |= quint8(1 << f);
@@ -1004,12 +894,12 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
                                            : 0);
             if (allPlants && build.accept) {
                 // The whole list knows every look-up already: asked as read, while the bytes are warm.
-                const size_t start = r.off[0];
+                const size_t start = r.texts.off[0];
                 setParts(scratch, raw, r);
                 if (build.acceptWithLookups)
                     lookups.fill(scratch);
                 if (!build.accept(scratch, r.kinds)) {
-                    raw.bytes.resize(start);
+                    raw.bytes.truncate(start);
                     continue;
                 }
             }
@@ -1052,7 +942,7 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     std::vector<PlantOrderRow> made(n);
     std::vector<DisporderKeys> chunkKeys(8);
     // A letter's few thousand plants pay for several threads too.
-    const int chunks = forChunks(n, allPlants ? 2048 : 512, [&](int chunk, size_t begin, size_t end) {
+    const int chunks = db::forChunks(n, allPlants ? 2048 : 512, [&](int chunk, size_t begin, size_t end) {
         PlantNameParts p;
         ColourTexts colours;
         DisporderKeys& keys = chunkKeys[size_t(chunk)];
@@ -1139,7 +1029,7 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     PlantOrder plorder = mkPLORDERC();
     QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
     rows.resize(qsizetype(n));
-    forChunks(n, allPlants ? 8192 : 1024, [&](int, size_t begin, size_t end) {
+    db::forChunks(n, allPlants ? 8192 : 1024, [&](int, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
             rows[qsizetype(i)] = std::move(made[size_t(sorted[i].e.at)]);
     });

@@ -122,6 +122,7 @@ public:
 private:
     friend class Statement;
     friend class Transaction;
+    friend class RawQuery;
     Database() = default;
     void syncSchema();
     void makeTemporaryStandIns();

@@ -1,0 +1,69 @@
+#include "platform/db/Chunks.h"
+
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace mb::db {
+
+namespace {
+
+class Chunk : public QRunnable {
+public:
+    Chunk(const std::function<void(int, size_t, size_t)>& fn, int index, size_t begin, size_t end,
+          QSemaphore& done)
+        : fn_(fn), index_(index), begin_(begin), end_(end), done_(done)
+    {
+        setAutoDelete(false);
+    }
+    void run() override
+    {
+        try {
+            fn_(index_, begin_, end_);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done_.release();
+    }
+    std::exception_ptr error;
+
+private:
+    const std::function<void(int, size_t, size_t)>& fn_;
+    int index_;
+    size_t begin_, end_;
+    QSemaphore& done_;
+};
+
+} // namespace
+
+int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, size_t)>& fn)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const size_t most = std::clamp<size_t>(size_t(pool->maxThreadCount()), 1, 8);
+    const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, most);
+    const size_t per = (n + chunks - 1) / chunks;
+    QSemaphore done;
+    std::vector<std::unique_ptr<Chunk>> tasks;
+    tasks.reserve(chunks);
+    for (size_t c = 0; c < chunks; ++c)
+        tasks.push_back(
+            std::make_unique<Chunk>(fn, int(c), std::min(n, c * per), std::min(n, (c + 1) * per), done));
+    for (size_t c = 1; c < chunks; ++c)
+        pool->start(tasks[c].get());
+    tasks[0]->run();
+    for (size_t c = 1; c < chunks; ++c)
+        if (pool->tryTake(tasks[c].get()))
+            tasks[c]->run();
+    done.acquire(int(chunks));
+    for (const auto& t : tasks)
+        if (t->error)
+            std::rethrow_exception(t->error);
+    return int(chunks);
+}
+
+} // namespace mb::db

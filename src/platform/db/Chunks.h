@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace mb::db {
+
+// Runs fn(chunk, begin, end) over [0, n) in contiguous chunks of at least
+// `minChunk` items, at most eight, on Qt's thread pool and the calling
+// thread; a short list runs whole on the calling thread. Each chunk writes
+// only its own rows, so the result does not hang on the number of threads.
+// A chunk the pool has not started when the caller is free runs on the
+// caller, so a caller that is itself a pool thread never waits on a full
+// pool. The first exception of a chunk is thrown again here once every
+// chunk has ended. Gives the number of chunks.
+int forChunks(size_t n, size_t minChunk, const std::function<void(int chunk, size_t begin, size_t end)>& fn);
+
+} // namespace mb::db
