@@ -348,7 +348,7 @@ void muprintlabels(MainWindow& window)
                                   Icon::Exclamation);
         return;
     }
-    window.openChild<LabelSheetsContract>(kXXXX, {labelPlants(window)});
+    window.openModeless<LabelSheetsContract>(kXXXX, {labelPlants(window)});
 }
 
 void muprint(MainWindow& window, const QString& screen)
@@ -356,9 +356,9 @@ void muprint(MainWindow& window, const QString& screen)
     if (!setpointer(window))
         return;
     if (screen == QLatin1String(KnowledgeReportContract::name))
-        window.openChild<KnowledgeReportContract>(kXXXX, {MainWindow::kName});
+        window.openModeless<KnowledgeReportContract>(kXXXX, {MainWindow::kName});
     else
-        window.openChild<ProfilePrintContract>(kXXXX);
+        window.openModeless<ProfilePrintContract>(kXXXX);
 }
 
 void mutasksevents(MainWindow& window)

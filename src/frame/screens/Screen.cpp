@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace mb {
 
 namespace {
@@ -188,6 +190,51 @@ ChildResult Screen::openPlainChild(const QString& name, const QVariantMap& args)
     return opener().open(name, args, *this);
 }
 
+Screen* Screen::openModeless(const QString& name, const QString& offdoingCode, const QVariantMap& args,
+                             std::function<void(const ChildResult&)> closed)
+{
+    setShade(true);
+    offdoing_ = offdoingCode;
+    QPointer<Screen> self(this);
+    Screen* child = opener().openModeless(name, args, *this, [self, closed](const ChildResult& r) {
+        // Heard from the event loop: the release that closed the child has
+        // finished before the caller acts.
+        if (self)
+            QTimer::singleShot(0, self.data(), [self, r, closed] {
+                if (self)
+                    self->modelessClosed(r, closed);
+            });
+    });
+    if (child)
+        modeless_.append(child);
+    return child;
+}
+
+QVector<Screen*> Screen::modelessChildren() const
+{
+    QVector<Screen*> out;
+    for (const QPointer<Screen>& c : modeless_)
+        if (c && c->isVisible())
+            out << c.data();
+    return out;
+}
+
+void Screen::modelessClosed(ChildResult result, const std::function<void(const ChildResult&)>& closed)
+{
+    modeless_.removeIf([](const QPointer<Screen>& c) { return !c || !c->isVisible(); });
+    // A caller that has closed meanwhile hears nothing.
+    if (left_ || !isVisible())
+        return;
+    Session& s = session();
+    result.quitting = s.getoutprog || (s.goscreen1 && !mainWindow_);
+    if (closed)
+        closed(result);
+    if (result.quitting)
+        close();
+    else if (mainWindow_)
+        s.goscreen1 = false;
+}
+
 void Screen::gotFocus()
 {
     if (!inFormList_ || left_ || inFocus_ || childDepth_ > 0 || context_.memory.unwinding || !isVisible())
@@ -270,6 +317,10 @@ void Screen::leave()
         return;
     left_ = true;
     regainPending_ = false;
+    // Its modeless children go with it.
+    for (const QPointer<Screen>& c : std::exchange(modeless_, {}))
+        if (c)
+            c->close();
     Session& s = session();
     if (auto* box = findChild<QAbstractButton*>(QStringLiteral("chkBalloons")); box && box->isCheckable())
         s.pShowBalloons = box->isChecked();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -118,6 +119,29 @@ public:
     }
     ChildResult openPlainChild(const QString& name, const QVariantMap& args = {});
 
+    // Opens a child modeless: shade up, offdoing = code, the child shown, and
+    // the call returns at once. The child registers in pfrms as it shows, so
+    // this screen's next focus releases it (undoformlist); closing this
+    // screen closes it too. When the child closes while this screen stands,
+    // `closed` hears its result from the event loop, and then the quit chain
+    // runs: getoutprog, or goscreen1 unless this is a main window, closes this
+    // screen as well (`quitting` in the result). Gives the child; null when
+    // there is no such screen.
+    Screen* openModeless(const QString& name, const QString& offdoingCode, const QVariantMap& args = {},
+                         std::function<void(const ChildResult&)> closed = {});
+    template <ScreenContract C>
+    Screen* openModeless(const QString& offdoingCode, const typename C::Args& args = {},
+                         std::function<void(const typename C::Result&)> closed = {})
+    {
+        handOver<C>(args, session());
+        std::function<void(const ChildResult&)> raw;
+        if (closed)
+            raw = [this, closed](const ChildResult& r) { closed(resultOf<C>(r, session())); };
+        return openModeless(screenName<C>(), offdoingCode, args.toMap(), std::move(raw));
+    }
+    // The modeless children that are open now.
+    QVector<Screen*> modelessChildren() const;
+
     // The focus step of the protocol; runs on window activation and after a
     // child closes. Public so a host or a test can run it deliberately.
     void gotFocus();
@@ -165,12 +189,14 @@ protected:
 private:
     void leave();
     void placeFlag();
+    void modelessClosed(ChildResult result, const std::function<void(const ChildResult&)>& closed);
 
     ScreenContext& context_;
     QString formName_;
     QString offdoing_;
     QVariantMap results_;
     QVariantMap arguments_;
+    QVector<QPointer<Screen>> modeless_;
     WindowShade* shade_ = nullptr;
     QLabel* flag_ = nullptr;
     bool formlogged_ = false;

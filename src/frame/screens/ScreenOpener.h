@@ -20,6 +20,12 @@ public:
     virtual ~ScreenOpener();
     // Opens `name` modally over `caller` with `args` and waits until it closes.
     virtual ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) = 0;
+    // Opens `name` modeless over `caller` and returns at once; `closed` runs
+    // when it closes, unless the caller has gone first. Gives the child, null
+    // when none was made (then `closed` hears a cancel). Use
+    // Screen::openModeless, which adds the protocol around it.
+    virtual Screen* openModeless(const QString& name, const QVariantMap& args, Screen& caller,
+                                 std::function<void(const ChildResult&)> closed) = 0;
 };
 
 // The program's opener: a registry of factories by screen name. A name
@@ -34,6 +40,8 @@ public:
     std::unique_ptr<Screen> create(const QString& name, ScreenContext& context, const QVariantMap& args = {},
                                    QWidget* parent = nullptr) const;
     ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) override;
+    Screen* openModeless(const QString& name, const QVariantMap& args, Screen& caller,
+                         std::function<void(const ChildResult&)> closed) override;
 
 private:
     QHash<QString, ScreenFactory> factories_;
@@ -41,6 +49,11 @@ private:
 
 // Runs a child that has been made: exec() and collect its results.
 ChildResult runChild(Screen& child);
+// Shows a child that has been made modeless. The child belongs to its
+// parent, the caller; it deletes itself once closed, after `closed` has had
+// its result.
+Screen* showModeless(std::unique_ptr<Screen> child, Screen& caller,
+                     std::function<void(const ChildResult&)> closed);
 
 // Opener for tests: a name either stands in a scripted result or runs a real
 // screen from a factory; every call is recorded. A name with neither is
@@ -52,6 +65,7 @@ public:
         QString name;
         QVariantMap args;
         QString caller;
+        bool modeless = false;
     };
     using StandIn = std::function<ChildResult(const QVariantMap& args, Screen& caller)>;
 
@@ -68,8 +82,17 @@ public:
     const QVector<Call>& calls() const { return calls_; }
     QStringList openedNames() const;
     ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) override;
+    // A stand-in's result is heard from the event loop, as a real child's
+    // would be once it closed; a real child runs modeless.
+    Screen* openModeless(const QString& name, const QVariantMap& args, Screen& caller,
+                         std::function<void(const ChildResult&)> closed) override;
 
 private:
+    // A real child of `name`, its hook run; null when `name` has no factory.
+    std::unique_ptr<Screen> makeReal(const QString& name, const QVariantMap& args, Screen& caller);
+    // The scripted answer of a name that is neither stood in nor real.
+    ChildResult unexpected(const QString& name, const Screen& caller);
+
     QHash<QString, StandIn> standIns_;
     QHash<QString, ScreenFactory> factories_;
     std::function<void(Screen&)> hook_;

@@ -8,7 +8,8 @@
 namespace mb {
 
 // ZK100S51, sheets of labels: one label row for every plant line of the
-// caller's Plants list. Nothing is read back.
+// caller's Plants list, copied when it opens; modeless (openModeless).
+// Nothing is read back.
 struct LabelSheetsContract {
     static constexpr const char* name = "ZK100S51";
     struct Label {

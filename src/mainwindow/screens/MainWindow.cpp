@@ -348,7 +348,7 @@ void MainWindow::wireButtons(QWidget* box)
                                Icon::Exclamation);
             return;
         }
-        openChild<ProfilePrintContract>(QStringLiteral("XXXX"));
+        openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
     });
     on("cmdSEND", [this] {
         const ListPick line = selectedLine(PgP);
@@ -975,11 +975,11 @@ void MainWindow::printMenu()
     switch (line) {
     case 1:
         if (!runCommand(QStringLiteral("muprint ZK100S18")))
-            openChild<KnowledgeReportContract>(QStringLiteral("XXXX"));
+            openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {kName});
         break;
     case 3:
         if (!runCommand(QStringLiteral("muprint ZK100S41")))
-            openChild<ProfilePrintContract>(QStringLiteral("XXXX"));
+            openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
         break;
     case 5:
         if (!runCommand(QStringLiteral("mubrother")))

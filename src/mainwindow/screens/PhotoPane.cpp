@@ -455,7 +455,7 @@ void PhotoPane::imageClicked()
         openWebPhotos();
         break;
     default:
-        window_.openChild<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
+        window_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
         break;
     }
 }
@@ -547,7 +547,7 @@ void PhotoPane::showMainPhoto()
     else if (photo->kind() == photostore::PhotoKind::Internet)
         window_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
     else
-        window_.openChild<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
+        window_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
 }
 
 void PhotoPane::openPlantPhotos()

@@ -5,7 +5,7 @@
 namespace mb {
 
 // ZK100S18, the knowledge-notes report of the genus of the plant in hand, to
-// preview or printer. Nothing is read back.
+// preview or printer; modeless (openModeless). Nothing is read back.
 struct KnowledgeReportContract {
     static constexpr const char* name = "ZK100S18";
     struct Args {

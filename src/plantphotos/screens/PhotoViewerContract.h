@@ -18,7 +18,7 @@ struct OnePhotoArgs {
 };
 
 // ZK100S07, the photo viewer of one photo (the session's picno). Nothing is
-// read back.
+// read back; modeless (openModeless).
 struct PhotoViewerContract {
     static constexpr const char* name = "ZK100S07";
     using Args = OnePhotoArgs;
