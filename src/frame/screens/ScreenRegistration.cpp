@@ -33,8 +33,6 @@ const QStringList& screensToCome()
         // taxonomy
         "ZK100S02",
         "ZK100S04",
-        "ZK100S05",
-        "ZK100S06",
         "ZK100S59",
         "ZK604S25",
         "ZK604S26",

@@ -2,6 +2,7 @@
 
 #include "frame/screens/ScreenOpener.h"
 #include "taxonomy/screens/GenusDivisions.h"
+#include "taxonomy/screens/SpeciesPicker.h"
 
 namespace mb {
 
@@ -9,6 +10,8 @@ QVector<std::pair<QString, ScreenFactory>> taxonomy::screens()
 {
     return {
         {taxonomy::GenusDivisions::kName, taxonomy::GenusDivisions::factory()},
+        {taxonomy::SpeciesPicker::kName, taxonomy::SpeciesPicker::factory()},
+        {taxonomy::SpeciesEditor::kName, taxonomy::SpeciesEditor::factory()},
     };
 }
 

@@ -50,22 +50,34 @@ struct TaxonomyScreenTest : SessionTest {
         return db().scalar(sql, params);
     }
 
-    // Opens `name`; `act` runs once it is up. A screen left open is a failure.
-    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
+    // Drives the real screen `name` each time it opens: `act` runs once it is
+    // up. A screen that `act` leaves open is a failure.
+    void whenOpen(const QString& name, std::function<void(Screen&)> act)
     {
-        opener.onOpen([act, name](Screen& child) {
-            if (child.formName() != name)
+        acts_.insert(name, std::move(act));
+        opener.onOpen([this](Screen& child) {
+            const auto it = acts_.constFind(child.formName());
+            if (it == acts_.constEnd())
                 return;
+            auto act = *it;
             QTimer::singleShot(0, &child, [&child, act] {
                 act(child);
                 if (child.isVisible()) {
-                    ADD_FAILURE() << "the screen stayed open";
+                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
                     child.reject();
                 }
             });
         });
+    }
+
+    // Opens `name` over the host and drives it with `act`.
+    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
+    {
+        whenOpen(name, std::move(act));
         return host->openChild(name, QStringLiteral("XXXX"), args);
     }
+
+    QHash<QString, std::function<void(Screen&)>> acts_;
 
     static QStringList texts(QListWidget* list)
     {

@@ -1,0 +1,154 @@
+#include "TaxonomyScreenFixture.h"
+#include "plantdata/PickLists.h"
+#include "taxonomy/screens/SpeciesPicker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace mb::test {
+namespace {
+
+using taxonomy::SpeciesEditor;
+using taxonomy::SpeciesPicker;
+
+const QString kX = QString(QChar(0x00D7));
+
+struct SpeciesScreens : TaxonomyScreenTest {
+    SpeciesScreens()
+    {
+        add("plantgrp", {{"groupname", "Shrub"}, {"group", "SHRUB"}});
+        add("plantgrp", {{"groupname", "Tree"}, {"group", "TREE"}});
+        plantdata::fillgrps(session);
+        add("gendata", {{"genuscd", 10}, {"genus", "Acer"}});
+        add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "rubrum"}, {"group", "TREE"}});
+        add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "freemanii"}, {"hybridsp", kX}});
+        add("plants", {{"plantno", 1}, {"genuscd", 10}, {"genus", "Acer"}, {"speciescd", 2}, {"species", "rubrum"}});
+        caller(10, 2, "rubrum");
+    }
+    void caller(qint64 genuscd, qint64 speciescd, const QString& species)
+    {
+        session.setPlant("genuscd", genuscd);
+        session.setPlant("genus", "Acer");
+        session.setPlant("speciescd", speciescd);
+        session.setPlant("species", species);
+    }
+    static QListWidget* list(Screen& s) { return widget<QListWidget>(&s, "SPCYx"); }
+    qint64 speciescd() const { return session.plant("speciescd").toLongLong(); }
+    QString species() const { return session.plant("species").toString(); }
+};
+
+TEST_F(SpeciesScreens, APickHandsTheSpeciesBack)
+{
+    const ChildResult r = open(SpeciesPicker::kName, {}, [&](Screen& s) {
+        EXPECT_EQ(texts(list(s)), (QStringList{kX + " freemanii", "rubrum", "N/A "}));
+        doubleClickRow(list(s), 0);
+    });
+    EXPECT_EQ(r.code, QDialog::Accepted);
+    EXPECT_EQ(speciescd(), 3);
+    EXPECT_EQ(species(), "freemanii");
+    EXPECT_EQ(session.hybridsp, kX);
+}
+
+TEST_F(SpeciesScreens, TheBlankSpeciesOfAGenusWithoutSpeciesIsMadeWhenPicked)
+{
+    caller(20, 1, "");
+    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+        EXPECT_EQ(texts(list(s)), QStringList{"N/A"});
+        click(&s, "cmdSelect");
+    });
+    EXPECT_EQ(speciescd(), 1);
+    EXPECT_EQ(species(), QString(30, ' '));
+    EXPECT_EQ(get("SELECT count(*) FROM specdata WHERE genuscd = 20 AND speciescd = 1").toInt(), 1);
+}
+
+TEST_F(SpeciesScreens, CloseHandsBackTheCallersSpeciesAsItStandsNow)
+{
+    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+        db().exec("UPDATE specdata SET species = 'rubra' WHERE speciescd = 2");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(speciescd(), 2);
+    EXPECT_EQ(species(), "rubra");
+
+    db().exec("UPDATE specdata SET deleted = 1 WHERE speciescd = 2");
+    open(SpeciesPicker::kName, {}, [&](Screen& s) { click(&s, "cmdClose"); });
+    EXPECT_EQ(speciescd(), 1);
+    EXPECT_EQ(species(), QString(30, ' '));
+}
+
+TEST_F(SpeciesScreens, ASpeciesAddedThroughTheEditorIsChosen)
+{
+    whenOpen(SpeciesEditor::kName, [&](Screen& e) {
+        EXPECT_EQ(widget<QLineEdit>(&e, "modemsg")->text(), "Adding a NEW species");
+        EXPECT_FALSE(widget<QPushButton>(&e, "cmdChange")->isEnabled());
+        typeText(&e, "Species", "X Saccharinum");
+        EXPECT_EQ(widget<QLineEdit>(&e, "Species")->text(), "saccharinum");
+        EXPECT_TRUE(widget<QCheckBox>(&e, "LHybridSP")->isChecked());
+        auto* types = widget<QComboBox>(&e, "Grpsindx");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        click(&e, "cmdAdd");
+    });
+    open(SpeciesPicker::kName, {}, [&](Screen& s) { click(&s, "cmdAdd"); });
+    EXPECT_EQ(speciescd(), 4);
+    EXPECT_EQ(species(), "saccharinum");
+    EXPECT_EQ(get("SELECT hybridsp || \"group\" FROM specdata WHERE speciescd = 4").toString(), kX + "SHRUB");
+}
+
+TEST_F(SpeciesScreens, TheEditorRefusesAndRenamesThePlantsOfASpecies)
+{
+    prompter.expectMessage("N/A species is System Controlled")
+        .expectMessage("This species already exists")
+        .answer(Answer::Yes, "Do you wish to delete this Species")
+        .expectMessage("This species has associated plants");
+    int editor = 0;
+    whenOpen(SpeciesEditor::kName, [&](Screen& e) {
+        ++editor;
+        EXPECT_EQ(widget<QLineEdit>(&e, "Species")->text(), "rubrum");
+        EXPECT_EQ(widget<QComboBox>(&e, "Grpsindx")->currentText(), "Tree");
+        auto* box = widget<QLineEdit>(&e, "Species");
+        if (editor == 1) {
+            box->selectAll();
+            typeText(&e, "Species", "FREEMANII");
+            click(&e, "cmdChange");
+            click(&e, "cmdDelete");
+            box->selectAll();
+            typeText(&e, "Species", "rubra");
+            click(&e, "cmdChange");
+        }
+    });
+    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+        clickRow(list(s), 2);
+        click(&s, "cmdEdit"); // N/A
+        clickRow(list(s), 1);
+        click(&s, "cmdEdit");
+        EXPECT_EQ(texts(list(s)), (QStringList{kX + " freemanii", "rubra", "N/A "}));
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT species FROM plants WHERE plantno = 1").toString(), "rubra");
+}
+
+TEST_F(SpeciesScreens, AReadOnlyDatabaseRefusesTheEditorsWrites)
+{
+    session.closeDatabases();
+    session.setData(db::Database::open(QDir(databaseFolder).filePath(kDataFileName), db::Location::User,
+                                       {.readOnly = true}));
+    prompter.expectMessage("This database is READ ONLY");
+    whenOpen(SpeciesEditor::kName, [&](Screen& e) {
+        typeText(&e, "Species", "newone");
+        auto* types = widget<QComboBox>(&e, "Grpsindx");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        click(&e, "cmdAdd");
+        click(&e, "cmdClose");
+    });
+    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+        click(&s, "cmdAdd");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT count(*) FROM specdata").toInt(), 2);
+}
+
+} // namespace
+} // namespace mb::test
