@@ -127,6 +127,7 @@ struct HostVariables {
     QString photodrive;
     bool hollisfernguy = false;     // developer mode, from kDeveloperVariable
     bool devmode = false;           // developer trace of plant records
+    bool wwfamilies = true;         // plant families in use: the rename screen shows them
     std::optional<bool> puShowBoth; // help shows both languages; unset: the host has not said
     bool puMasterOpen = false;
     qint64 lstgenuscd = 0;

@@ -31,8 +31,6 @@ const QStringList& screensToCome()
         "ZK100S40",
         "ZK100S41",
         // taxonomy
-        "ZK100S02",
-        "ZK100S04",
         "ZK100S59",
         "ZK604S25",
         "ZK604S26",

@@ -78,8 +78,8 @@ SpeciesPicker::SpeciesPicker(ScreenContext& context, QWidget* parent) : Screen(c
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Double click on a line to select a Species for your plant (or Click Select)"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Double click on a line to select a Species for your plant (or Click Select)"), this));
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
     resize(460, 420);
@@ -120,7 +120,8 @@ void SpeciesPicker::choose(bool doubleClick)
                                Icon::Exclamation);
             list_->setFocus();
         } else {
-            prompter().notice(QStringLiteral("Select a species from the list"), kWarning, Icon::Question, 1000);
+            prompter().notice(QStringLiteral("Select a species from the list"), kWarning, Icon::Question,
+                              1000);
         }
         return;
     }
@@ -173,8 +174,9 @@ void SpeciesPicker::editSpecies()
         return;
     if (lines_[row].code == 1) {
         prompter().message(
-            QStringLiteral("N/A species is System Controlled\n\nYou are not permitted to change this profile"), kWarning,
-            Icon::Exclamation);
+            QStringLiteral(
+                "N/A species is System Controlled\n\nYou are not permitted to change this profile"),
+            kWarning, Icon::Exclamation);
         return;
     }
     const auto species = readSpecies(session().data(), genuscd_, lines_[row].code);
@@ -284,7 +286,8 @@ SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract
             hybridSP_ = row->hybridSP;
         } else {
             prompter().message(
-                QStringLiteral("ERROR:- Original SPECDATA record not found\n\nDO NOT ATTEMPT TO EDIT THIS RECORD"),
+                QStringLiteral(
+                    "ERROR:- Original SPECDATA record not found\n\nDO NOT ATTEMPT TO EDIT THIS RECORD"),
                 QStringLiteral("WARNING"), Icon::Question);
             orecno_ = s.initno;
         }
@@ -338,10 +341,11 @@ bool SpeciesEditor::refused(SpeciesEdit outcome, bool change)
         readOnlyBox(prompter());
         break;
     case SpeciesEdit::Blank:
-        prompter().message(change ? QStringLiteral("Species cannot be blank\n\nUse the N/A species if a Plant does "
-                                                   "not have a Genus")
-                                  : QStringLiteral("Species cannot be blank"),
-                           kCancelled, Icon::Exclamation);
+        prompter().message(
+            change ? QStringLiteral("Species cannot be blank\n\nUse the N/A species if a Plant does "
+                                    "not have a Genus")
+                   : QStringLiteral("Species cannot be blank"),
+            kCancelled, Icon::Exclamation);
         species_->setFocus();
         break;
     case SpeciesEdit::NoType:
@@ -354,7 +358,8 @@ bool SpeciesEditor::refused(SpeciesEdit outcome, bool change)
         species_->setFocus();
         break;
     case SpeciesEdit::Missing:
-        prompter().message(QStringLiteral("ERROR:- Original record not found"), kCancelled, Icon::Exclamation);
+        prompter().message(QStringLiteral("ERROR:- Original record not found"), kCancelled,
+                           Icon::Exclamation);
         species_->setFocus();
         break;
     case SpeciesEdit::HasPlants:
@@ -393,18 +398,20 @@ void SpeciesEditor::remove()
         readOnlyBox(prompter());
         return;
     }
-    if (prompter().ask(QStringLiteral("Do you wish to delete this Species"), QStringLiteral("Confirmation Required"),
-                       Icon::Stop, Buttons::YesNo, Answer::No) != Answer::Yes) {
+    if (prompter().ask(QStringLiteral("Do you wish to delete this Species"),
+                       QStringLiteral("Confirmation Required"), Icon::Stop, Buttons::YesNo,
+                       Answer::No) != Answer::Yes) {
         prompter().message(QStringLiteral("Species was NOT deleted"), kCancelled, Icon::Exclamation);
         species_->setFocus();
         return;
     }
     switch (deleteSpecies(session().data(), genuscd_, ospeciescd_)) {
     case SpeciesEdit::HasPlants:
-        prompter().message(QStringLiteral("Cannot delete\nThis species has associated plants\nYou must either:-\n"
-                                          "1  Delete all plants within this species\n OR\n"
-                                          "2  Redefine the plants within this species"),
-                           kCancelled, Icon::Stop);
+        prompter().message(
+            QStringLiteral("Cannot delete\nThis species has associated plants\nYou must either:-\n"
+                           "1  Delete all plants within this species\n OR\n"
+                           "2  Redefine the plants within this species"),
+            kCancelled, Icon::Stop);
         species_->setFocus();
         return;
     case SpeciesEdit::Missing:

@@ -2,6 +2,8 @@
 
 #include "frame/screens/ScreenOpener.h"
 #include "taxonomy/screens/GenusDivisions.h"
+#include "taxonomy/screens/PlantRename.h"
+#include "taxonomy/screens/SpeciesMergeScreen.h"
 #include "taxonomy/screens/SpeciesPicker.h"
 
 namespace mb {
@@ -9,9 +11,11 @@ namespace mb {
 QVector<std::pair<QString, ScreenFactory>> taxonomy::screens()
 {
     return {
+        {taxonomy::PlantRename::kName, taxonomy::PlantRename::factory()},
         {taxonomy::GenusDivisions::kName, taxonomy::GenusDivisions::factory()},
         {taxonomy::SpeciesPicker::kName, taxonomy::SpeciesPicker::factory()},
         {taxonomy::SpeciesEditor::kName, taxonomy::SpeciesEditor::factory()},
+        {taxonomy::SpeciesMergeScreen::kName, taxonomy::SpeciesMergeScreen::factory()},
     };
 }
 

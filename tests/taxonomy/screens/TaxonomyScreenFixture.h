@@ -61,6 +61,9 @@ struct TaxonomyScreenTest : SessionTest {
                 return;
             auto act = *it;
             QTimer::singleShot(0, &child, [&child, act] {
+                // Focus moves between boxes only in the active window.
+                child.activateWindow();
+                processEvents();
                 act(child);
                 if (child.isVisible()) {
                     ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";

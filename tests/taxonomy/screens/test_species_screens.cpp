@@ -23,7 +23,8 @@ struct SpeciesScreens : TaxonomyScreenTest {
         add("gendata", {{"genuscd", 10}, {"genus", "Acer"}});
         add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "rubrum"}, {"group", "TREE"}});
         add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "freemanii"}, {"hybridsp", kX}});
-        add("plants", {{"plantno", 1}, {"genuscd", 10}, {"genus", "Acer"}, {"speciescd", 2}, {"species", "rubrum"}});
+        add("plants",
+            {{"plantno", 1}, {"genuscd", 10}, {"genus", "Acer"}, {"speciescd", 2}, {"species", "rubrum"}});
         caller(10, 2, "rubrum");
     }
     void caller(qint64 genuscd, qint64 speciescd, const QString& species)
