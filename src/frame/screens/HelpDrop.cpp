@@ -1,7 +1,7 @@
 #include "frame/screens/HelpDrop.h"
 
 #include "frame/Session.h"
-#include "frame/screens/HelpScreen.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/Screen.h"
 
 #include <QAbstractButton>
@@ -133,11 +133,7 @@ void HelpDrop::startDrag()
         return;
     // After the drag has wound up, as a click's work would run.
     QMetaObject::invokeMethod(
-        this,
-        [this, code] {
-            screen_.session().callcode = code;
-            screen_.openChild(HelpScreen::kName, QStringLiteral("XXXX"));
-        },
+        this, [this, code] { screen_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code}); },
         Qt::QueuedConnection);
 }
 
