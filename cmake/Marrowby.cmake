@@ -1,5 +1,34 @@
-# Our own code builds warning-free.
-set(MB_WARNINGS -Wall -Wextra -Werror)
+# Our own code builds warning-free; CI makes a warning an error, users' builds
+# leave it a warning so a newer compiler cannot stop them.
+option(MB_WERROR "Treat warnings in Marrowby's own code as errors" OFF)
+set(MB_WARNINGS -Wall -Wextra)
+if(MB_WERROR)
+  list(APPEND MB_WARNINGS -Werror)
+endif()
+
+# The sanitizer build (CI runs the whole suite in it): AddressSanitizer and
+# UndefinedBehaviorSanitizer over every target, and the first report ends
+# the program, so it fails its test.
+# -O1 and line tables only: instrumented code compiles at less than half the
+# time of -O2 -g, and reports still name file and line.
+# verify_asan_link_order=0: eatmydata (below) is preloaded before the runtime.
+option(MB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(MB_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+if(MB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
+  add_link_options(-fsanitize=address,undefined)
+  list(APPEND MB_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+endif()
+
+# Tests check logic, not power cuts: with eatmydata installed their fsyncs
+# return at once, and the hundreds of small databases they make cost little.
+find_library(MB_EATMYDATA NAMES eatmydata)
+if(MB_EATMYDATA)
+  list(APPEND MB_TEST_ENVIRONMENT "LD_PRELOAD=${MB_EATMYDATA}")
+endif()
 
 # mb_library(NAME SOURCES ... DEPS ...): one static library per layer or subsystem.
 function(mb_library name)
@@ -17,13 +46,29 @@ function(mb_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# mb_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
+# mb_test(NAME SOURCES ... DEPS ... [WHOLE_SUITES SUITE ...]): a GoogleTest
+# program whose tests ctest runs one by one, each in its own process, so
+# --parallel spreads them over the cores. A suite whose fixture is built once
+# for all its tests (SetUpTestSuite) is named in WHOLE_SUITES and runs as one
+# entry, so the fixture is still built once. The tests are listed when ctest
+# starts, again only after the program has been rebuilt (cmake/RegisterTests.cmake).
 function(mb_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${MB_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} mb_testsupport GTest::gtest GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(MB_TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(MB_TEST_NAME [==[${name}]==])
+set(MB_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake]==])
+set(MB_TEST_SETTINGS [==[${include_file}]==])
+set(MB_TEST_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(MB_WHOLE_SUITES [==[${ARG_WHOLE_SUITES}]==])
+set(MB_TEST_ENVIRONMENT [==[${MB_TEST_ENVIRONMENT}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/RegisterTests.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -5,6 +5,7 @@
 #include "plantdata/PlantNames.h"
 #include "plantdata/Sizes.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -33,14 +34,6 @@ QString padded(const QString& s, int width)
 {
     const QString c = cut(s, width);
     return c.size() == width ? c : c + QString(width - c.size(), QLatin1Char(' '));
-}
-
-QString rtrimmed(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
-        --n;
-    return s.left(n);
 }
 
 struct ConditionClass {
@@ -316,7 +309,7 @@ CultureLines cultureLines(const Session& s, const CultureRequest& r)
                 if (!wording)
                     continue;
                 add("3", c.conddesc, cl.condclde.trimmed(),
-                    rtrimmed(*wording) % QLatin1Char(' ') % cl.condclde, level);
+                    text::rtrim(*wording) % QLatin1Char(' ') % cl.condclde, level);
             }
         }
 

@@ -46,11 +46,6 @@ int comparePadded(QStringView a, QStringView b, int width)
     return 0;
 }
 
-QString rtrimmed(const QString& s)
-{
-    return text::rtrim(s);
-}
-
 QString padded(const QString& s, int width)
 {
     return s.size() >= width ? s : s + QString(width - s.size(), kBlank);
@@ -385,7 +380,7 @@ PlantOrderRow plantLine(const PlantNameParts& plant, const NamePreferences& pref
 
 QString pltsText(const PlantOrderRow& row)
 {
-    return row.plname.trimmed() % rtrimmed(row.colour) % rtrimmed(row.plgroup) % row.haspics.trimmed();
+    return row.plname.trimmed() % text::rtrim(row.colour) % text::rtrim(row.plgroup) % row.haspics.trimmed();
 }
 
 // ---------------------------------------------------------------- builders

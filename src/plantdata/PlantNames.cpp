@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,14 +21,6 @@ constexpr QChar kSpace = QLatin1Char(' ');
 QStringView trimmed(const QString& s)
 {
     return QStringView(s).trimmed();
-}
-
-QStringView rtrimmed(QStringView s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
-        --n;
-    return s.first(n);
 }
 
 bool isBlank(const QString& s)
@@ -64,7 +57,7 @@ const KeyWidths& keyWidths()
 
 void appendSqueezed(QString& out, QStringView s)
 {
-    for (QChar c : rtrimmed(s)) {
+    for (QChar c : text::rtrim(s)) {
         if (c == kSpace || c == u'\'' || c == u'-')
             continue;
         out.append(c == u'\u00D4' ? QChar(u'o') : c);
@@ -176,7 +169,7 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
         if (!isBlank(p.hybridg))
             out.append(p.hybridg);
         out.append(genus);
-        const QStringView odd = rtrimmed(p.oddname);
+        const QStringView odd = text::rtrim(QStringView(p.oddname));
         if (!odd.trimmed().isEmpty()) {
             // An odd name replaces everything after the genus.
             const qsizetype stars = odd.indexOf(QLatin1String("***"));
@@ -216,8 +209,7 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
                     out.append(cultivar);
                     out.append(prefs.tradebit2);
                     // The part is trimmed as a whole, so blanks a trade bit ends with go.
-                    while (out.endsWith(kSpace))
-                        out.chop(1);
+                    out.truncate(text::rtrim(QStringView(out)).size());
                 } else {
                     out.append(subspecies);
                 }
@@ -330,7 +322,7 @@ public:
     // As appendSqueezed.
     void squeezed(QStringView s)
     {
-        for (QChar c : rtrimmed(s)) {
+        for (QChar c : text::rtrim(s)) {
             if (c == kSpace || c == u'\'' || c == u'-')
                 continue;
             *at_++ = c == u'\u00D4' ? QChar(u'o') : c;
@@ -375,7 +367,7 @@ QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const 
     const SubspeciesType* type = types.find(p.sspcode);
     if (isTradeName(p, type)) {
         if (prefs.pufullname) {
-            key.squeezed(rtrimmed(p.subspecies));
+            key.squeezed(text::rtrim(QStringView(p.subspecies)));
             key.squeezed(prefs.tradebit1);
             key.squeezed(trimmed(p.cultivar));
             key.squeezed(prefs.tradebit2);

@@ -75,17 +75,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (!form_)
+        // Once the screen's destructor has run, what is left of the window
+        // is no screen: its controls still hide and leave as they go, and
+        // the watch ends there.
+        Screen* form = qobject_cast<Screen*>(form_.data());
+        if (!form) {
+            watched->removeEventFilter(this);
             return false;
+        }
         auto* control = qobject_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::Enter:
-            showHelpballoon(*form_, control, code_, balloonsOn(*form_), position_);
+            showHelpballoon(*form, control, code_, balloonsOn(*form), position_);
             break;
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
         case QEvent::Hide:
-            burstBalloon(*form_);
+            burstBalloon(*form);
             break;
         default:
             break;
@@ -94,7 +100,7 @@ protected:
     }
 
 private:
-    QPointer<Screen> form_;
+    QPointer<QWidget> form_;
     QString code_;
     QString position_;
 };

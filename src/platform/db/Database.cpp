@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -547,11 +548,7 @@ QVariant Database::checkValue(const TableDef& t, const FieldDef& f, const QVaria
         return f.type == FieldType::General ? QVariant() : QVariant(f.sqlDefault() == "''" ? QString() : 0);
     switch (f.type) {
     case FieldType::Char: {
-        QString s = v.toString();
-        int n = s.size();
-        while (n > 0 && s.at(n - 1).isSpace())
-            --n;
-        s.truncate(n);
+        const QString s = text::rtrim(v.toString());
         if (f.width > 0 && s.size() > f.width)
             throw tooLong(QStringLiteral("The text \"%1\"").arg(s.left(40)));
         return s;

@@ -2,12 +2,17 @@
 
 namespace mb::text {
 
-QString rtrim(const QString& s)
+QStringView rtrim(QStringView s)
 {
-    int n = s.size();
+    qsizetype n = s.size();
     while (n > 0 && s.at(n - 1).isSpace())
         --n;
-    return s.left(n);
+    return s.first(n);
+}
+
+QString rtrim(const QString& s)
+{
+    return s.left(rtrim(QStringView(s)).size());
 }
 
 QString foldKey(const QString& s)

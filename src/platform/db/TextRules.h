@@ -7,6 +7,8 @@ namespace mb::text {
 
 // Drops trailing blanks, as fixed-width fields pad them.
 QString rtrim(const QString& s);
+// The same without a copy, for loops over many names.
+QStringView rtrim(QStringView s);
 
 // Unicode upper case of a key with trailing blanks dropped.
 QString foldKey(const QString& s);

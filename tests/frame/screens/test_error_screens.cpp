@@ -10,6 +10,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace mb;
 
 namespace {
@@ -46,6 +50,24 @@ public:
     bool fellBack = false;
 };
 
+// An exception that escapes a slot unwinds through Qt's own frames, which are
+// built without exception cleanups, so what they hold (a guard pointer, the
+// event's point data) is never freed: the reason the program's slots are
+// guarded. These tests take that path on purpose, so the leak check looks
+// away from what they allocate; the other checks of the sanitizer build stay.
+struct UnwindsThroughQt {
+#ifdef __SANITIZE_ADDRESS__
+    UnwindsThroughQt()
+    {
+        __lsan_disable();
+    }
+    ~UnwindsThroughQt()
+    {
+        __lsan_enable();
+    }
+#endif
+};
+
 class ErrorScreensTest : public test::SessionTest {
 protected:
     ErrorScreensTest() : handler(session, prompter, "ZK604/34")
@@ -74,6 +96,7 @@ protected:
         });
     }
 
+    UnwindsThroughQt unwinds;
     ErrorHandler handler;
     ErrorHandler::Shutdown steps;
     std::unique_ptr<FailingWindow> window;

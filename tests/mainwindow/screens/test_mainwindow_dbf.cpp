@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 #include <stdexcept>
@@ -86,6 +90,53 @@ QByteArray fileBytes(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The same file as a reader that is not ours sees it: Debian's python3-dbf
+// (scripts/common.sh installs it), which checks the header against the field
+// block and decodes the text by the code page the file names.
+struct LibraryRead {
+    QString version;  // "dBase III Plus"
+    QString codepage; // "cp1252"
+    QStringList structure;
+    QVector<QStringList> rows; // values without their padding
+    int deleted = 0;
+    QString error;
+};
+
+LibraryRead readWithDbfLibrary(const QString& file)
+{
+    static const char script[] = R"(
+import dbf, json, sys
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+print(json.dumps({"version": str(t.version), "codepage": t.codepage.name, "structure": t.structure(),
+                  "rows": [[r[f].rstrip() for f in t.field_names] for r in t],
+                  "deleted": sum(1 for r in t if dbf.is_deleted(r))}))
+)";
+    LibraryRead out;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), file});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0) {
+        out.error = QStringLiteral("python3-dbf could not read the file (is python3-dbf installed?): ") +
+                    QString::fromUtf8(python.readAllStandardError()) + python.errorString();
+        return out;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    out.version = o.value("version").toString();
+    out.codepage = o.value("codepage").toString();
+    for (const QJsonValue& v : o.value("structure").toArray())
+        out.structure << v.toString();
+    for (const QJsonValue& row : o.value("rows").toArray()) {
+        QStringList values;
+        for (const QJsonValue& v : row.toArray())
+            values << v.toString();
+        out.rows << values;
+    }
+    out.deleted = o.value("deleted").toInt();
+    return out;
+}
+
 } // namespace
 
 TEST(DbfWriter, WritesAHeaderDescriptorsRecordsAndTheEndMark)
@@ -116,6 +167,19 @@ TEST(DbfWriter, WritesAHeaderDescriptorsRecordsAndTheEndMark)
     const int rec = t.headerLength + 3 * t.recordLength;
     EXPECT_EQ(quint8(b[rec + 1]), 0x8C);
     EXPECT_EQ(b.mid(rec + 6, 3), QByteArray("\x80\xD7?"));
+
+    test::TempFolder tmp;
+    ASSERT_TRUE(dbf.save(tmp.file("T.DBF")));
+    const LibraryRead lib = readWithDbfLibrary(tmp.file("T.DBF"));
+    ASSERT_TRUE(lib.error.isEmpty()) << lib.error.toStdString();
+    EXPECT_EQ(lib.version, "dBase III Plus");
+    EXPECT_EQ(lib.codepage, "cp1252");
+    EXPECT_EQ(lib.structure, (QStringList{"name C(5)", "colour C(3)"}));
+    EXPECT_EQ(lib.rows, (QVector<QStringList>{{"Rose", "Red"},
+                                              {"Sunfl", "Yel"},
+                                              {"Ivy", ""},
+                                              {QString::fromUtf8("Œnoth"), QString::fromUtf8("€×?")}}));
+    EXPECT_EQ(lib.deleted, 0);
 }
 
 TEST(DbfWriter, LettersTheCodePageLacksKeepTheirBaseLetter)
@@ -199,6 +263,11 @@ TEST_F(MainWindowTest, TheDbfButtonWritesTheGardensListIntoTheFolderTheUserChoos
     EXPECT_EQ(acer[2], "Shrub");
     EXPECT_EQ(acer[3], "Red");
     EXPECT_EQ(acer[4], "");
+    const LibraryRead lib = readWithDbfLibrary(file);
+    ASSERT_TRUE(lib.error.isEmpty()) << lib.error.toStdString();
+    EXPECT_EQ(lib.structure, (QStringList{"plantname C(100)", "comname C(30)", "groupname C(20)",
+                                          "colour C(50)", "planttype C(15)"}));
+    EXPECT_EQ(lib.rows, t.rows) << "both readers see the same records";
 
     // Again: the file is replaced by the same one.
     prompter.answerFolder(folder);
@@ -225,8 +294,13 @@ TEST_F(MainWindowTest, AnEmptyAreaGivesAFileWithoutRecords)
     prompter.answerFolder(folder);
     prompter.expectMessage(QStringLiteral("dfb file has been created"));
     click(&w, "MakeWeb");
-    const DbfTable t = readDbf(fileBytes(QDir(folder).filePath(QStringLiteral("OUTFILE.DBF"))));
+    const QString file = QDir(folder).filePath(QStringLiteral("OUTFILE.DBF"));
+    const DbfTable t = readDbf(fileBytes(file));
     ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
     EXPECT_EQ(t.records, 0);
     EXPECT_EQ(t.fields.size(), 5);
+    const LibraryRead lib = readWithDbfLibrary(file);
+    ASSERT_TRUE(lib.error.isEmpty()) << lib.error.toStdString();
+    EXPECT_TRUE(lib.rows.isEmpty());
+    EXPECT_EQ(lib.structure.size(), 5);
 }

@@ -29,3 +29,25 @@ TEST(TextRules, EscapeLikeNeutralisesWildcards)
 {
     EXPECT_EQ(escapeLike("50%_a\\b"), "50\\%\\_a\\\\b");
 }
+
+TEST(TextRules, RightTrimDropsTrailingBlanksOnly)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Acer   ", "Acer"},
+        {"  Acer  ", "  Acer"},
+        {"Acer", "Acer"},
+        {"", ""},
+        {"   ", ""},
+        {"Acer\t\r\n", "Acer"},
+        {"Rosa 'Peace' ", "Rosa 'Peace'"},
+        {"Ōsakazuki\u3000", "Ōsakazuki"}, // an ideographic space is a blank too
+    };
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        EXPECT_EQ(rtrim(in), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(rtrim(QStringView(in)), QString::fromUtf8(c.out)) << c.in;
+    }
+}
