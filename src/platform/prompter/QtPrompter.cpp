@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
-#include <QTimer>
 #include <QWindow>
 
 namespace mb {
@@ -169,7 +168,7 @@ QString displayText(const QString& text)
     return s;
 }
 
-QtPrompter::QtPrompter(QWidget* parent) : parent_(parent) {}
+QtPrompter::QtPrompter(QWidget* parent, Clock& clock) : parent_(parent), clock_(clock) {}
 
 QWidget* QtPrompter::parent() const
 {
@@ -190,12 +189,13 @@ void QtPrompter::notice(const QString& text, const QString& title, Icon icon, in
 {
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent());
     auto* input = new NoticeInput(&box);
+    const std::unique_ptr<Timer> closing = clock_.timer([&box] {
+        // Input already queued arrived while the notice showed: it is taken first.
+        QCoreApplication::processEvents();
+        box.done(QMessageBox::Ok);
+    });
     if (ms > 0)
-        QTimer::singleShot(ms, &box, [&box] {
-            // Input already queued arrived while the notice showed: it is taken first.
-            QCoreApplication::processEvents();
-            box.done(QMessageBox::Ok);
-        });
+        closing->start(ms);
     box.exec();
     input->noticeClosed();
 }

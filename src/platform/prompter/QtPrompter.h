@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock/Clock.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QPointer>
@@ -9,10 +10,10 @@ class QWidget;
 namespace mb {
 
 // The prompter of the running program: Qt's message boxes and dialogs, over
-// the window in front unless a parent is given.
+// the window in front unless a parent is given. Timed notices close on `clock`.
 class QtPrompter : public Prompter {
 public:
-    explicit QtPrompter(QWidget* parent = nullptr);
+    explicit QtPrompter(QWidget* parent = nullptr, Clock& clock = systemClock());
 
     void message(const QString& text, const QString& title, Icon icon) override;
     void notice(const QString& text, const QString& title, Icon icon, int ms) override;
@@ -32,6 +33,7 @@ public:
 private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
+    Clock& clock_;
 };
 
 // Texts from the tables break lines with carriage returns; Qt's labels want

@@ -1,4 +1,5 @@
 #include "platform/prompter/QtPrompter.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
@@ -212,12 +213,24 @@ TEST(QtPrompter, EscapeOnAYesNoQuestionAnswersNo)
 TEST(QtPrompter, TimedNoticeClosesItself)
 {
     app();
-    mb::QtPrompter p;
-    // Nobody touches the box: notice() must come back on its own.
+    mb::test::ManualClock clock;
+    mb::QtPrompter p(nullptr, clock);
+    // Nobody touches the box: notice() comes back on its own once its time is up.
     bool seen = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    onBox([&](QMessageBox* box) { icon = box->icon(); }, &seen);
-    p.notice("Email was not sent. Cancelled", "Information", Icon::Question, 50);
+    onBox(
+        [&](QMessageBox* box) {
+            icon = box->icon();
+            clock.advance(1499);
+            EXPECT_TRUE(box->isVisible()) << "up for the time given";
+            clock.advance(1);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the notice outstayed its time";
+                box->done(QMessageBox::Ok);
+            }
+        },
+        &seen);
+    p.notice("Email was not sent. Cancelled", "Information", Icon::Question, 1500);
     EXPECT_TRUE(seen);
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
