@@ -402,8 +402,10 @@ NuPlant copyWithMaster(Session& s, Prompter& prompter, const MasterCopy& c)
     if (c.caller == CopyCaller::MatchList) {
         if (auto answered = askAboutNamesakes(s, prompter, g.id, c.showMessages))
             return *answered;
-    } else if (const Namesake* same = samePlant(sameNameAndCollector(recv, {}, g.id), g.id.colour)) {
-        return answer(*same, c.way);
+    } else {
+        const QVector<Namesake> known = sameNameAndCollector(recv, {}, g.id);
+        if (const Namesake* same = samePlant(known, g.id.colour))
+            return answer(*same, c.way);
     }
 
     if (!readTaxa(user, giving, t, prompter, g) || !checkReceiving(recv, t, prompter, g))

@@ -78,6 +78,8 @@ QVector<Namesake> sameNameAndCollector(const db::Database& db, const QString& sc
 // The first of `candidates` (same name and collector) of colour `colour`:
 // the same plant. Null when none is.
 const Namesake* samePlant(const QVector<Namesake>& candidates, const QString& colour);
+// The answer points into the candidates: they must outlive it.
+const Namesake* samePlant(QVector<Namesake>&& candidates, const QString& colour) = delete;
 
 // ---- Rows found by name
 
