@@ -1,5 +1,6 @@
 #include "common/SharedScreens.h"
 
+#include "culture/screens/CultureScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
 
@@ -13,7 +14,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"plantadd", nullptr},
         {"profile", nullptr},
         {"taxonomy", &registerTaxonomyScreens},
-        {"culture", nullptr},
+        {"culture", &registerCultureScreens},
         {"notes", nullptr},
         {"gardens", nullptr},
         {"specimens", nullptr},

@@ -51,6 +51,27 @@ bool makePlantCurrent(Session& s, qint64 plantno)
     return true;
 }
 
+DivisionPlace divisionPlace(const db::Database& db, qint64 genuscd, qint64 plantno)
+{
+    DivisionPlace place;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT divcd, speciescd FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    st.bind(1, plantno);
+    if (!st.next())
+        return place;
+    place.found = true;
+    place.divcd = st.integer(0);
+    if (place.divcd == 0)
+        return place;
+    place.inDivision =
+        db.scalar(QStringLiteral("SELECT 1 FROM specdata WHERE genuscd = ? AND speciescd = ? AND "
+                                 "deleted = 0 LIMIT 1"),
+                  {genuscd, place.divcd})
+            .isValid();
+    place.divisionLevel = place.inDivision && st.integer(1) == place.divcd;
+    return place;
+}
+
 int lineOfPlant(const QVector<qint64>& plantnos, qint64 plantno)
 {
     const qsizetype i = plantnos.indexOf(plantno);

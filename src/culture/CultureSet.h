@@ -104,6 +104,17 @@ private:
     Session& s_;
 };
 
+// Where a plant stands among its genus' divisions: in a division that has
+// its notes row, and placed directly in it (its species code is the
+// division's code).
+struct DivisionPlace {
+    bool found = false; // the plant is there
+    qint64 divcd = 0;
+    bool inDivision = false;
+    bool divisionLevel = false;
+};
+DivisionPlace divisionPlace(const db::Database& db, qint64 genuscd, qint64 plantno);
+
 // The 1-based line of `plantno` among `plantnos`; 1 when it is not there.
 int lineOfPlant(const QVector<qint64>& plantnos, qint64 plantno);
 

@@ -34,8 +34,6 @@ const QStringList& screensToCome()
         "ZK100S59",
         "ZK604S25",
         "ZK604S26",
-        // culture
-        "ZK100S30",
         // notes
         "ZK100S08",
         "ZK100S09",

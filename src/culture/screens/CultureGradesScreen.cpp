@@ -1,0 +1,554 @@
+#include "culture/screens/CultureGradesScreen.h"
+
+#include "culture/HiddenGroups.h"
+#include "culture/screens/CultureSetScreen.h"
+#include "culture/screens/HideGroupsContract.h"
+#include "frame/Session.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace mb::culture {
+
+namespace {
+
+const QColor kHeading(255, 255, 166);
+const QColor kChosen(61, 239, 254);
+
+void paint(QLineEdit* box, const QColor& colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+QString configMessage(const char* what)
+{
+    return QStringLiteral("Invalid condition.\nUse program ZK003 to define ") + QString::fromLatin1(what);
+}
+
+} // namespace
+
+CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScreen& host)
+    : CulturePage(context, host, CultureScreen::Grades)
+{
+    Session& s = session();
+    groups_ = new QListWidget(this);
+    groups_->setObjectName(QStringLiteral("GCNDSindx"));
+    groups_->installEventFilter(this);
+    groups_->viewport()->installEventFilter(this);
+    QPushButton* nextGroup = button(QStringLiteral("cmdUPgcnds"), QString::fromUtf8("▼"));
+    QPushButton* previousGroup = button(QStringLiteral("cmdDOWNgcnds"), QString::fromUtf8("▲"));
+    QPushButton* groupNotes = button(QStringLiteral("EdCULTNots"), QStringLiteral("Notes"));
+
+    for (int i = 0; i < kClassesPerPage; ++i) {
+        parms_[size_t(i)] = readOnlyBox(QStringLiteral("PARM%1").arg(i + 1));
+        parms_[size_t(i)]->installEventFilter(this);
+        paint(parms_[size_t(i)], kHeading);
+    }
+    previous_ = button(QStringLiteral("LSTparms"), QString::fromUtf8("◀"));
+    next_ = button(QStringLiteral("NXTparms"), QString::fromUtf8("▶"));
+    wwPARM_ = readOnlyBox(QStringLiteral("wwPARM"));
+    wwPARMful_ = readOnlyBox(QStringLiteral("wwPARMful"));
+    gradeList_ = new QListWidget(this);
+    gradeList_->setObjectName(QStringLiteral("PRFSindx"));
+    queryText_ = readOnlyBox(QStringLiteral("queryText"));
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("DLINSindx"));
+    list_->setColumnCount(1 + kClassesPerPage);
+    list_->setHeaderHidden(true);
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setColumnWidth(0, 452);
+    for (int i = 1; i <= kClassesPerPage; ++i)
+        list_->setColumnWidth(i, 40);
+    list_->installEventFilter(this);
+    lines_ = list_;
+    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+
+    const QString toGenus = QStringLiteral("Apply to ALL plants in this Genus");
+    const QString toSpecies = QStringLiteral("Apply to plants in selected Species ONLY");
+    const QString toPlants = QStringLiteral("Apply to SELECTED plants ONLY");
+    QPushButton* applyGenus = button(QStringLiteral("ApplyG"), QStringLiteral("Genus"), toGenus);
+    applySpecies_ = button(QStringLiteral("ApplySP"), QStringLiteral("Species"), toSpecies);
+    QPushButton* applyPlants = button(QStringLiteral("ApplyPL"), QStringLiteral("Plants"), toPlants);
+    QPushButton* removeGenus = button(QStringLiteral("DelG"), QStringLiteral("Genus"), toGenus);
+    removeSpecies_ = button(QStringLiteral("DelSP"), QStringLiteral("Species"), toSpecies);
+    QPushButton* removePlants = button(QStringLiteral("DelPL"), QStringLiteral("Plants"), toPlants);
+
+    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
+    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
+    divNotes_->hide();
+    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
+    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
+    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
+    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propog. Notes"));
+    QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
+    QPushButton* print = button(QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
+    QPushButton* surf = button(QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"));
+    QPushButton* sizes = button(QStringLiteral("Command1"), QStringLiteral("Sizes"));
+    QPushButton* care = button(QStringLiteral("Command5"), QStringLiteral("Care"));
+    help_ = button(QStringLiteral("Command3"), QStringLiteral("?"), QStringLiteral("Help"));
+    QPushButton* quit = button(QStringLiteral("Quit"), QStringLiteral("Done"));
+
+    // Layout: groups and grades on the left, the matrix on the right.
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Culture/Property Group"), this));
+    left->addWidget(groups_, 2);
+    auto* groupButtons = new QHBoxLayout;
+    groupButtons->addWidget(previousGroup);
+    groupButtons->addWidget(nextGroup);
+    groupButtons->addWidget(groupNotes);
+    left->addLayout(groupButtons);
+    left->addWidget(wwPARM_);
+    left->addWidget(wwPARMful_);
+    left->addWidget(gradeList_, 2);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
+    applyRow->addWidget(applyGenus);
+    applyRow->addWidget(applySpecies_);
+    applyRow->addWidget(applyPlants);
+    auto* removeRow = new QHBoxLayout;
+    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
+    removeRow->addWidget(removeGenus);
+    removeRow->addWidget(removeSpecies_);
+    removeRow->addWidget(removePlants);
+    left->addLayout(applyRow);
+    left->addLayout(removeRow);
+    auto* undoRow = new QHBoxLayout;
+    undoRow->addWidget(undo_);
+    undoRow->addWidget(undomsg_, 1);
+    left->addLayout(undoRow);
+
+    auto* right = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(genus_, 1);
+    top->addWidget(flag());
+    right->addLayout(top);
+    auto* headings = new QHBoxLayout;
+    headings->addWidget(previous_);
+    for (QLineEdit* p : parms_)
+        headings->addWidget(p);
+    headings->addWidget(next_);
+    right->addLayout(headings);
+    right->addWidget(queryText_);
+    right->addWidget(list_, 1);
+    right->addWidget(status_);
+    auto* notes = new QGridLayout;
+    notes->addWidget(specNotes_, 0, 0);
+    notes->addWidget(divNotes_, 0, 1);
+    notes->addWidget(plantNotes, 0, 2);
+    notes->addWidget(genusNotes, 1, 0);
+    notes->addWidget(cultNotes, 1, 1);
+    notes->addWidget(propNotes, 1, 2);
+    right->addLayout(notes);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filterBar(QStringLiteral("<----- Filter Buttons ---->")), 1);
+    filters->addWidget(displayOptions());
+    right->addLayout(filters);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {profile, print, surf, tutorial_, sizes, care, help_})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(quit);
+    right->addLayout(bottom);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    helpCodes_ = {{QStringLiteral("GCNDSindx"), QStringLiteral("ZK100S3001")},
+                  {QStringLiteral("PRFSindx"), QStringLiteral("ZK100S3002")},
+                  {QStringLiteral("ApplyG"), QStringLiteral("ZK100S3004")},
+                  {QStringLiteral("ApplySP"), QStringLiteral("ZK100S3005")},
+                  {QStringLiteral("ApplyPL"), QStringLiteral("ZK100S3006")},
+                  {QStringLiteral("DelG"), QStringLiteral("ZK100S3007")},
+                  {QStringLiteral("DelSP"), QStringLiteral("ZK100S3008")},
+                  {QStringLiteral("DelPL"), QStringLiteral("ZK100S3009")},
+                  {QStringLiteral("DLINSindx"), QStringLiteral("ZK100S3010")},
+                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3011")},
+                  {QStringLiteral("linestatmsg"), QStringLiteral("ZK100S3012")}};
+    for (int i = 1; i <= kClassesPerPage; ++i)
+        helpCodes_.insert(QStringLiteral("PARM%1").arg(i), QStringLiteral("ZK100S3003"));
+
+    connect(groups_, &QListWidget::itemClicked, this, [this] { chooseGroup(); });
+    connect(nextGroup, &QPushButton::clicked, this, [this] { stepGroup(1); });
+    connect(previousGroup, &QPushButton::clicked, this, [this] { stepGroup(-1); });
+    connect(previous_, &QPushButton::clicked, this, [this] { movePage(false); });
+    connect(next_, &QPushButton::clicked, this, [this] { movePage(true); });
+    connect(gradeList_, &QListWidget::itemClicked, this, [this] { chooseGrade(); });
+    connect(list_, &QTreeWidget::itemClicked, this, [this] { lineClick(); });
+    connect(applyGenus, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::ApplyGenus); });
+    connect(applySpecies_, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::ApplySpecies); });
+    connect(applyPlants, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::ApplyPlants); });
+    connect(removeGenus, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::RemoveGenus); });
+    connect(removeSpecies_, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::RemoveSpecies); });
+    connect(removePlants, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::RemovePlants); });
+    connect(undo_, &QPushButton::clicked, this, &CultureGradesScreen::undo);
+    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
+    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
+    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
+    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
+    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
+    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
+    connect(groupNotes, &QPushButton::clicked, this, [this] {
+        const int row = groupRow();
+        if (row < 0 || groupIsPlaceholder())
+            return;
+        editNotes(NoteKind::Requirement, 0, condcd(), session().gcnds[row].text);
+    });
+    connect(profile, &QPushButton::clicked, this, &CultureGradesScreen::openProfile);
+    connect(print, &QPushButton::clicked, this, &CultureGradesScreen::openReport);
+    connect(surf, &QPushButton::clicked, this, &CultureGradesScreen::openSurfboard);
+    connect(sizes, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Dimensions); });
+    connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
+    wireDone(quit);
+
+    // Opening, whatever screen the set shows first.
+    showGenus();
+    s.gcnds = offeredGroups(set().db(), s.usehide, s.initchar);
+    s.prfs = {PickRow{QStringLiteral("None defined"), s.initchar, {s.initchar, s.initchar}}};
+    fillGroups();
+    groups_->setCurrentRow(0);
+    page_ = firstClassPage(kClassesPerPage);
+    showUndoCount(0);
+    undomsg_->clear();
+    finishInit();
+}
+
+void CultureGradesScreen::startUp()
+{
+    Session& s = session();
+    if (const std::optional<QString> code = callerChoice(set().calledby))
+        for (int i = 0; i < s.gcnds.size(); ++i)
+            if (s.gcnds[i].key.toString() == *code) {
+                groups_->setCurrentRow(i);
+                break;
+            }
+    chooseGroup();
+    QVector<qint64> plantnos;
+    for (const GradeLine& l : glines_)
+        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
+    selectLine(lineOfPlant(plantnos, s.plant(QStringLiteral("plantno")).toLongLong()));
+    lineClick();
+}
+
+bool CultureGradesScreen::filled() const
+{
+    return set().filledGlins;
+}
+
+void CultureGradesScreen::setFilled(bool on)
+{
+    set().filledGlins = on;
+}
+
+void CultureGradesScreen::refill()
+{
+    groups_->setCurrentRow(0);
+    chooseGroup();
+}
+
+void CultureGradesScreen::showUndo()
+{
+    const int n = set().gradeLog.changeno();
+    undo_->setVisible(n > 0);
+    if (!undomsg_->text().isEmpty() || n > 0)
+        showUndoCount(n);
+}
+
+// ------------------------------------------------------------- groups
+
+void CultureGradesScreen::fillGroups()
+{
+    groups_->clear();
+    for (const PickRow& r : session().gcnds)
+        groups_->addItem(r.text);
+}
+
+int CultureGradesScreen::groupRow() const
+{
+    const int row = groups_->currentRow();
+    return row >= 0 && row < session().gcnds.size() ? row : -1;
+}
+
+bool CultureGradesScreen::groupIsPlaceholder() const
+{
+    const int row = groupRow();
+    return row < 0 || session().isNoRecord(session().gcnds[row].key);
+}
+
+QString CultureGradesScreen::condcd() const
+{
+    const int row = groupRow();
+    return row < 0 ? QString() : session().gcnds[row].key.toString();
+}
+
+void CultureGradesScreen::chooseGroup()
+{
+    classes_ = groupClasses(set().db(), groupIsPlaceholder() ? QString() : condcd());
+    page_ = firstClassPage(int(classes_.size()));
+    previous_->setVisible(page_.arrows);
+    next_->setVisible(page_.arrows);
+    previous_->setEnabled(page_.previousEnabled);
+    next_->setEnabled(page_.nextEnabled);
+    const auto headings = classHeadings(classes_, page_.frcolumn);
+    for (int i = 0; i < kClassesPerPage; ++i)
+        parms_[size_t(i)]->setText(headings[size_t(i)]);
+    rebuildLines();
+    chooseClass(1);
+}
+
+void CultureGradesScreen::stepGroup(int by)
+{
+    const int row = groups_->currentRow() + by;
+    if (row < 0 || row >= groups_->count()) {
+        prompter().notice(by > 0 ? QStringLiteral("End has been reached")
+                                 : QStringLiteral("Top has been reached"),
+                          QStringLiteral("Information"), Icon::Question, 500);
+        return;
+    }
+    groups_->setCurrentRow(row);
+    chooseGroup();
+}
+
+void CultureGradesScreen::hideGroups()
+{
+    const HideGroupsContract::Result r = openChild<HideGroupsContract>(QStringLiteral("XXXX"));
+    if (r.quitting)
+        return;
+    fillGroups();
+    groups_->setCurrentRow(0);
+    chooseGroup();
+}
+
+// ------------------------------------------------------- classes and grades
+
+void CultureGradesScreen::chooseClass(int n)
+{
+    for (QLineEdit* p : parms_)
+        paint(p, kHeading);
+    const int index = page_.frcolumn - 1 + n; // 1-based into the classes
+    // Heading 1 always has a class: the placeholder when the group has none.
+    if (n >= 2 && index > classes_.size())
+        return;
+    if (index < 1 || index > classes_.size())
+        return;
+    paint(parms_[size_t(n - 1)], kChosen);
+    const ClassColumn& c = classes_[index - 1];
+    wwPARM_->setText(c.heading);
+    wwPARMful_->setText(c.description);
+    coclcd_ = c.placeholder ? session().initchar : c.condclcd;
+    coclcx_ = n;
+    grades_ = classGrades(set().db(), condcd(), c.condclcd);
+    Session& s = session();
+    s.prfs.clear();
+    gradeList_->clear();
+    for (const GradeChoice& g : grades_) {
+        gradeList_->addItem(g.prefdesc);
+        s.prfs.append(PickRow{g.prefdesc, g.placeholder ? s.initchar : g.prefcd, {g.condcd, g.condclcd}});
+    }
+    gradeList_->setCurrentRow(0);
+    chooseGrade();
+    lineClick();
+}
+
+void CultureGradesScreen::movePage(bool next)
+{
+    const int n = int(classes_.size());
+    page_ = next ? nextClassPage(page_, n) : previousClassPage(page_, n);
+    previous_->setEnabled(page_.previousEnabled);
+    next_->setEnabled(page_.nextEnabled);
+    const auto headings = classHeadings(classes_, page_.frcolumn);
+    for (int i = 0; i < kClassesPerPage; ++i)
+        parms_[size_t(i)]->setText(headings[size_t(i)]);
+    rebuildLines();
+    chooseClass(1);
+}
+
+void CultureGradesScreen::chooseGrade()
+{
+    const int classIndex = page_.frcolumn - 1 + coclcx_;
+    const int row = gradeList_->currentRow();
+    if (groupRow() < 0 || classIndex < 1 || classIndex > classes_.size() ||
+        classes_[classIndex - 1].placeholder || row < 0 || row >= grades_.size() || grades_[row].placeholder)
+        return;
+    queryText_->setText(gradeQueryText(session().gcnds[groupRow()].text, grades_[row].prefdesc,
+                                       classes_[classIndex - 1].description));
+}
+
+// ---------------------------------------------------------------- lines
+
+qint64 CultureGradesScreen::plantAt(int line) const
+{
+    if (line < 1 || line > glines_.size() || glines_[line - 1].placeholder)
+        return 0;
+    return glines_[line - 1].plant.plantno;
+}
+
+void CultureGradesScreen::rebuildLines()
+{
+    const Selection keep = selection();
+    glines_ = culture::gradeLines(set().db(), set().ogenuscd, groupIsPlaceholder() ? QString() : condcd(),
+                                  classes_, page_, set().plants());
+    list_->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(glines_.size());
+    for (const GradeLine& l : glines_) {
+        QStringList cells{l.name};
+        for (const QString& c : l.cells)
+            cells << c;
+        items.append(new QTreeWidgetItem(cells));
+    }
+    list_->addTopLevelItems(items);
+    restore(keep);
+}
+
+void CultureGradesScreen::lineClick()
+{
+    const bool plant = beginLineClick();
+    if (groupIsPlaceholder())
+        return;
+    const qint64 plantno = plantAt(set().lineindx);
+    showDivisionPlace(plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    const int classIndex = page_.frcolumn - 1 + coclcx_;
+    if (classIndex < 1 || classIndex > classes_.size() || classes_[classIndex - 1].placeholder) {
+        status_->clear();
+        return;
+    }
+    if (!plant) {
+        status_->clear();
+        return;
+    }
+    const GradeLine& line = glines_[set().lineindx - 1];
+    char level = line.levels[size_t(coclcx_ - 1)];
+    if (level == kSpecies && set().hasDivisions() &&
+        divisionPlace(set().db(), set().ogenuscd, plantno).divisionLevel)
+        level = kDivision;
+    status_->setText(levelMessage(level));
+}
+
+bool CultureGradesScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        for (int i = 0; i < kClassesPerPage; ++i)
+            if (watched == parms_[size_t(i)] && me->button() == Qt::LeftButton) {
+                chooseClass(i + 1);
+                return true;
+            }
+        if ((watched == groups_ || watched == groups_->viewport()) && me->button() == Qt::RightButton) {
+            hideGroups();
+            return true;
+        }
+    }
+    if (watched == list_ && e->type() == QEvent::FocusOut)
+        status_->clear();
+    return CulturePage::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------- actions
+
+void CultureGradesScreen::runGradeButton(GradeOp op)
+{
+    if (refuseReadOnly())
+        return;
+    const QString warning = QStringLiteral("Warning");
+    const QString config = QStringLiteral("Configuration Message");
+    const int classIndex = page_.frcolumn - 1 + coclcx_;
+    const int gradeRow = gradeList_->currentRow();
+    if (gradeRow < 0 || gradeRow >= grades_.size() || coclcd_.isEmpty()) {
+        prompter().message(QStringLiteral("Invalid selection."), warning, Icon::Exclamation);
+        return;
+    }
+    if (groupIsPlaceholder()) {
+        prompter().message(configMessage("Culture/Property Groups"), config, Icon::Exclamation);
+        return;
+    }
+    if (classIndex < 1 || classIndex > classes_.size() || classes_[classIndex - 1].placeholder) {
+        prompter().message(configMessage("Classification parameters"), config, Icon::Exclamation);
+        return;
+    }
+    if (grades_[gradeRow].placeholder) {
+        prompter().message(configMessage("Preferences"), config, Icon::Exclamation);
+        return;
+    }
+    const char* question = nullptr;
+    if (op == GradeOp::RemoveGenus)
+        question = "Do you wish to delete all of the GENUS with:-";
+    else if (op == GradeOp::RemoveSpecies)
+        question = "Do you wish to remove highlighted SPECIES with:-";
+    else if (op == GradeOp::RemovePlants)
+        question = "Do you wish to delete highlighted lines with:-";
+    if (question) {
+        const QString text = QString::fromLatin1(question) + QStringLiteral("\n\n") +
+                             session().gcnds[groupRow()].text.trimmed() + QStringLiteral(":- ") +
+                             wwPARMful_->text().trimmed();
+        if (prompter().ask(text, QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
+                           Answer::No) != Answer::Yes)
+            return;
+    }
+    GradeAction a{set().ogenuscd, condcd(), coclcd_, grades_[gradeRow].prefcd, {}};
+    if (op != GradeOp::ApplyGenus && op != GradeOp::RemoveGenus)
+        for (int line : selectedLines())
+            if (plantAt(line) != 0)
+                a.lines.append(glines_[line - 1].plant);
+    const bool changed = runGradeOperation(set().db(), set().gradeLog, op, a);
+    rebuildLines();
+    if (changed)
+        showUndoCount(set().gradeLog.changeno());
+}
+
+void CultureGradesScreen::undo()
+{
+    GradeLog& log = set().gradeLog;
+    const std::optional<QString> group = gradeUndoGroup(log);
+    if (log.changeno() <= 0 || !group)
+        return;
+    if (refuseReadOnly())
+        return;
+    QString question = QStringLiteral("Do you wish to undo your last action?");
+    if (*group != condcd()) {
+        int row = -1;
+        for (int i = 0; i < session().gcnds.size(); ++i)
+            if (session().gcnds[i].key.toString() == *group)
+                row = i;
+        if (row < 0)
+            return; // hidden meanwhile
+        groups_->setCurrentRow(row);
+        chooseGroup();
+        question = QStringLiteral("Warning:- Culture setting changed to coincide with a recent Action\n\n"
+                                  "Do you wish to undo this action?");
+    }
+    if (prompter().ask(question, QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
+                       Answer::No) != Answer::Yes) {
+        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
+                           Icon::Exclamation);
+        return;
+    }
+    const UndoOutcome out = undoGrades(set().db(), log);
+    for (const QString& n : out.notices)
+        prompter().message(n, QString(), Icon::Exclamation);
+    rebuildLines();
+    showUndoCount(log.changeno());
+}
+
+void CultureGradesScreen::editPlantNotes(NoteKind kind)
+{
+    const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
+    if (plantno)
+        editNotes(kind, *plantno);
+}
+
+} // namespace mb::culture

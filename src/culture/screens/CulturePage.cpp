@@ -1,0 +1,429 @@
+#include "culture/screens/CulturePage.h"
+
+#include "culture/screens/CultureSetScreen.h"
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/SurfboardContract.h"
+#include "frame/screens/TutorialContract.h"
+#include "notes/screens/KnowledgeReportContract.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "platform/prompter/Prompter.h"
+#include "profile/screens/PlantProfileContract.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb::culture {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kHint = QStringLiteral("Hint");
+
+} // namespace
+
+QString readOnlyMessage()
+{
+    return db::kReadOnlyMessage +
+           QStringLiteral("\n\nYou can NOT: Add, Change or Delete anything on this database");
+}
+
+CulturePage::CulturePage(ScreenContext& context, CultureSetScreen& host, CultureScreen which)
+    : Screen(context, QStringLiteral("ZK100S30") + cultureScreenCode(which), &host), host_(host),
+      which_(which)
+{
+    // A screen inside the set's window; the set keeps the one position.
+    setWindowFlags(Qt::Widget);
+    setSavesPosition(false);
+    genus_ =
+        readOnlyBox(which == CultureScreen::Dimensions ? QStringLiteral("genus") : QStringLiteral("GENUS"));
+    undo_ = button(QStringLiteral("UNDO"), QStringLiteral("Undo"));
+    undo_->hide();
+    undomsg_ = readOnlyBox(QStringLiteral("Undomsg"));
+    tutorial_ = button(QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial_->setVisible(session().tutison);
+    connect(tutorial_, &QPushButton::clicked, this, &CulturePage::openTutorial);
+}
+
+CultureSet& CulturePage::set() const
+{
+    return host_.set();
+}
+
+QString CulturePage::caption() const
+{
+    switch (which_) {
+    case CultureScreen::Grades:
+        return QStringLiteral("ZK100S30CG - Culture Grades");
+    case CultureScreen::Care:
+        return QStringLiteral("ZK100S30PC - Plant Care");
+    case CultureScreen::Dimensions:
+        return QStringLiteral("ZK100S30PD - Plant Dimensions");
+    }
+    return {};
+}
+
+void CulturePage::done(int result)
+{
+    Screen::done(result);
+    host_.closeSet();
+}
+
+void CulturePage::keyPressEvent(QKeyEvent* e)
+{
+    // Only Done closes the set.
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    Screen::keyPressEvent(e);
+}
+
+void CulturePage::onChildClosed(const QString&)
+{
+    takeFocus();
+}
+
+void CulturePage::takeFocus()
+{
+    // The line is noted first: rebuilding clicks a line of its own.
+    const int line = set().lineindx;
+    if (!filled()) {
+        setFilled(true);
+        refill();
+    }
+    selectLine(line > lineCount() ? 1 : line);
+    lineClick();
+}
+
+void CulturePage::showGenus()
+{
+    genus_->setText(set().hybGx + set().ogenus);
+}
+
+void CulturePage::showOrder()
+{
+    if (byName_)
+        byName_->setChecked(set().dispx == DisplayOrder::ByName);
+    if (byDivision_)
+        byDivision_->setChecked(set().dispx == DisplayOrder::ByDivision);
+}
+
+void CulturePage::showUndoCount(int changeno)
+{
+    undo_->setVisible(changeno > 0);
+    undomsg_->setText(QStringLiteral("You may undo %1 operations").arg(changeno));
+}
+
+// ------------------------------------------------------------- the lines
+
+int CulturePage::lineCount() const
+{
+    return lines_ && lines_->model() ? lines_->model()->rowCount() : 0;
+}
+
+int CulturePage::currentLine() const
+{
+    const QModelIndex i = lines_ ? lines_->currentIndex() : QModelIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void CulturePage::selectLine(int line)
+{
+    if (!lines_ || line < 1 || line > lineCount())
+        return;
+    const QModelIndex i = lines_->model()->index(line - 1, 0);
+    lines_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+    lines_->scrollTo(i);
+}
+
+QVector<int> CulturePage::selectedLines() const
+{
+    QVector<int> out;
+    if (!lines_)
+        return out;
+    for (const QModelIndex& i : lines_->selectionModel()->selectedRows())
+        out.append(i.row() + 1);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+CulturePage::Selection CulturePage::selection() const
+{
+    return {currentLine(), selectedLines()};
+}
+
+void CulturePage::restore(const Selection& s)
+{
+    if (!lines_)
+        return;
+    QItemSelectionModel* model = lines_->selectionModel();
+    model->clearSelection();
+    if (s.current >= 1 && s.current <= lineCount())
+        model->setCurrentIndex(lines_->model()->index(s.current - 1, 0), QItemSelectionModel::NoUpdate);
+    for (int line : s.selected)
+        if (line <= lineCount())
+            model->select(lines_->model()->index(line - 1, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+bool CulturePage::beginLineClick()
+{
+    if (currentLine() == 0 || currentLine() > lineCount())
+        selectLine(1);
+    set().lineindx = std::max(1, currentLine());
+    return plantAt(set().lineindx) != 0;
+}
+
+void CulturePage::showDivisionPlace(qint64 plantno, const QVector<QAbstractButton*>& speciesButtons,
+                                    const QString& plainCaption)
+{
+    if (!set().hasDivisions())
+        return;
+    divsx_->setCurrentIndex(-1);
+    const DivisionPlace place = divisionPlace(set().db(), set().ogenuscd, plantno);
+    if (place.divcd != 0)
+        for (int i = 0; i < set().divs.size(); ++i)
+            if (set().divs[i].key.toLongLong() == place.divcd && !session().isNoRecord(set().divs[i].key)) {
+                divsx_->setCurrentIndex(i);
+                break;
+            }
+    const bool division = place.divisionLevel;
+    for (QAbstractButton* b : speciesButtons)
+        b->setText(division ? QStringLiteral("Division") : plainCaption);
+    specNotes_->setVisible(!division);
+    divNotes_->setVisible(place.inDivision);
+}
+
+// ------------------------------------------------------------ controls
+
+QLineEdit* CulturePage::readOnlyBox(const QString& name, const QString& text)
+{
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QPushButton* CulturePage::button(const QString& name, const QString& caption, const QString& tip)
+{
+    QPushButton* b = pushButton(this, name, caption);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QWidget* CulturePage::filterBar(const QString& label)
+{
+    auto* bar = new QWidget(this);
+    auto* grid = new QGridLayout(bar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(label, bar);
+    caption->setAlignment(Qt::AlignCenter);
+    auto* starting = new QLabel(QStringLiteral("Starting With"), bar);
+    abrcult_ = new QLineEdit(bar);
+    abrcult_->setObjectName(QStringLiteral("abrcult"));
+    abrcult_->setMaxLength(40);
+    divsx_ = new QComboBox(bar);
+    divsx_->setObjectName(QStringLiteral("DIVSx"));
+    for (const PickRow& r : set().divs)
+        divsx_->addItem(r.text);
+    divsx_->setCurrentIndex(-1);
+    QPushButton* cult = button(QStringLiteral("FilterCULT"), QStringLiteral("Cultivars"));
+    QPushButton* spec = button(QStringLiteral("FilterSPEC"), QStringLiteral("Species"));
+    QPushButton* div = button(QStringLiteral("FilterDiv"), QStringLiteral("Division"));
+    QPushButton* all = button(QStringLiteral("ClearFilt"), QStringLiteral("ALL"));
+    grid->addWidget(caption, 0, 0, 1, 4);
+    grid->addWidget(starting, 1, 0);
+    grid->addWidget(abrcult_, 1, 1);
+    grid->addWidget(cult, 1, 2);
+    grid->addWidget(spec, 1, 3);
+    grid->addWidget(divsx_, 2, 0, 1, 2);
+    grid->addWidget(div, 2, 2);
+    grid->addWidget(all, 2, 3);
+
+    connect(cult, &QPushButton::clicked, this,
+            [this] { filterBy([this] { set().filterCultivar(which_, abrcult_->text()); }); });
+    connect(spec, &QPushButton::clicked, this,
+            [this] { filterBy([this] { set().filterSpecies(which_, abrcult_->text()); }); });
+    connect(all, &QPushButton::clicked, this, [this] { filterBy([this] { set().showAll(which_); }); });
+    auto byDivision = [this](int row) {
+        if (row < 0 || row >= set().divs.size())
+            return;
+        const qint64 code = set().divs[row].key.toLongLong();
+        filterBy([this, code] {
+            if (!set().filterdivs(which_, code))
+                prompter().message(QStringLiteral("ERROR: Not found in TEMPDIVS"), kWarning,
+                                   Icon::Exclamation);
+        });
+    };
+    // Only the user's choice filters: a line click sets the picker quietly.
+    connect(divsx_, &QComboBox::activated, this, byDivision);
+    connect(div, &QPushButton::clicked, this, [this, byDivision] { byDivision(divsx_->currentIndex()); });
+    return bar;
+}
+
+QGroupBox* CulturePage::displayOptions()
+{
+    auto* box = new QGroupBox(QStringLiteral("Display Order"), this);
+    box->setObjectName(QStringLiteral("DispOptions"));
+    byName_ = new QRadioButton(QStringLiteral("By Name"), box);
+    byName_->setObjectName(QStringLiteral("DispByName"));
+    byDivision_ = new QRadioButton(QStringLiteral("By Divisons"), box);
+    byDivision_->setObjectName(QStringLiteral("DispByDivision"));
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(byName_);
+    row->addWidget(byDivision_);
+    showOrder();
+    connect(byName_, &QRadioButton::clicked, this, [this] { changeOrder(DisplayOrder::ByName); });
+    connect(byDivision_, &QRadioButton::clicked, this, [this] { changeOrder(DisplayOrder::ByDivision); });
+    return box;
+}
+
+void CulturePage::filterBy(const std::function<void()>& filter)
+{
+    filter();
+    rebuildLines();
+}
+
+void CulturePage::changeOrder(DisplayOrder order)
+{
+    set().setOrder(which_, order);
+    host_.showOrder();
+    const int line = currentLine();
+    const qint64 plantno = line >= 1 && line <= lineCount() ? plantAt(line) : 0;
+    rebuildLines();
+    int at = 1;
+    for (int i = 1; plantno != 0 && i <= lineCount(); ++i)
+        if (plantAt(i) == plantno) {
+            at = i;
+            break;
+        }
+    selectLine(at);
+    set().lineindx = at;
+}
+
+void CulturePage::wireDone(QPushButton* done)
+{
+    done_ = done;
+    // Connected first, so the position is kept before the set closes.
+    connect(done, &QPushButton::clicked, this, [this] { host_.keepPosition(which_); });
+    wireCloseButton(done);
+}
+
+// ------------------------------------------------------------- actions
+
+bool CulturePage::refuseReadOnly()
+{
+    if (!session().VQreadonly && !set().db().isReadOnly())
+        return false;
+    prompter().message(readOnlyMessage(), kWarning, Icon::Question);
+    return true;
+}
+
+std::optional<qint64> CulturePage::checkedLine(const char* noLine, const char* placeholder)
+{
+    const int line = currentLine();
+    if (line == 0 || line > lineCount()) {
+        if (noLine) {
+            prompter().message(QString::fromUtf8(noLine), kHint, Icon::Exclamation);
+            return std::nullopt;
+        }
+    }
+    const qint64 plantno = line >= 1 && line <= lineCount() ? plantAt(line) : 0;
+    if (plantno == 0) {
+        prompter().message(QString::fromUtf8(placeholder ? placeholder : "Plant record is invalid"), kWarning,
+                           Icon::Exclamation);
+        return std::nullopt;
+    }
+    return plantno;
+}
+
+void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, const QString& topic)
+{
+    if (refuseReadOnly())
+        return;
+    Session& s = session();
+    const NoteRecord record = openNotes(set().db(), kind, set().ogenuscd, plantno, code, topic);
+    if (!record.genstruWarning.isEmpty())
+        prompter().message(record.genstruWarning, kWarning, Icon::Exclamation);
+    if (!record.refusal.isEmpty()) {
+        prompter().message(record.refusal, kWarning, Icon::Exclamation);
+        return;
+    }
+    if (kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division)
+        makePlantCurrent(s, plantno);
+    else
+        s.setPlant(QStringLiteral("genus"), set().ogenus);
+    if (kind == NoteKind::Division)
+        s.divdesc = record.divdesc;
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
+        QStringLiteral("XXXX"), {.mode = record.editMode, .datamode = record.heading, .info = record.text});
+    if (r.quitting || !r.acceptchg)
+        return;
+    saveNotes(set().db(), kind, record, set().ogenuscd, code, r.info);
+}
+
+void CulturePage::openProfile()
+{
+    if (set().openedByProfile()) {
+        host_.closeSet();
+        return;
+    }
+    const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
+    if (!plantno)
+        return;
+    Session& s = session();
+    if (!makePlantCurrent(s, *plantno)) {
+        prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
+        return;
+    }
+    const CultureSet::Snapshot before = set().snapshot();
+    const PlantProfileContract::Result r =
+        openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
+    if (r.quitting)
+        return;
+    if (!set().afterProfile(which_, before)) {
+        host_.closeSet();
+        return;
+    }
+    host_.afterProfile();
+    rebuildLines();
+}
+
+void CulturePage::openReport()
+{
+    const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
+    if (!plantno)
+        return;
+    if (!makePlantCurrent(session(), *plantno)) {
+        prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
+        return;
+    }
+    openChild<KnowledgeReportContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
+}
+
+void CulturePage::openSurfboard()
+{
+    openChild<SurfboardContract>(QStringLiteral("XXXX"));
+}
+
+void CulturePage::openTutorial()
+{
+    openPlain<TutorialContract>({formName()});
+}
+
+} // namespace mb::culture

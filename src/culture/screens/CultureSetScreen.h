@@ -1,0 +1,65 @@
+#pragma once
+
+#include "culture/CultureSet.h"
+#include "culture/screens/CultureSetContract.h"
+#include "frame/screens/Screen.h"
+
+#include <memory>
+
+class QStackedLayout;
+
+namespace mb::culture {
+
+class CulturePage;
+class CultureGradesScreen;
+class PlantCareScreen;
+class PlantDimensionsScreen;
+
+// ZK100S30: the window of the culture set. It holds the set's shared state
+// and its three screens (Culture Grades, Plant Care, Plant Dimensions) and
+// shows one at a time on the same plant; they keep one saved position.
+class CultureSetScreen : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QString::fromLatin1(CultureSetContract::name);
+
+    CultureSetScreen(ScreenContext& context, const CultureSetContract::Args& args, QWidget* parent = nullptr);
+    ~CultureSetScreen() override;
+    static ScreenFactory factory();
+
+    CultureSet& set() const { return *set_; }
+    CulturePage& page(CultureScreen which) const;
+    CultureGradesScreen& grades() const { return *grades_; }
+    PlantCareScreen& care() const { return *care_; }
+    PlantDimensionsScreen& dimensions() const { return *dimensions_; }
+    CultureScreen shown() const { return shown_; }
+
+    // Brings another screen of the set forward on the same line.
+    void showPage(CultureScreen which);
+    // The display order on every screen, as the set has it.
+    void showOrder();
+    // The genus and the undo counts on every screen again, after the profile.
+    void afterProfile();
+    // Done: the position is kept under the closing screen's code.
+    void keepPosition(CultureScreen from);
+    // Closes the three screens and the set.
+    void closeSet();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+
+private:
+    void start(CultureScreen first);
+    void front(CultureScreen which);
+
+    std::unique_ptr<CultureSet> set_;
+    QStackedLayout* stack_ = nullptr;
+    CultureGradesScreen* grades_ = nullptr;
+    PlantCareScreen* care_ = nullptr;
+    PlantDimensionsScreen* dimensions_ = nullptr;
+    CultureScreen shown_ = CultureScreen::Grades;
+    bool closing_ = false;
+};
+
+} // namespace mb::culture

@@ -1,0 +1,366 @@
+#include "culture/screens/PlantCareScreen.h"
+
+#include "culture/screens/CultureSetScreen.h"
+#include "frame/Session.h"
+#include "plantdata/Months.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb::culture {
+
+PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
+    : CulturePage(context, host, CultureScreen::Care)
+{
+    Session& s = session();
+    activities_ = new QListWidget(this);
+    activities_->setObjectName(QStringLiteral("CNDSindx"));
+    months_ = new QListWidget(this);
+    months_->setObjectName(QStringLiteral("MTHSindx"));
+    months_->setSelectionMode(QAbstractItemView::MultiSelection);
+    months_->addItems(s.mths);
+    summary_ = readOnlyBox(QStringLiteral("NewParm1"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("LINSindx"));
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setFont(QFont(QStringLiteral("Monospace")));
+    lines_ = list_;
+    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+
+    auto* mode = new QGroupBox(this);
+    mode->setObjectName(QStringLiteral("wrmode"));
+    keep_ = new QRadioButton(QStringLiteral("Keep Existing Settings"), mode);
+    keep_->setObjectName(QStringLiteral("modekeep"));
+    overwrite_ = new QRadioButton(QStringLiteral("Overwrite all"), mode);
+    overwrite_->setObjectName(QStringLiteral("modeovr"));
+    keep_->setChecked(true);
+    auto* modeRow = new QVBoxLayout(mode);
+    modeRow->addWidget(keep_);
+    modeRow->addWidget(overwrite_);
+
+    QPushButton* applyGenus = button(QStringLiteral("APPforGENUS"), QStringLiteral("Whole Genus"));
+    applySpecies_ = button(QStringLiteral("appforspecies"), QStringLiteral("Selected Species"));
+    QPushButton* applyPlants = button(QStringLiteral("APPforPlant"), QStringLiteral("Selected plants"));
+    QPushButton* removeGenus = button(QStringLiteral("DELforGENUS"), QStringLiteral("Genus"));
+    removeSpecies_ = button(QStringLiteral("DELforSPECIES"), QStringLiteral("Species"));
+    QPushButton* removePlants = button(QStringLiteral("DELforPLANT"), QStringLiteral("Plants"));
+
+    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
+    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
+    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propog. Notes"));
+    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
+    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
+    divNotes_->hide();
+    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
+    QPushButton* careNotes = button(QStringLiteral("EdCareNots"), QStringLiteral("Notes"));
+    QPushButton* profile = button(QStringLiteral("profile"), QStringLiteral("Profile"));
+    QPushButton* print = button(QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
+    QPushButton* surf = button(QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"));
+    QPushButton* culture = button(QStringLiteral("Command5"), QString::fromUtf8("◀ Culture"));
+    QPushButton* sizes = button(QStringLiteral("Command1"), QString::fromUtf8("Sizes ▶"));
+    help_ = button(QStringLiteral("Command3"), QStringLiteral("?"), QStringLiteral("Help"));
+    QPushButton* quit = button(QStringLiteral("QUIT"), QStringLiteral("Done"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Care Activity"), this));
+    left->addWidget(activities_, 2);
+    left->addWidget(careNotes);
+    left->addWidget(new QLabel(QStringLiteral("Months"), this));
+    left->addWidget(months_, 3);
+    left->addWidget(mode);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
+    applyRow->addWidget(applyGenus);
+    applyRow->addWidget(applySpecies_);
+    applyRow->addWidget(applyPlants);
+    auto* removeRow = new QHBoxLayout;
+    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
+    removeRow->addWidget(removeGenus);
+    removeRow->addWidget(removeSpecies_);
+    removeRow->addWidget(removePlants);
+    left->addLayout(applyRow);
+    left->addLayout(removeRow);
+    auto* undoRow = new QHBoxLayout;
+    undoRow->addWidget(undo_);
+    undoRow->addWidget(undomsg_, 1);
+    left->addLayout(undoRow);
+
+    auto* right = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(genus_, 1);
+    top->addWidget(flag());
+    right->addLayout(top);
+    right->addWidget(summary_);
+    right->addWidget(list_, 1);
+    right->addWidget(status_);
+    auto* notes = new QGridLayout;
+    notes->addWidget(specNotes_, 0, 0);
+    notes->addWidget(divNotes_, 0, 1);
+    notes->addWidget(plantNotes, 0, 2);
+    notes->addWidget(genusNotes, 1, 0);
+    notes->addWidget(cultNotes, 1, 1);
+    notes->addWidget(propNotes, 1, 2);
+    right->addLayout(notes);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filterBar(QStringLiteral("<------ Filter Buttons ------>")), 1);
+    filters->addWidget(displayOptions());
+    right->addLayout(filters);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {profile, print, surf, tutorial_, culture, sizes, help_})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(quit);
+    right->addLayout(bottom);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    helpCodes_ = {{QStringLiteral("CNDSindx"), QStringLiteral("ZK100S3030")},
+                  {QStringLiteral("APPforGENUS"), QStringLiteral("ZK100S3031")},
+                  {QStringLiteral("appforspecies"), QStringLiteral("ZK100S3032")},
+                  {QStringLiteral("APPforPlant"), QStringLiteral("ZK100S3033")},
+                  {QStringLiteral("MTHSindx"), QStringLiteral("ZK100S3034")},
+                  {QStringLiteral("LINSindx"), QStringLiteral("ZK100S3035")},
+                  {QStringLiteral("modekeep"), QStringLiteral("ZK100S3036")},
+                  {QStringLiteral("modeovr"), QStringLiteral("ZK100S3036")},
+                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3037")},
+                  {QStringLiteral("DELforGENUS"), QStringLiteral("ZK100S3039")},
+                  {QStringLiteral("DELforSPECIES"), QStringLiteral("ZK004S3040")},
+                  {QStringLiteral("DELforPLANT"), QStringLiteral("ZK004S3041")}};
+
+    connect(activities_, &QListWidget::itemClicked, this, [this] { chooseActivity(); });
+    connect(months_, &QListWidget::itemSelectionChanged, this, &PlantCareScreen::showSummary);
+    connect(list_, &QListWidget::itemClicked, this, [this] { lineClick(); });
+    connect(applyGenus, &QPushButton::clicked, this, [this] { runCareButton(CareOp::ApplyGenus); });
+    connect(applySpecies_, &QPushButton::clicked, this, [this] { runCareButton(CareOp::ApplySpecies); });
+    connect(applyPlants, &QPushButton::clicked, this, [this] { runCareButton(CareOp::ApplyPlants); });
+    connect(removeGenus, &QPushButton::clicked, this, [this] { runCareButton(CareOp::RemoveGenus); });
+    connect(removeSpecies_, &QPushButton::clicked, this, [this] { runCareButton(CareOp::RemoveSpecies); });
+    connect(removePlants, &QPushButton::clicked, this, [this] { runCareButton(CareOp::RemovePlants); });
+    connect(undo_, &QPushButton::clicked, this, &PlantCareScreen::undo);
+    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
+    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
+    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
+    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
+    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
+    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
+    connect(careNotes, &QPushButton::clicked, this, [this] {
+        const QString code = culturecd();
+        if (!code.isEmpty())
+            editNotes(NoteKind::Care, 0, code, cnds_[activities_->currentRow()].culturede);
+    });
+    connect(profile, &QPushButton::clicked, this, [this] {
+        openProfile();
+        if (activities_->currentRow() < 0 && activities_->count() > 0)
+            activities_->setCurrentRow(0);
+    });
+    connect(print, &QPushButton::clicked, this, &PlantCareScreen::openReport);
+    connect(surf, &QPushButton::clicked, this, &PlantCareScreen::openSurfboard);
+    connect(culture, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Grades); });
+    connect(sizes, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Dimensions); });
+    wireDone(quit);
+
+    showGenus();
+    cnds_ = careActivities(set().db());
+    s.cnds.clear();
+    for (const CareActivity& a : cnds_) {
+        activities_->addItem(a.culturede);
+        s.cnds.append(PickRow{a.culturede, a.culturecd, {}});
+    }
+    activities_->setCurrentRow(0);
+    clines_ = {CareLine{QStringLiteral("None"), {}, 0, {}, true}};
+    list_->addItem(clines_.first().text);
+    showUndoCount(0);
+    undomsg_->clear();
+    finishInit();
+}
+
+void PlantCareScreen::startUp()
+{
+    Session& s = session();
+    if (const std::optional<QString> code = callerChoice(set().calledby))
+        for (int i = 0; i < cnds_.size(); ++i)
+            if (cnds_[i].culturecd == *code) {
+                activities_->setCurrentRow(i);
+                break;
+            }
+    rebuildLines();
+    QVector<qint64> plantnos;
+    for (const CareLine& l : clines_)
+        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
+    selectLine(lineOfPlant(plantnos, s.plant(QStringLiteral("plantno")).toLongLong()));
+    lineClick();
+}
+
+bool PlantCareScreen::filled() const
+{
+    return set().filledLins;
+}
+
+void PlantCareScreen::setFilled(bool on)
+{
+    set().filledLins = on;
+}
+
+void PlantCareScreen::showUndo()
+{
+    const int n = set().careLog.changeno();
+    undo_->setVisible(n > 0);
+    if (!undomsg_->text().isEmpty() || n > 0)
+        showUndoCount(n);
+}
+
+QString PlantCareScreen::culturecd() const
+{
+    const int row = activities_->currentRow();
+    if (row < 0 || row >= cnds_.size() || session().isNoRecord(cnds_[row].culturecd))
+        return {};
+    return cnds_[row].culturecd;
+}
+
+qint64 PlantCareScreen::plantAt(int line) const
+{
+    if (line < 1 || line > clines_.size() || clines_[line - 1].placeholder)
+        return 0;
+    return clines_[line - 1].plant.plantno;
+}
+
+void PlantCareScreen::rebuildLines()
+{
+    const Selection keep = selection();
+    const Session& s = session();
+    clines_ = culture::careLines(set().db(), set().ogenuscd, culturecd(), set().plants(),
+                                 set().hasDivisions(), s.hemisphere, s.mths);
+    list_->clear();
+    for (const CareLine& l : clines_)
+        list_->addItem(l.text);
+    restore(keep);
+}
+
+void PlantCareScreen::lineClick()
+{
+    if (!beginLineClick())
+        return;
+    const CareLine& line = clines_[set().lineindx - 1];
+    showDivisionPlace(line.plant.plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    status_->setText(levelMessage(line.level));
+}
+
+void PlantCareScreen::chooseActivity()
+{
+    if (culturecd().isEmpty())
+        return;
+    if (currentLine() == 0)
+        selectLine(1);
+    showSummary();
+    lineClick();
+    rebuildLines();
+}
+
+QVector<int> PlantCareScreen::userMonths() const
+{
+    QVector<int> out;
+    for (int i = 0; i < months_->count(); ++i)
+        if (months_->item(i)->isSelected())
+            out.append(i + 1);
+    return out;
+}
+
+void PlantCareScreen::showSummary()
+{
+    const QString code = culturecd();
+    summary_->setText(code.isEmpty() ? QString()
+                                     : careSummary(cnds_[activities_->currentRow()].culturede, userMonths(),
+                                                   session().mths));
+}
+
+void PlantCareScreen::runCareButton(CareOp op)
+{
+    if (refuseReadOnly())
+        return;
+    const bool remove =
+        op == CareOp::RemoveGenus || op == CareOp::RemoveSpecies || op == CareOp::RemovePlants;
+    if (remove) {
+        const char* question = op == CareOp::RemoveGenus ? "Do you wish to remove Genus definitions?"
+                               : op == CareOp::RemoveSpecies
+                                   ? "Do you wish to remove Species definitions?"
+                                   : "Do you wish to remove definitions for this plant?";
+        if (prompter().ask(QString::fromLatin1(question), QStringLiteral("Confirmation required..."),
+                           Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes) {
+            prompter().message(QStringLiteral("Remove operation cancelled"), QStringLiteral("Information"),
+                               Icon::Exclamation);
+            return;
+        }
+    }
+    const bool bySpecies = op == CareOp::ApplySpecies || op == CareOp::RemoveSpecies;
+    const bool byPlant = op == CareOp::ApplyPlants || op == CareOp::RemovePlants;
+    if ((bySpecies || byPlant) && currentLine() == 0) {
+        prompter().message(bySpecies ? QStringLiteral("Select a species (Click on a line)")
+                                     : QStringLiteral("Select a plant (Click on a line)"),
+                           QStringLiteral("Hint"), Icon::Exclamation);
+        return;
+    }
+    if (clines_.isEmpty() || clines_.first().placeholder) {
+        prompter().message(QStringLiteral("Invalid selection"), QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    const QString code = culturecd();
+    if (code.isEmpty())
+        return;
+    CareAction a{set().ogenuscd, code, {}, overwrite_->isChecked(), {}};
+    for (int m : userMonths())
+        a.months.append(plantdata::mthscton(session(), m));
+    if (bySpecies || byPlant)
+        for (int line : selectedLines())
+            if (plantAt(line) != 0)
+                a.lines.append({clines_[line - 1].plant, clines_[line - 1].text});
+    const CareOutcome out = runCareOperation(set().db(), set().careLog, op, a);
+    if (out.notice)
+        prompter().message(*out.notice, out.noticeTitle, Icon::Exclamation);
+    rebuildLines();
+    if (out.changed)
+        showUndoCount(set().careLog.changeno());
+}
+
+void PlantCareScreen::undo()
+{
+    CareLog& log = set().careLog;
+    const int n = log.changeno();
+    if (n <= 0 || std::none_of(log.rows().begin(), log.rows().end(),
+                               [n](const CareLogRow& r) { return r.changeno == n; }))
+        return;
+    if (refuseReadOnly())
+        return;
+    if (prompter().ask(QStringLiteral("Do you wish to undo your last action?"),
+                       QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
+                       Answer::No) != Answer::Yes) {
+        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
+                           Icon::Exclamation);
+        return;
+    }
+    const CareUndo out = undoCare(set().db(), log);
+    for (const QString& notice : out.notices)
+        prompter().message(notice, QString(), Icon::Exclamation);
+    rebuildLines();
+    showUndoCount(log.changeno());
+}
+
+void PlantCareScreen::editPlantNotes(NoteKind kind)
+{
+    const std::optional<qint64> plantno =
+        checkedLine(nullptr, kind == NoteKind::Division ? "Not a Plant" : "Plant record is invalid");
+    if (plantno)
+        editNotes(kind, *plantno);
+}
+
+} // namespace mb::culture

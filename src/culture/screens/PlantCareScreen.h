@@ -1,0 +1,56 @@
+#pragma once
+
+#include "culture/CareChanges.h"
+#include "culture/CareLines.h"
+#include "culture/screens/CulturePage.h"
+
+class QListWidget;
+
+namespace mb::culture {
+
+// ZK100S30PC "Plant Care": for one care activity, every plant of the genus
+// with its months and the level they come from; months applied to the genus,
+// the selected lines' species or the selected plants, keeping or overwriting
+// narrower ones, or one level's months removed; each action undone in turn.
+class PlantCareScreen : public CulturePage {
+    Q_OBJECT
+public:
+    PlantCareScreen(ScreenContext& context, CultureSetScreen& host);
+
+    // The set opened on this screen: the caller's activity and the starting plant's line.
+    void startUp();
+    void showUndo() override;
+
+    QString culturecd() const; // the chosen activity; empty for none
+    const QVector<CareLine>& careLines() const { return clines_; }
+
+protected:
+    void rebuildLines() override;
+    void lineClick() override;
+    qint64 plantAt(int line) const override;
+    bool filled() const override;
+    void setFilled(bool on) override;
+
+private:
+    void chooseActivity();
+    void showSummary();
+    QVector<int> userMonths() const;
+    void runCareButton(CareOp op);
+    void undo();
+    void editPlantNotes(NoteKind kind);
+
+    QListWidget* activities_ = nullptr; // CNDSindx
+    QListWidget* months_ = nullptr;     // MTHSindx
+    QListWidget* list_ = nullptr;       // LINSindx
+    QLineEdit* summary_ = nullptr;      // NewParm1
+    QLineEdit* status_ = nullptr;
+    QRadioButton* keep_ = nullptr;
+    QRadioButton* overwrite_ = nullptr;
+    QPushButton* applySpecies_ = nullptr;
+    QPushButton* removeSpecies_ = nullptr;
+
+    QVector<CareActivity> cnds_;
+    QVector<CareLine> clines_;
+};
+
+} // namespace mb::culture

@@ -1,0 +1,622 @@
+#include "culture/screens/PlantDimensionsScreen.h"
+
+#include "culture/screens/CultureSetScreen.h"
+#include "frame/Session.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace mb::culture {
+
+namespace {
+
+const QColor kTab(255, 255, 166);
+const QColor kChosenTab(61, 239, 254);
+
+void paint(QLineEdit* box, const QColor& colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+QString modeCaption(Dimension d)
+{
+    switch (d) {
+    case Dimension::Height:
+        return QStringLiteral("HEIGHT");
+    case Dimension::Spread:
+        return QStringLiteral("SPREAD");
+    case Dimension::Flower:
+        break;
+    }
+    return QStringLiteral("Flower Sizes");
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetScreen& host)
+    : CulturePage(context, host, CultureScreen::Dimensions)
+{
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("xLINSindx"));
+    list_->setColumnCount(4);
+    list_->setHeaderLabels({QStringLiteral("Plant"), QStringLiteral("Height"), QStringLiteral("Spread"),
+                            QStringLiteral("Flower size")});
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setColumnWidth(0, 420);
+    list_->installEventFilter(this);
+    lines_ = list_;
+    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+
+    const char* tabNames[] = {"HEIGHTS", "SPREAD", "FLSIZES"};
+    const char* tabCaptions[] = {"HEIGHTS", "SPREAD", "FLOWER SIZES"};
+    for (int i = 0; i < 3; ++i) {
+        tabs_[size_t(i)] = readOnlyBox(QString::fromLatin1(tabNames[i]), QString::fromLatin1(tabCaptions[i]));
+        tabs_[size_t(i)]->installEventFilter(this);
+    }
+    modemsg_ = readOnlyBox(QStringLiteral("modemsg"));
+    auto spin = [this](const char* name) {
+        auto* box = new QDoubleSpinBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setRange(0, 999999);
+        box->setKeyboardTracking(true);
+        return box;
+    };
+    size1_ = spin("Size1");
+    size2_ = spin("Size2");
+
+    imperialUnits_ = new QGroupBox(this);
+    imperialUnits_->setObjectName(QStringLiteral("UOMI"));
+    feet_ = option(imperialUnits_, QStringLiteral("UOMIfeet"), QStringLiteral("Feet"));
+    inches_ = option(imperialUnits_, QStringLiteral("UOMIinches"), QStringLiteral("Inches"));
+    auto* imperialRow = new QHBoxLayout(imperialUnits_);
+    imperialRow->addWidget(feet_);
+    imperialRow->addWidget(inches_);
+    metricUnits_ = new QGroupBox(this);
+    metricUnits_->setObjectName(QStringLiteral("UOMM"));
+    metres_ = option(metricUnits_, QStringLiteral("UOMMmetres"), QStringLiteral("Metres"));
+    centimetres_ = option(metricUnits_, QStringLiteral("UOMMcentimetres"), QStringLiteral("Centimetres"));
+    millimetres_ = option(metricUnits_, QStringLiteral("UOMMmillimetres"), QStringLiteral("Millimetres"));
+    auto* metricRow = new QHBoxLayout(metricUnits_);
+    metricRow->addWidget(metres_);
+    metricRow->addWidget(centimetres_);
+    metricRow->addWidget(millimetres_);
+    auto* entryKind = new QGroupBox(this);
+    entryKind->setObjectName(QStringLiteral("DorF"));
+    decimals_ = option(entryKind, QStringLiteral("DorFdecimals"), QStringLiteral("Decimals"));
+    fractions_ = option(entryKind, QStringLiteral("DorFfractions"), QStringLiteral("Fractions"));
+    auto* kindRow = new QHBoxLayout(entryKind);
+    kindRow->addWidget(decimals_);
+    kindRow->addWidget(fractions_);
+    const QString signs[] = {QString::fromUtf8("¼"), QString::fromUtf8("½"), QString::fromUtf8("¾")};
+    for (int i = 0; i < 3; ++i) {
+        fromQuarters_[size_t(i)] = new QCheckBox(signs[i], this);
+        fromQuarters_[size_t(i)]->setObjectName(QStringLiteral("FQ%1").arg(i + 1));
+        toQuarters_[size_t(i)] = new QCheckBox(signs[i], this);
+        toQuarters_[size_t(i)]->setObjectName(QStringLiteral("TQ%1").arg(i + 1));
+    }
+    sizes_ = new QCheckBox(QStringLiteral("Sizes"), this);
+    sizes_->setObjectName(QStringLiteral("SIZES"));
+    text_ = new QCheckBox(QStringLiteral("Text"), this);
+    text_->setObjectName(QStringLiteral("SizeText"));
+    flsize_ = new QLineEdit(this);
+    flsize_->setObjectName(QStringLiteral("flsize"));
+    csize_ = new QLineEdit(this);
+    csize_->setObjectName(QStringLiteral("csize"));
+    csize_->hide();
+
+    const QString toSpecies = QStringLiteral("Apply to plants in selected Species ONLY");
+    const QString toPlants = QStringLiteral("Apply to SELECTED plants ONLY");
+    applySpecies_ = button(QStringLiteral("ApplySP"), QStringLiteral("Species"), toSpecies);
+    QPushButton* applyPlants = button(QStringLiteral("ApplyPL"), QStringLiteral("Plants"), toPlants);
+    removeSpecies_ = button(QStringLiteral("RemSpecies"), QStringLiteral("Species"), toSpecies);
+    QPushButton* removePlants = button(QStringLiteral("RemPLant"), QStringLiteral("Plants"), toPlants);
+    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
+    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
+    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propag. Notes"));
+    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
+    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
+    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
+    divNotes_->hide();
+    QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
+    QPushButton* culture = button(QStringLiteral("Command4"), QStringLiteral("Culture"));
+    QPushButton* care = button(QStringLiteral("Command5"), QStringLiteral("Care"));
+    help_ =
+        button(QStringLiteral("HELP30PD"), QStringLiteral("?"), QStringLiteral("Click and Drag for Help"));
+    QPushButton* quit = button(QStringLiteral("QUIT"), QStringLiteral("Done"));
+
+    auto* entry = new QGridLayout;
+    auto* tabRow = new QHBoxLayout;
+    for (QLineEdit* t : tabs_)
+        tabRow->addWidget(t);
+    entry->addLayout(tabRow, 0, 0, 1, 5);
+    entry->addWidget(modemsg_, 1, 0, 1, 5);
+    entry->addWidget(new QLabel(QStringLiteral("From"), this), 2, 0);
+    entry->addWidget(size1_, 2, 1);
+    for (int i = 0; i < 3; ++i)
+        entry->addWidget(fromQuarters_[size_t(i)], 2, 2 + i);
+    entry->addWidget(new QLabel(QStringLiteral("To"), this), 3, 0);
+    entry->addWidget(size2_, 3, 1);
+    for (int i = 0; i < 3; ++i)
+        entry->addWidget(toQuarters_[size_t(i)], 3, 2 + i);
+    entry->addWidget(imperialUnits_, 4, 0, 1, 5);
+    entry->addWidget(metricUnits_, 5, 0, 1, 5);
+    entry->addWidget(entryKind, 6, 0, 1, 5);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(sizes_);
+    kinds->addWidget(text_);
+    entry->addLayout(kinds, 7, 0, 1, 5);
+    entry->addWidget(flsize_, 8, 0, 1, 5);
+    auto* left = new QVBoxLayout;
+    left->addLayout(entry);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
+    applyRow->addWidget(applySpecies_);
+    applyRow->addWidget(applyPlants);
+    auto* removeRow = new QHBoxLayout;
+    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
+    removeRow->addWidget(removeSpecies_);
+    removeRow->addWidget(removePlants);
+    left->addLayout(applyRow);
+    left->addLayout(removeRow);
+    auto* undoRow = new QHBoxLayout;
+    undoRow->addWidget(undo_);
+    undoRow->addWidget(undomsg_, 1);
+    left->addLayout(undoRow);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(genus_, 1);
+    top->addWidget(flag());
+    right->addLayout(top);
+    right->addWidget(list_, 1);
+    right->addWidget(status_);
+    auto* notes = new QGridLayout;
+    notes->addWidget(specNotes_, 0, 0);
+    notes->addWidget(divNotes_, 0, 1);
+    notes->addWidget(plantNotes, 0, 2);
+    notes->addWidget(genusNotes, 1, 0);
+    notes->addWidget(cultNotes, 1, 1);
+    notes->addWidget(propNotes, 1, 2);
+    right->addLayout(notes);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filterBar(QStringLiteral("<----- Filter Buttons ----->")), 1);
+    filters->addWidget(displayOptions());
+    right->addLayout(filters);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {profile, tutorial_, culture, care, help_})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(quit);
+    right->addLayout(bottom);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    helpCodes_ = {{QStringLiteral("HEIGHTS"), QStringLiteral("ZK100S3061")},
+                  {QStringLiteral("SPREAD"), QStringLiteral("ZK100S3062")},
+                  {QStringLiteral("FLSIZES"), QStringLiteral("ZK100S3063")},
+                  {QStringLiteral("ApplySP"), QStringLiteral("ZK100S3064")},
+                  {QStringLiteral("ApplyPL"), QStringLiteral("ZK100S3065")},
+                  {QStringLiteral("RemSpecies"), QStringLiteral("ZK100S3066")},
+                  {QStringLiteral("RemPLant"), QStringLiteral("ZK100S3067")},
+                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3068")},
+                  {QStringLiteral("xLINSindx"), QStringLiteral("ZK100S3071")}};
+    for (int i = 1; i <= 3; ++i) {
+        helpCodes_.insert(QStringLiteral("FQ%1").arg(i), QStringLiteral("ZK100S3070"));
+        helpCodes_.insert(QStringLiteral("TQ%1").arg(i), QStringLiteral("ZK100S3070"));
+    }
+
+    connect(list_, &QTreeWidget::itemClicked, this, [this] { lineClick(); });
+    connect(size1_, &QDoubleSpinBox::valueChanged, this, [this] { changed1_ = changed1_ || !quiet_; });
+    connect(size2_, &QDoubleSpinBox::valueChanged, this, [this] { changed2_ = changed2_ || !quiet_; });
+    connect(size1_, &QDoubleSpinBox::editingFinished, this, [this] { sizeLeft(true); });
+    connect(size2_, &QDoubleSpinBox::editingFinished, this, [this] { sizeLeft(false); });
+    connect(feet_, &QRadioButton::clicked, this, [this] { setUnit(QStringLiteral("F")); });
+    connect(inches_, &QRadioButton::clicked, this, [this] { setUnit(QStringLiteral("I")); });
+    connect(metres_, &QRadioButton::clicked, this, [this] { setUnit(QStringLiteral("M")); });
+    connect(centimetres_, &QRadioButton::clicked, this, [this] { setUnit(QStringLiteral("C")); });
+    connect(millimetres_, &QRadioButton::clicked, this, [this] { setUnit(QStringLiteral("m")); });
+    connect(decimals_, &QRadioButton::clicked, this, [this] { setEntry(QStringLiteral("D")); });
+    connect(fractions_, &QRadioButton::clicked, this, [this] { setEntry(QStringLiteral("Q")); });
+    for (int i = 0; i < 3; ++i) {
+        connect(fromQuarters_[size_t(i)], &QCheckBox::clicked, this, [this, i] { markQuarter(0, i + 1); });
+        connect(toQuarters_[size_t(i)], &QCheckBox::clicked, this, [this, i] { markQuarter(1, i + 1); });
+    }
+    connect(text_, &QCheckBox::clicked, this, [this](bool on) { useText(on, on, true); });
+    connect(sizes_, &QCheckBox::clicked, this, [this](bool on) { useText(!on, false, true); });
+    connect(applySpecies_, &QPushButton::clicked, this, [this] { apply(true); });
+    connect(applyPlants, &QPushButton::clicked, this, [this] { apply(false); });
+    connect(removeSpecies_, &QPushButton::clicked, this, [this] { remove(true); });
+    connect(removePlants, &QPushButton::clicked, this, [this] { remove(false); });
+    connect(undo_, &QPushButton::clicked, this, &PlantDimensionsScreen::undo);
+    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
+    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
+    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
+    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
+    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
+    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
+    connect(profile, &QPushButton::clicked, this, &PlantDimensionsScreen::openProfile);
+    connect(culture, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Grades); });
+    connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
+    wireDone(quit);
+
+    // Preparing: the entry of the user's unit system, on heights, nothing converted.
+    showGenus();
+    showUndoCount(0);
+    undomsg_->clear();
+    CultureSet& cs = set();
+    const QString system = session().uomsystem;
+    if (system == QLatin1String("I")) {
+        cs.entry.uom = QStringLiteral("I");
+        cs.entry.DorQ = QStringLiteral("Q");
+        inches_->setChecked(true);
+        fractions_->setChecked(true);
+        metricUnits_->hide();
+        showDecimals();
+    } else if (system == QLatin1String("M")) {
+        cs.entry.uom = QStringLiteral("C");
+        cs.entry.DorQ = QStringLiteral("D");
+        centimetres_->setChecked(true);
+        decimals_->setChecked(true);
+        imperialUnits_->hide();
+        fractions_->hide();
+        setEntry(QStringLiteral("D"));
+    }
+    chooseDimension(Dimension::Height);
+    cs.size = {};
+    finishInit();
+}
+
+void PlantDimensionsScreen::startUp()
+{
+    rebuildLines();
+    QVector<qint64> plantnos;
+    for (const SizeLine& l : zlines_)
+        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
+    selectLine(lineOfPlant(plantnos, session().plant(QStringLiteral("plantno")).toLongLong()));
+    lineClick();
+}
+
+bool PlantDimensionsScreen::filled() const
+{
+    return set().filledZlins;
+}
+
+void PlantDimensionsScreen::setFilled(bool on)
+{
+    set().filledZlins = on;
+}
+
+void PlantDimensionsScreen::showUndo()
+{
+    const int n = set().dimensionLog.changeno();
+    undo_->setVisible(n > 0);
+    if (!undomsg_->text().isEmpty() || n > 0)
+        showUndoCount(n);
+}
+
+qint64 PlantDimensionsScreen::plantAt(int line) const
+{
+    if (line < 1 || line > zlines_.size() || zlines_[line - 1].placeholder)
+        return 0;
+    return zlines_[line - 1].plant.plantno;
+}
+
+void PlantDimensionsScreen::rebuildLines()
+{
+    const Selection keep = selection();
+    zlines_ = culture::sizeLines(set().db(), set().ogenuscd, set().plants(), set().hasDivisions(),
+                                 session().uomsystem);
+    list_->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const SizeLine& l : zlines_)
+        items.append(new QTreeWidgetItem({l.name, l.shown[0], l.shown[1], l.shown[2]}));
+    list_->addTopLevelItems(items);
+    restore(keep);
+}
+
+void PlantDimensionsScreen::lineClick()
+{
+    if (!beginLineClick()) {
+        status_->clear();
+        return;
+    }
+    const SizeLine& line = zlines_[set().lineindx - 1];
+    showDivisionPlace(line.plant.plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    const size_t d = size_t(set().sizemode);
+    // The line's text shows for editing; its sizes never fill the boxes.
+    if (!line.texts[d].isEmpty()) {
+        useText(true, false, false);
+        flsize_->setText(line.texts[d]);
+    } else {
+        useText(false, false, false);
+    }
+    status_->setText(sizeLineStatus(line.levels[d], set().sizemode));
+}
+
+bool PlantDimensionsScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        for (size_t i = 0; i < tabs_.size(); ++i)
+            if (watched == tabs_[i]) {
+                chooseDimension(kDimensions[i]);
+                return true;
+            }
+    if (watched == list_ && e->type() == QEvent::FocusOut)
+        status_->clear();
+    return CulturePage::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ the entry
+
+void PlantDimensionsScreen::chooseDimension(Dimension d)
+{
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        paint(tabs_[i], kDimensions[i] == d ? kChosenTab : kTab);
+    set().sizemode = d;
+    modemsg_->setText(modeCaption(d));
+    convert();
+    lineClick();
+    size1_->setFocus();
+}
+
+void PlantDimensionsScreen::convert()
+{
+    computeSize();
+    CultureSet& cs = set();
+    cs.flsizeprefix = modemsg_->text().trimmed() + QStringLiteral(":- ");
+    flsize_->setText(cs.flsizeprefix +
+                     plantdata::cvsizes(session(), double(cs.size.sz1), double(cs.size.sz2), cs.size.csz));
+}
+
+void PlantDimensionsScreen::computeSize()
+{
+    CultureSet& cs = set();
+    cs.entry.size1 = size1_->value();
+    cs.entry.size2 = size2_->value();
+    cs.entry.quarter1 = cs.entry.quarter2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (fromQuarters_[size_t(i)]->isChecked())
+            cs.entry.quarter1 = i + 1;
+        if (toQuarters_[size_t(i)]->isChecked())
+            cs.entry.quarter2 = i + 1;
+    }
+    cs.size = plantdata::getsizes(cs.entry, cs.size);
+    csize_->setText(cs.size.csz);
+}
+
+void PlantDimensionsScreen::showDecimals()
+{
+    const bool inDecimals = set().entry.DorQ == QLatin1String("D") && set().entry.uom != QLatin1String("m");
+    quiet_ = true;
+    for (QDoubleSpinBox* box : {size1_, size2_}) {
+        const double v = box->value();
+        box->setDecimals(inDecimals ? 1 : 0);
+        box->setValue(inDecimals ? std::round(v * 10) / 10 : std::trunc(v));
+    }
+    quiet_ = false;
+}
+
+void PlantDimensionsScreen::setUnit(const QString& uom)
+{
+    // Feet and inches read the numbers as they stand; the metric units round
+    // them to their places.
+    set().entry.uom = uom;
+    if (uom != QLatin1String("F") && uom != QLatin1String("I"))
+        showDecimals();
+    convert();
+    size1_->setFocus();
+}
+
+void PlantDimensionsScreen::setEntry(const QString& DorQ)
+{
+    set().entry.DorQ = DorQ;
+    const bool quarters = DorQ == QLatin1String("Q");
+    for (size_t i = 0; i < 3; ++i) {
+        fromQuarters_[i]->setVisible(quarters);
+        toQuarters_[i]->setVisible(quarters);
+        if (quarters) {
+            fromQuarters_[i]->setChecked(false);
+            toQuarters_[i]->setChecked(false);
+        }
+    }
+    showDecimals();
+    convert();
+}
+
+void PlantDimensionsScreen::markQuarter(int row, int quarter)
+{
+    const auto& boxes = row == 0 ? fromQuarters_ : toQuarters_;
+    const bool on = boxes[size_t(quarter - 1)]->isChecked();
+    for (size_t i = 0; i < 3; ++i)
+        boxes[i]->setChecked(on && int(i) == quarter - 1);
+    convert();
+    if (row == 0)
+        size2_->setFocus();
+}
+
+void PlantDimensionsScreen::sizeLeft(bool first)
+{
+    bool& changed = first ? changed1_ : changed2_;
+    if (!changed)
+        return;
+    changed = false;
+    quiet_ = true;
+    if (first && size2_->value() < size1_->value())
+        size2_->setValue(size1_->value());
+    if (!first && size1_->value() > size2_->value())
+        size1_->setValue(size2_->value());
+    quiet_ = false;
+    convert();
+    if (first)
+        size2_->setFocus();
+}
+
+bool PlantDimensionsScreen::textEntry() const
+{
+    return text_->isChecked();
+}
+
+void PlantDimensionsScreen::useText(bool text, bool dropPrefix, bool moveFocus)
+{
+    text_->setChecked(text);
+    sizes_->setChecked(!text);
+    size1_->setEnabled(!text);
+    size2_->setEnabled(!text);
+    flsize_->setEnabled(text);
+    if (text) {
+        if (dropPrefix && flsize_->text().startsWith(set().flsizeprefix))
+            flsize_->setText(flsize_->text().mid(set().flsizeprefix.size()));
+        quiet_ = true;
+        size1_->setValue(0);
+        size2_->setValue(0);
+        quiet_ = false;
+        // The boxes show 0: so is the range they stand for.
+        computeSize();
+    }
+    if (moveFocus)
+        (text ? static_cast<QWidget*>(flsize_) : static_cast<QWidget*>(size1_))->setFocus();
+}
+
+// --------------------------------------------------------------- actions
+
+bool PlantDimensionsScreen::speciesLineOk()
+{
+    if (currentLine() == 0 || currentLine() > lineCount()) {
+        prompter().message(QStringLiteral("Invalid selection."), QStringLiteral("Warning"),
+                           Icon::Exclamation);
+        return false;
+    }
+    if (plantAt(currentLine()) == 0) {
+        prompter().message(QStringLiteral("Invalid Plant"), QStringLiteral("Warning"), Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+QVector<qint64> PlantDimensionsScreen::chosenPlants() const
+{
+    QVector<qint64> plants;
+    for (int line : selectedLines())
+        if (plantAt(line) != 0)
+            plants.append(plantAt(line));
+    return plants;
+}
+
+void PlantDimensionsScreen::write(bool species, const SizeValue& value)
+{
+    CultureSet& cs = set();
+    const bool changed =
+        species ? setSpeciesDimension(cs.db(), cs.dimensionLog, cs.ogenuscd,
+                                      zlines_[currentLine() - 1].plant.speciescd, cs.sizemode, value)
+                : setPlantsDimension(cs.db(), cs.dimensionLog, chosenPlants(), cs.sizemode, value);
+    rebuildLines();
+    if (changed)
+        showUndoCount(cs.dimensionLog.changeno());
+}
+
+void PlantDimensionsScreen::apply(bool species)
+{
+    if (refuseReadOnly())
+        return;
+    const QString hint = QStringLiteral("Hint");
+    const bool text = textEntry();
+    CultureSet& cs = set();
+    if (!text && cs.size.sz1 == 0) {
+        prompter().message(sizeCheckMessage(SizeCheck::NoFirstSize), hint, Icon::Exclamation);
+        size1_->setFocus();
+        return;
+    }
+    if (species && !speciesLineOk())
+        return;
+    const SizeCheck check = checkSizeEntry(cs.sizemode, text, cs.size, flsize_->text());
+    if (check != SizeCheck::Ok) {
+        prompter().message(sizeCheckMessage(check), hint, Icon::Exclamation);
+        (check == SizeCheck::EmptyText        ? static_cast<QWidget*>(flsize_)
+         : check == SizeCheck::SecondTooLarge ? static_cast<QWidget*>(size2_)
+                                              : static_cast<QWidget*>(size1_))
+            ->setFocus();
+        return;
+    }
+    write(species, text ? textValue(flsize_->text()) : rangeValue(cs.size));
+}
+
+void PlantDimensionsScreen::remove(bool species)
+{
+    if (refuseReadOnly())
+        return;
+    const QString question = species
+                                 ? QStringLiteral("Do you wish to remove dimensions for selected species?")
+                                 : QStringLiteral("Do you wish to remove dimensions for selected plant(s)?");
+    if (prompter().ask(question, QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
+                       Answer::No) != Answer::Yes) {
+        prompter().message(QStringLiteral("Remove operation cancelled"), QStringLiteral("Information"),
+                           Icon::Exclamation);
+        return;
+    }
+    if (species && !speciesLineOk())
+        return;
+    write(species, {});
+}
+
+void PlantDimensionsScreen::undo()
+{
+    DimensionLog& log = set().dimensionLog;
+    const int n = log.changeno();
+    if (n <= 0 || std::none_of(log.plants().begin(), log.plants().end(),
+                               [n](const PlantDimensionEntry& e) { return e.changeno == n; }))
+        return;
+    if (refuseReadOnly())
+        return;
+    if (prompter().ask(QStringLiteral("Do you wish to undo your last action?"),
+                       QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
+                       Answer::No) != Answer::Yes) {
+        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
+                           Icon::Exclamation);
+        return;
+    }
+    const DimensionUndo out = undoDimensions(set().db(), log, set().ogenuscd);
+    for (const QString& notice : out.notices)
+        prompter().message(notice, QString(), Icon::Exclamation);
+    rebuildLines();
+    showUndoCount(log.changeno());
+}
+
+void PlantDimensionsScreen::editPlantNotes(NoteKind kind)
+{
+    std::optional<qint64> plantno;
+    if (kind == NoteKind::Species)
+        plantno = checkedLine("Select a plant to yield a species", "Plant record is invalid");
+    else if (kind == NoteKind::Plant)
+        plantno = checkedLine("Select a plant", "Plant record is invalid");
+    else
+        plantno = checkedLine(nullptr, "Not a Plant");
+    if (plantno)
+        editNotes(kind, *plantno);
+}
+
+} // namespace mb::culture
