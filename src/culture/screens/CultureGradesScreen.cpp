@@ -180,7 +180,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
                   {QStringLiteral("UNDO"), QStringLiteral("ZK100S3011")},
                   {QStringLiteral("linestatmsg"), QStringLiteral("ZK100S3012")}};
     for (int i = 1; i <= kClassesPerPage; ++i)
-        helpCodes_.insert(QStringLiteral("PARM%1").arg(i), QStringLiteral("ZK100S3003"));
+        helpCodes_.append({QStringLiteral("PARM%1").arg(i), QStringLiteral("ZK100S3003")});
 
     connect(groups_, &QListWidget::itemClicked, this, [this] { chooseGroup(); });
     connect(nextGroup, &QPushButton::clicked, this, [this] { stepGroup(1); });
@@ -225,6 +225,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     showUndoCount(0);
     undomsg_->clear();
     finishInit();
+    wireHelp();
 }
 
 void CultureGradesScreen::startUp()
@@ -506,6 +507,7 @@ void CultureGradesScreen::runGradeButton(GradeOp op)
                 a.lines.append(glines_[line - 1].plant);
     const bool changed = runGradeOperation(set().db(), set().gradeLog, op, a);
     rebuildLines();
+    lineClick();
     if (changed)
         showUndoCount(set().gradeLog.changeno());
 }
@@ -541,6 +543,7 @@ void CultureGradesScreen::undo()
     for (const QString& n : out.notices)
         prompter().message(n, QString(), Icon::Exclamation);
     rebuildLines();
+    lineClick();
     showUndoCount(log.changeno());
 }
 

@@ -120,6 +120,11 @@ void CulturePage::showOrder()
         byDivision_->setChecked(set().dispx == DisplayOrder::ByDivision);
 }
 
+void CulturePage::wireHelp()
+{
+    helpDrop_ = new HelpDrop(*this, help_, helpCodes_);
+}
+
 void CulturePage::showUndoCount(int changeno)
 {
     undo_->setVisible(changeno > 0);
@@ -171,8 +176,10 @@ void CulturePage::restore(const Selection& s)
         return;
     QItemSelectionModel* model = lines_->selectionModel();
     model->clearSelection();
-    if (s.current >= 1 && s.current <= lineCount())
-        model->setCurrentIndex(lines_->model()->index(s.current - 1, 0), QItemSelectionModel::NoUpdate);
+    // A list grown shorter keeps a line current: the first.
+    if (s.current >= 1)
+        model->setCurrentIndex(lines_->model()->index(std::min(s.current, lineCount()) - 1, 0),
+                               QItemSelectionModel::NoUpdate);
     for (int line : s.selected)
         if (line <= lineCount())
             model->select(lines_->model()->index(line - 1, 0),

@@ -2,6 +2,7 @@
 
 #include "culture/CultureNotes.h"
 #include "culture/CultureSet.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/Screen.h"
 
 #include <QHash>
@@ -44,8 +45,8 @@ public:
     void showOrder();
     virtual void showUndo() = 0;
 
-    // The help codes of its controls, for help by dropping the help button.
-    const QHash<QString, QString>& helpCodes() const { return helpCodes_; }
+    // Help by dropping the help button on a control of the screen's table.
+    HelpDrop* helpDrop() const { return helpDrop_; }
 
     // Any way this screen closes closes the set.
     void done(int result) override;
@@ -100,7 +101,10 @@ protected:
     QLineEdit* abrcult_ = nullptr;
     QRadioButton* byName_ = nullptr;
     QRadioButton* byDivision_ = nullptr;
-    QHash<QString, QString> helpCodes_;
+    // The help codes of its controls; wireHelp() arms the help button with them.
+    HelpTargets helpCodes_;
+    void wireHelp();
+    HelpDrop* helpDrop_ = nullptr;
 
     // The filter bar (8.203) and the display order, wired to the set.
     QWidget* filterBar(const QString& label);

@@ -3,6 +3,7 @@
 #include "culture/screens/CulturePage.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "platform/prompter/Prompter.h"
 
@@ -70,6 +71,8 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     fill();
     resize(460, 420);
     finishInit();
+    // The help button drags, but no control here answers a drop.
+    new HelpDrop(*this, help, {});
 }
 
 ScreenFactory HideGroupsScreen::factory()

@@ -183,6 +183,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     showUndoCount(0);
     undomsg_->clear();
     finishInit();
+    wireHelp();
 }
 
 void PlantCareScreen::startUp()
@@ -328,6 +329,7 @@ void PlantCareScreen::runCareButton(CareOp op)
     if (out.notice)
         prompter().message(*out.notice, out.noticeTitle, Icon::Exclamation);
     rebuildLines();
+    lineClick();
     if (out.changed)
         showUndoCount(set().careLog.changeno());
 }
@@ -352,6 +354,7 @@ void PlantCareScreen::undo()
     for (const QString& notice : out.notices)
         prompter().message(notice, QString(), Icon::Exclamation);
     rebuildLines();
+    lineClick();
     showUndoCount(log.changeno());
 }
 

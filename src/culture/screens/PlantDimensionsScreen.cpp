@@ -226,8 +226,8 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
                   {QStringLiteral("UNDO"), QStringLiteral("ZK100S3068")},
                   {QStringLiteral("xLINSindx"), QStringLiteral("ZK100S3071")}};
     for (int i = 1; i <= 3; ++i) {
-        helpCodes_.insert(QStringLiteral("FQ%1").arg(i), QStringLiteral("ZK100S3070"));
-        helpCodes_.insert(QStringLiteral("TQ%1").arg(i), QStringLiteral("ZK100S3070"));
+        helpCodes_.append({QStringLiteral("FQ%1").arg(i), QStringLiteral("ZK100S3070")});
+        helpCodes_.append({QStringLiteral("TQ%1").arg(i), QStringLiteral("ZK100S3070")});
     }
 
     connect(list_, &QTreeWidget::itemClicked, this, [this] { lineClick(); });
@@ -289,6 +289,7 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     chooseDimension(Dimension::Height);
     cs.size = {};
     finishInit();
+    wireHelp();
 }
 
 void PlantDimensionsScreen::startUp()
@@ -535,6 +536,7 @@ void PlantDimensionsScreen::write(bool species, const SizeValue& value)
                                       zlines_[currentLine() - 1].plant.speciescd, cs.sizemode, value)
                 : setPlantsDimension(cs.db(), cs.dimensionLog, chosenPlants(), cs.sizemode, value);
     rebuildLines();
+    lineClick();
     if (changed)
         showUndoCount(cs.dimensionLog.changeno());
 }
@@ -603,6 +605,7 @@ void PlantDimensionsScreen::undo()
     for (const QString& notice : out.notices)
         prompter().message(notice, QString(), Icon::Exclamation);
     rebuildLines();
+    lineClick();
     showUndoCount(log.changeno());
 }
 

@@ -10,6 +10,7 @@
 #include "support/screen/ScreenTest.h"
 
 #include <QAbstractItemView>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +112,17 @@ struct CultureScreenTest : ScreenTest {
     {
         if (auto* view = widget<QAbstractItemView>(root, name))
             clickLine(view, row, mods);
+    }
+    // Types a size as a user does, and leaves the box with Enter.
+    static void typeSize(QWidget* root, const char* box, const QString& value)
+    {
+        auto* spin = widget<QDoubleSpinBox>(root, box);
+        if (!spin)
+            return;
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, value);
+        QTest::keyClick(spin, Qt::Key_Return);
     }
     static QStringList texts(QListWidget* list)
     {

@@ -121,6 +121,32 @@ TEST_F(CultureSetScreens, TheNotesScreenPicksTheGroupOrActivityByItsCode)
     }
 }
 
+TEST_F(CultureSetScreens, EveryHelpCodeNamesAControlOfItsScreen)
+{
+    openSet("CG", 101, "ZK641S01", [&](Set& set) {
+        struct Case {
+            CultureScreen screen;
+            const char* control;
+            const char* code;
+        };
+        const Case cases[] = {
+            {CG, "DelSP", "ZK100S3008"},   {CG, "PARM5", "ZK100S3003"}, {PC, "DELforSPECIES", "ZK004S3040"},
+            {PC, "modeovr", "ZK100S3036"}, {PD, "TQ2", "ZK100S3070"},   {PD, "Size1", ""},
+            {PD, "Command4", ""},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.control);
+            HelpDrop* drop = set.page(c.screen).helpDrop();
+            ASSERT_TRUE(drop);
+            EXPECT_TRUE(drop->missing().isEmpty()) << drop->missing().join(' ').toStdString();
+            EXPECT_EQ(drop->codeAt(widget(&set.page(c.screen), c.control)), c.code);
+        }
+        auto* lines = widget<QAbstractItemView>(&set.page(PD), "xLINSindx");
+        EXPECT_EQ(set.page(PD).helpDrop()->codeAt(lines->viewport()), "ZK100S3071");
+        set.closeSet();
+    });
+}
+
 TEST_F(CultureSetScreens, TheQuitChainClosesTheSetWithoutKeepingItsPlace)
 {
     openSet("CG", 101, "ZK641S01", [&](Set& set) { click(&set.page(CG), "Quit", Qt::RightButton); });

@@ -1,0 +1,155 @@
+#include "CultureScreenFixture.h"
+
+#include "profile/screens/PlantProfileContract.h"
+
+#include <QComboBox>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace mb;
+using namespace mb::culture;
+using namespace mb::test;
+
+namespace {
+
+using Set = CultureSetScreen;
+constexpr CultureScreen PC = CultureScreen::Care;
+
+struct CareScreen : CultureScreenTest {
+    QWidget* page(Set& set) { return &set.page(PC); }
+    // Months are chosen by clicking them (a click toggles one).
+    void chooseMonths(Set& set, std::initializer_list<int> months)
+    {
+        for (int m : months)
+            clickLineOf(page(set), "MTHSindx", m - 1);
+    }
+};
+
+TEST_F(CareScreen, MonthsAppliedKeepingOrOverwritingAndTakenBack)
+{
+    fx.careRow("P101:F6");
+    fx.careRow("G:F9");
+    openSet("PC", 101, "ZK641S01", [&](Set& set) {
+        QWidget* pc = page(set);
+        // Activities by description: Feed, Prune.
+        EXPECT_EQ(texts(widget<QListWidget>(pc, "CNDSindx")), (QStringList{"Feed", "Prune"}));
+        EXPECT_TRUE(set.care().careLines()[1].text.startsWith("(P) June"));
+        chooseMonths(set, {3, 4});
+        EXPECT_EQ(widget<QLineEdit>(pc, "NewParm1")->text(), "Feed:-  March April");
+        click(pc, "APPforGENUS");
+        EXPECT_EQ(fx.careRows(), "G:F3 G:F4 P101:F6");
+        EXPECT_EQ(widget<QLineEdit>(pc, "Undomsg")->text(), "You may undo 1 operations");
+        widget<QRadioButton>(pc, "modeovr")->click();
+        click(pc, "APPforGENUS");
+        EXPECT_EQ(fx.careRows(), "G:F3 G:F4");
+        EXPECT_TRUE(set.care().careLines()[1].text.startsWith("(G) March April"));
+
+        prompter.answer(Answer::Yes, "Do you wish to undo your last action?");
+        click(pc, "UNDO");
+        EXPECT_EQ(fx.careRows(), "G:F3 G:F4 P101:F6");
+        prompter.answer(Answer::Yes, "Do you wish to undo your last action?");
+        click(pc, "UNDO");
+        EXPECT_EQ(fx.careRows(), "G:F9 P101:F6");
+        EXPECT_FALSE(widget<QPushButton>(pc, "UNDO")->isVisible());
+        // No key has two rows, whatever was brought back.
+        EXPECT_EQ(fx.db().scalar("SELECT count(*) FROM careplan").toInt(), 4);
+        click(pc, "QUIT");
+    });
+}
+
+TEST_F(CareScreen, RemovalsAskFirstAndTellWhatNowAppliesAfterTheWriting)
+{
+    fx.careRow("P101:F6");
+    fx.careRow("G:F9");
+    openSet("PC", 101, "ZK641S01", [&](Set& set) {
+        QWidget* pc = page(set);
+        prompter.answer(Answer::No, "Do you wish to remove definitions for this plant?");
+        prompter.expectMessage("Remove operation cancelled");
+        click(pc, "DELforPLANT");
+        EXPECT_EQ(fx.careRows(), "G:F9 P101:F6");
+
+        prompter.answer(Answer::Yes, "Do you wish to remove definitions for this plant?");
+        prompter.expectMessage("Genus definitions DO exist and will now apply for this Plant");
+        click(pc, "DELforPLANT");
+        EXPECT_EQ(fx.careRows(), "G:F9");
+        EXPECT_TRUE(set.care().careLines()[1].text.startsWith("(G) September"));
+        EXPECT_EQ(widget<QLineEdit>(pc, "linestatmsg")->text(), "GENUS Culture definitions apply");
+
+        // The watch notice came after the row was gone.
+        const auto& shown = prompter.shown();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last().title, "Info...");
+        click(pc, "QUIT");
+    });
+}
+
+TEST_F(CareScreen, ADivisionPlantsLineSaysDivisionAndWritesTheDivisionsRows)
+{
+    fx.division(10, 7, 0, "Japanese maples", "Jap", 1);
+    fx.species(10, 7, "Jap");
+    fx.plant(105, 10, 7, "Acer", "", "Beni", {{"divcd", 7}});
+    openSet("PC", 105, "ZK641S01", [&](Set& set) {
+        QWidget* pc = page(set);
+        EXPECT_EQ(widget<QPushButton>(pc, "appforspecies")->text(), "Division");
+        EXPECT_FALSE(widget<QPushButton>(pc, "EDSpecNote")->isVisible());
+        EXPECT_TRUE(widget<QPushButton>(pc, "EdDIVnotes")->isVisible());
+        EXPECT_EQ(widget<QComboBox>(pc, "DIVSx")->currentText(), "Japanese maples");
+        chooseMonths(set, {5});
+        click(pc, "appforspecies");
+        EXPECT_EQ(fx.careRows(), "S7:F5");
+        EXPECT_EQ(widget<QLineEdit>(pc, "linestatmsg")->text(), "DIVISION Culture definitions apply");
+        // Another plant: back to species.
+        clickLineOf(pc, "LINSindx", 2);
+        EXPECT_EQ(widget<QPushButton>(pc, "appforspecies")->text(), "Species");
+        click(pc, "QUIT");
+    });
+}
+
+TEST_F(CareScreen, TheProfileClearsTheUndoLogsOnlyWhenAPlantOfTheSetMoved)
+{
+    struct Case {
+        const char* what;
+        const char* edit;
+        bool cleared;
+    };
+    for (const Case c :
+         {Case{"spread edited", "UPDATE plants SET spread1 = 5 WHERE plantno = 101", false},
+          Case{"plant to another species", "UPDATE plants SET speciescd = 3 WHERE plantno = 102", true}}) {
+        SCOPED_TRACE(c.what);
+        opener.standIn(QString::fromLatin1(PlantProfileContract::name),
+                       [&](const QVariantMap& args, Screen&) {
+                           EXPECT_EQ(args.value("caller").toString(), "ZK100S30");
+                           EXPECT_EQ(s().plant("plantno").toLongLong(), 101);
+                           fx.db().exec(c.edit);
+                           return ChildResult{};
+                       });
+        openSet("PC", 101, "ZK641S01", [&](Set& set) {
+            QWidget* pc = page(set);
+            chooseMonths(set, {2});
+            click(pc, "APPforPlant");
+            click(pc, "Command1"); // sizes
+            auto* sizes = &set.page(CultureScreen::Dimensions);
+            typeSize(sizes, "Size1", "30");
+            click(sizes, "ApplyPL");
+            ASSERT_EQ(set.set().dimensionLog.changeno(), 1);
+            click(sizes, "Command5"); // care
+            click(pc, "profile");
+            EXPECT_EQ(set.set().careLog.changeno(), c.cleared ? 0 : 1);
+            EXPECT_EQ(set.set().dimensionLog.changeno(), c.cleared ? 0 : 1);
+            EXPECT_EQ(widget<QPushButton>(pc, "UNDO")->isVisible(), !c.cleared);
+            click(pc, "QUIT");
+        });
+        fx.db().exec("UPDATE plants SET spread1 = 0, speciescd = 2 WHERE plantno IN (101, 102)");
+        fx.db().exec("DELETE FROM careplan");
+    }
+}
+
+TEST_F(CareScreen, OpenedFromTheProfileItsProfileButtonClosesTheSet)
+{
+    openSet("PC", 101, "ZK100S36", [&](Set& set) { click(page(set), "profile"); });
+    EXPECT_TRUE(opener.openedNames().filter(QString::fromLatin1(PlantProfileContract::name)).isEmpty());
+}
+
+} // namespace
