@@ -1,41 +1,35 @@
 #include "platform/report/Report.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSemaphore>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
 #include <QThreadPool>
-#include <QUrl>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace mb {
 
 namespace {
 
 constexpr qreal kMmPerInch = 25.4;
-// The document's own unit: Qt's layout pixels, scaled to the device when drawn.
-constexpr qreal kLayoutDpi = 96;
+constexpr qreal kPointsPerInch = 72;
 // Pictures are decoded no finer than this, whatever the printer's resolution.
 constexpr int kPictureDpi = 200;
+// Pictures decoded ahead of the page being drawn, at most.
+constexpr int kPicturesAhead = 24;
 
 qreal mmToPixels(qreal mm, qreal dpi)
 {
     return mm / kMmPerInch * dpi;
-}
-
-QString pictureName(int index)
-{
-    return QStringLiteral("mb-picture:%1").arg(index);
 }
 
 int columnCount(const Report& r)
@@ -45,6 +39,17 @@ int columnCount(const Report& r)
         for (const QStringList& row : r.rows)
             n = std::max(n, int(row.size()));
     return n;
+}
+
+// Texts from the tables break lines with carriage returns.
+QString cellText(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
 }
 
 // The size a picture is drawn at, in millimetres: its box, narrowed to its
@@ -64,187 +69,300 @@ QSizeF pictureSizeMm(const ReportPicture& p)
     return fitted(QSizeF(source), p.box);
 }
 
-// A document whose pictures are handed to it a page at a time: only the
-// pictures of the page being drawn are held decoded.
-class PictureDocument : public QTextDocument {
-public:
-    QHash<QString, QImage> current;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        if (type == QTextDocument::ImageResource) {
-            const auto it = current.constFind(name.toString());
-            if (it != current.constEnd() && !it.value().isNull())
-                return it.value();
-            // The layout sizes a picture to the device only when it has an
-            // image; its size is in its format, so a blank stands in until
-            // its page is drawn, and for a picture that cannot be read.
-            static const QImage blank = [] {
-                QImage img(1, 1, QImage::Format_RGB32);
-                img.fill(Qt::white);
-                return img;
-            }();
-            return blank;
-        }
-        return QTextDocument::loadResource(type, name);
-    }
+// What goes down the pages, in order: the title, the table's rows with a
+// line of pictures under some of them, and the pictures after the table.
+struct Item {
+    enum class Kind { Title, Row, Pictures } kind = Kind::Row;
+    int row = -1;           // Row: the report's row
+    QVector<int> pictures;  // Pictures: the report's pictures, left to right
+    QVector<QRectF> places; // Pictures: their rectangles, from the line's top left
+    bool inTable = false;   // Pictures under a row: inside the table's frame
+    qreal height = 0;
+    int page = 0;
+    qreal y = 0;
 };
 
-struct Placed {
-    int picture = 0;
-    int position = 0; // of the picture's character in the document
-    QSize pixels;     // decoded size
+// The report laid out on the pages of one device, in its pixels.
+struct Layout {
+    QFont titleFont, bodyFont, headingFont, footFont;
+    qreal width = 0;      // of the page's paint area
+    qreal bodyHeight = 0; // above the foot
+    qreal footHeight = 0;
+    qreal pad = 0; // inside each cell
+    qreal border = 0;
+    qreal gap = 0; // between pictures
+    int cols = 0;
+    QVector<qreal> colX, colW;
+    qreal headHeight = 0;
+    QVector<Item> items;
+    int pages = 1;
 };
 
-void insertPicture(QTextCursor& c, const Report& r, int index, QVector<Placed>& placed)
+qreal textHeight(const QFontMetricsF& fm, const QString& text, qreal width)
 {
-    const QSizeF mm = pictureSizeMm(r.pictures.at(index));
-    QTextImageFormat f;
-    f.setName(pictureName(index));
-    f.setWidth(mmToPixels(mm.width(), kLayoutDpi));
-    f.setHeight(mmToPixels(mm.height(), kLayoutDpi));
-    placed.append(Placed{index, c.position(),
-                         QSize(std::max(1, int(std::lround(mmToPixels(mm.width(), kPictureDpi)))),
-                               std::max(1, int(std::lround(mmToPixels(mm.height(), kPictureDpi)))))});
-    c.insertImage(f);
-    c.insertText(QStringLiteral(" "));
+    if (text.isEmpty() || (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= width))
+        return fm.height();
+    return fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
 }
 
-void fill(PictureDocument& doc, const Report& r, QVector<Placed>& placed)
+qreal naturalWidth(const QFontMetricsF& fm, const QString& text)
 {
-    QTextCursor c(&doc);
-    QTextCharFormat titleFormat;
-    titleFormat.setFontPointSize(14);
-    titleFormat.setFontWeight(QFont::Bold);
-    QTextBlockFormat titleBlock;
-    titleBlock.setBottomMargin(8);
-    c.setBlockFormat(titleBlock);
-    c.insertText(r.title, titleFormat);
+    qreal w = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line.toString()));
+    return w;
+}
+
+// Columns share the page as their texts ask: each gets what its widest text
+// needs, and when that is more than the page holds, the narrow columns keep
+// theirs and the wide ones share the rest.
+QVector<qreal> columnWidths(const QVector<qreal>& natural, qreal width)
+{
+    const int n = int(natural.size());
+    QVector<qreal> w(n, 0);
+    qreal sum = 0;
+    for (qreal x : natural)
+        sum += x;
+    if (sum <= width || n == 0) {
+        for (int i = 0; i < n; ++i)
+            w[i] = sum > 0 ? natural[i] * width / sum : width / n;
+        return w;
+    }
+    QVector<bool> fixed(n, false);
+    qreal left = width;
+    int open = n;
+    for (bool changed = true; changed && open > 0;) {
+        changed = false;
+        const qreal share = left / open;
+        for (int i = 0; i < n; ++i)
+            if (!fixed[i] && natural[i] <= share) {
+                fixed[i] = true;
+                w[i] = natural[i];
+                left -= natural[i];
+                --open;
+                changed = true;
+            }
+    }
+    qreal wide = 0;
+    for (int i = 0; i < n; ++i)
+        if (!fixed[i])
+            wide += natural[i];
+    for (int i = 0; i < n; ++i)
+        if (!fixed[i])
+            w[i] = natural[i] * left / wide;
+    return w;
+}
+
+Layout layOut(const Report& r, QPagedPaintDevice& device)
+{
+    Layout l;
+    const qreal dpi = device.logicalDpiY();
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    l.bodyFont.setPointSizeF(9);
+    l.titleFont = l.bodyFont;
+    l.titleFont.setPointSizeF(14);
+    l.titleFont.setWeight(QFont::Bold);
+    l.headingFont = l.bodyFont;
+    l.headingFont.setWeight(QFont::Bold);
+    l.footFont = l.bodyFont;
+    l.footFont.setPointSizeF(8);
+    const QFontMetricsF body(l.bodyFont, &device);
+    const QFontMetricsF heading(l.headingFont, &device);
+    const QFontMetricsF title(l.titleFont, &device);
+    l.width = page.width();
+    l.footHeight = QFontMetricsF(l.footFont, &device).height() * 2.0;
+    l.bodyHeight = page.height() - l.footHeight;
+    l.pad = 2.25 / kPointsPerInch * dpi;
+    l.border = 0.5 / kPointsPerInch * dpi;
+    l.gap = mmToPixels(2, dpi);
+    l.cols = columnCount(r);
+
+    // Column widths from the widest text of each column.
+    if (l.cols > 0) {
+        QVector<qreal> natural(l.cols, 0);
+        for (int c = 0; c < l.cols; ++c)
+            natural[c] = naturalWidth(heading, r.columns.value(c));
+        for (const QStringList& row : r.rows)
+            for (int c = 0; c < l.cols && c < row.size(); ++c)
+                natural[c] = std::max(natural[c], naturalWidth(body, cellText(row.at(c))));
+        for (qreal& w : natural)
+            w += 2 * l.pad;
+        l.colW = columnWidths(natural, l.width);
+        qreal x = 0;
+        for (qreal w : l.colW) {
+            l.colX << x;
+            x += w;
+        }
+        if (!r.columns.isEmpty())
+            for (int c = 0; c < l.cols; ++c)
+                l.headHeight = std::max(
+                    l.headHeight, textHeight(heading, r.columns.at(c), l.colW[c] - 2 * l.pad) + 2 * l.pad);
+    }
 
     // Pictures by the row they follow; the rest come after the table.
     QHash<int, QVector<int>> underRow;
     QVector<int> after;
     for (int i = 0; i < r.pictures.size(); ++i) {
         const int row = r.pictures.at(i).row;
-        if (row >= 0 && row < r.rows.size())
+        if (row >= 0 && row < r.rows.size() && l.cols > 0)
             underRow[row].append(i);
         else
             after.append(i);
     }
-
-    const int cols = columnCount(r);
-    if (cols > 0) {
-        const bool headed = !r.columns.isEmpty();
-        QTextTableFormat tf;
-        tf.setBorder(0.5);
-        tf.setBorderBrush(Qt::gray);
-        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        tf.setBorderCollapse(true);
-        tf.setCellPadding(3);
-        tf.setCellSpacing(0);
-        tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        tf.setHeaderRowCount(headed ? 1 : 0);
-        c.movePosition(QTextCursor::End);
-        const int tableRows = int(r.rows.size()) + int(underRow.size()) + (headed ? 1 : 0);
-        QTextTable* table = c.insertTable(tableRows, cols, tf);
-
-        QTextCharFormat heading;
-        heading.setFontWeight(QFont::Bold);
-        QTextCharFormat plain;
-        int row = 0;
-        if (headed) {
-            for (int i = 0; i < cols; ++i) {
-                QTextTableCell cell = table->cellAt(0, i);
-                QTextCharFormat f = cell.format();
-                f.setBackground(QColor(235, 235, 235));
-                cell.setFormat(f);
-                cell.firstCursorPosition().insertText(r.columns.value(i), heading);
-            }
-            ++row;
+    // A line of pictures, wrapped across the width; none taller than a page.
+    auto pictureLines = [&](const QVector<int>& pictures, bool inTable) {
+        const qreal inset = inTable ? l.pad : 0;
+        const qreal room = l.width - 2 * inset;
+        const qreal tallest = l.bodyHeight - l.headHeight - 2 * l.pad - l.gap;
+        Item line;
+        line.kind = Item::Kind::Pictures;
+        line.inTable = inTable;
+        qreal x = inset;
+        auto close = [&] {
+            if (line.pictures.isEmpty())
+                return;
+            qreal h = 0;
+            for (const QRectF& p : line.places)
+                h = std::max(h, p.height());
+            line.height = h + (inTable ? 2 * l.pad : l.gap);
+            l.items << line;
+            line.pictures.clear();
+            line.places.clear();
+            x = inset;
+        };
+        for (int index : pictures) {
+            const QSizeF mm = pictureSizeMm(r.pictures.at(index));
+            QSizeF px(mmToPixels(mm.width(), dpi), mmToPixels(mm.height(), dpi));
+            const QSizeF limit(room, tallest);
+            if (!limit.isEmpty() && (px.width() > limit.width() || px.height() > limit.height()))
+                px = fitted(px, limit);
+            if (!line.pictures.isEmpty() && x + px.width() > inset + room)
+                close();
+            line.pictures << index;
+            line.places << QRectF(QPointF(x, inTable ? l.pad : 0), px);
+            x += px.width() + l.gap;
         }
-        // Text goes in as text: a row can never inject markup.
-        for (int at = 0; at < r.rows.size(); ++at) {
-            const QStringList& values = r.rows.at(at);
-            for (int i = 0; i < cols; ++i)
-                table->cellAt(row, i).firstCursorPosition().insertText(values.value(i), plain);
-            ++row;
-            const auto pics = underRow.constFind(at);
-            if (pics == underRow.constEnd())
-                continue;
-            table->mergeCells(row, 0, 1, cols);
-            QTextCursor pc = table->cellAt(row, 0).firstCursorPosition();
-            for (int index : *pics)
-                insertPicture(pc, r, index, placed);
-            ++row;
+        close();
+    };
+
+    Item t;
+    t.kind = Item::Kind::Title;
+    t.height = r.title.isEmpty() ? 0 : title.height() + 8.0 / 96 * dpi;
+    l.items << t;
+    for (int i = 0; i < r.rows.size() && l.cols > 0; ++i) {
+        Item row;
+        row.row = i;
+        const QStringList& values = r.rows.at(i);
+        for (int c = 0; c < l.cols; ++c)
+            row.height =
+                std::max(row.height, textHeight(body, cellText(values.value(c)), l.colW[c] - 2 * l.pad));
+        row.height += 2 * l.pad;
+        l.items << row;
+        if (const auto pics = underRow.constFind(i); pics != underRow.constEnd())
+            pictureLines(*pics, true);
+    }
+    if (!after.isEmpty())
+        pictureLines(after, false);
+
+    // Down the pages: an item that does not fit goes on to the next page,
+    // where the table's headings come again while the table goes on.
+    // A row keeps the first line of its pictures with it.
+    int pageNo = 0;
+    qreal y = 0;
+    bool headed = false;
+    for (int i = 0; i < l.items.size(); ++i) {
+        Item& it = l.items[i];
+        const bool tableItem = it.kind == Item::Kind::Row || it.inTable;
+        const qreal head = tableItem && !headed ? l.headHeight : 0;
+        qreal keep = it.height;
+        if (it.kind == Item::Kind::Row && i + 1 < l.items.size() && l.items.at(i + 1).inTable &&
+            head + keep + l.items.at(i + 1).height <= l.bodyHeight)
+            keep += l.items.at(i + 1).height;
+        if (y > 0 && y + head + keep > l.bodyHeight) {
+            ++pageNo;
+            y = 0;
+            headed = false;
         }
+        if (tableItem && !headed) {
+            y += l.headHeight;
+            headed = true;
+        }
+        it.page = pageNo;
+        it.y = y;
+        y += it.height;
+        if (!tableItem)
+            headed = false;
     }
-    if (!after.isEmpty()) {
-        c.movePosition(QTextCursor::End);
-        c.insertBlock();
-        for (int index : after)
-            insertPicture(c, r, index, placed);
-    }
+    l.pages = pageNo + 1;
+    return l;
 }
 
-std::unique_ptr<PictureDocument> makeDocument(const Report& report, QVector<Placed>& placed)
-{
-    auto doc = std::make_unique<PictureDocument>();
-    doc->setDocumentMargin(0);
-    QFont f = doc->defaultFont();
-    f.setPointSize(9);
-    doc->setDefaultFont(f);
-    fill(*doc, report, placed);
-    return doc;
-}
-
-// The document position of a picture's line, in layout units.
-qreal pictureTop(const QTextDocument& doc, int position)
-{
-    const QTextBlock block = doc.findBlock(position);
-    const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    return rect.top() + (line.isValid() ? line.y() : 0);
-}
-
-// Decodes pictures on a pool of threads; the caller hears of each as it is ready.
-class PictureLoader {
+// Decodes the pictures on a pool of threads, in the order they are drawn and
+// a few pages ahead of the page being drawn, so only those are held decoded.
+class PictureQueue {
 public:
-    explicit PictureLoader(const Report& report) : report_(report) {}
-
-    // Loads `wanted` into `out`, calling `each` on the calling thread after
-    // every picture; false when `each` stopped the work.
-    bool load(const QVector<Placed>& wanted, QHash<QString, QImage>& out, const std::function<bool()>& each)
+    PictureQueue(const Report& report, QVector<std::pair<int, QSize>> order)
+        : report_(report), order_(std::move(order)), images_(order_.size()), ready_(order_.size(), false)
     {
-        QVector<QImage> images(wanted.size());
-        QSemaphore ready;
-        std::atomic<bool> stop{false};
-        for (int i = 0; i < wanted.size(); ++i)
-            pool_.start([&, i] {
-                if (!stop.load())
-                    images[i] = fittedPicture(report_.pictures.at(wanted.at(i).picture), wanted.at(i).pixels);
-                ready.release();
-            });
-        bool going = true;
-        for (int i = 0; i < wanted.size(); ++i) {
-            ready.acquire();
-            if (going && each && !each()) {
-                going = false;
-                stop.store(true);
-            }
-        }
+    }
+    ~PictureQueue()
+    {
+        stop_.store(true);
         pool_.waitForDone();
-        if (!going)
-            return false;
-        for (int i = 0; i < wanted.size(); ++i)
-            out.insert(pictureName(wanted.at(i).picture), images.at(i));
-        return true;
+    }
+    // The picture at `at` of the order, waiting for it; those up to
+    // kPicturesAhead beyond it are set going.
+    QImage take(int at)
+    {
+        while (started_ < std::min(int(order_.size()), at + 1 + kPicturesAhead)) {
+            const int i = started_++;
+            pool_.start([this, i] {
+                QImage img;
+                if (!stop_.load())
+                    img = fittedPicture(report_.pictures.at(order_.at(i).first), order_.at(i).second);
+                QMutexLocker lock(&mutex_);
+                images_[i] = std::move(img);
+                ready_[i] = true;
+                done_.wakeAll();
+            });
+        }
+        QMutexLocker lock(&mutex_);
+        while (!ready_[at])
+            done_.wait(&mutex_);
+        return std::exchange(images_[at], QImage());
     }
 
 private:
     const Report& report_;
+    QVector<std::pair<int, QSize>> order_;
+    QVector<QImage> images_;
+    std::vector<bool> ready_;
+    int started_ = 0;
+    std::atomic<bool> stop_{false};
+    QMutex mutex_;
+    QWaitCondition done_;
     QThreadPool pool_;
 };
+
+void drawCellBox(QPainter& p, const Layout& l, const QRectF& box)
+{
+    p.setPen(QPen(QColor(Qt::gray), l.border));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+}
+
+void drawHeadings(QPainter& p, const Report& r, const Layout& l, qreal y)
+{
+    p.setFont(l.headingFont);
+    for (int c = 0; c < l.cols; ++c) {
+        const QRectF box(l.colX[c], y, l.colW[c], l.headHeight);
+        p.fillRect(box, QColor(235, 235, 235));
+        drawCellBox(p, l, box);
+        p.setPen(Qt::black);
+        p.drawText(box.adjusted(l.pad, l.pad, -l.pad, -l.pad),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.columns.at(c));
+    }
+}
 
 } // namespace
 
@@ -281,68 +399,87 @@ QImage fittedPicture(const ReportPicture& picture, const QSize& size)
     return picture.image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-std::unique_ptr<QTextDocument> reportDocument(const Report& report)
-{
-    QVector<Placed> placed;
-    return makeDocument(report, placed);
-}
-
 int render(const Report& report, QPagedPaintDevice& device, const ReportProgress& progress)
 {
-    QVector<Placed> placed;
-    auto doc = makeDocument(report, placed);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    doc->documentLayout()->setPaintDevice(&device);
+    const Layout l = layOut(report, device);
+    const qreal dpi = device.logicalDpiY();
 
-    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    QFont footFont = doc->defaultFont();
-    footFont.setPointSize(8);
-    painter.setFont(footFont);
-    const qreal footHeight = painter.fontMetrics().height() * 2.0;
-    const qreal bodyHeight = page.height() - footHeight;
-    doc->setPageSize(QSizeF(page.width(), bodyHeight));
-    const int pages = std::max(1, doc->pageCount());
-
-    // Pictures by page; a picture's line never crosses a page break.
-    QVector<QVector<Placed>> onPage(pages);
-    for (const Placed& p : placed) {
-        const int at = std::clamp(int(pictureTop(*doc, p.position) / bodyHeight), 0, pages - 1);
-        onPage[at].append(p);
-    }
-    const int total = int(placed.size()) + pages;
+    // Pictures in the order they are drawn, each at the size it is drawn.
+    QVector<std::pair<int, QSize>> order;
+    for (const Item& it : l.items)
+        for (int i = 0; i < it.pictures.size(); ++i) {
+            const QSizeF px = it.places.at(i).size() * (qreal(kPictureDpi) / dpi);
+            order.append({it.pictures.at(i), px.toSize().expandedTo(QSize(1, 1))});
+        }
+    PictureQueue pictures(report, order);
+    int nextPicture = 0;
+    const int total = int(order.size()) + l.pages;
     int done = 0;
     auto step = [&] { return !progress || progress(++done, total); };
-    PictureLoader loader(report);
 
-    for (int i = 0; i < pages; ++i) {
-        doc->current.clear();
-        if (!loader.load(onPage.at(i), doc->current, step)) {
-            painter.end();
-            return 0;
-        }
-        if (i > 0)
+    int item = 0;
+    for (int pageNo = 0; pageNo < l.pages; ++pageNo) {
+        if (pageNo > 0)
             device.newPage();
-        painter.save();
-        const QRectF clip(0, i * bodyHeight, page.width(), bodyHeight);
-        painter.translate(0, -clip.top());
-        doc->drawContents(&painter, clip);
-        painter.restore();
-
-        painter.setFont(footFont);
+        bool headed = false;
+        for (; item < l.items.size() && l.items.at(item).page == pageNo; ++item) {
+            const Item& it = l.items.at(item);
+            const bool tableItem = it.kind == Item::Kind::Row || it.inTable;
+            if (tableItem && !headed && !report.columns.isEmpty())
+                drawHeadings(painter, report, l, it.y - l.headHeight);
+            headed = tableItem;
+            switch (it.kind) {
+            case Item::Kind::Title:
+                painter.setFont(l.titleFont);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, it.y, l.width, it.height), Qt::AlignLeft | Qt::AlignTop,
+                                 report.title);
+                break;
+            case Item::Kind::Row: {
+                painter.setFont(l.bodyFont);
+                const QStringList& values = report.rows.at(it.row);
+                for (int c = 0; c < l.cols; ++c) {
+                    const QRectF box(l.colX[c], it.y, l.colW[c], it.height);
+                    drawCellBox(painter, l, box);
+                    painter.setPen(Qt::black);
+                    // Text goes in as text: a row can never inject markup.
+                    painter.drawText(box.adjusted(l.pad, l.pad, -l.pad, -l.pad),
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                     cellText(values.value(c)));
+                }
+                break;
+            }
+            case Item::Kind::Pictures:
+                if (it.inTable)
+                    drawCellBox(painter, l, QRectF(0, it.y, l.width, it.height));
+                for (int i = 0; i < it.pictures.size(); ++i) {
+                    const QImage img = pictures.take(nextPicture++);
+                    if (!img.isNull())
+                        painter.drawImage(it.places.at(i).translated(0, it.y), img);
+                    if (!step()) {
+                        painter.end();
+                        return 0;
+                    }
+                }
+                break;
+            }
+        }
+        painter.setFont(l.footFont);
         painter.setPen(Qt::black);
-        const QRectF foot(0, bodyHeight, page.width(), footHeight);
+        const QRectF foot(0, l.bodyHeight, l.width, l.footHeight);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, report.layout);
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
+                         QStringLiteral("Page %1 of %2").arg(pageNo + 1).arg(l.pages));
         if (!step()) {
             painter.end();
             return 0;
         }
     }
     painter.end();
-    return pages;
+    return l.pages;
 }
 
 namespace {

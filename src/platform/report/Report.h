@@ -8,10 +8,8 @@
 #include <QVector>
 
 #include <functional>
-#include <memory>
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 // The report writer's document model and its PDF output. It draws with Qt Gui
 // only; printers, the print dialog and the preview window are the screens
@@ -43,13 +41,12 @@ struct Report {
 // the work; the output is then not written.
 using ReportProgress = std::function<bool(int done, int total)>;
 
-// The report as a document: the title, then a table with its headings row,
-// with room for its pictures (they are read as each page is drawn).
-std::unique_ptr<QTextDocument> reportDocument(const Report& report);
-
-// Paints the report on a printer or PDF writer; gives the number of pages,
-// 0 when the device could not be opened or the work was stopped. The
-// pictures of each page are decoded on several threads.
+// Paints the report on a printer or PDF writer: the title, then a table with
+// its headings on every page, its rows as plain text wrapped in their
+// columns and its pictures, the layout's name and page numbers at the foot.
+// A row or a line of pictures is never cut by a page break. The pictures are
+// decoded on several threads, a few pages ahead. Gives the number of pages,
+// 0 when the device could not be opened or the work was stopped.
 int render(const Report& report, QPagedPaintDevice& device, const ReportProgress& progress = {});
 
 // Writes the report as a PDF file; false (with a reason) when it cannot.

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -48,16 +47,52 @@ QByteArray read(const QString& file)
 
 } // namespace
 
-TEST(Report, DocumentHoldsTitleHeadingsAndRowsAsPlainText)
+TEST(Report, PdfHoldsTitleHeadingsAndRowsAsPlainText)
 {
     app();
+    mb::test::TempFolder tmp;
     mb::Report r = cultureReport(2);
     r.rows.append({QStringLiteral("<b>Rosa</b> & 'Peace'"), QString(), QStringLiteral("Full sun")});
-    auto doc = mb::reportDocument(r);
-    const QString text = doc->toPlainText();
-    for (const char* s : {"Culture report", "Plant", "Requirement", "Grade", "Acer palmatum 1", "Acid"})
+    r.rows.append(
+        {QStringLiteral("Rosa 'Albertine'\rRambler"), QStringLiteral("Soil"), QStringLiteral("Loam")});
+    ASSERT_TRUE(mb::printToPdf(r, tmp.file("text.pdf")));
+    mb::test::PdfReader pdf(tmp.file("text.pdf"));
+    ASSERT_TRUE(pdf.ok());
+    const QString text = pdf.text(0);
+    for (const char* s : {"Culture report", "Plant", "Requirement", "Grade", "Acer palmatum 1", "Acid",
+                          "ZK004R01", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     EXPECT_TRUE(text.contains("<b>Rosa</b> & 'Peace'")) << "row text is never read as markup";
+    const auto name = pdf.where(0, "Rosa 'Albertine'");
+    const auto second = pdf.where(0, "Rambler");
+    const auto soil = pdf.where(0, "Loam");
+    ASSERT_TRUE(name && second && soil);
+    EXPECT_GT(second->top(), name->bottom() - 0.5) << "a carriage return breaks the line in its cell";
+    EXPECT_NEAR(soil->top(), name->top(), 0.5) << "the row's cells side by side";
+}
+
+TEST(Report, LongTextsWrapInTheirColumnAndHeadingsComeOnEveryPage)
+{
+    app();
+    mb::test::TempFolder tmp;
+    mb::Report r = cultureReport(300);
+    r.rows[1][0] = QStringLiteral("Acer palmatum 'Sango-kaku' with a very long note that cannot stand on one "
+                                  "line of its column and goes on to the next lines of the same cell");
+    ASSERT_TRUE(mb::printToPdf(r, tmp.file("wrap.pdf")));
+    mb::test::PdfReader pdf(tmp.file("wrap.pdf"));
+    ASSERT_GT(pdf.pages(), 2);
+    const auto requirement = pdf.where(0, "Requirement");
+    const auto start = pdf.where(0, "Acer palmatum 'Sango-kaku'");
+    const auto end = pdf.where(0, "of the same cell");
+    const auto next = pdf.where(0, "Acer palmatum 2");
+    ASSERT_TRUE(requirement && start && end && next);
+    EXPECT_GT(end->top(), start->bottom() - 0.5) << "wrapped onto lines below";
+    EXPECT_LT(end->right(), requirement->left()) << "inside its column";
+    EXPECT_GT(next->top(), end->bottom() - 0.5) << "the next row under the whole cell";
+    for (int page = 1; page < pdf.pages(); ++page) {
+        EXPECT_TRUE(pdf.where(page, "Requirement")) << "headings on page " << page + 1;
+        EXPECT_TRUE(pdf.text(page).contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pdf.pages())));
+    }
 }
 
 TEST(Report, PdfIsWrittenWithAPagePerScreenfulOfRows)
