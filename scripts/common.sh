@@ -56,6 +56,7 @@ configure_and_build() {
 slowest_tests() {
   [ -f "$1" ] || return 0
   echo "Slowest $2 tests:"
+  # awk reads to the end, so no step of the pipe dies of a closed pipe.
   sed -n 's/.*<testcase name="\([^"]*\)".* time="\([0-9.]*\)".*/\2 \1/p' "$1" |
-    sort -g -r | head -n "$2" | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+    sort -g -r | awk -v n="$2" 'NR <= n { printf "  %8.2f s  %s\n", $1, $2 }'
 }
