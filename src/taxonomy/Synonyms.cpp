@@ -1,5 +1,6 @@
 #include "taxonomy/Synonyms.h"
 
+#include "plantdata/PlantIdentity.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -189,6 +190,57 @@ QVector<NameHit> synonymNameHits(const db::Database& db, NameSource source, cons
         out.append(NameHit{name, st.integer(1)});
     }
     return out;
+}
+
+SearchTyping tidySearchBox(NameSource source, const QString& text, int cursor)
+{
+    SearchTyping t;
+    if (source == NameSource::Genus) {
+        // What follows the cursor goes; one trailing blank may stay; the cursor goes to the end.
+        QString s = text.left(cursor);
+        while (s.startsWith(QLatin1Char(' ')))
+            s.remove(0, 1);
+        const bool blank = s.endsWith(QLatin1Char(' '));
+        s = text::rtrim(s);
+        if (blank && !s.isEmpty())
+            s += QLatin1Char(' ');
+        s = plantdata::properCase(s);
+        if (s.size() >= 2 && (s.at(0) == QLatin1Char('X') || s.at(0) == plantdata::kIntergenericMark) &&
+            s.at(1) == QLatin1Char(' ')) {
+            t.mark = QString(plantdata::kIntergenericMark);
+            s.remove(0, 2);
+        } else if (s.startsWith(plantdata::kGraftMark)) {
+            t.mark = QString(plantdata::kGraftMark);
+            s.remove(0, s.startsWith(QStringLiteral("+ ")) ? 2 : 1);
+        }
+        t.text = s;
+        t.cursor = int(s.size());
+        return t;
+    }
+    // The others keep the cursor's place in what remains.
+    QString s = text;
+    int at = cursor;
+    while (s.startsWith(QLatin1Char(' '))) {
+        s.remove(0, 1);
+        at = std::max(0, at - 1);
+    }
+    if (source != NameSource::Species && s.startsWith(QLatin1Char('\''))) {
+        s.remove(0, 1);
+        at = std::max(0, at - 1);
+    }
+    if (source == NameSource::Species) {
+        s = s.toLower();
+        if (s.startsWith(QLatin1String("x "))) {
+            t.mark = QString(plantdata::kIntergenericMark);
+            s.remove(0, 2);
+            at = std::max(0, at - 2);
+        }
+    }
+    const int len = int(text::rtrim(s).size());
+    s = s.left(at > len && s.size() > len ? len + 1 : len);
+    t.text = s;
+    t.cursor = std::min(at, int(s.size()));
+    return t;
 }
 
 QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, const QString& current,

@@ -65,6 +65,15 @@ enum class NameSource { Genus, Species, Subspecies, Cultivar };
 QVector<NameHit> synonymNameHits(const db::Database& db, NameSource source, const QString& typed,
                                  const QString& schema = {});
 
+// One keystroke's tidying of a search box: the text, the cursor and the
+// hybrid mark a leading "x " (or "+" for a genus) turned into.
+struct SearchTyping {
+    QString text;
+    int cursor = 0;
+    QString mark; // empty, the multiplication sign or "+"
+};
+SearchTyping tidySearchBox(NameSource source, const QString& text, int cursor);
+
 // The name box after a pick (`current` is what the box holds).
 QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, const QString& current,
                       const QString& schema = {});

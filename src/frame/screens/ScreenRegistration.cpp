@@ -30,10 +30,6 @@ const QStringList& screensToCome()
         "ZK100S36",
         "ZK100S40",
         "ZK100S41",
-        // taxonomy
-        "ZK100S59",
-        "ZK604S25",
-        "ZK604S26",
         // notes
         "ZK100S08",
         "ZK100S09",

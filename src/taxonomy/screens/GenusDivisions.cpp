@@ -3,6 +3,7 @@
 #include "culture/screens/CultureSetContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
@@ -153,6 +154,12 @@ GenusDivisions::GenusDivisions(ScreenContext& context, QWidget* parent)
     setView(View::Divisions);
     fillRight();
     finishInit();
+    new HelpDrop(*this, help,
+                 {{QStringLiteral("PLTSx"), QStringLiteral("ZK006S0201")},
+                  {QStringLiteral("cmdDivisions"), QStringLiteral("ZK006S0203")},
+                  {QStringLiteral("DIVSx"), QStringLiteral("ZK604S0301")},
+                  {QStringLiteral("cmdPlantsDiv"), QStringLiteral("ZK604S0302")},
+                  {QStringLiteral("cmdPlantsAll"), QStringLiteral("ZK604S0303")}});
 }
 
 ScreenFactory GenusDivisions::factory()

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/TutorialContract.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/Media.h"
@@ -92,8 +93,10 @@ void PlantRename::buildControls()
     oHybridSP_ = box(this, QStringLiteral("ocHybridSP"), 0, true);
     oCollector_ = box(this, QStringLiteral("collector"), 0, true);
 
-    family_ = box(this, QStringLiteral("nFamily"), 20);
-    genus_ = box(this, QStringLiteral("nGenus"), 30);
+    family_ = box(this, QStringLiteral("nFamily"));
+    bindToField(family_, QStringLiteral("families"), QStringLiteral("family"));
+    genus_ = box(this, QStringLiteral("nGenus"));
+    bindToField(genus_, QStringLiteral("plants"), QStringLiteral("genus"));
     suggest_ = box(this, QStringLiteral("Text2"), 0, true);
     suggest_->setFocusPolicy(Qt::ClickFocus); // moved into by the mouse only
     useLabel_ = new QLabel(QStringLiteral("Click to use Family"), this);
@@ -101,7 +104,8 @@ void PlantRename::buildControls()
     familyLabel_ = new QLabel(QStringLiteral("Family"), this);
     familyLabel_->setObjectName(QStringLiteral("lblFamily"));
     wwSpecies_ = pushButton(this, QStringLiteral("wwSpecies"), QStringLiteral("Work With Species"));
-    species_ = box(this, QStringLiteral("nSpecies"), 30);
+    species_ = box(this, QStringLiteral("nSpecies"));
+    bindToField(species_, QStringLiteral("plants"), QStringLiteral("species"));
     hybridGx_ = check(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
     hybridGP_ = check(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
     hybridSPBox_ = check(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
@@ -111,17 +115,21 @@ void PlantRename::buildControls()
     ssp_->setObjectName(QStringLiteral("sspx"));
     for (const PickRow& r : session().ssp)
         ssp_->addItem(r.text, r.key);
-    subspecies_ = box(this, QStringLiteral("nSubSpecies"), 30);
-    cultivar_ = box(this, QStringLiteral("nCultivar"), 42);
+    subspecies_ = box(this, QStringLiteral("nSubSpecies"));
+    bindToField(subspecies_, QStringLiteral("plants"), QStringLiteral("subspecies"));
+    cultivar_ = box(this, QStringLiteral("nCultivar"), 42); // the stored 40 between apostrophes
     proper_ = check(this, QStringLiteral("CUproper"), QStringLiteral("Proper"));
-    comname_ = box(this, QStringLiteral("nComname"), 30);
-    colour_ = box(this, QStringLiteral("nColour"), 40);
+    comname_ = box(this, QStringLiteral("nComname"));
+    bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
+    colour_ = box(this, QStringLiteral("nColour"), 40); // entry screens take 40 of the 50 stored
     groups_ = new QComboBox(this);
     groups_->setObjectName(QStringLiteral("Grpsindx"));
     for (const PickRow& r : session().grps)
         groups_->addItem(r.text, r.key);
-    collector_ = box(this, QStringLiteral("nCollector"), 40);
-    coauflag_ = box(this, QStringLiteral("nCOAUflag"), 1);
+    collector_ = box(this, QStringLiteral("nCollector"));
+    bindToField(collector_, QStringLiteral("plants"), QStringLiteral("collector"));
+    coauflag_ = box(this, QStringLiteral("nCOAUflag"));
+    bindToField(coauflag_, QStringLiteral("plants"), QStringLiteral("coauflag"));
     coauMeaning_ = new QLabel(this);
     coauMeaning_->setObjectName(QStringLiteral("lblCOAU"));
     coauFrame_ = new QFrame(this);

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "taxonomy/SpeciesMerge.h"
 
@@ -116,6 +117,7 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     layout->addLayout(buttons);
     resize(900, 600);
     finishInit();
+    new HelpDrop(*this, help, {}); // it can be dragged; no control of this screen answers its drop
 }
 
 ScreenFactory SpeciesMergeScreen::factory()

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/TutorialContract.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
@@ -221,7 +222,7 @@ SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract
     mode->setReadOnly(true);
     species_ = new QLineEdit(this);
     species_->setObjectName(QStringLiteral("Species"));
-    species_->setMaxLength(30);
+    bindToField(species_, QStringLiteral("specdata"), QStringLiteral("species"));
     hybrid_ = new QCheckBox(QStringLiteral("Hybrid Species"), this);
     hybrid_->setObjectName(QStringLiteral("LHybridSP"));
     mark_ = new QLineEdit(this);

@@ -16,7 +16,7 @@ void registerTaxonomyScreens(ScreenRegistry& registry, const ProgramServices& se
 
 namespace taxonomy {
 // The same screens by name, for a test's opener.
-QVector<std::pair<QString, ScreenFactory>> screens();
+QVector<std::pair<QString, ScreenFactory>> screens(const ProgramServices& services = {});
 } // namespace taxonomy
 
 } // namespace mb

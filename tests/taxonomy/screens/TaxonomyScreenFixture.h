@@ -2,8 +2,10 @@
 
 #include "frame/Session.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
 
@@ -26,6 +28,8 @@ namespace mb::test {
 // every taxonomy screen real, the children of other subsystems stood in.
 struct TaxonomyScreenTest : SessionTest {
     ScriptedOpener opener;
+    ScriptedShortcutMenu menu;
+    RecordingLinkOpener links;
     ScreenContext ctx{session, prompter, opener};
     std::unique_ptr<Screen> host;
 
@@ -35,7 +39,11 @@ struct TaxonomyScreenTest : SessionTest {
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-        for (const auto& [name, factory] : taxonomy::screens())
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        ProgramServices services;
+        services.menu = &menu;
+        services.links = &links;
+        for (const auto& [name, factory] : taxonomy::screens(services))
             opener.runReal(name, factory);
         host = std::make_unique<Screen>(ctx, QStringLiteral("ZK100S36"));
         host->resize(1000, 800);

@@ -1,4 +1,5 @@
 #include "TaxonomyScreenFixture.h"
+#include "frame/screens/HelpDrop.h"
 #include "taxonomy/screens/GenusDivisions.h"
 
 #include <QPushButton>
@@ -152,6 +153,26 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     EXPECT_EQ(opener.calls()[2].name, "ZK100S30");
     EXPECT_EQ(opener.calls()[2].args.value("screen").toString(), "PC");
     EXPECT_EQ(session.plant("genus").toString(), "Acer");
+}
+
+} // namespace
+} // namespace mb::test
+
+namespace mb::test {
+namespace {
+
+TEST_F(DivisionsScreen, TheHelpButtonIsDroppedOnTheListsAndViewButtons)
+{
+    open(taxonomy::GenusDivisions::kName, {}, [&](Screen& s) {
+        auto* drop = s.findChild<HelpDrop*>();
+        ASSERT_NE(drop, nullptr);
+        EXPECT_TRUE(drop->missing().isEmpty()) << drop->missing().join(' ').toStdString();
+        EXPECT_EQ(drop->codeAt(plts(s)->viewport()), "ZK006S0201");
+        EXPECT_EQ(drop->codeAt(widget(&s, "cmdDivisions")), "ZK006S0203");
+        EXPECT_EQ(drop->codeAt(divs(s)->viewport()), "ZK604S0301");
+        EXPECT_EQ(drop->codeAt(widget(&s, "Genus")), "");
+        click(&s, "cmdClose");
+    });
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "TaxonomyScreenFixture.h"
+#include "taxonomy/screens/PlantPicker.h"
+#include "taxonomy/screens/PlantPickerContract.h"
+
+namespace mb::test {
+namespace {
+
+using taxonomy::PlantPicker;
+
+struct PickerScreen : TaxonomyScreenTest {
+    PickerScreen()
+    {
+        add("gendata", {{"genuscd", 10}, {"genus", "Acer"}});
+        add("gendata", {{"genuscd", 20}, {"genus", "Acanthus"}});
+        add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "palmatum"}});
+        add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "pseudoplatanus"}});
+        add("plants", {{"plantno", 11},
+                       {"genuscd", 10},
+                       {"genus", "Acer"},
+                       {"speciescd", 2},
+                       {"species", "palmatum"},
+                       {"cultivar", "Bloodgood"}});
+        add("plants", {{"plantno", 12},
+                       {"genuscd", 10},
+                       {"genus", "Acer"},
+                       {"speciescd", 2},
+                       {"species", "palmatum"},
+                       {"colour", "red"}});
+        session.nPubVar1 = 0;
+    }
+    static QListWidget* arx(Screen& s) { return widget<QListWidget>(&s, "arx"); }
+    static QListWidget* plants(Screen& s) { return widget<QListWidget>(&s, "myPLTSx"); }
+};
+
+TEST_F(PickerScreen, AGenusChosenListsItsPlantsAndAClickPicksOne)
+{
+    const ChildResult r = open(PlantPicker::kName, {}, [&](Screen& s) {
+        typeText(&s, "TG", "a");
+        EXPECT_FALSE(arx(s)->isVisible());
+        typeText(&s, "TG", "c");
+        ASSERT_TRUE(arx(s)->isVisible());
+        EXPECT_EQ(texts(arx(s)), (QStringList{"Acanthus", "Acer"}));
+        clickRow(arx(s), 1);
+        EXPECT_FALSE(arx(s)->isVisible());
+        ASSERT_TRUE(plants(s)->isVisible());
+        EXPECT_EQ(texts(plants(s)), (QStringList{"Acer palmatum(red)", "Acer palmatum 'Bloodgood'"}));
+        // Typing again hides the plants until a new choice.
+        typeText(&s, "TS", "ps");
+        EXPECT_FALSE(plants(s)->isVisible());
+        clickRow(arx(s), 0);
+        EXPECT_EQ(texts(plants(s)), QStringList{"None"});
+        clickRow(plants(s), 0); // nothing to pick
+        EXPECT_TRUE(s.isVisible());
+        typeText(&s, "TG", "x"); // "acx" matches nothing
+        EXPECT_FALSE(arx(s)->isVisible());
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(r.code, QDialog::Rejected);
+}
+
+TEST_F(PickerScreen, ACultivarPicksItsPlantAtOnce)
+{
+    const ChildResult r = open(PlantPicker::kName, {}, [&](Screen& s) {
+        typeText(&s, "TC", "B_");
+        EXPECT_FALSE(arx(s)->isVisible());
+        widget<QLineEdit>(&s, "TC")->clear();
+        typeText(&s, "TC", "BL");
+        ASSERT_TRUE(arx(s)->isVisible());
+        EXPECT_EQ(texts(arx(s)), QStringList{"'Bloodgood' in Acer"});
+        clickRow(arx(s), 0);
+    });
+    EXPECT_EQ(r.code, QDialog::Accepted);
+    EXPECT_EQ(resultOf<PlantPickerContract>(r, session).plantno, 11);
+}
+
+TEST_F(PickerScreen, APlantLineClickedIsTheResult)
+{
+    open(PlantPicker::kName, {}, [&](Screen& s) {
+        typeText(&s, "TS", "pal");
+        clickRow(arx(s), 0);
+        EXPECT_EQ(texts(plants(s)).size(), 2);
+        clickRow(plants(s), 0);
+    });
+    EXPECT_EQ(qint64(session.nPubVar1), 12);
+}
+
+} // namespace
+} // namespace mb::test
