@@ -7,10 +7,17 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
+#include <QHash>
+#include <QSemaphore>
 #include <QSet>
 #include <QStringBuilder>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace mb::plantadd {
 
@@ -51,6 +58,41 @@ PlantIdentity identityOf(const PlantNameParts& p)
 
 // The columns a listing reads: the name parts, then the record number.
 constexpr int kRecnoColumn = 25;
+
+// Runs fn(begin, end) over [0, n) in contiguous chunks on the shared thread
+// pool; a short list runs whole on the calling thread. Each chunk touches only
+// its own rows.
+void inChunks(qsizetype n, const std::function<void(qsizetype, qsizetype)>& fn)
+{
+    constexpr qsizetype kMinChunk = 1000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const qsizetype chunks =
+        std::clamp<qsizetype>(n / kMinChunk, 1, std::max(1, std::min(8, pool->maxThreadCount())));
+    if (chunks == 1) {
+        fn(0, n);
+        return;
+    }
+    const qsizetype per = (n + chunks - 1) / chunks;
+    QSemaphore done;
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(chunks));
+    auto run = [&](qsizetype c) {
+        try {
+            fn(std::min(n, c * per), std::min(n, (c + 1) * per));
+        } catch (...) {
+            errors[size_t(c)] = std::current_exception();
+        }
+    };
+    for (qsizetype c = 1; c < chunks; ++c)
+        pool->start([&, c] {
+            run(c);
+            done.release();
+        });
+    run(0);
+    done.acquire(int(chunks - 1));
+    for (const std::exception_ptr& e : errors)
+        if (e)
+            std::rethrow_exception(e);
+}
 
 } // namespace
 
@@ -282,10 +324,10 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
 {
     struct Row {
         FinderLine line;
+        PlantNameParts parts;
         plantdata::PlantOrderRow order;
         QString name;
     };
-    QVector<Row> rows;
     if (in == LookIn::Master && !masterOpen_)
         return {};
     const QString s = schema(in);
@@ -295,39 +337,61 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                         .arg(plantdata::plantNameBaseColumns(), prefixOf(s), where));
     st.bindAll(params);
     plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
+    QVector<Row> rows;
+    while (st.next()) {
+        Row r;
+        r.parts = plantdata::plantNamePartsAt(st);
+        lookups.fill(r.parts);
+        r.line.plantno = r.parts.plantno;
+        r.line.recno = st.integer(kRecnoColumn);
+        rows << std::move(r);
+    }
+
+    // Names and keys, each plant on its own: a long list on several threads.
     plantdata::NameSwitches switches;
     switches.colour = true;
     switches.full = true;
-    while (st.next()) {
-        PlantNameParts parts = plantdata::plantNamePartsAt(st);
-        lookups.fill(parts);
-        Row r;
-        r.line.plantno = parts.plantno;
-        r.line.recno = st.integer(kRecnoColumn);
-        r.name = plantdata::getPlname(parts, switches, prefs_, types(in));
-        r.order.plixname =
-            plantdata::getPlxname(parts, prefs_, types(in)).left(plantdata::PlantOrderWidths::plixname);
-        r.order.abrcollect = parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
-        r.order.colour = parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
-        r.line.cultxname = cultivarText(parts);
-        if (masterOpen_) {
-            const Comparison c = compare(in, identityOf(parts));
-            r.line.present = c.present;
-            r.line.marker = c.marker;
-            r.line.otherRecno = c.otherRecno;
+    const plantdata::SubspeciesTypes& kinds = types(in);
+    inChunks(rows.size(), [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            Row& r = rows[i];
+            r.name = plantdata::getPlname(r.parts, switches, prefs_, kinds);
+            r.order.plixname =
+                plantdata::getPlxname(r.parts, prefs_, kinds).left(plantdata::PlantOrderWidths::plixname);
+            r.order.abrcollect = r.parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
+            r.order.colour = r.parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+            r.line.cultxname = cultivarText(r.parts);
         }
-        rows << std::move(r);
+    });
+
+    if (masterOpen_) {
+        QVector<PlantIdentity> ids;
+        ids.reserve(rows.size());
+        for (const Row& r : std::as_const(rows))
+            ids << identityOf(r.parts);
+        const QVector<Comparison> compared = compareAll(in, ids);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            rows[i].line.present = compared[i].present;
+            rows[i].line.marker = compared[i].marker;
+            rows[i].line.otherRecno = compared[i].otherRecno;
+        }
     }
+
+    // The order moves indices, not rows.
+    std::vector<qsizetype> byOrder(size_t(rows.size()));
+    std::iota(byOrder.begin(), byOrder.end(), 0);
     if (order == DisplayOrder::PlantName || form == Form::PlantName)
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-            return plantdata::disporderLess(a.order, b.order);
+        std::stable_sort(byOrder.begin(), byOrder.end(), [&](qsizetype a, qsizetype b) {
+            return plantdata::disporderLess(rows[a].order, rows[b].order);
         });
     else
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Row& a, const Row& b) { return a.line.cultxname < b.line.cultxname; });
+        std::stable_sort(byOrder.begin(), byOrder.end(), [&](qsizetype a, qsizetype b) {
+            return rows[a].line.cultxname < rows[b].line.cultxname;
+        });
     QVector<FinderLine> out;
     out.reserve(rows.size());
-    for (Row& r : rows) {
+    for (qsizetype i : byOrder) {
+        Row& r = rows[i];
         QString t = r.name;
         if (order == DisplayOrder::CultivarName && form == Form::ByOrder)
             t = r.line.cultxname % QStringLiteral(" : ") % t;
@@ -337,14 +401,57 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     return out;
 }
 
+QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantIdentity>& plants) const
+{
+    QVector<Comparison> out(plants.size());
+    // The plants of one genus read the other database's plants of that genus
+    // once; a genus with few plants listed asks for each plant's namesakes.
+    QHash<QString, QVector<qsizetype>> byGenus;
+    for (qsizetype i = 0; i < plants.size(); ++i)
+        byGenus[key(plants[i].genus)] << i;
+    const QString other = prefixOf(schema(otherThan(listed)));
+    for (auto g = byGenus.cbegin(); g != byGenus.cend(); ++g) {
+        if (g.key().isEmpty() || g.value().size() < 8) {
+            for (qsizetype i : g.value())
+                out[i] = compare(listed, plants[i]);
+            continue;
+        }
+        QHash<QString, QVector<Namesake>> named;
+        auto st = db_.prepare(
+            QStringLiteral("SELECT recno, plantno, collector, colour, species, subspecies, cultivar "
+                           "FROM %1plants WHERE mupper(genus) = ? AND deleted = 0 ORDER BY recno")
+                .arg(other));
+        st.bind(1, g.key());
+        while (st.next())
+            named[key(st.text(4)) % QChar(0x1f) % key(st.text(5)) % QChar(0x1f) % key(st.text(6))]
+                << Namesake{st.integer(0), st.integer(1), st.text(2).trimmed(), st.text(3).trimmed()};
+        for (qsizetype i : g.value()) {
+            const PlantIdentity& p = plants[i];
+            QVector<Namesake> same =
+                named.value(key(p.species) % QChar(0x1f) % key(p.subspecies) % QChar(0x1f) % key(p.cultivar));
+            same.erase(std::remove_if(same.begin(), same.end(),
+                                      [&](const Namesake& n) {
+                                          return !plantdata::sameCollector(n.collector, p.collector);
+                                      }),
+                       same.end());
+            out[i] = judge(listed, same, p);
+        }
+    }
+    return out;
+}
+
 Comparison PlantFinder::compare(LookIn listed, const PlantIdentity& plant) const
+{
+    if (!masterOpen_)
+        return judge(listed, {}, plant);
+    return judge(listed, plantdata::sameNameAndCollector(db_, schema(otherThan(listed)), plant), plant);
+}
+
+Comparison PlantFinder::judge(LookIn listed, const QVector<Namesake>& same, const PlantIdentity& plant)
 {
     const bool masterListed = listed == LookIn::Master;
     Comparison c;
     c.marker = masterListed ? QStringLiteral("***NEW") : QStringLiteral("***NOT IN MASTER");
-    if (!masterOpen_)
-        return c;
-    const QVector<Namesake> same = plantdata::sameNameAndCollector(db_, schema(otherThan(listed)), plant);
     if (same.isEmpty())
         return c;
     if (const Namesake* match = plantdata::samePlant(same, plant.colour)) {

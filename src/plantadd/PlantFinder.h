@@ -141,6 +141,9 @@ private:
     enum class Form { ByOrder, PlantName };
     QVector<FinderLine> list(LookIn in, const QString& where, const QVariantList& params, DisplayOrder order,
                              Form form) const;
+    QVector<Comparison> compareAll(LookIn listed, const QVector<plantdata::PlantIdentity>& plants) const;
+    static Comparison judge(LookIn listed, const QVector<plantdata::Namesake>& same,
+                            const plantdata::PlantIdentity& plant);
     const plantdata::SubspeciesTypes& types(LookIn in) const;
 
     const db::Database& db_;

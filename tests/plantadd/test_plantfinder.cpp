@@ -385,3 +385,38 @@ TEST_F(Finder, AddNewPlantStartsFromTheGenusAsItsPlantsHoldIt)
 
 } // namespace
 } // namespace mb::plantadd
+
+namespace mb::plantadd {
+namespace {
+
+TEST_F(Finder, ALongListIsComparedAsEachPlantAlone)
+{
+    // Enough plants of one genus for the listing to read the other database's genus at once.
+    const char* colours[] = {"Red", "red ", "", "White", "Pink", "", "Blue", "Gold", "Red", "Cream"};
+    for (int i = 0; i < 10; ++i) {
+        const QString cultivar = QStringLiteral("C%1").arg(i % 4);
+        addMaster("plants",
+                  plantRow(100 + i, 10, "Rosa", 2, "gallica", cultivar, colours[i], i == 7 ? "X" : ""));
+        if (i % 3 == 0)
+            add("plants", plantRow(1 + i, 1, "ROSA", 2, "GALLICA", cultivar.toLower(), colours[9 - i]));
+    }
+    const PlantFinder f = finder();
+    const QVector<FinderLine> lines = f.listGenus(LookIn::Master, 10, DisplayOrder::PlantName);
+    ASSERT_EQ(lines.size(), 10);
+    for (const FinderLine& l : lines) {
+        const auto id = f.plantAt(LookIn::Master, l.recno);
+        ASSERT_TRUE(id);
+        const Comparison alone = f.compare(LookIn::Master, *id);
+        EXPECT_EQ(l.present, alone.present) << l.text.toStdString();
+        EXPECT_EQ(l.marker, alone.marker) << l.text.toStdString();
+        EXPECT_EQ(l.otherRecno, alone.otherRecno) << l.text.toStdString();
+    }
+    // And not all alike.
+    QSet<QString> markers;
+    for (const FinderLine& l : lines)
+        markers << l.marker;
+    EXPECT_GE(markers.size(), 3);
+}
+
+} // namespace
+} // namespace mb::plantadd

@@ -1,0 +1,492 @@
+// The plant finder and the add-a-plant screen over the 100,000-plant
+// database: a keystroke in the finder's genus, species and cultivar boxes and
+// in the add screen's predictive boxes (goal 16 ms for the rows shown first),
+// List all of the largest genus and of a letter-sized one with the comparison
+// (goal within 2x the bare read of the same rows, 20 ms for the letter-sized
+// one), Within over every plant (goal 300 ms), and one save of the add screen
+// and one copy from the master (goal 20 ms each). Each figure has its bare
+// SQLite read beside it.
+//
+// The database is copied into a temporary folder first, since the saves and
+// copies write; the masters are the demo's master and a second copy of the
+// benchmark database. Make the database first (bench/README.md).
+
+#include "frame/Session.h"
+#include "plantadd/AddPlant.h"
+#include "plantadd/AddPlantSave.h"
+#include "plantadd/PlantFinder.h"
+#include "plantdata/AddFromMaster.h"
+#include "plantdata/DemoDatabase.h"
+#include "plantdata/Masters.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace mb;
+using namespace mb::plantadd;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+// Says nothing and answers No.
+struct Quiet : Prompter {
+    void message(const QString&, const QString&, Icon) override {}
+    void notice(const QString&, const QString&, Icon, int) override {}
+    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::No; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+};
+
+enum class MasterKind { None = 0, Demo = 1, BenchCopy = 2 };
+
+struct World {
+    QTemporaryDir tmp;
+    Session s;
+    QString demoMaster;
+    QString benchMaster;
+    MasterKind attached = MasterKind::None;
+    qint64 largestGenus = 0;
+    qint64 letterGenus = 0; // a genus of about a letter's share of plants
+    Quiet quiet;
+
+    bool make()
+    {
+        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+        if (!QFileInfo::exists(source))
+            return false;
+        const QString user = QDir(tmp.path()).filePath(QStringLiteral("user"));
+        const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+        const QString bench = QDir(tmp.path()).filePath(QStringLiteral("benchmaster"));
+        const QString demo = QDir(tmp.path()).filePath(QStringLiteral("demomaster"));
+        for (const QString& f : {user, program, bench, demo})
+            QDir().mkpath(f);
+        QFile::copy(source, QDir(user).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(source, QDir(bench).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(
+            QDir(benchFolder()).filePath(QStringLiteral("program/") + QString::fromLatin1(kSystemFileName)),
+            QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
+        benchMaster = QDir(bench).filePath(QString::fromLatin1(kDataFileName));
+        demoMaster = QDir(demo).filePath(QString::fromLatin1(kDataFileName));
+        {
+            auto m = db::Database::open(demoMaster, db::Location::User, {.create = true});
+            plantdata::fillMasterDatabase(*m);
+        }
+        plantdata::openDatabaseFolder(s, user, program, {.createProgramDatabase = true});
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        largestGenus =
+            s.data()
+                .scalar(QStringLiteral("SELECT genuscd FROM plants WHERE deleted = 0 GROUP BY genuscd "
+                                       "ORDER BY count(*) DESC LIMIT 1"))
+                .toLongLong();
+        // A letter holds about a twentieth of the plants; the genus nearest that share.
+        letterGenus =
+            s.data()
+                .scalar(QStringLiteral("SELECT genuscd FROM plants WHERE deleted = 0 GROUP BY genuscd "
+                                       "ORDER BY abs(count(*) - 250) LIMIT 1"))
+                .toLongLong();
+        return true;
+    }
+
+    void use(MasterKind kind)
+    {
+        if (kind == attached)
+            return;
+        plantdata::closeMaster(s);
+        if (kind != MasterKind::None) {
+            s.data().attach(plantdata::kMasterSchema, kind == MasterKind::Demo ? demoMaster : benchMaster);
+            s.puMasterOpen = true;
+        }
+        attached = kind;
+    }
+};
+
+World* world(benchmark::State& state)
+{
+    static std::unique_ptr<World> w = [] {
+        auto made = std::make_unique<World>();
+        return made->make() ? std::move(made) : nullptr;
+    }();
+    if (!w)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return w.get();
+}
+
+// The most common beginning of `field`, `letters` long, optionally in one genus.
+QString commonestPrefix(const db::Database& db, const QString& table, const QString& field, int letters,
+                        qint64 genuscd = 0)
+{
+    return db
+        .scalar(
+            QStringLiteral(
+                "SELECT substr(mupper(%1), 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
+                "%3 GROUP BY k ORDER BY count(*) DESC LIMIT 1")
+                .arg(field, table, genuscd > 0 ? QStringLiteral("AND genuscd = %1").arg(genuscd) : QString()),
+            {letters, letters})
+        .toString();
+}
+
+// The bare read: every row of `sql` stepped, every column read as text.
+int bareRead(const db::Database& db, const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st, nullptr);
+    QVector<QByteArray> texts;
+    for (int i = 0; i < params.size(); ++i) {
+        if (params[i].typeId() == QMetaType::QString) {
+            texts << params[i].toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, texts.last().constData(), int(texts.last().size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, params[i].toLongLong());
+        }
+    }
+    int rows = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < cols; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// ---------------------------------------------------------------- keystrokes
+
+void BM_FinderGenusKey(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind(state.range(0)));
+    const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
+    const PlantFinder finder(w->s);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = finder.genusList(typed).size();
+    state.SetLabel(typed.toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_FinderGenusKey)->ArgName("master")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_FinderGenusKey_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRead(
+            w->s.data(),
+            "SELECT recno, genus, genuscd FROM gendata WHERE mupper(genus) >= ? AND mupper(genus) < ? "
+            "AND deleted = 0 ORDER BY mupper(genus), recno",
+            {typed, text::prefixUpperBound(typed)});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FinderGenusKey_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_FinderSpeciesKey(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind::BenchCopy);
+    const qint64 genuscd = state.range(0) ? w->largestGenus : 0;
+    const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2, genuscd);
+    const PlantFinder finder(w->s);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = finder.speciesList(LookIn::My, typed, genuscd).size();
+    state.SetLabel(typed.toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_FinderSpeciesKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FinderSpeciesKey_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2);
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRead(
+            w->s.data(),
+            "SELECT sp.recno, sp.species, sp.genuscd, g.genus FROM specdata sp LEFT JOIN gendata g ON "
+            "g.genuscd = sp.genuscd WHERE mupper(sp.species) >= ? AND mupper(sp.species) < ? AND "
+            "sp.deleted = 0",
+            {typed, text::prefixUpperBound(typed)});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FinderSpeciesKey_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_FinderCultivarKey(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind::BenchCopy);
+    const qint64 genuscd = state.range(0) ? w->largestGenus : 0;
+    const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2, genuscd);
+    const PlantFinder finder(w->s);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = finder.cultivarList(LookIn::My, typed, genuscd).size();
+    state.SetLabel(typed.toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_FinderCultivarKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FinderCultivarKey_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2);
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRead(w->s.data(),
+                        "SELECT recno, cultivar, species, genus FROM plants WHERE mupper(cultivar) >= ? AND "
+                        "mupper(cultivar) < ? AND deleted = 0",
+                        {typed, text::prefixUpperBound(typed)});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FinderCultivarKey_Bare)->Unit(benchmark::kMillisecond);
+
+const struct {
+    PredictiveBox box;
+    const char* table;
+    const char* field;
+} kBoxes[] = {
+    {PredictiveBox::Genus, "gendata", "genus"},      {PredictiveBox::Species, "specdata", "species"},
+    {PredictiveBox::Cultivar, "plants", "cultivar"}, {PredictiveBox::CommonName, "plants", "comname"},
+    {PredictiveBox::Family, "families", "family"},
+};
+
+void BM_AddScreenPredictive(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const auto& b = kBoxes[state.range(0)];
+    w->use(MasterKind::BenchCopy);
+    const QString schema = state.range(1) ? plantdata::kMasterSchema : QString();
+    const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = predictiveList(w->s.data(), schema, b.box, typed).size();
+    state.SetLabel(QStringLiteral("%1 %2").arg(QLatin1String(b.field), typed).toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_AddScreenPredictive)
+    ->ArgNames({"box", "master"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AddScreenPredictive_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const auto& b = kBoxes[state.range(0)];
+    const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
+    int rows = 0;
+    for (auto _ : state)
+        rows =
+            bareRead(w->s.data(),
+                     QStringLiteral("SELECT recno, %1 FROM %2 WHERE mupper(%1) >= ? AND mupper(%1) < ? AND "
+                                    "deleted = 0 ORDER BY mupper(%1), recno LIMIT 100")
+                         .arg(QLatin1String(b.field), QLatin1String(b.table)),
+                     {typed, text::prefixUpperBound(typed)});
+    state.SetLabel(b.field);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AddScreenPredictive_Bare)->ArgName("box")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- listings
+
+void BM_ListAll(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind(state.range(1)));
+    const qint64 genuscd = state.range(0) ? w->largestGenus : w->letterGenus;
+    const PlantFinder finder(w->s);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = finder.listGenus(LookIn::My, genuscd, DisplayOrder::PlantName).size();
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_ListAll)
+    ->ArgNames({"largest", "master"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same rows, each with its namesakes in the other database, in one query.
+void BM_ListAll_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind(state.range(1)));
+    const qint64 genuscd = state.range(0) ? w->largestGenus : w->letterGenus;
+    const QString sql =
+        w->attached == MasterKind::None
+            ? QStringLiteral("SELECT %1, p.recno FROM plants p WHERE p.deleted = 0 AND p.genuscd = ?")
+                  .arg(plantdata::plantNameBaseColumns())
+            : QStringLiteral(
+                  "SELECT %1, p.recno, (SELECT group_concat(o.recno || o.collector || o.colour) FROM "
+                  "master.plants o INDEXED BY plants_name WHERE mupper(o.genus) = mupper(p.genus) AND "
+                  "mupper(o.species) = "
+                  "mupper(p.species) AND mupper(o.subspecies) = mupper(p.subspecies) AND "
+                  "mupper(o.cultivar) = mupper(p.cultivar) AND o.deleted = 0) FROM plants p WHERE "
+                  "p.deleted = 0 AND p.genuscd = ?")
+                  .arg(plantdata::plantNameBaseColumns());
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRead(w->s.data(), sql, {genuscd});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ListAll_Bare)
+    ->ArgNames({"largest", "master"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+const QString kWithinText = QStringLiteral("bell");
+
+void BM_WithinAll(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind(state.range(0)));
+    const PlantFinder finder(w->s);
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = finder.listWithin(LookIn::My, kWithinText, 0, DisplayOrder::PlantName).size();
+    state.SetLabel(kWithinText.toStdString());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_WithinAll)->ArgName("master")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_WithinAll_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRead(
+            w->s.data(),
+            "SELECT recno, plantno FROM plants WHERE deleted = 0 AND (CASE WHEN trim(oddname) <> '' "
+            "THEN oddname ELSE species || '  ' || subspecies || '  ' || cultivar || '  ' || collector "
+            "END) LIKE ? ESCAPE '\\'",
+            {QStringLiteral("%") + kWithinText + QStringLiteral("%")});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_WithinAll_Bare)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- writes
+
+void BM_AddPlantSave(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind::None);
+    const QString genus =
+        w->s.data()
+            .scalar(QStringLiteral("SELECT genus FROM gendata WHERE genuscd = ?"), {w->largestGenus})
+            .toString();
+    const QString group =
+        w->s.data().scalar(QStringLiteral("SELECT \"group\" FROM plantgrp LIMIT 1")).toString();
+    static int n = 0; // the names stay new across the runs
+    for (auto _ : state) {
+        AddPlantDraft d = openAddPlant(w->s, genus, 0);
+        d.cultivar = QStringLiteral("Bench Save %1").arg(++n);
+        d.group = group;
+        SaveRequest rq;
+        rq.draft = &d;
+        rq.groupName = group;
+        const SaveOutcome o = saveNewPlant(w->s, w->quiet, rq);
+        if (!o.saved())
+            state.SkipWithError(qPrintable(QStringLiteral("the save was refused: %1").arg(int(o.stop))));
+    }
+}
+BENCHMARK(BM_AddPlantSave)->Unit(benchmark::kMillisecond);
+
+void BM_AddPlantSave_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    static int n = 0; // the names stay new across the runs
+    for (auto _ : state) {
+        db::Transaction tx(w->s.data());
+        bareRead(w->s.data(),
+                 "INSERT INTO plants (plantno, genuscd, speciescd, genus, cultivar) SELECT max(plantno) + 1, "
+                 "?, 1, "
+                 "'Bare', ? FROM plants",
+                 {w->largestGenus, QStringLiteral("Bare %1").arg(++n)});
+        tx.commit();
+    }
+}
+BENCHMARK(BM_AddPlantSave_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_AddFromMaster(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    w->use(MasterKind::Demo);
+    QVector<qint64> recnos;
+    for (const auto& r :
+         w->s.data().rows(QStringLiteral("SELECT recno FROM master.plants WHERE deleted = 0 AND "
+                                         "trim(genus) <> '' ORDER BY recno")))
+        recnos << r[0].toLongLong();
+    int next = 0;
+    for (auto _ : state) {
+        if (next >= recnos.size()) {
+            state.SkipWithError("the master's plants are all copied");
+            break;
+        }
+        plantdata::MasterCopy c;
+        c.way = plantdata::CopyWay::FromMaster;
+        c.caller = plantdata::CopyCaller::Finder;
+        c.recno = recnos[next++];
+        benchmark::DoNotOptimize(plantdata::copyWithMaster(w->s, w->quiet, c));
+    }
+    state.counters["copied"] = next;
+}
+BENCHMARK(BM_AddFromMaster)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
