@@ -1,6 +1,7 @@
 #include "common/SharedScreens.h"
 
 #include "culture/screens/CultureScreens.h"
+#include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
 
@@ -11,7 +12,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
     static const QVector<HeldSubsystem> held{
         {"frame", &registerFrameScreens},
         {"plantdata", &registerPlantdataScreens},
-        {"plantadd", nullptr},
+        {"plantadd", &registerPlantaddScreens},
         {"profile", nullptr},
         {"taxonomy", &registerTaxonomyScreens},
         {"culture", &registerCultureScreens},

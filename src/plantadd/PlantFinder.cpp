@@ -7,6 +7,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSemaphore>
 #include <QSet>
@@ -289,12 +291,12 @@ QVector<FinderLine> PlantFinder::listSpecies(LookIn in, qint64 genuscd, qint64 s
                                              DisplayOrder order) const
 {
     return list(in, QStringLiteral("p.genuscd = ? AND p.speciescd = ?"), {genuscd, speciescd}, order,
-                Form::ByOrder);
+                Form::ByOrder, true);
 }
 
 QVector<FinderLine> PlantFinder::listPlant(LookIn in, qint64 recno) const
 {
-    return list(in, QStringLiteral("p.recno = ?"), {recno}, DisplayOrder::PlantName, Form::PlantName);
+    return list(in, QStringLiteral("p.recno = ?"), {recno}, DisplayOrder::PlantName, Form::PlantName, true);
 }
 
 QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint64 genuscd,
@@ -320,8 +322,11 @@ QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint
 }
 
 QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVariantList& params,
-                                      DisplayOrder order, Form form) const
+                                      DisplayOrder order, Form form, bool fullForm) const
 {
+    plantdata::NamePreferences prefs = prefs_;
+    if (fullForm)
+        prefs.pufullname = true;
     struct Row {
         FinderLine line;
         PlantNameParts parts;
@@ -355,9 +360,9 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     inChunks(rows.size(), [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
             Row& r = rows[i];
-            r.name = plantdata::getPlname(r.parts, switches, prefs_, kinds);
+            r.name = plantdata::getPlname(r.parts, switches, prefs, kinds);
             r.order.plixname =
-                plantdata::getPlxname(r.parts, prefs_, kinds).left(plantdata::PlantOrderWidths::plixname);
+                plantdata::getPlxname(r.parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
             r.order.abrcollect = r.parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
             r.order.colour = r.parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
             r.line.cultxname = cultivarText(r.parts);
@@ -493,6 +498,17 @@ qint64 PlantFinder::plantnoAt(LookIn in, qint64 recno) const
         .toLongLong();
 }
 
+std::optional<PlantFinder::Codes> PlantFinder::codesAt(LookIn in, qint64 recno) const
+{
+    auto st = db_.prepare(
+        QStringLiteral("SELECT plantno, genuscd, speciescd FROM %1plants WHERE recno = ? AND deleted = 0")
+            .arg(prefixOf(schema(in))));
+    st.bind(1, recno);
+    if (!st.next())
+        return std::nullopt;
+    return Codes{st.integer(0), st.integer(1), st.integer(2)};
+}
+
 QVector<DetailLine> PlantFinder::details(LookIn in, const FinderLine& line) const
 {
     QVector<DetailLine> out;
@@ -602,6 +618,36 @@ void rememberFinder(const Session& s, DisplayOrder order, const std::optional<Pi
         fields.insert(QStringLiteral("settingc2"), master->key.toString().trimmed());
     }
     mainwindow::writeSetting(s.data(), QLatin1String(kFinderSettingKey), fields, false);
+}
+
+int mdbsRowOfOpenMaster(const Session& s, const volumes::DriveTable& drives)
+{
+    if (!s.hasData() || !s.hasSystem() || !s.puMasterOpen || !plantdata::masterAttached(s.data()))
+        return -1;
+    const QString attached =
+        QFileInfo(s.data()
+                      .scalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = ?"),
+                              {plantdata::kMasterSchema})
+                      .toString())
+            .canonicalFilePath();
+    for (const plantdata::KnownDatabase& k : plantdata::knownDatabases(s.system(), s.initno)) {
+        if (!k.masterdb)
+            continue;
+        const auto reg = plantdata::registerRow(s.system(), k.dbno);
+        if (!reg)
+            continue;
+        const plantdata::RegisteredPlace place =
+            plantdata::locateRegistered(drives, reg->odrvletter, reg->vserialno, reg->folderpath);
+        if (!place.exists ||
+            QFileInfo(QDir(place.local).filePath(QString::fromLatin1(kDataFileName))).canonicalFilePath() !=
+                attached)
+            continue;
+        for (int i = 0; i < s.mdbs.size(); ++i)
+            if (key(s.mdbs[i].text) == key(reg->shortname) &&
+                key(s.mdbs[i].key.toString()) == key(reg->vserialno))
+                return i;
+    }
+    return -1;
 }
 
 // ---------------------------------------------------------------- Add NEW plant

@@ -13,6 +13,9 @@
 namespace mb::db {
 class Database;
 }
+namespace mb::volumes {
+class DriveTable;
+}
 
 // What the plant finder reads: the plants of one genus of the user's database
 // ("MY") or of the master attached to it, each compared with the other
@@ -113,8 +116,10 @@ public:
     // ---- Listings
 
     QVector<FinderLine> listGenus(LookIn in, qint64 genuscd, DisplayOrder order) const;
+    // A species or a cultivar chosen in its list: names in their full form,
+    // whatever the user's switch. One plant is in the plant-name form whatever
+    // the order.
     QVector<FinderLine> listSpecies(LookIn in, qint64 genuscd, qint64 speciescd, DisplayOrder order) const;
-    // One plant, in the plant-name form whatever the order.
     QVector<FinderLine> listPlant(LookIn in, qint64 recno) const;
     // The plants whose odd name, or species, subspecies, cultivar and collector,
     // contain the text (case ignored); of the genus when `genuscd` is set,
@@ -136,11 +141,18 @@ public:
     // The plant of a listed record; none when it is gone.
     std::optional<plantdata::PlantIdentity> plantAt(LookIn in, qint64 recno) const;
     qint64 plantnoAt(LookIn in, qint64 recno) const;
+    struct Codes {
+        qint64 plantno = 0;
+        qint64 genuscd = 0;
+        qint64 speciescd = 0;
+    };
+    std::optional<Codes> codesAt(LookIn in, qint64 recno) const;
 
 private:
     enum class Form { ByOrder, PlantName };
+    // `fullForm`: names and keys in their full form whatever the user's switch.
     QVector<FinderLine> list(LookIn in, const QString& where, const QVariantList& params, DisplayOrder order,
-                             Form form) const;
+                             Form form, bool fullForm = false) const;
     QVector<Comparison> compareAll(LookIn listed, const QVector<plantdata::PlantIdentity>& plants) const;
     static Comparison judge(LookIn listed, const QVector<plantdata::Namesake>& same,
                             const plantdata::PlantIdentity& plant);
@@ -168,6 +180,11 @@ struct FinderMemory {
 };
 
 FinderMemory readFinderMemory(const db::Database& db);
+
+// The row of `mdbs` (from 0) of the master attached now: the known master
+// whose folder, on the drives as they are, holds the attached file; -1 when
+// none is attached or it is not a known master.
+int mdbsRowOfOpenMaster(const Session& s, const volumes::DriveTable& drives);
 
 // At closing, unless the database is read-only and only when the record
 // exists: the order, and the master chosen in the picker (both blank when

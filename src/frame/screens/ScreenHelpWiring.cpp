@@ -109,7 +109,8 @@ QHBoxLayout* screenHelpRow(const ScreenHelp& help, QWidget* helpButton, QWidget*
     row->addWidget(help.balloons);
     row->addWidget(help.uglink);
     row->addStretch();
-    row->addWidget(helpButton);
+    if (helpButton)
+        row->addWidget(helpButton);
     row->addWidget(closeButton);
     return row;
 }

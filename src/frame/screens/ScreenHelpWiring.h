@@ -34,7 +34,8 @@ struct ScreenHelp {
 ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString& guideMenuCode,
                           ShowGuide show, bool menuKeys);
 
-// The bottom row: the switch and the link on the left, the two buttons on the right.
+// The bottom row: the switch and the link on the left, the two buttons on the
+// right (a screen without a help button passes none).
 QHBoxLayout* screenHelpRow(const ScreenHelp& help, QWidget* helpButton, QWidget* closeButton);
 
 } // namespace mb

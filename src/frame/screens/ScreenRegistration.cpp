@@ -23,9 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // plantadd
-        "ZK100S00",
-        "ZK100S01",
         // profile
         "ZK100S36",
         "ZK100S40",

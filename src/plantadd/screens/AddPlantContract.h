@@ -28,17 +28,23 @@ struct AddPlantContract {
     static constexpr const char* name = "ZK100S01";
     struct Args {
         QString genus = {}; // may be empty: a new genus
-        qint64 plantno =
-            0; // 0 a new plant, initno a copy of the master plant in hand, else a copy of that plant
+        // 0 a new plant, initno a copy of the master plant of record
+        // masterRecno, else a copy of that plant of the user's
+        qint64 plantno = 0;
+        qint64 masterRecno = 0;
 
         QVariantMap toMap() const
         {
-            return {{QStringLiteral("genus"), genus}, {QStringLiteral("plantno"), plantno}};
+            QVariantMap m{{QStringLiteral("genus"), genus}, {QStringLiteral("plantno"), plantno}};
+            if (masterRecno != 0)
+                m.insert(QStringLiteral("masterRecno"), masterRecno);
+            return m;
         }
         static Args fromMap(const QVariantMap& m)
         {
             return {m.value(QStringLiteral("genus")).toString(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
+                    m.value(QStringLiteral("plantno")).toLongLong(),
+                    m.value(QStringLiteral("masterRecno")).toLongLong()};
         }
         void handOver(Session& s) const
         {

@@ -1,0 +1,891 @@
+#include "plantadd/screens/AddPlantScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
+#include "plantadd/AddPlantSave.h"
+#include "plantadd/NameEntry.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantIdentity.h"
+#include "platform/prompter/Prompter.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+#include "taxonomy/screens/SpeciesPickerContract.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb::plantadd {
+
+namespace {
+
+const QString kXXXX = QStringLiteral("XXXX");
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, bool readOnly = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(readOnly);
+    if (readOnly)
+        e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+void fillCombo(QComboBox* box, const PickList& list)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const PickRow& r : list)
+        box->addItem(r.text, r.key);
+}
+
+int rowOfKey(const QComboBox* box, const QString& key)
+{
+    if (key.trimmed().isEmpty())
+        return -1;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i).toString().trimmed() == key.trimmed())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+AddPlantScreen::AddPlantScreen(ScreenContext& context, const QVariantMap& args, DriveSource drives,
+                               LinkOpener* links, QWidget* parent)
+    : Screen(context, kName, parent), guide_(std::move(drives), links)
+{
+    setModal(true);
+    setWindowTitle(QStringLiteral("ZK100S01 - Adding a new plant to the database"));
+    build();
+    open(args);
+    finishInit();
+}
+
+AddPlantScreen::~AddPlantScreen() = default;
+
+ScreenFactory AddPlantScreen::factory(DriveSource drives, LinkOpener* links)
+{
+    return [drives, links](ScreenContext& context, const QVariantMap& args,
+                           QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<AddPlantScreen>(context, args, drives, links, parent);
+    };
+}
+
+void AddPlantScreen::build()
+{
+    opmode_ = lineEdit(this, QStringLiteral("opmode"), true);
+
+    genus_ = lineEdit(this, QStringLiteral("Genus"));
+    bindToField(genus_, QStringLiteral("plants"), QStringLiteral("genus"));
+    connect(genus_, &QLineEdit::textEdited, this, [this] { genusTyped(); });
+    newGenus_ = label(this, QStringLiteral("lblNewGenus"), QStringLiteral("New Genus"));
+    QFont bold = newGenus_->font();
+    bold.setBold(true);
+    newGenus_->setFont(bold);
+    hybridGx_ = checkBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
+    hybridGP_ = checkBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
+    for (QCheckBox* box : {hybridGx_, hybridGP_})
+        connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
+            d_.hybridG = !on                ? QString()
+                         : box == hybridGx_ ? QString(plantdata::kIntergenericMark)
+                                            : QString(plantdata::kGraftMark);
+            sethybridg();
+        });
+    cHybridG_ = lineEdit(this, QStringLiteral("cHybridG"), true);
+
+    species_ = lineEdit(this, QStringLiteral("Species"));
+    bindToField(species_, QStringLiteral("plants"), QStringLiteral("species"));
+    connect(species_, &QLineEdit::textEdited, this, [this] { speciesTyped(); });
+    newSpecies_ = label(this, QStringLiteral("lblNewSpecies"), QStringLiteral("New Species"));
+    selSpec_ = pushButton(this, QStringLiteral("SelSpec"), QStringLiteral("Get a Species"));
+    connect(selSpec_, &QPushButton::clicked, this, [this] { getSpecies(); });
+    hybridSP_ = checkBox(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
+    connect(hybridSP_, &QCheckBox::clicked, this, [this](bool on) {
+        d_.hybridSP = on ? QString(plantdata::kIntergenericMark) : QString();
+        sethybridsp();
+    });
+    cHybridSP_ = lineEdit(this, QStringLiteral("cHybridSP"), true);
+
+    subspecies_ = lineEdit(this, QStringLiteral("Subspecies"));
+    bindToField(subspecies_, QStringLiteral("plants"), QStringLiteral("subspecies"));
+    sspx_ = new QComboBox(this);
+    sspx_->setObjectName(QStringLiteral("sspx"));
+    connect(sspx_, &QComboBox::activated, this, [this](int row) {
+        // The last row, "None of these", clears the choice.
+        if (row == sspx_->count() - 1)
+            sspx_->setCurrentIndex(-1);
+    });
+    cultivar_ = lineEdit(this, QStringLiteral("Cultivar"));
+    connect(cultivar_, &QLineEdit::textEdited, this, [this] { cultivarTyped(); });
+    culProper_ = checkBox(this, QStringLiteral("CULproper"), QStringLiteral("Proper"));
+    comname_ = lineEdit(this, QStringLiteral("Comname"));
+    bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
+    connect(comname_, &QLineEdit::textEdited, this,
+            [this] { predictive(PredictiveBox::CommonName, comname_); });
+    comProper_ = checkBox(this, QStringLiteral("COMproper"), QStringLiteral("Proper"));
+    colour_ = lineEdit(this, QStringLiteral("Colour"));
+    colour_->setMaxLength(40); // the adding screens take 40 of the field's characters
+    colour_->setContextMenuPolicy(Qt::PreventContextMenu);
+    colProper_ = checkBox(this, QStringLiteral("COLproper"), QStringLiteral("Proper"));
+    family_ = lineEdit(this, QStringLiteral("Family"));
+    bindToField(family_, QStringLiteral("families"), QStringLiteral("family"));
+    connect(family_, &QLineEdit::textEdited, this, [this] {
+        if (family_->text().endsWith(QLatin1Char(' ')) && arx_->isVisible() &&
+            ctrlInUse_ == PredictiveBox::Family)
+            pickPredictive(0);
+        else
+            predictive(PredictiveBox::Family, family_);
+    });
+    grps_ = new QComboBox(this);
+    grps_->setObjectName(QStringLiteral("Grpsindx"));
+    collector_ = lineEdit(this, QStringLiteral("collector"));
+    bindToField(collector_, QStringLiteral("plants"), QStringLiteral("collector"));
+    dwarf_ = checkBox(this, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
+    fragrant_ = checkBox(this, QStringLiteral("Fragrant"), QStringLiteral("Fragrant"));
+    cutflower_ = checkBox(this, QStringLiteral("CutFlower"), QStringLiteral("Cut Flower"));
+    agm_ = checkBox(this, QStringLiteral("AGM"), QStringLiteral("AGM"));
+    for (QLineEdit* box :
+         {genus_, species_, subspecies_, cultivar_, comname_, colour_, family_, collector_}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            changed_ = true;
+            lastEdited_ = box;
+        });
+    }
+
+    auto* inherited = label(this, QStringLiteral("lblInherited"),
+                            QStringLiteral("Inherited Values to be used for this Plant"));
+    heights_ = lineEdit(this, QStringLiteral("Heights"), true);
+    spread_ = lineEdit(this, QStringLiteral("spread"), true);
+    flowersize_ = lineEdit(this, QStringLiteral("flowersize"), true);
+    auto* showSp = pushButton(this, QStringLiteral("ShowSPvals"), QStringLiteral("Show Species Values"));
+    connect(showSp, &QPushButton::clicked, this, [this] {
+        collect();
+        const QString missing = showSpeciesSizes(session(), d_);
+        if (!missing.isEmpty())
+            prompter().message(missing, QStringLiteral("Information"), Icon::Question);
+        showDraft();
+    });
+    auto* showPl =
+        pushButton(this, QStringLiteral("ShowPLvals"), QStringLiteral("Show Selected Plant Values"));
+    connect(showPl, &QPushButton::clicked, this, [this] {
+        const int row = plants_->currentRow();
+        if (row < 0 || row >= d_.list.lines.size())
+            return;
+        const QString missing = showPlantSizes(session(), d_, d_.list.lines[row].key.toLongLong());
+        if (!missing.isEmpty())
+            prompter().message(missing, QStringLiteral("WARNING"), Icon::Question);
+        showDraft();
+    });
+    const struct {
+        const char* name;
+        SizeGroup group;
+    } clears[] = {{"ClearHeight", SizeGroup::Height},
+                  {"ClearSpread", SizeGroup::Spread},
+                  {"ClearFlower", SizeGroup::Flower}};
+    QVector<QPushButton*> clearButtons;
+    for (const auto& c : clears) {
+        auto* b = pushButton(this, QLatin1String(c.name), QStringLiteral("Clear"));
+        const SizeGroup group = c.group;
+        connect(b, &QPushButton::clicked, this, [this, group] {
+            clearSize(session(), d_, group);
+            showDraft();
+        });
+        clearButtons << b;
+    }
+
+    heading_ = lineEdit(this, QStringLiteral("heading"), true);
+    plants_ = new QListWidget(this);
+    plants_->setObjectName(QStringLiteral("pltsindx"));
+    plants_->viewport()->installEventFilter(this);
+    connect(plants_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        plants_->setCurrentItem(item);
+        listDoubleClicked();
+    });
+    showList_ = pushButton(this, QStringLiteral("ShowList"), QStringLiteral("Show"));
+    connect(showList_, &QPushButton::clicked, this, [this] {
+        collect();
+        showList(session(), d_);
+        showDraft();
+    });
+    hideList_ = pushButton(this, QStringLiteral("HideList"), QStringLiteral("Hide"));
+    connect(hideList_, &QPushButton::clicked, this, [this] {
+        hideList(d_);
+        showDraft();
+    });
+    arx_ = new QListWidget(this);
+    arx_->setObjectName(QStringLiteral("arx"));
+    arx_->hide();
+    arx_->installEventFilter(this);
+    connect(arx_, &QListWidget::itemClicked, this, [this] { pickPredictive(arx_->currentRow()); });
+
+    auto* sourceLabel =
+        label(this, QStringLiteral("lblOGmaster"), QStringLiteral("Source for predictive text"));
+    ogmaster_ = new QGroupBox(this);
+    ogmaster_->setObjectName(QStringLiteral("OGmaster"));
+    sourceMy_ = radio(ogmaster_, QStringLiteral("Option1"), QStringLiteral("MY database"));
+    sourceMaster_ = radio(ogmaster_, QStringLiteral("Option2"), QStringLiteral("Master Database"));
+    auto* sources = new QHBoxLayout(ogmaster_);
+    sources->addWidget(sourceMy_);
+    sources->addWidget(sourceMaster_);
+    for (QRadioButton* r : {sourceMy_, sourceMaster_})
+        connect(r, &QRadioButton::clicked, this, [this] { masterChoice(); });
+    mastersLabel_ =
+        label(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
+    masters_ = new QComboBox(this);
+    masters_->setObjectName(QStringLiteral("MDBSx"));
+    connect(masters_, &QComboBox::activated, this, [this](int row) { masterPicked(row); });
+
+    auto* holdLabel = label(this, QStringLiteral("lblHold"), QStringLiteral("Hold"));
+    auto* hold = new QGroupBox(this);
+    hold->setObjectName(QStringLiteral("Hold"));
+    holdYes_ = radio(hold, QStringLiteral("HoldYES"), QStringLiteral("Yes"));
+    holdNo_ = radio(hold, QStringLiteral("HoldNO"), QStringLiteral("No"));
+    auto* holds = new QHBoxLayout(hold);
+    holds->addWidget(holdYes_);
+    holds->addWidget(holdNo_);
+    for (QRadioButton* r : {holdYes_, holdNo_})
+        connect(r, &QRadioButton::clicked, this, [this] { holdChanged(); });
+    gardeners_ = new QComboBox(this);
+    gardeners_->setObjectName(QStringLiteral("Grindx"));
+    connect(gardeners_, &QComboBox::activated, this, [this](int row) { gardenerPicked(row); });
+    holdBed_ = lineEdit(this, QStringLiteral("HoldBed"), true);
+    addSpecimen_ = checkBox(this, QStringLiteral("chkAddSMN"), QStringLiteral("Add a specimen"));
+    addSpecimen_->setToolTip(QStringLiteral("Add a specimen after clicking Add"));
+    repeatAdd_ = checkBox(this, QStringLiteral("RepeatADD"), QStringLiteral("Repeat ADD mode"));
+    addCount_ = label(this, QStringLiteral("lblAddCount"), QStringLiteral("Number of Plants added"));
+    auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("A&dd"));
+    connect(addButton, &QPushButton::clicked, this, [this] { add(); });
+
+    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
+    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
+    wireHomeButton(home);
+    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
+    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
+    wireQuitButton(menu);
+    auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(session().tutison);
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(close);
+    help_ = wireScreenHelp(
+        *this, kGuideCode, kGuideCode,
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
+
+    // The names on the left, the genus' plants on the right; below them the
+    // inherited sizes, the source of the predictive lists and the Holding Bed.
+    auto* names = new QGridLayout;
+    int r = 0;
+    auto row = [&](const QString& name, const QString& caption, QWidget* mark, QWidget* box, QWidget* extra) {
+        names->addWidget(label(this, name, caption), r, 0);
+        if (mark)
+            names->addWidget(mark, r, 1);
+        names->addWidget(box, r, 2);
+        if (extra)
+            names->addWidget(extra, r, 3);
+        ++r;
+    };
+    auto pair = [&](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a);
+        if (b)
+            h->addWidget(b);
+        h->addStretch();
+        names->addWidget(w, r++, 2, 1, 2);
+    };
+    for (QLineEdit* box : {cHybridG_, cHybridSP_})
+        box->setMaximumWidth(24);
+    names->addWidget(opmode_, r++, 0, 1, 4);
+    row(QStringLiteral("lblGenus"), QStringLiteral("Genus"), cHybridG_, genus_, newGenus_);
+    pair(hybridGx_, hybridGP_);
+    row(QStringLiteral("lblSpecies"), QStringLiteral("Species"), cHybridSP_, species_, newSpecies_);
+    pair(selSpec_, hybridSP_);
+    row(QStringLiteral("lblSubspecies"), QStringLiteral("Sub Species"), nullptr, subspecies_, sspx_);
+    row(QStringLiteral("lblCultivar"), QStringLiteral("Cultivar"), nullptr, cultivar_, culProper_);
+    row(QStringLiteral("lblComname"), QStringLiteral("Common Name"), nullptr, comname_, comProper_);
+    row(QStringLiteral("lblColour"), QStringLiteral("Colour"), nullptr, colour_, colProper_);
+    row(QStringLiteral("lblFamily"), QStringLiteral("Family"), nullptr, family_, nullptr);
+    row(QStringLiteral("lblGrpsindx"), QStringLiteral("Plant Type"), nullptr, grps_, nullptr);
+    row(QStringLiteral("lblcollector"), QStringLiteral("Collector/Author"), nullptr, collector_, nullptr);
+    auto* flags = new QHBoxLayout;
+    for (QCheckBox* c : {dwarf_, fragrant_, cutflower_, agm_})
+        flags->addWidget(c);
+    names->addLayout(flags, r++, 0, 1, 4);
+
+    auto* listSide = new QVBoxLayout;
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(heading_, 1);
+    listHead->addWidget(showList_);
+    listHead->addWidget(hideList_);
+    listSide->addLayout(listHead);
+    listSide->addWidget(plants_, 1);
+
+    auto* sizes = new QGridLayout;
+    sizes->addWidget(inherited, 0, 0, 1, 3);
+    const QLineEdit* sizeBoxes[] = {heights_, spread_, flowersize_};
+    const char* sizeLabels[] = {"Height", "Spread", "Flower size"};
+    for (int i = 0; i < 3; ++i) {
+        sizes->addWidget(
+            label(this, QStringLiteral("lbl") + sizeBoxes[i]->objectName(), QLatin1String(sizeLabels[i])),
+            i + 1, 0);
+        sizes->addWidget(const_cast<QLineEdit*>(sizeBoxes[i]), i + 1, 1);
+        sizes->addWidget(clearButtons[i], i + 1, 2);
+    }
+    sizes->addWidget(showSp, 4, 0, 1, 2);
+    sizes->addWidget(showPl, 5, 0, 1, 2);
+
+    auto* place = new QGridLayout;
+    place->addWidget(sourceLabel, 0, 0, 1, 2);
+    place->addWidget(ogmaster_, 1, 0, 1, 2);
+    place->addWidget(mastersLabel_, 2, 0);
+    place->addWidget(masters_, 2, 1);
+    place->addWidget(holdLabel, 3, 0);
+    place->addWidget(hold, 3, 1);
+    place->addWidget(gardeners_, 4, 0);
+    place->addWidget(holdBed_, 4, 1);
+    place->addWidget(addSpecimen_, 5, 0);
+    place->addWidget(repeatAdd_, 5, 1);
+    place->addWidget(addCount_, 6, 0, 1, 2);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(names, 0, 0);
+    grid->addLayout(listSide, 0, 1);
+    grid->addLayout(sizes, 1, 0);
+    grid->addLayout(place, 1, 1);
+    grid->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addButton);
+    buttons->addStretch();
+    buttons->addWidget(tutorial);
+    buttons->addWidget(home);
+    buttons->addWidget(menu);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(screenHelpRow(help_, nullptr, close), 3, 0, 1, 2);
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void AddPlantScreen::open(const QVariantMap& map)
+{
+    Session& s = session();
+    const AddPlantContract::Args args = AddPlantContract::Args::fromMap(map);
+    ogrindx_ = s.grindx;
+    oareaindx_ = s.areaindx;
+    ogrno_ = s.grno;
+    ognareacd_ = s.gnareacd;
+    guide_.rescan();
+    fillCombo(sspx_, s.ssp);
+    fillCombo(grps_, s.grps);
+    fillCombo(gardeners_, s.gr);
+    fillCombo(masters_, s.mdbs);
+    arx_->hide();
+    for (QCheckBox* c : {culProper_, comProper_, colProper_})
+        c->setChecked(true);
+    for (QCheckBox* c : {dwarf_, fragrant_, cutflower_, agm_})
+        c->setChecked(false);
+    setmaster();
+
+    d_ = openAddPlant(s, args.genus, args.plantno, args.masterRecno);
+    showDraft();
+
+    repeatAdd_->setChecked(false);
+    addCount_->hide();
+    holdYes_->setChecked(true);
+    holdChanged();
+    addSpecimen_->setChecked(false);
+    gardeners_->setCurrentIndex(s.grindx - 1);
+    holdBed_->setText(QStringLiteral("Holding Bed"));
+}
+
+void AddPlantScreen::done(int result)
+{
+    if (!closing_) {
+        closing_ = true;
+        Session& s = session();
+        // The caller's gardener and area choice as it was at opening.
+        s.grindx = ogrindx_;
+        const double added = s.nPubVar1;
+        if (ogrindx_ >= 0 && ogrindx_ <= s.gr.size())
+            plantdata::fillarea(s, ogrindx_);
+        s.nPubVar1 = added;
+        s.areaindx = oareaindx_;
+        s.grno = ogrno_;
+        s.gnareacd = ognareacd_;
+        s.adding = false;
+    }
+    Screen::done(result);
+}
+
+// ---------------------------------------------------------------- draft and boxes
+
+void AddPlantScreen::showDraft()
+{
+    opmode_->setText(d_.modeLine);
+    genus_->setText(d_.genus);
+    newGenus_->setVisible(d_.showNewGenus);
+    sethybridg();
+    species_->setText(d_.species);
+    newSpecies_->setVisible(d_.showNewSpecies);
+    selSpec_->setVisible(d_.showGetSpecies);
+    sethybridsp();
+    subspecies_->setText(d_.subspecies);
+    sspx_->setCurrentIndex(rowOfKey(sspx_, d_.sspcode));
+    cultivar_->setText(CultivarLeft{d_.cultivar, false}.shown());
+    comname_->setText(d_.comname);
+    colour_->setText(d_.colour);
+    family_->setText(d_.familyName);
+    collector_->setText(d_.collector);
+    grps_->setCurrentIndex(d_.group ? rowOfKey(grps_, *d_.group) : -1);
+    dwarf_->setChecked(d_.dwarf);
+    fragrant_->setChecked(d_.fragrant);
+    cutflower_->setChecked(d_.cutflower);
+    agm_->setChecked(d_.agm);
+    heights_->setText(d_.shownSizes.height);
+    spread_->setText(d_.shownSizes.spread);
+    flowersize_->setText(d_.shownSizes.flower);
+    heading_->setText(d_.list.heading);
+    plants_->clear();
+    for (const PickRow& line : std::as_const(d_.list.lines))
+        plants_->addItem(line.text);
+    setcolors();
+}
+
+void AddPlantScreen::collect()
+{
+    d_.genus = genus_->text().trimmed();
+    d_.species = species_->text().trimmed();
+    d_.subspecies = subspecies_->text().trimmed();
+    d_.cultivar = leaveCultivar(cultivar_->text(), false).name;
+    d_.comname = comname_->text().trimmed();
+    d_.colour = colour_->text().trimmed();
+    d_.familyName = family_->text().trimmed();
+    d_.collector = collector_->text().trimmed();
+    const int ssp = sspx_->currentIndex();
+    d_.sspcode = ssp >= 0 && ssp < sspx_->count() - 1 ? sspx_->itemData(ssp).toString().trimmed() : QString();
+    const int type = grps_->currentIndex();
+    if (type >= 0)
+        d_.group = grps_->itemData(type).toString().trimmed();
+    else
+        d_.group.reset();
+    d_.dwarf = dwarf_->isChecked();
+    d_.fragrant = fragrant_->isChecked();
+    d_.cutflower = cutflower_->isChecked();
+    d_.agm = agm_->isChecked();
+}
+
+void AddPlantScreen::sethybridg()
+{
+    cHybridG_->setText(d_.hybridG);
+    cHybridG_->setVisible(!d_.hybridG.isEmpty());
+    const QSignalBlocker a(hybridGx_);
+    const QSignalBlocker b(hybridGP_);
+    hybridGP_->setChecked(d_.hybridG == QString(plantdata::kGraftMark));
+    hybridGx_->setChecked(!d_.hybridG.isEmpty() && d_.hybridG != QString(plantdata::kGraftMark));
+}
+
+void AddPlantScreen::sethybridsp()
+{
+    cHybridSP_->setText(d_.hybridSP);
+    cHybridSP_->setVisible(!d_.hybridSP.isEmpty());
+    const QSignalBlocker quiet(hybridSP_);
+    hybridSP_->setChecked(!d_.hybridSP.isEmpty());
+}
+
+void AddPlantScreen::setcolors()
+{
+    for (QPushButton* b : {showList_, hideList_}) {
+        const bool current = (b == showList_) == d_.list.shown;
+        QFont f = b->font();
+        f.setBold(current);
+        b->setFont(f);
+        b->setStyleSheet(current ? QStringLiteral("QPushButton { color: blue; }")
+                                 : QStringLiteral("QPushButton { color: black; }"));
+    }
+}
+
+// ---------------------------------------------------------------- typing and predictive lists
+
+QString AddPlantScreen::source() const
+{
+    return session().puMasterOpen && plantdata::masterAttached(session().data()) && sourceMaster_->isChecked()
+               ? plantdata::kMasterSchema
+               : QString();
+}
+
+void AddPlantScreen::genusTyped()
+{
+    const Typed t = typeAddGenus(genus_->text(), genus_->cursorPosition());
+    // A mark typed before the name sets it; the name typed after it leaves it.
+    if (t.markTyped) {
+        d_.hybridG = t.mark;
+        sethybridg();
+    }
+    genus_->setText(t.text);
+    genus_->setCursorPosition(t.caret);
+    if (t.text.endsWith(QLatin1Char(' ')) && arx_->isVisible() && ctrlInUse_ == PredictiveBox::Genus) {
+        pickPredictive(0);
+        return;
+    }
+    predictive(PredictiveBox::Genus, genus_);
+}
+
+void AddPlantScreen::speciesTyped()
+{
+    const bool pick = species_->text().endsWith(QLatin1Char(' ')) && arx_->isVisible() &&
+                      ctrlInUse_ == PredictiveBox::Species;
+    const Typed t = typeSpecies(species_->text(), species_->cursorPosition());
+    if (t.markTyped) {
+        d_.hybridSP = t.mark;
+        hybridSP_->show();
+        sethybridsp();
+    }
+    species_->setText(t.text);
+    species_->setCursorPosition(t.caret);
+    if (pick) {
+        pickPredictive(0);
+        return;
+    }
+    predictive(PredictiveBox::Species, species_);
+}
+
+void AddPlantScreen::cultivarTyped()
+{
+    const Typed t = typeCultivar(cultivar_->text(), cultivar_->cursorPosition());
+    cultivar_->setText(t.text);
+    cultivar_->setCursorPosition(t.caret);
+    predictive(PredictiveBox::Cultivar, cultivar_);
+}
+
+void AddPlantScreen::predictive(PredictiveBox box, QLineEdit* from)
+{
+    ctrlInUse_ = box;
+    predictiveBox_ = from;
+    ar_ = predictiveList(session().data(), source(), box, from->text());
+    arx_->clear();
+    if (ar_.isEmpty()) {
+        arx_->hide();
+        return;
+    }
+    for (const PredictiveLine& l : std::as_const(ar_))
+        arx_->addItem(l.text);
+    arx_->addItem(kClosePredictive);
+    const QPoint at = from->mapTo(this, QPoint(0, from->height()));
+    arx_->setGeometry(at.x(), at.y(), from->width(), 160);
+    arx_->show();
+    arx_->raise();
+}
+
+void AddPlantScreen::pickPredictive(int row)
+{
+    arx_->hide();
+    if (row < 0 || row >= ar_.size())
+        return;
+    const PredictiveLine line = ar_[row];
+    Session& s = session();
+    collect();
+    switch (ctrlInUse_) {
+    case PredictiveBox::Family:
+        family_->setText(line.text);
+        break;
+    case PredictiveBox::Genus:
+        if (const auto g = predictiveGenus(s.data(), source(), line.recno)) {
+            pickGenus(s, d_, g->value(QStringLiteral("genus")).toString().trimmed(),
+                      g->value(QStringLiteral("hybridg")).toString().trimmed());
+            showDraft();
+        }
+        break;
+    case PredictiveBox::Species:
+        species_->setText(line.text);
+        d_.species = line.text;
+        chkgenusspecies(s, d_);
+        showDraft();
+        break;
+    case PredictiveBox::Cultivar:
+        cultivar_->setText(line.text);
+        left(cultivar_);
+        break;
+    case PredictiveBox::CommonName:
+        comname_->setText(line.text);
+        break;
+    }
+    changed_ = false;
+}
+
+// Leaving a box: the rules of each box, run after a change (the cultivar's always).
+void AddPlantScreen::left(QLineEdit* box)
+{
+    Session& s = session();
+    if (box == cultivar_) {
+        const CultivarLeft c = leaveCultivar(cultivar_->text(), culProper_->isChecked());
+        if (c.cut)
+            prompter().message(cultivarTooLongMessage(), QStringLiteral("WARNING"), Icon::Question);
+        cultivar_->setText(c.shown());
+        d_.cultivar = c.name;
+        return;
+    }
+    if (!changed_)
+        return;
+    changed_ = false;
+    if (box == genus_) {
+        collect();
+        leaveGenus(s, d_);
+        showDraft();
+    } else if (box == species_) {
+        collect();
+        chkgenusspecies(s, d_);
+        showDraft();
+    } else if (box == comname_) {
+        comname_->setText(leaveProper(comname_->text(), comProper_->isChecked()));
+    } else if (box == colour_) {
+        colour_->setText(leaveProper(colour_->text(), colProper_->isChecked()));
+    } else {
+        box->setText(box->text().trimmed());
+    }
+}
+
+bool AddPlantScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && box != opmode_ && e->type() == QEvent::FocusIn && box != predictiveBox_)
+        changed_ = false;
+    if (box && e->type() == QEvent::FocusOut) {
+        // Into the predictive list: the box is left when the list is done with.
+        if (QApplication::focusWidget() != arx_) {
+            left(box);
+            if (box == lastEdited_)
+                lastEdited_ = nullptr;
+        }
+    }
+    if (watched == colour_ && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        colour_->setText(plantdata::properCase(colour_->text().trimmed()));
+        return true;
+    }
+    if (watched == arx_ && e->type() == QEvent::Enter)
+        arx_->setFocus();
+    if (watched == arx_ && e->type() == QEvent::FocusOut) {
+        arx_->hide();
+        if (predictiveBox_ && QApplication::focusWidget() != predictiveBox_)
+            left(predictiveBox_);
+    }
+    if (watched == plants_->viewport() && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (QListWidgetItem* item = plants_->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            plants_->setCurrentItem(item);
+        listRightClicked();
+        return true;
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- species, the list, the master
+
+void AddPlantScreen::getSpecies()
+{
+    collect();
+    Session& s = session();
+    const SpeciesPickerContract::Result r =
+        openChild<SpeciesPickerContract>(kXXXX, {d_.genuscd, d_.genus, d_.speciescd, d_.species});
+    if (r.quitting)
+        return;
+    const SpeciesPicked picked = takePickedSpecies(s, d_, r.species, r.speciescd, r.hybridSP);
+    if (picked.typeSet)
+        prompter().message(QStringLiteral("Plant Type set to DEFAULT for this Species"),
+                           QStringLiteral("Warning"), Icon::Question);
+    if (picked.defaultType) {
+        const int row = rowOfKey(grps_, *picked.defaultType);
+        if (prompter().ask(QStringLiteral("DEFAULT Plant Type for this Species is:  ") +
+                               grps_->itemText(row) +
+                               QStringLiteral("\n\nDo you wish to change Plant Type to the DEFAULT?"),
+                           QStringLiteral("Confirmation Required"), Icon::Stop, Buttons::YesNo,
+                           Answer::No) == Answer::Yes)
+            d_.group = picked.defaultType;
+    }
+    showDraft();
+}
+
+void AddPlantScreen::listRightClicked()
+{
+    const int row = plants_->currentRow();
+    if (row < 0 || row >= d_.list.lines.size() || session().isNoRecord(d_.list.lines[row].key))
+        return;
+    collect();
+    if (copyListedPlant(session(), d_, d_.list.lines[row].key.toLongLong()))
+        showDraft();
+}
+
+void AddPlantScreen::listDoubleClicked()
+{
+    const int row = plants_->currentRow();
+    if (row < 0 || row >= d_.list.lines.size())
+        return;
+    const QVariant key = d_.list.lines[row].key;
+    if (session().isNoRecord(key) || key.toLongLong() <= 0)
+        return;
+    Session& s = session();
+    s.nPubVar1 = double(key.toLongLong());
+    s.setPlant(QStringLiteral("plantno"), key.toLongLong());
+    accept();
+}
+
+void AddPlantScreen::setmaster()
+{
+    const Session& s = session();
+    const bool open = s.puMasterOpen && plantdata::masterAttached(s.data());
+    {
+        const QSignalBlocker a(sourceMy_);
+        const QSignalBlocker b(sourceMaster_);
+        (open ? sourceMaster_ : sourceMy_)->setChecked(true);
+    }
+    masters_->setVisible(open);
+    mastersLabel_->setVisible(open);
+}
+
+void AddPlantScreen::masterChoice()
+{
+    Session& s = session();
+    if (sourceMaster_->isChecked()) {
+        const int row = masters_->currentIndex();
+        const bool chosen =
+            row >= 0 && row < s.mdbs.size() && !s.mdbs[row].key.toString().trimmed().isEmpty();
+        plantdata::openMaster(s, master_, guide_.rescan(),
+                              chosen ? plantdata::MasterRequest{s.mdbs[row].key.toString(), s.mdbs[row].text}
+                                     : plantdata::MasterRequest{},
+                              &prompter());
+        setmaster();
+        return;
+    }
+    const QSignalBlocker quiet(sourceMy_);
+    sourceMy_->setChecked(true);
+    masters_->hide();
+    mastersLabel_->hide();
+}
+
+void AddPlantScreen::masterPicked(int row)
+{
+    Session& s = session();
+    if (row < 0 || row >= s.mdbs.size())
+        return;
+    if (s.mdbs[row].key.toString().trimmed().isEmpty()) {
+        prompter().message(QStringLiteral("Select another Master Database"), QStringLiteral("Warning"),
+                           Icon::Question);
+        plantdata::openMaster(s, master_, guide_.rescan(), {}, nullptr);
+    } else {
+        plantdata::openMaster(s, master_, guide_.rescan(), {s.mdbs[row].key.toString(), s.mdbs[row].text},
+                              &prompter());
+    }
+    setmaster();
+}
+
+void AddPlantScreen::holdChanged()
+{
+    const bool yes = holdYes_->isChecked();
+    gardeners_->setVisible(yes);
+    holdBed_->setVisible(yes);
+}
+
+void AddPlantScreen::gardenerPicked(int row)
+{
+    Session& s = session();
+    s.grindx = row + 1;
+    plantdata::fillarea(s, s.grindx);
+}
+
+// ---------------------------------------------------------------- the save
+
+void AddPlantScreen::add()
+{
+    Session& s = session();
+    // Add takes the focus: the box in hand is left first, and the cultivar's
+    // rules hold whatever was left last.
+    if (lastEdited_ && lastEdited_ != cultivar_)
+        left(lastEdited_);
+    left(cultivar_);
+    lastEdited_ = nullptr;
+    collect();
+    SaveRequest rq;
+    rq.draft = &d_;
+    rq.noPlantTypes = s.grps.size() == 1 && s.isNoRecord(s.grps.first().key);
+    rq.groupName = grps_->currentIndex() >= 0 ? grps_->currentText() : QString();
+    const int gardener = gardeners_->currentIndex();
+    if (holdYes_->isChecked() && gardener >= 0 && gardener < s.gr.size() &&
+        !s.isNoRecord(s.gr[gardener].key)) {
+        rq.holdGardener = s.gr[gardener].key.toLongLong();
+        rq.holdGardenerRow = gardener + 1;
+    }
+    const SaveOutcome o = saveNewPlant(s, prompter(), rq);
+    if (!o.saved()) {
+        if (QWidget* w = findChild<QWidget*>(o.focus))
+            w->setFocus();
+        return;
+    }
+    if (addSpecimen_->isChecked()) {
+        SpecimenProfileContract::Args args;
+        args.adding = true;
+        args.page = 1;
+        args.plantno = o.plantno;
+        if (openChild<SpecimenProfileContract>(kXXXX, args).quitting)
+            return;
+    }
+    if (!repeatAdd_->isChecked()) {
+        accept();
+        return;
+    }
+    ++addedcnt_;
+    addCount_->setText(addedcnt_ == 1
+                           ? QStringLiteral("One plant has been added")
+                           : QString::number(addedcnt_) + QStringLiteral(" plants have been added"));
+    addCount_->show();
+    if (d_.list.shown)
+        showList(s, d_);
+    d_.newGenus = false;
+    d_.modeLine = kKnownGenusLine;
+    d_.showNewGenus = false;
+    if (const auto g = plantdata::genusByName(s.data(), {}, d_.genus))
+        d_.genuscd = g->genuscd;
+    chkgenusspecies(s, d_);
+    showDraft();
+    cultivar_->setFocus();
+    cultivar_->selectAll();
+}
+
+} // namespace mb::plantadd

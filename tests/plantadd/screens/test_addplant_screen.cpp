@@ -1,0 +1,395 @@
+#include "DemoFixture.h"
+#include "plantadd/screens/AddPlantScreen.h"
+#include "plantadd/screens/CommonNamePlantScreen.h"
+#include "plantadd/screens/PlantFinderScreen.h"
+#include "plantdata/PlantIdentity.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace mb;
+using namespace mb::plantadd;
+using namespace mb::test;
+
+namespace {
+
+const QString kX(plantdata::kIntergenericMark);
+
+class AddScreen : public DemoScreenTest {
+protected:
+    // The main window has opened the main master when the screen opens.
+    AddScreen() { plantdata::openMaster(session, master, drives); }
+
+    std::unique_ptr<AddPlantScreen> open(const QString& genus, qint64 plantno, qint64 masterRecno = 0)
+    {
+        QVariantMap args{{"genus", genus}, {"plantno", plantno}};
+        if (masterRecno)
+            args.insert("masterRecno", masterRecno);
+        auto s = std::make_unique<AddPlantScreen>(ctx, args, driveSource());
+        s->show();
+        return s;
+    }
+    static QString text(QWidget* w, const char* name)
+    {
+        auto* e = widget<QLineEdit>(w, name);
+        return e ? e->text() : QString();
+    }
+    static bool shown(QWidget* w, const char* name) { return widget(w, name)->isVisible(); }
+    // Leaves the box in focus as a user does, by moving on to the next.
+    static void leave(QWidget* w, const char* name)
+    {
+        QWidget* box = widget(w, name);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    static void type(QWidget* w, const char* name, const QString& text)
+    {
+        typeText(w, name, text);
+        leave(w, name);
+    }
+    static void chooseType(QWidget* w, const QString& group)
+    {
+        auto* box = widget<QComboBox>(w, "Grpsindx");
+        box->setCurrentIndex(box->findData(group));
+    }
+    qint64 genuscdOf(const QString& genus) const
+    {
+        return session.data().scalar("SELECT genuscd FROM gendata WHERE genus = ?", {genus}).toLongLong();
+    }
+    plantdata::MasterInUse master;
+    QString someType() const
+    {
+        return session.data()
+            .scalar("SELECT \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY recno LIMIT 1")
+            .toString();
+    }
+};
+
+TEST_F(AddScreen, TheFourOpenings)
+{
+    const qint64 albertine = 54;
+    const qint64 masterBarbier =
+        session.data()
+            .scalar("SELECT recno FROM master.plants WHERE cultivar = 'Albéric Barbier'")
+            .toLongLong();
+    ASSERT_GT(masterBarbier, 0);
+    const struct {
+        const char* what;
+        QString genus;
+        qint64 plantno;
+        const char* opmode;
+        const char* genusBox;
+        bool newGenus;
+        bool getSpecies;
+        const char* cultivar;
+        const char* heading;
+    } cases[] = {
+        {"empty", "", 0, "Adding a plant to a NEW GENUS", "", false, false, "", "Plants list in HIDE mode"},
+        {"a known genus", "ROSA", 0, "Adding another plant to a KNOWN genus", "Rosa", false, true, "",
+         "Plants list in HIDE mode"},
+        {"a genus nobody has", "Nonesuchia", 0, "Adding a plant to a NEW GENUS", "Nonesuchia", true, false,
+         "", "Plants list in HIDE mode"},
+        {"a copy of a user's plant", "", albertine, "Adding another plant to a KNOWN genus", "Rosa", false,
+         true, "'Albertine'", "        13 Plants in this GENUS"},
+        {"a copy of a master plant", "", -1, "Adding another plant to a KNOWN genus", "Rosa", false, true,
+         "'Albéric Barbier'", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = c.plantno < 0 ? open(c.genus, session.initno, masterBarbier) : open(c.genus, c.plantno);
+        EXPECT_EQ(text(a.get(), "opmode"), c.opmode);
+        EXPECT_EQ(text(a.get(), "Genus"), c.genusBox);
+        EXPECT_EQ(shown(a.get(), "lblNewGenus"), c.newGenus);
+        EXPECT_EQ(shown(a.get(), "SelSpec"), c.getSpecies);
+        EXPECT_EQ(text(a.get(), "Cultivar"), c.cultivar);
+        EXPECT_EQ(text(a.get(), "heading"), c.heading);
+        for (const char* proper : {"CULproper", "COMproper", "COLproper"})
+            EXPECT_TRUE(widget<QCheckBox>(a.get(), proper)->isChecked());
+        EXPECT_TRUE(widget<QRadioButton>(a.get(), "HoldYES")->isChecked());
+        EXPECT_TRUE(shown(a.get(), "Grindx"));
+        EXPECT_EQ(text(a.get(), "HoldBed"), "Holding Bed");
+        EXPECT_FALSE(shown(a.get(), "lblAddCount"));
+    }
+}
+
+TEST_F(AddScreen, EntryRules)
+{
+    auto a = open("", 0);
+    // The genus: its mark off the name, proper case; a known one takes its row.
+    typeText(a.get(), "Genus", "x cuprocyparis");
+    EXPECT_EQ(text(a.get(), "Genus"), "Cuprocyparis");
+    EXPECT_TRUE(widget<QCheckBox>(a.get(), "LHybridGx")->isChecked());
+    EXPECT_EQ(text(a.get(), "cHybridG"), kX);
+    leave(a.get(), "Genus");
+    EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
+    EXPECT_EQ(text(a.get(), "cHybridG"), kX); // the stored mark
+
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* proper; // the Proper box to untick first, or null
+        const char* shown;
+    } cases[] = {
+        {"Species", "LEYLANDII", nullptr, "leylandii"},
+        {"Cultivar", "blue moon", nullptr, "'Blue Moon'"},
+        {"Cultivar", "blue moon", "CULproper", "'blue moon'"},
+        {"Cultivar", "'Gold Rider'", nullptr, "'Gold Rider'"},
+        {"Comname", "leyland cypress", nullptr, "Leyland Cypress"},
+        {"Comname", "leyland cypress", "COMproper", "leyland cypress"},
+        {"Colour", "golden yellow", nullptr, "Golden Yellow"},
+        {"Subspecies", "  ssp  ", nullptr, "ssp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        for (const char* p : {"CULproper", "COMproper", "COLproper"})
+            widget<QCheckBox>(a.get(), p)->setChecked(c.proper == nullptr || QString(p) != c.proper);
+        widget<QLineEdit>(a.get(), c.box)->clear();
+        type(a.get(), c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(text(a.get(), c.box), QString::fromUtf8(c.shown));
+    }
+
+    // A cultivar of 41 characters is cut to 40, with the notice.
+    widget<QLineEdit>(a.get(), "Cultivar")->clear();
+    prompter.expectMessage("Cultivar Name is too long to fit");
+    type(a.get(), "Cultivar", QString(41, 'a'));
+    EXPECT_EQ(text(a.get(), "Cultivar"), "'A" + QString(39, 'a') + "'");
+}
+
+TEST_F(AddScreen, PredictiveListsAndTheMastersGenus)
+{
+    auto a = open("", 0);
+    typeText(a.get(), "Genus", "c");
+    EXPECT_FALSE(shown(a.get(), "arx"));
+    typeText(a.get(), "Genus", "o");
+    QStringList names = lines(widget<QListWidget>(a.get(), "arx"));
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last(), kClosePredictive);
+    // The source is the master: a genus only it has stays new, without "Get a Species".
+    ASSERT_TRUE(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option2")->isChecked());
+    const int corylus = int(names.indexOf("Corylus"));
+    ASSERT_GE(corylus, 0);
+    clickLine(widget<QListWidget>(a.get(), "arx"), corylus);
+    EXPECT_EQ(text(a.get(), "Genus"), "Corylus");
+    EXPECT_TRUE(shown(a.get(), "lblNewGenus"));
+    EXPECT_FALSE(shown(a.get(), "SelSpec"));
+    EXPECT_FALSE(shown(a.get(), "arx"));
+
+    // The user's database as the source; a blank picks the first line.
+    clickRadio(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option1"));
+    EXPECT_FALSE(shown(a.get(), "MDBSx"));
+    widget<QLineEdit>(a.get(), "Genus")->clear();
+    typeText(a.get(), "Genus", "ros");
+    EXPECT_EQ(lines(widget<QListWidget>(a.get(), "arx")), QStringList({"Rosa", kClosePredictive}));
+    typeText(a.get(), "Genus", " ");
+    EXPECT_EQ(text(a.get(), "Genus"), "Rosa");
+    EXPECT_TRUE(shown(a.get(), "SelSpec"));
+    EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
+}
+
+TEST_F(AddScreen, SizesShownAndCleared)
+{
+    const qint64 genus = genuscdOf("Acer");
+    session.data().exec(
+        "UPDATE specdata SET height1 = 3000, height2 = 5000, heightuom = 'DM', spread1 = 200, "
+        "spread2 = 300, spreaduom = 'DC', flowersiz1 = 0, flsizeuom = '' WHERE genuscd = ? AND "
+        "species = 'palmatum'",
+        {genus});
+    auto a = open("Acer", 0);
+    type(a.get(), "Species", "palmatum");
+    click(a.get(), "ShowSPvals");
+    EXPECT_EQ(text(a.get(), "Heights"), "3-5m");
+    EXPECT_EQ(text(a.get(), "spread"), "20-30cm");
+    click(a.get(), "ClearSpread");
+    EXPECT_EQ(text(a.get(), "spread"), "");
+    EXPECT_EQ(text(a.get(), "Heights"), "3-5m");
+    widget<QLineEdit>(a.get(), "Species")->clear();
+    type(a.get(), "Species", "nova");
+    prompter.expectMessage("SPECIES record does not exist yet");
+    click(a.get(), "ShowSPvals");
+    EXPECT_EQ(text(a.get(), "Heights"), "3-5m");
+}
+
+TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
+{
+    auto a = open("Rosa", 0);
+    EXPECT_FALSE(a->draft().list.shown);
+    click(a.get(), "ShowList");
+    auto* list = widget<QListWidget>(a.get(), "pltsindx");
+    EXPECT_EQ(text(a.get(), "heading"), "        13 Plants in this GENUS");
+    const int albertine = int(lines(list).indexOf("Rosa 'Albertine' (Salmon pink)"));
+    ASSERT_GE(albertine, 0);
+    clickLine(list, albertine, Qt::RightButton);
+    EXPECT_EQ(text(a.get(), "Cultivar"), "'Albertine'");
+    EXPECT_EQ(text(a.get(), "Colour"), "Salmon pink");
+    doubleClickLine(list, albertine);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(session.nPubVar1, 54);
+    EXPECT_FALSE(session.pubvar1);
+
+    // A hint line does nothing.
+    auto again = open("Rosa", 5);
+    doubleClickLine(widget<QListWidget>(again.get(), "pltsindx"), 0);
+    EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
+{
+    const int areasBefore = std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0"));
+    auto a = open("Rosa", 0);
+    const qint64 grno = session.gr.at(session.grindx - 1).key.toLongLong();
+    widget<QCheckBox>(a.get(), "RepeatADD")->setChecked(true);
+    type(a.get(), "Cultivar", "first light");
+    chooseType(a.get(), someType());
+    click(a.get(), "ADD");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(widget<QLabel>(a.get(), "lblAddCount")->text(), "One plant has been added");
+    EXPECT_TRUE(session.pubvar1);
+    const qint64 first = qint64(session.nPubVar1);
+    EXPECT_EQ(sql("SELECT cultivar FROM plants WHERE plantno = ?", {first}), "First Light");
+    EXPECT_EQ(
+        sql("SELECT count(*) FROM gardens g JOIN gnareas a ON a.grno = g.grno AND a.gnareacd = g.gnareacd "
+            "WHERE g.plantno = ? AND a.areadesc = 'Holding Bed' AND g.grno = ?",
+            {first, grno}),
+        "1");
+
+    widget<QLineEdit>(a.get(), "Cultivar")->clear();
+    type(a.get(), "Cultivar", "second light");
+    click(a.get(), "ADD");
+    EXPECT_EQ(widget<QLabel>(a.get(), "lblAddCount")->text(), "2 plants have been added");
+    // The gardener's Holding Bed was there: it is used, not made again.
+    EXPECT_EQ(std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0")), areasBefore);
+
+    // The same name and colour again is refused, with the focus on the subspecies.
+    prompter.expectMessage("Cannot add");
+    click(a.get(), "ADD");
+    EXPECT_EQ(a->addedCount(), 2);
+
+    // Closing puts back the caller's gardener and area.
+    session.areaindx = 1;
+    click(a.get(), "cmdClose");
+    EXPECT_FALSE(session.adding);
+}
+
+TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)
+{
+    QVariantMap seen;
+    opener.standIn("ZK100S23", [&](const QVariantMap& args, Screen&) {
+        seen = args;
+        return ChildResult{};
+    });
+    auto a = open("", 0);
+    type(a.get(), "Genus", "nonesuchia");
+    type(a.get(), "Species", "serrata");
+    clickRadio(widget<QRadioButton>(a.get(), "HoldNO"));
+    EXPECT_FALSE(shown(a.get(), "Grindx"));
+    EXPECT_FALSE(shown(a.get(), "HoldBed"));
+    widget<QCheckBox>(a.get(), "chkAddSMN")->setChecked(true);
+    chooseType(a.get(), someType());
+    const int gardens = std::stoi(sql("SELECT count(*) FROM gardens"));
+    click(a.get(), "ADD");
+    EXPECT_FALSE(a->isVisible());
+    const qint64 added = qint64(session.nPubVar1);
+    EXPECT_EQ(seen.value("adding").toBool(), true);
+    EXPECT_EQ(seen.value("grindx").toInt(), 0);
+    EXPECT_EQ(seen.value("plantno").toLongLong(), added);
+    EXPECT_EQ(std::stoi(sql("SELECT count(*) FROM gardens")), gardens);
+    EXPECT_EQ(
+        sql("SELECT g.genus || ':' || s.speciescd FROM plants p JOIN gendata g ON g.genuscd = p.genuscd JOIN "
+            "specdata s ON s.genuscd = p.genuscd AND s.speciescd = p.speciescd WHERE p.plantno = ?",
+            {added}),
+        "Nonesuchia:2");
+}
+
+TEST_F(AddScreen, GetASpeciesTakesThePickersChoice)
+{
+    const qint64 acer = genuscdOf("Acer");
+    const qint64 palmatum =
+        session.data()
+            .scalar("SELECT speciescd FROM specdata WHERE genuscd = ? AND species = 'palmatum'", {acer})
+            .toLongLong();
+    session.data().exec("UPDATE specdata SET \"group\" = ? WHERE genuscd = ? AND speciescd = ?",
+                        {someType(), acer, palmatum});
+    opener.standIn("ZK100S05", [&](const QVariantMap&, Screen&) {
+        EXPECT_EQ(session.plant("genuscd").toLongLong(), acer);
+        session.setPlant("species", "palmatum");
+        session.setPlant("speciescd", palmatum);
+        session.hybridsp.clear();
+        return ChildResult{1, {}, false};
+    });
+    auto a = open("Acer", 0);
+    prompter.expectMessage("Plant Type set to DEFAULT for this Species");
+    click(a.get(), "SelSpec");
+    EXPECT_EQ(text(a.get(), "Species"), "palmatum");
+    EXPECT_FALSE(shown(a.get(), "lblNewSpecies"));
+    EXPECT_EQ(widget<QComboBox>(a.get(), "Grpsindx")->currentData().toString(), someType());
+}
+
+TEST_F(AddScreen, TheFindersAddNewPlantRunsTheRealAddScreen)
+{
+    opener.runReal("ZK100S01", AddPlantScreen::factory(driveSource()));
+    session.setPlant("genus", QString());
+    PlantFinderScreen finder(ctx, {{"mode", "A"}}, driveSource());
+    finder.show();
+    typeText(&finder, "Text1", "Rosa");
+    const QString type = someType();
+    whenModal<AddPlantScreen>([type](AddPlantScreen* a) {
+        EXPECT_EQ(a->findChild<QLineEdit*>("Genus")->text(), "Rosa");
+        typeText(a, "Cultivar", "finder's own");
+        auto* box = a->findChild<QComboBox*>("Grpsindx");
+        box->setCurrentIndex(box->findData(type));
+        clickRadio(a->findChild<QRadioButton*>("HoldNO"));
+        click(a, "ADD");
+    });
+    click(&finder, "cmdAddNew");
+    EXPECT_FALSE(finder.isVisible());
+    ASSERT_EQ(finder.tempPlants().size(), 1);
+    EXPECT_EQ(sql("SELECT cultivar FROM plants WHERE plantno = ?", {finder.tempPlants().first()}),
+              "Finder's Own");
+}
+
+TEST_F(AddScreen, CommonNamePlantScreen)
+{
+    session.setPlant("comname", "Red Hot Poker");
+    session.setPlant("genus", "Rosa");
+    CommonNamePlantScreen s(ctx);
+    s.show();
+    EXPECT_EQ(text(&s, "opmode"), "Adding a plant with a COMMON NAME");
+    EXPECT_EQ(text(&s, "Comname"), "Red Hot Poker");
+    EXPECT_EQ(session.plant("genus").toString(), "");
+    EXPECT_EQ(widget<QComboBox>(&s, "Grpsindx")->currentIndex(), 0);
+    typeText(&s, "Colour", "Orange and yellow, fading to cream at the base");
+    EXPECT_EQ(text(&s, "Colour").size(), 30);
+    prompter.expectMessage("Record has been added");
+    click(&s, "ADD");
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(session.pubvar1);
+    const qint64 plantno = session.plant("plantno").toLongLong();
+    EXPECT_EQ(sql("SELECT g.genus || ':' || p.comname || ':' || p.speciescd FROM plants p JOIN gendata g ON "
+                  "g.genuscd = p.genuscd WHERE p.plantno = ?",
+                  {plantno}),
+              "Common Name Plants:Red Hot Poker:1");
+
+    // The same common name in another case is refused; the screen stays.
+    session.setPlant("comname", "red hot poker");
+    session.pubvar1 = false;
+    CommonNamePlantScreen again(ctx);
+    again.show();
+    prompter.expectMessage("A Plant with this Common name already exists");
+    click(&again, "ADD");
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_FALSE(session.pubvar1);
+}
+
+} // namespace
