@@ -4,22 +4,19 @@
 #include "mainwindow/ScreenState.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantLists.h"
+#include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSemaphore>
 #include <QSet>
 #include <QStringBuilder>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <numeric>
-#include <vector>
 
 namespace mb::plantadd {
 
@@ -60,41 +57,6 @@ PlantIdentity identityOf(const PlantNameParts& p)
 
 // The columns a listing reads: the name parts, then the record number.
 constexpr int kRecnoColumn = 25;
-
-// Runs fn(begin, end) over [0, n) in contiguous chunks on the shared thread
-// pool; a short list runs whole on the calling thread. Each chunk touches only
-// its own rows.
-void inChunks(qsizetype n, const std::function<void(qsizetype, qsizetype)>& fn)
-{
-    constexpr qsizetype kMinChunk = 1000;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const qsizetype chunks =
-        std::clamp<qsizetype>(n / kMinChunk, 1, std::max(1, std::min(8, pool->maxThreadCount())));
-    if (chunks == 1) {
-        fn(0, n);
-        return;
-    }
-    const qsizetype per = (n + chunks - 1) / chunks;
-    QSemaphore done;
-    std::vector<std::exception_ptr> errors(static_cast<size_t>(chunks));
-    auto run = [&](qsizetype c) {
-        try {
-            fn(std::min(n, c * per), std::min(n, (c + 1) * per));
-        } catch (...) {
-            errors[size_t(c)] = std::current_exception();
-        }
-    };
-    for (qsizetype c = 1; c < chunks; ++c)
-        pool->start([&, c] {
-            run(c);
-            done.release();
-        });
-    run(0);
-    done.acquire(int(chunks - 1));
-    for (const std::exception_ptr& e : errors)
-        if (e)
-            std::rethrow_exception(e);
-}
 
 } // namespace
 
@@ -357,9 +319,9 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     switches.colour = true;
     switches.full = true;
     const plantdata::SubspeciesTypes& kinds = types(in);
-    inChunks(rows.size(), [&](qsizetype begin, qsizetype end) {
-        for (qsizetype i = begin; i < end; ++i) {
-            Row& r = rows[i];
+    db::forChunks(size_t(rows.size()), 1000, [&](int, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            Row& r = rows[qsizetype(i)];
             r.name = plantdata::getPlname(r.parts, switches, prefs, kinds);
             r.order.plixname =
                 plantdata::getPlxname(r.parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
