@@ -420,7 +420,8 @@ void CulturePage::openReport()
         prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
         return;
     }
-    openChild<KnowledgeReportContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
+    // The report stays up beside the set; the quit chain still runs when it closes.
+    openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
 }
 
 void CulturePage::openSurfboard()

@@ -146,6 +146,25 @@ TEST_F(CareScreen, TheProfileClearsTheUndoLogsOnlyWhenAPlantOfTheSetMoved)
     }
 }
 
+TEST_F(CareScreen, PrintShowsTheReportOfTheLinesPlantBesideTheSet)
+{
+    opener.standIn("ZK100S18", ChildResult{});
+    openSet("PC", 102, "ZK641S01", [&](Set& set) {
+        click(page(set), "cmdPRINT");
+        ASSERT_FALSE(opener.calls().isEmpty());
+        EXPECT_EQ(opener.calls().last().name, "ZK100S18");
+        EXPECT_EQ(opener.calls().last().args.value("caller").toString(), "ZK100S30");
+        EXPECT_EQ(opener.calls().last().caller, "ZK100S30PC");
+        EXPECT_EQ(s().plant("plantno").toLongLong(), 102);
+        // A filter that leaves nothing: nothing to report on.
+        typeText(page(set), "abrcult", "zz");
+        click(page(set), "FilterCULT");
+        prompter.expectMessage("Plant record is invalid");
+        click(page(set), "cmdPRINT");
+        click(page(set), "QUIT");
+    });
+}
+
 TEST_F(CareScreen, OpenedFromTheProfileItsProfileButtonClosesTheSet)
 {
     openSet("PC", 101, "ZK100S36", [&](Set& set) { click(page(set), "profile"); });
