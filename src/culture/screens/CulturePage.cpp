@@ -56,6 +56,12 @@ CulturePage::CulturePage(ScreenContext& context, CultureSetScreen& host, Culture
     connect(tutorial_, &QPushButton::clicked, this, &CulturePage::openTutorial);
 }
 
+CulturePage::~CulturePage()
+{
+    // The help drop watches the help button: it goes before the button does.
+    delete helpDrop_;
+}
+
 CultureSet& CulturePage::set() const
 {
     return host_.set();

@@ -31,6 +31,7 @@ class CulturePage : public Screen {
     Q_OBJECT
 public:
     CulturePage(ScreenContext& context, CultureSetScreen& host, CultureScreen which);
+    ~CulturePage() override;
 
     CultureSet& set() const;
     CultureSetScreen& host() const { return host_; }

@@ -72,7 +72,13 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     resize(460, 420);
     finishInit();
     // The help button drags, but no control here answers a drop.
-    new HelpDrop(*this, help, {});
+    helpDrop_ = new HelpDrop(*this, help, {});
+}
+
+HideGroupsScreen::~HideGroupsScreen()
+{
+    // The help drop watches the help button: it goes before the button does.
+    delete helpDrop_;
 }
 
 ScreenFactory HideGroupsScreen::factory()

@@ -17,6 +17,7 @@ public:
     static inline const QString kName = QString::fromLatin1(HideGroupsContract::name);
 
     HideGroupsScreen(ScreenContext& context, QWidget* parent = nullptr);
+    ~HideGroupsScreen() override;
     static ScreenFactory factory();
 
 private:
@@ -26,6 +27,7 @@ private:
 
     QListWidget* list_ = nullptr; // CNDindx
     QVector<GroupLine> groups_;
+    QObject* helpDrop_ = nullptr;
 };
 
 } // namespace mb::culture
