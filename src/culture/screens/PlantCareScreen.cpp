@@ -5,7 +5,7 @@
 #include "plantdata/Months.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +34,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setFont(QFont(QStringLiteral("Monospace")));
     lines_ = list_;
+    list_->installEventFilter(this);
     status_ = readOnlyBox(QStringLiteral("linestatmsg"));
 
     auto* mode = new QGroupBox(this);
@@ -227,6 +228,13 @@ QString PlantCareScreen::culturecd() const
     if (row < 0 || row >= cnds_.size() || session().isNoRecord(cnds_[row].culturecd))
         return {};
     return cnds_[row].culturecd;
+}
+
+bool PlantCareScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == list_ && e->type() == QEvent::FocusOut)
+        status_->clear();
+    return CulturePage::eventFilter(watched, e);
 }
 
 qint64 PlantCareScreen::plantAt(int line) const

@@ -30,6 +30,7 @@ protected:
     qint64 plantAt(int line) const override;
     bool filled() const override;
     void setFilled(bool on) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void chooseActivity();

@@ -1,5 +1,7 @@
 #include "CultureScreenFixture.h"
 
+#include "profile/screens/PlantProfileContract.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -110,6 +112,28 @@ TEST_F(DimensionsScreen, AnImperialUserEntersQuartersAndTextAndUndoes)
         click(pd, "UNDO");
         EXPECT_EQ(heights(), "101:0-0 102:0-0 103:0-0 104:0-0");
         EXPECT_FALSE(widget<QPushButton>(pd, "UNDO")->isVisible());
+        click(pd, "QUIT");
+    });
+}
+
+TEST_F(DimensionsScreen, AnUndoAfterTheProfileEditedAnotherSizePutsBackOnlyItsOwn)
+{
+    opener.standIn(QString::fromLatin1(PlantProfileContract::name), [&](const QVariantMap&, Screen&) {
+        fx.db().exec("UPDATE plants SET spread1 = 700, spread2 = 700, spreaduom = 'DC' WHERE plantno = 101");
+        return ChildResult{};
+    });
+    openSet("PD", 101, "ZK641S01", [&](Set& set) {
+        QWidget* pd = page(set);
+        typeSize(pd, "Size1", "30");
+        click(pd, "ApplySP");
+        EXPECT_EQ(heights(), "101:300-300DC 102:300-300DC 103:0-0 104:0-0");
+        click(pd, "PROFILE");
+        EXPECT_EQ(set.set().dimensionLog.changeno(), 1); // no plant left the set: the log stays
+        EXPECT_EQ(set.dimensions().sizeLines()[1].shown[1], "70cm");
+        prompter.answer(Answer::Yes, "Do you wish to undo your last action?");
+        click(pd, "UNDO");
+        EXPECT_EQ(heights(), "101:0-0 102:0-0 103:0-0 104:0-0");
+        EXPECT_EQ(fx.db().scalar("SELECT spread1 FROM plants WHERE plantno = 101").toInt(), 700);
         click(pd, "QUIT");
     });
 }
