@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <numeric>
+#include <tuple>
 
 namespace mb::plantadd {
 
@@ -196,7 +198,8 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
     return out;
 }
 
-QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qint64 genuscd) const
+QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qint64 genuscd, int limit,
+                                             const MatchLine* after) const
 {
     QVector<MatchLine> out;
     const QString k = key(typed);
@@ -204,10 +207,24 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
         return out;
     const QString s = prefixOf(schema(in));
     const QString genusTest = genuscd > 0 ? QStringLiteral(" AND genuscd = ?") : QString();
-    auto add = [&](db::Statement& st) {
-        st.bind(1, k).bind(2, text::prefixUpperBound(k));
+    // Each kind is read a page at a time in the order of its index (the name
+    // in capitals), then by genus and record; the two are merged in that order.
+    auto read = [&](const QString& field, const QString& kind) {
+        QVector<MatchLine> lines;
+        auto st = db_.prepare(
+            QStringLiteral(
+                "SELECT recno, %1, species, genus, genuscd, speciescd, mupper(%1) FROM %2plants WHERE "
+                "mupper(%1) >= ? AND mupper(%1) < ? AND deleted = 0%3%4 AND (mupper(%1), genus, recno) > "
+                "(?, ?, ?) ORDER BY mupper(%1), genus, recno LIMIT ?")
+                .arg(field, s, kind, genusTest));
+        int i = 1;
+        st.bind(i++, k).bind(i++, text::prefixUpperBound(k));
         if (genuscd > 0)
-            st.bind(3, genuscd);
+            st.bind(i++, genuscd);
+        st.bind(i++, after ? after->foldedName : QString())
+            .bind(i++, after ? after->genus : QString())
+            .bind(i++, after ? after->recno : qint64(-1))
+            .bind(i++, limit);
         while (st.next()) {
             const QString name = st.text(1).trimmed();
             const QString species = st.text(2).trimmed();
@@ -219,24 +236,25 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
             } else if (!genus.isEmpty()) {
                 line += QStringLiteral("  (Genus: ") % genus % QLatin1Char(')');
             }
-            out << MatchLine{line,          st.integer(0), st.integer(4),
-                             st.integer(5), genus,         name % QLatin1Char(' ') % genus};
+            MatchLine m{line,          st.integer(0), st.integer(4),
+                        st.integer(5), genus,         name % QLatin1Char(' ') % genus};
+            m.foldedName = st.text(6);
+            m.genus = st.text(3);
+            lines << std::move(m);
         }
+        return lines;
     };
-    auto cultivars =
-        db_.prepare(QStringLiteral("SELECT recno, cultivar, species, genus, genuscd, speciescd FROM "
-                                   "%1plants WHERE mupper(cultivar) >= ? AND mupper(cultivar) < ? AND "
-                                   "deleted = 0%2")
-                        .arg(s, genusTest));
-    add(cultivars);
-    auto trade =
-        db_.prepare(QStringLiteral("SELECT recno, subspecies, species, genus, genuscd, speciescd FROM "
-                                   "%1plants WHERE mupper(subspecies) >= ? AND mupper(subspecies) < ? AND "
-                                   "deleted = 0 AND sspcode = 'T'%2")
-                        .arg(s, genusTest));
-    add(trade);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const MatchLine& a, const MatchLine& b) { return a.sortText < b.sortText; });
+    const QVector<MatchLine> cultivars = read(QStringLiteral("cultivar"), QString());
+    const QVector<MatchLine> trade = read(QStringLiteral("subspecies"), QStringLiteral(" AND sspcode = 'T'"));
+    auto before = [](const MatchLine& a, const MatchLine& b) {
+        return std::tie(a.foldedName, a.genus, a.recno) < std::tie(b.foldedName, b.genus, b.recno);
+    };
+    std::merge(cultivars.begin(), cultivars.end(), trade.begin(), trade.end(), std::back_inserter(out),
+               before);
+    if (out.size() > limit)
+        out.resize(limit);
+    for (MatchLine& m : out)
+        m.genus = m.genus.trimmed();
     return out;
 }
 

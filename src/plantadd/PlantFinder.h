@@ -70,8 +70,9 @@ struct MatchLine {
     qint64 recno = 0;   // specdata or plants record in the database looked in
     qint64 genuscd = 0; // the species' or plant's genus
     qint64 speciescd = 0;
-    QString genus;    // the genus name the line shows
-    QString sortText; // cultivars: the order of the list
+    QString genus;      // the genus name the line shows
+    QString sortText;   // cultivars: the name, a blank and the genus
+    QString foldedName; // cultivars: the name in capitals, the list's order with genus and record
 };
 
 // The texts of the genus list's headings.
@@ -81,6 +82,8 @@ inline const QString kExtraGeneraHeading = QStringLiteral("---EXTRA Genera found
 
 // The species and cultivar boxes wait for this many characters.
 inline constexpr int kFinderMinMatch = 2;
+// The cultivar list is read this many lines at a time.
+inline constexpr int kCultivarPage = 100;
 
 class PlantFinder {
 public:
@@ -110,8 +113,11 @@ public:
     // species order; else of every genus, sorted by their lines.
     QVector<MatchLine> speciesList(LookIn in, const QString& typed, qint64 genuscd) const;
     // Cultivars, and trade names, beginning with the text, of the genus when
-    // `genuscd` is set; sorted by name and genus.
-    QVector<MatchLine> cultivarList(LookIn in, const QString& typed, qint64 genuscd) const;
+    // `genuscd` is set; sorted by name (case ignored), genus and record. At
+    // most `limit` lines after `after` (the last line of the page before), so
+    // a long list is read a page at a time.
+    QVector<MatchLine> cultivarList(LookIn in, const QString& typed, qint64 genuscd,
+                                    int limit = kCultivarPage, const MatchLine* after = nullptr) const;
 
     // ---- Listings
 

@@ -202,6 +202,16 @@ TEST_F(Finder, SpeciesAndCultivarLists)
     EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "gr", 1)),
               QStringList({"'Graham Thomas'  (Species: gallica)", "'Grouse'"}));
     EXPECT_TRUE(f.cultivarList(LookIn::Master, "gr", 0).isEmpty());
+
+    // A page at a time, cultivars and trade names merged in one order.
+    QVariantMap grace = plantRow(9, 1, "Rosa", 1, "", "Ausgrace");
+    grace.insert("subspecies", "Grace");
+    grace.insert("sspcode", "T");
+    add("plants", grace);
+    const QVector<MatchLine> page = f.cultivarList(LookIn::My, "gr", 0, 2);
+    EXPECT_EQ(lineTexts(page), QStringList({"'Grace'  (Genus: Rosa)", "'Graham Thomas'  (Genus: Rosa)"}));
+    EXPECT_EQ(lineTexts(f.cultivarList(LookIn::My, "gr", 0, 2, &page.last())),
+              QStringList({"'Gredo'  (Genus: Acer)", "'Grouse'  (Genus: Rosa)"}));
 }
 
 TEST_F(Finder, WithinSearchesTheNamePartsApartAndBindsTheText)

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,6 +126,11 @@ void PlantFinderScreen::build()
     connect(cultivar_, &QLineEdit::textEdited, this, [this] { matchTyped(cultivar_, QLatin1Char('C')); });
     arx_ = popupList(this, QStringLiteral("arx"));
     connect(arx_, &QListWidget::itemClicked, this, [this] { chooseMatch(arx_->currentRow()); });
+    // A long cultivar list is read a page at a time, as the user scrolls to its end.
+    connect(arx_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == arx_->verticalScrollBar()->maximum())
+            moreCultivars();
+    });
     arx_->installEventFilter(this);
 
     auto* withinLabel = label(this, QStringLiteral("lbltxt"), QStringLiteral("Within"));
@@ -687,6 +693,8 @@ void PlantFinderScreen::matchTyped(QLineEdit* box, QChar which)
     const qint64 genuscd = chosenGenus();
     ar_ = which == QLatin1Char('S') ? finder_->speciesList(lookIn(), typed, genuscd)
                                     : finder_->cultivarList(lookIn(), typed, genuscd);
+    matchTyped_ = typed;
+    morePages_ = which == QLatin1Char('C') && ar_.size() == kCultivarPage;
     arx_->clear();
     if (ar_.isEmpty()) {
         arx_->hide();
@@ -697,6 +705,19 @@ void PlantFinderScreen::matchTyped(QLineEdit* box, QChar which)
     placeMatchList(box);
     arx_->show();
     arx_->raise();
+}
+
+void PlantFinderScreen::moreCultivars()
+{
+    if (!morePages_ || ctrlInUse_ != QLatin1Char('C') || ar_.isEmpty())
+        return;
+    const QVector<MatchLine> page =
+        finder_->cultivarList(lookIn(), matchTyped_, chosenGenus(), kCultivarPage, &ar_.constLast());
+    morePages_ = page.size() == kCultivarPage;
+    for (const MatchLine& l : page) {
+        ar_ << l;
+        arx_->addItem(l.text);
+    }
 }
 
 void PlantFinderScreen::placeMatchList(QLineEdit* box)

@@ -86,6 +86,7 @@ private:
     void hybridBox(bool intergeneric, bool ticked);
     void matchTyped(QLineEdit* box, QChar which);
     void chooseMatch(int row);
+    void moreCultivars();
     void hideLists();
     void placeMatchList(QLineEdit* box);
 
@@ -121,6 +122,8 @@ private:
     QVector<DetailLine> dets_;
     QVector<GenusLine> ar2_;
     QVector<MatchLine> ar_;
+    QString matchTyped_;     // the text the list ar_ was read for
+    bool morePages_ = false; // the cultivar list has more lines to read
     QList<qint64> tempPlants_;
     DisplayOrder order_ = DisplayOrder::PlantName;
     bool closing_ = false;
