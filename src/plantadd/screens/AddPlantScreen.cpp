@@ -3,8 +3,10 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/TutorialContract.h"
 #include "plantadd/AddPlantSave.h"
 #include "plantadd/NameEntry.h"
+#include "plantadd/PlantFinder.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
@@ -300,6 +302,7 @@ void AddPlantScreen::build()
     wireQuitButton(menu);
     auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
     tutorial->setVisible(session().tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
     help_ = wireScreenHelp(
@@ -778,6 +781,8 @@ void AddPlantScreen::setmaster()
     }
     masters_->setVisible(open);
     mastersLabel_->setVisible(open);
+    const QSignalBlocker quiet(masters_);
+    masters_->setCurrentIndex(open ? mdbsRowOfOpenMaster(s, guide_.drives()) : -1);
 }
 
 void AddPlantScreen::masterChoice()

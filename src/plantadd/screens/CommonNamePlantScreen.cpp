@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/TutorialContract.h"
 #include "plantadd/CommonNamePlant.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, QWidget* pa
     connect(addButton, &QPushButton::clicked, this, [this] { add(); });
     auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
     tutorial->setVisible(s.tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
 

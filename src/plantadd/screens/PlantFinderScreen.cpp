@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/TutorialContract.h"
 #include "plantadd/NameEntry.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
@@ -219,6 +220,7 @@ void PlantFinderScreen::build()
     wireQuitButton(menu);
     auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
     tutorial->setVisible(session().tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close->setToolTip(QStringLiteral("Exit this screen"));
     wireCloseButton(close);

@@ -121,6 +121,8 @@ TEST_F(AddScreen, TheFourOpenings)
         EXPECT_TRUE(shown(a.get(), "Grindx"));
         EXPECT_EQ(text(a.get(), "HoldBed"), "Holding Bed");
         EXPECT_FALSE(shown(a.get(), "lblAddCount"));
+        // The master open at the start is the source of the predictive lists.
+        EXPECT_EQ(widget<QComboBox>(a.get(), "MDBSx")->currentText(), "Demo Master");
     }
 }
 
