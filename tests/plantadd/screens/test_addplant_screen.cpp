@@ -30,7 +30,11 @@ const QString kX(plantdata::kIntergenericMark);
 class AddScreen : public DemoScreenTest {
 protected:
     // The main window has opened the main master when the screen opens.
-    AddScreen() { plantdata::openMaster(session, master, drives); }
+    AddScreen()
+    {
+        plantdata::fillMDBS(session);
+        plantdata::openMaster(session, master, drives);
+    }
 
     std::unique_ptr<AddPlantScreen> open(const QString& genus, qint64 plantno, qint64 masterRecno = 0)
     {
