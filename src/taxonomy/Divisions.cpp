@@ -15,12 +15,6 @@ namespace mb::taxonomy {
 
 namespace {
 
-struct ListedPlant {
-    plantdata::PlantNameParts parts;
-    QString text;
-    QString key;
-};
-
 // "Acer rubrum" listed as "A. rubrum".
 QString shortenGenus(QString text, const QString& genus)
 {
@@ -31,27 +25,6 @@ QString shortenGenus(QString text, const QString& genus)
     if (at >= 0)
         text.replace(at, g.size(), g.left(1) + QLatin1Char('.'));
     return text;
-}
-
-QVector<ListedPlant> plantsOfGenusName(const db::Database& db, const QString& genus,
-                                       const DivisionNaming& naming)
-{
-    QVector<ListedPlant> out;
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT %1 FROM plants p WHERE mupper(p.genus) = ? AND p.deleted = 0 ORDER BY "
-                       "mupper(p.species), mupper(p.subspecies), mupper(p.cultivar), p.recno")
-            .arg(plantdata::plantNameColumns(db)));
-    st.bind(1, text::foldKey(genus.trimmed()));
-    plantdata::NameSwitches sw;
-    sw.colour = true;
-    while (st.next()) {
-        ListedPlant p;
-        p.parts = plantdata::plantNamePartsAt(st);
-        p.text = QStringLiteral("    ") + plantdata::getPlname(p.parts, sw, naming.prefs, naming.types);
-        p.key = plantdata::getPlxname(p.parts, naming.prefs, naming.types);
-        out.append(p);
-    }
-    return out;
 }
 
 void sortPlants(QVector<DivisionLine>& lines)
@@ -68,22 +41,21 @@ QVector<DivisionLine> noneIfEmpty(QVector<DivisionLine> lines, qint64 initno)
     return lines;
 }
 
-QVector<DivisionLine> plantLines(const db::Database& db, const QString& genus, const DivisionNaming& naming,
-                                 qint64 initno,
-                                 const std::function<std::optional<QString>(const ListedPlant&)>& pick)
+QVector<DivisionLine> plantLines(const GenusPlants& plants, const QString& genus, qint64 initno,
+                                 const std::function<std::optional<QString>(const GenusPlant&)>& pick)
 {
     QVector<DivisionLine> lines;
-    for (const ListedPlant& p : plantsOfGenusName(db, genus, naming)) {
+    for (const GenusPlant& p : plants) {
         const auto mark = pick(p);
         if (!mark)
             continue;
         DivisionLine l;
         l.text = shortenGenus(p.text + *mark, genus).trimmed();
-        l.divcd = p.parts.divcd;
-        l.plantno = p.parts.plantno;
+        l.divcd = p.divcd;
+        l.plantno = p.plantno;
         l.sortKey = p.key;
-        l.colour = p.parts.colour;
-        lines.append(l);
+        l.colour = p.colour;
+        lines.append(std::move(l));
     }
     sortPlants(lines);
     return noneIfEmpty(lines, initno);
@@ -91,8 +63,50 @@ QVector<DivisionLine> plantLines(const db::Database& db, const QString& genus, c
 
 } // namespace
 
+GenusPlants readGenusPlants(const db::Database& db, const QString& genus, const DivisionNaming& naming)
+{
+    GenusPlants out;
+    // Only what a name with its colour shows is read; the marks and divisions
+    // are looked up once per genus, species and division.
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT plantno, genuscd, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
+        "colour, "
+        "oddname, collector FROM plants WHERE mupper(genus) = ? AND deleted = 0 ORDER BY recno"));
+    st.bind(1, text::foldKey(genus.trimmed()));
+    plantdata::PlantNameLookups lookups(db, plantdata::PlantNameLookups::Mode::OnDemand);
+    plantdata::NameSwitches sw;
+    sw.colour = true;
+    plantdata::PlantNameParts parts;
+    const QString indent = QStringLiteral("    ");
+    while (st.next()) {
+        parts.plantno = st.integer(0);
+        parts.genuscd = st.integer(1);
+        parts.speciescd = st.integer(2);
+        parts.divcd = st.integer(3);
+        parts.genus = st.text(4);
+        parts.species = st.text(5);
+        parts.subspecies = st.text(6);
+        parts.sspcode = st.text(7);
+        parts.cultivar = st.text(8);
+        parts.comname = st.text(9);
+        parts.colour = st.text(10);
+        parts.oddname = st.text(11);
+        parts.collector = st.text(12);
+        lookups.fill(parts);
+        GenusPlant p;
+        p.plantno = parts.plantno;
+        p.divcd = parts.divcd;
+        p.hasDivision = parts.hasDivision;
+        p.text = indent + plantdata::getPlname(parts, sw, naming.prefs, naming.types);
+        p.key = plantdata::getPlxname(parts, naming.prefs, naming.types);
+        p.colour = parts.colour;
+        out.append(std::move(p));
+    }
+    return out;
+}
+
 QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus,
-                                   bool withPlants, const DivisionNaming& naming, qint64 initno)
+                                   const GenusPlants* withPlants, qint64 initno)
 {
     struct Node {
         Division div;
@@ -124,21 +138,21 @@ QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const
         for (int i = 0; i < nodes.size(); ++i)
             if (!byCode.contains(nodes[i].div.soncd))
                 byCode.insert(nodes[i].div.soncd, i);
-        for (const ListedPlant& p : plantsOfGenusName(db, genus, naming)) {
-            if (p.parts.divcd == 0)
+        for (const GenusPlant& p : *withPlants) {
+            if (p.divcd == 0)
                 continue;
-            const auto it = byCode.constFind(p.parts.divcd);
+            const auto it = byCode.constFind(p.divcd);
             if (it == byCode.constEnd())
                 continue; // a division that is not in the tree
             Node& n = nodes[*it];
             DivisionLine l;
             l.text = QString(4 * (n.level - 1), QLatin1Char(' ')) + shortenGenus(p.text, genus);
             l.divRecno = n.div.recno;
-            l.divcd = p.parts.divcd;
-            l.plantno = p.parts.plantno;
+            l.divcd = p.divcd;
+            l.plantno = p.plantno;
             l.level = n.level;
             l.sortKey = shortenGenus(p.key, genus);
-            l.colour = p.parts.colour;
+            l.colour = p.colour;
             n.plants.append(l);
         }
     }
@@ -158,23 +172,22 @@ QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const
     return noneIfEmpty(lines, initno);
 }
 
-QVector<DivisionLine> plantsOutsideDivisions(const db::Database& db, qint64, const QString& genus,
-                                             const DivisionNaming& naming, qint64 initno)
+QVector<DivisionLine> plantsOutsideDivisions(const GenusPlants& plants, const QString& genus, qint64 initno)
 {
-    return plantLines(db, genus, naming, initno, [](const ListedPlant& p) -> std::optional<QString> {
-        if (p.parts.divcd == 0)
+    return plantLines(plants, genus, initno, [](const GenusPlant& p) -> std::optional<QString> {
+        if (p.divcd == 0)
             return QString();
-        if (!p.parts.hasDivision)
+        if (!p.hasDivision)
             return QStringLiteral(" **BadLink");
         return std::nullopt;
     });
 }
 
-QVector<DivisionLine> plantsOfDivision(const db::Database& db, const QString& genus, qint64 divcd,
-                                       const DivisionNaming& naming, qint64 initno)
+QVector<DivisionLine> plantsOfDivision(const GenusPlants& plants, const QString& genus, qint64 divcd,
+                                       qint64 initno)
 {
-    return plantLines(db, genus, naming, initno, [divcd](const ListedPlant& p) -> std::optional<QString> {
-        if (p.parts.divcd != 0 && p.parts.divcd == divcd)
+    return plantLines(plants, genus, initno, [divcd](const GenusPlant& p) -> std::optional<QString> {
+        if (p.divcd != 0 && p.divcd == divcd)
             return QString();
         return std::nullopt;
     });

@@ -34,19 +34,31 @@ struct DivisionNaming {
     const plantdata::SubspeciesTypes& types;
 };
 
+// The plants of the genus named `genus` (by name, as the screen lists them),
+// read and named once for all the lists that show them.
+struct GenusPlant {
+    qint64 plantno = 0;
+    qint64 divcd = 0;
+    bool hasDivision = false; // the division is one of the plant's genus
+    QString text;             // "    " and the name with its colour
+    QString key;              // the sort key
+    QString colour;
+};
+using GenusPlants = QVector<GenusPlant>;
+GenusPlants readGenusPlants(const db::Database& db, const QString& genus, const DivisionNaming& naming);
+
 // The tree of genus `genuscd` (named `genus`): divisions by name under each
-// parent, depth first; with `withPlants` each division's plants come right
+// parent, depth first; given the plants, each division's plants come right
 // after it. Empty gives the one line "None".
 QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const QString& genus,
-                                   bool withPlants, const DivisionNaming& naming, qint64 initno);
+                                   const GenusPlants* withPlants, qint64 initno);
 
 // The plants of the genus in no division; a plant whose division is gone is
 // listed too, marked " **BadLink".
-QVector<DivisionLine> plantsOutsideDivisions(const db::Database& db, qint64 genuscd, const QString& genus,
-                                             const DivisionNaming& naming, qint64 initno);
+QVector<DivisionLine> plantsOutsideDivisions(const GenusPlants& plants, const QString& genus, qint64 initno);
 // The plants of one division.
-QVector<DivisionLine> plantsOfDivision(const db::Database& db, const QString& genus, qint64 divcd,
-                                       const DivisionNaming& naming, qint64 initno);
+QVector<DivisionLine> plantsOfDivision(const GenusPlants& plants, const QString& genus, qint64 divcd,
+                                       qint64 initno);
 
 // The genus as the screen shows it: its hybrid mark, then its name.
 QString genusWithMark(const db::Database& db, const QString& genus);

@@ -41,18 +41,38 @@ void clearOptional(const db::Database& db, const QString& table, qint64 plantno)
 }
 
 // The fillings only this plant's events use, with their container photos,
-// and the multiple-pot placings of its events.
+// and the multiple-pot placings of its events. The plant's fillings are found
+// through its events, and each is looked up by its own key.
 void clearContainers(const db::Database& db, qint64 plantno)
 {
-    const QString onlyThisPlant = QStringLiteral(
-        "EXISTS (SELECT 1 FROM spevents e WHERE e.plantno = ?1 AND e.deleted = 0 AND e.potcd > 0 AND "
-        "e.potcd = %1.potcd AND e.potno = %1.potno AND e.fillno = %1.fillno) AND NOT EXISTS (SELECT 1 FROM "
-        "spevents o WHERE o.plantno <> ?1 AND o.deleted = 0 AND o.potcd = %1.potcd AND o.potno = %1.potno "
-        "AND "
-        "o.fillno = %1.fillno)");
-    for (const QString& table : {QStringLiteral("potfills"), QStringLiteral("potpics")})
-        if (db.tableExists(table))
-            markWhere(db, table, onlyThisPlant.arg(table), {plantno});
+    struct Filling {
+        qint64 potcd, potno, fillno;
+    };
+    QVector<Filling> fillings;
+    db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT potcd, potno, fillno FROM spevents WHERE "
+                                                 "plantno = ? AND deleted = 0 AND potcd > 0"));
+    st.bind(1, plantno);
+    while (st.next())
+        fillings.append(Filling{st.integer(0), st.integer(1), st.integer(2)});
+    st.reset();
+    const bool potfills = db.tableExists(QStringLiteral("potfills"));
+    const bool potpics = db.tableExists(QStringLiteral("potpics"));
+    const QString byFilling = QStringLiteral("potcd = ? AND potno = ? AND fillno = ?");
+    for (const Filling& f : fillings) {
+        const QVariantList key{f.potcd, f.potno, f.fillno};
+        const bool shared =
+            db.scalar(
+                  QStringLiteral("SELECT EXISTS (SELECT 1 FROM spevents WHERE potcd = ? AND potno = ? AND "
+                                 "fillno = ? AND deleted = 0 AND plantno <> ?)"),
+                  {f.potcd, f.potno, f.fillno, plantno})
+                .toBool();
+        if (shared)
+            continue;
+        if (potfills)
+            markWhere(db, QStringLiteral("potfills"), byFilling, key);
+        if (potpics)
+            markWhere(db, QStringLiteral("potpics"), byFilling, key);
+    }
     markWhere(db, QStringLiteral("multipot"),
               QStringLiteral("multino IN (SELECT multino FROM spevents WHERE plantno = ? AND deleted = 0 AND "
                              "multino > 0)"),

@@ -69,18 +69,36 @@ QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& ty
 
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed)
 {
-    QVector<Suggestion> out =
-        collect(db,
-                QStringLiteral("SELECT cultivar, genus, genuscd, speciescd, plantno FROM plants WHERE "
-                               "mupper(cultivar) >= ?1 AND mupper(cultivar) < ?2 AND deleted = 0 "
-                               "ORDER BY mupper(cultivar), recno"),
-                searchKey(typed), [](const db::Statement& st) {
-                    return Suggestion{QLatin1Char('\'') + st.text(0).trimmed() + QStringLiteral("' in ") +
-                                          text::rtrim(st.text(1)),
-                                      st.integer(2), st.integer(3), st.integer(4)};
-                });
+    QVector<Suggestion> out;
+    const QString key = searchKey(typed);
+    if (key.isEmpty())
+        return out;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT cultivar, genus, genuscd, speciescd, plantno FROM plants "
+                                  "WHERE mupper(cultivar) >= ?1 AND mupper(cultivar) < ?2 AND "
+                                  "deleted = 0 ORDER BY mupper(cultivar), recno"));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    const QLatin1String in("' in ");
+    while (st.next()) {
+        const QString cultivar = st.text(0).trimmed();
+        const QString genus = text::rtrim(st.text(1));
+        Suggestion s;
+        s.text.reserve(cultivar.size() + genus.size() + 6);
+        s.text += QLatin1Char('\'');
+        s.text += cultivar;
+        s.text += in;
+        s.text += genus;
+        s.genuscd = st.integer(2);
+        s.speciescd = st.integer(3);
+        s.plantno = st.integer(4);
+        out.append(std::move(s));
+    }
+    // Sorted by text; of equal texts the first row found stays.
     std::stable_sort(out.begin(), out.end(),
                      [](const Suggestion& a, const Suggestion& b) { return a.text < b.text; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const Suggestion& a, const Suggestion& b) { return a.text == b.text; }),
+              out.end());
     return out;
 }
 

@@ -46,17 +46,19 @@ protected:
 
 TEST_F(DivisionTest, TheTreeListsThreeLevelsByNameWithEachDivisionsPlantsFirst)
 {
-    EXPECT_EQ(texts(divisionTree(g.db(), 10, "Acer", false, naming, g.s().initno)),
+    EXPECT_EQ(texts(divisionTree(g.db(), 10, "Acer", nullptr, g.s().initno)),
               (QStringList{"**Green", "**Red", "    **Dark red", "        **Darkest"}));
-    EXPECT_EQ(texts(divisionTree(g.db(), 10, "Acer", true, naming, g.s().initno)),
+    const GenusPlants plants = readGenusPlants(g.db(), "Acer", naming);
+    EXPECT_EQ(texts(divisionTree(g.db(), 10, "Acer", &plants, g.s().initno)),
               (QStringList{"**Green", "**Red", "    +A. palmatum (orange)", "    +A. palmatum (red)",
                            "    **Dark red", "        **Darkest", "            +A. rubrum"}));
-    const auto lines = divisionTree(g.db(), 10, "Acer", true, naming, g.s().initno);
+    const auto lines = divisionTree(g.db(), 10, "Acer", &plants, g.s().initno);
     EXPECT_EQ(lines[2].plantno, 2);
     EXPECT_EQ(lines[2].divRecno, lines[1].divRecno);
     EXPECT_EQ(lines[6].level, 3);
 
-    const auto none = divisionTree(g.db(), 20, "Rosa", true, naming, g.s().initno);
+    const GenusPlants rosa = readGenusPlants(g.db(), "Rosa", naming);
+    const auto none = divisionTree(g.db(), 20, "Rosa", &rosa, g.s().initno);
     ASSERT_EQ(none.size(), 1);
     EXPECT_EQ(none[0].text, "None");
     EXPECT_EQ(none[0].divRecno, g.s().initno);
@@ -64,11 +66,12 @@ TEST_F(DivisionTest, TheTreeListsThreeLevelsByNameWithEachDivisionsPlantsFirst)
 
 TEST_F(DivisionTest, PlantsOutsideDivisionsIncludeBrokenLinks)
 {
-    EXPECT_EQ(texts(plantsOutsideDivisions(g.db(), 10, "Acer", naming, g.s().initno)),
+    const GenusPlants plants = readGenusPlants(g.db(), "Acer", naming);
+    EXPECT_EQ(texts(plantsOutsideDivisions(plants, "Acer", g.s().initno)),
               (QStringList{"+A.", "+A. **BadLink", "+A. palmatum 'Osakazuki'"}));
-    EXPECT_EQ(texts(plantsOfDivision(g.db(), "Acer", 6, naming, g.s().initno)),
+    EXPECT_EQ(texts(plantsOfDivision(plants, "Acer", 6, g.s().initno)),
               (QStringList{"+A. palmatum (orange)", "+A. palmatum (red)"}));
-    EXPECT_EQ(texts(plantsOfDivision(g.db(), "Acer", 5, naming, g.s().initno)), QStringList{"None"});
+    EXPECT_EQ(texts(plantsOfDivision(plants, "Acer", 5, g.s().initno)), QStringList{"None"});
     EXPECT_EQ(genusWithMark(g.db(), "acer"), "+acer");
 }
 

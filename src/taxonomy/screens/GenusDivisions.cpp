@@ -151,6 +151,7 @@ GenusDivisions::GenusDivisions(ScreenContext& context, QWidget* parent)
     resize(900, 560);
 
     showGenus();
+    reread();
     setView(View::Divisions);
     fillRight();
     finishInit();
@@ -189,14 +190,18 @@ void GenusDivisions::setView(View view)
     fillLeft(0);
 }
 
+void GenusDivisions::reread()
+{
+    plants_ = readGenusPlants(session().data(), genus_, DivisionNaming{prefs_, types_});
+}
+
 void GenusDivisions::fillLeft(int keepRow)
 {
-    const db::Database& db = session().data();
-    const DivisionNaming naming{prefs_, types_};
     if (view_ == View::Plants) {
-        left_ = plantsOfDivision(db, genus_, divcd_, naming, session().initno);
+        left_ = plantsOfDivision(plants_, genus_, divcd_, session().initno);
     } else {
-        left_ = divisionTree(db, genuscd_, genus_, view_ == View::AllPlants, naming, session().initno);
+        left_ = divisionTree(session().data(), genuscd_, genus_,
+                             view_ == View::AllPlants ? &plants_ : nullptr, session().initno);
         divBox_->clear();
     }
     fillList(divs_, left_, keepRow);
@@ -205,8 +210,7 @@ void GenusDivisions::fillLeft(int keepRow)
 void GenusDivisions::fillRight()
 {
     const int row = std::max(0, plts_->currentRow());
-    right_ = plantsOutsideDivisions(session().data(), genuscd_, genus_, DivisionNaming{prefs_, types_},
-                                    session().initno);
+    right_ = plantsOutsideDivisions(plants_, genus_, session().initno);
     fillList(plts_, right_, row);
 }
 
@@ -269,6 +273,7 @@ void GenusDivisions::leftDoubleClicked()
     }
     if (!openPlant(line->plantno))
         return;
+    reread();
     fillLeft(divs_->currentRow());
     fillRight();
 }
@@ -284,8 +289,10 @@ void GenusDivisions::rightDoubleClicked()
         hint(QStringLiteral("No plants in this list"));
         return;
     }
-    if (openPlant(line->plantno))
+    if (openPlant(line->plantno)) {
+        reread();
         fillRight();
+    }
 }
 
 bool GenusDivisions::openPlant(qint64 plantno)
@@ -345,6 +352,7 @@ void GenusDivisions::takeOut(MoveScope scope)
     case MoveResult::Moved:
         break;
     }
+    reread();
     if (view_ == View::Plants) {
         fillLeft(divs_->currentRow());
     } else {
@@ -392,6 +400,7 @@ void GenusDivisions::putIn(MoveScope scope)
     case MoveResult::Moved:
         break;
     }
+    reread();
     fillLeft(divs_->currentRow());
     fillRight();
 }

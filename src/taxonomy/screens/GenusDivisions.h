@@ -32,6 +32,7 @@ public:
 private:
     void showGenus();
     void setView(View view);
+    void reread(); // the genus' plants, named once for both lists
     void fillLeft(int keepRow = 0);
     void fillRight();
     void plantsInDivision();
@@ -51,6 +52,7 @@ private:
     qint64 divcd_ = 0;
     plantdata::NamePreferences prefs_;
     plantdata::SubspeciesTypes types_;
+    GenusPlants plants_;
     QVector<DivisionLine> left_;
     QVector<DivisionLine> right_;
 
