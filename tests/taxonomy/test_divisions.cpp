@@ -109,3 +109,21 @@ TEST_F(DivisionTest, MovesKeepASpeciesTogetherOrTakeOnePlant)
 
 } // namespace
 } // namespace mb::taxonomy
+
+namespace mb::taxonomy {
+namespace {
+
+TEST(DivisionMoves, AReadOnlyDatabaseMovesNothing)
+{
+    test::Garden g;
+    g.plant(1, 10, "Acer", 1, "");
+    const QString file = g.f.dataFile();
+    g.s().closeDatabases();
+    const auto db = db::Database::open(file, db::Location::User, {.readOnly = true});
+    EXPECT_EQ(putInDivision(*db, 1, 5, MoveScope::ThisPlantOnly), MoveResult::ReadOnly);
+    EXPECT_EQ(takeOutOfDivision(*db, 1, MoveScope::WholeSpecies), MoveResult::ReadOnly);
+    EXPECT_EQ(db->scalar("SELECT speciescd || '/' || divcd FROM plants").toString(), "1/0");
+}
+
+} // namespace
+} // namespace mb::taxonomy
