@@ -13,6 +13,9 @@ namespace mb::db {
 
 namespace {
 
+// Long enough for a pool thread to wake on a busy machine.
+constexpr int kStealAfterMs = 5;
+
 class Chunk : public QRunnable {
 public:
     Chunk(const std::function<void(int, size_t, size_t)>& fn, int index, size_t begin, size_t end,
@@ -56,10 +59,14 @@ int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, s
     for (size_t c = 1; c < chunks; ++c)
         pool->start(tasks[c].get());
     tasks[0]->run();
-    for (size_t c = 1; c < chunks; ++c)
-        if (pool->tryTake(tasks[c].get()))
-            tasks[c]->run();
-    done.acquire(int(chunks));
+    // A chunk the pool has not started after a moment is run here: the pool
+    // is full, maybe of callers like this one.
+    if (!done.tryAcquire(int(chunks), kStealAfterMs)) {
+        for (size_t c = 1; c < chunks; ++c)
+            if (pool->tryTake(tasks[c].get()))
+                tasks[c]->run();
+        done.acquire(int(chunks));
+    }
     for (const auto& t : tasks)
         if (t->error)
             std::rethrow_exception(t->error);
