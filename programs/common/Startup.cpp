@@ -7,6 +7,7 @@
 #include "plantdata/DemoDatabase.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
@@ -119,6 +120,39 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
     }
 }
 
+ProgramWindow buildWindow(ProgramParts& parts, ErrorHandler& handler, const MakeWindow& makeWindow)
+{
+    ProgramWindow started;
+    try {
+        started = makeWindow(parts);
+    } catch (...) {
+        handler.handle(std::current_exception());
+        return {};
+    }
+    if (!started.window)
+        return {};
+    if (!started.progname.isEmpty())
+        handler.setProgram(started.progname);
+    // What the window reads as it is shown fails inside an event: the
+    // application hands that to the handler, which may have shut down.
+    started.window->show();
+    if (handler.shuttingDown())
+        return {};
+    return started;
+}
+
+std::function<bool(const db::Database&)> busyPrompt(Prompter& prompter)
+{
+    return [&prompter](const db::Database& db) {
+        const QString text =
+            QStringLiteral("%1:\n%2\n\nRetry when the other program has finished, or Cancel to leave "
+                           "everything as it was.")
+                .arg(db::kBusyMessage, QDir::toNativeSeparators(db.file()));
+        return prompter.ask(text, QStringLiteral("Warning"), Icon::Exclamation, Buttons::RetryCancel,
+                            Answer::Retry) == Answer::Retry;
+    };
+}
+
 int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow& makeWindow)
 {
     // The embedded browser shares its drawing contexts with the window.
@@ -138,14 +172,15 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     DesktopLinkOpener links;
     handler.setShutdown(Application::shutdownSteps(&links));
     app.setErrorHandler(&handler);
+    db::Database::setDefaultBusyPrompt(busyPrompt(prompter));
+    struct ForgetPrompt {
+        ~ForgetPrompt() { db::Database::setDefaultBusyPrompt({}); }
+    } forget;
 
     ProgramParts parts{session, prompter, links, options};
-    ProgramWindow started = makeWindow(parts);
+    ProgramWindow started = buildWindow(parts, handler, makeWindow);
     if (!started.window)
         return 1;
-    if (!started.progname.isEmpty())
-        handler.setProgram(started.progname);
-    started.window->show();
     const int rc = Application::exec();
     started.window.reset();
     session.closeDatabases();

@@ -9,9 +9,13 @@
 class QWidget;
 
 namespace mb {
+class ErrorHandler;
 class LinkOpener;
 class Prompter;
 class Session;
+namespace db {
+class Database;
+}
 
 // What a program was asked to start on.
 struct StartOptions {
@@ -59,6 +63,17 @@ struct ProgramWindow {
 };
 // Opens the program's database and makes its main window.
 using MakeWindow = std::function<ProgramWindow(ProgramParts& parts)>;
+
+// Makes the program's window under the error handler and shows it: whatever
+// fails on the way (a damaged database read while the window fills its
+// lists) is logged, explained and shuts the program down as any other error
+// does, and gives no window.
+ProgramWindow buildWindow(ProgramParts& parts, ErrorHandler& handler, const MakeWindow& makeWindow);
+
+// What a program asks when another program holds its database past the busy
+// time-out: the user reads that the database is in use and answers Retry or
+// Cancel. True for Retry.
+std::function<bool(const db::Database&)> busyPrompt(Prompter& prompter);
 
 // The whole life of a program: the application, the prompter, the options,
 // the session, the error handler and its shutdown steps; then the window

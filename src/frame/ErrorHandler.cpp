@@ -58,6 +58,7 @@ ErrorInfo describe(std::exception_ptr error)
         info.message = e.message();
         info.statement = e.statement();
         info.procedure = e.procedure();
+        info.answered = e.answered();
     } catch (const AppError& e) {
         info.code = e.code();
         info.message = e.message();
@@ -144,6 +145,9 @@ QString ErrorHandler::explanation(int code)
             "If attempting to read from CD check if correct CD has been inserted");
     case errcode::Hyperlink:
         return QStringLiteral("Error in hyperlink\n\nEdit the hyperlink");
+    case errcode::DatabaseBusy:
+        return QStringLiteral("The database is in use by another program\n\n"
+                              "Nothing was changed. Try again when the other program has finished");
     default:
         return QStringLiteral("SYSTEM ERROR. See Error File for details");
     }
@@ -151,7 +155,7 @@ QString ErrorHandler::explanation(int code)
 
 bool ErrorHandler::continuesAfter(int code)
 {
-    return code == errcode::AccessDenied || code == errcode::Hyperlink;
+    return code == errcode::AccessDenied || code == errcode::Hyperlink || code == errcode::DatabaseBusy;
 }
 
 ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
@@ -175,6 +179,8 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
                 QStringLiteral("The START folder is Invalid.\n\nMarrowby will use another setting"));
         return Outcome::Passed;
     }
+    if (error.code == errcode::DatabaseBusy && error.answered)
+        return Outcome::Passed; // the user chose Cancel: everything is as it was
 
     // Tables stay open: the log goes through the program folder's open
     // database, and after 1705 or 1881 the screen carries on with its data.
@@ -191,7 +197,10 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
     if (shuttingDown_)
         return Outcome::ShutDown; // already on the way out: no second box or shutdown screen
 
-    QString text = explanation(error.code);
+    // A damaged file's own message names it and says how to check a copy.
+    QString text = error.code == errcode::DatabaseDamaged && !error.message.isEmpty()
+                       ? error.message
+                       : explanation(error.code);
     if (!logFailure.isEmpty())
         text += QStringLiteral("\n\nThe error could not be written to the error file:\n") + logFailure;
     prompter_.warn(text);

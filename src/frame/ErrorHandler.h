@@ -22,6 +22,7 @@ namespace errcode {
 inline constexpr int Unexpected = 0; // an exception that carries no code
 inline constexpr int FileNotFound = 1;
 inline constexpr int FileInUse = 3;
+inline constexpr int DatabaseDamaged = 15; // db::code::NotATable
 inline constexpr int ReadOnlyMedia = 111;
 inline constexpr int PrinterNotReady = 125;
 inline constexpr int InvalidFolder = 202;
@@ -30,6 +31,7 @@ inline constexpr int WriteRecord = 1105;
 inline constexpr int MailControl = 1429;
 inline constexpr int AccessDenied = 1705;
 inline constexpr int Hyperlink = 1881;
+inline constexpr int DatabaseBusy = 1502; // db::code::Busy
 } // namespace errcode
 
 // A failing step of the program's own code, with the system's error code.
@@ -63,6 +65,7 @@ struct ErrorInfo {
     int line = 0;
     QString statement;
     QString procedure;
+    bool answered = false; // the user was asked already and chose to give up
 };
 
 // The error an exception stands for: DbError and AppError carry their code;
@@ -83,8 +86,10 @@ inline const QString kBadStartFolder = QStringLiteral("BADSTARTFOLDER");
 
 // The application-wide handler (errtrapa). Every exception that escapes an
 // event handler ends here: codes 125 and 202 (under the folder protocol)
-// pass with a warning and no log; every other error writes one errfile row
-// and is explained; after 1705 and 1881 the program goes on with its tables
+// pass with a warning and no log; a busy database (1502) the user has
+// already answered passes quietly; every other error writes one errfile row
+// and is explained (a damaged database by its own message, which names the
+// file); after 1705, 1881 and 1502 the program goes on with its tables
 // open, after anything else it shuts down through ZK000S00.
 class ErrorHandler {
 public:

@@ -156,11 +156,7 @@ void requireDatabaseHeader(const QString& file)
     if (f.open(QIODevice::ReadOnly))
         head = f.read(100);
     if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16)))
-        throw DbError(
-            db::code::NotATable,
-            QStringLiteral("The file %1 is damaged or is not a Marrowby database; it has not been changed.")
-                .arg(QDir::toNativeSeparators(file)),
-            kProc);
+        throw DbError(db::code::NotATable, db::unreadableMessage(file), kProc);
 }
 
 QString folderText(const QString& folder)

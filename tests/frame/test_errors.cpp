@@ -240,6 +240,39 @@ TEST_F(ErrorHandlerTest, ALogThatCannotBeWrittenIsToldAndTheProgramStillEnds)
     EXPECT_TRUE(b.shown()[0].text.contains("could not be written"));
 }
 
+TEST_F(ErrorHandlerTest, ABusyDatabaseNeverShutsDownAndADamagedOneIsNamed)
+{
+    // The user already chose Cancel at the busy question: nothing more is said.
+    ErrorInfo answered = error(errcode::DatabaseBusy, db::kBusyMessage);
+    answered.answered = true;
+    EXPECT_EQ(handler.handle(answered), ErrorHandler::Outcome::Passed);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(logRows().isEmpty());
+
+    // Busy where no one was asked: logged and explained, and the program goes on.
+    EXPECT_EQ(handler.handle(error(errcode::DatabaseBusy, db::kBusyMessage)),
+              ErrorHandler::Outcome::Continued);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("The database is in use by another program"));
+    EXPECT_EQ(logRows().size(), 1);
+    EXPECT_TRUE(shutdown.isEmpty());
+
+    // A damaged file: its own message, then the usual shutdown.
+    const QString damaged =
+        db::damagedMessage(tmp.file("marrowby.sqlite"), "database disk image is malformed");
+    EXPECT_EQ(handler.handle(error(errcode::DatabaseDamaged, damaged)), ErrorHandler::Outcome::ShutDown);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[1].text, damaged);
+    EXPECT_TRUE(damaged.contains(tmp.file("marrowby.sqlite")));
+    EXPECT_TRUE(damaged.contains("integrity_check"));
+    EXPECT_EQ(logRows().size(), 2);
+    EXPECT_EQ(logRows()[1][1].toInt(), 15);
+    EXPECT_EQ(shutdown, (QStringList{"close", "ZK000S00", "quit"}));
+
+    EXPECT_TRUE(describe(std::make_exception_ptr(db::DbError(1502, "busy").markAnswered())).answered);
+    EXPECT_FALSE(describe(std::make_exception_ptr(db::DbError(1502, "busy"))).answered);
+}
+
 TEST_F(ErrorHandlerTest, ASecondErrorWhileShuttingDownIsLoggedWithoutAnotherShutdown)
 {
     ErrorHandler::Shutdown steps;

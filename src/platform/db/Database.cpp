@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
+#include "platform/volumes/Mounts.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,12 @@ namespace {
 // Marks a file as one of ours ("MRWB").
 constexpr int kApplicationId = 0x4D525742;
 constexpr int kBusyTimeoutMs = 5000;
+
+Database::BusyPrompt& defaultBusyPrompt()
+{
+    static Database::BusyPrompt prompt;
+    return prompt;
+}
 
 QString quoted(const QString& name)
 {
@@ -62,7 +70,7 @@ Statement::Statement(const Database* db, sqlite3_stmt* stmt, bool cached, QStrin
 }
 
 Statement::Statement(Statement&& o) noexcept
-    : db_(o.db_), stmt_(o.stmt_), cached_(o.cached_), sql_(std::move(o.sql_))
+    : db_(o.db_), stmt_(o.stmt_), cached_(o.cached_), gaveRow_(o.gaveRow_), sql_(std::move(o.sql_))
 {
     o.stmt_ = nullptr;
 }
@@ -135,13 +143,20 @@ void Statement::clearBindings()
 
 bool Statement::next()
 {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    sqlite3_reset(stmt_);
-    db_->fail(rc, sql_);
+    if (db_->stepHook_)
+        db_->stepHook_(sql_);
+    for (;;) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            gaveRow_ = true;
+            return true;
+        }
+        if (rc == SQLITE_DONE)
+            return false;
+        sqlite3_reset(stmt_);
+        if (!db_->retryWhenBusy(rc, gaveRow_, sql_))
+            db_->fail(rc, sql_);
+    }
 }
 
 int Statement::run()
@@ -154,6 +169,7 @@ int Statement::run()
 void Statement::reset()
 {
     sqlite3_reset(stmt_);
+    gaveRow_ = false;
 }
 
 int Statement::columnCount() const
@@ -264,6 +280,7 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     }
     sqlite3_extended_result_codes(d->db_, 1);
     sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
+    d->busyPrompt_ = defaultBusyPrompt();
     sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                nullptr, nullptr, nullptr);
 
@@ -287,12 +304,10 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
                 rc = sqlite3_errcode(d->db_);
             sqlite3_finalize(st);
         }
+        if ((rc & 0xFF) == SQLITE_BUSY)
+            throw DbError(code::Busy, kBusyMessage, QStringLiteral("Database::open"));
         if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw DbError(code::NotATable,
-                          QStringLiteral("The file %1 is damaged or is not a Marrowby database; it has "
-                                         "not been changed.")
-                              .arg(QDir::toNativeSeparators(d->file_)),
-                          QStringLiteral("Database::open"));
+            throw DbError(code::NotATable, unreadableMessage(d->file_), QStringLiteral("Database::open"));
     }
     if (exists && appId != kApplicationId && objects > 0)
         throw DbError(code::NotATable,
@@ -305,8 +320,16 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
     d->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     if (!d->readOnly_) {
-        d->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        d->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // The write-ahead log keeps its index in memory shared by one host, so a
+        // file on a network share keeps the rollback journal; a commit waits for
+        // the disk either way, so what the user saw saved survives a power cut.
+        const bool network =
+            volumes::isNetworkFileSystem(volumes::fileSystemOf(d->file_, options.systemRoot));
+        const QString mode = d->scalar(network ? QStringLiteral("PRAGMA journal_mode=DELETE")
+                                               : QStringLiteral("PRAGMA journal_mode=WAL"))
+                                 .toString();
+        d->wal_ = mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        d->exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (appId != kApplicationId)
             d->exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
         d->syncSchema();
@@ -331,11 +354,37 @@ void Database::fail(int rc, const QString& sql) const
     if (primary == SQLITE_READONLY)
         throw DbError(code::ReadOnly, kReadOnlyMessage, {}, sql);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw DbError(code::Busy, QStringLiteral("The database is in use by another program: ") + msg, {},
-                      sql);
+        throw DbError(code::Busy, kBusyMessage + QStringLiteral(": ") + msg, {}, sql);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        throw DbError(code::NotATable, QStringLiteral("The database file is damaged: ") + msg, {}, sql);
+        throw DbError(code::NotATable, damagedMessage(file_, msg), {}, sql);
     throw DbError(code::Sql, msg, {}, sql);
+}
+
+bool Database::retryWhenBusy(int rc, bool gaveRow, const QString& sql) const
+{
+    if ((rc & 0xFF) != SQLITE_BUSY)
+        return false;
+    // Only a statement that has done nothing yet can run again: one outside a
+    // transaction, the transaction's BEGIN, or its COMMIT. A busy step inside
+    // a transaction fails it, and the transaction rolls back.
+    const bool canRetry = !gaveRow && (sqlite3_get_autocommit(db_) != 0 || sql == QLatin1String("COMMIT"));
+    if (!canRetry)
+        return false;
+    if (!busyPrompt_)
+        return false;
+    if (busyPrompt_(*this))
+        return true;
+    throw DbError(code::Busy, kBusyMessage, {}, sql).markAnswered();
+}
+
+void Database::setDefaultBusyPrompt(BusyPrompt prompt)
+{
+    defaultBusyPrompt() = std::move(prompt);
+}
+
+void Database::setBusyTimeout(int ms) const
+{
+    sqlite3_busy_timeout(db_, ms);
 }
 
 Statement Database::prepare(const QString& sql) const

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -52,6 +53,7 @@ private:
     const Database* db_;
     sqlite3_stmt* stmt_;
     bool cached_;
+    bool gaveRow_ = false;
     QString sql_;
 };
 
@@ -62,7 +64,17 @@ public:
     struct Options {
         bool create = false;   // make the file when missing (a new database)
         bool readOnly = false; // open for reading even when the file is writable
+        // Where the mount table is read that tells a network share (tests give a fake tree).
+        QString systemRoot = QStringLiteral("/");
     };
+
+    // Asked when another program holds the database past the busy time-out:
+    // true to try the statement again, false to give up (the statement then
+    // throws code::Busy, marked answered).
+    using BusyPrompt = std::function<bool(const Database& db)>;
+    // Called before every SQLite step of this connection's statements, with the
+    // statement's text; a test stops a write there by throwing.
+    using StepHook = std::function<void(const QString& sql)>;
 
     // Opens `file` and brings its tables up to the layouts of `where` in the
     // registry. Throws DbError with a message for the user when the file is
@@ -78,6 +90,9 @@ public:
     const QString& file() const { return file_; }
     bool isReadOnly() const { return readOnly_; }
     bool isNew() const { return isNew_; }
+    // False on a network share, where SQLite's write-ahead log cannot work:
+    // there the rollback journal is used.
+    bool usesWal() const { return wal_; }
     // File of the copy taken before this open changed the layout, if any.
     const QString& backupFile() const { return backupFile_; }
     const SchemaRegistry& schema() const { return *schema_; }
@@ -119,6 +134,14 @@ public:
 
     int transactionDepth() const { return txDepth_; }
 
+    void setBusyPrompt(BusyPrompt prompt) const { busyPrompt_ = std::move(prompt); }
+    // The prompt every database opened from then on starts with; the program
+    // sets it once, for its whole life.
+    static void setDefaultBusyPrompt(BusyPrompt prompt);
+    // How long a statement waits for another program before it is busy.
+    void setBusyTimeout(int ms) const;
+    void setStepHook(StepHook hook) const { stepHook_ = std::move(hook); }
+
 private:
     friend class Statement;
     friend class Transaction;
@@ -131,6 +154,7 @@ private:
     const TableDef& def(const QString& table) const;
     void releaseStatement(sqlite3_stmt* stmt, bool cached) const;
     [[noreturn]] void fail(int rc, const QString& sql) const;
+    bool retryWhenBusy(int rc, bool gaveRow, const QString& sql) const;
 
     sqlite3* db_ = nullptr;
     QString file_;
@@ -139,6 +163,9 @@ private:
     Location where_ = Location::User;
     bool readOnly_ = false;
     bool isNew_ = false;
+    bool wal_ = false;
+    mutable BusyPrompt busyPrompt_;
+    mutable StepHook stepHook_;
     mutable QHash<QString, sqlite3_stmt*> cache_;
     mutable QHash<sqlite3_stmt*, bool> busy_;
     mutable int txDepth_ = 0;

@@ -16,11 +16,21 @@ public:
     const QString& procedure() const { return procedure_; }
     const QString& statement() const { return statement_; }
 
+    // The user has already been told of this failure and chose to give up
+    // (Cancel on a busy database): nothing more needs saying.
+    bool answered() const { return answered_; }
+    DbError& markAnswered()
+    {
+        answered_ = true;
+        return *this;
+    }
+
 private:
     int code_;
     QString message_;
     QString procedure_;
     QString statement_;
+    bool answered_ = false;
 };
 
 // Error codes of the old table engine that callers test for.
@@ -36,5 +46,12 @@ inline constexpr int Busy = 1502; // record or table in use by another
 } // namespace code
 
 inline const QString kReadOnlyMessage = QStringLiteral("This database is READ ONLY");
+inline const QString kBusyMessage = QStringLiteral("The database is in use by another program");
+
+// What a user reads of a damaged file: its name, and how a copy can be checked.
+QString damagedMessage(const QString& file, const QString& detail = {});
+// The same for a file that may be damaged or may be another program's, refused
+// before anything was written.
+QString unreadableMessage(const QString& file);
 
 } // namespace mb::db

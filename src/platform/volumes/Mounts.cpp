@@ -250,6 +250,43 @@ MountTable readMounts(const QString& systemRoot)
     return table;
 }
 
+QString fileSystemOf(const QString& path, const QString& systemRoot)
+{
+    QFile f(Tree(systemRoot).at(QStringLiteral("/proc/self/mountinfo")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // The path as the kernel sees it: links resolved as far as the path exists.
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (QString tail; !p.isEmpty();) {
+        const QString real = QFileInfo(p).canonicalFilePath();
+        if (!real.isEmpty()) {
+            p = QDir::cleanPath(real + tail);
+            break;
+        }
+        const qsizetype slash = p.lastIndexOf('/');
+        if (slash <= 0)
+            break;
+        tail = p.mid(slash) + tail;
+        p = p.left(slash);
+    }
+    QString type;
+    qsizetype depth = -1;
+    for (const MountEntry& e : parseMountInfo(f.readAll())) {
+        if (!under(p, e.mountPoint) && e.mountPoint != QStringLiteral("/"))
+            continue;
+        if (e.mountPoint.size() >= depth) {
+            depth = e.mountPoint.size();
+            type = e.fsType;
+        }
+    }
+    return type;
+}
+
+bool isNetworkFileSystem(const QString& fsType)
+{
+    return networkTypes().contains(fsType) || fsType == QLatin1String(kGvfsType);
+}
+
 QVector<Volume> gvfsShares(const QString& gvfsFolder, const QStringList& entries)
 {
     QVector<Volume> out;

@@ -61,6 +61,16 @@ struct MountTable {
 // one device; "/" is always in.
 MountTable readMounts(const QString& systemRoot = QStringLiteral("/"));
 
+// The file-system type of the mount that holds `path` (the deepest mount point
+// above it in <systemRoot>/proc/self/mountinfo, the later of two at one
+// point); empty when the table cannot be read. Reads only the table, so it
+// cannot hang on a dead share.
+QString fileSystemOf(const QString& path, const QString& systemRoot = QStringLiteral("/"));
+
+// True for the file systems of network shares (cifs, nfs and the like, and the
+// desktop's gvfs mounts), which one host cannot lock for another.
+bool isNetworkFileSystem(const QString& fsType);
+
 // The shares among the entry names of a gvfs folder ("smb-share:server=nas,share=photos").
 QVector<Volume> gvfsShares(const QString& gvfsFolder, const QStringList& entries);
 

@@ -44,7 +44,7 @@ public:
         guardedButton->setObjectName("cmdGuarded");
         layout->addWidget(guardedButton);
         connect(guardedButton, &QPushButton::clicked, this, guarded([] {
-                    throw db::DbError(db::code::Busy, "record in use", "ZK999S01.cmdGuarded.Click");
+                    throw db::DbError(db::code::Sql, "disk I/O error", "ZK999S01.cmdGuarded.Click");
                 }));
     }
     bool fellBack = false;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace mb::db;
@@ -315,4 +316,197 @@ TEST(Database, CaseFoldedIndexServesPrefixScans)
     const auto plan = db->rows("EXPLAIN QUERY PLAN " + sql, {lo, lo});
     EXPECT_TRUE(plan.last().last().toString().contains("plants_genus"))
         << plan.last().last().toString().toStdString();
+}
+
+namespace {
+
+// A second program's connection to the same file, holding its write lock.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& file)
+    {
+        sqlite3_open_v2(file.toUtf8().constData(), &h_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherWriter() { sqlite3_close(h_); }
+    void lock() { sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    void release() { sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* h_ = nullptr;
+};
+
+} // namespace
+
+TEST(Database, ABusyDatabaseAsksWhetherToTryAgain)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    db->insert("plants", {{"plantno", 1}});
+    db->setBusyTimeout(0); // the other program never lets go in time
+    OtherWriter other(db->file());
+    other.lock();
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1) << "reading is never held up";
+
+    auto busyOf = [](const std::function<void()>& write) -> std::optional<DbError> {
+        try {
+            write();
+        } catch (const DbError& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    const std::function<void()> writes[] = {
+        [&] {
+            db->insert("plants", {{"plantno", 2}});
+        },
+        [&] { db->exec("UPDATE plants SET genus = 'Acer'"); },
+        [&] {
+            Transaction tx(*db);
+            db->insert("plants", {{"plantno", 3}});
+            tx.commit();
+        },
+    };
+    for (const auto& write : writes) {
+        // No one to ask: the write fails as busy.
+        db->setBusyPrompt({});
+        std::optional<DbError> e = busyOf(write);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->code(), code::Busy);
+        EXPECT_TRUE(e->message().startsWith(kBusyMessage)) << e->message().toStdString();
+        EXPECT_FALSE(e->answered());
+
+        // Retry while the other still holds it, then Cancel: asked twice, nothing written.
+        int asked = 0;
+        db->setBusyPrompt([&](const Database& d) {
+            EXPECT_EQ(&d, db.get());
+            return ++asked < 2;
+        });
+        e = busyOf(write);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->code(), code::Busy);
+        EXPECT_TRUE(e->answered());
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(db->transactionDepth(), 0);
+        EXPECT_EQ(db->scalar("SELECT count(*) || genus FROM plants").toString(), "1");
+    }
+
+    // Retry once the other has let go: the write goes through whole.
+    int asked = 0;
+    db->setBusyPrompt([&](const Database&) {
+        ++asked;
+        other.release();
+        return true;
+    });
+    {
+        Transaction tx(*db);
+        db->insert("plants", {{"plantno", 2}});
+        db->insert("plants", {{"plantno", 3}});
+        tx.commit();
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(db->scalar("SELECT group_concat(plantno) FROM plants").toString(), "1,2,3");
+}
+
+TEST(Database, EveryStepPassesTheHookAndAStopThereUndoesTheWholeChange)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    auto write = [&] {
+        Transaction tx(*db);
+        db->insert("plants", {{"plantno", 1}});
+        db->insert("plants", {{"plantno", 2}});
+        tx.commit();
+    };
+    QStringList steps;
+    db->setStepHook([&](const QString& sql) { steps << sql.section(' ', 0, 1); });
+    write();
+    db->setStepHook({});
+    EXPECT_EQ(steps, (QStringList{"BEGIN IMMEDIATE", "INSERT INTO", "INSERT INTO", "COMMIT"}));
+    db->exec("DELETE FROM plants");
+
+    for (int stop = 1; stop <= steps.size(); ++stop) {
+        int step = 0;
+        db->setStepHook([&](const QString&) {
+            if (++step == stop)
+                throw DbError(code::Sql, "stopped");
+        });
+        EXPECT_THROW(write(), DbError) << stop;
+        db->setStepHook({});
+        EXPECT_EQ(db->transactionDepth(), 0);
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 0) << stop;
+        EXPECT_EQ(db->scalar("PRAGMA integrity_check").toString(), "ok");
+    }
+}
+
+TEST(Database, CommitsWaitForTheDiskAndNetworkSharesKeepTheRollbackJournal)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString local = tmp.mkdir("local");
+    const QString share = tmp.mkdir("share");
+    // A fake mount table: the share folder is mounted from a server.
+    const QString root = tmp.mkdir("root");
+    tmp.write("root/proc/self/mountinfo", QStringLiteral("22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                                                         "40 22 0:50 / %1 rw - cifs //nas/garden rw\n")
+                                              .arg(QFileInfo(share).canonicalFilePath())
+                                              .toUtf8());
+    const struct {
+        QString folder;
+        bool wal;
+        const char* mode;
+    } cases[] = {{local, true, "wal"}, {share, false, "delete"}};
+    for (const auto& c : cases) {
+        const QString file = c.folder + "/u.sqlite";
+        {
+            auto db = Database::open(file, Location::User, reg, {.create = true, .systemRoot = root});
+            EXPECT_EQ(db->usesWal(), c.wal);
+            EXPECT_EQ(db->scalar("PRAGMA journal_mode").toString(), c.mode);
+            EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt(), 2) << "FULL";
+            db->insert("plants", {{"plantno", 1}});
+            EXPECT_EQ(QFileInfo::exists(file + "-wal"), c.wal);
+        }
+        EXPECT_FALSE(QFileInfo::exists(file + "-journal"));
+    }
+    // A file that came to the share in WAL mode leaves it when it is opened there.
+    QFile::copy(local + "/u.sqlite", share + "/moved.sqlite");
+    auto db = Database::open(share + "/moved.sqlite", Location::User, reg, {.systemRoot = root});
+    EXPECT_FALSE(db->usesWal());
+    EXPECT_EQ(db->scalar("PRAGMA journal_mode").toString(), "delete");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1);
+}
+
+TEST(Database, ADamagedPageNamesTheFileAndHowToCheckIt)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString file = tmp.file("u.sqlite");
+    qint64 root = 0;
+    int pageSize = 0;
+    {
+        auto db = Database::open(file, Location::User, reg, {.create = true});
+        Transaction tx(*db);
+        for (int i = 0; i < 2000; ++i)
+            db->insert("plants", {{"plantno", i}, {"genus", "Acer"}});
+        tx.commit();
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        root = db->scalar("SELECT rootpage FROM sqlite_master WHERE name = 'plants'").toLongLong();
+        pageSize = db->scalar("PRAGMA page_size").toInt();
+    }
+    // The table's root page is overwritten: the file opens, its rows cannot be read.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek((root - 1) * pageSize);
+    f.write(QByteArray(pageSize, '\x5a'));
+    f.close();
+    auto db = Database::open(file, Location::User, reg, {});
+    try {
+        db->scalar("SELECT sum(height) FROM plants");
+        ADD_FAILURE() << "read a damaged table";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), code::NotATable);
+        EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("PRAGMA integrity_check")) << e.message().toStdString();
+    }
 }

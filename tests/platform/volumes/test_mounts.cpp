@@ -142,6 +142,48 @@ TEST(Mounts, RootIsAlwaysAVolumeAndAMissingTableGivesNone)
     EXPECT_TRUE(isSerialText(t.volumes[0].serial));
 }
 
+TEST(Mounts, FileSystemOfAPathIsItsDeepestMount)
+{
+    FakeSystem sys;
+    EXPECT_EQ(fileSystemOf(QStringLiteral("/home"), sys.root()), "") << "no table";
+    const QString share = sys.folder("share");
+    const QString nested = sys.folder("share/local");
+    const QString over = sys.folder("over");
+    const QString linkTo = sys.root() + "/to-share";
+    sys.link("to-share", "mnt/share");
+    auto esc = [](QString p) { return p.replace(' ', QStringLiteral("\\040")).toUtf8(); };
+    sys.mountinfo("22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                  "40 22 0:50 / " +
+                  esc(share) +
+                  " rw - cifs //nas/garden rw\n"
+                  "41 40 8:17 / " +
+                  esc(nested) +
+                  " rw - ext4 /dev/sdb1 rw\n"
+                  "42 22 0:51 / " +
+                  esc(over) +
+                  " rw - nfs4 nas:/x rw\n"
+                  "43 22 8:18 / " +
+                  esc(over) + " rw - vfat /dev/sdb2 rw\n");
+    const struct {
+        QString path;
+        const char* type;
+    } cases[] = {
+        {QStringLiteral("/home/anne/garden.sqlite"), "ext4"},
+        {share + "/marrowby.sqlite", "cifs"},
+        {share + "/not/made/yet/marrowby.sqlite", "cifs"},
+        {share + "-other/marrowby.sqlite", "ext4"},
+        {nested + "/marrowby.sqlite", "ext4"},
+        {linkTo + "/marrowby.sqlite", "cifs"}, // links are followed
+        {over + "/marrowby.sqlite", "vfat"},   // the later mount hides the earlier
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileSystemOf(c.path, sys.root()), c.type) << c.path.toStdString();
+    for (const char* t : {"cifs", "smb3", "nfs", "nfs4", "fuse.sshfs", "fuse.gvfsd-fuse"})
+        EXPECT_TRUE(isNetworkFileSystem(QString::fromLatin1(t))) << t;
+    for (const char* t : {"ext4", "vfat", "iso9660", "tmpfs", "overlay", ""})
+        EXPECT_FALSE(isNetworkFileSystem(QString::fromLatin1(t))) << t;
+}
+
 TEST(Mounts, GvfsEntriesThatAreShares)
 {
     const QVector<Volume> v =

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "platform/db/Database.h"
+#include "platform/volumes/DriveTable.h"
+#include "support/TempFolder.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace mb::test {
+
+// "/" as drive C: with a known serial, so stored folders are predictable.
+inline volumes::DriveTable fixedDrives()
+{
+    volumes::Volume root;
+    root.mountPoint = QStringLiteral("/");
+    root.serial = QStringLiteral("1234ABCD");
+    return volumes::DriveTable({root});
+}
+
+// The demo as a first start makes it (program, demo and master folders),
+// made once per test program; each case works on a copy of its own.
+class Demo {
+public:
+    static const Demo& made();
+
+    QString programFolder() const { return tmp_.file(QStringLiteral("program")); }
+    QString databaseFolder() const { return tmp_.file(QStringLiteral("demo")); }
+    QString masterFolder() const { return tmp_.file(QStringLiteral("master")); }
+
+    // The three folders copied into `into`, under the same names.
+    void copyTo(const QString& into) const;
+
+private:
+    Demo();
+    TempFolder tmp_;
+};
+
+// Copies a folder tree; files keep their bytes.
+void copyFolder(const QString& from, const QString& to);
+
+// The bytes of a file, and a digest of every file of a folder tree (names and bytes).
+QByteArray fileBytes(const QString& file);
+QByteArray treeDigest(const QString& folder);
+
+// The answer of SQLite's own check, read with a connection of SQLite's alone
+// (no function of ours registered): "ok" for a sound file.
+QString integrityOf(const QString& file);
+
+} // namespace mb::test
