@@ -78,6 +78,13 @@ struct HostVariables {
     QString uomsystem = QStringLiteral("M"); // I imperial, M metric
     QString hemisphere = QStringLiteral("N"); // N northern, S southern
 
+    // Scheme and host of the outside sites the web searches address; empty
+    // for the program's own (gardens/WebSearch.h).
+    QString searchbase;
+    QString rhssecurebase;
+    QString rhsbase;
+    QString bbcbase;
+
     // Plant-name display switches.
     bool ShowDIV = true;
     bool ShowAGM = true;

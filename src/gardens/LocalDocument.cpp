@@ -1,0 +1,62 @@
+#include "gardens/LocalDocument.h"
+
+#include "platform/launch/Launcher.h"
+#include "platform/paths/PathMap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace mb::gardens {
+
+namespace {
+
+// The desktop's "open with the preferred program", given an argument list.
+const QString kDesktopOpener = QStringLiteral("xdg-open");
+
+} // namespace
+
+bool isLocalAddress(const QString& address)
+{
+    const QString a = address.trimmed();
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    return a.startsWith(QLatin1Char('/')) || a.startsWith(QLatin1String("\\\\")) ||
+           a.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) || drive.match(a).hasMatch();
+}
+
+QString localPathOf(const QString& address, const volumes::DriveTable* drives)
+{
+    const QString a = address.trimmed();
+    if (a.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(a).toLocalFile();
+    if (a.startsWith(QLatin1Char('/')))
+        return a;
+    if (drives) {
+        const QString local = paths::toLocal(*drives, a);
+        if (!local.isEmpty())
+            return local;
+    }
+    return a;
+}
+
+DocumentOpened openLocalDocument(Launcher& launcher, const QString& path)
+{
+    DocumentOpened r;
+    const QFileInfo info(path);
+    if (path.trimmed().isEmpty() || !info.exists() || !info.isFile()) {
+        r.error = QStringLiteral("The document %1 was not found").arg(QDir::toNativeSeparators(path));
+        return r;
+    }
+    if (info.isExecutable()) {
+        r.error = QStringLiteral("%1 is a program. Only documents are opened from here")
+                      .arg(QDir::toNativeSeparators(path));
+        return r;
+    }
+    const LaunchResult started = launcher.start(kDesktopOpener, {info.absoluteFilePath()});
+    r.opened = started.started;
+    r.error = started.error;
+    return r;
+}
+
+} // namespace mb::gardens

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace mb {
+class Launcher;
+}
+namespace mb::volumes {
+class DriveTable;
+}
+
+// The document viewer's local files: the embedded browser shows web pages
+// only, so a local document opens in the desktop's own viewer, and only a
+// regular file that is not a program.
+namespace mb::gardens {
+
+// Whether the address names a local file rather than a web page: a path
+// (absolute, a drive letter, a share) or a file: address.
+bool isLocalAddress(const QString& address);
+
+// The local path of such an address: a file: address as its path, a stored
+// Windows-style path through the drive table (when given), others as they are.
+QString localPathOf(const QString& address, const volumes::DriveTable* drives);
+
+struct DocumentOpened {
+    bool opened = false;
+    QString error; // for the user, when not opened
+};
+
+// Hands an existing regular file that is not a program to the desktop's
+// viewer, with the absolute path as the one argument.
+DocumentOpened openLocalDocument(Launcher& launcher, const QString& path);
+
+} // namespace mb::gardens

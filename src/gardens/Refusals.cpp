@@ -1,0 +1,39 @@
+#include "gardens/Refusals.h"
+
+#include "frame/Session.h"
+#include "platform/prompter/Prompter.h"
+
+namespace mb::gardens {
+
+QString readOnlyText()
+{
+    return QStringLiteral("This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything on this "
+                          "database");
+}
+
+bool refuseReadOnly(const Session& s, Prompter& prompter)
+{
+    if (!s.VQreadonly && !(s.hasData() && s.data().isReadOnly()))
+        return false;
+    prompter.message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    return true;
+}
+
+int nudgeTarget(const Session& s, Prompter& prompter, int row, int n, bool up)
+{
+    if (row < 1 || row > n)
+        return 0;
+    if (up && row == 1) {
+        prompter.notice(QStringLiteral("Cannot shuffle up any further"), QString(), Icon::None, 0);
+        return 0;
+    }
+    if (!up && row == n) {
+        prompter.notice(QStringLiteral("Cannot nudge down any further"), QString(), Icon::None, 0);
+        return 0;
+    }
+    if (refuseReadOnly(s, prompter))
+        return 0;
+    return up ? row - 1 : row + 1;
+}
+
+} // namespace mb::gardens
