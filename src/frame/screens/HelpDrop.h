@@ -62,7 +62,9 @@ private:
     void startDrag();
 
     Screen& screen_;
-    QPointer<QAbstractButton> button_;
+    // Held as a QObject: the filter still sees its events while a button is
+    // half destroyed, when it is no longer a QAbstractButton.
+    QPointer<QObject> button_;
     QHash<const QObject*, QString> codes_; // receiver of the drag events: code
     QStringList missing_;
     QString dropped_; // the code of the drop of the running drag
