@@ -172,6 +172,7 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
                              genuscd,
                              st.integer(2),
                              genus,
+                             {},
                              {}};
         return out;
     }
@@ -191,6 +192,7 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
                          st.integer(2),
                          st.integer(3),
                          genus,
+                         {},
                          {}};
     }
     std::stable_sort(out.begin(), out.end(),
@@ -218,13 +220,14 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
                 "(?, ?, ?) ORDER BY mupper(%1), genus, recno LIMIT ?")
                 .arg(field, s, kind, genusTest));
         int i = 1;
-        st.bind(i++, k).bind(i++, text::prefixUpperBound(k));
+        st.bind(i++, k);
+        st.bind(i++, text::prefixUpperBound(k));
         if (genuscd > 0)
             st.bind(i++, genuscd);
-        st.bind(i++, after ? after->foldedName : QString())
-            .bind(i++, after ? after->genus : QString())
-            .bind(i++, after ? after->recno : qint64(-1))
-            .bind(i++, limit);
+        st.bind(i++, after ? after->foldedName : QString());
+        st.bind(i++, after ? after->genus : QString());
+        st.bind(i++, after ? after->recno : qint64(-1));
+        st.bind(i++, limit);
         while (st.next()) {
             const QString name = st.text(1).trimmed();
             const QString species = st.text(2).trimmed();
@@ -236,8 +239,9 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
             } else if (!genus.isEmpty()) {
                 line += QStringLiteral("  (Genus: ") % genus % QLatin1Char(')');
             }
-            MatchLine m{line,          st.integer(0), st.integer(4),
-                        st.integer(5), genus,         name % QLatin1Char(' ') % genus};
+            MatchLine m{
+                line, st.integer(0), st.integer(4), st.integer(5), genus, name % QLatin1Char(' ') % genus,
+                {}};
             m.foldedName = st.text(6);
             m.genus = st.text(3);
             lines << std::move(m);
