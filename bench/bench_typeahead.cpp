@@ -8,7 +8,7 @@
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
 #include "frame/Session.h"
-#include "mainwindow/screens/MatchLookup.h"
+#include "mainwindow/MatchLookup.h"
 #include "platform/db/Database.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
+#include "mainwindow/MainWindowStart.h"
 #include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/MainWindowStart.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
@@ -86,7 +86,7 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
         auto window = std::make_unique<MainWindow>(context, services);
         window->show();
         QCoreApplication::processEvents();
-        lines = window->gPLTS.lines.size();
+        lines = window->state().gPLTS().lines.size();
         window->hide();
         state.PauseTiming();
         window.reset();

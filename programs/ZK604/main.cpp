@@ -3,8 +3,8 @@
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/ShortcutMenu.h"
+#include "mainwindow/MainWindowStart.h"
 #include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/MainWindowStart.h"
 #include "platform/browser/Browser.h"
 #include "platform/launch/Launcher.h"
 

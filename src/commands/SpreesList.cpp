@@ -461,4 +461,28 @@ QVector<SpreePrintRow> spreePrintRows(const Session& s, qint64 spreeno, const QV
     return rows;
 }
 
+bool venueStands(const db::Database& db, qint64 spreevno)
+{
+    return spreevno != 0 &&
+           db.scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"),
+                     {spreevno})
+                   .toInt() > 0;
+}
+
+std::optional<VenueRecord> venueOfRecord(const db::Database& db, qint64 recno, bool liveOnly)
+{
+    const QVector<QVariantList> rows =
+        db.rows(QStringLiteral("SELECT spreevno, venue FROM sprevens WHERE recno = ?%1")
+                    .arg(liveOnly ? QStringLiteral(" AND deleted = 0") : QString()),
+                {recno});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return VenueRecord{rows[0][0].toLongLong(), rows[0][1].toString()};
+}
+
+qint64 spreenoOfRecord(const db::Database& db, qint64 recno)
+{
+    return db.scalar(QStringLiteral("SELECT spreeno FROM sprees WHERE recno = ?"), {recno}).toLongLong();
+}
+
 } // namespace mb::commands

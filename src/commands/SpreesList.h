@@ -129,6 +129,18 @@ QString pendingText(const Session& s, qint64 specimenRecno);
 // The box's cost line: the specimen details' cost line.
 QString pendingCostText(double qty, double cost, double costqty);
 
+// A live venue of number `spreevno` (0 is none).
+bool venueStands(const db::Database& db, qint64 spreevno);
+// The number and name of the venue of sprevens record `recno`; with `liveOnly`
+// a deleted venue is not taken. Nothing when none.
+struct VenueRecord {
+    qint64 spreevno = 0;
+    QString venue;
+};
+std::optional<VenueRecord> venueOfRecord(const db::Database& db, qint64 recno, bool liveOnly);
+// The spree number of sprees record `recno`; 0 when it is not there.
+qint64 spreenoOfRecord(const db::Database& db, qint64 recno);
+
 // SPheading of the printed list.
 struct SpreeHeading {
     QString spreeName; // "On date at venue", "From d1 to d2 at venue", "???"

@@ -51,4 +51,11 @@ int rowOfPlant(const ListLines& lines, qint64 plantno, qint64 initno)
     return -1;
 }
 
+std::optional<ListPick> pickAt(const ListLines& lines, int row)
+{
+    if (row < 0 || row >= lines.size())
+        return std::nullopt;
+    return ListPick{lines.at(row).plantno, lines.at(row).ref};
+}
+
 } // namespace mb::mainwindow

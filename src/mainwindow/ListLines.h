@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // The rows of the main window's Plants and Gardens lists, kept as plain
 // structs so that a list model can show them without copying.
 namespace mb::mainwindow {
@@ -58,5 +60,15 @@ int removeInserted(ListLines& lines, int row = -1);
 
 // The first row (0-based) whose column 2 is `plantno` and that is a plant line; -1 when none.
 int rowOfPlant(const ListLines& lines, qint64 plantno, qint64 initno);
+
+// The line of a list that a command works on (columns 2 and 3): a plant line
+// has specimen 0; heading and message lines have plantno initno.
+struct ListPick {
+    qint64 plantno = 0;
+    qint64 specimen = 0; // column 3: 0 plant line, a specimen record number, initno the add line
+};
+
+// Line `row` (0-based) of a list as a pick; nothing when the row is outside it.
+std::optional<ListPick> pickAt(const ListLines& lines, int row);
 
 } // namespace mb::mainwindow

@@ -5,8 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 
 namespace mb::mainwindow {
+
+QString outfileStartFolder()
+{
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::currentPath();
+}
 
 const QVector<DbfField>& outfileFields()
 {

@@ -31,6 +31,11 @@ struct OutfileResult {
     QString error; // why nothing was written
 };
 
+// The folder the choice of OUTFILE.DBF's folder starts in: the user's
+// documents folder when there is one (a new home may have none), else the
+// home folder, else the working folder.
+QString outfileStartFolder();
+
 // Writes OUTFILE.DBF into `folder`, replacing the one there.
 OutfileResult writeOutfile(const Session& s, const ListLines& lines, const plantdata::NameSwitches& switches,
                            const QString& folder);

@@ -120,6 +120,21 @@ std::optional<PlantListQuery> plantsQueryOf(const QString& nowshowing, qint64 ls
     return q;
 }
 
+ListLines linesOfOrder(const plantdata::PlantOrder& order, bool photoInfo)
+{
+    ListLines lines;
+    const QVector<plantdata::PlantOrderRow>& rows = order.rows();
+    lines.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const plantdata::PlantOrderRow& r = rows.at(i);
+        QString text = r.plname.trimmed();
+        if (photoInfo)
+            text += photoNote(r.lhaslpics, r.lhaswpics);
+        lines.append(ListLine{text, r.plantno, 0, 0, i + 1, 0, false});
+    }
+    return lines;
+}
+
 PlantsList emptyPlantsList(const Session& s)
 {
     PlantsList l;
@@ -219,17 +234,13 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
             title = filterExcludedTitle(skipped);
         lines << headerLine(s, ruleLine()) << headerLine(s, title) << headerLine(s, ruleLine());
     }
-    const QVector<plantdata::PlantOrderRow>& rows = out.plorder.rows();
-    lines.reserve(lines.size() + rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const plantdata::PlantOrderRow& r = rows.at(i);
-        QString text = r.plname.trimmed();
-        if (o.prefs.showPicInfo)
-            text += photoNote(r.lhaslpics, r.lhaswpics);
-        lines.append(ListLine{text, r.plantno, 0, 0, i + 1, 0, false});
-    }
+    ListLines body = linesOfOrder(out.plorder, o.prefs.showPicInfo);
+    if (lines.isEmpty())
+        lines = std::move(body);
+    else
+        lines += body;
     out.lines = std::move(lines);
-    out.listed = int(rows.size());
+    out.listed = out.plorder.size();
     return out;
 }
 
@@ -249,6 +260,55 @@ QString wrapLetter(const QString& nowshowing, int step)
         return nowshowing;
     const int c = ((nowshowing.at(0).unicode() - 'A' + step) % 26 + 26) % 26;
     return QString(QChar('A' + c));
+}
+
+int countListedPlants(const ListLines& lines, qint64 initno)
+{
+    int placeholders = 0;
+    for (int i = 0; i < std::min<qsizetype>(10, lines.size()); ++i)
+        if (lines[i].plantno == initno)
+            ++placeholders;
+    if (placeholders == lines.size())
+        return 0;
+    return int(lines.size()) - placeholders;
+}
+
+namespace {
+
+std::optional<GenusRow> oneGenus(const db::Database& db, const QString& where, const QString& order,
+                                 const QVariantList& params)
+{
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT recno, genuscd, genus FROM gendata WHERE deleted = 0 %1 ORDER BY %2 LIMIT 1")
+            .arg(where, order),
+        params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return GenusRow{rows[0][0].toLongLong(), rows[0][1].toLongLong(), rows[0][2].toString()};
+}
+
+const QString kGenusAscending = QStringLiteral("mupper(genus), recno");
+const QString kGenusDescending = QStringLiteral("mupper(genus) DESC, recno DESC");
+
+} // namespace
+
+std::optional<GenusRow> genusOfCode(const db::Database& db, qint64 genuscd)
+{
+    return oneGenus(db, QStringLiteral("AND genuscd = ?"), kGenusAscending, {genuscd});
+}
+
+std::optional<GenusRow> endGenus(const db::Database& db, bool first)
+{
+    return oneGenus(db, QString(), first ? kGenusAscending : kGenusDescending, {});
+}
+
+std::optional<GenusRow> genusBeside(const db::Database& db, const GenusRow& from, bool next)
+{
+    const QString key = from.genus.toUpper();
+    return next ? oneGenus(db, QStringLiteral("AND (mupper(genus) > ? OR (mupper(genus) = ? AND recno > ?))"),
+                           kGenusAscending, {key, key, from.recno})
+                : oneGenus(db, QStringLiteral("AND (mupper(genus) < ? OR (mupper(genus) = ? AND recno < ?))"),
+                           kGenusDescending, {key, key, from.recno});
 }
 
 QString letterOfPlant(const QString& genus, const QString& comname)

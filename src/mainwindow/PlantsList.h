@@ -39,6 +39,10 @@ struct PlantsList {
     int listed = 0;                // plant lines ("Plants listed")
 };
 
+// The lines of a Plants list from its plant order: the name trimmed, with the
+// photo note when `photoInfo`.
+ListLines linesOfOrder(const plantdata::PlantOrder& order, bool photoInfo);
+
 // The placeholder list before the first fill: "None", initno, 0.
 PlantsList emptyPlantsList(const Session& s);
 
@@ -56,6 +60,24 @@ std::optional<QString> stepLetter(const QString& nowshowing, int step);
 // getnextalpha and getprevalpha: the same, "Z" wrapping to "A" and back; any
 // other code comes back unchanged.
 QString wrapLetter(const QString& nowshowing, int step);
+// "Plants listed": the lines of `lines` less the header lines among the
+// first ten; 0 when the list holds nothing else.
+int countListedPlants(const ListLines& lines, qint64 initno);
+
+// A genus of gendata for the genus steps of the Plants page.
+struct GenusRow {
+    qint64 recno = 0;
+    qint64 genuscd = 0;
+    QString genus;
+};
+// The live genus of code `genuscd` (its first by name); nothing when none.
+std::optional<GenusRow> genusOfCode(const db::Database& db, qint64 genuscd);
+// The first genus by name (the last one when not `first`).
+std::optional<GenusRow> endGenus(const db::Database& db, bool first);
+// The genus after `from` in name order (before it when not `next`, names
+// folded, records breaking ties); nothing at the end.
+std::optional<GenusRow> genusBeside(const db::Database& db, const GenusRow& from, bool next);
+
 // The letter a plant is listed under: its genus' first letter upper-cased, or
 // its common name's when it has no genus; empty when neither.
 QString letterOfPlant(const QString& genus, const QString& comname);

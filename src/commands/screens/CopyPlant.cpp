@@ -1,6 +1,7 @@
 #include "commands/screens/CopyPlant.h"
 
 #include "commands/PlantCopy.h"
+#include "commands/ProfileRefresh.h"
 #include "commands/screens/TargetDatabaseContract.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/screens/MainWindow.h"
@@ -59,20 +60,18 @@ void mucopyplant(MainWindow& window)
 {
     Session& s = window.session();
     Prompter& p = window.prompter();
-    const QVariant plantno =
-        window.editrecno == 0
-            ? QVariant()
-            : s.data().scalar(QStringLiteral("SELECT plantno FROM plants WHERE deleted = 0 AND recno = ?"),
-                              {window.editrecno});
-    if (!plantno.isValid()) {
+    mainwindow::WindowState& st = window.state();
+    const qint64 recno = st.editrecno();
+    const std::optional<PlantRecord> plant = recno == 0 ? std::nullopt : plantByRecno(s.data(), recno);
+    if (!plant || plant->deleted) {
         p.message(failureText(CopyOutcome::NoPlant, {}, {}), kWarning, Icon::Question);
         return;
     }
     const QString name =
-        plantdata::getPlname(s.data(), plantno.toLongLong(), plantdata::NameSwitches{},
+        plantdata::getPlname(s.data(), plant->plantno, plantdata::NameSwitches{},
                              plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(s.data()));
 
-    const QString last = window.lastCopyDBname;
+    const QString last = st.lastCopyDBname();
     const QStringList prompts{
         QStringLiteral("Plant name: ") + name,
         kMenuSeparator,
@@ -113,9 +112,9 @@ void mucopyplant(MainWindow& window)
         p.message(failureText(target, chosen, {}), kWarning, Icon::Question);
         return;
     }
-    window.lastCopyDBname = chosen;
+    st.setLastCopyDBname(chosen);
 
-    const PlantCopy copy = copyPlant(s, window.editrecno, local, drives);
+    const PlantCopy copy = copyPlant(s, recno, local, drives);
     if (copy.outcome != CopyOutcome::Copied) {
         p.message(failureText(copy.outcome, chosen, copy.detail), kWarning, Icon::Question);
         return;

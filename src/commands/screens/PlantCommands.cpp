@@ -15,20 +15,18 @@
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
-#include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/PlantsPage.h"
 #include "notes/screens/KnowledgeNotesContract.h"
 #include "notes/screens/KnowledgeReportContract.h"
 #include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/screens/OneLineEditContract.h"
 #include "profile/screens/ProfilePrintContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "taxonomy/screens/GenusDivisionsContract.h"
-
-#include <QListView>
 
 namespace mb::commands {
 
@@ -42,36 +40,13 @@ const QString kNotInPlants = QStringLiteral("Not found in PLANTS");
 const QString kRecordNotFound = QStringLiteral("ERROR:- Original record not found");
 const QString kXXXX = QStringLiteral("XXXX");
 const QString kPlantToolbar = QStringLiteral("DoZK100S70");
-const char kPlantsList[] = "mypltsx";
-const char kGardensList[] = "GPLTSx";
 // The holder of the suppliers' buy lists.
 constexpr qint64 kBuyListGardener = 3;
 
-QListView* listView(MainWindow& w, const char* name)
-{
-    return w.findChild<QListView*>(QString::fromLatin1(name));
-}
-
-int selectedRowOf(MainWindow& w, const char* name)
-{
-    QListView* v = listView(w, name);
-    return v ? selectedListRow(*v) : -1;
-}
-
-void selectRowOf(MainWindow& w, const char* name, int row)
-{
-    if (QListView* v = listView(w, name))
-        selectListRow(*v, row);
-}
-
 void clickList(MainWindow& w, Page page)
 {
-    const MainWindowHooks& h = w.hooks();
-    const auto& click = page == MainWindow::PgP      ? h.clickPlantsLine
-                        : page == MainWindow::PGSpre ? h.clickSpreesLine
-                                                     : h.clickGardensLine;
-    if (click)
-        click();
+    if (PlantListPage* list = w.listPage(page))
+        list->clickLine();
 }
 
 bool isHeading(const Session& s, qint64 plantno)
@@ -83,8 +58,7 @@ bool isHeading(const Session& s, qint64 plantno)
 // even when its line was never clicked.
 void rearmPlantToolbar(MainWindow& w)
 {
-    w.wf604 = Wf604{};
-    w.wf604.wfPLTrecno = w.editrecno;
+    w.state().nameForToolbar(w.state().editrecno());
     w.doagain(kPlantToolbar);
 }
 
@@ -113,12 +87,12 @@ bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
         w.prompter().message(QStringLiteral("Select a Plant"), kWarning, Icon::Exclamation);
         return false;
     }
-    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0) {
         w.prompter().message(kNotInPlants, kWarning, Icon::Question);
         return false;
     }
-    w.editrecno = recno;
+    w.state().setPlantInHand(recno);
     return true;
 }
 
@@ -136,17 +110,17 @@ void searchCommand(MainWindow& w, bool gardensElsewhere, const typename C::Args&
     rearmPlantToolbar(w);
 }
 
-// muwhohas and muwhosells: the selected plant, or nothing (silently when it is gone).
-bool takeGrownPlant(MainWindow& w)
+// muwhohas and muwhosells: the selected plant, or 0 (silently when it is gone).
+qint64 takeGrownPlant(MainWindow& w)
 {
     const qint64 plantno = getplantno(w, w.activePage());
     if (plantno == 0)
-        return false;
-    const qint64 recno = MainWindow::makePlantCurrent(w.session(), plantno);
+        return 0;
+    const qint64 recno = plantdata::makePlantCurrent(w.session(), plantno);
     if (recno == 0)
-        return false;
-    w.editrecno = recno;
-    return true;
+        return 0;
+    w.state().setPlantInHand(recno);
+    return plantno;
 }
 
 void growersCommand(MainWindow& w, const QString& page)
@@ -161,7 +135,7 @@ QVector<LabelSheetsContract::Label> labelPlants(const MainWindow& w)
 {
     const qint64 initno = w.session().initno;
     QVector<LabelSheetsContract::Label> out;
-    for (const mainwindow::ListLine& l : w.myPLTS.lines)
+    for (const mainwindow::ListLine& l : w.state().myPLTS().lines)
         if (l.plantno > 0 && mainwindow::isPlantLine(l, initno))
             out.append({l.text, l.plantno});
     return out;
@@ -172,7 +146,7 @@ QVector<LabelSheetsContract::Label> labelPlants(const MainWindow& w)
 QList<qint64> listedPlants(const MainWindow& w)
 {
     const plantdata::PlantOrder& order =
-        w.nowshowing == QLatin1String(mainwindow::kShowGarden) ? w.gPLTS.plorder : w.myPLTS.plorder;
+        w.state().showingGarden() ? w.state().gPLTS().plorder : w.state().myPLTS().plorder;
     QList<qint64> out;
     for (const plantdata::PlantOrderRow& r : order.rows())
         out << r.plantno;
@@ -188,13 +162,13 @@ bool listOnPlantsPage(MainWindow& w, qint64 plantno)
     page->alphasoff();
     const QString letter = letterOfPlantNo(w.session().data(), plantno);
     if (!letter.isEmpty()) {
-        w.nowshowing = letter;
+        w.state().setNowshowing(letter);
         page->setalpha(true, 10, 255);
     }
     page->fillmyplts();
-    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, plantno, w.session().initno);
+    const int row = mainwindow::rowOfPlant(w.state().myPLTS().lines, plantno, w.session().initno);
     if (row >= 0)
-        selectRowOf(w, kPlantsList, row);
+        page->selectRow(row);
     page->calctotplts();
     return row >= 0;
 }
@@ -202,10 +176,10 @@ bool listOnPlantsPage(MainWindow& w, qint64 plantno)
 // Chooses and clicks the first Gardens line of the plant; false when it is not listed.
 bool clickGardensPlant(MainWindow& w, qint64 plantno)
 {
-    const int row = mainwindow::rowOfPlant(w.gPLTS.lines, plantno, w.session().initno);
+    const int row = mainwindow::rowOfPlant(w.state().gPLTS().lines, plantno, w.session().initno);
     if (row < 0)
         return false;
-    selectRowOf(w, kGardensList, row);
+    w.gardensPage()->selectRow(row);
     clickList(w, MainWindow::PgG);
     return true;
 }
@@ -239,18 +213,11 @@ void offerToArea(MainWindow& w, qint64 plantno)
     clickGardensPlant(w, plantno);
 }
 
-// getYERS for the remembered gardener, then freshenGxA "AFTER".
-void freshenGardens(MainWindow& w)
-{
-    w.gardensPage()->getYERS(w.beforeGrno);
-    w.freshenAfter();
-}
-
 // The line adding starts from: the Gardens list's while it is the listing,
 // else the Sprees list's on the Sprees page, else the Plants list's.
 ListPick referenceLine(MainWindow& w)
 {
-    if (w.nowshowing == QLatin1String(mainwindow::kShowGarden))
+    if (w.state().showingGarden())
         return w.selectedLine(MainWindow::PgG);
     if (w.activePage() == MainWindow::PGSpre)
         return w.selectedLine(MainWindow::PGSpre);
@@ -264,7 +231,6 @@ ListPick referenceLine(MainWindow& w)
 bool setpointer(MainWindow& window)
 {
     Session& s = window.session();
-    window.Pointerset = false;
     const Page page = window.activePage();
     if (!MainWindow::listsPlantLines(page)) {
         window.prompter().message(QStringLiteral("Not coded for this page"), kWarning, Icon::Question);
@@ -279,17 +245,15 @@ bool setpointer(MainWindow& window)
     if (isHeading(s, line.plantno))
         return false;
     s.setPlant(QStringLiteral("plantno"), line.plantno);
-    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
+    if (plantdata::makePlantCurrent(s, line.plantno) == 0) {
         window.prompter().message(kNotInPlants, kWarning, Icon::Question);
         return false;
     }
-    window.Pointerset = true;
     return true;
 }
 
 qint64 getplantno(MainWindow& window, MainWindow::Page page)
 {
-    window.gotPlantno = 0;
     if (!MainWindow::listsPlantLines(page))
         return 0;
     const ListPick line = window.selectedLine(page);
@@ -298,7 +262,6 @@ qint64 getplantno(MainWindow& window, MainWindow::Page page)
                                   kWarning, Icon::Exclamation);
         return 0;
     }
-    window.gotPlantno = line.plantno;
     return line.plantno;
 }
 
@@ -316,14 +279,14 @@ void murhs(MainWindow& window)
 
 void muwhohas(MainWindow& window)
 {
-    if (takeGrownPlant(window))
+    if (takeGrownPlant(window) != 0)
         growersCommand(window, QStringLiteral("G"));
 }
 
 void muwhosells(MainWindow& window)
 {
-    if (takeGrownPlant(window))
-        growersCommand(window, sellersPage(window.session().data(), window.gotPlantno));
+    if (const qint64 plantno = takeGrownPlant(window))
+        growersCommand(window, sellersPage(window.session().data(), plantno));
 }
 
 // --------------------------------------------------------------- printing
@@ -343,7 +306,7 @@ void mudymo(MainWindow& window)
 void muprintlabels(MainWindow& window)
 {
     // Header and filter lines may stand above the plants: only plant lines count.
-    if (!listsPlants(window.myPLTS.lines, window.session().initno)) {
+    if (!listsPlants(window.state().myPLTS().lines, window.session().initno)) {
         window.prompter().message(QStringLiteral("No Plants Selected"), QStringLiteral("Hint"),
                                   Icon::Exclamation);
         return;
@@ -381,7 +344,7 @@ void mudivs(MainWindow& window)
     const qint64 plantno = getplantno(window, page);
     if (plantno == 0)
         return;
-    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
+    if (plantdata::makePlantCurrent(s, plantno) == 0) {
         window.prompter().message(kNotInPlants, kWarning, Icon::Question);
         return;
     }
@@ -412,12 +375,12 @@ void mualldata(MainWindow& window)
     const qint64 plantno = getplantno(window, window.activePage());
     if (plantno == 0)
         return;
-    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
+    if (plantdata::makePlantCurrent(s, plantno) == 0) {
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }
     s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
-    const mainwindow::ListPreferences& p = window.listOptions.prefs;
+    const mainwindow::ListPreferences& p = window.state().listOptions().prefs;
     window.openChild<KnowledgeNotesContract>(
         kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol});
 }
@@ -425,11 +388,11 @@ void mualldata(MainWindow& window)
 void muglobal(MainWindow& window)
 {
     Session& s = window.session();
-    const qint64 plantno = plantnoOfRecord(s.data(), window.wf604.wfPLTrecno);
-    if (plantno == 0 || MainWindow::makePlantCurrent(s, plantno) == 0)
+    const qint64 plantno = plantnoOfRecord(s.data(), window.state().wf604().wfPLTrecno);
+    if (plantno == 0 || plantdata::makePlantCurrent(s, plantno) == 0)
         return;
     s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
-    const QString code = window.wf604.PLToption.trimmed();
+    const QString code = window.state().wf604().PLToption.trimmed();
     QString screen;
     if (code == QLatin1String("GLOBCG"))
         screen = QStringLiteral("CG");
@@ -463,24 +426,18 @@ void musuppcats(MainWindow& window)
     const int grRow = mainwindow::rowOfKey(s.gr, kBuyListGardener);
     if (grRow <= 0)
         return;
-    MainWindowHooks& h = window.hooks();
+    GardensPage* g = window.gardensPage();
     s.grindx = grRow;
-    if (h.requeryGardenLists)
-        h.requeryGardenLists();
-    if (h.gardenerChanged)
-        h.gardenerChanged();
+    g->requery();
+    g->gardenerChanged();
     const int areaRow = mainwindow::rowOfKey(s.area, suppArea);
     if (areaRow <= 0)
         return;
     s.areaindx = areaRow;
-    if (h.requeryGardenLists)
-        h.requeryGardenLists();
-    window.doGPLTSclickcode = false;
-    if (h.areaChanged)
-        h.areaChanged();
-    window.doGPLTSclickcode = true;
+    g->requery();
+    g->areaChanged(false);
     window.totgardplts();
-    selectRowOf(window, kGardensList, 0);
+    g->selectRow(0);
     if (window.activePage() == MainWindow::PgG)
         clickList(window, MainWindow::PgG);
 }
@@ -501,14 +458,14 @@ void muaddplant(MainWindow& window)
     s.adding = true;
     window.freshenBefore();
     const Page page = window.activePage();
-    const int gardensRow = page == MainWindow::PgG ? selectedRowOf(window, kGardensList) : -1;
+    const int gardensRow = page == MainWindow::PgG ? window.gardensPage()->selectedRow() : -1;
 
     // The genus the adding screen starts from.
     const ListPick line = referenceLine(window);
     if (line.plantno > 0 && !isHeading(s, line.plantno))
         s.setPlant(QStringLiteral("plantno"), line.plantno);
     const qint64 reference = s.plant(QStringLiteral("plantno")).toLongLong();
-    if (reference <= 0 || MainWindow::makePlantCurrent(s, reference) == 0) {
+    if (reference <= 0 || plantdata::makePlantCurrent(s, reference) == 0) {
         s.setPlant(QStringLiteral("genus"), QString());
         s.setPlant(QStringLiteral("genuscd"), 0);
         s.setPlant(QStringLiteral("plantno"), 0);
@@ -535,7 +492,7 @@ void muaddplant(MainWindow& window)
                 QStringLiteral("Do you wish to add a specimen for this plant?\n"
                                "Adding a specimen will also add the plant to a garden area"),
                 QStringLiteral("Make a choice"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes &&
-            MainWindow::makePlantCurrent(s, added) != 0) {
+            plantdata::makePlantCurrent(s, added) != 0) {
             SpecimenProfileContract::Args specimen;
             specimen.adding = true;
             specimen.grindx = s.grindx;
@@ -559,12 +516,13 @@ void muaddplant(MainWindow& window)
     if (added <= 0) {
         // Nothing added: the Gardens line the user was on, clicked again.
         if (page == MainWindow::PgG && gardensRow >= 0) {
-            selectRowOf(window, kGardensList, gardensRow < window.gPLTS.lines.size() ? gardensRow : 0);
+            window.gardensPage()->selectRow(gardensRow < window.state().gPLTS().lines.size() ? gardensRow
+                                                                                             : 0);
             clickList(window, MainWindow::PgG);
         }
         return;
     }
-    freshenGardens(window);
+    window.restoreGarden();
     switch (window.activePage()) {
     case MainWindow::PgP:
         if (listOnPlantsPage(window, added))
@@ -596,7 +554,7 @@ void muduplicate(MainWindow& window)
                                      Icon::Information, 2000);
         return;
     }
-    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
+    if (plantdata::makePlantCurrent(s, line.plantno) == 0) {
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }

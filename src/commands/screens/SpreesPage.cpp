@@ -10,11 +10,11 @@
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/ListLines.h"
-#include "mainwindow/screens/GardensPage.h"
-#include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/PlantLinesView.h"
 #include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -93,18 +93,12 @@ SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     build();
     wire();
 
-    MainWindowHooks& h = window_.hooks();
-    h.clickSpreesLine = [this] { clickSelected(); };
-    h.spreesLine = [this] { return selectedLine(); };
-    h.spreesActivated = [this] { activated(); };
-
     Session& s = session();
     const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
     og2_->setEnabled(master);
     myData_->setChecked(true);
     pending_->hide();
-    spre_ = {commands::noneLine(s.initno)};
-    model_->reload();
+    state().showSprees({commands::noneLine(s.initno)});
     // The start lists every venue's sprees under "One Venue", then shows
     // "ALL sprees" without listing again.
     oneVenue_->setChecked(true);
@@ -122,6 +116,16 @@ Session& SpreesPage::session() const
     return window_.session();
 }
 
+mainwindow::WindowState& SpreesPage::state() const
+{
+    return window_.state();
+}
+
+const mainwindow::ListLines& SpreesPage::lines() const
+{
+    return state().lines(mainwindow::ListKind::Sprees);
+}
+
 bool SpreesPage::readOnly() const
 {
     return !commands::spreesWritable(session());
@@ -129,13 +133,7 @@ bool SpreesPage::readOnly() const
 
 void SpreesPage::build()
 {
-    model_ = new ListLinesModel(spre_, this);
-    list_ = new QListView(this);
-    list_->setObjectName(QStringLiteral("SPREx"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_ = new PlantLinesView(state(), mainwindow::ListKind::Sprees, QStringLiteral("SPREx"), this);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     list_->setFont(fixed);
@@ -288,7 +286,7 @@ void SpreesPage::wire()
     connect(lokup_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findVenue(); }));
     connect(ts_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(true); }));
     connect(tc_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(false); }));
-    connect(&MatchList::of(&window_), &MatchList::picked, this,
+    connect(&window_.matchList(), &MatchList::picked, this,
             guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
     for (QLineEdit* b : {lokup_, ts_, tc_})
         b->installEventFilter(this);
@@ -303,7 +301,7 @@ bool SpreesPage::eventFilter(QObject* watched, QEvent* e)
     }
     // Leaving a finder with its matches showing hands them the keyboard.
     if ((watched == lokup_ || watched == ts_ || watched == tc_) && e->type() == QEvent::Leave) {
-        MatchList& arx = MatchList::of(&window_);
+        MatchList& arx = window_.matchList();
         if (arx.isVisible())
             arx.setFocus(Qt::MouseFocusReason);
     }
@@ -342,7 +340,7 @@ void SpreesPage::fillspredets()
 {
     Session& s = session();
     commands::SpreeListRequest r;
-    r.venue = window_.oSpreeVno;
+    r.venue = state().oSpreeVno();
     const int yearRow = yearsx_->currentIndex();
     r.year = yearRow >= 0 && yearRow < years_.size() ? years_.at(yearRow).year : 0;
     r.option = allSprees_->isChecked() ? commands::SpreeOption::AllSprees : commands::SpreeOption::OneVenue;
@@ -378,15 +376,15 @@ void SpreesPage::chooseSpree(int row)
     }
     const SpreeRow& spree = dets_.at(row);
     const db::Database& db = session().data();
-    window_.spreeno = spree.spreeno;
-    venue_->setText(commands::spreeVenueText(db, spree, window_.oSpreeVno));
+    state().setSpree(spree.spreeno);
+    venue_->setText(commands::spreeVenueText(db, spree, state().oSpreeVno()));
     totalspent_->setText(commands::spreeTotalText(db, spree));
     fillspre();
 }
 
 void SpreesPage::showTotals(const commands::SpreePlants& p)
 {
-    const bool none = window_.spreeno == 0 || p.empty();
+    const bool none = state().spreeno() == 0 || p.empty();
     calctotal_->setText(none ? QString() : commands::calcTotalText(p.total));
     const QString items = QString::number(none ? 0 : p.items);
     itemcount_->setText(items);
@@ -396,15 +394,15 @@ void SpreesPage::showTotals(const commands::SpreePlants& p)
 void SpreesPage::fillspre()
 {
     Session& s = session();
-    const commands::SpreePlants p = commands::spreePlants(s, window_.spreeno, window_.showpicinfo);
+    const commands::SpreePlants p =
+        commands::spreePlants(s, state().spreeno(), state().listOptions().prefs.showPicInfo);
     for (int i = 0; i < p.missingPlants; ++i)
         window_.prompter().message(QStringLiteral("ERROR: Not found in PLANTS"), kWarning, Icon::Question);
-    spre_ = p.lines;
+    state().showSprees(p.lines);
     plants_ = p.plants;
-    model_->reload();
     showTotals(p);
     selectRow(0);
-    if (window_.spreeno == 0 || p.empty())
+    if (state().spreeno() == 0 || p.empty())
         return;
     // At the window's start the Gardens page holds the plant in hand.
     if (starting_)
@@ -454,9 +452,9 @@ void SpreesPage::optionChanged()
     if (oneVenue_->isChecked()) {
         setYearRow(0);
         const int row = spreeRow() >= 0 ? spreeRow() : 0;
-        window_.oSpreeVno = row < dets_.size() ? dets_.at(row).spreeVno : 0;
+        state().setSpreeVenue(row < dets_.size() ? dets_.at(row).spreeVno : 0);
     } else {
-        window_.oSpreeVno = 0;
+        state().setSpreeVenue(0);
     }
     fillspredets();
     chooseSpree(0);
@@ -467,30 +465,30 @@ void SpreesPage::optionChanged()
 
 int SpreesPage::selectedRow() const
 {
-    return selectedListRow(*list_);
+    return list_->selectedRow();
 }
 
 void SpreesPage::selectRow(int row)
 {
-    selectListRow(*list_, row);
+    list_->selectRow(row);
 }
 
 std::optional<ListPick> SpreesPage::selectedLine() const
 {
-    return pickAt(spre_, selectedRow());
+    return list_->selectedLine();
 }
 
 void SpreesPage::clickSelected()
 {
     Session& s = session();
     const int row = selectedRow();
-    if (row < 0 || row >= spre_.size()) {
-        window_.editrecno = 0;
+    if (row < 0 || row >= lines().size()) {
+        state().setPlantInHand(0);
         return;
     }
-    if (spre_.at(row).plantno == s.initno)
+    if (lines().at(row).plantno == s.initno)
         return; // the "None" line
-    const auto clicked = window_.beginLineClick(spre_, row, [](qint64) {});
+    const auto clicked = window_.beginLineClick(mainwindow::ListKind::Sprees, row);
     if (!clicked)
         return;
     if (clicked->ref == 0) {
@@ -504,11 +502,8 @@ void SpreesPage::clickSelected()
 
 void SpreesPage::showSpecimens(int row)
 {
-    const ListLine plant = spre_.at(row);
-    window_.smns = commands::spreeSpecimenLines(session(), window_.spreeno, plant.plantno);
-    const int at = mainwindow::showUnder(spre_, row, window_.smns);
-    model_->reload();
-    selectRow(at);
+    const ListLine plant = lines().at(row);
+    list_->putUnder(row, commands::spreeSpecimenLines(session(), state().spreeno(), plant.plantno));
 }
 
 // ------------------------------------------------------ venues and sprees
@@ -523,13 +518,8 @@ void SpreesPage::newVenue()
 void SpreesPage::editVenue()
 {
     const db::Database& db = session().data();
-    auto live = [&db](qint64 vno) {
-        return vno != 0 &&
-               db.scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"),
-                         {vno})
-                       .toInt() > 0;
-    };
-    qint64 vno = window_.oSpreeVno;
+    auto live = [&db](qint64 vno) { return commands::venueStands(db, vno); };
+    qint64 vno = state().oSpreeVno();
     if (!live(vno)) {
         const int row = spreeRow();
         if (row < 0 || dets_.at(row).placeholder()) {
@@ -552,7 +542,7 @@ void SpreesPage::editVenue()
 void SpreesPage::newSpree()
 {
     const db::Database& db = session().data();
-    qint64 vno = window_.oSpreeVno;
+    qint64 vno = state().oSpreeVno();
     if (vno == 0) {
         const int row = spreeRow();
         if (row < 0 || dets_.at(row).placeholder()) {
@@ -563,8 +553,7 @@ void SpreesPage::newSpree()
         }
         vno = dets_.at(row).spreeVno;
     }
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"), {vno})
-            .toInt() == 0) {
+    if (!commands::venueStands(db, vno)) {
         window_.prompter().message(QStringLiteral("Venue not found in SPREVENS"), kWarning, Icon::Question);
         return;
     }
@@ -585,11 +574,7 @@ void SpreesPage::editSpree()
         window_.prompter().message(QStringLiteral("Select a Venue and try again"), kWarning, Icon::Question);
         return;
     }
-    if (session()
-            .data()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM sprevens WHERE spreevno = ? AND deleted = 0"),
-                    {spree.spreeVno})
-            .toInt() == 0) {
+    if (!commands::venueStands(session().data(), spree.spreeVno)) {
         window_.prompter().message(QStringLiteral("Select a Spree 1"), kWarning, Icon::Question);
         return;
     }
@@ -636,12 +621,11 @@ void SpreesPage::afterVenueOrSpree(const QString& code, const RecordFormResult& 
     if (recno <= 0)
         return;
     if (venue) {
-        const QVector<QVariantList> rows =
-            db.rows(QStringLiteral("SELECT spreevno, venue FROM sprevens WHERE recno = ?"), {recno});
-        if (rows.isEmpty())
+        const std::optional<commands::VenueRecord> v = commands::venueOfRecord(db, recno, false);
+        if (!v)
             return;
-        venue_->setText(rows[0][1].toString());
-        window_.oSpreeVno = rows[0][0].toLongLong();
+        venue_->setText(v->venue);
+        state().setSpreeVenue(v->spreevno);
         if (code == QLatin1String("ADDAVENUE")) {
             setYearRow(0);
             setOption(1);
@@ -651,7 +635,7 @@ void SpreesPage::afterVenueOrSpree(const QString& code, const RecordFormResult& 
         if (onlyPlaceholder) {
             const QSignalBlocker quiet(detsx_);
             detsx_->setCurrentIndex(0);
-            window_.spreeno = 0;
+            state().setSpree(0);
             fillspre();
             return;
         }
@@ -660,8 +644,7 @@ void SpreesPage::afterVenueOrSpree(const QString& code, const RecordFormResult& 
             chooseSpree(row);
         return;
     }
-    const qint64 spreeno =
-        db.scalar(QStringLiteral("SELECT spreeno FROM sprees WHERE recno = ?"), {recno}).toLongLong();
+    const qint64 spreeno = commands::spreenoOfRecord(db, recno);
     setYearRow(0);
     setOption(1);
     fillspredets();
@@ -711,19 +694,19 @@ void SpreesPage::removeSpecimen()
 void SpreesPage::activated()
 {
     window_.setcolors();
-    if (window_.wf604.addtospree != QLatin1String("Y")) {
+    if (state().wf604().addtospree != QLatin1String("Y")) {
         clearPending();
         return;
     }
-    pendingSpecimen_ = window_.wf604.wfSMNrecno;
-    pendingPlant_ = window_.wf604.wfPLTrecno;
+    pendingSpecimen_ = state().wf604().wfSMNrecno;
+    pendingPlant_ = state().wf604().wfPLTrecno;
     pending_->setPlainText(commands::pendingText(session(), pendingSpecimen_));
     pending_->show();
 }
 
 void SpreesPage::clearPending()
 {
-    window_.wf604.addtospree.clear();
+    state().takeAddToSpree();
     pendingSpecimen_ = 0;
     pendingPlant_ = 0;
     pending_->hide();
@@ -758,12 +741,12 @@ void SpreesPage::pendingMenu()
         window_.prompter().notice(kNotPermitted, kInformation, Icon::Question, 1000);
         return;
     }
-    if (window_.spreeno == 0) {
+    if (state().spreeno() == 0) {
         window_.prompter().message(QStringLiteral("Select a spree and try again"), kWarning, Icon::Question);
         return;
     }
     const commands::SpreeLink done =
-        commands::linkToSpree(session().data(), pendingSpecimen_, window_.spreeno);
+        commands::linkToSpree(session().data(), pendingSpecimen_, state().spreeno());
     if (done == commands::SpreeLink::AlreadyThere) {
         clearPending();
         window_.prompter().message(
@@ -784,13 +767,13 @@ void SpreesPage::pendingMenu()
 Report SpreesPage::printReport() const
 {
     const Session& s = session();
-    const commands::SpreeHeading h = commands::spreeHeading(s.data(), window_.spreeno, s.datefmt);
+    const commands::SpreeHeading h = commands::spreeHeading(s.data(), state().spreeno(), s.datefmt);
     Report rep;
     rep.layout = QStringLiteral("ZK604R06");
     rep.title = h.spreeName;
     rep.columns = {QStringLiteral("Plants Purchased"), QStringLiteral("Cost")};
     double total = 0;
-    for (const commands::SpreePrintRow& r : commands::spreePrintRows(s, window_.spreeno, plants_)) {
+    for (const commands::SpreePrintRow& r : commands::spreePrintRows(s, state().spreeno(), plants_)) {
         if (r.specimenno == 0) {
             rep.rows << QStringList{r.plname, QString::number(r.totcost, 'f', 2)};
             total += r.totcost;
@@ -856,23 +839,23 @@ void SpreesPage::getAPlant(bool existing)
     }
     if (!spreeChosenOrWarn())
         return;
-    window_.addExisting = existing;
+    addExisting_ = existing;
     struct Reset {
-        MainWindow& w;
-        ~Reset() { w.addExisting = false; }
-    } reset{window_};
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{addExisting_};
 
     const PlantFinderContract::Result found =
         window_.openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
     if (found.quitting)
         return;
     const qint64 plantno = found.newplantno;
-    if (plantno == 0 || MainWindow::makePlantCurrent(s, plantno) == 0)
+    if (plantno == 0 || plantdata::makePlantCurrent(s, plantno) == 0)
         return;
-    if (window_.addExisting) {
+    if (addExisting_) {
         plantdata::NameSwitches names;
-        names.colour = window_.listOptions.prefs.allowColor;
-        names.group = window_.listOptions.prefs.allowPltyp;
+        names.colour = state().listOptions().prefs.allowColor;
+        names.group = state().listOptions().prefs.allowPltyp;
         const QString plname =
             plantdata::getPlname(s.data(), plantno, names, plantdata::NamePreferences::from(s),
                                  plantdata::SubspeciesTypes::load(s.data()));
@@ -883,7 +866,7 @@ void SpreesPage::getAPlant(bool existing)
         const qint64 smn = pick.smnRecno;
         if (smn > 0) {
             const qint64 now = commands::spreeOf(s.data(), smn);
-            if (now == window_.spreeno) {
+            if (now == state().spreeno()) {
                 window_.prompter().message(
                     QStringLiteral("No changes made\nThis specimen is already linked to this spree"),
                     kInformation, Icon::Information);
@@ -896,7 +879,7 @@ void SpreesPage::getAPlant(bool existing)
                 return;
             }
             if (now == 0) {
-                commands::linkToSpree(s.data(), smn, window_.spreeno);
+                commands::linkToSpree(s.data(), smn, state().spreeno());
                 fillspre();
             }
             return;
@@ -915,12 +898,10 @@ void SpreesPage::addBought(qint64 plantno)
         window_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), boughtSpecimen(plantno));
     if (r.quitting)
         return;
-    window_.wf100S23 = r;
-    if (GardensPage* g = window_.gardensPage())
-        g->getYERS(window_.beforeGrno);
-    window_.freshenAfter();
-    if (window_.wf100S23.wasadded && window_.wf100S23.smnRecno > 0 && !readOnly()) {
-        commands::linkToSpree(s.data(), window_.wf100S23.smnRecno, window_.spreeno);
+    window_.setLastSpecimenProfile(r);
+    window_.restoreGarden();
+    if (r.wasadded && r.smnRecno > 0 && !readOnly()) {
+        commands::linkToSpree(s.data(), r.smnRecno, state().spreeno());
         fillspre();
     }
 }
@@ -937,14 +918,14 @@ MatchSource SpreesPage::source() const
 
 void SpreesPage::findVenue()
 {
-    window_.ctrlInUse = QString::fromLatin1(kMatchVenue);
-    MatchList& arx = MatchList::of(&window_);
+    state().setCtrlInUse(QString::fromLatin1(kMatchVenue));
+    MatchList& arx = window_.matchList();
     const QString key = matchKey(lokup_->text());
     if (key.size() < kMatchMinLength) {
         arx.hide();
         return;
     }
-    arx.setRows(window_.ctrlInUse, lookupVenues(session().data(), key));
+    arx.setRows(state().ctrlInUse(), lookupVenues(session().data(), key));
     if (!arx.rows().isEmpty())
         arx.showAt(lokup_, false, 150, 170);
 }
@@ -955,8 +936,8 @@ void SpreesPage::findPlant(bool species)
         return;
     Session& s = session();
     const QString mode = QString::fromLatin1(species ? kMatchSpreeSpecies : kMatchSpreeCultivar);
-    window_.ctrlInUse = mode;
-    MatchList& arx = MatchList::of(&window_);
+    state().setCtrlInUse(mode);
+    MatchList& arx = window_.matchList();
     QLineEdit* b = species ? ts_ : tc_;
     const QString text = b->text();
     if (species && arx.isVisible()) {
@@ -983,7 +964,7 @@ void SpreesPage::findPlant(bool species)
 
 void SpreesPage::pickMatch(const QString& mode, int row)
 {
-    MatchList& arx = MatchList::of(&window_);
+    MatchList& arx = window_.matchList();
     if (row < 0 || row >= arx.rows().size())
         return;
     const qint64 recno = arx.rows().at(row).recno;
@@ -997,12 +978,11 @@ void SpreesPage::pickMatch(const QString& mode, int row)
 
 void SpreesPage::pickVenue(qint64 recno)
 {
-    const QVector<QVariantList> rows = session().data().rows(
-        QStringLiteral("SELECT spreevno, venue FROM sprevens WHERE recno = ? AND deleted = 0"), {recno});
-    if (rows.isEmpty())
+    const std::optional<commands::VenueRecord> v = commands::venueOfRecord(session().data(), recno, true);
+    if (!v)
         return;
-    window_.oSpreeVno = rows[0][0].toLongLong();
-    venue_->setText(rows[0][1].toString());
+    state().setSpreeVenue(v->spreevno);
+    venue_->setText(v->venue);
     setYearRow(0);
     setOption(1);
     fillspredets();
@@ -1011,7 +991,7 @@ void SpreesPage::pickVenue(qint64 recno)
             const QSignalBlocker quiet(detsx_);
             detsx_->setCurrentIndex(0);
         }
-        window_.spreeno = 0;
+        state().setSpree(0);
         fillspre();
         totalspent_->clear();
     } else {
@@ -1019,7 +999,7 @@ void SpreesPage::pickVenue(qint64 recno)
     }
     lokup_->clear();
     window_.setcolors();
-    MatchList::of(&window_).hide();
+    window_.matchList().hide();
 }
 
 void SpreesPage::pickPlant(bool species, qint64 recno)
@@ -1036,38 +1016,36 @@ void SpreesPage::pickPlant(bool species, qint64 recno)
     if (!plantno)
         return;
     Session& s = session();
-    const qint64 plantRecno = MainWindow::makePlantCurrent(s, *plantno);
+    const qint64 plantRecno = plantdata::makePlantCurrent(s, *plantno);
     if (plantRecno == 0)
         return;
-    window_.editrecno = plantRecno;
-    window_.hPlantno = *plantno;
+    state().setPlantInHand(plantRecno);
+    state().rememberPlant(*plantno);
     window_.freshenBefore();
     const Wf100S23 r =
         window_.openChild<SpecimenProfileContract>(QStringLiteral("xxxxx"), boughtSpecimen(*plantno));
     if (r.quitting)
         return;
-    window_.wf100S23 = r;
-    const qint64 added = window_.wf100S23.smnRecno;
+    window_.setLastSpecimenProfile(r);
+    const qint64 added = r.smnRecno;
     if (added == 0)
         return;
-    if (GardensPage* g = window_.gardensPage())
-        g->getYERS(window_.beforeGrno);
-    window_.freshenAfter();
+    window_.restoreGarden();
     linkNewSpecimen(added, *plantno);
 }
 
 void SpreesPage::linkNewSpecimen(qint64 specimenRecno, qint64 plantno)
 {
     Session& s = session();
-    commands::linkToSpree(s.data(), specimenRecno, window_.spreeno);
+    commands::linkToSpree(s.data(), specimenRecno, state().spreeno());
     fillspre();
-    const int row = mainwindow::rowOfPlant(spre_, plantno, s.initno);
+    const int row = mainwindow::rowOfPlant(lines(), plantno, s.initno);
     if (row < 0)
         return;
     selectRow(row);
     clickSelected();
-    for (int i = std::max(0, selectedRow()); i < spre_.size(); ++i)
-        if (spre_.at(i).ref == specimenRecno) {
+    for (int i = std::max(0, selectedRow()); i < lines().size(); ++i)
+        if (lines().at(i).ref == specimenRecno) {
             selectRow(i);
             clickSelected();
             return;

@@ -3,6 +3,7 @@
 #include "commands/SpreesList.h"
 #include "commands/screens/VenuesContract.h"
 #include "mainwindow/ListLines.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "platform/report/Report.h"
 
 #include <QWidget>
@@ -11,22 +12,20 @@
 
 class QComboBox;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace mb {
 
-class ListLinesModel;
 class MainWindow;
+class PlantLinesView;
 class Session;
-struct ListPick;
 enum class MatchSource;
 
 // The Sprees page (PGSpre) of the main window: buying trips at venues and
 // the specimens bought on them.
-class SpreesPage : public QWidget {
+class SpreesPage : public QWidget, public PlantListPage {
     Q_OBJECT
 public:
     SpreesPage(MainWindow& window, QWidget* parent = nullptr);
@@ -39,12 +38,14 @@ public:
     void muspreeadd();
 
     // SPRE, the plant list of the chosen spree.
-    const mainwindow::ListLines& lines() const { return spre_; }
+    const mainwindow::ListLines& lines() const;
     // The selected row of SPREx, -1 when none; selecting does not click.
-    int selectedRow() const;
-    void selectRow(int row);
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    std::optional<ListPick> selectedLine() const override;
     // The SPREx click of the selected line.
     void clickSelected();
+    void clickLine() override { clickSelected(); }
 
     // ---- The lists of the page.
     // fillspreyers: the years list, "ALL" chosen and the year choice run.
@@ -60,7 +61,9 @@ public:
     // Chooses spree row `row` and runs the spree choice.
     void chooseSpree(int row);
     // The page was made active: marks the tab, shows or hides the pending box.
-    void activated();
+    void activated() override;
+    // A plant is being found to add an existing specimen of it (addExisting).
+    bool addingExisting() const { return addExisting_; }
 
     // ---- Pending box and printing.
     // The specimen record waiting in the pending box; 0 when none.
@@ -77,7 +80,7 @@ private:
     void build();
     void wire();
     Session& session() const;
-    std::optional<ListPick> selectedLine() const;
+    mainwindow::WindowState& state() const;
 
     // Handlers of the controls.
     void yearChosen();
@@ -116,16 +119,15 @@ private:
     void showTotals(const commands::SpreePlants& p);
 
     MainWindow& window_;
-    mainwindow::ListLines spre_;
     QVector<commands::SpreeYear> years_;
     QVector<commands::SpreeRow> dets_;
     QVector<commands::SpreePlant> plants_;
     qint64 pendingSpecimen_ = 0;
     qint64 pendingPlant_ = 0;
     bool starting_ = true;
+    bool addExisting_ = false;
 
-    ListLinesModel* model_ = nullptr;
-    QListView* list_ = nullptr;
+    PlantLinesView* list_ = nullptr;
     QComboBox* yearsx_ = nullptr;
     QComboBox* detsx_ = nullptr;
     QRadioButton* oneVenue_ = nullptr;

@@ -18,8 +18,10 @@
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/PhotoPane.h"
+#include "mainwindow/screens/PlantDetails.h"
 #include "mainwindow/screens/PlantsPage.h"
 #include "notes/screens/KnowledgeReportContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantphotos/screens/ListThumbnailsContract.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
@@ -29,8 +31,6 @@
 #include "profile/screens/PlantProfileContract.h"
 
 #include <QHash>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -88,13 +88,12 @@ int chooseSpecimenLine(Page& page, const ListLines& lines, Click click, qint64 p
 WindowCommands::WindowCommands(MainWindow& window) : QObject(&window), window_(window)
 {
     setObjectName(QStringLiteral("windowCommands"));
-    window.onTimerCode = [this](const QString& code) { timerCode(code); };
-    window.onCommand = [this](const QString& c) { return command(c); };
+    window.setCommandSet(this);
 }
 
 SpreesPage* WindowCommands::sprees() const
 {
-    return static_cast<SpreesPage*>(window_.spreesPage());
+    return qobject_cast<SpreesPage*>(window_.spreesPage());
 }
 
 void WindowCommands::message(const QString& text, Icon icon)
@@ -104,22 +103,11 @@ void WindowCommands::message(const QString& text, Icon icon)
 
 mainwindow::GardenChoice WindowCommands::takeGarden()
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
+    Session& s = window_.session();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    w.oGrno = choice.grno;
-    w.oGnareacd = choice.gnareacd;
     s.grno = choice.grno;
     s.gnareacd = choice.gnareacd;
     return choice;
-}
-
-void WindowCommands::holdToolbars()
-{
-    if (window_.slideshow)
-        return;
-    window_.timercode.clear();
-    window_.pictimer()->stop();
 }
 
 // ------------------------------------------------------------ timer jobs
@@ -143,9 +131,8 @@ QPoint WindowCommands::plantToolbarDock() const
     MainWindow& w = window_;
     const QWidget* pf = w.pageFrame();
     int top = 0;
-    const QWidget* area =
-        w.gardensPage() ? w.gardensPage()->findChild<QWidget*>(QStringLiteral("Areaindx")) : nullptr;
-    if (w.nowshowing.startsWith(QLatin1String(mainwindow::kShowGarden)) && area)
+    const QWidget* area = w.gardensPage() ? w.gardensPage()->areaPicker() : nullptr;
+    if (w.state().nowshowing().startsWith(QLatin1String(mainwindow::kShowGarden)) && area)
         top = area->mapTo(&w, QPoint(0, area->height())).y() + 3;
     else if (const QWidget* index = w.plantsPage()->letterIndex())
         top = index->mapTo(&w, QPoint(0, index->height())).y() + 10;
@@ -156,56 +143,56 @@ QPoint WindowCommands::plantToolbarDock() const
 void WindowCommands::settleForToolbar()
 {
     window_.setOffdoing(QString());
-    if (auto* size = window_.findChild<QLineEdit*>(QStringLiteral("sizetext")))
-        size->setFocus();
+    window_.plantDetails().focusSizeLine();
 }
 
 void WindowCommands::openSpecimenToolbar()
 {
     MainWindow& w = window_;
+    mainwindow::WindowState& st = w.state();
     settleForToolbar();
-    const qint64 recno = w.wf604.wfSMNrecno;
+    const qint64 recno = st.wf604().wfSMNrecno;
     if (recno <= 0)
         return;
     const mainwindow::GardenChoice choice = takeGarden();
     // Only what this toolbar leaves counts when the focus comes back.
-    w.wf604.PLToption.clear();
-    w.wf604.SMNoption.clear();
+    st.setPlantOption(QString());
+    st.setSpecimenOption(QString());
     const SpecimenToolbarContract::Result r = w.openChild<SpecimenToolbarContract>(
         QStringLiteral("wf604SMN"), {recno, int(w.activePage()) + 1, choice.grno, choice.gnareacd});
     if (r.quitting)
         return;
     if (r.SMNoption)
-        w.wf604.SMNoption = *r.SMNoption;
+        st.setSpecimenOption(*r.SMNoption);
     if (r.addtospree)
-        w.wf604.addtospree = *r.addtospree;
+        st.setAddToSpree(*r.addtospree);
 }
 
 void WindowCommands::openPlantToolbar()
 {
     MainWindow& w = window_;
+    mainwindow::WindowState& st = w.state();
     Session& s = w.session();
     const QPoint dock = plantToolbarDock();
     settleForToolbar();
-    const qint64 recno = w.wf604.wfPLTrecno;
+    const qint64 recno = st.wf604().wfPLTrecno;
     // A plant deleted meanwhile (or a line of no plant) has no toolbar.
     if (!plantStands(s, recno))
         return;
-    w.wf604.PLToption.clear();
-    w.wf604.SMNoption.clear();
+    st.setPlantOption(QString());
+    st.setSpecimenOption(QString());
     const PlantToolbarContract::Result r =
         w.openChild<PlantToolbarContract>(QStringLiteral("wf604PLT"), {recno, dock.y(), dock.x()});
     if (r.quitting)
         return;
     if (r.PLToption)
-        w.wf604.PLToption = *r.PLToption;
+        st.setPlantOption(*r.PLToption);
     if (s.picno != s.initno) {
-        if (w.showImages)
+        if (st.showImages())
             w.photoPane().showphoto();
     } else {
         w.photoPane().shownophoto();
-        if (auto* picid = w.findChild<QLineEdit*>(QStringLiteral("PICID")))
-            picid->clear();
+        w.photoPane().clearPosition();
     }
 }
 
@@ -213,11 +200,10 @@ void WindowCommands::specimenDispatch()
 {
     MainWindow& w = window_;
     takeGarden();
-    const QString code = w.wf604.SMNoption.trimmed();
+    // Taken: a code is acted upon once.
+    const QString code = w.state().takeSpecimenOption().trimmed();
     if (code.isEmpty())
         return;
-    // Blanked first: a code is acted upon once.
-    w.wf604.SMNoption.clear();
     if (code == QLatin1String("EVENTS"))
         muspecimens(6);
     else if (code == QLatin1String("NOTES"))
@@ -234,7 +220,7 @@ void WindowCommands::specimenDispatch()
 void WindowCommands::plantDispatch()
 {
     MainWindow& w = window_;
-    const QString option = w.wf604.PLToption.trimmed();
+    const QString option = w.state().wf604().PLToption.trimmed();
     if (option.isEmpty())
         return;
     auto is = [&option](const char* code) { return option.startsWith(QLatin1String(code)); };
@@ -254,10 +240,9 @@ void WindowCommands::plantDispatch()
         w.muaddtogarden();
     else if (is("DUPLIC"))
         commands::muduplicate(w);
-    else if (is("PHOTOS")) {
-        if (auto* b = w.findChild<QPushButton*>(QStringLiteral("PlPhotos")))
-            b->click();
-    } else if (is("SELPIC"))
+    else if (is("PHOTOS"))
+        w.openPlantPhotos();
+    else if (is("SELPIC"))
         photosOfSelection();
     else if (is("GENUS"))
         genusListing();
@@ -280,22 +265,23 @@ void WindowCommands::plantDispatch()
     else if (is("ADDWEB"))
         addWeb();
     // Once only: a toolbar re-armed by the command opens later with no code.
-    w.wf604.PLToption.clear();
+    w.state().takePlantOption();
 }
 
 void WindowCommands::specimenAdded()
 {
     MainWindow& w = window_;
+    mainwindow::WindowState& st = w.state();
     Session& s = w.session();
-    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.editrecno);
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), st.editrecno());
     if (!plant)
         return;
-    w.hPlantno = plant->plantno;
+    st.rememberPlant(plant->plantno);
     // Taken once: a later tick finds nothing added.
-    const Wf100S23 result = std::exchange(w.wf100S23, Wf100S23{});
+    const Wf100S23 result = w.takeLastSpecimenProfile();
     if (!result.wasadded)
         return;
-    restoreGarden();
+    w.restoreGarden();
     const qint64 added = result.smnRecno;
     switch (w.activePage()) {
     case MainWindow::PgP:
@@ -304,9 +290,9 @@ void WindowCommands::specimenAdded()
     case MainWindow::PgG: {
         GardensPage* g = w.gardensPage();
         const auto click = [g] { g->clickLine(); };
-        if (chooseSpecimenLine(*g, w.gPLTS.lines, click, w.hPlantno, added, s.initno) < 0)
+        if (chooseSpecimenLine(*g, st.gPLTS().lines, click, plant->plantno, added, s.initno) < 0)
             return;
-        w.wf604.wfSMNrecno = added;
+        st.setToolbarSpecimen(added);
         w.doagain(QStringLiteral("DoZK100S69"));
         break;
     }
@@ -321,7 +307,7 @@ void WindowCommands::photosOfSelection()
 {
     MainWindow& w = window_;
     Session& s = w.session();
-    w.wf604.PLToption.clear();
+    w.state().takePlantOption();
     const MainWindow::Page page = w.activePage();
     const QString list = page == MainWindow::PgG      ? QStringLiteral("G")
                          : page == MainWindow::PGSpre ? QStringLiteral("S")
@@ -338,26 +324,26 @@ void WindowCommands::photosOfSelection()
 void WindowCommands::genusListing()
 {
     MainWindow& w = window_;
+    mainwindow::WindowState& st = w.state();
     Session& s = w.session();
-    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.wf604.wfPLTrecno);
+    const std::optional<commands::PlantRecord> plant =
+        commands::plantByRecno(s.data(), st.wf604().wfPLTrecno);
     if (!plant || plant->deleted)
         return;
-    s.lstgenuscd = plant->genuscd;
-    w.lstStarGenuscd = plant->genuscd;
-    const qint64 follow = w.nowshowing == QLatin1String(mainwindow::kShowGarden) ? plant->plantno : 0;
+    st.listGenus(plant->genuscd);
+    const qint64 follow = st.showingGarden() ? plant->plantno : 0;
     // The genus is listed on the Plants page: it is brought to the front
     // (from the Sprees page too, where the listing would not be seen).
     if (w.activePage() != MainWindow::PgP) {
-        w.pageFrame()->setCurrentIndex(MainWindow::PgP);
-        w.PFactivepage = QStringLiteral("PLANTS");
-        w.setcolors();
+        st.setPFactivepage(QStringLiteral("PLANTS"));
+        w.bringForward(MainWindow::PgP);
     }
-    w.nowshowing = QString::fromLatin1(mainwindow::kShowGenus);
+    st.setNowshowing(QString::fromLatin1(mainwindow::kShowGenus));
     PlantsPage* p = w.plantsPage();
     p->fillmyplts();
     if (follow == 0)
         return;
-    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, follow, s.initno);
+    const int row = mainwindow::rowOfPlant(st.myPLTS().lines, follow, s.initno);
     if (row < 0)
         return;
     p->selectRow(row);
@@ -368,7 +354,7 @@ void WindowCommands::goWeb()
 {
     MainWindow& w = window_;
     const std::optional<commands::PlantRecord> plant =
-        commands::plantByRecno(w.session().data(), w.wf604.wfPLTrecno);
+        commands::plantByRecno(w.session().data(), w.state().wf604().wfPLTrecno);
     if (!plant || plant->deleted || plant->webaddr.isEmpty())
         return;
     DesktopLinkOpener desktop;
@@ -382,65 +368,42 @@ void WindowCommands::goWeb()
 void WindowCommands::addWeb()
 {
     MainWindow& w = window_;
-    Session& s = w.session();
-    if (readOnly(s)) {
-        message(QStringLiteral("This database is READ ONLY"), Icon::Exclamation);
+    const std::optional<commands::PlantRecord> plant =
+        commands::plantByRecno(w.session().data(), w.state().wf604().wfPLTrecno);
+    // The edit tells of a read-only database whatever the plant.
+    if (!readOnly(w.session()) && (!plant || plant->deleted))
         return;
-    }
-    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.wf604.wfPLTrecno);
-    if (!plant || plant->deleted)
-        return;
-    const MemoEditorContract::Result r = w.openChild<MemoEditorContract>(
-        QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"), plant->webaddr});
-    if (r.quitting || !r.text)
-        return;
-    const QString address = r.text->trimmed();
-    db::Transaction tx(s.data());
-    s.data().update(QStringLiteral("plants"), plant->recno, {{QStringLiteral("webaddr"), address}});
-    tx.commit();
-    if (w.editrecno == plant->recno)
-        s.setPlant(QStringLiteral("webaddr"), address);
-    if (auto* web = w.findChild<QPushButton*>(QStringLiteral("hyperbutP1")))
-        web->setEnabled(true);
+    w.plantDetails().editWebAddress(plant ? plant->recno : 0);
 }
 
 // ---------------------------------------------------------------- profiles
-
-void WindowCommands::restoreGarden()
-{
-    MainWindow& w = window_;
-    if (GardensPage* g = w.gardensPage())
-        g->getYERS(w.beforeGrno);
-    w.freshenAfter();
-}
 
 int WindowCommands::rebuildPlantsBlock(qint64 plantno)
 {
     MainWindow& w = window_;
     const qint64 initno = w.session().initno;
-    const int row = mainwindow::rowOfPlant(w.myPLTS.lines, plantno, initno);
+    const int row = mainwindow::rowOfPlant(w.state().myPLTS().lines, plantno, initno);
     if (row < 0)
         return -1;
     // The old block goes whole and the new one comes in its place, whatever
     // its size: the lines of the other plants stay, in their order.
     w.plantsPage()->reshowSpecimens(row);
-    return mainwindow::rowOfPlant(w.myPLTS.lines, plantno, initno);
+    return mainwindow::rowOfPlant(w.state().myPLTS().lines, plantno, initno);
 }
 
 void WindowCommands::reshowPlantsSpecimen(qint64 specimen)
 {
     MainWindow& w = window_;
-    const int row = rebuildPlantsBlock(w.hPlantno);
+    mainwindow::WindowState& st = w.state();
+    const int row = rebuildPlantsBlock(st.remembered().hPlantno);
     if (row < 0)
         return;
     // Left out by the filters, the line is not there: nothing chosen, no toolbar.
-    const int at = commands::rowOfSpecimen(w.myPLTS.lines, specimen, w.session().initno, row + 1);
+    const int at = commands::rowOfSpecimen(st.myPLTS().lines, specimen, w.session().initno, row + 1);
     w.plantsPage()->selectRow(at);
     if (at < 0)
         return;
-    w.wf604 = Wf604{};
-    w.wf604.wfPLTrecno = w.editrecno;
-    w.wf604.wfSMNrecno = specimen;
+    st.nameForToolbar(st.editrecno(), specimen);
     w.doagain(QStringLiteral("DoZK100S69"));
 }
 
@@ -456,18 +419,17 @@ void WindowCommands::mueditprofile(const QString& screen)
     const ListPick line = w.selectedLine(page);
     if (line.plantno == 0 || s.isNoRecord(line.plantno))
         return;
-    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0) {
         w.prompter().notice(QStringLiteral("ERROR:- Original record not found"), kWarning, Icon::Information,
                             1000);
         return;
     }
-    w.hPlantno = line.plantno;
     w.freshenBefore();
-    w.hplrecno = recno;
-    w.hPLinit = mainwindow::letterOfPlant(s.plant(QStringLiteral("genus")).toString(),
-                                          s.plant(QStringLiteral("comname")).toString());
-    holdToolbars();
+    w.state().rememberProfile(line.plantno, recno,
+                              mainwindow::letterOfPlant(s.plant(QStringLiteral("genus")).toString(),
+                                                        s.plant(QStringLiteral("comname")).toString()));
+    w.holdToolbars();
     bool quitting = false;
     if (line.specimen == 0) {
         s.adding = false;
@@ -484,8 +446,8 @@ void WindowCommands::mueditprofile(const QString& screen)
         args.areaindx = s.areaindx;
         if (!args.adding)
             args.specimen = line.specimen;
-        w.wf100S23 = w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
-        quitting = w.wf100S23.quitting;
+        w.setLastSpecimenProfile(w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args));
+        quitting = w.lastSpecimenProfile().quitting;
     }
     if (quitting)
         return;
@@ -504,13 +466,14 @@ void WindowCommands::muspecimens(int page)
     const ListPick line = w.selectedLine(active);
     if (line.plantno == 0 || s.isNoRecord(line.plantno))
         return;
-    w.hPlantno = line.plantno;
-    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    mainwindow::WindowState& st = w.state();
+    st.rememberPlant(line.plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0) {
         message(QStringLiteral("Not found in PLANTS"), Icon::Question);
         return;
     }
-    w.editrecno = recno;
+    st.setPlantInHand(recno);
     const int grRow = s.grindx;
     const int areaRow = s.areaindx;
     w.freshenBefore();
@@ -518,7 +481,7 @@ void WindowCommands::muspecimens(int page)
     if (line.specimen == 0 || line.specimen == s.initno)
         return;
     const qint64 specimen = line.specimen;
-    holdToolbars();
+    w.holdToolbars();
     SpecimenProfileContract::Args args;
     args.specimen = specimen;
     args.grindx = grRow;
@@ -528,11 +491,11 @@ void WindowCommands::muspecimens(int page)
     w.setOffdoing(QString());
     if (r.quitting)
         return;
-    const mainwindow::GardensList keptGardens = w.gPLTS;
+    const mainwindow::GardensList keptGardens = st.gPLTS();
     const int keptGardensRow = w.gardensPage() ? w.gardensPage()->selectedRow() : -1;
-    restoreGarden();
+    w.restoreGarden();
     const Wf100S23& result = r;
-    w.wf100S23 = result;
+    w.setLastSpecimenProfile(result);
     if (result.changedNothing()) {
         // Nothing changed: the Gardens list keeps its lines and the user's place,
         // as long as the same gardener and area are chosen again.
@@ -551,24 +514,24 @@ void WindowCommands::muspecimens(int page)
         case MainWindow::PgP: {
             PlantsPage* p = w.plantsPage();
             const int kept = p->selectedRow();
-            if (rebuildPlantsBlock(w.hPlantno) < 0)
+            if (rebuildPlantsBlock(line.plantno) < 0)
                 return;
             // The place stays: the line below moves up into it.
-            p->selectRow(std::min(kept, int(w.myPLTS.lines.size()) - 1));
+            p->selectRow(std::min(kept, int(st.myPLTS().lines.size()) - 1));
             break;
         }
         case MainWindow::PgG: {
             GardensPage* g = w.gardensPage();
             g->fillList();
             choosePlantLine(
-                *g, w.gPLTS.lines, [g] { g->clickLine(); }, w.hPlantno, initno);
+                *g, st.gPLTS().lines, [g] { g->clickLine(); }, line.plantno, initno);
             break;
         }
         case MainWindow::PGSpre:
             if (SpreesPage* sp = sprees()) {
                 sp->fillspre();
                 choosePlantLine(
-                    *sp, sp->lines(), [sp] { sp->clickSelected(); }, w.hPlantno, initno);
+                    *sp, sp->lines(), [sp] { sp->clickSelected(); }, line.plantno, initno);
             }
             break;
         default:
@@ -586,7 +549,7 @@ void WindowCommands::muspecimens(int page)
         GardensPage* g = w.gardensPage();
         g->fillList();
         const auto click = [g] { g->clickLine(); };
-        if (chooseSpecimenLine(*g, w.gPLTS.lines, click, w.hPlantno, specimen, initno) >= 0)
+        if (chooseSpecimenLine(*g, st.gPLTS().lines, click, line.plantno, specimen, initno) >= 0)
             click();
         break;
     }
@@ -594,7 +557,7 @@ void WindowCommands::muspecimens(int page)
         if (SpreesPage* sp = sprees()) {
             sp->fillspre();
             const auto click = [sp] { sp->clickSelected(); };
-            if (chooseSpecimenLine(*sp, sp->lines(), click, w.hPlantno, specimen, initno) >= 0)
+            if (chooseSpecimenLine(*sp, sp->lines(), click, line.plantno, specimen, initno) >= 0)
                 click();
         }
         break;
@@ -606,10 +569,12 @@ void WindowCommands::muspecimens(int page)
 void WindowCommands::getlastandclick()
 {
     MainWindow& w = window_;
+    mainwindow::WindowState& st = w.state();
     Session& s = w.session();
     if (readOnly(s))
         return;
-    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), w.hplrecno);
+    const mainwindow::RememberedPlant remembered = st.remembered();
+    const std::optional<commands::PlantRecord> plant = commands::plantByRecno(s.data(), remembered.hplrecno);
     const bool there = plant && !plant->deleted;
     const qint64 initno = s.initno;
     switch (w.activePage()) {
@@ -618,15 +583,15 @@ void WindowCommands::getlastandclick()
         if (there) {
             const QString initial = mainwindow::letterOfPlant(plant->genus, plant->comname);
             // Renamed to another initial: its letter is listed now.
-            if (mainwindow::isLetterCode(initial) && initial != w.hPLinit) {
+            if (mainwindow::isLetterCode(initial) && initial != remembered.hPLinit) {
                 p->alphasoff();
-                w.nowshowing = initial;
+                st.setNowshowing(initial);
                 p->setalpha(true, 10, 255);
             }
         }
         const int kept = p->selectedRow();
         p->fillmyplts();
-        p->selectRow(commands::followRow(w.myPLTS.lines, w.hPlantno, there, kept, initno));
+        p->selectRow(commands::followRow(st.myPLTS().lines, remembered.hPlantno, there, kept, initno));
         p->calctotplts();
         p->clickLine();
         w.freshenAfter();
@@ -636,10 +601,10 @@ void WindowCommands::getlastandclick()
         GardensPage* g = w.gardensPage();
         const int kept = g->selectedRow();
         w.freshenAfter();
-        const ListLines& lines = w.gPLTS.lines;
+        const ListLines& lines = st.gPLTS().lines;
         int row = 0;
         if (there)
-            row = std::max(0, mainwindow::rowOfPlant(lines, w.hPlantno, initno));
+            row = std::max(0, mainwindow::rowOfPlant(lines, remembered.hPlantno, initno));
         else if (kept > 0)
             row = std::min(kept, int(lines.size()) - 1);
         g->selectRow(row);
@@ -650,7 +615,7 @@ void WindowCommands::getlastandclick()
         if (SpreesPage* sp = sprees()) {
             const int kept = sp->selectedRow();
             sp->fillspre();
-            sp->selectRow(commands::followRow(sp->lines(), w.hPlantno, there, kept, initno));
+            sp->selectRow(commands::followRow(sp->lines(), remembered.hPlantno, there, kept, initno));
             sp->clickSelected();
             w.freshenAfter();
         }

@@ -14,7 +14,7 @@ enum class Icon : int;
 // The toolbar dispatcher of ZK604S01: the window's timer codes, the
 // toolbar channel wf604 and the commands its buttons and menus run. It lives
 // as a child of the window it serves.
-class WindowCommands : public QObject {
+class WindowCommands : public QObject, public WindowCommandSet {
     Q_OBJECT
 public:
     explicit WindowCommands(MainWindow& window);
@@ -22,9 +22,9 @@ public:
     MainWindow& window() const { return window_; }
 
     // A timer code of the window ("DoZK100S70", "BACKS70PLT", ...).
-    void timerCode(const QString& code);
+    void timerCode(const QString& code) override;
     // A command of the window's buttons and menus; true when it is one of ours.
-    bool command(const QString& command);
+    bool command(const QString& command) override;
 
     // Where the plant toolbar docks, on the screen: just below the garden-area
     // box (Gardens listing) or the letter index, 10 pixels inside the right
@@ -58,15 +58,10 @@ private:
     void addWeb();
 
     SpreesPage* sprees() const;
-    // The chosen gardener and area, into the window (oGrno, oGnareacd) and the session.
+    // The chosen gardener and area, into the session's grno and gnareacd.
     mainwindow::GardenChoice takeGarden();
     // Before a toolbar opens: offdoing cleared, the focus on the size box.
     void settleForToolbar();
-    // A toolbar code armed before a command's screen opens must not open
-    // a toolbar over that screen.
-    void holdToolbars();
-    // getYERS for the gardener remembered before a screen, then freshenGxA "AFTER".
-    void restoreGarden();
     // The plant's lines under its line of the Plants list built again; the
     // plant line's row, -1 when the list has none.
     int rebuildPlantsBlock(qint64 plantno);

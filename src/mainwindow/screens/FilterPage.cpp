@@ -3,11 +3,10 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/Screen.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/PlantsList.h"
-#include "mainwindow/screens/GardensPage.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PlantsPage.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace mb {
@@ -69,7 +67,8 @@ int FilterPage::optionOfPhotoFilter(PhotoFilter f)
     return 1;
 }
 
-FilterPage::FilterPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+FilterPage::FilterPage(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     switches_ = {
         {"chkAliveP", &FilterFlags::aliveP, 'P', Kind::Alive},
@@ -215,6 +214,11 @@ FilterPage::FilterPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
     loadFromWindow();
 }
 
+mainwindow::WindowState& FilterPage::state() const
+{
+    return host_.state();
+}
+
 FilterPage::Switch& FilterPage::switchNamed(const char* box)
 {
     for (Switch& sw : switches_)
@@ -226,12 +230,16 @@ FilterPage::Switch& FilterPage::switchNamed(const char* box)
 void FilterPage::setBox(Switch& sw, bool ticked)
 {
     sw.check->setChecked(ticked);
-    window_.listOptions.prefs.filters.*sw.flag = ticked;
+    mainwindow::FilterFlags f = state().listOptions().prefs.filters;
+    f.*sw.flag = ticked;
+    state().setFilters(f);
 }
 
 void FilterPage::boxChanged(Switch& sw, bool ticked)
 {
-    window_.listOptions.prefs.filters.*sw.flag = ticked;
+    mainwindow::FilterFlags f = state().listOptions().prefs.filters;
+    f.*sw.flag = ticked;
+    state().setFilters(f);
     if (ticked) {
         // The "show a list of" views exclude each other and the alive view.
         auto excludes = [&](Kind other) {
@@ -261,7 +269,7 @@ void FilterPage::setPhotoOption(int option)
 {
     if (QAbstractButton* b = photos_->button(option))
         b->setChecked(true);
-    window_.listOptions.photos = photoFilterOfOption(option);
+    state().setPhotoFilter(photoFilterOfOption(option));
 }
 
 void FilterPage::photoOptionChosen(int option)
@@ -277,27 +285,27 @@ void FilterPage::photoOptionChosen(int option)
 
 void FilterPage::typeChosen(int index)
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     QString code;
     if (index >= 0) {
         const QVariant key = types_->itemData(index);
         if (!s.isNoRecord(key))
             code = key.toString().trimmed();
     }
-    window_.listOptions.plantType = code;
+    state().setPlantType(code);
 }
 
 void FilterPage::coloursEdited(const QString& text)
 {
-    window_.listOptions.colours = mainwindow::colourWords(text);
+    state().setColours(mainwindow::colourWords(text));
 }
 
 void FilterPage::requeryTypes()
 {
     const QSignalBlocker block(types_);
-    const QString chosen = window_.listOptions.plantType;
+    const QString chosen = state().listOptions().plantType;
     types_->clear();
-    for (const PickRow& r : window_.session().grps)
+    for (const PickRow& r : screen_.session().grps)
         types_->addItem(r.text.trimmed(), r.key);
     int row = -1;
     if (!chosen.isEmpty())
@@ -306,33 +314,28 @@ void FilterPage::requeryTypes()
                 row = i;
     types_->setCurrentIndex(row);
     if (row < 0)
-        window_.listOptions.plantType.clear();
+        state().setPlantType(QString());
 }
 
 void FilterPage::loadFromWindow()
 {
-    const FilterFlags& f = window_.listOptions.prefs.filters;
+    const FilterFlags f = state().listOptions().prefs.filters;
     for (Switch& sw : switches_)
         sw.check->setChecked(f.*sw.flag);
-    setPhotoOption(optionOfPhotoFilter(window_.listOptions.photos));
+    setPhotoOption(optionOfPhotoFilter(state().listOptions().photos));
     types_->setCurrentIndex(-1);
-    window_.listOptions.plantType.clear();
+    state().setPlantType(QString());
     colours_->clear();
-    window_.listOptions.colours.clear();
+    state().setColours({});
     // The boxes stay hidden until a list fill finds a filter in force.
-    if (PlantsPage* p = window_.plantsPage())
-        p->setFiltered(false);
-    if (GardensPage* g = window_.gardensPage())
-        g->setFiltered(false);
+    state().markPlantsFiltered(false);
+    state().markGardensFiltered(false);
 }
 
 void FilterPage::checkForFilter()
 {
     // Set quietly by the pages: only the user's change of a box clears the filter.
-    if (PlantsPage* p = window_.plantsPage())
-        p->setFiltered(window_.listOptions.plantsFilterOn());
-    if (GardensPage* g = window_.gardensPage())
-        g->setFiltered(window_.listOptions.gardensFilterOn());
+    state().checkForFilter();
 }
 
 void FilterPage::clearAllFilters()
@@ -366,73 +369,63 @@ void FilterPage::resetToDefault()
 
 void FilterPage::refresh()
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
-    MainWindowHooks& hooks = w.hooks();
-    const bool gardens = w.nowshowing == QLatin1String(mainwindow::kShowGarden);
+    Session& s = screen_.session();
+    mainwindow::WindowState& st = state();
+    const bool gardens = st.showingGarden();
+    const WindowHost::Page page = gardens ? WindowHost::PgG : WindowHost::PgP;
 
     // The plant of the selected line; no line counts as line 1.
-    std::optional<ListPick> pick = gardens ? (hooks.gardensLine ? hooks.gardensLine() : std::nullopt)
-                                           : (hooks.plantsLine ? hooks.plantsLine() : std::nullopt);
-    const mainwindow::ListLines& before = gardens ? w.gPLTS.lines : w.myPLTS.lines;
+    PlantListPage* list = host_.listPage(page);
+    const std::optional<ListPick> pick = list ? list->selectedLine() : std::nullopt;
+    const mainwindow::ListLines& before =
+        st.lines(gardens ? mainwindow::ListKind::Gardens : mainwindow::ListKind::Plants);
     qint64 plantno = s.initno;
     if (pick)
         plantno = pick->plantno;
     else if (!before.isEmpty())
         plantno = before.first().plantno;
-    w.hPlantno = s.isNoRecord(plantno) ? 0 : plantno;
+    st.rememberPlant(s.isNoRecord(plantno) ? 0 : plantno);
 
     if (gardens) {
-        w.pageFrame()->setCurrentIndex(MainWindow::PgG);
-        w.setcolors();
+        host_.bringForward(WindowHost::PgG);
         // The area change would click its own first line; the noted plant's line is clicked below.
-        w.doGPLTSclickcode = false;
-        if (hooks.areaChanged)
-            hooks.areaChanged();
-        w.doGPLTSclickcode = true;
+        host_.relistGardens(false);
     } else {
-        if (hooks.clickLastShowing)
-            hooks.clickLastShowing();
-        w.pageFrame()->setCurrentIndex(MainWindow::PgP);
-        w.setcolors();
+        host_.relistPlants();
+        host_.bringForward(WindowHost::PgP);
     }
-    selectAndClick(gardens, w.hPlantno);
+    selectAndClick(gardens, st.remembered().hPlantno);
 }
 
 void FilterPage::selectAndClick(bool gardens, qint64 plantno)
 {
-    MainWindow& w = window_;
-    const mainwindow::ListLines& lines = gardens ? w.gPLTS.lines : w.myPLTS.lines;
+    const mainwindow::ListLines& lines =
+        state().lines(gardens ? mainwindow::ListKind::Gardens : mainwindow::ListKind::Plants);
     int row = 0;
     if (plantno != 0)
-        if (const int r = mainwindow::rowOfPlant(lines, plantno, w.session().initno); r >= 0)
+        if (const int r = mainwindow::rowOfPlant(lines, plantno, screen_.session().initno); r >= 0)
             row = r;
-    if (gardens) {
-        if (GardensPage* g = w.gardensPage()) {
-            g->selectRow(row);
-            g->clickLine();
-        }
-    } else if (PlantsPage* p = w.plantsPage()) {
-        p->selectRow(row);
-        p->clickLine();
+    if (PlantListPage* list = host_.listPage(gardens ? WindowHost::PgG : WindowHost::PgP)) {
+        list->selectRow(row);
+        list->clickLine();
     }
 }
 
 void FilterPage::saveSettings()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     if (!s.hasSystem() || s.system().isReadOnly()) {
-        window_.prompter().warn(db::kReadOnlyMessage);
+        screen_.prompter().warn(db::kReadOnlyMessage);
         return;
     }
-    mainwindow::saveFilterFlags(s, window_.listOptions.prefs.filters);
-    window_.prompter().notice(QStringLiteral("Settings have been saved"), QStringLiteral("Information"),
+    mainwindow::saveFilterFlags(s, state().listOptions().prefs.filters);
+    screen_.prompter().notice(QStringLiteral("Settings have been saved"), QStringLiteral("Information"),
                               Icon::Information, 1000);
 }
 
 void FilterPage::help(const QString& code)
 {
-    window_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
+    screen_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
 }
 
 } // namespace mb

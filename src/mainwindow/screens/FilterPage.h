@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/ListPreferences.h"
+#include "mainwindow/WindowState.h"
 
 #include <QString>
 #include <QVector>
@@ -15,7 +16,8 @@ class QLineEdit;
 
 namespace mb {
 
-class MainWindow;
+class Screen;
+class WindowHost;
 
 // The Filter page (PgF): the switches that narrow the Plants and Gardens lists
 // and the specimen lines under a clicked plant. The page only records the
@@ -25,7 +27,7 @@ class MainWindow;
 class FilterPage : public QWidget {
     Q_OBJECT
 public:
-    FilterPage(MainWindow& window, QWidget* parent = nullptr);
+    FilterPage(WindowHost& host, QWidget* parent = nullptr);
 
     // The photo filter's option group OG2: 1 "Show ALL" to 6, as picfilter.
     static mainwindow::PhotoFilter photoFilterOfOption(int option);
@@ -73,8 +75,10 @@ private:
     void coloursEdited(const QString& text);
     void help(const QString& code);
     void selectAndClick(bool gardens, qint64 plantno);
+    mainwindow::WindowState& state() const;
 
-    MainWindow& window_;
+    WindowHost& host_;
+    Screen& screen_;
     std::vector<Switch> switches_; // fixed once built: handlers keep references
     QButtonGroup* photos_ = nullptr;
     QComboBox* types_ = nullptr;

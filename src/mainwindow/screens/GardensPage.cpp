@@ -2,17 +2,19 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "mainwindow/AreaPlants.h"
 #include "mainwindow/GardensList.h"
+#include "mainwindow/PlantRecords.h"
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/SpecimenLines.h"
 #include "mainwindow/screens/ListModels.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PlantsPage.h"
+#include "mainwindow/screens/PlantLinesView.h"
 #include "notes/screens/NotesEditorContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
@@ -21,8 +23,8 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 #include "profile/screens/PlantProfileContract.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -31,12 +33,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringBuilder>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -135,20 +135,26 @@ QString amount(double v)
 
 } // namespace
 
-GardensPage::GardensPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+GardensPage::GardensPage(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     setObjectName(QStringLiteral("PgG"));
     build();
     wire();
 
     Session& s = session();
-    MainWindowHooks& h = window_.hooks();
-    h.gardenerChanged = [this] { gardenerChanged(); };
-    h.areaChanged = [this] { areaChanged(); };
-    h.requeryGardenLists = [this] { requery(); };
-    h.clickGardensLine = [this] { clickLine(); };
-    h.gardensLine = [this] { return selectedLine(); };
-    h.stepGardens = [this](bool forward) { stepPlant(forward); };
+    mainwindow::WindowState& st = state();
+    connect(&st, &mainwindow::WindowState::showSpecimensChanged, this,
+            [this](bool on) { setSpecimensTick(on); });
+    connect(&st, &mainwindow::WindowState::filteredChanged, this,
+            [this](bool, bool gardens) { setFiltered(gardens); });
+    connect(&st, &mainwindow::WindowState::yearsChanged, this, [this] { showYears(); });
+    connect(&st, &mainwindow::WindowState::yearChosen, this, [this] {
+        const QSignalBlocker quiet(yersx_);
+        yersx_->setCurrentIndex(state().YERS().chosen - 1);
+    });
+    connect(&st, &mainwindow::WindowState::yearStepsChanged, this,
+            [this](bool next, bool prev) { setYearButtons(next, prev); });
 
     // Searching the master needs one attached.
     const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
@@ -171,7 +177,12 @@ GardensPage::~GardensPage() = default;
 
 Session& GardensPage::session() const
 {
-    return window_.session();
+    return screen_.session();
+}
+
+QWidget* GardensPage::areaPicker() const
+{
+    return areaindx_;
 }
 
 // ------------------------------------------------------------------ layout
@@ -183,9 +194,8 @@ void GardensPage::build()
         new TextRowsModel([&s] { return int(s.gr.size()); }, [&s](int r) { return s.gr.at(r).text; }, this);
     areaModel_ = new TextRowsModel([&s] { return int(s.area.size()); },
                                    [&s](int r) { return s.area.at(r).text; }, this);
-    yearsModel_ = new TextRowsModel([this] { return int(window_.YERS.rows.size()); },
-                                    [this](int r) { return window_.YERS.rows.at(r).label; }, this);
-    linesModel_ = new ListLinesModel(window_.gPLTS.lines, this);
+    yearsModel_ = new TextRowsModel([this] { return int(state().YERS().rows.size()); },
+                                    [this](int r) { return state().YERS().rows.at(r).label; }, this);
 
     param1_ = readOnlyBox(this, "Param1", 120);
     param2_ = readOnlyBox(this, "Param2", 120);
@@ -212,13 +222,7 @@ void GardensPage::build()
     areaindx_ = areaCombo;
     selarname_ = readOnlyBox(this, "selarname");
 
-    list_ = new QListView(this);
-    list_->setObjectName(QStringLiteral("GPLTSx"));
-    list_->setModel(linesModel_);
-    list_->setUniformItemSizes(true);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_ = new PlantLinesView(state(), mainwindow::ListKind::Gardens, QStringLiteral("GPLTSx"), this);
     // The lines are laid out with blanks, as the layouts print them.
     QFont mono = list_->font();
     mono.setStyleHint(QFont::TypeWriter);
@@ -346,17 +350,10 @@ void GardensPage::wire()
     on("cmdTrace", [this] { trace(); });
     on("GardenPhotos", [this] { gardenPhotos(); });
     on("cmdPrint", [this] { printMenu(); });
-    on("cmdSelect", [this] {
-        // "Find a plant" is the "Add a plant" button searching the master once.
-        Session& s = session();
-        const int pref = s.puAddPref;
-        s.puAddPref = 2;
-        if (auto* add = window_.findChild<QPushButton*>(QStringLiteral("ADDaPlant")))
-            add->click();
-        s.puAddPref = pref;
-    });
+    // "Find a plant" is the "Add a plant" button searching the master once.
+    on("cmdSelect", [this] { host_.addPlant(2); });
     on("GaRemove", [this] {
-        window_.prompter().message(
+        screen_.prompter().message(
             QStringLiteral(
                 "Not done yet\n\na) If the plant has specimens\nRemove the specimens from this garden area\n"
                 "When all specimens linked to this area are moved or deleted, they will not appear in this "
@@ -374,30 +371,15 @@ void GardensPage::wire()
     connect(list_, &QListView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
 
-    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) {
-        session().puShowSpmns = on;
-        if (PlantsPage* p = window_.plantsPage())
-            p->setSpecimensTick(on);
-        if (QWidget* options = window_.pageFrame()->widget(MainWindow::PgO))
-            if (auto* box = options->findChild<QCheckBox*>(QStringLiteral("chkShowSpec"))) {
-                const QSignalBlocker quiet(box);
-                box->setChecked(on);
-            }
-    });
-    connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool) {
-                // Shown only while ticked: unticking clears the filters.
-                QWidget* filter = window_.pageFrame()->widget(MainWindow::PgF);
-                for (const char* name : {"cmdCLRfilter", "cmdRefresh"})
-                    if (auto* b =
-                            filter ? filter->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr)
-                        b->click();
-            }));
+    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });
+    // Shown only while ticked: unticking clears the filters.
+    connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool) { host_.clearFilters(); }));
 
     connect(ts_, &QLineEdit::textEdited, this,
             guarded([this](const QString&) { lookUp(QLatin1String(kMatchSpecies)); }));
     connect(tc_, &QLineEdit::textEdited, this,
             guarded([this](const QString&) { lookUp(QLatin1String(kMatchCultivar)); }));
-    connect(&matchList(), &MatchList::picked, this,
+    connect(&host_.matchList(), &MatchList::picked, this,
             guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
     for (QLineEdit* box : {ts_, tc_})
         box->installEventFilter(this);
@@ -427,7 +409,7 @@ void GardensPage::setFiltered(bool on)
 
 void GardensPage::notice(const QString& text, const QString& title, int ms)
 {
-    window_.prompter().notice(text, title, Icon::Question, ms);
+    screen_.prompter().notice(text, title, Icon::Question, ms);
 }
 
 // ------------------------------------------------------- gardener and area
@@ -446,7 +428,7 @@ void GardensPage::requery()
     chooseGardener(s.grindx);
     chooseArea(s.areaindx);
     const QSignalBlocker quiet(yersx_);
-    yersx_->setCurrentIndex(std::clamp(window_.YERS.chosen, 1, int(window_.YERS.rows.size())) - 1);
+    yersx_->setCurrentIndex(std::clamp(state().YERS().chosen, 1, int(state().YERS().rows.size())) - 1);
 }
 
 void GardensPage::chooseGardener(int row)
@@ -461,18 +443,11 @@ void GardensPage::chooseArea(int row)
     areaindx_->setCurrentIndex(row >= 1 && row <= areaModel_->rowCount() ? row - 1 : -1);
 }
 
-void GardensPage::rebuildYears(qint64 grno)
+void GardensPage::showYears()
 {
-    Session& s = session();
-    window_.YERS = mainwindow::getyers(s, grno, window_.YERS.snapyear);
-    window_.listOptions.snapyear = window_.YERS.snapyear;
     yearsModel_->reload();
-    {
-        const QSignalBlocker quiet(yersx_);
-        yersx_->setCurrentIndex(window_.YERS.chosen - 1);
-    }
-    if (PlantsPage* p = window_.plantsPage())
-        p->setYearText(window_.YERS.rows.value(window_.YERS.chosen - 1).label);
+    const QSignalBlocker quiet(yersx_);
+    yersx_->setCurrentIndex(state().YERS().chosen - 1);
 }
 
 void GardensPage::gardenerChanged()
@@ -482,17 +457,17 @@ void GardensPage::gardenerChanged()
     s.grindx = row;
     if (row < 1) {
         s.grno = s.initno;
-        rebuildYears(s.initno);
+        state().getYERS(s.initno);
         return;
     }
     if (onlyPlaceholder(s, s.gr)) {
         s.grno = s.initno;
         initList();
-        rebuildYears(s.initno);
+        state().getYERS(s.initno);
         return;
     }
     s.grno = keyAt(s, s.gr, row);
-    rebuildYears(s.grno);
+    state().getYERS(s.grno);
     plantdata::fillarea(s, row);
     s.areaindx = std::max(1, int(s.nPubVar1));
     areaModel_->reload();
@@ -502,11 +477,11 @@ void GardensPage::gardenerChanged()
     else
         initList();
     showParams();
-    window_.setdivider();
-    window_.totgardplts();
+    setdivider();
+    totgardplts();
 }
 
-void GardensPage::areaChanged()
+void GardensPage::areaChanged(bool click)
 {
     Session& s = session();
     int grRow = grindx_->currentIndex() + 1;
@@ -527,8 +502,8 @@ void GardensPage::areaChanged()
         return;
     }
     fillList();
-    window_.setdivider();
-    const ListLines& lines = window_.gPLTS.lines;
+    setdivider();
+    const ListLines& lines = state().gPLTS().lines;
     int first = 0;
     for (int i = 0; i < lines.size(); ++i)
         if (mainwindow::isPlantLine(lines.at(i), s.initno) && lines.at(i).plantno > 0) {
@@ -536,8 +511,53 @@ void GardensPage::areaChanged()
             break;
         }
     selectRow(first);
-    clickLine();
+    if (click)
+        clickLine();
     areaindx_->setFocus();
+}
+
+void GardensPage::freshenAfter(qint64 grno, qint64 gnareacd)
+{
+    Session& s = session();
+    const int grRow = mainwindow::rowOfKey(s.gr, grno);
+    s.grindx = grRow > 0 ? grRow : 1;
+    if (!s.gr.isEmpty())
+        plantdata::fillarea(s, s.grindx);
+    s.areaindx = 1;
+    // Area codes count within a gardener: another gardener's area of the
+    // same number is not the one the user had.
+    if (const int r = mainwindow::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
+        s.areaindx = r;
+    requery();
+    areaChanged(false);
+}
+
+QString GardensPage::dividerText(const Session& s)
+{
+    if (s.grindx < 1 || s.areaindx < 1 || s.area.isEmpty())
+        return {};
+    const int row = std::min(s.areaindx, int(s.area.size()));
+    const PickRow& a = s.area[row - 1];
+    if (s.isNoRecord(a.key) || a.more.size() < 3)
+        return {};
+    const QString heading = a.more[2].toString();
+    if (heading == s.initchar)
+        return {};
+    return heading.trimmed();
+}
+
+void GardensPage::setdivider()
+{
+    Session& s = session();
+    if (s.areaindx > s.area.size())
+        s.areaindx = int(s.area.size());
+    selarname_->setText(dividerText(s));
+}
+
+void GardensPage::totgardplts()
+{
+    const Session& s = session();
+    pltsInGard_->setText(QString::number(mainwindow::gardenPlantCount(s, keyAt(s, s.gr, s.grindx))));
 }
 
 void GardensPage::stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
@@ -628,9 +648,9 @@ void GardensPage::getprevga()
         initList();
     } else {
         fillList();
-        window_.setdivider();
+        setdivider();
     }
-    selectRow(int(window_.gPLTS.lines.size()) - 1);
+    selectRow(int(state().gPLTS().lines.size()) - 1);
     clickLine();
 }
 
@@ -642,85 +662,62 @@ void GardensPage::editAreaNotes()
     if (s.isNoRecord(grno) || s.isNoRecord(area))
         return;
     const db::Database& db = s.data();
-    const QVector<QVariantList> gardener = db.rows(
-        QStringLiteral(
-            "SELECT firstname, surname FROM gardener WHERE grno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
-        {grno});
-    if (gardener.isEmpty()) {
-        window_.prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
-                                   Icon::Question);
+    const mainwindow::AreaNotes notes = mainwindow::readAreaNotes(db, grno, area);
+    if (notes.found != mainwindow::AreaNotes::Found::Yes) {
+        screen_.prompter().message(notes.found == mainwindow::AreaNotes::Found::NoGardener
+                                       ? QStringLiteral("Record not found in GARDENER")
+                                       : QStringLiteral("Record not found in GNAREAS"),
+                                   QStringLiteral("WARNING"), Icon::Question);
         return;
     }
-    const QVector<QVariantList> row =
-        db.rows(QStringLiteral("SELECT recno, areadesc, areanotes FROM gnareas "
-                               "WHERE grno = ? AND gnareacd = ? AND deleted = 0 "
-                               "ORDER BY recno LIMIT 1"),
-                {grno, area});
-    if (row.isEmpty()) {
-        window_.prompter().message(QStringLiteral("Record not found in GNAREAS"), QStringLiteral("WARNING"),
-                                   Icon::Question);
-        return;
-    }
-    const QString grname =
-        gardener[0][0].toString().trimmed() + QLatin1Char(' ') + gardener[0][1].toString().trimmed();
-    const qint64 recno = row[0][0].toLongLong();
-    const NotesEditorContract::Result r = window_.openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), {QStringLiteral("G_AREA_NOTES"), grname.trimmed(),
-                                 row[0][1].toString().trimmed(), row[0][2].toString()});
+    const NotesEditorContract::Result r = screen_.openChild<NotesEditorContract>(
+        QStringLiteral("XXXX"),
+        {QStringLiteral("G_AREA_NOTES"), notes.grname, notes.areadesc, notes.areanotes});
     if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly || db.isReadOnly()) {
-        window_.prompter().message(
+        screen_.prompter().message(
             QStringLiteral("This database is READ ONLY\n\nYou can copy plants from this database\n"
                            "You can NOT: Add, Change or Delete anything on this database"),
             QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    db::Transaction tx(db);
-    db.update(QStringLiteral("gnareas"), recno, {{QStringLiteral("areanotes"), r.info}});
-    tx.commit();
+    mainwindow::saveAreaNotes(db, notes.recno, r.info);
 }
 
 void GardensPage::editGardens()
 {
     Session& s = session();
-    window_.freshenBefore();
-    if (window_.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {s.grindx}).quitting)
+    state().freshenBefore();
+    if (screen_.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {s.grindx}).quitting)
         return;
-    window_.freshenAfter();
+    freshenAfter(state().beforeGrno(), state().beforeArea());
 }
 
 // ----------------------------------------------------------------- the list
 
 void GardensPage::fillList()
 {
-    Session& s = session();
-    window_.gPLTS = mainwindow::fillgaplts(s, window_.listOptions, s.grindx, s.areaindx);
-    window_.oGrno = window_.gPLTS.choice.grno;
-    window_.oGnareacd = window_.gPLTS.choice.gnareacd;
-    window_.skippedcount = window_.gPLTS.skipped;
-    linesModel_->reload();
+    state().fillgaplts();
     showCounts();
-    setFiltered(window_.listOptions.gardensFilterOn());
+    state().markGardensFiltered(state().listOptions().gardensFilterOn());
 }
 
 void GardensPage::initList()
 {
-    window_.gPLTS = mainwindow::initgaplts(session());
-    linesModel_->reload();
+    state().initgaplts();
     showCounts();
 }
 
 void GardensPage::showList(mainwindow::GardensList list)
 {
-    window_.gPLTS = std::move(list);
-    linesModel_->reload();
+    state().showGardens(std::move(list));
     showCounts();
 }
 
 void GardensPage::showCounts()
 {
-    const mainwindow::GardensList& g = window_.gPLTS;
+    const mainwindow::GardensList& g = state().gPLTS();
     pltsinArea_->setText(QString::number(g.inArea));
     pltsShowing_->setText(QString::number(g.showing));
     totCost_->setText(amount(g.totalCost));
@@ -736,88 +733,39 @@ void GardensPage::showCounts()
 
 int GardensPage::selectedRow() const
 {
-    return selectedListRow(*list_);
+    return list_->selectedRow();
 }
 
 void GardensPage::selectRow(int row)
 {
-    selectListRow(*list_, row);
+    list_->selectRow(row);
 }
 
 std::optional<ListPick> GardensPage::selectedLine() const
 {
-    return pickAt(window_.gPLTS.lines, selectedRow());
+    return list_->selectedLine();
 }
 
 void GardensPage::clickLine()
 {
-    if (!window_.doGPLTSclickcode)
-        return;
     Session& s = session();
     const int row = selectedRow();
-    const auto clicked = window_.beginLineClick(window_.gPLTS.lines, row,
-                                                [this](qint64 plantno) { window_.showExcluded(plantno); });
+    const auto clicked = host_.beginLineClick(mainwindow::ListKind::Gardens, row);
     if (!clicked)
         return;
     const ListLine line = *clicked;
     if (!s.puShowSpmns) {
-        window_.armPlantToolbar();
+        host_.armPlantToolbar();
         return;
     }
     if (line.ref == 0) {
-        showSpecimens(row);
-        window_.armPlantToolbar();
+        list_->showSpecimens(row);
+        host_.armPlantToolbar();
     } else if (line.ref == s.initno) {
         addSpecimen();
     } else {
-        window_.armSpecimenToolbar(line.ref, window_.editrecno);
+        host_.armSpecimenToolbar(line.ref, state().editrecno());
     }
-}
-
-void GardensPage::showSpecimens(int row)
-{
-    Session& s = session();
-    ListLines& lines = window_.gPLTS.lines;
-    const ListLine plant = lines.at(row);
-    window_.PLTSinGA = plant.qty;
-    mainwindow::SpecimenLinesRequest req;
-    req.plantno = plant.plantno;
-    req.page = mainwindow::Page::Gardens;
-    req.choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    req.qtyInArea = plant.qty;
-    const mainwindow::SpecimenLines sl = mainwindow::getsmns(s, window_.listOptions, req);
-    window_.smns = sl.lines;
-    window_.smCount = sl.count;
-    window_.smCostPrice = sl.cost;
-    window_.smSellPrice = sl.sell;
-
-    ListLines under;
-    if (plant.historic) {
-        under << ListLine{QStringLiteral("     This is a Historic location record for a specimen"),
-                          0,
-                          s.initno,
-                          0,
-                          plant.orderRow,
-                          0,
-                          false};
-        const bool leftOut = std::any_of(sl.lines.begin(), sl.lines.end(), [&](const ListLine& l) {
-            return l.plantno == s.initno && l.ref == plant.plantno;
-        });
-        if (leftOut)
-            under << ListLine{QStringLiteral("     Click to show current location for this specimen"),
-                              s.initno,
-                              plant.plantno,
-                              0,
-                              plant.orderRow,
-                              0,
-                              false};
-    } else {
-        for (const ListLine& l : sl.lines)
-            under << ListLine{l.text, l.plantno, l.ref, 0, plant.orderRow, l.specimenno, false};
-    }
-    const int at = mainwindow::showUnder(lines, row, under);
-    linesModel_->reload();
-    selectRow(at);
 }
 
 void GardensPage::addSpecimen()
@@ -826,32 +774,32 @@ void GardensPage::addSpecimen()
         notice(kCannotAdd, kInformation, 1000);
         return;
     }
-    window_.addSpecimen();
+    host_.addSpecimen();
 }
 
 void GardensPage::openSpecimen(qint64 recno)
 {
-    window_.wf604.SMNoption.clear();
+    state().setSpecimenOption(QString());
     // The commands' specimen profile puts the plant's lines right afterwards.
-    if (window_.onCommand && window_.onCommand(QStringLiteral("muspecimens 1")))
+    if (host_.runCommand(QStringLiteral("muspecimens 1")))
         return;
     SpecimenProfileContract::Args args;
     args.specimen = recno;
-    window_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
+    screen_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
 }
 
 void GardensPage::doubleClickLine()
 {
     Session& s = session();
     const int row = selectedRow();
-    if (row < 0 || row >= window_.gPLTS.lines.size())
+    if (row < 0 || row >= state().gPLTS().lines.size())
         return;
-    const ListLine line = window_.gPLTS.lines.at(row);
+    const ListLine line = state().gPLTS().lines.at(row);
     if (line.plantno == s.initno || line.plantno <= 0)
         return;
-    const qint64 recno = MainWindow::makePlantCurrent(s, line.plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0) {
-        window_.prompter().notice(QStringLiteral("ERROR:- Original record not found"),
+        screen_.prompter().notice(QStringLiteral("ERROR:- Original record not found"),
                                   QStringLiteral("Warning"), Icon::Information, 1000);
         return;
     }
@@ -860,18 +808,14 @@ void GardensPage::doubleClickLine()
             openSpecimen(line.ref);
         return;
     }
-    window_.hplrecno = recno;
-    window_.hPlantno = line.plantno;
-    if (window_.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK037S01")})
+    state().rememberProfile(line.plantno, recno, state().remembered().hPLinit);
+    if (screen_.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK037S01")})
             .quitting)
         return;
-    // Deleted rows count here: the profile may have deleted the plant.
-    const bool stands =
-        s.data()
-            .scalar(QStringLiteral("SELECT count(*) FROM plants WHERE recno = ? AND deleted = 0"), {recno})
-            .toLongLong() > 0;
+    // The profile may have deleted the plant.
+    const bool stands = mainwindow::plantStands(s.data(), recno);
     fillList();
-    const ListLines& lines = window_.gPLTS.lines;
+    const ListLines& lines = state().gPLTS().lines;
     int target = 0;
     if (stands) {
         target = std::max(0, mainwindow::rowOfPlant(lines, line.plantno, s.initno));
@@ -888,19 +832,18 @@ void GardensPage::rightClickLine()
     const std::optional<ListPick> line = selectedLine();
     if (!line || line->plantno == s.initno || line->plantno <= 0)
         return;
-    if (MainWindow::makePlantCurrent(s, line->plantno) == 0) {
-        window_.prompter().message(QStringLiteral("Record not found in PLANTS"), QStringLiteral("Warning"),
+    if (plantdata::makePlantCurrent(s, line->plantno) == 0) {
+        screen_.prompter().message(QStringLiteral("Record not found in PLANTS"), QStringLiteral("Warning"),
                                    Icon::Question);
         return;
     }
-    if (auto* b = window_.findChild<QAbstractButton*>(QStringLiteral("showMAINpic")))
-        b->click();
+    host_.showMainPhoto();
 }
 
 void GardensPage::stepPlant(bool forward)
 {
     Session& s = session();
-    const ListLines& lines = window_.gPLTS.lines;
+    const ListLines& lines = state().gPLTS().lines;
     const int n = int(lines.size());
     const int row = selectedRow();
     if (n == 0)
@@ -941,19 +884,11 @@ void GardensPage::stepPlant(bool forward)
 void GardensPage::yearChanged()
 {
     Session& s = session();
-    mainwindow::SeasonYears& y = window_.YERS;
-    const int row = std::clamp(yersx_->currentIndex() + 1, 1, int(y.rows.size()));
-    y.chosen = row;
-    y.snapyear = y.rows.at(row - 1).year;
-    window_.listOptions.snapyear = y.snapyear;
-    setFiltered(window_.listOptions.gardensFilterOn());
-    window_.doGPLTSclickcode = false;
-    areaChanged();
-    window_.doGPLTSclickcode = true;
-    if (PlantsPage* p = window_.plantsPage())
-        p->setYearText(y.rows.at(row - 1).label);
-    if (window_.TracePlantno != 0) {
-        const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, window_.TracePlantno, s.initno);
+    state().chooseYear(yersx_->currentIndex() + 1);
+    state().markGardensFiltered(state().listOptions().gardensFilterOn());
+    areaChanged(false);
+    if (tracePlantno_ != 0) {
+        const int at = mainwindow::rowOfPlant(state().gPLTS().lines, tracePlantno_, s.initno);
         if (at >= 0) {
             selectRow(at);
             clickLine();
@@ -970,7 +905,7 @@ void GardensPage::setYearButtons(bool nextEnabled, bool prevEnabled)
 bool GardensPage::stepYear(bool newer)
 {
     const int row = yersx_->currentIndex() + 1;
-    const int last = int(window_.YERS.rows.size());
+    const int last = int(state().YERS().rows.size());
     bool next = nextYear_->isEnabled();
     bool prev = prevYear_->isEnabled();
     if (newer) {
@@ -985,7 +920,7 @@ bool GardensPage::stepYear(bool newer)
         next = row - 1 != 1;
     } else {
         if (row >= last) {
-            window_.prompter().notice(QStringLiteral("Beginning of Years that can be analysed"),
+            screen_.prompter().notice(QStringLiteral("Beginning of Years that can be analysed"),
                                       QStringLiteral("Warning"), Icon::Question, 2000);
             return false;
         }
@@ -997,9 +932,7 @@ bool GardensPage::stepYear(bool newer)
         next = true;
         prev = row + 1 != last;
     }
-    setYearButtons(next, prev);
-    if (PlantsPage* p = window_.plantsPage())
-        p->setYearButtons(next, prev);
+    state().setYearSteps(next, prev);
     return true;
 }
 
@@ -1008,9 +941,9 @@ bool GardensPage::stepYear(bool newer)
 void GardensPage::trace()
 {
     Session& s = session();
-    Prompter& p = window_.prompter();
-    if (window_.TracePlantno != 0) {
-        window_.TracePlantno = 0;
+    Prompter& p = screen_.prompter();
+    if (tracePlantno_ != 0) {
+        tracePlantno_ = 0;
         p.message(QStringLiteral("Trace has been removed"), kInformation, Icon::Information);
         return;
     }
@@ -1030,7 +963,7 @@ void GardensPage::trace()
         p.message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    window_.TracePlantno = line->plantno;
+    tracePlantno_ = line->plantno;
     const QString name =
         plantdata::getPlname(db, line->plantno, plantdata::NameSwitches{},
                              plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(db));
@@ -1041,20 +974,19 @@ void GardensPage::gardenPhotos()
 {
     Session& s = session();
     if (s.VQreadonly || s.data().isReadOnly()) {
-        window_.prompter().message(QStringLiteral("Not allowed when using a Read Only database on CD or DVD"),
+        screen_.prompter().message(QStringLiteral("Not allowed when using a Read Only database on CD or DVD"),
                                    QStringLiteral("Warning"), Icon::Question);
         return;
     }
     const mainwindow::GardenView view{keyAt(s, s.gr, s.grindx), keyAt(s, s.area, s.areaindx)};
     s.grno = view.grno;
     s.gnareacd = view.gnareacd;
-    window_.beforeGrno = view.grno;
-    window_.beforeArea = view.gnareacd;
+    state().rememberGarden(view.grno, view.gnareacd);
     mainwindow::handOverToPhotoBrowser(s, view);
     const std::optional<ListPick> line = selectedLine();
-    window_.hPlantno = line ? line->plantno : 0;
+    state().rememberPlant(line ? line->plantno : 0);
     const QString progname = s.progname;
-    if (window_.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX")).quitting)
+    if (screen_.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX")).quitting)
         return;
     // The browser reports errors under its own name while it runs.
     s.progname = progname;
@@ -1065,8 +997,8 @@ void GardensPage::gardenPhotos()
     mainwindow::writeSetting(
         s.data(), QLatin1String(mainwindow::kPhotoBrowserHandOverKey),
         {{QStringLiteral("settingn1"), view.grno}, {QStringLiteral("settingn2"), view.gnareacd}}, false);
-    window_.freshenAfter(window_.beforeGrno, window_.beforeArea);
-    const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, window_.hPlantno, s.initno);
+    freshenAfter(state().beforeGrno(), state().beforeArea());
+    const int at = mainwindow::rowOfPlant(state().gPLTS().lines, state().remembered().hPlantno, s.initno);
     if (at >= 0) {
         selectRow(at);
         clickLine();
@@ -1076,7 +1008,7 @@ void GardensPage::gardenPhotos()
 Report GardensPage::printReport(bool withSpecimens)
 {
     Session& s = session();
-    const mainwindow::ListPreferences& prefs = window_.listOptions.prefs;
+    const mainwindow::ListPreferences& prefs = state().listOptions().prefs;
     const bool totals = prefs.totalCost || prefs.totalSell;
     Report rep;
     rep.layout = prefs.totalCost
@@ -1090,7 +1022,7 @@ Report GardensPage::printReport(bool withSpecimens)
     rep.columns = totals ? QStringList{QStringLiteral("Plant"), QStringLiteral("Cost"),
                                        QStringLiteral("Sell"), QStringLiteral("Specimens")}
                          : QStringList{QStringLiteral("Plant")};
-    const mainwindow::GardensList& g = window_.gPLTS;
+    const mainwindow::GardensList& g = state().gPLTS();
     const QVector<plantdata::PlantOrderRow>& order = g.plorder.rows();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
     for (const ListLine& line : g.lines) {
@@ -1113,7 +1045,7 @@ Report GardensPage::printReport(bool withSpecimens)
         req.page = mainwindow::Page::Gardens;
         req.choice = choice;
         req.qtyInArea = line.qty;
-        for (const ListLine& sp : mainwindow::getsmns(s, window_.listOptions, req).lines) {
+        for (const ListLine& sp : mainwindow::getsmns(s, state().listOptions(), req).lines) {
             if (sp.ref == s.initno)
                 continue; // the add line
             QStringList srow{QStringLiteral("    ") + sp.text};
@@ -1129,22 +1061,22 @@ void GardensPage::printMenu()
 {
     Session& s = session();
     if (!mainwindow::getgrandga(s, s.grindx, s.areaindx).chosen()) {
-        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return;
     }
-    const int line = window_.shortMenu().showMenu(
-        {QStringLiteral("Print Preview(include specimens)"), QStringLiteral("Print (include specimens)"),
-         kMenuSeparator, QStringLiteral("Print Preview(exclude specimens)"),
-         QStringLiteral("Print (exclude specimens)")});
+    const int line = host_.shortMenu().showMenu({QStringLiteral("Print Preview(include specimens)"),
+                                                 QStringLiteral("Print (include specimens)"), kMenuSeparator,
+                                                 QStringLiteral("Print Preview(exclude specimens)"),
+                                                 QStringLiteral("Print (exclude specimens)")});
     if (line != 1 && line != 2 && line != 4 && line != 5)
         return;
     const Report rep = printReport(line <= 2);
     if (line == 1 || line == 4) {
-        preview(rep, &window_);
+        preview(rep, &screen_);
         return;
     }
     QPrinter printer;
-    if (window_.prompter().choosePrinter(printer, rep.title))
+    if (screen_.prompter().choosePrinter(printer, rep.title))
         print(rep, printer);
 }
 
@@ -1152,7 +1084,7 @@ void GardensPage::printMenu()
 
 MatchList& GardensPage::matchList() const
 {
-    return MatchList::of(&window_);
+    return host_.matchList();
 }
 
 MatchSource GardensPage::source() const
@@ -1178,13 +1110,11 @@ void GardensPage::lookUp(const QString& mode)
 {
     Session& s = session();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    window_.oGrno = choice.grno;
-    window_.oGnareacd = choice.gnareacd;
     if (!choice.chosen()) {
-        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return;
     }
-    window_.ctrlInUse = mode;
+    state().setCtrlInUse(mode);
     MatchList& arx = matchList();
     QLineEdit* box = mode == QLatin1String(kMatchSpecies) ? ts_ : tc_;
     const QString text = box->text();
@@ -1229,12 +1159,12 @@ void GardensPage::pickMatch(const QString& mode, int row)
     const MatchRow picked = arx.rows().at(row);
     const MatchSource src = source();
     const std::optional<qint64> plantno =
-        cultivar ? userPlantOfMatch(window_, picked.recno, src)
-                 : plantOfSpeciesMatch(window_, picked.recno, src, QStringLiteral("GARDEN"));
+        cultivar ? userPlantOfMatch(host_, picked.recno, src)
+                 : plantOfSpeciesMatch(host_, picked.recno, src, QStringLiteral("GARDEN"));
     if (!plantno)
         return;
     if (addToArea(*plantno)) {
-        window_.setcolors();
+        host_.setcolors();
         arx.hide();
     }
 }
@@ -1243,25 +1173,23 @@ bool GardensPage::addToArea(qint64 plantno)
 {
     Session& s = session();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    window_.oGrno = choice.grno;
-    window_.oGnareacd = choice.gnareacd;
     if (!choice.chosen()) {
-        window_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
+        screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return false;
     }
     if (mainwindow::addPlantToArea(s, choice.grno, choice.gnareacd, plantno) ==
         mainwindow::AreaAdd::AlreadyThere) {
-        window_.prompter().notice(QLatin1String(mainwindow::kAlreadyInArea), kInformation, Icon::Information,
+        screen_.prompter().notice(QLatin1String(mainwindow::kAlreadyInArea), kInformation, Icon::Information,
                                   2000);
         return false;
     }
     fillList();
-    window_.totgardplts();
-    const int at = mainwindow::rowOfPlant(window_.gPLTS.lines, plantno, s.initno);
+    totgardplts();
+    const int at = mainwindow::rowOfPlant(state().gPLTS().lines, plantno, s.initno);
     selectRow(at);
     if (at >= 0)
         clickLine();
-    window_.prompter().notice(QLatin1String(mainwindow::kAddedToArea), kInformation, Icon::Information, 1000);
+    screen_.prompter().notice(QLatin1String(mainwindow::kAddedToArea), kInformation, Icon::Information, 1000);
     return true;
 }
 

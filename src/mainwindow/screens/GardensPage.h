@@ -3,6 +3,7 @@
 #include "mainwindow/GardensList.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -16,34 +17,42 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 
 namespace mb {
 
-class ListLinesModel;
-class MainWindow;
+class PlantLinesView;
+class Screen;
 class Session;
 class TextRowsModel;
-struct ListPick;
 
 // The Gardens page (PgG): a gardener and one of the gardener's garden areas,
 // the plants placed in it (gPLTS) with the specimens of the clicked plant
 // under it, the season years the garden can be viewed in, and adding a plant
 // to the area by typing the beginning of its species or cultivar name.
-class GardensPage : public QWidget {
+class GardensPage : public QWidget, public PlantListPage {
     Q_OBJECT
 public:
-    GardensPage(MainWindow& window, QWidget* parent = nullptr);
+    GardensPage(WindowHost& host, QWidget* parent = nullptr);
     ~GardensPage() override;
 
-    MainWindow& window() const { return window_; }
-
     // ---- Gardener and area (Grindx, Areaindx).
-    // The change handlers of the two pickers; they read the rows chosen in them.
+    // The change handlers of the two pickers; they read the rows chosen in
+    // them. The area's list is filled and, with `click`, its first plant line clicked.
     void gardenerChanged();
-    void areaChanged();
+    void areaChanged(bool click = true);
+    // freshenGxA "AFTER": chooses gardener `grno` (row 1 when gone), fills its
+    // areas, chooses area `gnareacd` (row 1 when gone), and runs the area
+    // change without a line click.
+    void freshenAfter(qint64 grno, qint64 gnareacd);
+    // The division heading of the chosen area, into selarname.
+    void setdivider();
+    static QString dividerText(const Session& s);
+    // "This Garden" (pltsInGard): gardens rows of the gardener of row grindx.
+    void totgardplts();
+    // The area picker (the plant toolbar docks below it).
+    QWidget* areaPicker() const;
     // Re-reads the row sources of Grindx, Areaindx and YERSx from the session
     // and chooses rows grindx, areaindx and the chosen year, running nothing.
     void requery();
@@ -68,20 +77,17 @@ public:
     void initList();
     // Shows `list` as it is (no refill), e.g. the lines kept before another screen.
     void showList(mainwindow::GardensList list);
-    int selectedRow() const; // 0-based; -1 none
-    void selectRow(int row); // -1 clears the choice
-    std::optional<ListPick> selectedLine() const;
-    void clickLine(); // Click of GPLTSx on the selected line
+    int selectedRow() const override; // 0-based; -1 none
+    void selectRow(int row) override; // -1 clears the choice
+    std::optional<ListPick> selectedLine() const override;
+    void clickLine() override; // Click of GPLTSx on the selected line
     void doubleClickLine();
     void rightClickLine();
     // NextPlant / PrevPlant while this page is active.
     void stepPlant(bool forward);
 
-    // ---- Season years (YERSx).
+    // ---- Season years (YERSx over the state's YERS).
     void yearChanged();
-    // getYERS: the season years of gardener `grno` again (a specimen may
-    // bring a new one), the chosen year kept when it is still offered.
-    void getYERS(qint64 grno) { rebuildYears(grno); }
     // NextYear (towards newer years) and PrevYear; the Plants page's buttons
     // run the same and enable and disable both pages' buttons alike. False
     // when there was no year to step to.
@@ -118,9 +124,8 @@ private:
     void wire();
     void showCounts();
     void showParams();
-    void rebuildYears(qint64 grno);
+    void showYears();
     bool hasAreas() const;
-    void showSpecimens(int row);
     void addSpecimen();
     void openSpecimen(qint64 recno);
     void notice(const QString& text, const QString& title, int ms);
@@ -130,9 +135,12 @@ private:
                     const QString& firstText, const QString& lastText);
 
     Session& session() const;
+    mainwindow::WindowState& state() const { return host_.state(); }
 
-    MainWindow& window_;
-    ListLinesModel* linesModel_ = nullptr;
+    WindowHost& host_;
+    Screen& screen_;
+    // The plant traced through the season years (TracePlantno); 0 none.
+    qint64 tracePlantno_ = 0;
     TextRowsModel* grModel_ = nullptr;
     TextRowsModel* areaModel_ = nullptr;
     TextRowsModel* yearsModel_ = nullptr;
@@ -142,7 +150,7 @@ private:
     QComboBox* grindx_ = nullptr;
     QComboBox* areaindx_ = nullptr;
     QLineEdit* selarname_ = nullptr;
-    QListView* list_ = nullptr;
+    PlantLinesView* list_ = nullptr;
     QLineEdit* pltsinArea_ = nullptr;
     QLineEdit* pltsInGard_ = nullptr;
     QLineEdit* pltsShowing_ = nullptr;

@@ -24,6 +24,7 @@
 #include "mainwindow/SearchWithin.h"
 #include "mainwindow/screens/FilterPage.h"
 #include "mainwindow/screens/GardensPage.h"
+#include "mainwindow/screens/MatchList.h"
 #include "mainwindow/screens/OptionsPage.h"
 #include "mainwindow/screens/PhotoPane.h"
 #include "mainwindow/screens/PlantDetails.h"
@@ -32,6 +33,7 @@
 #include "notes/screens/KnowledgeReportContract.h"
 #include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Masters.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
@@ -50,22 +52,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace mb {
 
 namespace {
-
-const QString kReadOnly = QStringLiteral("This database is READ ONLY");
 
 // Right clicks of the window's buttons, as a signal of their own.
 class RightClicks : public QObject {
@@ -115,17 +114,15 @@ MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWid
     Session& s = session();
     s.getoutprog = false;
     s.goscreen1 = false;
-    myPLTS = mainwindow::emptyPlantsList(s);
-    gPLTS = mainwindow::initgaplts(s);
-    // The name switches the Options page may change, put back at close.
-    oShowDIV = s.ShowDIV;
-    oShowAGM = s.ShowAGM;
-    oShowPBR = s.ShowPBR;
-    oShowSYMBOL = s.ShowSYMBOL;
-    otradebit1 = s.tradebit1;
-    otradebit2 = s.tradebit2;
-    listOptions.prefs = mainwindow::getPREFS(s);
-    listOptions.photos = mainwindow::PhotoFilter::All;
+    // The name switches the Options page may change, put back at close; the
+    // state's preferences (getPREFS) change them.
+    oShowDIV_ = s.ShowDIV;
+    oShowAGM_ = s.ShowAGM;
+    oShowPBR_ = s.ShowPBR;
+    oShowSYMBOL_ = s.ShowSYMBOL;
+    otradebit1_ = s.tradebit1;
+    otradebit2_ = s.tradebit2;
+    state_ = std::make_unique<mainwindow::WindowState>(s);
 
     timer_ = context.clock.timer(guarded([this] { timerFired(); }));
 
@@ -172,6 +169,8 @@ void MainWindow::build()
     photoPane_->setObjectName(QStringLiteral("photoPane"));
     details_ = new PlantDetails(*this, this);
     details_->setObjectName(QStringLiteral("plantDetails"));
+    // A web photo takes the size line's room.
+    connect(photoPane_, &PhotoPane::sizeLineWanted, details_, &PlantDetails::setSizeVisible);
 
     plantsPage_ = new PlantsPage(*this, pf_);
     gardensPage_ = new GardensPage(*this, pf_);
@@ -240,7 +239,7 @@ void MainWindow::buildButtons()
     slideSecs_ = new QSpinBox(box);
     slideSecs_->setObjectName(QStringLiteral("SlideSecs"));
     slideSecs_->setRange(0, 9);
-    slideSecs_->setValue(showsecs);
+    slideSecs_->setValue(showsecs_);
     slideSecs_->setToolTip(QStringLiteral("Slide Show Delay in Seconds"));
     auto* lblAuto = new QLabel(QStringLiteral("<--AUTO->"), box);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
@@ -249,6 +248,7 @@ void MainWindow::buildButtons()
     row1->addStretch(1);
     QPushButton* addPlant = button(box, "ADDaPlant", QStringLiteral("Add a plant"),
                                    QStringLiteral("Add a new plant to this database"));
+    addPlant_ = addPlant;
     QPushButton* print = button(box, "cmdPRINT", QStringLiteral("Print"));
     QPushButton* print1 = button(box, "Command1", QStringLiteral("Print"));
     QPushButton* send = button(box, "cmdSEND", QStringLiteral("SEND by E-mail"));
@@ -306,61 +306,12 @@ void MainWindow::wireButtons(QWidget* box)
     on("cmdSurfBord", [this] { openChild<SurfboardContract>(QStringLiteral("XXXX")); });
     on("TUT", [this] { openPlain<TutorialContract>({kName}); });
     auto* ofdoing = box->findChild<QLineEdit*>(QStringLiteral("ofdoing"));
-    on("cmdoffdoing", [this, ofdoing] { ofdoing->setText(nowshowing); });
-    on("ADDaPlant", [this] {
-        if (runCommand(QStringLiteral("muaddplant")))
-            return;
-        switch (std::clamp(session().puAddPref, 1, 3)) {
-        case 1:
-            openChild<AddPlantContract>(QStringLiteral("XXXX"));
-            break;
-        case 2:
-            openChild<PlantFinderContract>(QStringLiteral("XXXX"));
-            break;
-        default:
-            openChild<OneLineEditContract>(QStringLiteral("XXXX"));
-            break;
-        }
-    });
-    on("COPYaPlant", [this] {
-        if (!runCommand(QStringLiteral("mucopyplant")))
-            openChild<TargetDatabaseContract>(QStringLiteral("XXXX"));
-    });
-    on("cmdDuplicate", [this] {
-        if (session().VQreadonly) {
-            prompter().notice(QStringLiteral("Not permitted. This database is read only"),
-                              QStringLiteral("Information"), Icon::Question, 1000);
-            return;
-        }
-        if (!runCommand(QStringLiteral("muduplicate")))
-            openChild<OneLineEditContract>(QStringLiteral("XXXX"));
-    });
-    on("Command1", [this] {
-        const ListPick line = selectedLine(PgG);
-        if (line.plantno == 0) {
-            prompter().message(QStringLiteral("Select a plant"), QStringLiteral("Hint"), Icon::Exclamation);
-            return;
-        }
-        if (session().isNoRecord(line.plantno))
-            return;
-        if (makePlantCurrent(session(), line.plantno) == 0) {
-            prompter().message(QStringLiteral("Invalid Plant Record"), QStringLiteral("Warning"),
-                               Icon::Exclamation);
-            return;
-        }
-        openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
-    });
-    on("cmdSEND", [this] {
-        const ListPick line = selectedLine(PgP);
-        if (line.plantno == 0 || session().isNoRecord(line.plantno))
-            return;
-        if (makePlantCurrent(session(), line.plantno) == 0) {
-            prompter().notice(QStringLiteral("ERROR:- Original record not found"), QStringLiteral("Warning"),
-                              Icon::Information, 1000);
-            return;
-        }
-        openChild<SendPlantContract>(QStringLiteral("XXXX"));
-    });
+    on("cmdoffdoing", [this, ofdoing] { ofdoing->setText(state_->nowshowing()); });
+    on("ADDaPlant", [this] { addPlant(session().puAddPref); });
+    on("COPYaPlant", [this] { copyPlant(); });
+    on("cmdDuplicate", [this] { duplicatePlant(); });
+    on("Command1", [this] { printProfile(); });
+    on("cmdSEND", [this] { sendPlant(); });
     on("UGlink", [this] {
         burstBalloon(*this);
         DesktopLinkOpener desktop;
@@ -368,7 +319,7 @@ void MainWindow::wireButtons(QWidget* box)
         plantdata::showUGpage(session(), prompter(), links, QStringLiteral("UG604S0101"),
                               session().puUserGuid, services_.drives.get());
     });
-    connect(slideSecs_, &QSpinBox::valueChanged, this, [this](int v) { showsecs = v; });
+    connect(slideSecs_, &QSpinBox::valueChanged, this, [this](int v) { showsecs_ = v; });
     connect(balloons_, &QCheckBox::toggled, this, [this](bool on) { session().pShowBalloons = on; });
 
     auto* rc = new RightClicks(this, [this](QObject* o) {
@@ -420,14 +371,13 @@ void MainWindow::initialise()
     const VersionCheck vc =
         checkDataFormat(s.system(), QStringLiteral("ZK604"), kCaption, kDataFormat, kRelease);
 
-    nowshowing = QString::fromLatin1(mainwindow::kShowGarden);
+    state_->setNowshowing(QString::fromLatin1(mainwindow::kShowGarden));
     restsettings();
-    PFactivepage = QStringLiteral("GARDENS");
+    state_->setPFactivepage(QStringLiteral("GARDENS"));
     pf_->setCurrentIndex(PgG);
     lastTab_ = PgG;
     s.lins = {PickRow{QString(), s.initchar, {}}};
 
-    showImages = true;
     photoPane_->setShowImages(true);
     findChild<QPushButton*>(QStringLiteral("TUT"))->setVisible(s.tutison);
     if (s.tutison) {
@@ -447,7 +397,7 @@ void MainWindow::initialise()
     s.objThisform = this;
 
     setcolors();
-    doingInit = false;
+    doingInit_ = false;
 }
 
 void MainWindow::fitToScreen(const QRect& available)
@@ -478,21 +428,13 @@ void MainWindow::restsettings()
     const std::optional<mainwindow::GardenView> view = mainwindow::readLastGardenView(s);
     const int savedRow = view ? mainwindow::rowOfKey(s.gr, view->grno) : 0;
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
-    if (hooks_.gardenerChanged) {
-        if (hooks_.requeryGardenLists)
-            hooks_.requeryGardenLists();
-        hooks_.gardenerChanged();
-    } else if (s.grindx <= s.gr.size()) {
-        plantdata::fillarea(s, s.grindx);
-        s.areaindx = std::max(1, int(s.nPubVar1));
-    }
+    gardensPage_->requery();
+    gardensPage_->gardenerChanged();
     if (savedRow > 0) {
         if (const int r = mainwindow::rowOfKey(s.area, view->gnareacd); r > 0) {
             s.areaindx = r;
-            if (hooks_.requeryGardenLists)
-                hooks_.requeryGardenLists();
-            if (hooks_.areaChanged)
-                hooks_.areaChanged();
+            gardensPage_->requery();
+            gardensPage_->areaChanged();
         }
     }
 }
@@ -503,7 +445,7 @@ bool MainWindow::event(QEvent* e)
     const bool handled = Screen::event(e);
     // Activate: the focus step, then the pickers read their lists again (a
     // screen opened from here may have changed gardeners or areas).
-    if (activated && !doingInit && isVisible())
+    if (activated && !doingInit_ && isVisible())
         refreshLists();
     return handled;
 }
@@ -514,20 +456,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
     const bool handled = Screen::eventFilter(watched, e);
     if (flagClick && altlang())
         setWindowTitle(windowTitle() + QLatin1Char(' ') + session().puVersText.trimmed() + QLatin1Char(' ') +
-                       ProgVersion);
+                       QString::number(kRelease));
     return handled;
 }
 
 // ------------------------------------------------------------ page frame
 
-ListPick MainWindow::selectedLine(Page page) const
+PlantListPage* MainWindow::listPage(Page page)
 {
-    const auto& line = page == PgG      ? hooks_.gardensLine
-                       : page == PGSpre ? hooks_.spreesLine
-                                        : hooks_.plantsLine;
-    if (page != PgG && page != PgP && page != PGSpre)
-        return {};
-    return (line ? line() : std::nullopt).value_or(ListPick{});
+    switch (page) {
+    case PgP:
+        return plantsPage_;
+    case PgG:
+        return gardensPage_;
+    case PGSpre:
+        return dynamic_cast<PlantListPage*>(spreesPage_);
+    default:
+        return nullptr;
+    }
+}
+
+ListPick MainWindow::selectedLine(Page page)
+{
+    PlantListPage* list = listPage(page);
+    return (list ? list->selectedLine() : std::nullopt).value_or(ListPick{});
 }
 
 MainWindow::Page MainWindow::activePage() const
@@ -543,41 +495,46 @@ void MainWindow::showPage(Page page)
     setcolors();
 }
 
+void MainWindow::bringForward(Page page)
+{
+    pf_->setCurrentIndex(page);
+    setcolors();
+}
+
 void MainWindow::onTabClicked(int index)
 {
     if (index < 0)
         return;
+    mainwindow::WindowState& st = *state_;
     const bool other = pf_->currentIndex() != index;
     switch (index) {
     case PgP:
         if (other) {
-            nowshowing = LASTshowing;
-            if (hooks_.clickLastShowing)
-                hooks_.clickLastShowing();
+            st.setNowshowing(st.LASTshowing());
+            plantsPage_->clickLastShowing();
         }
-        PFactivepage = QStringLiteral("PLANTS");
+        st.setPFactivepage(QStringLiteral("PLANTS"));
         break;
     case PgG:
         if (other) {
-            if (hooks_.areaChanged)
-                hooks_.areaChanged();
-            nowshowing = QString::fromLatin1(mainwindow::kShowGarden);
+            gardensPage_->areaChanged();
+            st.setNowshowing(QString::fromLatin1(mainwindow::kShowGarden));
         }
-        PFactivepage = QStringLiteral("GARDENS");
+        st.setPFactivepage(QStringLiteral("GARDENS"));
         break;
     case PgO:
-        PFactivepage = QStringLiteral("OPTIONS");
+        st.setPFactivepage(QStringLiteral("OPTIONS"));
         break;
     case PgS:
-        PFactivepage = QStringLiteral("SEARCH");
+        st.setPFactivepage(QStringLiteral("SEARCH"));
         break;
     case PgF:
-        PFactivepage = QStringLiteral("FILTER");
+        st.setPFactivepage(QStringLiteral("FILTER"));
         break;
     case PGSpre:
-        PFactivepage = QStringLiteral("SPREES");
-        if (hooks_.spreesActivated)
-            hooks_.spreesActivated();
+        st.setPFactivepage(QStringLiteral("SPREES"));
+        if (PlantListPage* sprees = listPage(PGSpre))
+            sprees->activated();
         break;
     }
     setcolors();
@@ -592,41 +549,16 @@ void MainWindow::setcolors()
 
 // ------------------------------------------------------------ the plant
 
-std::optional<ListPick> pickAt(const mainwindow::ListLines& lines, int row)
-{
-    if (row < 0 || row >= lines.size())
-        return std::nullopt;
-    return ListPick{lines.at(row).plantno, lines.at(row).ref};
-}
-
-qint64 MainWindow::makePlantCurrent(Session& s, qint64 plantno)
-{
-    db::Statement st = s.data().prepare(
-        QStringLiteral("SELECT * FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
-    st.bind(1, plantno);
-    if (!st.next())
-        return 0;
-    qint64 recno = 0;
-    for (int c = 0; c < st.columnCount(); ++c) {
-        const QString name = st.columnName(c).toLower();
-        if (name == QLatin1String("recno"))
-            recno = st.integer(c);
-        else if (name != QLatin1String("deleted"))
-            s.setPlant(name, st.value(c));
-    }
-    return recno;
-}
-
 bool MainWindow::settleNotes()
 {
     return details_->settle();
 }
 
-std::optional<mainwindow::ListLine>
-MainWindow::beginLineClick(const mainwindow::ListLines& lines, int row,
-                           const std::function<void(qint64)>& showExcluded)
+std::optional<mainwindow::ListLine> MainWindow::beginLineClick(mainwindow::ListKind kind, int row)
 {
     Session& s = session();
+    mainwindow::WindowState& st = *state_;
+    const mainwindow::ListLines& lines = st.lines(kind);
     if (row < 0 || row >= lines.size()) {
         showNoPlant();
         return std::nullopt;
@@ -635,25 +567,23 @@ MainWindow::beginLineClick(const mainwindow::ListLines& lines, int row,
     if (line.plantno == s.initno) {
         if (!showNoPlant())
             return std::nullopt;
-        // A line counting left-out specimens, or the current place of a historic one.
-        if (line.ref != 0 && line.ref != s.initno)
+        // A line counting left-out specimens, or the current place of a historic
+        // one; the Sprees list's lines have no such lines to show.
+        if (line.ref != 0 && line.ref != s.initno && kind != mainwindow::ListKind::Sprees)
             showExcluded(line.ref);
         return std::nullopt;
     }
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    oGrno = choice.grno;
-    oGnareacd = choice.gnareacd;
     const bool specimenLine = line.ref > 0 && line.ref != s.initno;
-    const qint64 before = editrecno;
+    const qint64 before = st.editrecno();
     const PlantShown shown = showPlant(line.plantno, specimenLine ? line.specimenno : 0);
     if (shown == PlantShown::Stayed)
         return std::nullopt;
     if (shown == PlantShown::Missing) {
-        editrecno = 0;
+        st.setPlantInHand(0);
         return std::nullopt;
     }
-    firstclick = editrecno != before;
-    hPlantno = line.plantno;
+    st.setFirstclick(st.editrecno() != before);
+    st.rememberPlant(line.plantno);
     return line;
 }
 
@@ -661,7 +591,8 @@ void MainWindow::showExcluded(qint64 plantno)
 {
     Session& s = session();
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    const QVector<mainwindow::ExclusionRow> rows = mainwindow::showexclsmns(s, plantno, smns, choice);
+    const QVector<mainwindow::ExclusionRow> rows =
+        mainwindow::showexclsmns(s, plantno, state_->smns().lines, choice);
     QStringList flags;
     for (const mainwindow::ExclusionRow& r : rows)
         flags << QString(r.flag);
@@ -677,7 +608,12 @@ void MainWindow::addSpecimen()
     args.adding = true;
     args.grindx = s.grindx;
     args.areaindx = s.areaindx;
-    wf100S23 = openChild<SpecimenProfileContract>(QStringLiteral("ADDSPEC"), args);
+    wf100S23_ = openChild<SpecimenProfileContract>(QStringLiteral("ADDSPEC"), args);
+}
+
+Wf100S23 MainWindow::takeLastSpecimenProfile()
+{
+    return std::exchange(wf100S23_, Wf100S23{});
 }
 
 PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)
@@ -685,18 +621,16 @@ PlantShown MainWindow::showPlant(qint64 plantno, qint64 specimenno)
     if (!details_->settle())
         return PlantShown::Stayed;
     Session& s = session();
-    const qint64 recno = makePlantCurrent(s, plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, plantno);
     if (recno == 0) {
         details_->clearfields();
         photoPane_->shownophoto();
-        emit currentPlantChanged(0);
         return PlantShown::Missing;
     }
-    editrecno = recno;
+    state_->setPlantInHand(recno);
     details_->showsizes();
     details_->showPlant();
     photoPane_->showPlantPhotos(specimenno);
-    emit currentPlantChanged(editrecno);
     return PlantShown::Shown;
 }
 
@@ -704,9 +638,8 @@ bool MainWindow::showNoPlant()
 {
     if (!details_->settle())
         return false;
-    editrecno = 0;
+    state_->setPlantInHand(0);
     photoPane_->shownophoto();
-    emit currentPlantChanged(0);
     return true;
 }
 
@@ -714,113 +647,157 @@ bool MainWindow::showNoPlant()
 
 void MainWindow::freshenBefore()
 {
-    Session& s = session();
-    beforeArea = s.areaindx >= 1 && s.areaindx <= s.area.size() ? keyAt(s.area, s.areaindx) : s.initno;
-    beforeGrno = s.grindx >= 1 && s.grindx <= s.gr.size() ? keyAt(s.gr, s.grindx) : s.initno;
+    state_->freshenBefore();
 }
 
 void MainWindow::freshenAfter(qint64 grno, qint64 gnareacd)
 {
-    Session& s = session();
-    const int grRow = mainwindow::rowOfKey(s.gr, grno);
-    s.grindx = grRow > 0 ? grRow : 1;
-    if (!s.gr.isEmpty())
-        plantdata::fillarea(s, s.grindx);
-    s.areaindx = 1;
-    // Area codes count within a gardener: another gardener's area of the
-    // same number is not the one the user had.
-    if (const int r = mainwindow::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
-        s.areaindx = r;
-    if (hooks_.requeryGardenLists)
-        hooks_.requeryGardenLists();
-    doGPLTSclickcode = false;
-    if (hooks_.areaChanged)
-        hooks_.areaChanged();
-    doGPLTSclickcode = true;
+    gardensPage_->freshenAfter(grno, gnareacd);
+}
+
+void MainWindow::freshenAfter()
+{
+    freshenAfter(state_->beforeGrno(), state_->beforeArea());
+}
+
+void MainWindow::restoreGarden()
+{
+    state_->getYERS(state_->beforeGrno());
+    freshenAfter();
 }
 
 void MainWindow::refreshLists()
 {
-    if (hooks_.requeryGardenLists)
-        hooks_.requeryGardenLists();
-}
-
-QString MainWindow::dividerText(const Session& s)
-{
-    if (s.grindx < 1 || s.areaindx < 1 || s.area.isEmpty())
-        return {};
-    const int row = std::min(s.areaindx, int(s.area.size()));
-    const PickRow& a = s.area[row - 1];
-    if (s.isNoRecord(a.key) || a.more.size() < 3)
-        return {};
-    const QString heading = a.more[2].toString();
-    if (heading == s.initchar)
-        return {};
-    return heading.trimmed();
-}
-
-void MainWindow::setdivider()
-{
-    Session& s = session();
-    if (s.areaindx > s.area.size())
-        s.areaindx = int(s.area.size());
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("selarname")))
-        box->setText(dividerText(s));
-}
-
-int MainWindow::countListedPlants(const mainwindow::ListLines& lines, qint64 initno)
-{
-    int placeholders = 0;
-    for (int i = 0; i < std::min<qsizetype>(10, lines.size()); ++i)
-        if (lines[i].plantno == initno)
-            ++placeholders;
-    if (placeholders == lines.size())
-        return 0;
-    return int(lines.size()) - placeholders;
+    gardensPage_->requery();
 }
 
 void MainWindow::doptscount()
 {
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("PTScount")))
-        box->setText(QString::number(countListedPlants(myPLTS.lines, session().initno)));
-}
-
-int MainWindow::gardenPlantCount(const Session& s)
-{
-    const qint64 grno = keyAt(s.gr, s.grindx);
-    if (grno <= 0 || s.isNoRecord(grno))
-        return 0;
-    return int(
-        s.data()
-            .scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE grno = ? AND deleted = 0"), {grno})
-            .toLongLong());
+    plantsPage_->doptscount();
 }
 
 void MainWindow::totgardplts()
 {
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("pltsInGard")))
-        box->setText(QString::number(gardenPlantCount(session())));
+    gardensPage_->totgardplts();
+}
+
+void MainWindow::calctotplts()
+{
+    plantsPage_->calctotplts();
+}
+
+void MainWindow::plantsAdded()
+{
+    calctotplts();
 }
 
 // -------------------------------------------------------------- commands
 
 bool MainWindow::runCommand(const QString& command)
 {
-    return onCommand && onCommand(command);
+    return commands_ && commands_->command(command);
+}
+
+void MainWindow::addPlant(int pref)
+{
+    Session& s = session();
+    const int kept = s.puAddPref;
+    s.puAddPref = pref;
+    struct Restore {
+        Session& s;
+        int pref;
+        ~Restore() { s.puAddPref = pref; }
+    } restore{s, kept};
+    if (runCommand(QStringLiteral("muaddplant")))
+        return;
+    switch (std::clamp(pref, 1, 3)) {
+    case 1:
+        openChild<AddPlantContract>(QStringLiteral("XXXX"));
+        break;
+    case 2:
+        openChild<PlantFinderContract>(QStringLiteral("XXXX"));
+        break;
+    default:
+        openChild<OneLineEditContract>(QStringLiteral("XXXX"));
+        break;
+    }
+}
+
+void MainWindow::copyPlant()
+{
+    if (!runCommand(QStringLiteral("mucopyplant")))
+        openChild<TargetDatabaseContract>(QStringLiteral("XXXX"));
+}
+
+void MainWindow::duplicatePlant()
+{
+    if (session().VQreadonly) {
+        prompter().notice(QStringLiteral("Not permitted. This database is read only"),
+                          QStringLiteral("Information"), Icon::Question, 1000);
+        return;
+    }
+    if (!runCommand(QStringLiteral("muduplicate")))
+        openChild<OneLineEditContract>(QStringLiteral("XXXX"));
+}
+
+void MainWindow::printProfile()
+{
+    const ListPick line = selectedLine(PgG);
+    if (line.plantno == 0) {
+        prompter().message(QStringLiteral("Select a plant"), QStringLiteral("Hint"), Icon::Exclamation);
+        return;
+    }
+    if (session().isNoRecord(line.plantno))
+        return;
+    if (plantdata::makePlantCurrent(session(), line.plantno) == 0) {
+        prompter().message(QStringLiteral("Invalid Plant Record"), QStringLiteral("Warning"),
+                           Icon::Exclamation);
+        return;
+    }
+    openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
+}
+
+void MainWindow::sendPlant()
+{
+    const ListPick line = selectedLine(PgP);
+    if (line.plantno == 0 || session().isNoRecord(line.plantno))
+        return;
+    if (plantdata::makePlantCurrent(session(), line.plantno) == 0) {
+        prompter().notice(QStringLiteral("ERROR:- Original record not found"), QStringLiteral("Warning"),
+                          Icon::Information, 1000);
+        return;
+    }
+    openChild<SendPlantContract>(QStringLiteral("XXXX"));
+}
+
+void MainWindow::showMainPhoto()
+{
+    photoPane_->showMainPhoto();
+}
+
+void MainWindow::openPlantPhotos()
+{
+    photoPane_->openPlantPhotos();
+}
+
+MatchList& MainWindow::matchList()
+{
+    return MatchList::of(this);
 }
 
 void MainWindow::mkfggadbf()
 {
     Session& s = session();
     // The user chooses where the file goes: the program's own working folder
-    // is no place for the user's files (and may not be writable).
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // is no place for the user's files (and may not be writable). The dialog
+    // starts in a folder that is there: a new home has no Documents folder.
+    const QString start = mainwindow::outfileStartFolder();
     const std::optional<QString> folder = prompter().chooseFolder(
         QStringLiteral("Folder for %1").arg(QString::fromLatin1(mainwindow::kOutfileName)), start);
     if (!folder || folder->isEmpty())
         return;
-    const mainwindow::OutfileResult r =
-        mainwindow::writeOutfile(s, gPLTS.lines, mainwindow::listSwitches(s, listOptions.prefs), *folder);
+    const mainwindow::OutfileResult r = mainwindow::writeOutfile(
+        s, state_->gPLTS().lines, mainwindow::listSwitches(s, state_->listOptions().prefs), *folder);
     if (!r.written) {
         prompter().message(QStringLiteral("%1 could not be written\n\n%2")
                                .arg(QString::fromLatin1(mainwindow::kOutfileName), r.error),
@@ -832,19 +809,6 @@ void MainWindow::mkfggadbf()
                        QStringLiteral("Information"), Icon::Question);
 }
 
-void MainWindow::fillwithin()
-{
-    QString text;
-    bool genus = false;
-    if (auto* box = searchPage_->findChild<QLineEdit*>(QStringLiteral("WithinTxt")))
-        text = box->text();
-    if (QWidget* og2 = searchPage_->findChild<QWidget*>(QStringLiteral("OG2"))) {
-        const auto options = og2->findChildren<QRadioButton*>();
-        genus = options.size() >= 2 && options[1]->isChecked();
-    }
-    fillwithin(text, genus);
-}
-
 void MainWindow::fillwithin(const QString& text, bool genusOnly)
 {
     Session& s = session();
@@ -852,14 +816,46 @@ void MainWindow::fillwithin(const QString& text, bool genusOnly)
     q.text = text;
     q.genusOnly = genusOnly;
     q.genuscd = s.lstgenuscd;
-    q.photoInfo = showpicinfo;
-    q.switches = mainwindow::listSwitches(s, listOptions.prefs);
-    mainwindow::PlantsList found = mainwindow::fillwithin(s, q);
-    found.showing = myPLTS.showing;
-    myPLTS = std::move(found);
-    if (hooks_.plantsFilled)
-        hooks_.plantsFilled(false);
-    doptscount();
+    q.photoInfo = state_->listOptions().prefs.showPicInfo;
+    q.switches = mainwindow::listSwitches(s, state_->listOptions().prefs);
+    state_->showFound(mainwindow::fillwithin(s, q));
+    showFoundPlants(false, false);
+}
+
+void MainWindow::listPlants(const QString& nowshowing)
+{
+    plantsPage_->listPlants(nowshowing);
+}
+
+void MainWindow::showFoundPlants(bool click, bool unmark)
+{
+    plantsPage_->showFound(click, unmark);
+}
+
+void MainWindow::relistPlants()
+{
+    plantsPage_->clickLastShowing();
+}
+
+void MainWindow::relistGardens(bool click)
+{
+    gardensPage_->areaChanged(click);
+}
+
+bool MainWindow::stepYear(bool newer)
+{
+    return gardensPage_->stepYear(newer);
+}
+
+void MainWindow::clearFilters()
+{
+    filterPage_->clearAllFilters();
+    filterPage_->refresh();
+}
+
+void MainWindow::refreshFilter()
+{
+    filterPage_->refresh();
 }
 
 void MainWindow::muaddtogarden()
@@ -869,30 +865,26 @@ void MainWindow::muaddtogarden()
             QStringLiteral("XXXX"), {s.grindx, s.areaindx, s.plant(QStringLiteral("plantno")).toLongLong()})
             .quitting)
         return;
-    doGPLTSclickcode = false;
-    if (hooks_.areaChanged)
-        hooks_.areaChanged();
-    doGPLTSclickcode = true;
+    gardensPage_->areaChanged(false);
     totgardplts();
-    if (hooks_.clickPlantsLine)
-        hooks_.clickPlantsLine();
+    plantsPage_->clickLine();
     armTimer(QStringLiteral("DoZK100S70"), 150);
 }
 
 void MainWindow::toggleSlideShow()
 {
-    if (!slideshow) {
-        slideshow = true;
+    if (!slideshow_) {
+        slideshow_ = true;
         goAuto_->setText(QStringLiteral("X"));
         nextPlant(true);
-        showsecs = slideSecs_->value();
-        timercode.clear();
-        if (showsecs > 0)
-            timer_->start(showsecs * 1000);
+        showsecs_ = slideSecs_->value();
+        timercode_.clear();
+        if (showsecs_ > 0)
+            timer_->start(showsecs_ * 1000);
         else
             timer_->stop();
     } else {
-        slideshow = false;
+        slideshow_ = false;
         goAuto_->setText(QStringLiteral("GO"));
         timer_->stop();
     }
@@ -902,16 +894,14 @@ void MainWindow::nextPlant(bool forward)
 {
     switch (activePage()) {
     case PgP:
-        if (hooks_.stepPlants)
-            hooks_.stepPlants(forward);
+        plantsPage_->stepPlant(forward);
         break;
     case PgG:
-        if (hooks_.stepGardens)
-            hooks_.stepGardens(forward);
+        gardensPage_->stepPlant(forward);
         break;
     default:
-        if (!forward && hooks_.stepGardens)
-            hooks_.stepGardens(false);
+        if (!forward)
+            gardensPage_->stepPlant(false);
         break;
     }
 }
@@ -933,25 +923,14 @@ void MainWindow::editWebAddress(bool gardens)
         return;
     }
     if (s.VQreadonly) {
-        prompter().message(kReadOnly, QStringLiteral("Warning"), Icon::Exclamation);
+        prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
+                           Icon::Exclamation);
         return;
     }
-    const qint64 recno = makePlantCurrent(s, line.plantno);
+    const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0)
         return;
-    const MemoEditorContract::Result r = openChild<MemoEditorContract>(
-        QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"),
-                                 s.plant(QStringLiteral("webaddr")).toString().trimmed()});
-    if (r.quitting)
-        return;
-    if (const std::optional<QString>& text = r.text) {
-        db::Transaction tx(s.data());
-        s.data().update(QStringLiteral("plants"), recno, {{QStringLiteral("webaddr"), text->trimmed()}});
-        tx.commit();
-        s.setPlant(QStringLiteral("webaddr"), text->trimmed());
-        if (auto* web = findChild<QPushButton*>(QStringLiteral("hyperbutP1")))
-            web->setEnabled(true);
-    }
+    details_->editWebAddress(recno);
 }
 
 void MainWindow::addPlantMenu()
@@ -962,7 +941,7 @@ void MainWindow::addPlantMenu()
     if (line != 1 && line != 3 && line != 5)
         return;
     session().puAddPref = (line + 1) / 2;
-    findChild<QPushButton*>(QStringLiteral("ADDaPlant"))->click();
+    addPlant(session().puAddPref);
 }
 
 void MainWindow::printMenu()
@@ -1002,16 +981,23 @@ void MainWindow::printMenu()
 
 void MainWindow::armTimer(const QString& code, int ms)
 {
-    timercode = code;
+    timercode_ = code;
     timer_->start(std::max(0, ms));
+}
+
+void MainWindow::holdToolbars()
+{
+    if (slideshow_)
+        return;
+    timercode_.clear();
+    timer_->stop();
 }
 
 void MainWindow::armPlantToolbar()
 {
     const Session& s = session();
-    wf604 = Wf604{};
-    wf604.wfPLTrecno = editrecno;
-    if (s.puShowS6970 && (!s.puClickTwice || !firstclick))
+    state_->nameForToolbar(state_->editrecno());
+    if (s.puShowS6970 && (!s.puClickTwice || !state_->firstclick()))
         armTimer(QStringLiteral("DoZK100S70"), 150);
 }
 
@@ -1019,9 +1005,7 @@ void MainWindow::armSpecimenToolbar(qint64 specimenRecno, qint64 plantRecno)
 {
     if (!session().puShowS6970)
         return;
-    wf604 = Wf604{};
-    wf604.wfPLTrecno = plantRecno;
-    wf604.wfSMNrecno = specimenRecno;
+    state_->nameForToolbar(plantRecno, specimenRecno);
     armTimer(QStringLiteral("DoZK100S69"), 50);
 }
 
@@ -1029,7 +1013,7 @@ void MainWindow::doagain(const QString& code)
 {
     setOffdoing(QString());
     if (!session().puShowS6970) {
-        timercode.clear();
+        timercode_.clear();
         timer_->stop();
         return;
     }
@@ -1038,18 +1022,17 @@ void MainWindow::doagain(const QString& code)
 
 void MainWindow::timerFired()
 {
-    if (slideshow) {
+    if (slideshow_) {
         // While the show runs the timer steps the plants and nothing else.
         nextPlant(true);
-        showsecs = slideSecs_->value();
-        if (showsecs > 0 && slideshow)
-            timer_->start(showsecs * 1000);
+        showsecs_ = slideSecs_->value();
+        if (showsecs_ > 0 && slideshow_)
+            timer_->start(showsecs_ * 1000);
         return;
     }
-    const QString code = timercode;
-    timercode.clear();
-    if (!code.isEmpty() && onTimerCode)
-        onTimerCode(code);
+    const QString code = std::exchange(timercode_, QString());
+    if (!code.isEmpty() && commands_)
+        commands_->timerCode(code);
 }
 
 // ------------------------------------------------------ focus and close
@@ -1057,11 +1040,14 @@ void MainWindow::timerFired()
 void MainWindow::onChildClosed(const QString& code)
 {
     if (code == QLatin1String("wf604SMN") || code == QLatin1String("wf604PLT")) {
-        if (!wf604.SMNoption.trimmed().isEmpty())
-            timercode = QStringLiteral("BACKS69SMN");
-        if (!wf604.PLToption.trimmed().isEmpty())
-            timercode = QStringLiteral("BACKS70PLT");
-        if (!wf604.SMNoption.trimmed().isEmpty() || !wf604.PLToption.trimmed().isEmpty())
+        const Wf604& channel = state_->wf604();
+        const bool specimen = !channel.SMNoption.trimmed().isEmpty();
+        const bool plant = !channel.PLToption.trimmed().isEmpty();
+        if (specimen)
+            timercode_ = QStringLiteral("BACKS69SMN");
+        if (plant)
+            timercode_ = QStringLiteral("BACKS70PLT");
+        if (specimen || plant)
             timer_->start(150);
     } else if (code == QLatin1String("ADDSPEC")) {
         armTimer(QStringLiteral("BACKS23SMN"), 150);
@@ -1090,7 +1076,7 @@ void MainWindow::done(int result)
 void MainWindow::saveOnClose()
 {
     saved_ = true;
-    slideshow = false;
+    slideshow_ = false;
     timer_->stop();
     Session& s = session();
     s.pShowBalloons = balloons_->isChecked();
@@ -1102,12 +1088,12 @@ void MainWindow::saveOnClose()
         plantdata::closeMaster(s);
     s.tutison = false;
     s.getoutprog = false;
-    s.ShowDIV = oShowDIV;
-    s.ShowAGM = oShowAGM;
-    s.ShowPBR = oShowPBR;
-    s.ShowSYMBOL = oShowSYMBOL;
-    s.tradebit1 = otradebit1;
-    s.tradebit2 = otradebit2;
+    s.ShowDIV = oShowDIV_;
+    s.ShowAGM = oShowAGM_;
+    s.ShowPBR = oShowPBR_;
+    s.ShowSYMBOL = oShowSYMBOL_;
+    s.tradebit1 = otradebit1_;
+    s.tradebit2 = otradebit2_;
     s.puMasterOpen = false;
 }
 

@@ -1,12 +1,13 @@
 #include "mainwindow/screens/MatchList.h"
 
 #include "commands/screens/SpeciesPlantsContract.h"
+#include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
-#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/SearchLookups.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "plantdata/AddFromMaster.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantLists.h"
-#include "plantdata/PlantNames.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -194,76 +195,44 @@ void MatchList::keyPressEvent(QKeyEvent* e)
 
 // ------------------------------------------------------ plant of a pick
 
-std::optional<qint64> userPlantOfMatch(MainWindow& window, qint64 recno, MatchSource source)
+std::optional<qint64> userPlantOfMatch(WindowHost& host, qint64 recno, MatchSource source)
 {
-    Session& s = window.session();
+    Session& s = host.hostScreen().session();
     const db::Database& db = s.data();
-    auto plantnoAt = [&db](const QString& table, qint64 r) -> std::optional<qint64> {
-        const QVariant no = db.scalar(
-            QStringLiteral("SELECT plantno FROM %1 WHERE recno = ? AND deleted = 0").arg(table), {r});
-        if (!no.isValid() || no.isNull())
-            return std::nullopt;
-        return no.toLongLong();
-    };
     if (source == MatchSource::Mine)
-        return plantnoAt(QStringLiteral("plants"), recno);
-    const std::optional<qint64> masterNo =
-        plantnoAt(plantdata::kMasterSchema + QStringLiteral(".plants"), recno);
+        return mainwindow::plantnoOfMatch(db, recno, MatchSource::Mine);
+    const std::optional<qint64> masterNo = mainwindow::plantnoOfMatch(db, recno, MatchSource::Master);
     if (!masterNo)
         return std::nullopt;
-    const plantdata::NuPlant nu = plantdata::addFromMaster(s, window.prompter(), *masterNo, true);
+    const plantdata::NuPlant nu = plantdata::addFromMaster(s, host.hostScreen().prompter(), *masterNo, true);
     if (nu.cancelled || nu.myrecnum == 0)
         return std::nullopt;
-    return plantnoAt(QStringLiteral("plants"), nu.myrecnum);
+    // The copy may be a new plant of this database.
+    host.plantsAdded();
+    return mainwindow::plantnoOfMatch(db, nu.myrecnum, MatchSource::Mine);
 }
 
-std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, MatchSource source,
+std::optional<qint64> plantOfSpeciesMatch(WindowHost& host, qint64 specRecno, MatchSource source,
                                           const QString& mode)
 {
-    Session& s = window.session();
-    const db::Database& db = s.data();
-    const QString schema = source == MatchSource::Master ? plantdata::kMasterSchema : QString();
-    const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
-    const QVector<QVariantList> codes =
-        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
-                    .arg(prefix),
-                {specRecno});
-    if (codes.isEmpty())
+    Session& s = host.hostScreen().session();
+    const std::optional<mainwindow::SpeciesPick> codes =
+        mainwindow::speciesOfMatch(s.data(), specRecno, source);
+    if (!codes)
         return std::nullopt;
-    const qint64 genuscd = codes[0][0].toLongLong();
-    const qint64 speciescd = codes[0][1].toLongLong();
     if (source == MatchSource::Mine)
-        s.lstgenuscd = genuscd;
+        s.lstgenuscd = codes->genuscd;
 
     // The candidates get a plant order of their own, apart from the lists'.
-    plantdata::PlantOrder candidates = plantdata::mkPLORDERC();
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db, schema);
-    const plantdata::NameSwitches switches = mainwindow::listSwitches(s, window.listOptions.prefs);
-    db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.genuscd = ? "
-                                                 "AND p.speciescd = ? AND p.deleted = 0 ORDER BY p.recno")
-                                      .arg(plantdata::plantNameColumns(db, schema), prefix));
-    st.bind(1, genuscd).bind(2, speciescd);
-    const int recnoColumn = st.columnCount() - 1;
-    while (st.next()) {
-        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
-        plantdata::PlantOrderRow row;
-        row.plname = plantdata::getPlname(p, switches, prefs, types);
-        row.plixname = plantdata::getPlxname(p, prefs, types);
-        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
-        row.colour = plantdata::colourText(p.colour);
-        row.plgroup = plantdata::typeText(p.group);
-        row.plantno = p.plantno;
-        row.recnum = st.integer(recnoColumn);
-        candidates.append(std::move(row));
-    }
+    const plantdata::PlantOrder candidates = mainwindow::plantsOfSpecies(
+        s, host.state().listOptions().prefs, codes->genuscd, codes->speciescd, source);
     if (candidates.isEmpty())
         return std::nullopt;
     const QVector<plantdata::PlantOrderRow>& rows = candidates.rows();
     int chosen = 1;
     if (rows.size() > 1) {
         const SpeciesPlantsContract::Result r =
-            window.openChild<SpeciesPlantsContract>(QStringLiteral("XXXX"), {mode, rows});
+            host.hostScreen().openChild<SpeciesPlantsContract>(QStringLiteral("XXXX"), {mode, rows});
         if (r.quitting)
             return std::nullopt;
         chosen = r.selRecno;
@@ -273,7 +242,7 @@ std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, 
     const plantdata::PlantOrderRow& pick = rows.at(chosen - 1);
     if (source == MatchSource::Mine)
         return pick.plantno;
-    return userPlantOfMatch(window, pick.recnum, source);
+    return userPlantOfMatch(host, pick.recnum, source);
 }
 
 } // namespace mb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/screens/MatchLookup.h"
+#include "mainwindow/MatchLookup.h"
 #include "platform/clock/Clock.h"
 
 #include <QAbstractListModel>
@@ -16,8 +16,8 @@ class QRadioButton;
 
 namespace mb {
 
-class MainWindow;
 class Screen;
+class WindowHost;
 
 // Modes of the match list (ctrlInUse) that the Gardens page fills.
 inline constexpr char kMatchCultivar[] = "H"; // cultivar box: rows of plants
@@ -112,12 +112,12 @@ private:
 // The plant of the user's database that a cultivar row names: the row's own
 // plant, or, from the master, the user's copy made (or matched) by
 // addFromMaster; nothing when the copy was cancelled or the row is gone.
-std::optional<qint64> userPlantOfMatch(MainWindow& window, qint64 recno, MatchSource source);
+std::optional<qint64> userPlantOfMatch(WindowHost& host, qint64 recno, MatchSource source);
 // The plant a species row names: its one plant, or the one chosen in
 // ZK100S80 (opened with `mode`, "GARDEN" or "SPREE") when it has several;
 // from the master, the user's copy as above. Nothing when the species has
 // no plant or nothing was chosen.
-std::optional<qint64> plantOfSpeciesMatch(MainWindow& window, qint64 specRecno, MatchSource source,
+std::optional<qint64> plantOfSpeciesMatch(WindowHost& host, qint64 specRecno, MatchSource source,
                                           const QString& mode);
 
 } // namespace mb

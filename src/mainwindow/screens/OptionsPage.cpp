@@ -3,11 +3,9 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
-#include "mainwindow/screens/FilterPage.h"
-#include "mainwindow/screens/GardensPage.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PlantsPage.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -82,7 +80,8 @@ void choose(QButtonGroup* group, int id)
 
 } // namespace
 
-OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     auto* show = new QVBoxLayout;
     show->addWidget(heading(this, QStringLiteral("SHOW Options for plant listings")));
@@ -141,7 +140,7 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     connect(showMenu_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(true, on); }));
     connect(showPopUp_, &QCheckBox::clicked, this, guarded([this](bool on) { doOptionChanged(false, on); }));
     connect(clickTwice_, &QCheckBox::clicked, this,
-            guarded([this](bool on) { window_.session().puClickTwice = on; }));
+            guarded([this](bool on) { screen_.session().puClickTwice = on; }));
 
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(heading(this, QStringLiteral("Adding Plants")), 1);
@@ -150,13 +149,13 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     acts->addLayout(addRow);
     addOptions_ =
         optionGroup(this, acts, "OGaddopts",
-                    {QStringLiteral("Key every data field"), QStringLiteral("Search & Add from Master"),
+                    {QStringLiteral("Key every data field"), QStringLiteral("Search && Add from Master"),
                      QStringLiteral("One line data entry")},
                     {QStringLiteral("Uses screen ZK100S01 with predictive text"),
                      QStringLiteral("Uses screen ZK100S01 referring to the Master Database"),
                      QStringLiteral("Uses screen ZK100S40 - One line entry")});
     connect(addOptions_, &QButtonGroup::idClicked, this,
-            guarded([this](int id) { window_.session().puAddPref = id; }));
+            guarded([this](int id) { screen_.session().puAddPref = id; }));
 
     auto* gardensRow = new QHBoxLayout;
     gardensRow->addWidget(heading(this, QStringLiteral("GARDENS")), 1);
@@ -177,7 +176,7 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     acts->addLayout(shrinkRow);
     shrink_ = optionGroup(this, acts, "OGshrink", {QStringLiteral("Dock"), QStringLiteral("Float")});
     connect(shrink_, &QButtonGroup::idClicked, this,
-            guarded([this](int id) { window_.session().puShrinkDock = id == 1; }));
+            guarded([this](int id) { screen_.session().puShrinkDock = id == 1; }));
     acts->addStretch(1);
 
     const std::pair<QPushButton*, const char*> helps[] = {
@@ -191,10 +190,7 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
 
     QPushButton* refresh = makeButton(this, "cmdRefresh", QStringLiteral("Refresh"));
     QPushButton* save = makeButton(this, "cmdSaveSets", QStringLiteral("Save Settings"));
-    connect(refresh, &QPushButton::clicked, this, guarded([this] {
-                if (FilterPage* filter = window_.filterPage())
-                    filter->refresh();
-            }));
+    connect(refresh, &QPushButton::clicked, this, guarded([this] { host_.refreshFilter(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] { saveSettings(); }));
 
     // Where the photo pane places its buttons.
@@ -215,13 +211,25 @@ OptionsPage::OptionsPage(MainWindow& window, QWidget* parent) : QWidget(parent),
     top->addWidget(buttsLine_);
     top->addLayout(buttons);
 
+    // The three "Show specimens on click" boxes are one switch.
+    connect(&host_.state(), &mainwindow::WindowState::showSpecimensChanged, this,
+            [this](bool on) { showSpec_->setChecked(on); });
+
     loadFromWindow();
+}
+
+template <class Change>
+void OptionsPage::changePrefs(Change change)
+{
+    mainwindow::ListPreferences p = host_.state().listOptions().prefs;
+    change(p);
+    host_.state().setPrefs(p);
 }
 
 void OptionsPage::loadFromWindow()
 {
-    Session& s = window_.session();
-    const mainwindow::ListPreferences p = window_.listOptions.prefs;
+    Session& s = screen_.session();
+    const mainwindow::ListPreferences p = host_.state().listOptions().prefs;
     choose(fullOrShort_, s.pufullname ? 1 : 2);
     fullOrShortChosen(s.pufullname ? 1 : 2);
     showEqual_->setChecked(p.allowEqual);
@@ -239,7 +247,7 @@ void OptionsPage::loadFromWindow()
     totSell_->setChecked(p.totalSell);
 
     chooseToolbar(s.puShowS6970);
-    setShowSpecimens(s.puShowSpmns);
+    host_.state().setShowSpecimens(s.puShowSpmns);
     clickTwice_->setChecked(s.puClickTwice);
     choose(addOptions_, std::clamp(s.puAddPref, 1, 3));
     choose(shrink_, s.puShrinkDock ? 1 : 2);
@@ -247,8 +255,8 @@ void OptionsPage::loadFromWindow()
 
 void OptionsPage::nameBoxChanged(QCheckBox* box, bool on)
 {
-    Session& s = window_.session();
-    mainwindow::ListPreferences& p = window_.listOptions.prefs;
+    Session& s = screen_.session();
+    mainwindow::ListPreferences p = host_.state().listOptions().prefs;
     // Unticking hides a mark in this window only; ticking turns the session's
     // switch on as well, until the window closes.
     if (box == plantType_) {
@@ -273,39 +281,28 @@ void OptionsPage::nameBoxChanged(QCheckBox* box, bool on)
             s.ShowAGM = true;
     } else if (box == photoInfo_) {
         p.showPicInfo = on;
-        window_.showpicinfo = on;
     }
+    host_.state().setPrefs(p);
 }
 
 void OptionsPage::fullOrShortChosen(int option)
 {
-    window_.session().pufullname = option == 1;
+    screen_.session().pufullname = option == 1;
     showEqual_->setVisible(option == 1);
 }
 
 void OptionsPage::showEqualChanged(bool on)
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     s.ShowEQUAL = on;
-    window_.listOptions.prefs.allowEqual = on;
+    changePrefs([on](mainwindow::ListPreferences& p) { p.allowEqual = on; });
     s.tradebit1 = on ? QStringLiteral(" (='") : QStringLiteral(" '");
     s.tradebit2 = on ? QStringLiteral("')") : QStringLiteral("'");
 }
 
-void OptionsPage::setShowSpecimens(bool on)
-{
-    showSpec_->setChecked(on);
-    // The pages' own boxes follow quietly: their handlers would set this one back.
-    if (PlantsPage* p = window_.plantsPage())
-        p->setSpecimensTick(on);
-    if (GardensPage* g = window_.gardensPage())
-        g->setSpecimensTick(on);
-}
-
 void OptionsPage::showSpecimensChanged(bool on)
 {
-    window_.session().puShowSpmns = on;
-    setShowSpecimens(on);
+    host_.state().setShowSpecimens(on);
 }
 
 void OptionsPage::doOptionChanged(bool menuBox, bool on)
@@ -316,7 +313,7 @@ void OptionsPage::doOptionChanged(bool menuBox, bool on)
 
 void OptionsPage::chooseToolbar(bool toolbar)
 {
-    window_.session().puShowS6970 = toolbar;
+    screen_.session().puShowS6970 = toolbar;
     showMenu_->setChecked(!toolbar);
     showPopUp_->setChecked(toolbar);
     clickTwice_->setVisible(toolbar);
@@ -326,27 +323,28 @@ void OptionsPage::priceBoxChanged(bool cost, bool on)
 {
     if (on)
         (cost ? totSell_ : totCost_)->setChecked(false);
-    mainwindow::ListPreferences& p = window_.listOptions.prefs;
-    p.totalCost = totCost_->isChecked();
-    p.totalSell = totSell_->isChecked();
+    changePrefs([this](mainwindow::ListPreferences& p) {
+        p.totalCost = totCost_->isChecked();
+        p.totalSell = totSell_->isChecked();
+    });
 }
 
 void OptionsPage::saveSettings()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     if (!s.hasSystem() || s.system().isReadOnly()) {
-        window_.prompter().warn(db::kReadOnlyMessage);
+        screen_.prompter().warn(db::kReadOnlyMessage);
         return;
     }
-    mainwindow::saveListOptions(s, window_.listOptions.prefs);
-    window_.prompter().message(QStringLiteral("Your settings have been saved\n\n"
+    mainwindow::saveListOptions(s, host_.state().listOptions().prefs);
+    screen_.prompter().message(QStringLiteral("Your settings have been saved\n\n"
                                               "These settings will be restored next time you start Marrowby"),
                                QStringLiteral("Confirmation"), Icon::Question);
 }
 
 void OptionsPage::help(const QString& code)
 {
-    window_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
+    screen_.openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = code});
 }
 
 } // namespace mb

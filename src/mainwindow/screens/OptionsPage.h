@@ -9,7 +9,8 @@ class QFrame;
 
 namespace mb {
 
-class MainWindow;
+class Screen;
+class WindowHost;
 
 // The Options page (PgO): how the window's lists write plant names, photo
 // notes and price totals, and how lines are clicked, plants added and the
@@ -19,7 +20,7 @@ class MainWindow;
 class OptionsPage : public QWidget {
     Q_OBJECT
 public:
-    OptionsPage(MainWindow& window, QWidget* parent = nullptr);
+    OptionsPage(WindowHost& host, QWidget* parent = nullptr);
 
     // The controls from the window's listOptions and the session, running
     // the handlers of the "Show = sign", division, AGM, PBR, symbol and
@@ -27,9 +28,6 @@ public:
     void loadFromWindow();
     // "Save Settings" (cmdSaveSets).
     void saveSettings();
-    // The "Show specimens on click" box, set by the Plants and Gardens pages'
-    // own boxes; no handler runs.
-    void setShowSpecimens(bool on);
 
 private:
     void nameBoxChanged(QCheckBox* box, bool on);
@@ -40,8 +38,12 @@ private:
     void chooseToolbar(bool toolbar);
     void priceBoxChanged(bool cost, bool on);
     void help(const QString& code);
+    // One of the window's list preferences changed.
+    template <class Change>
+    void changePrefs(Change change);
 
-    MainWindow& window_;
+    WindowHost& host_;
+    Screen& screen_;
     QCheckBox* plantType_ = nullptr;
     QCheckBox* colour_ = nullptr;
     QCheckBox* divisions_ = nullptr;

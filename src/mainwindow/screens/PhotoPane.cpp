@@ -2,12 +2,15 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/Screen.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PlantDetails.h"
+#include "mainwindow/PlantPhotos.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Media.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
@@ -70,10 +73,11 @@ protected:
 
 } // namespace
 
-PhotoPane::PhotoPane(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+PhotoPane::PhotoPane(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     build();
-    pics01_ = {Row{window_.session().initno, window_.session().initno}};
+    pics01_ = {Row{screen_.session().initno, screen_.session().initno}};
 }
 
 PhotoPane::~PhotoPane() = default;
@@ -90,7 +94,7 @@ void PhotoPane::build()
     image->onClick = guarded([this] { imageClicked(); });
     image->onRightClick = guarded([this] { imageRightClicked(); });
 
-    browser_ = window_.services().browser ? window_.services().browser(this) : nullptr;
+    browser_ = host_.programServices().browser ? host_.programServices().browser(this) : nullptr;
     if (!browser_)
         browser_ = std::make_unique<NullBrowserView>(this);
     browser_->widget()->setObjectName(QStringLiteral("_WEBBROWSER41"));
@@ -156,10 +160,10 @@ void PhotoPane::build()
 photostore::PhotoFinder& PhotoPane::finder()
 {
     if (!finder_) {
-        auto drives = window_.services().drives;
+        auto drives = host_.programServices().drives;
         if (!drives)
             drives = std::make_shared<const volumes::DriveTable>();
-        finder_ = photostore::PhotoFinder::fromSession(window_.session(), drives);
+        finder_ = photostore::PhotoFinder::fromSession(screen_.session(), drives);
     }
     return *finder_;
 }
@@ -179,22 +183,17 @@ void PhotoPane::setStepVisible(bool on)
 
 void PhotoPane::getmainphoto(qint64 specimenno)
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     pics01_ = {Row{s.initno, s.initno}};
     const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
-    const auto rows = s.data().rows(QStringLiteral("SELECT picno, specimenno, mainpic FROM plantpic "
-                                                   "WHERE plantno = ? AND deleted = 0 ORDER BY seq, recno"),
-                                    {plantno});
     QVector<Row> list;
     int shown = 0;
     bool mainMet = false;
-    for (const QVariantList& r : rows) {
-        const qint64 smn = r[1].toLongLong();
-        if (specimenno > 0 && smn != specimenno)
+    for (const mainwindow::PlantPhotoLink& r : mainwindow::plantPhotoLinks(s.data(), plantno)) {
+        if (specimenno > 0 && r.specimenno != specimenno)
             continue;
-        list.append(Row{r[0].toLongLong(), smn});
-        const bool isMain = r[2].toLongLong() != 0;
-        if (isMain) {
+        list.append(Row{r.picno, r.specimenno});
+        if (r.mainpic) {
             shown = int(list.size());
             mainMet = true;
         } else if (!mainMet) {
@@ -206,15 +205,15 @@ void PhotoPane::getmainphoto(qint64 specimenno)
         pics01x_ = shown;
         s.picno = pics01_[pics01x_ - 1].picno;
     }
-    setStepVisible(window_.showImages && list.size() > 1);
+    setStepVisible(host_.state().showImages() && list.size() > 1);
 }
 
 void PhotoPane::showPlantPhotos(qint64 specimenno)
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     s.picno = s.initno;
     getmainphoto(specimenno);
-    if (s.picno != s.initno && window_.showImages)
+    if (s.picno != s.initno && host_.state().showImages())
         showphoto();
     else
         shownophoto();
@@ -272,21 +271,26 @@ void PhotoPane::resizeEvent(QResizeEvent* e)
 void PhotoPane::shownophoto()
 {
     clearPicture();
-    image_->setVisible(window_.showImages);
+    image_->setVisible(host_.state().showImages());
     browser_->clear();
     browser_->widget()->hide();
     webpics_->hide();
-    window_.plantDetails().setSizeVisible(true);
+    emit sizeLineWanted(true);
     hint_->clear();
+}
+
+void PhotoPane::clearPosition()
+{
+    picid_->clear();
 }
 
 void PhotoPane::showphoto()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     browser_->widget()->hide();
     webpics_->hide();
-    window_.plantDetails().setSizeVisible(true);
-    image_->setVisible(window_.showImages);
+    emit sizeLineWanted(true);
+    image_->setVisible(host_.state().showImages());
     if (pics01x_ < 1 || pics01x_ > pics01_.size()) {
         clearPicture();
         picid_->clear();
@@ -303,13 +307,8 @@ void PhotoPane::showphoto()
     }
     s.picno = picno;
     picid_->setText(QStringLiteral("%1 of %2").arg(pics01x_).arg(pics01_.size()));
-    const auto owner =
-        s.data().rows(QStringLiteral("SELECT g.picownerna FROM picheads h JOIN photogrs g "
-                                     "ON g.picowner = h.picowner AND g.deleted = 0 "
-                                     "WHERE h.recno = ? AND h.picowner > 0 ORDER BY g.recno LIMIT 1"),
-                      {photo->recno});
-    if (!owner.isEmpty())
-        picOwnedBy_ = QStringLiteral("Copyright: ") + owner.first().value(0).toString().trimmed();
+    if (const std::optional<QString> owner = mainwindow::photoOwner(s.data(), photo->recno))
+        picOwnedBy_ = QStringLiteral("Copyright: ") + *owner;
 
     const photostore::PhotoKind kind = photo->kind();
     if (kind == photostore::PhotoKind::Internet) {
@@ -318,12 +317,12 @@ void PhotoPane::showphoto()
         if (!r.loaded) {
             // Told here, at the photo: the list goes on working.
             hint_->setText(r.error.section(QLatin1Char('\n'), 0, 0));
-            window_.prompter().notice(r.error, kWarning, Icon::Exclamation, 2000);
+            screen_.prompter().notice(r.error, kWarning, Icon::Exclamation, 2000);
             return;
         }
         browser_->widget()->show();
         webpics_->show();
-        window_.plantDetails().setSizeVisible(false);
+        emit sizeLineWanted(false);
         image_->hide();
         hint_->setText(QStringLiteral("Click the \"Web Photos\" button"));
         return;
@@ -352,7 +351,7 @@ void PhotoPane::showphoto()
 
 void PhotoPane::setShowImages(bool on)
 {
-    window_.showImages = on;
+    host_.state().setShowImages(on);
     if (photos_->isChecked() != on)
         photos_->setChecked(on);
     image_->setVisible(on);
@@ -361,7 +360,7 @@ void PhotoPane::setShowImages(bool on)
     const bool steps = on && pics01_.size() > 1;
     setStepVisible(steps);
     if (on) {
-        const Session& s = window_.session();
+        const Session& s = screen_.session();
         if (!pics01_.isEmpty() && pics01_.first().picno != s.initno)
             showphoto();
     } else {
@@ -376,7 +375,7 @@ void PhotoPane::setShowImages(bool on)
 void PhotoPane::firstPic()
 {
     if (pics01x_ == 1) {
-        window_.prompter().notice(QStringLiteral("First Photo is already shown"), kWarning, Icon::Question,
+        screen_.prompter().notice(QStringLiteral("First Photo is already shown"), kWarning, Icon::Question,
                                   500);
         return;
     }
@@ -387,7 +386,7 @@ void PhotoPane::firstPic()
 void PhotoPane::prevPic()
 {
     if (pics01x_ <= 1) {
-        window_.prompter().notice(QStringLiteral("First Photo is now showing"), kWarning, Icon::Question,
+        screen_.prompter().notice(QStringLiteral("First Photo is now showing"), kWarning, Icon::Question,
                                   500);
         return;
     }
@@ -398,7 +397,7 @@ void PhotoPane::prevPic()
 void PhotoPane::nextPic()
 {
     if (pics01x_ >= pics01_.size()) {
-        window_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
+        screen_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
                                   500);
         return;
     }
@@ -409,7 +408,7 @@ void PhotoPane::nextPic()
 void PhotoPane::lastPic()
 {
     if (pics01x_ >= pics01_.size()) {
-        window_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
+        screen_.prompter().notice(QStringLiteral("Last Photo is already shown"), kWarning, Icon::Question,
                                   500);
         return;
     }
@@ -434,18 +433,18 @@ bool PhotoPane::eventFilter(QObject* watched, QEvent* e)
 
 void PhotoPane::imageClicked()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     if (pics01x_ < 1 || pics01x_ > pics01_.size() || pics01_[pics01x_ - 1].picno == s.initno)
         return;
     const qint64 picno = pics01_[pics01x_ - 1].picno;
     const auto photo = photostore::readPhoto(s, picno);
     if (!photo) {
-        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        screen_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
     switch (photo->kind()) {
     case photostore::PhotoKind::Stored:
-        window_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
+        screen_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
                                    Icon::Question);
         break;
     case photostore::PhotoKind::Video:
@@ -455,162 +454,144 @@ void PhotoPane::imageClicked()
         openWebPhotos();
         break;
     default:
-        window_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
+        screen_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
         break;
     }
 }
 
 void PhotoPane::playVideo(qint64 picno)
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     static const volumes::DriveTable none;
-    const volumes::DriveTable& drives = window_.services().drives ? *window_.services().drives : none;
-    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, drives, picno, &window_.prompter());
+    const volumes::DriveTable& drives =
+        host_.programServices().drives ? *host_.programServices().drives : none;
+    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, drives, picno, &screen_.prompter());
     if (!video.gottit) {
         if (video.pathxname == plantdata::kServerNotReady)
-            window_.prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
+            screen_.prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
         return;
     }
     ProcessLauncher processes;
-    Launcher& launcher =
-        window_.services().launcher ? *window_.services().launcher : static_cast<Launcher&>(processes);
+    Launcher& launcher = host_.programServices().launcher ? *host_.programServices().launcher
+                                                          : static_cast<Launcher&>(processes);
     // A video that no player takes is not handed to the browser: that would
     // mean a local file in a web view.
-    if (!plantdata::playVideo(s, window_.prompter(), launcher, video.pathxname, &drives))
-        window_.prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
+    if (!plantdata::playVideo(s, screen_.prompter(), launcher, video.pathxname, &drives))
+        screen_.prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
                                    kWarning, Icon::Exclamation);
 }
 
 void PhotoPane::imageRightClicked()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
     if (plantno == s.initno || pics01x_ < 1 || pics01x_ > pics01_.size())
         return;
-    if (MainWindow::makePlantCurrent(s, plantno) == 0) {
-        window_.prompter().message(QStringLiteral("Record not found in PLANTS"), kWarning, Icon::Question);
+    if (plantdata::makePlantCurrent(s, plantno) == 0) {
+        screen_.prompter().message(QStringLiteral("Record not found in PLANTS"), kWarning, Icon::Question);
         return;
     }
     const qint64 picno = pics01_[pics01x_ - 1].picno;
     const auto photo = picno == s.initno ? std::nullopt : photostore::readPhoto(s, picno);
     if (!photo) {
-        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        screen_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
     if (photo->kind() != photostore::PhotoKind::Disk)
         return;
     const bool lasooed = photostore::getLasooed(s.data(), picno, plantno);
-    const QVariant link = s.data().scalar(
-        QStringLiteral("SELECT recno FROM plantpic WHERE plantno = ? AND picno = ? AND deleted = 0 LIMIT 1"),
-        {plantno, picno});
-    if (!link.isValid() || link.isNull()) {
-        window_.prompter().notice(QStringLiteral("Record not found in PLANTPIC"), kWarning, Icon::Information,
+    if (!mainwindow::photoLinked(s.data(), plantno, picno)) {
+        screen_.prompter().notice(QStringLiteral("Record not found in PLANTPIC"), kWarning, Icon::Information,
                                   1000);
         return;
     }
     s.picno = picno;
     const bool quitting =
         lasooed
-            ? window_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
-            : window_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno}).quitting;
+            ? screen_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
+            : screen_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno}).quitting;
     if (!quitting)
         showphoto();
 }
 
 void PhotoPane::showMainPhoto()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
-    const auto rows = s.data().rows(QStringLiteral("SELECT picno, mainpic FROM plantpic WHERE plantno = ? "
-                                                   "AND deleted = 0 ORDER BY plantno, picno, recno"),
-                                    {plantno});
-    if (rows.isEmpty()) {
-        window_.prompter().notice(QStringLiteral("No photos found for this PLANT"), kWarning, Icon::Question,
+    const std::optional<qint64> main = mainwindow::mainPhotoOf(s.data(), plantno);
+    if (!main) {
+        screen_.prompter().notice(QStringLiteral("No photos found for this PLANT"), kWarning, Icon::Question,
                                   500);
         return;
     }
-    qint64 picno = rows.last().value(0).toLongLong();
-    for (const QVariantList& r : rows)
-        if (r[1].toLongLong() != 0) {
-            picno = r[0].toLongLong();
-            break;
-        }
+    const qint64 picno = *main;
     const auto photo = photostore::readPhoto(s, picno);
     if (!photo) {
-        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        screen_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
     s.picno = picno;
     if (photo->kind() == photostore::PhotoKind::Stored)
-        window_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
+        screen_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
                                    Icon::Question);
     else if (photo->kind() == photostore::PhotoKind::Internet)
-        window_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+        screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
     else
-        window_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
+        screen_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
 }
 
 void PhotoPane::openPlantPhotos()
 {
-    Session& s = window_.session();
-    MainWindowHooks& h = window_.hooks();
-    if (window_.activePage() != MainWindow::PgP && window_.activePage() != MainWindow::PgG) {
-        window_.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
+    Session& s = screen_.session();
+    const WindowHost::Page page = host_.activePage();
+    PlantListPage* list = page == WindowHost::PgP || page == WindowHost::PgG ? host_.listPage(page) : nullptr;
+    if (!list) {
+        screen_.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
         return;
     }
-    const ListPick line = window_.selectedLine(window_.activePage());
+    const ListPick line = list->selectedLine().value_or(ListPick{});
     if (s.isNoRecord(line.plantno) || line.plantno <= 0) {
-        window_.prompter().message(QStringLiteral("Select a Plant before using this button"), kWarning,
+        screen_.prompter().message(QStringLiteral("Select a Plant before using this button"), kWarning,
                                    Icon::Question);
         return;
     }
     // Column 3 holds a specimen's record number on a specimen line.
     qint64 specimenno = 0;
     if (line.specimen > 0 && line.specimen != s.initno && line.specimen != line.plantno)
-        specimenno =
-            s.data()
-                .scalar(QStringLiteral("SELECT specimenno FROM specimen WHERE recno = ?"), {line.specimen})
-                .toLongLong();
-    if (MainWindow::makePlantCurrent(s, line.plantno) == 0) {
-        window_.prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
+        specimenno = mainwindow::specimenNumberOf(s.data(), line.specimen);
+    if (plantdata::makePlantCurrent(s, line.plantno) == 0) {
+        screen_.prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
         return;
     }
-    const bool plants = window_.activePage() == MainWindow::PgP;
-    if (window_.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {specimenno}).quitting)
+    if (screen_.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {specimenno}).quitting)
         return;
-    if (plants && h.clickPlantsLine)
-        h.clickPlantsLine();
-    else if (!plants && h.clickGardensLine)
-        h.clickGardensLine();
+    list->clickLine();
 }
 
 void PhotoPane::openWebPhotos()
 {
-    Session& s = window_.session();
+    Session& s = screen_.session();
     if (pics01x_ < 1 || pics01x_ > pics01_.size() || pics01_[pics01x_ - 1].picno == s.initno)
         return;
     const qint64 picno = pics01_[pics01x_ - 1].picno;
     if (!photostore::readPhoto(s, picno)) {
-        window_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
+        screen_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
-    const bool garden = window_.nowshowing == QLatin1String("GARDEN");
-    const ListPick line = window_.selectedLine(garden ? MainWindow::PgG : MainWindow::PgP);
+    PlantListPage* list = host_.listPage(host_.state().showingGarden() ? WindowHost::PgG : WindowHost::PgP);
+    const ListPick line = list ? list->selectedLine().value_or(ListPick{}) : ListPick{};
     qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
     if (line.plantno != 0 && !s.isNoRecord(line.plantno))
         plantno = line.plantno;
-    if (plantno > 0 && MainWindow::makePlantCurrent(s, plantno) != 0) {
+    if (plantno > 0 && plantdata::makePlantCurrent(s, plantno) != 0) {
         // genus follows the plant with its other fields
     } else {
         s.setPlant(QStringLiteral("genus"), QString());
         s.setPlant(QStringLiteral("plantno"), 0);
         plantno = 0;
     }
-    const QVariant link = s.data().scalar(
-        QStringLiteral("SELECT recno FROM plantpic WHERE plantno = ? AND picno = ? AND deleted = 0 LIMIT 1"),
-        {plantno, picno});
-    if (!link.isValid() || link.isNull()) {
-        window_.prompter().notice(
+    if (!mainwindow::photoLinked(s.data(), plantno, picno)) {
+        screen_.prompter().notice(
             QStringLiteral("Web Record not found in PLANTPIC\n\nPlantno:- %1  Picno:- %2")
                 .arg(plantno, 10)
                 .arg(picno, 10),
@@ -618,7 +599,7 @@ void PhotoPane::openWebPhotos()
         return;
     }
     s.picno = picno;
-    window_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+    screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
 }
 
 } // namespace mb

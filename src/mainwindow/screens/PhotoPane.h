@@ -15,7 +15,8 @@ class QPushButton;
 namespace mb {
 
 class BrowserView;
-class MainWindow;
+class Screen;
+class WindowHost;
 
 namespace photostore {
 class PhotoFinder;
@@ -33,7 +34,7 @@ public:
         qint64 specimenno = 0;
     };
 
-    PhotoPane(MainWindow& window, QWidget* parent = nullptr);
+    PhotoPane(WindowHost& host, QWidget* parent = nullptr);
     ~PhotoPane() override;
 
     // Builds pics01 of the session's plantno (of one specimen when above 0),
@@ -70,6 +71,17 @@ public:
     // Drops the cached photo folders (after the folder list changed).
     void forgetFolders();
 
+    // "Show MAIN": the plant's main photo in the viewer.
+    void showMainPhoto();
+    // "Plant Photos": the photos screen of the selected line's plant (or specimen).
+    void openPlantPhotos();
+    // The position "n of m" cleared.
+    void clearPosition();
+
+signals:
+    // A web photo shows in the size line's room: the size line hides, and comes back after.
+    void sizeLineWanted(bool shown);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -83,12 +95,11 @@ private:
     void imageClicked();
     void imageRightClicked();
     void openWebPhotos();
-    void showMainPhoto();
-    void openPlantPhotos();
     void playVideo(qint64 picno);
     photostore::PhotoFinder& finder();
 
-    MainWindow& window_;
+    WindowHost& host_;
+    Screen& screen_;
     QVector<Row> pics01_;
     int pics01x_ = 1;
     QString picOwnedBy_;

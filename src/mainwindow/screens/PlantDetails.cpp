@@ -1,10 +1,14 @@
 #include "mainwindow/screens/PlantDetails.h"
 
+#include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/MemoEditorText.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PhotoPane.h"
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/Screen.h"
+#include "mainwindow/PlantRecords.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/Sizes.h"
 #include "platform/db/Database.h"
@@ -41,7 +45,8 @@ QString sizePart(const Session& s, const char* label, const char* textField, con
 
 } // namespace
 
-PlantDetails::PlantDetails(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+PlantDetails::PlantDetails(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     sizetext_ = new QLineEdit(this);
     sizetext_->setObjectName(QStringLiteral("sizetext"));
@@ -49,8 +54,8 @@ PlantDetails::PlantDetails(MainWindow& window, QWidget* parent) : QWidget(parent
     notes_ = new MemoText(this);
     notes_->setObjectName(QStringLiteral("pknowledg"));
     notes_->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (window.services().links)
-        notes_->setLinkOpener(*window.services().links);
+    if (host.programServices().links)
+        notes_->setLinkOpener(*host.programServices().links);
     change_ = new QPushButton(QStringLiteral("Save Changes"), this);
     change_->setObjectName(QStringLiteral("cmdChange"));
     change_->setToolTip(QStringLiteral("Save changes to Plant Notes"));
@@ -78,7 +83,12 @@ PlantDetails::PlantDetails(MainWindow& window, QWidget* parent) : QWidget(parent
     connect(webPage_, &QPushButton::clicked, this, guarded([this] { openWebPage(); }));
 
     // Nothing typed here could be kept on a read-only database.
-    notes_->setReadOnly(window.session().VQreadonly);
+    notes_->setReadOnly(session().VQreadonly);
+}
+
+Session& PlantDetails::session() const
+{
+    return screen_.session();
 }
 
 QString PlantDetails::sizeLine(const Session& s)
@@ -92,7 +102,7 @@ QString PlantDetails::sizeLine(const Session& s)
 void PlantDetails::showsizes()
 {
     sizetext_->setVisible(true);
-    sizetext_->setText(sizeLine(window_.session()));
+    sizetext_->setText(sizeLine(session()));
     sizetext_->setCursorPosition(0);
 }
 
@@ -101,11 +111,15 @@ void PlantDetails::setSizeVisible(bool on)
     sizetext_->setVisible(on);
 }
 
+void PlantDetails::focusSizeLine()
+{
+    sizetext_->setFocus();
+}
+
 void PlantDetails::clearfields()
 {
-    window_.editrecno = 0;
+    host_.state().setPlantInHand(0);
     change_->hide();
-    window_.photoPane().shownophoto();
     filling_ = true;
     notes_->clear();
     filling_ = false;
@@ -115,7 +129,7 @@ void PlantDetails::clearfields()
 
 void PlantDetails::showPlant()
 {
-    const Session& s = window_.session();
+    const Session& s = session();
     filling_ = true;
     notes_->setPlainText(s.plant(QStringLiteral("pknowledg")).toString());
     filling_ = false;
@@ -139,20 +153,19 @@ void PlantDetails::typed()
 
 bool PlantDetails::saveNotes()
 {
-    Session& s = window_.session();
+    Session& s = session();
     if (s.VQreadonly) {
-        window_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
+        screen_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
         return false;
     }
-    if (window_.editrecno == 0) {
-        window_.prompter().message(QStringLiteral("Cannot save changes (No plant selected)"),
+    const qint64 recno = host_.state().editrecno();
+    if (recno == 0) {
+        screen_.prompter().message(QStringLiteral("Cannot save changes (No plant selected)"),
                                    QStringLiteral("Warning"), Icon::Question);
         return false;
     }
     const QString text = notes_->toPlainText();
-    db::Transaction tx(s.data());
-    s.data().update(QStringLiteral("plants"), window_.editrecno, {{QStringLiteral("pknowledg"), text}});
-    tx.commit();
+    mainwindow::saveNotes(s.data(), recno, text);
     s.setPlant(QStringLiteral("pknowledg"), text);
     changed_ = false;
     change_->hide();
@@ -163,13 +176,13 @@ bool PlantDetails::settle()
 {
     if (!changed_)
         return true;
-    if (window_.editrecno == 0 || window_.session().VQreadonly) {
+    if (host_.state().editrecno() == 0 || session().VQreadonly) {
         // Nowhere to keep them: the box belongs to no plant.
         changed_ = false;
         change_->hide();
         return true;
     }
-    const Answer a = window_.prompter().ask(
+    const Answer a = screen_.prompter().ask(
         QStringLiteral("The notes of this plant have been changed.\n\nSave the changes?"),
         QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Yes)
@@ -184,20 +197,19 @@ bool PlantDetails::settle()
 
 void PlantDetails::editNotes()
 {
-    if (window_.editrecno == 0)
+    const qint64 recno = host_.state().editrecno();
+    if (recno == 0)
         return;
     if (!settle())
         return;
-    Session& s = window_.session();
-    const auto stored =
-        s.data().rows(QStringLiteral("SELECT pknowledg FROM plants WHERE recno = ?"), {window_.editrecno});
-    const NotesEditorContract::Result r = window_.openChild<NotesEditorContract>(
+    Session& s = session();
+    const NotesEditorContract::Result r = screen_.openChild<NotesEditorContract>(
         QStringLiteral("XXXX"), {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
-                                 stored.isEmpty() ? QString() : stored.first().value(0).toString()});
+                                 mainwindow::storedNotes(s.data(), recno).value_or(QString())});
     if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly) {
-        window_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
+        screen_.prompter().message(kReadOnlyNotes, QStringLiteral("Warning"), Icon::Question);
         return;
     }
     filling_ = true;
@@ -214,21 +226,57 @@ void PlantDetails::setNotesWidth(int pixels)
 
 void PlantDetails::openWebPage()
 {
-    if (window_.editrecno == 0)
+    const qint64 recno = host_.state().editrecno();
+    if (recno == 0)
         return;
-    const Session& s = window_.session();
-    const auto rows =
-        s.data().rows(QStringLiteral("SELECT webaddr FROM plants WHERE recno = ?"), {window_.editrecno});
-    if (rows.isEmpty())
+    const std::optional<QString> address = mainwindow::storedWebAddress(session().data(), recno);
+    if (!address)
         return;
     DesktopLinkOpener desktop;
     LinkOpener& links =
-        window_.services().links ? *window_.services().links : static_cast<LinkOpener&>(desktop);
+        host_.programServices().links ? *host_.programServices().links : static_cast<LinkOpener&>(desktop);
     // A stored address that is no web page, or that the desktop cannot open,
     // is told here; the window goes on.
-    const LinkResult r = openLink(links, rows.first().value(0).toString().trimmed());
+    const LinkResult r = openLink(links, address->trimmed());
     if (!r.opened)
-        window_.prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+        screen_.prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+}
+
+bool PlantDetails::editWebAddress(qint64 recno)
+{
+    Session& s = session();
+    if (s.VQreadonly || s.data().isReadOnly()) {
+        screen_.prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
+                                   Icon::Exclamation);
+        return false;
+    }
+    const std::optional<QString> stored = mainwindow::storedWebAddress(s.data(), recno);
+    if (!stored)
+        return false;
+    // An address longer than the field holds goes back to the editor as typed.
+    const int width = fields::layout(QStringLiteral("plants"), QStringLiteral("webaddr")).width;
+    QString address = stored->trimmed();
+    for (;;) {
+        const MemoEditorContract::Result r = screen_.openChild<MemoEditorContract>(
+            QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"), address});
+        if (r.quitting || !r.text)
+            return false;
+        address = r.text->trimmed();
+        if (address.size() <= width)
+            break;
+        screen_.prompter().message(
+            QStringLiteral("A web address can have at most %1 characters; this one has %2.")
+                .arg(width)
+                .arg(address.size()),
+            QStringLiteral("Warning"), Icon::Exclamation);
+    }
+    mainwindow::saveWebAddress(s.data(), recno, address);
+    // The session's plant fields and the Web Page button belong to the plant in hand.
+    if (recno == host_.state().editrecno())
+        webPage_->setEnabled(!address.isEmpty());
+    if (s.plant(QStringLiteral("plantno")).toLongLong() == mainwindow::plantnoOf(s.data(), recno))
+        s.setPlant(QStringLiteral("webaddr"), address);
+    return true;
 }
 
 } // namespace mb

@@ -8,9 +8,10 @@ class QPushButton;
 
 namespace mb {
 
-class MainWindow;
 class MemoText;
+class Screen;
 class Session;
+class WindowHost;
 
 // The plant in hand beside the photo pane: the size line `sizetext`, the
 // notes box `pknowledg` with "Save Changes" (`cmdChange`) and the "Web Page"
@@ -18,7 +19,7 @@ class Session;
 class PlantDetails : public QWidget {
     Q_OBJECT
 public:
-    PlantDetails(MainWindow& window, QWidget* parent = nullptr);
+    PlantDetails(WindowHost& host, QWidget* parent = nullptr);
 
     // The size line of the session's plant fields.
     static QString sizeLine(const Session& s);
@@ -26,6 +27,8 @@ public:
     void showsizes();
     // clearfields: no plant in hand (editrecno 0), notes and Web Page cleared.
     void clearfields();
+    // The keyboard focus on the size line (before a toolbar opens).
+    void focusSizeLine();
     // Puts the current plant's notes and web address in place (after the
     // plant fields and editrecno were set); no unsaved change afterwards.
     void showPlant();
@@ -46,12 +49,19 @@ public:
     void setNotesWidth(int pixels);
     // "Web Page": the current plant's favourite address in the user's browser.
     void openWebPage();
+    // The favourite web address of plants record `recno` edited in the memo
+    // editor and kept when the user accepts it (refused on a read-only
+    // database); the session's plant fields and the Web Page button follow
+    // when it is theirs. False when nothing was kept.
+    bool editWebAddress(qint64 recno);
     void setSizeVisible(bool on);
 
 private:
     void typed();
+    Session& session() const;
 
-    MainWindow& window_;
+    WindowHost& host_;
+    Screen& screen_;
     QLineEdit* sizetext_ = nullptr;
     MemoText* notes_ = nullptr;
     QPushButton* change_ = nullptr;

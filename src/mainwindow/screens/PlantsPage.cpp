@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardens/screens/GrowersContract.h"
 #include "gardens/screens/RhsFinderContract.h"
@@ -11,16 +13,14 @@
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/SpecimenLines.h"
-#include "mainwindow/screens/GardensPage.h"
-#include "mainwindow/screens/ListModels.h"
-#include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PlantLinesView.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/screens/OneLineEditContract.h"
 #include "profile/screens/PlantProfileContract.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -28,10 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,18 +115,22 @@ QPushButton* LetterIndex::buttonOf(const QString& nowshowing) const
 
 // -------------------------------------------------------------- the page
 
-PlantsPage::PlantsPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+PlantsPage::PlantsPage(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     setObjectName(QStringLiteral("PgP"));
     build();
     wire();
 
-    MainWindowHooks& h = window_.hooks();
-    h.clickPlantsLine = [this] { clickLine(); };
-    h.plantsLine = [this] { return selectedLine(); };
-    h.clickLastShowing = [this] { clickLastShowing(); };
-    h.stepPlants = [this](bool forward) { stepPlant(forward); };
-    h.plantsFilled = [this](bool click) { listed(click); };
+    mainwindow::WindowState& st = state();
+    connect(&st, &mainwindow::WindowState::showSpecimensChanged, this,
+            [this](bool on) { setSpecimensTick(on); });
+    connect(&st, &mainwindow::WindowState::filteredChanged, this,
+            [this](bool plants, bool) { setFiltered(plants); });
+    for (auto years : {&mainwindow::WindowState::yearsChanged, &mainwindow::WindowState::yearChosen})
+        connect(&st, years, this, [this] { setYearText(state().chosenYearLabel()); });
+    connect(&st, &mainwindow::WindowState::yearStepsChanged, this,
+            [this](bool next, bool prev) { setYearButtons(next, prev); });
 
     specimens_->setChecked(session().puShowSpmns);
     setFiltered(false);
@@ -141,22 +142,15 @@ PlantsPage::~PlantsPage() = default;
 
 Session& PlantsPage::session() const
 {
-    return window_.session();
+    return screen_.session();
 }
 
 void PlantsPage::build()
 {
-    model_ = new ListLinesModel(window_.myPLTS.lines, this);
     // Above the page frame: the window places it in its own layout.
-    index_ = new LetterIndex(&window_);
+    index_ = new LetterIndex(&screen_);
 
-    list_ = new QListView(this);
-    list_->setObjectName(QStringLiteral("mypltsx"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_ = new PlantLinesView(state(), mainwindow::ListKind::Plants, QStringLiteral("mypltsx"), this);
 
     count_ = new QLineEdit(this);
     count_->setObjectName(QStringLiteral("PTScount"));
@@ -226,24 +220,10 @@ void PlantsPage::wire()
     connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
     connect(list_, &QListView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
-    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) {
-        session().puShowSpmns = on;
-        if (GardensPage* g = window_.gardensPage())
-            g->setSpecimensTick(on);
-        if (QWidget* options = window_.pageFrame()->widget(MainWindow::PgO))
-            if (auto* box = options->findChild<QCheckBox*>(QStringLiteral("chkShowSpec"))) {
-                const QSignalBlocker quiet(box);
-                box->setChecked(on);
-            }
-    });
+    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });
     connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool ticked) {
-                if (ticked)
-                    return; // ticking by hand does nothing
-                QWidget* filter = window_.pageFrame()->widget(MainWindow::PgF);
-                for (const char* name : {"cmdCLRfilter", "cmdRefresh"})
-                    if (auto* b =
-                            filter ? filter->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr)
-                        b->click();
+                if (!ticked) // ticking by hand does nothing
+                    host_.clearFilters();
             }));
 }
 
@@ -280,32 +260,42 @@ void PlantsPage::calctotplts()
 
 // --------------------------------------------------------------- listings
 
-void PlantsPage::listed(bool click)
+void PlantsPage::doptscount()
 {
-    model_->reload();
+    count_->setText(QString::number(mainwindow::countListedPlants(state().myPLTS().lines, session().initno)));
+}
+
+void PlantsPage::showFound(bool click, bool unmark)
+{
+    if (unmark)
+        alphasoff();
     selectRow(0);
     if (click)
         clickLine();
-    window_.doptscount();
+    doptscount();
 }
 
 void PlantsPage::fillmyplts()
 {
-    Session& s = session();
-    window_.myPLTS = mainwindow::fillmyplts(s, window_.listOptions, window_.nowshowing, s.grindx, s.areaindx);
-    window_.LASTshowing = window_.nowshowing;
-    window_.skippedcntP = window_.myPLTS.skipped;
-    model_->reload();
+    state().fillmyplts();
     selectRow(0);
-    if (window_.myPLTS.listed > 0)
+    if (state().myPLTS().listed > 0)
         list_->setFocus();
-    window_.doptscount();
-    setFiltered(window_.listOptions.plantsFilterOn());
+    doptscount();
+    state().markPlantsFiltered(state().listOptions().plantsFilterOn());
+}
+
+void PlantsPage::listPlants(const QString& nowshowing)
+{
+    setalpha(false, 8, 0);
+    state().setNowshowing(nowshowing);
+    setalpha(true, 10, 255);
+    fillmyplts();
 }
 
 void PlantsPage::setalpha(bool bold, int pointSize, int blue)
 {
-    if (QPushButton* b = index_->buttonOf(window_.nowshowing))
+    if (QPushButton* b = index_->buttonOf(state().nowshowing()))
         b->setStyleSheet(letterStyle(bold, pointSize, blue));
 }
 
@@ -318,65 +308,56 @@ void PlantsPage::alphasoff()
 
 void PlantsPage::letterClicked(const QString& letter)
 {
-    setalpha(false, 8, 0);
-    window_.nowshowing = letter;
-    window_.PFactivepage = QStringLiteral("PLANTS");
-    setalpha(true, 10, 255);
-    fillmyplts();
-    window_.pageFrame()->setCurrentIndex(MainWindow::PgP);
-    window_.setcolors();
+    state().setPFactivepage(QStringLiteral("PLANTS"));
+    listPlants(letter);
+    host_.bringForward(WindowHost::PgP);
     selectRow(0);
     clickLine();
 }
 
 void PlantsPage::allClicked()
 {
-    setalpha(false, 8, 0);
-    window_.nowshowing = QString::fromLatin1(mainwindow::kShowAll);
-    window_.PFactivepage = QStringLiteral("PLANTS");
-    setalpha(true, 10, 255);
-    fillmyplts();
-    window_.pageFrame()->setCurrentIndex(MainWindow::PgP);
-    window_.setcolors();
+    state().setPFactivepage(QStringLiteral("PLANTS"));
+    listPlants(QString::fromLatin1(mainwindow::kShowAll));
+    host_.bringForward(WindowHost::PgP);
 }
 
 void PlantsPage::stepLetter(bool forward)
 {
-    if (const std::optional<QString> l = mainwindow::stepLetter(window_.nowshowing, forward ? 1 : -1))
+    if (const std::optional<QString> l = mainwindow::stepLetter(state().nowshowing(), forward ? 1 : -1))
         letterClicked(*l);
 }
 
 void PlantsPage::getnextalpha()
 {
     setalpha(false, 8, 0);
-    if (mainwindow::isLetterCode(window_.nowshowing))
-        letterClicked(mainwindow::wrapLetter(window_.nowshowing, 1));
+    if (mainwindow::isLetterCode(state().nowshowing()))
+        letterClicked(mainwindow::wrapLetter(state().nowshowing(), 1));
 }
 
 void PlantsPage::getprevalpha()
 {
     setalpha(false, 8, 0);
-    if (mainwindow::isLetterCode(window_.nowshowing))
-        window_.nowshowing = mainwindow::wrapLetter(window_.nowshowing, -1);
+    if (mainwindow::isLetterCode(state().nowshowing()))
+        state().setNowshowing(mainwindow::wrapLetter(state().nowshowing(), -1));
     setalpha(true, 10, 255);
     fillmyplts();
-    selectRow(int(window_.myPLTS.lines.size()) - 1);
+    selectRow(int(state().myPLTS().lines.size()) - 1);
     clickLine();
 }
 
 void PlantsPage::clickLastShowing()
 {
-    const QString last = window_.LASTshowing;
+    const QString last = state().LASTshowing();
     if (last == QLatin1String(mainwindow::kShowAll)) {
         allClicked();
     } else if (mainwindow::isLetterCode(last)) {
         letterClicked(last);
     } else if (last == QLatin1String(mainwindow::kShowGenus)) {
-        session().lstgenuscd = window_.lstStarGenuscd;
-        window_.nowshowing = last;
+        session().lstgenuscd = state().lstStarGenuscd();
+        state().setNowshowing(last);
         fillmyplts();
-        window_.pageFrame()->setCurrentIndex(MainWindow::PgP);
-        window_.setcolors();
+        host_.bringForward(WindowHost::PgP);
     } else {
         letterClicked(QStringLiteral("A"));
     }
@@ -386,91 +367,63 @@ void PlantsPage::clickLastShowing()
 
 int PlantsPage::selectedRow() const
 {
-    return selectedListRow(*list_);
+    return list_->selectedRow();
 }
 
 void PlantsPage::selectRow(int row)
 {
-    selectListRow(*list_, row);
+    list_->selectRow(row);
 }
 
 std::optional<ListPick> PlantsPage::selectedLine() const
 {
-    return pickAt(window_.myPLTS.lines, selectedRow());
+    return list_->selectedLine();
 }
 
 void PlantsPage::clickLine()
 {
     Session& s = session();
     const int row = selectedRow();
-    const auto clicked = window_.beginLineClick(window_.myPLTS.lines, row,
-                                                [this](qint64 plantno) { window_.showExcluded(plantno); });
+    const auto clicked = host_.beginLineClick(mainwindow::ListKind::Plants, row);
     if (!clicked)
         return;
     const ListLine line = *clicked;
     if (!s.puShowSpmns) {
-        window_.armPlantToolbar();
+        host_.armPlantToolbar();
     } else if (line.ref == 0) {
-        showSpecimens(row);
-        window_.armPlantToolbar();
+        list_->showSpecimens(row);
+        host_.armPlantToolbar();
     } else if (line.ref == s.initno) {
         addSpecimen();
         return;
     } else {
-        window_.armSpecimenToolbar(line.ref, window_.editrecno);
+        host_.armSpecimenToolbar(line.ref, state().editrecno());
     }
     list_->setFocus();
 }
 
-void PlantsPage::showSpecimens(int row)
-{
-    selectRow(putSpecimensUnder(row));
-}
-
 void PlantsPage::reshowSpecimens(int row)
 {
-    if (row >= 0 && row < window_.myPLTS.lines.size())
-        putSpecimensUnder(row);
-}
-
-int PlantsPage::putSpecimensUnder(int row)
-{
-    Session& s = session();
-    ListLines& lines = window_.myPLTS.lines;
-    const ListLine plant = lines.at(row);
-    mainwindow::SpecimenLinesRequest req;
-    req.plantno = plant.plantno;
-    req.page = mainwindow::pageOf(window_.nowshowing);
-    req.choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
-    const mainwindow::SpecimenLines sl = mainwindow::getsmns(s, window_.listOptions, req);
-    window_.smns = sl.lines;
-    window_.smCount = sl.count;
-    window_.smCostPrice = sl.cost;
-    window_.smSellPrice = sl.sell;
-    ListLines under;
-    for (const ListLine& l : sl.lines)
-        under << ListLine{l.text, l.plantno, l.ref, 0, plant.orderRow, l.specimenno, false};
-    const int at = mainwindow::showUnder(lines, row, under);
-    model_->reload();
-    return at;
+    if (row >= 0 && row < state().myPLTS().lines.size())
+        state().showSpecimens(mainwindow::ListKind::Plants, row);
 }
 
 void PlantsPage::addSpecimen()
 {
     if (session().VQreadonly) {
-        window_.prompter().notice(QStringLiteral("Cannot add. This database is read only"), kInformation,
+        screen_.prompter().notice(QStringLiteral("Cannot add. This database is read only"), kInformation,
                                   Icon::Question, 1000);
         return;
     }
-    window_.addSpecimen();
+    host_.addSpecimen();
 }
 
 template <ScreenContract C>
 void PlantsPage::runCommand(const QString& command, const typename C::Args& args)
 {
-    if (window_.onCommand && window_.onCommand(command))
+    if (host_.runCommand(command))
         return;
-    window_.openChild<C>(QStringLiteral("XXXX"), args);
+    screen_.openChild<C>(QStringLiteral("XXXX"), args);
 }
 
 void PlantsPage::rightClickLine()
@@ -479,35 +432,31 @@ void PlantsPage::rightClickLine()
     const std::optional<ListPick> line = selectedLine();
     if (!line || line->plantno == s.initno)
         return;
-    if (MainWindow::makePlantCurrent(s, line->plantno) == 0) {
-        window_.prompter().message(QStringLiteral("Record not found in PLANTS"), QStringLiteral("Warning"),
+    if (plantdata::makePlantCurrent(s, line->plantno) == 0) {
+        screen_.prompter().message(QStringLiteral("Record not found in PLANTS"), QStringLiteral("Warning"),
                                    Icon::Question);
         return;
     }
-    const int choice = window_.shortMenu().showMenu({QStringLiteral("\\<Edit Profile"),
-                                                     QStringLiteral("\\<Edit (ZK100S40)"),
-                                                     QStringLiteral("\\<Google"),
-                                                     QStringLiteral("\\<RHS"),
-                                                     kMenuSeparator,
-                                                     QStringLiteral("Show \\<main photo"),
-                                                     QStringLiteral("\\<Add to Garden"),
-                                                     QStringLiteral("D\\<uplicate"),
-                                                     QStringLiteral("\\<Copy to another database"),
-                                                     kMenuSeparator,
-                                                     QStringLiteral("Print \\<Labels (Brother Printer)"),
-                                                     QStringLiteral("\\<Print sheets of Labels"),
-                                                     kMenuSeparator,
-                                                     QStringLiteral("\\<Who has this"),
-                                                     QStringLiteral("\\<Who sells this"),
-                                                     kMenuSeparator,
-                                                     QStringLiteral("\\<Go to favourite Web Page"),
-                                                     QStringLiteral("\\<Add a favourite Web Page"),
-                                                     kMenuSeparator,
-                                                     QStringLiteral("Send by \\<email")});
-    auto clickWindowButton = [this](const char* name) {
-        if (auto* b = window_.findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            b->click();
-    };
+    const int choice = host_.shortMenu().showMenu({QStringLiteral("\\<Edit Profile"),
+                                                   QStringLiteral("\\<Edit (ZK100S40)"),
+                                                   QStringLiteral("\\<Google"),
+                                                   QStringLiteral("\\<RHS"),
+                                                   kMenuSeparator,
+                                                   QStringLiteral("Show \\<main photo"),
+                                                   QStringLiteral("\\<Add to Garden"),
+                                                   QStringLiteral("D\\<uplicate"),
+                                                   QStringLiteral("\\<Copy to another database"),
+                                                   kMenuSeparator,
+                                                   QStringLiteral("Print \\<Labels (Brother Printer)"),
+                                                   QStringLiteral("\\<Print sheets of Labels"),
+                                                   kMenuSeparator,
+                                                   QStringLiteral("\\<Who has this"),
+                                                   QStringLiteral("\\<Who sells this"),
+                                                   kMenuSeparator,
+                                                   QStringLiteral("\\<Go to favourite Web Page"),
+                                                   QStringLiteral("\\<Add a favourite Web Page"),
+                                                   kMenuSeparator,
+                                                   QStringLiteral("Send by \\<email")});
     switch (choice) {
     case 1:
         runCommand<PlantProfileContract>(QStringLiteral("mueditprofile ZK100S36"),
@@ -523,17 +472,17 @@ void PlantsPage::rightClickLine()
         runCommand<RhsFinderContract>(QStringLiteral("murhs"));
         break;
     case 6:
-        clickWindowButton("showMAINpic");
+        host_.showMainPhoto();
         break;
     case 7:
-        window_.muaddtogarden();
+        host_.muaddtogarden();
         break;
     case 8:
-        clickWindowButton("cmdDuplicate");
+        host_.duplicatePlant();
         break;
     case 9:
         // The window's "Copy THIS plant" copies the plant in hand, which this line now is.
-        clickWindowButton("COPYaPlant");
+        host_.copyPlant();
         break;
     case 11:
         runCommand<BrotherLabelContract>(QStringLiteral("mubrother"));
@@ -553,18 +502,18 @@ void PlantsPage::rightClickLine()
         if (address.isEmpty())
             break;
         DesktopLinkOpener desktop;
-        LinkOpener& links =
-            window_.services().links ? *window_.services().links : static_cast<LinkOpener&>(desktop);
+        LinkOpener& links = host_.programServices().links ? *host_.programServices().links
+                                                          : static_cast<LinkOpener&>(desktop);
         const LinkResult r = openLink(links, address);
         if (!r.opened && !r.error.isEmpty())
-            window_.prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+            screen_.prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
         break;
     }
     case 18:
-        clickWindowButton("plusWebAddr");
+        host_.editWebAddress(false);
         break;
     case 20:
-        clickWindowButton("cmdSEND");
+        host_.sendPlant();
         break;
     default:
         break;
@@ -574,7 +523,7 @@ void PlantsPage::rightClickLine()
 void PlantsPage::stepPlant(bool forward)
 {
     Session& s = session();
-    const ListLines& lines = window_.myPLTS.lines;
+    const ListLines& lines = state().myPLTS().lines;
     const int n = int(lines.size());
     if (n == 0)
         return;
@@ -610,68 +559,41 @@ void PlantsPage::stepGenus(bool next)
 {
     Session& s = session();
     const db::Database& db = s.data();
-    struct Genus {
-        qint64 recno = 0;
-        qint64 genuscd = 0;
-        QString genus;
-    };
-    auto one = [&db](const QString& where, const QString& order,
-                     const QVariantList& params) -> std::optional<Genus> {
-        const QVector<QVariantList> rows =
-            db.rows(QStringLiteral(
-                        "SELECT recno, genuscd, genus FROM gendata WHERE deleted = 0 %1 ORDER BY %2 LIMIT 1")
-                        .arg(where, order),
-                    params);
-        if (rows.isEmpty())
-            return std::nullopt;
-        return Genus{rows[0][0].toLongLong(), rows[0][1].toLongLong(), rows[0][2].toString()};
-    };
-    const QString ascending = QStringLiteral("mupper(genus), recno");
-    const QString descending = QStringLiteral("mupper(genus) DESC, recno DESC");
-    const QString end = next ? ascending : descending;
-
-    std::optional<Genus> current;
+    std::optional<mainwindow::GenusRow> current;
     if (s.lstgenuscd != 0)
-        current = one(QStringLiteral("AND genuscd = ?"), ascending, {s.lstgenuscd});
+        current = mainwindow::genusOfCode(db, s.lstgenuscd);
     if (!current) {
-        current = one(QString(), end, {});
+        current = mainwindow::endGenus(db, next);
         if (!current)
             return;
         if (s.lstgenuscd == 0)
             s.lstgenuscd = current->genuscd;
     }
-    const QString key = current->genus.toUpper();
-    const std::optional<Genus> to =
-        next ? one(QStringLiteral("AND (mupper(genus) > ? OR (mupper(genus) = ? AND recno > ?))"), ascending,
-                   {key, key, current->recno})
-             : one(QStringLiteral("AND (mupper(genus) < ? OR (mupper(genus) = ? AND recno < ?))"), descending,
-                   {key, key, current->recno});
+    const std::optional<mainwindow::GenusRow> to = mainwindow::genusBeside(db, *current, next);
     if (!to) {
-        window_.prompter().message(next ? QStringLiteral("Last Genus is already displayed")
+        screen_.prompter().message(next ? QStringLiteral("Last Genus is already displayed")
                                         : QStringLiteral("First Genus is already displayed"),
                                    QStringLiteral("Information.."), Icon::Question);
     } else {
-        s.lstgenuscd = to->genuscd;
-        window_.lstStarGenuscd = to->genuscd;
+        state().listGenus(to->genuscd);
         s.setPlant(QStringLiteral("genuscd"), to->genuscd);
         s.setPlant(QStringLiteral("genus"), to->genus);
         if (!to->genus.trimmed().isEmpty()) {
-            window_.nowshowing = QString::fromLatin1(mainwindow::kShowGenus);
+            state().setNowshowing(QString::fromLatin1(mainwindow::kShowGenus));
             fillmyplts();
         }
     }
-    window_.setcolors();
-    window_.doptscount();
-    model_->reload();
+    host_.setcolors();
+    doptscount();
+    list_->reload();
 }
 
 // ------------------------------------------------------------ season years
 
 void PlantsPage::stepYear(bool newer)
 {
-    GardensPage* g = window_.gardensPage();
     // The last listing follows the new year with its specimen lines.
-    if (g && g->stepYear(newer))
+    if (host_.stepYear(newer))
         clickLastShowing();
 }
 

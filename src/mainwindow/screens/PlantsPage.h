@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/screens/ScreenContract.h"
+#include "mainwindow/screens/WindowHost.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,15 +10,13 @@
 
 class QCheckBox;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 namespace mb {
 
-class ListLinesModel;
-class MainWindow;
+class PlantLinesView;
+class Screen;
 class Session;
-struct ListPick;
 
 // The letter index that stands on the window outside the pages: the letter
 // buttons "A" to "Z", "All", the four step buttons and the "Total Plants"
@@ -37,10 +36,10 @@ private:
 // The Plants page (PgP): the plants of one listing (a letter, every plant or
 // one genus) in mypltsx over myPLTS, the clicked plant's specimens under its
 // line, genus stepping and the season year of the Gardens page.
-class PlantsPage : public QWidget {
+class PlantsPage : public QWidget, public PlantListPage {
     Q_OBJECT
 public:
-    PlantsPage(MainWindow& window, QWidget* parent = nullptr);
+    PlantsPage(WindowHost& host, QWidget* parent = nullptr);
     ~PlantsPage() override;
 
     // The letter index; the window places it (it belongs to the window).
@@ -49,6 +48,12 @@ public:
     // ---- Listings (Part of the letter index).
     // fillmyplts for the window's nowshowing: first line chosen, no click.
     void fillmyplts();
+    // Lists `nowshowing` with its letter button marked (the mark moves from
+    // the listing shown): fillmyplts, first line chosen, no click.
+    void listPlants(const QString& nowshowing);
+    // A list the Search page put in the state: line 1 chosen (and clicked
+    // with `click`), "Plants listed" counted; with `unmark` no letter stays marked.
+    void showFound(bool click, bool unmark);
     // A letter button, the All button, ">" "<" ">>" "<<".
     void letterClicked(const QString& letter);
     void allClicked();
@@ -63,12 +68,14 @@ public:
     void alphasoff();
     // "Total Plants": the plants of the database.
     void calctotplts();
+    // "Plants listed" (PTScount): the plant lines of myPLTS.
+    void doptscount();
 
     // ---- The list.
-    int selectedRow() const; // 0-based; -1 none
-    void selectRow(int row);
-    std::optional<ListPick> selectedLine() const;
-    void clickLine();
+    int selectedRow() const override; // 0-based; -1 none
+    void selectRow(int row) override;
+    std::optional<ListPick> selectedLine() const override;
+    void clickLine() override;
     void rightClickLine();
     // Builds the specimen lines of the plant line at `row` again and puts
     // them under it in place of the ones shown (a specimen was edited, added
@@ -92,20 +99,18 @@ public:
 private:
     void build();
     void wire();
-    void showSpecimens(int row);
-    int putSpecimensUnder(int row);
     void addSpecimen();
     // Hands `command` to the command set; without one, its screen C opens here.
     template <ScreenContract C>
     void runCommand(const QString& command, const typename C::Args& args = {});
-    void listed(bool click);
 
     Session& session() const;
+    mainwindow::WindowState& state() const { return host_.state(); }
 
-    MainWindow& window_;
-    ListLinesModel* model_ = nullptr;
+    WindowHost& host_;
+    Screen& screen_;
     LetterIndex* index_ = nullptr;
-    QListView* list_ = nullptr;
+    PlantLinesView* list_ = nullptr;
     QLineEdit* count_ = nullptr;
     QCheckBox* specimens_ = nullptr;
     QCheckBox* filtered_ = nullptr;

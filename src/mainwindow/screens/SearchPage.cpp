@@ -2,14 +2,11 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/PlantsList.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/PlantsPage.h"
-#include "plantdata/PlantLists.h"
-#include "plantdata/PlantNames.h"
+#include "mainwindow/screens/WindowHost.h"
 #include "platform/db/Database.h"
-#include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QButtonGroup>
@@ -22,34 +19,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSet>
 #include <QStringBuilder>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace mb {
 
 namespace {
 
 constexpr char kModeProperty[] = "matchMode";
-
-// The name a number or accession row shows: with colour, short form, no
-// type, division, marks or symbols.
-plantdata::NameSwitches lookupSwitches()
-{
-    plantdata::NameSwitches sw;
-    sw.colour = true;
-    return sw;
-}
-
-void sortOnKey(MatchRows& rows)
-{
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
-}
 
 QLabel* heading(QWidget* parent, const QString& text)
 {
@@ -62,101 +40,8 @@ QLabel* heading(QWidget* parent, const QString& text)
 
 } // namespace
 
-MatchRows lookupGenera(const db::Database& db, const QString& key)
-{
-    MatchRows rows;
-    if (key.isEmpty())
-        return rows;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE mupper(genus) >= ? AND "
-                                  "mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno"));
-    st.bind(1, key).bind(2, text::prefixUpperBound(key));
-    QSet<QString> seen;
-    while (st.next()) {
-        const QString name = st.text(1).trimmed();
-        if (seen.contains(name))
-            continue;
-        seen.insert(name);
-        rows.append(MatchRow{name, st.integer(0), name});
-    }
-    return rows;
-}
-
-MatchRows lookupCommonNames(const db::Database& db, const QString& key)
-{
-    MatchRows rows;
-    if (key.isEmpty())
-        return rows;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE mupper(comname) >= ? "
-                                  "AND mupper(comname) < ? AND deleted = 0"));
-    st.bind(1, key).bind(2, text::prefixUpperBound(key));
-    QSet<QString> seen;
-    while (st.next()) {
-        const QString name = st.text(1).trimmed();
-        const QString genus = st.text(2).trimmed();
-        const QString shown =
-            genus.isEmpty() ? name : name % QLatin1String(" (in ") % genus % QLatin1Char(')');
-        if (seen.contains(shown))
-            continue;
-        seen.insert(shown);
-        rows.append(MatchRow{shown, st.integer(0), name % QLatin1Char(' ') % genus});
-    }
-    sortOnKey(rows);
-    return rows;
-}
-
-MatchRows lookupAccessions(const Session& s, const QString& key)
-{
-    MatchRows rows;
-    if (key.isEmpty())
-        return rows;
-    const db::Database& db = s.data();
-    db::Statement st = db.prepare(
-        QStringLiteral(
-            "SELECT p.recno, s.gardref, %1 FROM specimen s JOIN plants p ON p.plantno = s.plantno "
-            "AND p.deleted = 0 WHERE mupper(s.gardref) >= ? AND mupper(s.gardref) < ? AND s.deleted = 0")
-            .arg(plantdata::plantNameColumns(db)));
-    st.bind(1, key).bind(2, text::prefixUpperBound(key));
-    std::optional<plantdata::SubspeciesTypes> types;
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    while (st.next()) {
-        if (!types)
-            types = plantdata::SubspeciesTypes::load(db);
-        const QString gardref = st.text(1).trimmed();
-        const QString name =
-            plantdata::getPlname(plantdata::plantNamePartsAt(st, 2), lookupSwitches(), prefs, *types);
-        rows.append(
-            MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)});
-    }
-    sortOnKey(rows);
-    return rows;
-}
-
-MatchRows lookupPlantNumber(const Session& s, qint64 plantno)
-{
-    MatchRows rows;
-    const db::Database& db = s.data();
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT p.recno, %1 FROM plants p WHERE p.plantno = ? AND p.deleted = 0 "
-                                  "ORDER BY p.recno")
-                       .arg(plantdata::plantNameColumns(db)));
-    st.bind(1, plantno);
-    std::optional<plantdata::SubspeciesTypes> types;
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    while (st.next()) {
-        if (!types)
-            types = plantdata::SubspeciesTypes::load(db);
-        const QString name =
-            plantdata::getPlname(plantdata::plantNamePartsAt(st, 1), lookupSwitches(), prefs, *types);
-        const QString shown =
-            QString::number(plantno).rightJustified(7, QLatin1Char(' ')) % QLatin1Char(' ') % name.trimmed();
-        rows.append(MatchRow{shown, st.integer(0), shown});
-    }
-    return rows;
-}
-
-SearchPage::SearchPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+SearchPage::SearchPage(WindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, QStringLiteral("Search for plants")));
@@ -233,16 +118,15 @@ QString SearchPage::modeOf(const QLineEdit* box) const
 
 MatchList& SearchPage::matchList() const
 {
-    return MatchList::of(&window_);
+    return host_.matchList();
 }
 
 void SearchPage::lookup(QLineEdit* box)
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
+    Session& s = screen_.session();
     MatchList& list = matchList();
     const QString mode = modeOf(box);
-    w.ctrlInUse = mode;
+    host_.state().setCtrlInUse(mode);
 
     // A blank typed after a name picks the first match, in the boxes of whole words.
     if (box == genus_ || box == species_ || box == common_) {
@@ -260,19 +144,19 @@ void SearchPage::lookup(QLineEdit* box)
         bool ok = false;
         const qint64 number = key.toLongLong(&ok);
         if (ok)
-            rows = lookupPlantNumber(s, number);
+            rows = mainwindow::lookupPlantNumber(s, number);
     } else if (key.size() >= kMatchMinLength) {
         const db::Database& db = s.data();
         if (box == genus_)
-            rows = lookupGenera(db, key);
+            rows = mainwindow::lookupGenera(db, key);
         else if (box == species_)
             rows = lookupSpecies(db, key, MatchSource::Mine);
         else if (box == cultivar_)
             rows = lookupCultivars(db, key, MatchSource::Mine, s.hasSSPindx);
         else if (box == common_)
-            rows = lookupCommonNames(db, key);
+            rows = mainwindow::lookupCommonNames(db, key);
         else if (box == accession_)
-            rows = lookupAccessions(s, key);
+            rows = mainwindow::lookupAccessions(s, key);
     }
     const bool found = !rows.isEmpty();
     list.setRows(mode, std::move(rows));
@@ -322,47 +206,34 @@ void SearchPage::pick(const QString& mode, int row)
     } else {
         return; // another page's mode
     }
-    window_.setcolors();
+    host_.setcolors();
     list.hide();
 }
 
 void SearchPage::showPlantsPage()
 {
     // Shown, not clicked: the tab's relisting of the last listing does not run.
-    window_.pageFrame()->setCurrentIndex(MainWindow::PgP);
-    window_.setcolors();
+    host_.bringForward(WindowHost::PgP);
 }
 
 void SearchPage::pickGenus(qint64 recno)
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
-    db::Statement st = s.data().prepare(QStringLiteral("SELECT genus, genuscd FROM gendata WHERE recno = ?"));
-    st.bind(1, recno);
-    if (!st.next())
+    Session& s = screen_.session();
+    const std::optional<mainwindow::GenusPick> genus = mainwindow::genusOfRecord(s.data(), recno);
+    if (!genus)
         return;
-    const qint64 genuscd = st.integer(1);
-    w.serchrecno = recno;
-    s.setPlant(QStringLiteral("genus"), st.text(0));
-    s.setPlant(QStringLiteral("genuscd"), genuscd);
-    s.lstgenuscd = genuscd;
-    w.lstStarGenuscd = genuscd;
+    s.setPlant(QStringLiteral("genus"), genus->genus);
+    s.setPlant(QStringLiteral("genuscd"), genus->genuscd);
+    host_.state().listGenus(genus->genuscd);
 
     showPlantsPage();
-    PlantsPage* plants = w.plantsPage();
-    if (plants)
-        plants->setalpha(false, 8, 0);
-    w.nowshowing = QLatin1String(mainwindow::kShowGenus);
-    if (plants) {
-        plants->setalpha(true, 10, 255);
-        plants->fillmyplts();
-    }
+    host_.listPlants(QLatin1String(mainwindow::kShowGenus));
     warnAboutFilters();
 }
 
 void SearchPage::warnAboutFilters()
 {
-    const mainwindow::FilterFlags& f = window_.listOptions.prefs.filters;
+    const mainwindow::FilterFlags& f = host_.state().listOptions().prefs.filters;
     QString view;
     if (f.removedP)
         view = QStringLiteral("Show a list of plants which were removed");
@@ -382,104 +253,54 @@ void SearchPage::warnAboutFilters()
     } else {
         text += QLatin1String("This filter is active:\n") % garden;
     }
-    window_.prompter().message(text, QStringLiteral("Warning"), Icon::Question);
+    screen_.prompter().message(text, QStringLiteral("Warning"), Icon::Question);
 }
-
-namespace {
-
-// Lines of the Plants list from a plant order, as the window writes them.
-mainwindow::ListLines linesOf(const plantdata::PlantOrder& order, bool photoInfo)
-{
-    mainwindow::ListLines lines;
-    const QVector<plantdata::PlantOrderRow>& rows = order.rows();
-    lines.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const plantdata::PlantOrderRow& r = rows.at(i);
-        QString text = r.plname.trimmed();
-        if (photoInfo)
-            text += mainwindow::photoNote(r.lhaslpics, r.lhaswpics);
-        lines.append(mainwindow::ListLine{text, r.plantno, 0, 0, i + 1, 0, false});
-    }
-    return lines;
-}
-
-// The plants of one genus that `accept` keeps, named by the window's switches; no filter.
-mainwindow::PlantsList plantsOfGenus(MainWindow& w, qint64 genuscd,
-                                     const std::function<bool(const plantdata::PlantNameParts&)>& accept)
-{
-    Session& s = w.session();
-    plantdata::PlantListQuery q;
-    q.kind = plantdata::PlantListQuery::Kind::Genus;
-    q.genuscd = genuscd;
-    q.switches = mainwindow::listSwitches(s, w.listOptions.prefs);
-    q.photoKinds = true;
-    mainwindow::PlantsList out = mainwindow::emptyPlantsList(s);
-    out.showing = w.myPLTS.showing;
-    out.plorder = plantdata::listPlants(s.data(), q, plantdata::NamePreferences::from(s),
-                                        plantdata::SubspeciesTypes::load(s.data()), accept);
-    if (!out.plorder.isEmpty()) {
-        out.lines = linesOf(out.plorder, w.listOptions.prefs.showPicInfo);
-        out.listed = int(out.lines.size());
-    }
-    return out;
-}
-
-} // namespace
 
 void SearchPage::pickSpecies(qint64 recno)
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
-    db::Statement st =
-        s.data().prepare(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"));
-    st.bind(1, recno);
-    if (!st.next())
+    Session& s = screen_.session();
+    mainwindow::WindowState& st = host_.state();
+    const std::optional<mainwindow::SpeciesPick> species = mainwindow::speciesOfRecord(s.data(), recno);
+    if (!species)
         return;
-    const qint64 genuscd = st.integer(0);
-    const qint64 speciescd = st.integer(1);
+    const qint64 genuscd = species->genuscd;
+    const qint64 speciescd = species->speciescd;
     s.lstgenuscd = genuscd;
     s.setPlant(QStringLiteral("genuscd"), genuscd);
     s.setPlant(QStringLiteral("speciescd"), speciescd);
 
     showPlantsPage();
-    w.myPLTS = plantsOfGenus(w, genuscd, [&](const plantdata::PlantNameParts& p) {
-        return p.genuscd == genuscd && p.speciescd == speciescd;
-    });
-    w.nowshowing = QLatin1String(mainwindow::kShowGenus);
-    if (w.hooks().plantsFilled)
-        w.hooks().plantsFilled(true);
-    w.doptscount();
+    st.showFound(
+        mainwindow::plantsOfGenus(s, st.listOptions(), genuscd, [&](const plantdata::PlantNameParts& p) {
+            return p.genuscd == genuscd && p.speciescd == speciescd;
+        }));
+    st.setNowshowing(QLatin1String(mainwindow::kShowGenus));
+    host_.showFoundPlants(true, false);
 }
 
 void SearchPage::pickPlant(qint64 recno, const QString& nowshowing)
 {
-    MainWindow& w = window_;
-    Session& s = w.session();
-    db::Statement st = s.data().prepare(
-        QStringLiteral("SELECT plantno, genuscd FROM plants WHERE recno = ? AND deleted = 0"));
-    st.bind(1, recno);
-    if (!st.next())
+    Session& s = screen_.session();
+    mainwindow::WindowState& st = host_.state();
+    const std::optional<mainwindow::PlantPick> plant = mainwindow::plantOfRecord(s.data(), recno);
+    if (!plant)
         return;
-    const qint64 plantno = st.integer(0);
-    const qint64 genuscd = st.integer(1);
-    s.lstgenuscd = genuscd;
+    const qint64 plantno = plant->plantno;
+    s.lstgenuscd = plant->genuscd;
 
     showPlantsPage();
-    w.myPLTS =
-        plantsOfGenus(w, genuscd, [&](const plantdata::PlantNameParts& p) { return p.plantno == plantno; });
-    if (PlantsPage* plants = w.plantsPage())
-        plants->alphasoff();
-    w.nowshowing = nowshowing;
-    if (w.hooks().plantsFilled)
-        w.hooks().plantsFilled(true);
-    w.doptscount();
+    st.showFound(
+        mainwindow::plantsOfGenus(s, st.listOptions(), plant->genuscd,
+                                  [&](const plantdata::PlantNameParts& p) { return p.plantno == plantno; }));
+    st.setNowshowing(nowshowing);
+    host_.showFoundPlants(true, true);
 }
 
 void SearchPage::searchWithin()
 {
     showPlantsPage();
-    window_.fillwithin();
-    window_.setcolors();
+    host_.fillwithin(within_->text(), scope_->checkedId() == 2);
+    host_.setcolors();
 }
 
 } // namespace mb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/SearchLookups.h"
 #include "mainwindow/screens/MatchList.h"
 
 #include <QString>
@@ -10,37 +11,16 @@ class QLineEdit;
 
 namespace mb {
 
-class MainWindow;
+class Screen;
 class Session;
+class WindowHost;
 
-namespace db {
-class Database;
-}
-
-// Modes of the match list (ctrlInUse) that the Search page fills.
-inline constexpr char kMatchSearchGenus[] = "G";     // Abrname: rows of gendata
-inline constexpr char kMatchSearchSpecies[] = "S";   // TS: rows of specdata
-inline constexpr char kMatchSearchCultivar[] = "C";  // TC: rows of plants
-inline constexpr char kMatchSearchCommon[] = "M";    // COMN: rows of plants
-inline constexpr char kMatchSearchPlantno[] = "U";   // PlantNum: rows of plants
-inline constexpr char kMatchSearchAccession[] = "A"; // Accession: rows of plants, by specimen
-
-// The Search page's look-ups; `key` is the box's text trimmed and upper-cased
-// (matchKey). Each reads one stretch of an upper-case name index from the
-// first key at or after `key` while the key begins with it; none scans a table.
-
-// Genera whose name begins with `key`, each name once, in index order.
-MatchRows lookupGenera(const db::Database& db, const QString& key);
-// Plants whose common name begins with `key`: "name (in genus)", or the name
-// alone for a plant without genus; a text listed once; sorted on name, blank, genus.
-MatchRows lookupCommonNames(const db::Database& db, const QString& key);
-// Specimens whose accession number begins with `key`: the accession number
-// and its plant's name with colour; the record number is the plant's. Sorted
-// on the accession number.
-MatchRows lookupAccessions(const Session& s, const QString& key);
-// The plants numbered exactly `plantno`: the number right-aligned in seven
-// places, a blank, the name with colour.
-MatchRows lookupPlantNumber(const Session& s, qint64 plantno);
+using mainwindow::kMatchSearchAccession;
+using mainwindow::kMatchSearchCommon;
+using mainwindow::kMatchSearchCultivar;
+using mainwindow::kMatchSearchGenus;
+using mainwindow::kMatchSearchPlantno;
+using mainwindow::kMatchSearchSpecies;
 
 // The Search page (PgS): type-ahead boxes that offer the matching genera,
 // species, cultivars and trade names, common names, plant numbers and
@@ -50,7 +30,7 @@ MatchRows lookupPlantNumber(const Session& s, qint64 plantno);
 class SearchPage : public QWidget {
     Q_OBJECT
 public:
-    SearchPage(MainWindow& window, QWidget* parent = nullptr);
+    SearchPage(WindowHost& host, QWidget* parent = nullptr);
 
     // The look-up of a box, as a change of its text runs it.
     void lookup(QLineEdit* box);
@@ -72,7 +52,8 @@ private:
     void showPlantsPage();
     void warnAboutFilters();
 
-    MainWindow& window_;
+    WindowHost& host_;
+    Screen& screen_;
     QLineEdit* genus_ = nullptr;
     QLineEdit* species_ = nullptr;
     QLineEdit* cultivar_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "commands/screens/CommandsFixture.h"
 #include "commands/screens/PlantCommands.h"
+#include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/PlantsPage.h"
 
@@ -52,10 +53,41 @@ protected:
     // The Sprees list as a line the test names (none: no line selected).
     std::optional<ListPick> spreeLine;
     int spreeClicks = 0;
-    void standInSprees()
+    // A Sprees page standing in: its line is spreeLine and its clicks are counted.
+    class SpreesStandIn : public QWidget, public PlantListPage {
+    public:
+        SpreesStandIn(PlantCommandsTest& test, QWidget* parent) : QWidget(parent), test_(test) {}
+        int selectedRow() const override { return test_.spreeLine ? 0 : -1; }
+        void selectRow(int) override {}
+        std::optional<ListPick> selectedLine() const override { return test_.spreeLine; }
+        void clickLine() override { ++test_.spreeClicks; }
+
+    private:
+        PlantCommandsTest& test_;
+    };
+    // The window with its commands and the Sprees page standing in.
+    MainWindow& startWithStandInSprees()
     {
-        window->hooks().spreesLine = [this] { return spreeLine; };
-        window->hooks().clickSpreesLine = [this] { ++spreeClicks; };
+        EXPECT_TRUE(start().ok);
+        MainWindowServices s = services();
+        commands::addTo(s);
+        s.spreesPage = [this](MainWindow&, QWidget* parent) -> QWidget* {
+            return new SpreesStandIn(*this, parent);
+        };
+        return open(std::move(s));
+    }
+    // Every list answers with `line`, whichever one a command reads: none
+    // chosen, or a heading line ("None", initno) chosen in each.
+    void chooseEverywhere(std::optional<ListPick> line)
+    {
+        ASSERT_TRUE(!line || line->plantno == session.initno) << "a heading line or none";
+        if (line) {
+            window->state().showFound(mainwindow::emptyPlantsList(session));
+            window->state().showGardens(mainwindow::initgaplts(session));
+        }
+        window->plantsPage()->selectRow(line ? 0 : -1);
+        window->gardensPage()->selectRow(line ? 0 : -1);
+        spreeLine = line;
     }
 
     const ScriptedOpener::Call* lastCall() const

@@ -225,7 +225,7 @@ TEST_F(CopyPlantTest, CopiesThroughTheTargetScreenThenToTheSameFolderAgain)
     reg(1, "C", kRootSerial, onC(second), "Second");
     MainWindow& w = startWithCommands();
     clickPlant("GPLTSx", "Acer");
-    ASSERT_GT(w.editrecno, 0);
+    ASSERT_GT(w.state().editrecno(), 0);
 
     opener.runReal(commands::TargetDatabase::kName,
                    commands::TargetDatabase::factory([this] { return machine(); }, &links));
@@ -248,7 +248,7 @@ TEST_F(CopyPlantTest, CopiesThroughTheTargetScreenThenToTheSameFolderAgain)
     EXPECT_EQ(menu.shown()[0], (QStringList{"Plant name: Acer palmatum 'Bloodgood'", kMenuSeparator,
                                             "Select a database to receive a copy of this plant", "", "",
                                             kMenuSeparator, "Cancel", ""}));
-    EXPECT_EQ(w.lastCopyDBname, here(second));
+    EXPECT_EQ(w.state().lastCopyDBname(), here(second));
     EXPECT_EQ(secondPlants(), 1);
     EXPECT_EQ(secondDb()->scalar("SELECT cultivar || '/' || \"group\" FROM plants").toString(),
               "Bloodgood/SHR");
@@ -267,7 +267,7 @@ TEST_F(CopyPlantTest, CommandRefusalsAndChoicesOfNothing)
 {
     MainWindow& w = startWithCommands();
     // No plant in hand.
-    w.editrecno = 0;
+    w.state().setPlantInHand(0);
     prompter.expectMessage("Select a Plant and try again");
     commands::mucopyplant(w);
     EXPECT_TRUE(menu.shown().isEmpty());
@@ -296,7 +296,7 @@ TEST_F(CopyPlantTest, CommandRefusalsAndChoicesOfNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w.lastCopyDBname.clear();
+        w.state().setLastCopyDBname({});
         prompter.reset();
         opener.standIn(commands::TargetDatabase::kName,
                        ChildResult{QDialog::Accepted, {{"copypath", c.copypath}}, false});
@@ -306,7 +306,7 @@ TEST_F(CopyPlantTest, CommandRefusalsAndChoicesOfNothing)
             menu.choose(c.line);
         commands::mucopyplant(w);
         EXPECT_EQ(prompter.messageTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(w.lastCopyDBname, c.lastAfter);
+        EXPECT_EQ(w.state().lastCopyDBname(), c.lastAfter);
     }
     EXPECT_EQ(secondPlants(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
+#include "plantdata/CurrentPlant.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,11 +68,11 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
         EXPECT_EQ(lastCall()->args, c.args);
         EXPECT_FALSE(session.adding) << "adding ends with its screen";
-        EXPECT_EQ(w.nowshowing, QStringLiteral("C"));
+        EXPECT_EQ(w.state().nowshowing(), QStringLiteral("C"));
         EXPECT_TRUE(marked("C"));
         EXPECT_FALSE(marked("R"));
         EXPECT_EQ(plantsLineNo(), c.plantno);
-        EXPECT_EQ(w.editrecno, recnoOf(c.plantno)) << "its line is clicked";
+        EXPECT_EQ(w.state().editrecno(), recnoOf(c.plantno)) << "its line is clicked";
         EXPECT_EQ(window->plantsPage()->letterIndex()->totalBox()->text().toInt(),
                   field("plants", "count(*)", "deleted = 0").toInt());
     }
@@ -123,7 +124,7 @@ TEST_F(PlantAddingTest, OnTheGardensPageANewPlantIsOfferedOnceToTheAreaShown)
             EXPECT_EQ(field("gardens", "qty", "plantno = ?", {plantno}).toInt(), 1);
             EXPECT_TRUE(field("gardens", "active", "plantno = ?", {plantno}).toBool());
             EXPECT_EQ(gardensLineNo(), plantno) << "the new line is chosen";
-            EXPECT_EQ(w.editrecno, recnoOf(plantno)) << "and clicked";
+            EXPECT_EQ(w.state().editrecno(), recnoOf(plantno)) << "and clicked";
         } else {
             EXPECT_EQ(rowOf("GPLTSx", "Cornus"), -1);
         }
@@ -143,7 +144,7 @@ TEST_F(PlantAddingTest, APlantTheAreaHoldsBehindAFilterGetsNoSecondGardensRow)
     MainWindow& w = startWithCommands();
     session.puAddPref = 1;
     // Only shrubs listed: the new perennial is in the area but not on its list.
-    w.listOptions.plantType = "SHR";
+    w.state().setPlantType("SHR");
     opener.standIn("ZK100S01", [this](const QVariantMap&, Screen&) {
         plant(110, "Cornus", "alba", {{"group", "PER"}});
         place(22, 2, 110);
@@ -173,12 +174,12 @@ TEST_F(PlantAddingTest, ADivisionHeadingOrAGardenerWithoutAreasAsksNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         session.grindx = mainwindow::rowOfKey(session.gr, c.grno);
-        w.hooks().requeryGardenLists();
-        w.hooks().gardenerChanged();
+        w.gardensPage()->requery();
+        w.gardensPage()->gardenerChanged();
         if (c.area) {
             session.areaindx = mainwindow::rowOfKey(session.area, c.area);
-            w.hooks().requeryGardenLists();
-            w.hooks().areaChanged();
+            w.gardensPage()->requery();
+            w.gardensPage()->areaChanged();
         }
         const int plantno = next++;
         screenAdds("ZK100S01", plantno, "Cornus");
@@ -191,8 +192,7 @@ TEST_F(PlantAddingTest, ADivisionHeadingOrAGardenerWithoutAreasAsksNothing)
 
 TEST_F(PlantAddingTest, AddingStartsFromTheGenusOfTheLineThatCounts)
 {
-    MainWindow& w = startWithCommands();
-    standInSprees();
+    MainWindow& w = startWithStandInSprees();
     session.puAddPref = 1;
     auto startGenus = [&] {
         commands::muaddplant(w);
@@ -209,10 +209,10 @@ TEST_F(PlantAddingTest, AddingStartsFromTheGenusOfTheLineThatCounts)
     EXPECT_EQ(startGenus(), QStringLiteral("Acer"));
     // No line anywhere: the plant last made current, or no genus once it is gone.
     spreeLine.reset();
-    MainWindow::makePlantCurrent(session, 102);
+    plantdata::makePlantCurrent(session, 102);
     EXPECT_EQ(startGenus(), QStringLiteral("Rosa"));
     data().markDeleted("plants", recnoOf(102));
-    MainWindow::makePlantCurrent(session, 102);
+    plantdata::makePlantCurrent(session, 102);
     EXPECT_EQ(startGenus(), QString());
     EXPECT_EQ(currentPlant(), 0);
 }
@@ -222,11 +222,11 @@ TEST_F(PlantAddingTest, NothingAddedOnTheGardensPageClicksTheLineTheUserWasOn)
     MainWindow& w = startWithCommands();
     session.puAddPref = 3;
     choosePlant("GPLTSx", "Rosa");
-    ASSERT_NE(w.editrecno, recnoOf(102));
+    ASSERT_NE(w.state().editrecno(), recnoOf(102));
     commands::muaddplant(w);
     EXPECT_EQ(lastCall()->name, QStringLiteral("ZK100S40"));
     EXPECT_EQ(gardensLineNo(), 102);
-    EXPECT_EQ(w.editrecno, recnoOf(102)) << "the line is clicked again";
+    EXPECT_EQ(w.state().editrecno(), recnoOf(102)) << "the line is clicked again";
 }
 
 TEST_F(PlantAddingTest, AReadOnlyDatabaseRefusesAddingAndDuplicatingBeforeAnyScreen)
@@ -254,21 +254,21 @@ TEST_F(PlantAddingTest, ADuplicateFromTheGardensPageAsksBeforeSwitchingToThePlan
         choosePlant("GPLTSx", "Rosa");
         screenAdds("ZK100S01", plantno, "Rosa", {{"cultivar", "Peace Copy"}});
         prompter.answer(a, "A new plant has been added\n\nDo you wish to switch to PLANTS mode");
-        w.timercode.clear();
+        w.holdToolbars();
         commands::muduplicate(w);
         EXPECT_EQ(lastCall()->args, (QVariantMap{{"genus", "Rosa"}, {"plantno", 102}}));
         EXPECT_EQ(prompter.last()->title, QStringLiteral("Decision required"));
         if (a == Answer::No) {
             EXPECT_EQ(w.activePage(), MainWindow::PgG);
-            EXPECT_TRUE(w.timercode.isEmpty());
+            EXPECT_TRUE(w.timercode().isEmpty());
             continue;
         }
         EXPECT_EQ(w.activePage(), MainWindow::PgP);
-        EXPECT_EQ(w.nowshowing, QStringLiteral("R"));
+        EXPECT_EQ(w.state().nowshowing(), QStringLiteral("R"));
         EXPECT_TRUE(marked("R"));
         EXPECT_EQ(plantsLineNo(), plantno);
-        EXPECT_EQ(w.wf604.wfPLTrecno, recnoOf(plantno));
-        EXPECT_EQ(w.timercode, QStringLiteral("DoZK100S70"));
+        EXPECT_EQ(w.state().wf604().wfPLTrecno, recnoOf(plantno));
+        EXPECT_EQ(w.timercode(), QStringLiteral("DoZK100S70"));
     }
     EXPECT_TRUE(prompter.verifyDone());
 }
@@ -282,13 +282,12 @@ TEST_F(PlantAddingTest, ADuplicateOnThePlantsPageGoesStraightToTheNewPlant)
     commands::muduplicate(w);
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"genus", "Acer"}, {"plantno", 101}}));
     EXPECT_EQ(plantsLineNo(), 110);
-    EXPECT_EQ(w.editrecno, recnoOf(110));
+    EXPECT_EQ(w.state().editrecno(), recnoOf(110));
 }
 
 TEST_F(PlantAddingTest, CancellingADuplicateClicksTheLineItStartedFromAgain)
 {
-    MainWindow& w = startWithCommands();
-    standInSprees();
+    MainWindow& w = startWithStandInSprees();
     session.puShowS6970 = true;
     const struct {
         Page page;
@@ -300,8 +299,8 @@ TEST_F(PlantAddingTest, CancellingADuplicateClicksTheLineItStartedFromAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.page));
         chooseRosaOn(c.page, c.list);
-        w.wf604 = Wf604{};
-        w.timercode.clear();
+        w.state().setToolbarChannel(Wf604{});
+        w.holdToolbars();
         const int clicks = spreeClicks;
         commands::muduplicate(w);
         EXPECT_EQ(lastCall()->args.value("plantno").toInt(), 102);
@@ -309,15 +308,14 @@ TEST_F(PlantAddingTest, CancellingADuplicateClicksTheLineItStartedFromAgain)
             EXPECT_EQ(spreeClicks, clicks + 1);
             continue;
         }
-        EXPECT_EQ(w.wf604.wfPLTrecno, recnoOf(102)) << "the click arms the plant toolbar";
-        EXPECT_EQ(w.timercode, QStringLiteral("DoZK100S70"));
+        EXPECT_EQ(w.state().wf604().wfPLTrecno, recnoOf(102)) << "the click arms the plant toolbar";
+        EXPECT_EQ(w.timercode(), QStringLiteral("DoZK100S70"));
     }
 }
 
 TEST_F(PlantAddingTest, ADuplicateWithoutAUsableLineStops)
 {
-    MainWindow& w = startWithCommands();
-    standInSprees();
+    MainWindow& w = startWithStandInSprees();
     const struct {
         Page page;
         bool heading;
@@ -334,9 +332,7 @@ TEST_F(PlantAddingTest, ADuplicateWithoutAUsableLineStops)
         w.showPage(c.page);
         const std::optional<ListPick> line =
             c.heading ? std::optional<ListPick>(ListPick{session.initno, 0}) : std::nullopt;
-        w.hooks().plantsLine = [line] { return line; };
-        w.hooks().gardensLine = [line] { return line; };
-        spreeLine = line;
+        chooseEverywhere(line);
         const int messages = shown();
         commands::muduplicate(w);
         if (c.notice.isEmpty()) {

@@ -23,7 +23,11 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
     add("reviews", {{"plantno", 102}, {"sorpflag", "S"}});
     add("reviews", {{"plantno", 102}, {"sorpflag", " "}});
     MainWindow& w = startWithCommands();
-    w.listOptions.prefs.allowColor = true;
+    {
+        mainwindow::ListPreferences p = w.state().listOptions().prefs;
+        p.allowColor = true;
+        w.state().setPrefs(p);
+    }
     const struct {
         const char* what;
         Command run;
@@ -81,15 +85,15 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
             EXPECT_EQ(currentPlant(), l.plantno) << "plants stands on the line's plant";
         }
     }
-    EXPECT_EQ(w.Pointerset, true);
-    EXPECT_EQ(w.gotPlantno, 102);
+    // The Plants page's Rosa line is chosen last.
+    EXPECT_TRUE(commands::setpointer(w));
+    EXPECT_EQ(commands::getplantno(w, MainWindow::PgP), 102);
     EXPECT_EQ(session.hasdivs, true) << "Rosa's genus has divisions";
 }
 
 TEST_F(PlantCommandsScreenTest, NoLineOrAHeadingLineStopsEveryRuleWithItsOwnMessage)
 {
-    MainWindow& w = startWithCommands();
-    standInSprees();
+    MainWindow& w = startWithStandInSprees();
     const qint64 initno = session.initno;
     const std::optional<ListPick> none;
     const std::optional<ListPick> heading = ListPick{initno, 0};
@@ -122,9 +126,7 @@ TEST_F(PlantCommandsScreenTest, NoLineOrAHeadingLineStopsEveryRuleWithItsOwnMess
         w.showPage(c.page);
         // Every list answers with the case's line, whichever the command reads.
         const std::optional<ListPick> line = c.line;
-        w.hooks().plantsLine = [line] { return line; };
-        w.hooks().gardensLine = [line] { return line; };
-        spreeLine = line;
+        chooseEverywhere(line);
         const int before = calls();
         const int messages = shown();
         c.run(w);
@@ -183,25 +185,25 @@ TEST_F(PlantCommandsScreenTest, TheSearchCommandsBlankTheChannelAndReArmThePlant
             SCOPED_TRACE(std::string(c.what) + (toolbars ? " with toolbars" : " without toolbars"));
             choosePlant("GPLTSx", "Rosa");
             session.puShowS6970 = toolbars;
-            w.wf604 = Wf604{recnoOf(101), 7, "GOOGLE", "NOTES", "Y"};
-            w.timercode.clear();
+            w.state().setToolbarChannel(Wf604{recnoOf(101), 7, "GOOGLE", "NOTES", "Y"});
+            w.holdToolbars();
             c.run(w);
-            EXPECT_EQ(w.editrecno, recnoOf(102));
-            EXPECT_EQ(w.wf604.wfPLTrecno, recnoOf(102)) << "the channel names the plant acted on";
-            EXPECT_EQ(w.wf604.wfSMNrecno, 0);
-            EXPECT_TRUE(w.wf604.PLToption.isEmpty());
-            EXPECT_TRUE(w.wf604.SMNoption.isEmpty());
-            EXPECT_TRUE(w.wf604.addtospree.isEmpty());
+            EXPECT_EQ(w.state().editrecno(), recnoOf(102));
+            EXPECT_EQ(w.state().wf604().wfPLTrecno, recnoOf(102)) << "the channel names the plant acted on";
+            EXPECT_EQ(w.state().wf604().wfSMNrecno, 0);
+            EXPECT_TRUE(w.state().wf604().PLToption.isEmpty());
+            EXPECT_TRUE(w.state().wf604().SMNoption.isEmpty());
+            EXPECT_TRUE(w.state().wf604().addtospree.isEmpty());
             EXPECT_TRUE(w.offdoing().isEmpty());
-            EXPECT_EQ(w.timercode, toolbars ? QStringLiteral("DoZK100S70") : QString());
+            EXPECT_EQ(w.timercode(), toolbars ? QStringLiteral("DoZK100S70") : QString());
         }
     }
     // The other commands leave the toolbar alone.
     session.puShowS6970 = true;
-    w.timercode.clear();
+    w.holdToolbars();
     commands::mubrother(w);
     commands::muprint(w, "ZK100S18");
-    EXPECT_TRUE(w.timercode.isEmpty());
+    EXPECT_TRUE(w.timercode().isEmpty());
 }
 
 TEST_F(PlantCommandsScreenTest, TheSearchCommandsCloseAWindowThatIsEndingAndOpenNothing)
@@ -228,10 +230,10 @@ TEST_F(PlantCommandsScreenTest, AfterTheScreenTheQuitChainEndsTheWindowOrStopsAt
         return ChildResult{};
     });
     session.puShowS6970 = true;
-    w.timercode.clear();
+    w.holdToolbars();
     commands::muwhohas(w);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.timercode.isEmpty()) << "no toolbar for a window that has gone";
+    EXPECT_TRUE(w.timercode().isEmpty()) << "no toolbar for a window that has gone";
 }
 
 TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOnTheChannelsPlant)
@@ -246,9 +248,9 @@ TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOn
         {"GLOBCG", "CG"}, {"GLOBPC", "PC"}, {"GLOBPD", "PD"}, {"GLOBXX", nullptr}, {"GLOB", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        w.wf604 = Wf604{};
-        w.wf604.wfPLTrecno = recnoOf(102);
-        w.wf604.PLToption = QString::fromLatin1(c.code);
+        w.state().setToolbarChannel(Wf604{});
+        w.state().setToolbarPlant(recnoOf(102));
+        w.state().setPlantOption(QString::fromLatin1(c.code));
         session.hasdivs = false;
         const int before = calls();
         commands::muglobal(w);
@@ -264,8 +266,8 @@ TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOn
         EXPECT_EQ(lastCall()->args, (QVariantMap{{"screen", c.screen}, {"caller", "ZK641S01"}}));
     }
     // A record that is no longer there opens nothing.
-    w.wf604.PLToption = "GLOBCG";
-    w.wf604.wfPLTrecno = 9999;
+    w.state().setPlantOption("GLOBCG");
+    w.state().setToolbarPlant(9999);
     const int before = calls();
     commands::muglobal(w);
     EXPECT_EQ(calls(), before);
@@ -297,7 +299,9 @@ TEST_F(PlantCommandsScreenTest, MuprintlabelsCountsPlantLinesNotTheHeadersAboveT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        w.myPLTS.lines = c.lines;
+        mainwindow::PlantsList listed;
+        listed.lines = c.lines;
+        w.state().showFound(listed);
         w.showPage(MainWindow::PgO); // the Plants list counts whichever page is active
         const int before = calls();
         const int messages = shown();
@@ -317,8 +321,7 @@ TEST_F(PlantCommandsScreenTest, MuprintlabelsCountsPlantLinesNotTheHeadersAboveT
 
 TEST_F(PlantCommandsScreenTest, MudivsNeedsDivisionsAndRefillsOnlyThePlantsAndGardensLists)
 {
-    MainWindow& w = startWithCommands();
-    standInSprees();
+    MainWindow& w = startWithStandInSprees();
     choosePlant("GPLTSx", "Rosa");
     commands::mudivs(w);
     EXPECT_TRUE(opener.calls().isEmpty());
@@ -371,14 +374,14 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
     EXPECT_EQ(mainwindow::rowOfKey(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
-    ASSERT_EQ(w.gPLTS.lines.value(0).plantno, 102);
+    ASSERT_EQ(w.state().gPLTS().lines.value(0).plantno, 102);
     EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
-    EXPECT_EQ(w.editrecno, recnoOf(102)) << "the first line is clicked on the Gardens page";
+    EXPECT_EQ(w.state().editrecno(), recnoOf(102)) << "the first line is clicked on the Gardens page";
 
     // Now the buy list is the area shown; a supplier of 0 leaves the page alone.
     reported = 0;
     session.areaindx = 1;
-    w.hooks().requeryGardenLists();
+    w.gardensPage()->requery();
     commands::musuppcats(w);
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 1}}));
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Green Nursery"));
@@ -386,11 +389,11 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     // From another page the list is refreshed but not clicked.
     reported = 2;
     w.showPage(MainWindow::PgO);
-    w.editrecno = 0;
+    w.state().setPlantInHand(0);
     commands::musuppcats(w);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
     EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
-    EXPECT_EQ(w.editrecno, 0);
+    EXPECT_EQ(w.state().editrecno(), 0);
 }
 
 TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverTheListedPlantsWithoutShadeOrOffdoing)

@@ -29,7 +29,7 @@ protected:
     qint64 b2 = 0;
 
     PlantsPage* plants() const { return window->plantsPage(); }
-    const ListLines& lines() const { return window->myPLTS.lines; }
+    const ListLines& lines() const { return window->state().myPLTS().lines; }
     // The list's own lines (plants and headings), without what a click put under a plant.
     static QStringList ownLines(const ListLines& l)
     {
@@ -158,7 +158,11 @@ TEST_F(ProfileEditingTest, ASpecimenAddedFromThePlantsPageIsChosenUnderItsPlantU
     } cases[] = {{"left out by the filter", true, 21}, {"listed", false, 22}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        w.listOptions.prefs.filters.sthisGP = c.filtered;
+        {
+            mainwindow::FilterFlags f = w.state().listOptions().prefs.filters;
+            f.sthisGP = c.filtered;
+            w.state().setFilters(f);
+        }
         clickPlant("mypltsx", "Acer palmatum");
         settle();
         const QStringList own = ownLines(lines());
@@ -183,7 +187,7 @@ TEST_F(ProfileEditingTest, ASpecimenAddedFromThePlantsPageIsChosenUnderItsPlantU
             ASSERT_TRUE(waitForOpened("ZK100S69", toolbars + 1));
             EXPECT_EQ(lastArgs("ZK100S69").value("recno").toLongLong(), added);
         }
-        EXPECT_EQ(w.wf100S23.wasadded, false) << "taken once";
+        EXPECT_EQ(w.lastSpecimenProfile().wasadded, false) << "taken once";
     }
 }
 
@@ -194,7 +198,7 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     toolbarAnswers(QStringLiteral("ZK100S69"), QStringLiteral("SMNoption"), {});
     auto chosen = [&]() -> const ListLine* {
         const int row = w.gardensPage()->selectedRow();
-        return row >= 0 && row < w.gPLTS.lines.size() ? &w.gPLTS.lines[row] : nullptr;
+        return row >= 0 && row < w.state().gPLTS().lines.size() ? &w.state().gPLTS().lines[row] : nullptr;
     };
 
     // Added through the adding line.
@@ -228,7 +232,7 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     ASSERT_NE(chosen(), nullptr);
     EXPECT_EQ(chosen()->ref, b2);
     EXPECT_TRUE(chosen()->text.contains(QStringLiteral("B2E")));
-    const int plantRow = mainwindow::rowOfPlant(w.gPLTS.lines, 101, session.initno);
+    const int plantRow = mainwindow::rowOfPlant(w.state().gPLTS().lines, 101, session.initno);
     EXPECT_LT(plantRow, w.gardensPage()->selectedRow()) << "under its plant";
     settle();
 
@@ -254,7 +258,7 @@ TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGarde
     opener.standIn(QStringLiteral("ZK100S23"), ChildResult{});
     clickPlant("GPLTSx", "Acer palmatum");
     settle();
-    const ListLines before = w.gPLTS.lines;
+    const ListLines before = w.state().gPLTS().lines;
     const int b1Row = rowOf("GPLTSx", "B1 x");
     ASSERT_GE(b1Row, 0);
     clickLine("GPLTSx", b1Row);
@@ -264,7 +268,7 @@ TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGarde
     QStringList was, now;
     for (const ListLine& l : before)
         was << l.text;
-    for (const ListLine& l : w.gPLTS.lines)
+    for (const ListLine& l : w.state().gPLTS().lines)
         now << l.text;
     EXPECT_EQ(now, was) << "the specimen lines stay under their plant";
     EXPECT_EQ(w.gardensPage()->selectedRow(), b1Row);
@@ -305,10 +309,10 @@ TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOr
         clickPlant("mypltsx", field("plants", "genus", "recno = ?", {recno}).toString());
         ASSERT_TRUE(waitForOpened("ZK100S36", profiles + 1));
         ASSERT_TRUE(waitForOpened("ZK100S70", toolbars + 2)) << "the plant toolbar comes back";
-        EXPECT_EQ(w.nowshowing, QString::fromLatin1(c.expectShow));
+        EXPECT_EQ(w.state().nowshowing(), QString::fromLatin1(c.expectShow));
         ASSERT_NE(selected(), nullptr);
         EXPECT_EQ(selected()->plantno, c.expectPlant);
-        EXPECT_EQ(w.editrecno, recnoOf(c.expectPlant)) << "and clicked";
+        EXPECT_EQ(w.state().editrecno(), recnoOf(c.expectPlant)) << "and clicked";
         EXPECT_EQ(lastArgs("ZK100S70").value("recno").toLongLong(), recnoOf(c.expectPlant));
         settle();
     }
@@ -354,8 +358,8 @@ TEST_F(ProfileEditingTest, AReadOnlyDatabaseLeavesTheListAsItWasAfterAProfile)
     opener.standIn(QStringLiteral("ZK100S36"), ChildResult{});
     plantToolbarFor(recnoOf(101), QStringLiteral("PROFIL"));
     const int toolbars = openedCount("ZK100S70");
-    w.wf604 = Wf604{};
-    w.wf604.wfPLTrecno = recnoOf(101);
+    w.state().setToolbarChannel(Wf604{});
+    w.state().setToolbarPlant(recnoOf(101));
     w.armTimer(QStringLiteral("DoZK100S70"), 0);
     ASSERT_TRUE(waitForOpened("ZK100S36"));
     settle();
@@ -366,7 +370,7 @@ TEST_F(ProfileEditingTest, AReadOnlyDatabaseLeavesTheListAsItWasAfterAProfile)
 
     // The favourite web address cannot be changed either.
     prompter.expectMessage(QStringLiteral("This database is READ ONLY"));
-    w.wf604.PLToption = QStringLiteral("ADDWEB");
+    w.state().setPlantOption(QStringLiteral("ADDWEB"));
     w.armTimer(QStringLiteral("BACKS70PLT"), 0);
     settle();
     EXPECT_EQ(openedCount("ZK100S54"), 0);

@@ -84,7 +84,7 @@ protected:
     void stopTimer()
     {
         window->pictimer()->stop();
-        window->timercode.clear();
+        window->holdToolbars();
     }
     void clickPending()
     {
@@ -104,7 +104,7 @@ TEST_F(SpreesPageTest, StartListsEverySpreeNewestFirstWithTheNewestShown)
     EXPECT_EQ(comboTexts("SPREDETSx"),
               (QStringList{"01/05/2023 Alpha Nursery", "04/07/2022 Zed Show", "01/03/2021 Alpha Nursery"}));
     EXPECT_TRUE(widget<QRadioButton>(widget(page(), "OGSpreOpts"), "Option2")->isChecked());
-    EXPECT_EQ(w.spreeno, 10);
+    EXPECT_EQ(w.state().spreeno(), 10);
     EXPECT_EQ(text("venue"), "Alpha Nursery");
     EXPECT_EQ(text("totalspent"), "20.00");
     EXPECT_EQ(text("calctotal"), "Calculated Total: 15.00");
@@ -122,7 +122,7 @@ TEST_F(SpreesPageTest, SteppingThroughSpreesAndYears)
 {
     MainWindow& w = startOnSprees();
     pageClick("NextSpre");
-    EXPECT_EQ(w.spreeno, 11);
+    EXPECT_EQ(w.state().spreeno(), 11);
     EXPECT_EQ(text("venue"), "Zed Show");
     EXPECT_EQ(text("totalspent"), "Click Edit");
     // A spree without items: "None", no total, no counts from the spree before.
@@ -130,13 +130,13 @@ TEST_F(SpreesPageTest, SteppingThroughSpreesAndYears)
     EXPECT_EQ(text("calctotal"), "");
     EXPECT_EQ(text("itemcount"), "0");
     pageClick("NextSpre");
-    EXPECT_EQ(w.spreeno, 12);
+    EXPECT_EQ(w.state().spreeno(), 12);
     prompter.expectNotice("Last Spree in this Venue is displayed");
     pageClick("NextSpre");
-    EXPECT_EQ(w.spreeno, 12);
+    EXPECT_EQ(w.state().spreeno(), 12);
     pageClick("PrevSpre");
     pageClick("PrevSpre");
-    EXPECT_EQ(w.spreeno, 10);
+    EXPECT_EQ(w.state().spreeno(), 10);
     prompter.expectNotice("First Spree in this Venue is displayed");
     pageClick("PrevSpre");
 
@@ -147,7 +147,7 @@ TEST_F(SpreesPageTest, SteppingThroughSpreesAndYears)
     pageClick("GoOlderYear");
     pageClick("GoOlderYear");
     EXPECT_EQ(comboTexts("SPREDETSx"), QStringList{"01/03/2021 Alpha Nursery"});
-    EXPECT_EQ(w.spreeno, 12);
+    EXPECT_EQ(w.state().spreeno(), 12);
     prompter.expectNotice("Beginning of Years that can be analysed");
     pageClick("GoOlderYear");
     EXPECT_TRUE(prompter.verifyDone());
@@ -159,11 +159,11 @@ TEST_F(SpreesPageTest, OneVenueListsTheChosenSpreesVenue)
     pageClick("NextSpre"); // Zed Show
     click(widget(page(), "OGSpreOpts"), "Option1");
     processEvents();
-    EXPECT_EQ(w.oSpreeVno, 2);
+    EXPECT_EQ(w.state().oSpreeVno(), 2);
     EXPECT_EQ(comboTexts("SPREDETSx"), QStringList{"04/07/2022 Zed Show"});
     click(widget(page(), "OGSpreOpts"), "Option2");
     processEvents();
-    EXPECT_EQ(w.oSpreeVno, 0);
+    EXPECT_EQ(w.state().oSpreeVno(), 0);
     EXPECT_EQ(comboTexts("SPREDETSx").size(), 3);
 }
 
@@ -177,7 +177,7 @@ TEST_F(SpreesPageTest, ADatabaseWithoutSpreesShowsItsPlaceholders)
     EXPECT_EQ(text("calctotal"), "");
     EXPECT_EQ(text("itemcount"), "0");
     EXPECT_EQ(text("pltsinSPREE"), "0");
-    EXPECT_EQ(w.spreeno, 0);
+    EXPECT_EQ(w.state().spreeno(), 0);
     click(widget(page(), "OGSpreOpts"), "Option1");
     processEvents();
     EXPECT_EQ(comboTexts("SPREDETSx"), QStringList{"No sprees at this venue yet"});
@@ -199,9 +199,9 @@ TEST_F(SpreesPageTest, APlantLineClickListsItsSpecimensUnderItAndArmsTheToolbars
     MainWindow& w = startOnSprees();
     session.puShowS6970 = true;
     clickSpree("Rosa");
-    EXPECT_EQ(w.editrecno, recnoOf(102));
-    EXPECT_EQ(w.timercode, "DoZK100S70");
-    EXPECT_EQ(w.wf604.wfPLTrecno, recnoOf(102));
+    EXPECT_EQ(w.state().editrecno(), recnoOf(102));
+    EXPECT_EQ(w.timercode(), "DoZK100S70");
+    EXPECT_EQ(w.state().wf604().wfPLTrecno, recnoOf(102));
     stopTimer();
     QStringList lines = listTexts();
     ASSERT_EQ(lines.size(), 3);
@@ -217,12 +217,12 @@ TEST_F(SpreesPageTest, APlantLineClickListsItsSpecimensUnderItAndArmsTheToolbars
     EXPECT_EQ(lines[2], "  2x S2: No More Info: Greenhouse");
     EXPECT_TRUE(lines[3].startsWith("Rosa"));
 
-    w.wf604.addtospree = "Y";
+    w.state().setAddToSpree("Y");
     clickSpree("S2");
-    EXPECT_EQ(w.timercode, "DoZK100S69");
-    EXPECT_EQ(w.wf604.wfSMNrecno, s2);
-    EXPECT_EQ(w.wf604.wfPLTrecno, 0);
-    EXPECT_EQ(w.wf604.addtospree, "") << "a line click blanks the channel";
+    EXPECT_EQ(w.timercode(), "DoZK100S69");
+    EXPECT_EQ(w.state().wf604().wfSMNrecno, s2);
+    EXPECT_EQ(w.state().wf604().wfPLTrecno, 0);
+    EXPECT_EQ(w.state().wf604().addtospree, "") << "a line click blanks the channel";
     EXPECT_EQ(w.selectedLine(MainWindow::PGSpre).specimen, s2);
     stopTimer();
 }
@@ -245,7 +245,7 @@ TEST_F(SpreesPageTest, RemovingASpecimenKeepsItsRecord)
     EXPECT_EQ(field("specimen", "count(*)", "recno = ? AND deleted = 0", {s2}).toInt(), 1);
     EXPECT_EQ(text("itemcount"), "2");
     EXPECT_EQ(text("calctotal"), "Calculated Total: 9.00");
-    EXPECT_EQ(w.spreeno, 10);
+    EXPECT_EQ(w.state().spreeno(), 10);
     EXPECT_TRUE(prompter.verifyDone());
 }
 
@@ -254,10 +254,10 @@ TEST_F(SpreesPageTest, ThePendingBoxAddsTheSpecimenSentByTheToolbar)
     MainWindow& w = startWithCommands();
     auto* box = widget<QPlainTextEdit>(page(), "SpreAddMsg");
     EXPECT_FALSE(box->isVisible());
-    w.wf604 = Wf604{};
-    w.wf604.wfPLTrecno = recnoOf(103);
-    w.wf604.wfSMNrecno = loose;
-    w.wf604.addtospree = "Y";
+    w.state().setToolbarChannel(Wf604{});
+    w.state().setToolbarPlant(recnoOf(103));
+    w.state().setToolbarSpecimen(loose);
+    w.state().setAddToSpree("Y");
     prompter.expectMessage("Specimen has been shown in the PENDING window in Sprees page");
     sprees().muspreeadd();
     EXPECT_EQ(w.activePage(), MainWindow::PGSpre);
@@ -274,13 +274,13 @@ TEST_F(SpreesPageTest, ThePendingBoxAddsTheSpecimenSentByTheToolbar)
     clickPending();
     EXPECT_EQ(spreenoOf(loose), 10);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(w.wf604.addtospree, "");
+    EXPECT_EQ(w.state().wf604().addtospree, "");
     EXPECT_EQ(text("itemcount"), "4");
     EXPECT_TRUE(listTexts().join('|').contains("Lavender"));
 
     // Already on this spree.
-    w.wf604.addtospree = "Y";
-    w.wf604.wfSMNrecno = s3;
+    w.state().setAddToSpree("Y");
+    w.state().setToolbarSpecimen(s3);
     prompter.expectMessage("Specimen has been shown in the PENDING window");
     sprees().muspreeadd();
     menu.choose("Add this specimen to the selected spree");
@@ -289,16 +289,16 @@ TEST_F(SpreesPageTest, ThePendingBoxAddsTheSpecimenSentByTheToolbar)
     EXPECT_FALSE(box->isVisible());
 
     // Cancel clears the box; a line click and another activation hide it.
-    w.wf604.addtospree = "Y";
-    w.wf604.wfSMNrecno = s3;
+    w.state().setAddToSpree("Y");
+    w.state().setToolbarSpecimen(s3);
     prompter.expectMessage("Specimen has been shown in the PENDING window");
     sprees().muspreeadd();
     menu.choose("Cancel and Clear this window");
     clickPending();
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(w.wf604.addtospree, "");
+    EXPECT_EQ(w.state().wf604().addtospree, "");
     // (The Gardens tab clicks a line of its own: the Options tab is used.)
-    w.wf604.addtospree = "Y";
+    w.state().setAddToSpree("Y");
     w.showPage(MainWindow::PgO);
     w.showPage(MainWindow::PGSpre);
     EXPECT_TRUE(box->isVisible());
@@ -320,8 +320,8 @@ TEST_F(SpreesPageTest, WritesAreRefusedOnAReadOnlyDatabase)
     pageClick("cmdSpreRemove");
     EXPECT_EQ(spreenoOf(s1), 10);
 
-    w.wf604.addtospree = "Y";
-    w.wf604.wfSMNrecno = loose;
+    w.state().setAddToSpree("Y");
+    w.state().setToolbarSpecimen(loose);
     prompter.expectMessage("PENDING window");
     sprees().muspreeadd();
     menu.choose("Add this specimen to the selected spree");
@@ -375,17 +375,17 @@ TEST_F(SpreesPageTest, TheVenueFinderHoldsThePickedVenue)
     EXPECT_FALSE(arx.isVisible());
     typeText(page(), "LokupTxt", "E");
     ASSERT_TRUE(arx.isVisible());
-    EXPECT_EQ(w.ctrlInUse, "E");
+    EXPECT_EQ(w.state().ctrlInUse(), "E");
     ASSERT_EQ(arx.rows().size(), 1);
     EXPECT_EQ(arx.rows()[0].text, "Zed Show");
     arx.pick(0);
     processEvents();
-    EXPECT_EQ(w.oSpreeVno, 2);
+    EXPECT_EQ(w.state().oSpreeVno(), 2);
     EXPECT_EQ(text("venue"), "Zed Show");
     EXPECT_EQ(text("LokupTxt"), "");
     EXPECT_TRUE(widget<QRadioButton>(widget(page(), "OGSpreOpts"), "Option1")->isChecked());
     EXPECT_EQ(comboTexts("SPREDETSx"), QStringList{"04/07/2022 Zed Show"});
-    EXPECT_EQ(w.spreeno, 11);
+    EXPECT_EQ(w.state().spreeno(), 11);
 }
 
 TEST_F(SpreesPageTest, AddingAndEditingSpreesAndVenuesFollowTheirScreens)
@@ -399,7 +399,7 @@ TEST_F(SpreesPageTest, AddingAndEditingSpreesAndVenuesFollowTheirScreens)
         return ChildResult{1, {{"newVRecno", added}, {"wasDeleted", false}}};
     });
     pageClick("cmdNewSpree");
-    EXPECT_EQ(w.spreeno, 13);
+    EXPECT_EQ(w.state().spreeno(), 13);
     EXPECT_TRUE(widget<QRadioButton>(widget(page(), "OGSpreOpts"), "Option1")->isChecked());
     EXPECT_EQ(comboTexts("SPREDETSx").first(), "02/02/2024 Alpha Nursery");
 
@@ -412,7 +412,7 @@ TEST_F(SpreesPageTest, AddingAndEditingSpreesAndVenuesFollowTheirScreens)
     });
     pageClick("cmdEditSpree");
     EXPECT_TRUE(widget<QRadioButton>(widget(page(), "OGSpreOpts"), "Option2")->isChecked());
-    EXPECT_EQ(w.spreeno, 10);
+    EXPECT_EQ(w.state().spreeno(), 10);
     EXPECT_EQ(comboTexts("SPREDETSx").size(), 3);
 
     // A new venue comes with its default spree.
@@ -423,8 +423,8 @@ TEST_F(SpreesPageTest, AddingAndEditingSpreesAndVenuesFollowTheirScreens)
         return ChildResult{1, {{"newVRecno", v}, {"wasDeleted", false}}};
     });
     pageClick("cmdNewVenue");
-    EXPECT_EQ(w.oSpreeVno, 3);
-    EXPECT_EQ(w.spreeno, 14);
+    EXPECT_EQ(w.state().oSpreeVno(), 3);
+    EXPECT_EQ(w.state().spreeno(), 14);
     EXPECT_EQ(text("venue"), "Fair");
     EXPECT_EQ(listTexts(), QStringList{"None"});
 
@@ -434,7 +434,7 @@ TEST_F(SpreesPageTest, AddingAndEditingSpreesAndVenuesFollowTheirScreens)
         return ChildResult{0, {{"newVRecno", 0}, {"wasDeleted", false}}};
     });
     pageClick("cmdEditVenue");
-    EXPECT_EQ(w.spreeno, 14) << "closed without a change";
+    EXPECT_EQ(w.state().spreeno(), 14) << "closed without a change";
 }
 
 TEST_F(SpreesPageTest, APickedCultivarIsBoughtOnTheChosenSpree)
@@ -450,7 +450,7 @@ TEST_F(SpreesPageTest, APickedCultivarIsBoughtOnTheChosenSpree)
     typeText(page(), "TC", "Pe");
     MatchList& arx = MatchList::of(&w);
     ASSERT_TRUE(arx.isVisible());
-    EXPECT_EQ(w.ctrlInUse, "P");
+    EXPECT_EQ(w.state().ctrlInUse(), "P");
     EXPECT_TRUE(arx.rows()[0].text.startsWith(" 'Peace' (in ")) << arx.rows()[0].text.toStdString();
     arx.pick(0);
     processEvents();
@@ -461,7 +461,7 @@ TEST_F(SpreesPageTest, APickedCultivarIsBoughtOnTheChosenSpree)
 
 TEST_F(SpreesPageTest, FindAnExistingItemLinksTheChosenSpecimen)
 {
-    MainWindow& w = startOnSprees();
+    startOnSprees();
     opener.standIn("ZK100S00", ChildResult{1, {{"newplantno", 103}}});
     opener.standIn("ZK604S27", [&](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("plantno").toLongLong(), 103);
@@ -470,7 +470,7 @@ TEST_F(SpreesPageTest, FindAnExistingItemLinksTheChosenSpecimen)
     });
     pageClick("cmdFindExist");
     EXPECT_EQ(spreenoOf(loose), 10);
-    EXPECT_FALSE(w.addExisting);
+    EXPECT_FALSE(sprees().addingExisting());
 
     prompter.expectMessage("This specimen is already linked to this spree");
     pageClick("cmdFindExist");

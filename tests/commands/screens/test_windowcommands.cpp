@@ -40,9 +40,9 @@ protected:
     // Runs the plant toolbar's `code` for the plant of record `recno` as its tick does.
     void runPlantCode(const QString& code, qint64 recno)
     {
-        window->wf604 = Wf604{};
-        window->wf604.wfPLTrecno = recno;
-        window->wf604.PLToption = code;
+        window->state().setToolbarChannel(Wf604{});
+        window->state().setToolbarPlant(recno);
+        window->state().setPlantOption(code);
         window->armTimer(QStringLiteral("BACKS70PLT"), 0);
         settle();
     }
@@ -58,7 +58,7 @@ TEST_F(ToolbarTest, ALineClickOpensItsToolbarAndClickTwiceWaitsForTheSecondClick
     clickPlant("GPLTSx", "Rosa");
     settle();
     EXPECT_EQ(openedCount("ZK100S70"), 0) << "the first click only shows the plant";
-    EXPECT_EQ(w.editrecno, recnoOf(102));
+    EXPECT_EQ(w.state().editrecno(), recnoOf(102));
     clickPlant("GPLTSx", "Rosa");
     clock.advance(149);
     EXPECT_EQ(openedCount("ZK100S70"), 0) << "the plant toolbar comes 150 ms after the click";
@@ -111,9 +111,9 @@ TEST_F(ToolbarTest, ClosingAToolbarRunsNothingAlsoAfterACommandReopenedIt)
     EXPECT_EQ(opener.openedNames(), (QStringList{"ZK100S70", "ZK604S22", "ZK100S70"}));
     EXPECT_EQ(lastArgs("ZK100S70").value("recno").toLongLong(), recnoOf(102))
         << "reopened for the same plant";
-    EXPECT_TRUE(w.wf604.PLToption.isEmpty()) << "a code is acted upon once";
+    EXPECT_TRUE(w.state().wf604().PLToption.isEmpty()) << "a code is acted upon once";
     EXPECT_FALSE(w.pictimer()->isActive());
-    EXPECT_TRUE(w.timercode.isEmpty());
+    EXPECT_TRUE(w.timercode().isEmpty());
 }
 
 TEST_F(ToolbarTest, EachSpecimenToolbarChoiceOpensTheProfileOnItsPage)
@@ -145,7 +145,7 @@ TEST_F(ToolbarTest, EachSpecimenToolbarChoiceOpensTheProfileOnItsPage)
         EXPECT_FALSE(a.value("adding").toBool());
         EXPECT_EQ(a.value("specimen").toLongLong(), b1);
         EXPECT_EQ(a.value("grindx").toInt(), session.grindx);
-        EXPECT_TRUE(window->wf604.SMNoption.isEmpty());
+        EXPECT_TRUE(window->state().wf604().SMNoption.isEmpty());
     }
 }
 
@@ -158,9 +158,9 @@ TEST_F(ToolbarTest, PlantsInThisGenusFromTheGardensPageFollowsThePlantFromThePla
     ASSERT_TRUE(waitForOpened("ZK100S70", 2)) << "the click of the plant reopens the toolbar";
     settle();
     EXPECT_EQ(w.activePage(), MainWindow::PgP);
-    EXPECT_EQ(w.nowshowing, QStringLiteral("*GEN"));
+    EXPECT_EQ(w.state().nowshowing(), QStringLiteral("*GEN"));
     EXPECT_EQ(session.lstgenuscd, 201);
-    EXPECT_EQ(w.lstStarGenuscd, 201);
+    EXPECT_EQ(w.state().lstStarGenuscd(), 201);
     EXPECT_GE(rowOf("mypltsx", "Acer campestre"), 0);
     EXPECT_EQ(plantsLine().plantno, 101);
     EXPECT_GE(rowOf("mypltsx", "B1 x"), 0) << "the plant's line was clicked: its specimens show";
@@ -172,10 +172,10 @@ TEST_F(ToolbarTest, PlantsInThisGenusFromTheGardensPageFollowsThePlantFromThePla
     clickPlant("mypltsx", "Bloodgood");
     ASSERT_TRUE(waitForOpened("ZK100S70", 4));
     settle();
-    EXPECT_EQ(w.nowshowing, QStringLiteral("*GEN"));
+    EXPECT_EQ(w.state().nowshowing(), QStringLiteral("*GEN"));
     EXPECT_EQ(plants()->selectedRow(), 0);
     EXPECT_EQ(plantsLine().plantno, 105);
-    EXPECT_EQ(w.editrecno, recnoOf(101)) << "nothing clicked";
+    EXPECT_EQ(w.state().editrecno(), recnoOf(101)) << "nothing clicked";
     EXPECT_EQ(rowOf("mypltsx", "B1 x"), -1);
     EXPECT_EQ(openedCount("ZK100S70"), 4) << "no toolbar again";
 }
@@ -244,6 +244,23 @@ TEST_F(ToolbarTest, TheFavouriteWebPageOpensOnlyWebAddressesAndIsEditedInTheMemo
               QStringLiteral("Favourite Web Address for this plant"));
     EXPECT_EQ(field("plants", "webaddr", "plantno = 103").toString(),
               QStringLiteral("https://example.org/lavandula"));
+
+    // Longer than the field holds: told, and back in the editor as typed; closed, nothing kept.
+    const QString tooLong = QStringLiteral("https://example.org/") + QString(240, QLatin1Char('x'));
+    QStringList given;
+    opener.standIn(QStringLiteral("ZK100S54"), [&](const QVariantMap&, Screen&) {
+        given << session.fText;
+        session.fText = tooLong;
+        session.goon = given.size() == 1;
+        return ChildResult{};
+    });
+    prompter.expectMessage(
+        QStringLiteral("A web address can have at most 254 characters; this one has 260."));
+    runPlantCode(QStringLiteral("ADDWEB"), recnoOf(103));
+    EXPECT_EQ(given, (QStringList{QStringLiteral("https://example.org/lavandula"), tooLong}));
+    EXPECT_EQ(field("plants", "webaddr", "plantno = 103").toString(),
+              QStringLiteral("https://example.org/lavandula"));
+    EXPECT_TRUE(prompter.verifyDone());
 }
 
 // ------------------------------------------------------- the last garden view

@@ -123,9 +123,9 @@ protected:
     // Nothing is left to run after the flow.
     void expectIdle()
     {
-        EXPECT_TRUE(window->wf604.PLToption.isEmpty());
-        EXPECT_TRUE(window->wf604.SMNoption.isEmpty());
-        EXPECT_TRUE(window->timercode.isEmpty()) << window->timercode.toStdString();
+        EXPECT_TRUE(window->state().wf604().PLToption.isEmpty());
+        EXPECT_TRUE(window->state().wf604().SMNoption.isEmpty());
+        EXPECT_TRUE(window->timercode().isEmpty()) << window->timercode().toStdString();
         EXPECT_FALSE(window->pictimer()->isActive());
     }
     QString selectedText(const char* list)
@@ -150,7 +150,7 @@ TEST_F(ZK604FlowTest, GoogleFromThePlantToolbarSearchesThePlantAndTheToolbarCome
     opener.standIn("ZK100S33", [&](const QVariantMap& a, Screen&) {
         EXPECT_EQ(a.value("mode").toString(), "MY");
         EXPECT_EQ(session.plant("plantno").toLongLong(), 102) << "the search is for the plant clicked";
-        EXPECT_EQ(w.editrecno, rosa);
+        EXPECT_EQ(w.state().editrecno(), rosa);
         return ChildResult{};
     });
     onPlantToolbar([&](PlantToolbar& t) {
@@ -216,7 +216,7 @@ TEST_F(ZK604FlowTest, PlantsInThisGenusListTheGenusOnThePlantsPageWithThePlantCh
     EXPECT_EQ(rowOf("mypltsx", "Rosa"), -1);
     EXPECT_EQ(rowOf("mypltsx", "Lavender"), -1);
     EXPECT_TRUE(selectedText("mypltsx").startsWith("Acer palmatum")) << selectedText("mypltsx").toStdString();
-    EXPECT_EQ(w.editrecno, recnoOf(101));
+    EXPECT_EQ(w.state().editrecno(), recnoOf(101));
     EXPECT_GE(rowOf("mypltsx", "B1 x"), 0) << "its line was clicked: its specimens show";
     EXPECT_EQ(opener.openedNames(), (QStringList{"ZK100S70", "ZK100S70"}));
     expectIdle();
@@ -225,7 +225,7 @@ TEST_F(ZK604FlowTest, PlantsInThisGenusListTheGenusOnThePlantsPageWithThePlantCh
 TEST_F(ZK604FlowTest, AddToSpreeShowsTheSpecimenPendingAndTheSpreesPageLinksIt)
 {
     MainWindow& w = startWithToolbars();
-    ASSERT_EQ(w.spreeno, 10);
+    ASSERT_EQ(w.state().spreeno(), 10);
     auto* box = widget<QPlainTextEdit>(&sprees(), "SpreAddMsg");
     onPlantToolbar([&](PlantToolbar&) { clickPlant("GPLTSx", "B1 x"); });
     onSpecimenToolbar([&](SpecimenToolbar& t) {
@@ -254,7 +254,7 @@ TEST_F(ZK604FlowTest, AddToSpreeShowsTheSpecimenPendingAndTheSpreesPageLinksIt)
     EXPECT_EQ(spreenoOf(b1), 10);
     EXPECT_EQ(spreenoOf(r1), 10);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_TRUE(w.wf604.addtospree.isEmpty());
+    EXPECT_TRUE(w.state().wf604().addtospree.isEmpty());
     EXPECT_GE(rowOf("SPREx", "Acer palmatum"), 0);
     EXPECT_GE(rowOf("SPREx", "Rosa"), 0);
     EXPECT_EQ(widget<QLineEdit>(&sprees(), "itemcount")->text(), "2");
@@ -275,7 +275,7 @@ TEST_F(ZK604FlowTest, AClickOnTheWindowClosesTheToolbarAndRunsNothing)
     settle();
     EXPECT_EQ(opener.openedNames(), QStringList{"ZK100S70"});
     EXPECT_EQ(w.activePage(), MainWindow::PgG);
-    EXPECT_EQ(w.editrecno, recnoOf(102));
+    EXPECT_EQ(w.state().editrecno(), recnoOf(102));
     expectIdle();
 }
 

@@ -3,8 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/ShortcutMenu.h"
+#include "mainwindow/MainWindowStart.h"
 #include "mainwindow/screens/MainWindow.h"
-#include "mainwindow/screens/MainWindowStart.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
@@ -223,15 +223,20 @@ protected:
         return add("specimen", v);
     }
 
-    // The toolbar codes the window's timer ran, so a slow run cannot lose one.
+    // The toolbar codes the window's timer ran, so a slow run cannot lose one:
+    // a command set that keeps them and runs no command.
     QStringList fired;
-    void recordTimer()
-    {
-        window->onTimerCode = [this](const QString& code) { fired << code; };
-    }
+    struct TimerRecorder : WindowCommandSet {
+        QStringList& fired;
+        explicit TimerRecorder(QStringList& codes) : fired(codes) {}
+        bool command(const QString&) override { return false; }
+        void timerCode(const QString& code) override { fired << code; }
+    };
+    TimerRecorder recorder{fired};
+    void recordTimer() { window->setCommandSet(&recorder); }
     QString armed() const
     {
-        return !window->timercode.isEmpty() ? window->timercode : fired.value(fired.size() - 1);
+        return !window->timercode().isEmpty() ? window->timercode() : fired.value(fired.size() - 1);
     }
 
     // "Show specimens on click" of `page` as the user ticks it.

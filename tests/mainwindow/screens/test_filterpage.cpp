@@ -75,8 +75,8 @@ struct FilterPageTest : MainWindowTest {
                 out << l.plantno;
         return out;
     }
-    QVector<qint64> plantsListed() const { return plantsOf(window->myPLTS.lines, session.initno); }
-    QVector<qint64> gardenListed() const { return plantsOf(window->gPLTS.lines, session.initno); }
+    QVector<qint64> plantsListed() const { return plantsOf(window->state().myPLTS().lines, session.initno); }
+    QVector<qint64> gardenListed() const { return plantsOf(window->state().gPLTS().lines, session.initno); }
     QString pref(int user, const QString& field) const
     {
         return system()
@@ -91,7 +91,7 @@ TEST_F(FilterPageTest, AFilterNarrowsThePlantsListAtRefreshAndItsFilteredBoxClea
 {
     startAndOpen();
     click(window.get(), "cmdALLplants");
-    ASSERT_EQ(window->nowshowing, "*ALL");
+    ASSERT_EQ(window->state().nowshowing(), "*ALL");
     EXPECT_EQ(plantsListed(), (QVector<qint64>{101, 103, 102}));
     EXPECT_FALSE(filteredBox(MainWindow::PgP)->isVisible());
 
@@ -103,7 +103,7 @@ TEST_F(FilterPageTest, AFilterNarrowsThePlantsListAtRefreshAndItsFilteredBoxClea
     EXPECT_EQ(plantsListed(), (QVector<qint64>{101}));
     const QStringList texts = [&] {
         QStringList t;
-        for (const auto& l : window->myPLTS.lines)
+        for (const auto& l : window->state().myPLTS().lines)
             t << l.text;
         return t;
     }();
@@ -118,14 +118,14 @@ TEST_F(FilterPageTest, AFilterNarrowsThePlantsListAtRefreshAndItsFilteredBoxClea
     tick(page(MainWindow::PgP), "chkFiltered");
     EXPECT_EQ(plantsListed(), (QVector<qint64>{101, 103, 102}));
     EXPECT_FALSE(filtered->isVisible());
-    EXPECT_EQ(window->listOptions.prefs.filters, mainwindow::FilterFlags{});
+    EXPECT_EQ(window->state().listOptions().prefs.filters, mainwindow::FilterFlags{});
     EXPECT_FALSE(ticked("chkAliveP"));
 }
 
 TEST_F(FilterPageTest, GardensListIsNarrowedByTheGardensColumnAndByColourAndType)
 {
     startAndOpen();
-    ASSERT_EQ(window->nowshowing, "GARDEN");
+    ASSERT_EQ(window->state().nowshowing(), "GARDEN");
     ASSERT_EQ(gardenListed(), (QVector<qint64>{101, 102}));
     showTab(MainWindow::PgF);
 
@@ -186,15 +186,15 @@ TEST_F(FilterPageTest, TickingAViewUnticksTheViewsItExcludesInItsOwnColumn)
                         &all.removedP, &all.removedG, &all.noSmnsP, &all.noSmnsG, &all.pthisGP, &all.sthisGP,
                         &all.sthisGG, &all.sthisGAG})
             *f = true;
-        window->listOptions.prefs.filters = all;
-        window->listOptions.photos = mainwindow::PhotoFilter::Disc;
+        window->state().setFilters(all);
+        window->state().setPhotoFilter(mainwindow::PhotoFilter::Disc);
         filter->loadFromWindow();
         widget<QCheckBox>(filterPage(), c.box)->setChecked(false);
         clickFilter(c.box);
         for (const QString& name : kBoxes)
             EXPECT_EQ(ticked(name), !c.unticked.contains(name)) << name.toStdString();
         // The switches follow the boxes.
-        const mainwindow::FilterFlags& f = window->listOptions.prefs.filters;
+        const mainwindow::FilterFlags& f = window->state().listOptions().prefs.filters;
         const std::pair<const char*, bool> flags[] = {
             {"chkAliveP", f.aliveP},     {"chkIncludeG", f.includeG}, {"chkDeadP", f.deadP},
             {"chkRemovedG", f.removedG}, {"chkNoSMNSg", f.noSmnsG},   {"chkSThisGAG", f.sthisGAG},
@@ -202,7 +202,7 @@ TEST_F(FilterPageTest, TickingAViewUnticksTheViewsItExcludesInItsOwnColumn)
         for (const auto& [name, on] : flags)
             EXPECT_EQ(on, ticked(name)) << name;
         EXPECT_EQ(photoOption(1)->isChecked(), c.photosReset);
-        EXPECT_EQ(window->listOptions.photos,
+        EXPECT_EQ(window->state().listOptions().photos,
                   c.photosReset ? mainwindow::PhotoFilter::All : mainwindow::PhotoFilter::Disc);
     }
 }
@@ -215,7 +215,7 @@ TEST_F(FilterPageTest, APhotoFilterUnticksTheListViewsOfBothColumns)
         clickFilter(box);
     clickFilter("chkAliveG");
     tick(widget(filterPage(), "OG2"), "Option5");
-    EXPECT_EQ(window->listOptions.photos, mainwindow::PhotoFilter::NoDisc);
+    EXPECT_EQ(window->state().listOptions().photos, mainwindow::PhotoFilter::NoDisc);
     for (const char* box : {"chkDeadP", "chkRemovedG", "chkNoSMNSp"})
         EXPECT_FALSE(ticked(box)) << box;
     EXPECT_TRUE(ticked("chkSThisGP"));
@@ -267,14 +267,14 @@ TEST_F(FilterPageTest, ClearingKeepsTypeAndColoursAndResetGivesTheDefaults)
     for (const QString& name : kBoxes)
         EXPECT_FALSE(ticked(name)) << name.toStdString();
     EXPECT_TRUE(photoOption(1)->isChecked());
-    EXPECT_EQ(window->listOptions.photos, mainwindow::PhotoFilter::All);
-    EXPECT_EQ(window->listOptions.plantType, "SHR");
-    EXPECT_EQ(window->listOptions.colours, (QStringList{"RED", "BLUE"}));
+    EXPECT_EQ(window->state().listOptions().photos, mainwindow::PhotoFilter::All);
+    EXPECT_EQ(window->state().listOptions().plantType, "SHR");
+    EXPECT_EQ(window->state().listOptions().colours, (QStringList{"RED", "BLUE"}));
     EXPECT_EQ(widget<QLineEdit>(filterPage(), "fColors")->text(), "red, blue");
 
     tick(widget(filterPage(), "OG2"), "Option2");
     clickFilter("cmdReset");
-    EXPECT_EQ(window->listOptions.prefs.filters, mainwindow::FilterFlags::defaults());
+    EXPECT_EQ(window->state().listOptions().prefs.filters, mainwindow::FilterFlags::defaults());
     for (const QString& name : kBoxes)
         EXPECT_EQ(ticked(name),
                   !name.contains("Dead") && !name.contains("Removed") && !name.contains("NoSMNS"))
@@ -286,13 +286,13 @@ TEST_F(FilterPageTest, RefreshSelectsTheNotedPlantAgainOrElseTheFirstLine)
 {
     startAndOpen();
     clickPlant("GPLTSx", "Peace");
-    ASSERT_EQ(window->hPlantno, 102);
+    ASSERT_EQ(window->state().remembered().hPlantno, 102);
     showTab(MainWindow::PgF);
     clickFilter("cmdRefresh");
     EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgG);
     auto* list = widget<QAbstractItemView>(window.get(), "GPLTSx");
     EXPECT_EQ(list->currentIndex().row(), rowOf("GPLTSx", "Peace"));
-    EXPECT_EQ(window->hPlantno, 102);
+    EXPECT_EQ(window->state().remembered().hPlantno, 102);
 
     // The plant is filtered out: the first line is chosen.
     showTab(MainWindow::PgF);

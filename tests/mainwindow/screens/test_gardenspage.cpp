@@ -52,7 +52,7 @@ protected:
     QStringList texts() const
     {
         QStringList out;
-        for (const mainwindow::ListLine& l : window->gPLTS.lines)
+        for (const mainwindow::ListLine& l : window->state().gPLTS().lines)
             out << l.text;
         return out;
     }
@@ -104,7 +104,7 @@ TEST_F(GardensPageTest, ChoosingAnAreaListsItsPlantsAndClicksTheFirstPlant)
     ASSERT_EQ(widget<QComboBox>(page(), "Areaindx")->currentText(), QStringLiteral("Allotment"));
     EXPECT_EQ(texts(), QStringList{QString()}) << "an empty area without a filter shows one empty line";
     EXPECT_EQ(widget<QLineEdit>(page(), "PltsShowing")->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->editrecno, 0);
+    EXPECT_EQ(window->state().editrecno(), 0);
 
     keyIn("Areaindx", Qt::Key_Down);
     // The first plant is clicked, so the line that adds its specimens is under it.
@@ -114,7 +114,7 @@ TEST_F(GardensPageTest, ChoosingAnAreaListsItsPlantsAndClicksTheFirstPlant)
     EXPECT_EQ(t[1], QStringLiteral("    1 plant with no specimen record. Click to ADD a specimen"));
     EXPECT_TRUE(t[2].startsWith(QStringLiteral("Rosa")));
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(window->editrecno, field("plants", "recno", "plantno = 101").toLongLong());
+    EXPECT_EQ(window->state().editrecno(), field("plants", "recno", "plantno = 101").toLongLong());
     EXPECT_EQ(armed(), QStringLiteral("DoZK100S70")) << "the click arms the plant toolbar";
     EXPECT_EQ(widget<QLineEdit>(page(), "PltsShowing")->text(), QStringLiteral("2"));
 
@@ -208,7 +208,7 @@ TEST_F(GardensPageTest, ASpecimenLineOpensUnderItsPlantAndGoesWhenAnotherPlantIs
     clickPlant("GPLTSx", "Acer");
     clickPlant("GPLTSx", "  A2 x 1");
     EXPECT_EQ(armed(), QStringLiteral("DoZK100S69"));
-    EXPECT_EQ(window->wf604.wfSMNrecno, a2);
+    EXPECT_EQ(window->state().wf604().wfSMNrecno, a2);
     EXPECT_EQ(window->pictimer()->interval(), 50);
 
     // The add line opens the specimen profile to add one in this area.
@@ -226,7 +226,11 @@ TEST_F(GardensPageTest, ASeasonYearShowsTheGardenAsItWasAndStepsToTheEndsOfTheYe
     specimen(101, "A1", {{"grno", 22}, {"gnareacd", 2}, {"showfrom", 2021}, {"showto", 2022}});
     specimen(102, "R1", {{"grno", 22}, {"gnareacd", 2}, {"showfrom", 2023}});
     startAndOpen();
-    window->listOptions.prefs.filters.aliveG = true;
+    {
+        mainwindow::FilterFlags f = window->state().listOptions().prefs.filters;
+        f.aliveG = true;
+        window->state().setFilters(f);
+    }
     auto* years = widget<QComboBox>(page(), "YERSx");
     QStringList labels;
     for (int i = 0; i < years->count(); ++i)
@@ -236,7 +240,7 @@ TEST_F(GardensPageTest, ASeasonYearShowsTheGardenAsItWasAndStepsToTheEndsOfTheYe
     for (int i = 0; i < 3; ++i)
         keyIn("YERSx", Qt::Key_Down);
     ASSERT_EQ(years->currentText(), QStringLiteral("2022"));
-    EXPECT_EQ(window->listOptions.snapyear, 2022);
+    EXPECT_EQ(window->state().listOptions().snapyear, 2022);
     const QStringList t = texts();
     ASSERT_GE(t.size(), 4) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Acer palmatum")).size() == 1) << "the maple grew there in 2022";
@@ -264,7 +268,7 @@ TEST_F(GardensPageTest, ASeasonYearShowsTheGardenAsItWasAndStepsToTheEndsOfTheYe
     for (int i = 0; i < 4; ++i)
         click(page(), "NextYear");
     EXPECT_EQ(years->currentText(), QStringLiteral("ALL"));
-    EXPECT_EQ(window->listOptions.snapyear, 0);
+    EXPECT_EQ(window->state().listOptions().snapyear, 0);
     EXPECT_FALSE(texts().contains(QStringLiteral("Plants Excluded from this listing:-")));
     EXPECT_TRUE(widget<QLineEdit>(page(), "notshown")->isHidden());
     for (QWidget* p : {static_cast<QWidget*>(page()), static_cast<QWidget*>(window->plantsPage())})
@@ -286,7 +290,7 @@ TEST_F(GardensPageTest, TwoTypedLettersOfferTheCultivarAndAPickAddsItToTheAreaOn
     typeText(page(), "TC", QStringLiteral("l"));
     processEvents();
     ASSERT_TRUE(arx().isVisible());
-    EXPECT_EQ(window->ctrlInUse, QStringLiteral("H"));
+    EXPECT_EQ(window->state().ctrlInUse(), QStringLiteral("H"));
     ASSERT_EQ(arx().rows().size(), 1);
     EXPECT_EQ(arx().rows()[0].text, QStringLiteral("' Bloodgood' (in Acer palmatum)"));
 
@@ -327,7 +331,7 @@ TEST_F(GardensPageTest, ASpeciesWithSeveralPlantsIsPickedThroughThePlantChooser)
     typeText(page(), "TS", QStringLiteral("pa"));
     processEvents();
     ASSERT_TRUE(arx().isVisible());
-    EXPECT_EQ(window->ctrlInUse, QStringLiteral("J"));
+    EXPECT_EQ(window->state().ctrlInUse(), QStringLiteral("J"));
     ASSERT_EQ(arx().rows().size(), 1);
     EXPECT_EQ(arx().rows()[0].text, QStringLiteral("Acer palmatum"));
 
@@ -398,6 +402,9 @@ TEST_F(GardensPageTest, AMasterCultivarIsCopiedIntoTheUsersPlantsAndAddedToTheAr
     auto* masterData = widget<QWidget>(widget(page(), "OG2"), "Option2");
     EXPECT_TRUE(masterData->isEnabled());
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(masterData)->isChecked());
+    auto* total = widget<QLineEdit>(window.get(), "totPTScount");
+    const int plants = field("plants", "count(*)", "deleted = 0").toInt();
+    EXPECT_EQ(total->text(), QString::number(plants));
 
     keyIn("Areaindx", Qt::Key_Up);
     retype("TC", QStringLiteral("gi"));
@@ -410,6 +417,7 @@ TEST_F(GardensPageTest, AMasterCultivarIsCopiedIntoTheUsersPlantsAndAddedToTheAr
     ASSERT_GT(copied, 0) << "the master plant is a plant of the user's now";
     EXPECT_EQ(gardensRows(22, 1, copied), 1);
     EXPECT_EQ(prompter.messageTexts().last(), QStringLiteral("Plant has been added to this garden area"));
+    EXPECT_EQ(total->text(), QString::number(plants + 1)) << "Total Plants counts the copy";
 
     // Picked again for another area: the user's copy is used, no second copy.
     keyIn("Areaindx", Qt::Key_Down);
@@ -417,6 +425,7 @@ TEST_F(GardensPageTest, AMasterCultivarIsCopiedIntoTheUsersPlantsAndAddedToTheAr
     clickMatch(0);
     EXPECT_EQ(field("plants", "count(*)", "mupper(cultivar) = 'GINGERBREAD' AND deleted = 0").toInt(), 1);
     EXPECT_EQ(gardensRows(22, 2, copied), 1);
+    EXPECT_EQ(total->text(), QString::number(plants + 1));
 }
 
 TEST_F(GardensPageTest, TheAreaPrintsWithItsPricesAndSpecimensToPdf)
@@ -424,7 +433,11 @@ TEST_F(GardensPageTest, TheAreaPrintsWithItsPricesAndSpecimensToPdf)
     specimen(101, "A1", {{"grno", 22}, {"gnareacd", 2}, {"cost", 1234.5}, {"costqty", 1}});
     userprefWith({{"showspmns", false}}); // plant lines only: the print adds the specimens
     startAndOpen();
-    window->listOptions.prefs.totalCost = true;
+    {
+        mainwindow::ListPreferences p = window->state().listOptions().prefs;
+        p.totalCost = true;
+        window->state().setPrefs(p);
+    }
     page()->areaChanged(); // the page's Refresh
     processEvents();
     ASSERT_FALSE(texts().isEmpty());
@@ -505,7 +518,7 @@ TEST_F(GardensPageTest, ADoubleClickOpensTheProfileAndTheListFindsItsLineAgain)
                            view->visualRect(view->model()->index(row, 0)).center());
         processEvents();
         EXPECT_EQ(opener.openedNames().last(), QStringLiteral("ZK100S36"));
-        EXPECT_EQ(window->hplrecno, recno);
+        EXPECT_EQ(window->state().remembered().hplrecno, recno);
         ASSERT_GE(selected(), 0);
         EXPECT_TRUE(texts()[selected()].startsWith(QString::fromLatin1(c.chosenAfter)));
     }

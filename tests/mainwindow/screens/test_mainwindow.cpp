@@ -6,6 +6,7 @@
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
@@ -41,9 +42,8 @@ TEST_F(MainWindowTest, StartsOnTheGardensPageWithTheLastGardenerAndAreaAndSavesT
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ZK604S01 - Plants and Gardens   Prog.Version:-  34"));
     EXPECT_EQ(w.pageFrame()->objectName(), QStringLiteral("PF"));
     EXPECT_EQ(w.pageFrame()->currentIndex(), int(MainWindow::PgG));
-    EXPECT_EQ(w.PFactivepage, QStringLiteral("GARDENS"));
-    EXPECT_EQ(w.nowshowing, QStringLiteral("GARDEN"));
-    EXPECT_FALSE(w.doingInit);
+    EXPECT_EQ(w.state().PFactivepage(), QStringLiteral("GARDENS"));
+    EXPECT_EQ(w.state().nowshowing(), QStringLiteral("GARDEN"));
     EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 22) << "Bob's garden was the last view";
     EXPECT_EQ(session.area[session.areaindx - 1].text, QStringLiteral("Greenhouse"));
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, ALineClickShowsTheSizesNotesAndWebButtonOfItsPlant)
 {
     MainWindow& w = startAndOpen();
     clickPlant("GPLTSx", "Acer palmatum");
-    EXPECT_GT(w.editrecno, 0);
+    EXPECT_GT(w.state().editrecno(), 0);
     EXPECT_EQ(widget<QLineEdit>(&w, "sizetext")->text(),
               QStringLiteral("HT:- 3-4m     SP:- Not defined     FL:- Not defined"));
     EXPECT_EQ(widget<QPlainTextEdit>(&w, "pknowledg")->toPlainText(), QStringLiteral("Shelter from wind"));
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, TypedNotesAreSavedOrDroppedAsTheUserSaysBeforeTheNextPlan
         SCOPED_TRACE(int(c.answer));
         data().exec(QStringLiteral("UPDATE plants SET pknowledg = 'Shelter from wind' WHERE plantno = 101"));
         clickPlant("GPLTSx", "Acer palmatum");
-        const qint64 acer = w.editrecno;
+        const qint64 acer = w.state().editrecno();
         auto* notes = widget<QPlainTextEdit>(&w, "pknowledg");
         notes->moveCursor(QTextCursor::End);
         typeText(&w, "pknowledg", "; mulch in May");
@@ -211,10 +211,10 @@ TEST_F(MainWindowTest, TypedNotesAreSavedOrDroppedAsTheUserSaysBeforeTheNextPlan
         clickPlant("GPLTSx", "Rosa");
         EXPECT_EQ(field("plants", "pknowledg", "plantno = 101").toString(), QString::fromLatin1(c.stored));
         if (c.movedOn) {
-            EXPECT_NE(w.editrecno, acer);
+            EXPECT_NE(w.state().editrecno(), acer);
             EXPECT_TRUE(notes->toPlainText().isEmpty());
         } else {
-            EXPECT_EQ(w.editrecno, acer);
+            EXPECT_EQ(w.state().editrecno(), acer);
             EXPECT_EQ(notes->toPlainText(), QStringLiteral("Shelter from wind; mulch in May"));
             // Staying was the user's choice; now the notes are saved by the button.
             click(&w, "cmdChange");
@@ -354,11 +354,11 @@ TEST_F(MainWindowTest, AVideoPlaysThroughThePreferredPlayerWithAnArgumentList)
 TEST_F(MainWindowTest, TheFocusAfterAToolbarArmsItsActionAndAQuitClosesTheWindow)
 {
     MainWindow& w = startAndOpen();
-    w.wf604.PLToption = QStringLiteral("GENUS");
-    w.wf604.SMNoption = QStringLiteral("NOTES");
+    w.state().setPlantOption(QStringLiteral("GENUS"));
+    w.state().setSpecimenOption(QStringLiteral("NOTES"));
     w.setOffdoing(QStringLiteral("wf604PLT"));
     w.gotFocus();
-    EXPECT_EQ(w.timercode, QStringLiteral("BACKS70PLT"));
+    EXPECT_EQ(w.timercode(), QStringLiteral("BACKS70PLT"));
     EXPECT_TRUE(w.pictimer()->isActive());
     EXPECT_TRUE(w.offdoing().isEmpty());
 
@@ -434,14 +434,23 @@ TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)
     processEvents();
     EXPECT_GE(rowOf("GPLTSx", "Lavender"), 0);
     EXPECT_EQ(widget<QLineEdit>(&w, "pltsInGard")->text(), QStringLiteral("3"));
+
+    // Once started, an activation reads the gardeners again (a screen may have added one).
+    gardener(23, "Cleo", "Bed", false);
+    plantdata::fillgr(session);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(widget<QComboBox>(&w, "Grindx")->count(), session.gr.size());
 }
 
 TEST_F(MainWindowTest, AGardenerDeletedMeanwhileGivesTheFirstRowAfterTheRefresh)
 {
     MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Rosa");
+    const qint64 inHand = w.state().editrecno();
     w.freshenBefore();
-    EXPECT_EQ(w.beforeGrno, 22);
-    EXPECT_EQ(w.beforeArea, 2);
+    EXPECT_EQ(w.state().beforeGrno(), 22);
+    EXPECT_EQ(w.state().beforeArea(), 2);
     data().exec(QStringLiteral("UPDATE gardener SET deleted = 1 WHERE grno = 22"));
     plantdata::fillgr(session);
     w.freshenAfter();
@@ -449,7 +458,10 @@ TEST_F(MainWindowTest, AGardenerDeletedMeanwhileGivesTheFirstRowAfterTheRefresh)
     EXPECT_EQ(session.gr[0].key.toLongLong(), 21);
     // Anne has an area 2 as well; it is not the area Bob's garden had.
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
-    EXPECT_TRUE(w.doGPLTSclickcode);
+    // The refresh clicks no line; the user's click works as before.
+    EXPECT_EQ(w.state().editrecno(), inHand);
+    clickPlant("GPLTSx", "Lavender");
+    EXPECT_EQ(w.state().editrecno(), field("plants", "recno", "plantno = 103").toLongLong());
 }
 
 // ------------------------------------------------------- list helpers
@@ -486,7 +498,7 @@ TEST_F(MainWindowTest, SearchWithinJoinsOnlyTheFilledNameParts)
         SCOPED_TRACE(c.text);
         w.fillwithin(QString::fromLatin1(c.text), c.genusOnly);
         QStringList texts;
-        for (const auto& l : w.myPLTS.lines)
+        for (const auto& l : w.state().myPLTS().lines)
             texts << l.text;
         EXPECT_EQ(texts.join('|').toStdString(), c.found);
     }

@@ -304,3 +304,34 @@ TEST_F(MainWindowTest, AnEmptyAreaGivesAFileWithoutRecords)
     EXPECT_TRUE(lib.rows.isEmpty());
     EXPECT_EQ(lib.structure.size(), 5);
 }
+
+TEST_F(MainWindowTest, TheDbfFolderDialogStartsInAFolderThatIsThere)
+{
+    MainWindow& w = startAndOpen();
+    // A new home without a documents folder, then with one.
+    const QString home = tmp.mkdir(QStringLiteral("home"));
+    const QByteArray kept = qgetenv("HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    // No user-dirs file names another documents folder.
+    qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
+    auto startFolder = [&] {
+        prompter.answerFolder(std::nullopt);
+        click(&w, "MakeWeb");
+        return prompter.texts(ScriptedPrompter::Kind::Folder).value(0);
+    };
+    const QString bare = startFolder();
+    QDir(home).mkdir(QStringLiteral("Documents"));
+    prompter.clearShown();
+    const QString documents = startFolder();
+    qputenv("HOME", kept);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(QDir(bare).canonicalPath(), QDir(home).canonicalPath());
+    EXPECT_EQ(QDir(documents).canonicalPath(),
+              QDir(QDir(home).filePath(QStringLiteral("Documents"))).canonicalPath());
+    EXPECT_TRUE(prompter.verifyDone());
+}

@@ -2,6 +2,7 @@
 #include "mainwindow/screens/OptionsPage.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -51,7 +52,7 @@ struct OptionsPageTest : MainWindowTest {
     QString gardenLine(const QString& containing)
     {
         const int row = rowOf("GPLTSx", containing);
-        return row < 0 ? QString() : window->gPLTS.lines.at(row).text;
+        return row < 0 ? QString() : window->state().gPLTS().lines.at(row).text;
     }
 };
 
@@ -95,7 +96,7 @@ TEST_F(OptionsPageTest, SavedOptionsGoToTheUsersOwnRowAndComeBackAtTheNextStart)
     startAs(2);
     showTab(MainWindow::PgO);
     EXPECT_TRUE(ticked("chkCOLOR"));
-    EXPECT_TRUE(window->listOptions.prefs.allowColor);
+    EXPECT_TRUE(window->state().listOptions().prefs.allowColor);
     EXPECT_TRUE(chosen("FullorShort", 2));
     EXPECT_FALSE(shown("SHOWequal"));
     EXPECT_TRUE(ticked("chkTotSell"));
@@ -158,8 +159,8 @@ TEST_F(OptionsPageTest, DoOptionsAreAPairAndPriceTotalsExcludeEachOther)
         clickOption(c.box);
         EXPECT_EQ(ticked("chkTotCost"), c.cost) << c.box;
         EXPECT_EQ(ticked("chkTotSell"), c.sell) << c.box;
-        EXPECT_EQ(window->listOptions.prefs.totalCost, c.cost);
-        EXPECT_EQ(window->listOptions.prefs.totalSell, c.sell);
+        EXPECT_EQ(window->state().listOptions().prefs.totalCost, c.cost);
+        EXPECT_EQ(window->state().listOptions().prefs.totalSell, c.sell);
     }
 }
 
@@ -194,10 +195,10 @@ TEST_F(OptionsPageTest, AMarkBoxTurnsTheSessionSwitchOnUntilTheWindowCloses)
     EXPECT_FALSE(ticked("chkDIVS"));
     clickOption("chkDIVS");
     EXPECT_TRUE(session.ShowDIV);
-    EXPECT_TRUE(window->listOptions.prefs.allowDiv);
+    EXPECT_TRUE(window->state().listOptions().prefs.allowDiv);
     clickOption("chkDIVS");
     EXPECT_TRUE(session.ShowDIV) << "unticking hides divisions in this window only";
-    EXPECT_FALSE(window->listOptions.prefs.allowDiv);
+    EXPECT_FALSE(window->state().listOptions().prefs.allowDiv);
     clickOption("chkDIVS");
     window->close();
     processEvents();
@@ -246,4 +247,22 @@ TEST_F(OptionsPageTest, HelpButtonsOpenTheirHelpTexts)
         clickOption(b);
     EXPECT_EQ(codes, (QStringList{"ZK604S0101", "ZK604S0102", "ZK604S0103", "ZK604S0104", "ZK604S0108",
                                   "ZK604S0109"}));
+}
+
+TEST_F(OptionsPageTest, CaptionsShowTheirAmpersandsAndMarkNoAccessKey)
+{
+    startAndOpen();
+    // What a button shows: "&&" is one ampersand, a single one marks the access key.
+    auto shownText = [](QString t) {
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        return t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    };
+    auto* master = widget<QAbstractButton>(widget(options(), "OGaddopts"), "Option2");
+    ASSERT_TRUE(master);
+    EXPECT_EQ(shownText(master->text()), QStringLiteral("Search & Add from Master"));
+    for (QAbstractButton* b : options()->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty());
+    }
 }

@@ -47,7 +47,7 @@ protected:
     QStringList texts() const
     {
         QStringList out;
-        for (const mainwindow::ListLine& l : window->myPLTS.lines)
+        for (const mainwindow::ListLine& l : window->state().myPLTS().lines)
             out << l.text;
         return out;
     }
@@ -91,11 +91,11 @@ TEST_F(PlantsPageTest, ALetterListsItsPlantsOnThePlantsPageAndClicksTheFirst)
         click(index(), c.letter);
         processEvents();
         EXPECT_EQ(window->pageFrame()->currentIndex(), int(MainWindow::PgP));
-        EXPECT_EQ(window->nowshowing, QString::fromLatin1(c.letter));
-        EXPECT_EQ(window->PFactivepage, QStringLiteral("PLANTS"));
+        EXPECT_EQ(window->state().nowshowing(), QString::fromLatin1(c.letter));
+        EXPECT_EQ(window->state().PFactivepage(), QStringLiteral("PLANTS"));
         EXPECT_EQ(texts(), c.lines);
         EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(c.listed));
-        EXPECT_EQ(window->editrecno, c.shown ? recnoOf(c.shown) : 0);
+        EXPECT_EQ(window->state().editrecno(), c.shown ? recnoOf(c.shown) : 0);
         EXPECT_TRUE(widget<QPushButton>(index(), c.letter)->styleSheet().contains(QStringLiteral("bold")));
     }
     EXPECT_FALSE(widget<QPushButton>(index(), "A")->styleSheet().contains(QStringLiteral("bold")))
@@ -111,17 +111,17 @@ TEST_F(PlantsPageTest, ALetterListsItsPlantsOnThePlantsPageAndClicksTheFirst)
                  {"Prev", "A", "A"},     {"Next", "A", "B"}, {"Prev", "B", "A"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.button);
-        ASSERT_EQ(window->nowshowing, QString::fromLatin1(s.from));
+        ASSERT_EQ(window->state().nowshowing(), QString::fromLatin1(s.from));
         click(index(), s.button);
         processEvents();
-        EXPECT_EQ(window->nowshowing, QString::fromLatin1(s.to));
+        EXPECT_EQ(window->state().nowshowing(), QString::fromLatin1(s.to));
     }
     click(index(), "cmdALLplants");
     processEvents();
-    EXPECT_EQ(window->nowshowing, QStringLiteral("*ALL"));
+    EXPECT_EQ(window->state().nowshowing(), QStringLiteral("*ALL"));
     EXPECT_EQ(texts().size(), 4);
     click(index(), "Next");
-    EXPECT_EQ(window->nowshowing, QStringLiteral("*ALL")) << "'>' does nothing while All is shown";
+    EXPECT_EQ(window->state().nowshowing(), QStringLiteral("*ALL")) << "'>' does nothing while All is shown";
 }
 
 TEST_F(PlantsPageTest, GenusSteppingWalksTheGeneraInNameOrder)
@@ -135,14 +135,14 @@ TEST_F(PlantsPageTest, GenusSteppingWalksTheGeneraInNameOrder)
     session.lstgenuscd = 0;
     click(page(), "NextGenus");
     EXPECT_EQ(session.lstgenuscd, 203) << "with no genus listed Next takes the second";
-    EXPECT_EQ(window->nowshowing, QStringLiteral("*GEN"));
+    EXPECT_EQ(window->state().nowshowing(), QStringLiteral("*GEN"));
     EXPECT_EQ(texts(), QStringList{QString()}) << "Berberis has no plants";
     EXPECT_EQ(session.plant("genus").toString(), QStringLiteral("Berberis"));
 
     click(page(), "NextGenus"); // Common Name Plants
     click(page(), "NextGenus"); // Rosa
     EXPECT_EQ(session.lstgenuscd, 202);
-    EXPECT_EQ(window->lstStarGenuscd, 202);
+    EXPECT_EQ(window->state().lstStarGenuscd(), 202);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Rosa 'Peace'")});
     prompter.reset();
     click(page(), "NextGenus");
@@ -182,16 +182,16 @@ TEST_F(PlantsPageTest, OnePlantAtATimeShowsItsSpecimenLinesAndTheToolbarsFollowT
     // Click twice: the first click on a plant shows it, the second opens its toolbar.
     session.puClickTwice = true;
     window->pictimer()->stop();
-    window->timercode.clear();
+    window->holdToolbars();
     clickPlant("mypltsx", "Bloodgood");
     EXPECT_FALSE(window->pictimer()->isActive());
     clickPlant("mypltsx", "Bloodgood");
     EXPECT_EQ(armed(), QStringLiteral("DoZK100S70"));
-    EXPECT_EQ(window->wf604.wfPLTrecno, recnoOf(101));
+    EXPECT_EQ(window->state().wf604().wfPLTrecno, recnoOf(101));
     // ... but a specimen line arms its toolbar at once.
     clickPlant("mypltsx", "  B1 x 1");
     EXPECT_EQ(armed(), QStringLiteral("DoZK100S69"));
-    EXPECT_EQ(window->wf604.wfSMNrecno, b1);
+    EXPECT_EQ(window->state().wf604().wfSMNrecno, b1);
 
     // Specimens off: the click shows the plant and lists nothing under it.
     session.puClickTwice = false;
@@ -201,7 +201,7 @@ TEST_F(PlantsPageTest, OnePlantAtATimeShowsItsSpecimenLinesAndTheToolbarsFollowT
         << "one choice on both pages";
     clickPlant("mypltsx", "Osakazuki");
     EXPECT_EQ(texts().filter(QStringLiteral("C1 x")).size(), 0);
-    EXPECT_EQ(window->editrecno, recnoOf(104));
+    EXPECT_EQ(window->state().editrecno(), recnoOf(104));
 }
 
 TEST_F(PlantsPageTest, TheRightClickMenuActsOnTheSelectedPlant)
@@ -263,7 +263,7 @@ TEST_F(PlantsPageTest, TheYearButtonsStepTheGardensYearAndTheListFollows)
             EXPECT_EQ(widget<QPushButton>(p, "NextYear")->isEnabled(), s.nextOn);
             EXPECT_EQ(widget<QPushButton>(p, "PrevYear")->isEnabled(), s.prevOn);
         }
-        EXPECT_EQ(window->nowshowing, QStringLiteral("A")) << "the letter is listed again";
+        EXPECT_EQ(window->state().nowshowing(), QStringLiteral("A")) << "the letter is listed again";
     }
 }
 
@@ -302,5 +302,5 @@ TEST_F(PlantsPageTest, AnUnlocatedSpecimenIsNeverInTheSameAreaWhenNoAreaIsChosen
     const QVariantList flags = args.value("flags").toList();
     EXPECT_FALSE(flags.contains(QStringLiteral("A")));
     EXPECT_TRUE(flags.contains(QStringLiteral("Z")));
-    EXPECT_EQ(window->editrecno, 0) << "a count line shows no plant";
+    EXPECT_EQ(window->state().editrecno(), 0) << "a count line shows no plant";
 }

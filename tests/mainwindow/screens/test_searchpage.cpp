@@ -73,7 +73,7 @@ struct SearchPageTest : MainWindowTest {
     QVector<qint64> plantsListed() const
     {
         QVector<qint64> out;
-        for (const mainwindow::ListLine& l : window->myPLTS.lines)
+        for (const mainwindow::ListLine& l : window->state().myPLTS().lines)
             if (mainwindow::isPlantLine(l, session.initno))
                 out << l.plantno;
         return out;
@@ -81,7 +81,7 @@ struct SearchPageTest : MainWindowTest {
     QStringList plantTexts() const
     {
         QStringList out;
-        for (const mainwindow::ListLine& l : window->myPLTS.lines)
+        for (const mainwindow::ListLine& l : window->state().myPLTS().lines)
             out << l.text;
         return out;
     }
@@ -101,7 +101,7 @@ TEST_F(SearchPageTest, TheAccessionBoxSearchesAccessionNumbersAndShowsTheSpecime
     EXPECT_TRUE(found[0].startsWith("2019-0042") && found[0].contains("Peace")) << found[0].toStdString();
     EXPECT_TRUE(found[1].startsWith("2020-0001") && found[1].contains("Bloodgood")) << found[1].toStdString();
     EXPECT_FALSE(found.join(" ").contains("Gold")) << "a cultivar is no accession number";
-    EXPECT_EQ(window->ctrlInUse, kMatchSearchAccession);
+    EXPECT_EQ(window->state().ctrlInUse(), kMatchSearchAccession);
     type("Accession", "ab-");
     EXPECT_EQ(matchTexts().size(), 1) << "case does not count";
 
@@ -109,7 +109,7 @@ TEST_F(SearchPageTest, TheAccessionBoxSearchesAccessionNumbersAndShowsTheSpecime
     ASSERT_EQ(matchTexts().size(), 1);
     clickMatch(0);
     EXPECT_EQ(plantsListed(), (QVector<qint64>{102}));
-    EXPECT_EQ(window->nowshowing, "*CULT");
+    EXPECT_EQ(window->state().nowshowing(), "*CULT");
     EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgP);
     EXPECT_EQ(widget<QAbstractItemView>(window.get(), "mypltsx")->currentIndex().row(), 0);
     EXPECT_EQ(session.plant("plantno").toLongLong(), 102) << "the line was clicked";
@@ -143,7 +143,7 @@ TEST_F(SearchPageTest, EachBoxOffersItsOwnMatches)
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         type(c.box, c.typed);
         EXPECT_EQ(matchTexts(), c.rows) << matchTexts().join(" | ").toStdString();
-        EXPECT_EQ(window->ctrlInUse, c.mode);
+        EXPECT_EQ(window->state().ctrlInUse(), c.mode);
     }
 }
 
@@ -155,9 +155,9 @@ TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
     ASSERT_EQ(matchTexts(), (QStringList{"Acer"}));
     typeText(search(), "Abrname", " ");
     processEvents();
-    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(window->state().nowshowing(), "*GEN");
     EXPECT_EQ(session.lstgenuscd, 201);
-    EXPECT_EQ(window->lstStarGenuscd, 201);
+    EXPECT_EQ(window->state().lstStarGenuscd(), 201);
     EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
     EXPECT_TRUE(widget<QLineEdit>(search(), "Abrname")->text().isEmpty());
     EXPECT_FALSE(matches().isVisible());
@@ -165,20 +165,24 @@ TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
     // In the cultivar box a blank is part of the name.
     showTab(MainWindow::PgS);
     type("TC", "pe ");
-    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(window->state().nowshowing(), "*GEN");
 }
 
 TEST_F(SearchPageTest, AGenusPickWarnsWhenTheGardenFilterMayHidePlants)
 {
     startAndOpen();
-    window->listOptions.prefs.filters.pthisGP = true;
+    {
+        mainwindow::FilterFlags f = window->state().listOptions().prefs.filters;
+        f.pthisGP = true;
+        window->state().setFilters(f);
+    }
     showTab(MainWindow::PgS);
     type("Abrname", "ro");
     prompter.expectMessage("This filter is active:\n\"Show only plants which are in the selected garden\"");
     clickMatch(0);
     EXPECT_TRUE(prompter.last()->text.startsWith("WARNING:  Search results may be limited by FILTER(S)\n\n"));
     EXPECT_EQ(prompter.last()->icon, Icon::Question);
-    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(window->state().nowshowing(), "*GEN");
 }
 
 TEST_F(SearchPageTest, ASpeciesPickListsItsPlantsAndClicksTheFirst)
@@ -188,7 +192,7 @@ TEST_F(SearchPageTest, ASpeciesPickListsItsPlantsAndClicksTheFirst)
     type("TS", "palm");
     clickMatch(0);
     EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
-    EXPECT_EQ(window->nowshowing, "*GEN");
+    EXPECT_EQ(window->state().nowshowing(), "*GEN");
     EXPECT_EQ(session.plant("plantno").toLongLong(), 105);
 }
 
@@ -211,14 +215,14 @@ TEST_F(SearchPageTest, SearchWithinFindsTextInNamesWithWildcardsTakenLiterally)
         SCOPED_TRACE(c.text);
         showTab(MainWindow::PgS);
         type("WithinTxt", c.text);
-        const QString before = window->nowshowing;
+        const QString before = window->state().nowshowing();
         click(search(), "cmdGoWithin");
         EXPECT_EQ(window->pageFrame()->currentIndex(), MainWindow::PgP);
         EXPECT_EQ(plantsListed(), c.found) << plantTexts().join(" | ").toStdString();
         if (c.found.isEmpty()) {
             EXPECT_EQ(plantTexts(), (QStringList{"None"}));
         }
-        EXPECT_EQ(window->nowshowing, before) << "the listing in view is left as it was";
+        EXPECT_EQ(window->state().nowshowing(), before) << "the listing in view is left as it was";
     }
 }
 

@@ -11,6 +11,14 @@ namespace mb {
 class Prompter;
 class Session;
 
+namespace mainwindow {
+// ZK604's main window and the data format and release its check compares.
+inline constexpr char kZK604Name[] = "ZK604S01";
+inline constexpr char kZK604Caption[] = "ZK604S01 - Plants and Gardens";
+inline constexpr int kZK604DataFormat = 6;
+inline constexpr int kZK604Release = 34;
+} // namespace mainwindow
+
 // Where ZK604 starts and what it was given.
 struct ZK604Start {
     QString programFolder;

@@ -1,9 +1,8 @@
-#include "mainwindow/screens/MainWindowStart.h"
+#include "mainwindow/MainWindowStart.h"
 
 #include "frame/Session.h"
 #include "frame/UserPref.h"
 #include "frame/VersionCheck.h"
-#include "mainwindow/screens/MainWindow.h"
 #include "photostore/DriveList.h"
 #include "plantdata/DemoDatabase.h"
 #include "plantdata/OpenDatabase.h"
@@ -18,6 +17,10 @@
 #include <optional>
 
 namespace mb {
+
+namespace {
+const QString kCaption = QString::fromLatin1(mainwindow::kZK604Caption);
+}
 
 bool applyUpdates(Session& s)
 {
@@ -60,7 +63,7 @@ bool applyUpdates(Session& s)
 ZK604Opened openZK604(Session& s, Prompter& prompter, const ZK604Start& start)
 {
     ZK604Opened out;
-    out.caption = MainWindow::kCaption;
+    out.caption = kCaption;
     out.progname = QStringLiteral("ZK604");
     s.puUsercd = start.user;
     try {
@@ -80,8 +83,8 @@ ZK604Opened openZK604(Session& s, Prompter& prompter, const ZK604Start& start)
             db::Database::Options ro;
             ro.readOnly = true;
             const auto sys = db::Database::open(systemFile, db::Location::Program, ro);
-            vc = checkDataFormat(*sys, out.progname, MainWindow::kCaption, MainWindow::kDataFormat,
-                                 MainWindow::kRelease);
+            vc = checkDataFormat(*sys, out.progname, kCaption, mainwindow::kZK604DataFormat,
+                                 mainwindow::kZK604Release);
         }
 
         // Load: the tables the session variables are made from.
@@ -97,8 +100,8 @@ ZK604Opened openZK604(Session& s, Prompter& prompter, const ZK604Start& start)
 
         // Init: the version warning, and the caption and program name it gives.
         if (!vc)
-            vc = checkDataFormat(s.system(), out.progname, MainWindow::kCaption, MainWindow::kDataFormat,
-                                 MainWindow::kRelease);
+            vc = checkDataFormat(s.system(), out.progname, kCaption, mainwindow::kZK604DataFormat,
+                                 mainwindow::kZK604Release);
         out.caption = vc->caption;
         out.compatible = vc->compatible;
         if (!vc->compatible)

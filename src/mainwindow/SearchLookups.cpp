@@ -1,0 +1,226 @@
+#include "mainwindow/SearchLookups.h"
+
+#include "plantdata/PlantLists.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+#include <QSet>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace mb::mainwindow {
+
+namespace {
+
+// The name a number or accession row shows: with colour, short form, no
+// type, division, marks or symbols.
+plantdata::NameSwitches lookupSwitches()
+{
+    plantdata::NameSwitches sw;
+    sw.colour = true;
+    return sw;
+}
+
+void sortOnKey(MatchRows& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
+}
+
+} // namespace
+
+MatchRows lookupGenera(const db::Database& db, const QString& key)
+{
+    MatchRows rows;
+    if (key.isEmpty())
+        return rows;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE mupper(genus) >= ? AND "
+                                  "mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno"));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    QSet<QString> seen;
+    while (st.next()) {
+        const QString name = st.text(1).trimmed();
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        rows.append(MatchRow{name, st.integer(0), name});
+    }
+    return rows;
+}
+
+MatchRows lookupCommonNames(const db::Database& db, const QString& key)
+{
+    MatchRows rows;
+    if (key.isEmpty())
+        return rows;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE mupper(comname) >= ? "
+                                  "AND mupper(comname) < ? AND deleted = 0"));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    QSet<QString> seen;
+    while (st.next()) {
+        const QString name = st.text(1).trimmed();
+        const QString genus = st.text(2).trimmed();
+        const QString shown =
+            genus.isEmpty() ? name : name % QLatin1String(" (in ") % genus % QLatin1Char(')');
+        if (seen.contains(shown))
+            continue;
+        seen.insert(shown);
+        rows.append(MatchRow{shown, st.integer(0), name % QLatin1Char(' ') % genus});
+    }
+    sortOnKey(rows);
+    return rows;
+}
+
+MatchRows lookupAccessions(const Session& s, const QString& key)
+{
+    MatchRows rows;
+    if (key.isEmpty())
+        return rows;
+    const db::Database& db = s.data();
+    db::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT p.recno, s.gardref, %1 FROM specimen s JOIN plants p ON p.plantno = s.plantno "
+            "AND p.deleted = 0 WHERE mupper(s.gardref) >= ? AND mupper(s.gardref) < ? AND s.deleted = 0")
+            .arg(plantdata::plantNameColumns(db)));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    std::optional<plantdata::SubspeciesTypes> types;
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    while (st.next()) {
+        if (!types)
+            types = plantdata::SubspeciesTypes::load(db);
+        const QString gardref = st.text(1).trimmed();
+        const QString name =
+            plantdata::getPlname(plantdata::plantNamePartsAt(st, 2), lookupSwitches(), prefs, *types);
+        rows.append(
+            MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)});
+    }
+    sortOnKey(rows);
+    return rows;
+}
+
+MatchRows lookupPlantNumber(const Session& s, qint64 plantno)
+{
+    MatchRows rows;
+    const db::Database& db = s.data();
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT p.recno, %1 FROM plants p WHERE p.plantno = ? AND p.deleted = 0 "
+                                  "ORDER BY p.recno")
+                       .arg(plantdata::plantNameColumns(db)));
+    st.bind(1, plantno);
+    std::optional<plantdata::SubspeciesTypes> types;
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    while (st.next()) {
+        if (!types)
+            types = plantdata::SubspeciesTypes::load(db);
+        const QString name =
+            plantdata::getPlname(plantdata::plantNamePartsAt(st, 1), lookupSwitches(), prefs, *types);
+        const QString shown =
+            QString::number(plantno).rightJustified(7, QLatin1Char(' ')) % QLatin1Char(' ') % name.trimmed();
+        rows.append(MatchRow{shown, st.integer(0), shown});
+    }
+    return rows;
+}
+
+std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno)
+{
+    db::Statement st = db.prepare(QStringLiteral("SELECT genus, genuscd FROM gendata WHERE recno = ?"));
+    st.bind(1, recno);
+    if (!st.next())
+        return std::nullopt;
+    return GenusPick{st.text(0), st.integer(1)};
+}
+
+std::optional<SpeciesPick> speciesOfRecord(const db::Database& db, qint64 recno)
+{
+    db::Statement st = db.prepare(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"));
+    st.bind(1, recno);
+    if (!st.next())
+        return std::nullopt;
+    return SpeciesPick{st.integer(0), st.integer(1)};
+}
+
+std::optional<PlantPick> plantOfRecord(const db::Database& db, qint64 recno)
+{
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT plantno, genuscd FROM plants WHERE recno = ? AND deleted = 0"));
+    st.bind(1, recno);
+    if (!st.next())
+        return std::nullopt;
+    return PlantPick{st.integer(0), st.integer(1)};
+}
+
+std::optional<qint64> plantnoOfMatch(const db::Database& db, qint64 recno, MatchSource source)
+{
+    const QVariant no =
+        db.scalar(QStringLiteral("SELECT plantno FROM %1plants WHERE recno = ? AND deleted = 0")
+                      .arg(matchdetail::prefixOf(source)),
+                  {recno});
+    if (!no.isValid() || no.isNull())
+        return std::nullopt;
+    return no.toLongLong();
+}
+
+std::optional<SpeciesPick> speciesOfMatch(const db::Database& db, qint64 recno, MatchSource source)
+{
+    const QVector<QVariantList> codes =
+        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM %1specdata WHERE recno = ? AND deleted = 0")
+                    .arg(matchdetail::prefixOf(source)),
+                {recno});
+    if (codes.isEmpty())
+        return std::nullopt;
+    return SpeciesPick{codes[0][0].toLongLong(), codes[0][1].toLongLong()};
+}
+
+plantdata::PlantOrder plantsOfSpecies(const Session& s, const ListPreferences& prefs, qint64 genuscd,
+                                      qint64 speciescd, MatchSource source)
+{
+    const db::Database& db = s.data();
+    const QString schema = source == MatchSource::Master ? plantdata::kMasterSchema : QString();
+    plantdata::PlantOrder candidates = plantdata::mkPLORDERC();
+    const plantdata::NamePreferences names = plantdata::NamePreferences::from(s);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db, schema);
+    const plantdata::NameSwitches switches = listSwitches(s, prefs);
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.genuscd = ? "
+                                  "AND p.speciescd = ? AND p.deleted = 0 ORDER BY p.recno")
+                       .arg(plantdata::plantNameColumns(db, schema), matchdetail::prefixOf(source)));
+    st.bind(1, genuscd).bind(2, speciescd);
+    const int recnoColumn = st.columnCount() - 1;
+    while (st.next()) {
+        const plantdata::PlantNameParts p = plantdata::plantNamePartsAt(st);
+        plantdata::PlantOrderRow row;
+        row.plname = plantdata::getPlname(p, switches, names, types);
+        row.plixname = plantdata::getPlxname(p, names, types);
+        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+        row.colour = plantdata::colourText(p.colour);
+        row.plgroup = plantdata::typeText(p.group);
+        row.plantno = p.plantno;
+        row.recnum = st.integer(recnoColumn);
+        candidates.append(std::move(row));
+    }
+    return candidates;
+}
+
+PlantsList plantsOfGenus(const Session& s, const ListOptions& o, qint64 genuscd,
+                         const std::function<bool(const plantdata::PlantNameParts&)>& accept)
+{
+    plantdata::PlantListQuery q;
+    q.kind = plantdata::PlantListQuery::Kind::Genus;
+    q.genuscd = genuscd;
+    q.switches = listSwitches(s, o.prefs);
+    q.photoKinds = true;
+    PlantsList out = emptyPlantsList(s);
+    out.plorder = plantdata::listPlants(s.data(), q, plantdata::NamePreferences::from(s),
+                                        plantdata::SubspeciesTypes::load(s.data()), accept);
+    if (!out.plorder.isEmpty()) {
+        out.lines = linesOfOrder(out.plorder, o.prefs.showPicInfo);
+        out.listed = int(out.lines.size());
+    }
+    return out;
+}
+
+} // namespace mb::mainwindow

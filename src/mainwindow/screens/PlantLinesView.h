@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mainwindow/ListLines.h"
+#include "mainwindow/WindowState.h"
+
+#include <QListView>
+#include <QString>
+
+#include <optional>
+
+namespace mb {
+
+class ListLinesModel;
+
+// The list of a page's plant lines (mypltsx, GPLTSx, SPREx): a view over the
+// window state's lines of one kind that shows them again whenever they
+// change, with the selection and the specimen lines every list page shares.
+// A click, a double click and a right click come as the view's own signals
+// (clicked, doubleClicked, customContextMenuRequested).
+class PlantLinesView : public QListView {
+    Q_OBJECT
+public:
+    PlantLinesView(mainwindow::WindowState& state, mainwindow::ListKind kind, const QString& name,
+                   QWidget* parent = nullptr);
+
+    const mainwindow::ListLines& lines() const;
+
+    int selectedRow() const; // 0-based; -1 none
+    // Selects `row` and scrolls to it; a row outside the list clears the choice.
+    void selectRow(int row);
+    // The selected line; nothing when none is selected.
+    std::optional<mainwindow::ListPick> selectedLine() const;
+    // Shows the lines again (the choice is cleared).
+    void reload();
+
+    // The specimen lines of the plant line at `row` put under it in place of
+    // the ones shown before, and that plant line chosen; its row.
+    int showSpecimens(int row);
+    // The same with lines made elsewhere (the Sprees page's).
+    int putUnder(int row, const mainwindow::ListLines& specimenLines);
+
+private:
+    mainwindow::WindowState& state_;
+    mainwindow::ListKind kind_;
+    ListLinesModel* model_ = nullptr;
+};
+
+} // namespace mb
