@@ -2,6 +2,7 @@
 
 #include <QRunnable>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -13,8 +14,18 @@ namespace mb::db {
 
 namespace {
 
-// Long enough for a pool thread to wake on a busy machine.
-constexpr int kStealAfterMs = 5;
+// The chunks' own pool: work queued on the global pool by others never
+// holds a list back, and only chunks wait on chunks.
+QThreadPool& chunkPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// Chunks the calling thread is running now: a chunk that splits its own work
+// again runs what the pool has not started itself, so chunks waiting on
+// chunks never fill the pool.
+thread_local int runningChunks = 0;
 
 class Chunk : public QRunnable {
 public:
@@ -26,11 +37,13 @@ public:
     }
     void run() override
     {
+        ++runningChunks;
         try {
             fn_(index_, begin_, end_);
         } catch (...) {
             error = std::current_exception();
         }
+        --runningChunks;
         done_.release();
     }
     std::exception_ptr error;
@@ -46,8 +59,8 @@ private:
 
 int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, size_t)>& fn)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const size_t most = std::clamp<size_t>(size_t(pool->maxThreadCount()), 1, 8);
+    QThreadPool& pool = chunkPool();
+    const size_t most = std::clamp<size_t>(size_t(QThread::idealThreadCount()), 1, 8);
     const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, most);
     const size_t per = (n + chunks - 1) / chunks;
     QSemaphore done;
@@ -56,17 +69,15 @@ int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, s
     for (size_t c = 0; c < chunks; ++c)
         tasks.push_back(
             std::make_unique<Chunk>(fn, int(c), std::min(n, c * per), std::min(n, (c + 1) * per), done));
+    const bool nested = runningChunks > 0;
     for (size_t c = 1; c < chunks; ++c)
-        pool->start(tasks[c].get());
+        pool.start(tasks[c].get());
     tasks[0]->run();
-    // A chunk the pool has not started after a moment is run here: the pool
-    // is full, maybe of callers like this one.
-    if (!done.tryAcquire(int(chunks), kStealAfterMs)) {
+    if (nested)
         for (size_t c = 1; c < chunks; ++c)
-            if (pool->tryTake(tasks[c].get()))
+            if (pool.tryTake(tasks[c].get()))
                 tasks[c]->run();
-        done.acquire(int(chunks));
-    }
+    done.acquire(int(chunks));
     for (const auto& t : tasks)
         if (t->error)
             std::rethrow_exception(t->error);

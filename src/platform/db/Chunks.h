@@ -6,13 +6,13 @@
 namespace mb::db {
 
 // Runs fn(chunk, begin, end) over [0, n) in contiguous chunks of at least
-// `minChunk` items, at most eight, on Qt's thread pool and the calling
-// thread; a short list runs whole on the calling thread. Each chunk writes
-// only its own rows, so the result does not hang on the number of threads.
-// A chunk the pool has not started a few milliseconds after the caller's
-// own chunk ended runs on the caller, so a caller that is itself a pool
-// thread never waits on a full pool. The first exception of a chunk is thrown again here once every
-// chunk has ended. Gives the number of chunks.
+// `minChunk` items, at most eight, on a Qt thread pool of their own and the
+// calling thread; a short list runs whole on the calling thread. Each chunk
+// writes only its own rows, so the result does not hang on the number of
+// threads. A chunk that splits its work again runs the parts the pool has
+// not started itself, so chunks waiting on chunks never fill the pool. The
+// first exception of a chunk is thrown again here once every chunk has
+// ended. Gives the number of chunks.
 int forChunks(size_t n, size_t minChunk, const std::function<void(int chunk, size_t begin, size_t end)>& fn);
 
 } // namespace mb::db
