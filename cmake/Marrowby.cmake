@@ -1,6 +1,7 @@
-# Our own code builds warning-free; CI makes a warning an error, users' builds
-# leave it a warning so a newer compiler cannot stop them.
-option(MB_WERROR "Treat warnings in Marrowby's own code as errors" OFF)
+# Our own code builds warning-free. A developer's build and CI make a warning
+# an error; the README's two commands (scripts/common.sh) turn that off, so a
+# user's newer compiler cannot stop them.
+option(MB_WERROR "Treat warnings in Marrowby's own code as errors" ON)
 set(MB_WARNINGS -Wall -Wextra)
 if(MB_WERROR)
   list(APPEND MB_WARNINGS -Werror)
