@@ -24,7 +24,8 @@ struct ExclusionRow {
     qint64 gnareacd = 0;
 };
 
-// showexclsmns: a "1" row for every specimen line of `smns` (the lines
+// The specimens of a plant that its lines leave out, described (showexclsmns):
+// a "1" row for every specimen line of `smns` (the lines
 // getsmns made for the plant), then a described row for every other live
 // specimen of the plant; ordered by flag and accession number. A specimen
 // without a gardener is never "Same Garden Area", also when no area is chosen.

@@ -37,10 +37,11 @@ struct GardensList {
     QString notShown;          // "Excluded : 2 Older plants: 3 Newer plants"
 };
 
-// initgaplts: the single line "None", initno, 0, 0, 0.
+// The empty Gardens list before any area is chosen (initgaplts): the single
+// line "None", initno, 0, 0, 0.
 GardensList initgaplts(const Session& s);
 
-// fillgaplts for the gardener in row `grindx` of gr and the area in row
+// Fills the Gardens list (fillgaplts) for the gardener in row `grindx` of gr and the area in row
 // `areaindx` of area (rows from 1). Sets the session's grno and gnareacd to the
 // chosen gardener and area; with no real choice the list comes out empty.
 GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaindx);
@@ -50,7 +51,7 @@ GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaind
 QString pricePrefix(double amount);
 inline constexpr int kPriceWidth = 9;
 
-// calctotplts: live plants of the database.
+// Counts the live plants of the database (calctotplts, "Total Plants").
 int calctotplts(const db::Database& db);
 
 // The season-year list of a gardener (YERS): "ALL"/0 first, then the seasons
@@ -64,10 +65,12 @@ struct SeasonYears {
     int chosen = 1;   // the 1-based row chosen again
     int snapyear = 0; // the year of that row (snapyear_G)
 };
-// getyers: `keepYear` is the year chosen so far; it stays chosen when offered.
+// Makes the season-year list of a gardener (getyers); `keepYear` is the year
+// chosen so far: it stays chosen when offered.
 SeasonYears getyers(const Session& s, qint64 grno, int keepYear);
 
-// getnextga and getprevga: the gardener and area rows to choose (from 1).
+// The gardener and area rows (from 1) the plant steps go to when they run off
+// an area's list (getnextga, getprevga).
 struct AreaStep {
     int grindx = 0;
     int areaindx = 0;

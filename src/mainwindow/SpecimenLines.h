@@ -78,7 +78,7 @@ struct SpecimenLines {
     int skippedOtherGarden = 0; // skippedOthrGR
 };
 
-// getsmns over the specimens read from the database.
+// The specimen lines of one plant (getsmns), its specimens read from the database.
 SpecimenLines getsmns(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r);
 // The same over specimens the caller has read (readSpecimens order).
 SpecimenLines specimenLines(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r,

@@ -51,13 +51,15 @@ public:
     const GardensList& gPLTS() const { return gPLTS_; }
     const ListLines& lines(ListKind kind) const;
 
-    // fillmyplts: the Plants list of nowshowing (the Gardens page's gardener
-    // and area rows feed its garden filter); LASTshowing becomes nowshowing.
+    // Fills the Plants list for the listing shown (fillmyplts; the Gardens
+    // page's gardener and area rows feed its garden filter); LASTshowing
+    // becomes nowshowing.
     void fillmyplts();
     // A Plants list made elsewhere (the Search page's finds); nowshowing and
     // the list's showing code stay as they were.
     void showFound(PlantsList found);
-    // fillgaplts for the session's gardener and area rows, and initgaplts.
+    // Fills the Gardens list for the session's gardener and area rows
+    // (fillgaplts), or empties it (initgaplts).
     void fillgaplts();
     void initgaplts();
     // A Gardens list kept from before (no refill).
@@ -69,10 +71,10 @@ public:
     const SpecimenLines& smns() const { return smns_; }
     // PLTSinGA: the Gardens quantity of the plant whose specimens were listed last.
     double PLTSinGA() const { return PLTSinGA_; }
-    // getsmns for the plant line at `row` (0-based) of the Plants or Gardens
-    // list, put under it in place of the lines inserted before (a historic
-    // Gardens line gets its two message lines); the row of the plant line
-    // afterwards.
+    // Puts the specimen lines (getsmns) of the plant line at `row` (0-based)
+    // of the Plants or Gardens list under it, in place of the lines inserted
+    // before (a historic Gardens line gets its two message lines); the row of
+    // the plant line afterwards.
     int showSpecimens(ListKind kind, int row);
     // Specimen lines made elsewhere (the Sprees page's) become smns and go under `row`.
     int putUnder(ListKind kind, int row, const ListLines& specimenLines);
@@ -110,7 +112,8 @@ public:
     // ---- Season years (YERS) of the chosen gardener; the chosen year is the
     // lists' snapyear.
     const SeasonYears& YERS() const { return YERS_; }
-    // getYERS: the years of gardener `grno` again, the chosen year kept when it is still offered.
+    // Reads the season years of gardener `grno` again (getYERS), the chosen
+    // year kept when it is still offered.
     void getYERS(qint64 grno);
     // The year of row `row` (from 1, clamped) chosen.
     void chooseYear(int row);
@@ -135,7 +138,7 @@ public:
     bool gardensFiltered() const { return gardensFiltered_; }
     void markPlantsFiltered(bool on);
     void markGardensFiltered(bool on);
-    // checkForFilter: each mark as its list's filter stands.
+    // Sets each "Filtered" mark as its list's filter stands (checkForFilter).
     void checkForFilter();
     // "Photos": the photo pane on or off.
     bool showImages() const { return showImages_; }

@@ -22,24 +22,36 @@
 // in the session's nPubVar1.
 namespace mb::commands {
 
-// Positions on the selected line's plant (the session's plant fields); false
-// when no plant line is selected (told to the user).
+// setpointer: makes the selected line's plant current (the session's plant
+// fields); false when no plant line is selected (told to the user).
 bool setpointer(MainWindow& window);
-// The plant number of the selected line of `page` (gotPlantno); 0 when none.
+// getplantno: the plant number of the selected line of `page`; 0 when none
+// (told to the user).
 qint64 getplantno(MainWindow& window, MainWindow::Page page);
 
+// Searches the web for photos of the selected plant (mugoogle, ZK100S33).
 void mugoogle(MainWindow& window);
+// Looks the selected plant up at the horticultural society's finder (murhs, ZK100S61).
 void murhs(MainWindow& window);
+// Lists who grows the selected plant (muwhohas) or who sells it (muwhosells), ZK100S58.
 void muwhohas(MainWindow& window);
 void muwhosells(MainWindow& window);
+// Prints a label of the selected plant on a Brother (mubrother) or Dymo (mudymo) printer.
 void mubrother(MainWindow& window);
 void mudymo(MainWindow& window);
+// Prints sheets of labels of the Plants list's plants (muprintlabels, ZK100S51).
 void muprintlabels(MainWindow& window);
+// Prints the selected plant's knowledge report (ZK100S18) or profile (muprint).
 void muprint(MainWindow& window, const QString& screen);
+// The tasks and events report of the plants listed (mutasksevents, ZK629S02).
 void mutasksevents(MainWindow& window);
+// Places the selected plant in its genus' divisions (mudivs, ZK604S03).
 void mudivs(MainWindow& window);
+// Everything known of the selected plant's name (mualldata, ZK604S23).
 void mualldata(MainWindow& window);
+// The culture set (grades, care, sizes) of the toolbar's plant (muglobal, ZK100S30).
 void muglobal(MainWindow& window);
+// The suppliers' catalogues, then the buy list of the supplier worked on (musuppcats, ZK604S20).
 void musuppcats(MainWindow& window);
 
 // The Click of ADDaPlant: adds a plant by the user's adding preference and goes to it.

@@ -46,10 +46,10 @@ public:
     // areas, chooses area `gnareacd` (row 1 when gone), and runs the area
     // change without a line click.
     void freshenAfter(qint64 grno, qint64 gnareacd);
-    // The division heading of the chosen area, into selarname.
+    // Shows the division heading of the chosen area in selarname (setdivider).
     void setdivider();
     static QString dividerText(const Session& s);
-    // "This Garden" (pltsInGard): gardens rows of the gardener of row grindx.
+    // Counts the chosen gardener's placements into "This Garden" (totgardplts, pltsInGard).
     void totgardplts();
     // The area picker (the plant toolbar docks below it).
     QWidget* areaPicker() const;
@@ -62,8 +62,8 @@ public:
     // PrevGr / NextGr and PrevArea / NextArea.
     void stepGardener(bool forward);
     void stepArea(bool forward);
-    // The plant steps running past the end of the list: the next or previous
-    // area of the same gardener, wrapping round.
+    // The next or previous area of the same gardener, wrapping round, when
+    // the plant steps run past the end of the list (getnextga, getprevga).
     void getnextga();
     void getprevga();
     // Right-click of Areaindx: the area's notes in the notes editor.
@@ -72,7 +72,8 @@ public:
     void editGardens();
 
     // ---- The list (GPLTSx over gPLTS).
-    // fillgaplts and initGAplts into the window's gPLTS, with the counts and totals.
+    // Fills the area's list (fillgaplts) or empties it (initgaplts), with its
+    // counts and totals.
     void fillList();
     void initList();
     // Shows `list` as it is (no refill), e.g. the lines kept before another screen.

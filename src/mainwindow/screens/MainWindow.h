@@ -173,13 +173,14 @@ public:
     void restoreGarden();
     // The window's Refresh: re-reads the gardener, area and year row sources.
     void refreshLists();
-    // "Plants listed", "This Garden" and "Total Plants" counted again.
+    // Counts "Plants listed" (doptscount), "This Garden" (totgardplts) and
+    // "Total Plants" (calctotplts) again.
     void doptscount();
     void totgardplts();
     void calctotplts();
 
     // ---- Commands of the window.
-    // The export of the Gardens list into OUTFILE.DBF in a folder the user chooses.
+    // Exports the Gardens list into OUTFILE.DBF in a folder the user chooses (mkfggadbf).
     void mkfggadbf();
     // Search Within: fills the Plants list with the plants whose names hold `text`.
     void fillwithin(const QString& text, bool genusOnly) override;
@@ -226,7 +227,7 @@ public:
     // A specimen line was clicked: with toolbars on, the channel names the
     // specimen (and `plantRecno`) and the specimen toolbar follows.
     void armSpecimenToolbar(qint64 specimenRecno, qint64 plantRecno) override;
-    // Re-arms a toolbar (doagain): offdoing cleared; with toolbars switched
+    // Opens a toolbar again soon (doagain): offdoing cleared; with toolbars switched
     // off the timer stops, otherwise `code` runs 150 ms later.
     void doagain(const QString& code);
     Timer* pictimer() const { return timer_.get(); }

@@ -46,7 +46,7 @@ public:
     LetterIndex* letterIndex() const { return index_; }
 
     // ---- Listings (Part of the letter index).
-    // fillmyplts for the window's nowshowing: first line chosen, no click.
+    // Fills the list for the listing shown (fillmyplts): first line chosen, no click.
     void fillmyplts();
     // Lists `nowshowing` with its letter button marked (the mark moves from
     // the listing shown): fillmyplts, first line chosen, no click.
@@ -58,17 +58,19 @@ public:
     void letterClicked(const QString& letter);
     void allClicked();
     void stepLetter(bool forward);
-    // getnextalpha / getprevalpha: the plant steps running off the list.
+    // The next or previous letter listed when the plant steps run off the
+    // list (getnextalpha, getprevalpha).
     void getnextalpha();
     void getprevalpha();
-    // clickLastShowing: makes the last Plants listing again.
+    // Lists the last Plants listing again (clickLastShowing).
     void clickLastShowing();
-    // The highlight of the button of the listing shown.
+    // Marks the button of the listing shown (setalpha), or unmarks every
+    // letter button (alphasoff).
     void setalpha(bool bold, int pointSize, int blue);
     void alphasoff();
-    // "Total Plants": the plants of the database.
+    // Counts the database's plants into "Total Plants" (calctotplts).
     void calctotplts();
-    // "Plants listed" (PTScount): the plant lines of myPLTS.
+    // Counts the list's plant lines into "Plants listed" (doptscount, PTScount).
     void doptscount();
 
     // ---- The list.
