@@ -4,14 +4,22 @@
 
 namespace mb::plantdata {
 
-namespace {
-
 bool isNorthern(QStringView hemisphere)
 {
     return hemisphere.startsWith(u'N');
 }
 
-} // namespace
+int seasonOfDate(const QDate& date, QStringView hemisphere)
+{
+    if (!date.isValid())
+        return 0;
+    return isNorthern(hemisphere) || date.month() >= 7 ? date.year() : date.year() - 1;
+}
+
+int seasonOfDate(const Session& s, const QDate& date)
+{
+    return seasonOfDate(date, s.hemisphere);
+}
 
 int mthscton(int month, QStringView hemisphere)
 {

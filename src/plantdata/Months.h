@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -37,5 +38,13 @@ void mthscvFlMo(Session& s, FloweringMonths& flags);
 
 // Field names of the twelve flags, January first.
 const std::array<const char*, 12>& floweringFields();
+
+// Season years. "N" is the northern hemisphere, where a season is the
+// calendar year; in any other a season runs from July to June and is named by
+// the year it begins in.
+bool isNorthern(QStringView hemisphere);
+// The season a date falls in; 0 for an empty date.
+int seasonOfDate(const QDate& date, QStringView hemisphere);
+int seasonOfDate(const Session& s, const QDate& date);
 
 } // namespace mb::plantdata

@@ -70,17 +70,14 @@ void fillgr(Session& s)
     s.maingrx = mainRow > 0 ? mainRow : 1;
 }
 
-void fillarea(Session& s, int grRow)
+PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* firstArea)
 {
-    const PickRow placeholder{QStringLiteral("None"), s.initno, {0, false, QString()}};
-    s.area = {placeholder};
-    s.nPubVar1 = 1;
-    if (grRow == 0)
-        return;
-    if (grRow < 0 || grRow > s.gr.size())
-        throw std::out_of_range("fillarea: gardener row beyond the list");
-    const qint64 grno = s.gr.at(grRow - 1).key.toLongLong();
-
+    const PickRow placeholder{none, s.initno, {0, false, QString()}};
+    PickList out{placeholder};
+    if (firstArea)
+        *firstArea = 1;
+    if (grno == 0)
+        return out;
     // The gardener's rows of the grxseq tag; ties keep record order, so no sort follows.
     db::Statement st =
         s.data().prepare(QStringLiteral("SELECT areadesc, gnareacd, seq, sectioner FROM gnareas "
@@ -88,18 +85,30 @@ void fillarea(Session& s, int grRow)
     st.bind(1, grno);
     PickList rows;
     QString heading = s.initchar;
-    int firstArea = 0;
+    int first = 0;
     while (st.next()) {
         const bool isHeading = flag(st.value(3));
         const QString desc = st.text(0);
         if (isHeading)
             heading = desc;
         rows.append(PickRow{desc, st.integer(1), {st.integer(2), isHeading, heading}});
-        if (!isHeading && firstArea == 0)
-            firstArea = int(rows.size());
+        if (!isHeading && first == 0)
+            first = int(rows.size());
     }
-    takeRows(s.area, placeholder, std::move(rows));
-    s.nPubVar1 = firstArea > 0 ? firstArea : 1;
+    takeRows(out, placeholder, std::move(rows));
+    if (firstArea && first > 0)
+        *firstArea = first;
+    return out;
+}
+
+void fillarea(Session& s, int grRow)
+{
+    if (grRow < 0 || grRow > s.gr.size())
+        throw std::out_of_range("fillarea: gardener row beyond the list");
+    const qint64 grno = grRow == 0 ? 0 : s.gr.at(grRow - 1).key.toLongLong();
+    int first = 1;
+    s.area = gardenerAreas(s, grno, QStringLiteral("None"), &first);
+    s.nPubVar1 = first;
 }
 
 void Q6FillPTHS(Session& s)

@@ -22,6 +22,10 @@ void fillgr(Session& s);
 // before the first). Sets nPubVar1 to the first row that is not a heading, 1
 // when there is none. Throws std::out_of_range for a row beyond the list.
 void fillarea(Session& s, int grRow);
+// The rows fillarea puts in `area`, for gardener number `grno` (0: none),
+// leaving `area` alone; the placeholder reads `none`. `firstArea` receives
+// the first row that is not a heading, 1 when there is none.
+PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* firstArea = nullptr);
 
 // `pths`: photo folders (pathp set) sorted on their text; key pathcd, more
 // {lastdttime}. A network folder (\\server\...) gets one leading blank so it
