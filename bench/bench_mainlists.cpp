@@ -11,9 +11,12 @@
 #include "mainwindow/SpecimenLines.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "platform/db/RawQuery.h"
+#include "platform/db/TextRules.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <benchmark/benchmark.h>
 
@@ -89,11 +92,88 @@ void BM_PlantsLetter(benchmark::State& state)
 }
 BENCHMARK(BM_PlantsLetter)->Unit(benchmark::kMillisecond);
 
-void BM_PlantsLetterFiltered(benchmark::State& state)
+void BM_PlantsLetterFiltered(benchmark::State& state, const char* letter)
 {
-    plantsList(state, "C", true);
+    plantsList(state, letter, true);
 }
-BENCHMARK(BM_PlantsLetterFiltered)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlantsLetterFiltered, C, "C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlantsLetterFiltered, P, "P")->Unit(benchmark::kMillisecond);
+
+// The bare SQLite read of the same rows: the letter's plants with their name
+// columns and photo links, every text's bytes touched; with the filters, also
+// the live specimens and the gardener's placements of those plants.
+qint64 touch(db::RawQuery& q)
+{
+    qint64 sum = 0;
+    sqlite3_stmt* h = q.handle();
+    for (int c = 0, n = sqlite3_column_count(h); c < n; ++c)
+        sum += q.bytes(c).size();
+    return sum;
+}
+
+void bareLetter(benchmark::State& state, const char* letter, bool filtered)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    firstGarden(*s);
+    const QString low = QString::fromLatin1(letter);
+    const QVariantList params{low, text::prefixUpperBound(low), low, low, text::prefixUpperBound(low), low};
+    const QString where =
+        QStringLiteral(" WHERE p.deleted = 0 AND ((mupper(p.genus) >= ? AND mupper(p.genus) < ? "
+                       "AND substr(p.genus, 1, 1) = ?) OR (p.genus = '' AND mupper(p.comname) >= ? "
+                       "AND mupper(p.comname) < ? AND substr(p.comname, 1, 1) = ?))");
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        qint64 bytes = 0;
+        db::RawQuery q(
+            s->data(),
+            QStringLiteral("SELECT p.plantno, p.genuscd, p.speciescd, p.divcd, p.genus, p.species, "
+                           "p.subspecies, p.sspcode, p.cultivar, p.comname, p.colour, p.\"group\", "
+                           "p.oddname, p.collector, p.recno, h.oleflag ") %
+                QLatin1String("FROM plants p LEFT JOIN plantpic pp ON pp.plantno = p.plantno "
+                              "AND pp.deleted = 0 LEFT JOIN picheads h ON h.picno = pp.picno "
+                              "AND h.deleted = 0") %
+                where);
+        q.bindAll(params);
+        while (q.next()) {
+            bytes += touch(q);
+            ++rows;
+        }
+        if (filtered) {
+            db::RawQuery sp(s->data(), QStringLiteral("SELECT s.* FROM specimen s WHERE s.deleted = 0 AND "
+                                                      "s.plantno IN (SELECT p.plantno FROM plants p") %
+                                           where % QLatin1Char(')'));
+            sp.bindAll(params);
+            while (sp.next())
+                bytes += touch(sp);
+            db::RawQuery gp(s->data(), QStringLiteral("SELECT DISTINCT g.plantno FROM gardens g WHERE "
+                                                      "g.deleted = 0 AND g.grno = ? AND g.plantno IN "
+                                                      "(SELECT p.plantno FROM plants p") %
+                                           where % QLatin1Char(')'));
+            gp.bindAll(QVariantList{s->grno} + params);
+            while (gp.next())
+                bytes += touch(gp);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void BM_LetterBare(benchmark::State& state, const char* letter)
+{
+    bareLetter(state, letter, false);
+}
+BENCHMARK_CAPTURE(BM_LetterBare, C, "C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LetterBare, P, "P")->Unit(benchmark::kMillisecond);
+
+void BM_LetterBareWithSpecimens(benchmark::State& state, const char* letter)
+{
+    bareLetter(state, letter, true);
+}
+BENCHMARK_CAPTURE(BM_LetterBareWithSpecimens, C, "C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LetterBareWithSpecimens, P, "P")->Unit(benchmark::kMillisecond);
 
 void BM_PlantsAll(benchmark::State& state)
 {

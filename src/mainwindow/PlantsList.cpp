@@ -1,7 +1,6 @@
 #include "mainwindow/PlantsList.h"
 
 #include "mainwindow/PlantFilters.h"
-#include "mainwindow/PlantsQuery.h"
 #include "mainwindow/SpecimenLines.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -46,34 +45,6 @@ bool wantsSpecimens(const FilterFlags& f)
 }
 
 } // namespace
-
-QString plantsListCondition(const PlantListQuery& q, QVariantList& params)
-{
-    switch (q.kind) {
-    case PlantListQuery::Kind::All:
-        return {};
-    case PlantListQuery::Kind::Letter: {
-        // A range of the upper-case key tags finds the letter; the first
-        // character is then compared as typed.
-        const QString letter(q.letter);
-        const QString low = text::foldKey(letter);
-        const QString high = text::prefixUpperBound(low);
-        params << low << high << letter << low << high << letter;
-        return QStringLiteral(
-            " AND ((mupper(p.genus) >= ? AND mupper(p.genus) < ? AND substr(p.genus, 1, 1) = ?) "
-            "OR (p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
-            "AND substr(p.comname, 1, 1) = ?))");
-    }
-    case PlantListQuery::Kind::Genus:
-        // The genus is named by a live plant of the code: a deleted one may
-        // carry a spelling the genus no longer has.
-        params << q.genuscd;
-        return QStringLiteral(
-            " AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
-            "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)");
-    }
-    return {};
-}
 
 QString ruleLine()
 {
@@ -161,8 +132,12 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     query->photoKinds = true;
 
     const db::Database& db = s.data();
+    // The whole list reads the gardener's placements and every specimen in
+    // one pass each; a letter or a genus reads those of its own plants
+    // through their indexes once they are known (beforeAccept below).
+    const bool wholeList = query->kind == PlantListQuery::Kind::All;
     QSet<qint64> inGarden;
-    if (f.pthisGP) {
+    if (f.pthisGP && wholeList) {
         db::Statement st =
             db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 AND grno = ?"));
         st.bind(1, s.grno);
@@ -170,8 +145,8 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
             inGarden.insert(st.integer(0));
     }
     QHash<qint64, QVector<SpecimenRow>> specimens;
-    if (wantsSpecimens(f))
-        specimens = readSpecimensOfList(db, *query);
+    if (wantsSpecimens(f) && wholeList)
+        specimens = readAllSpecimens(db);
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
     const QString type = o.plantType.trimmed();
@@ -218,6 +193,13 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     build.acceptWithLookups = false;
     if (anyTest)
         build.accept = passes;
+    if (!wholeList)
+        build.beforeAccept = [&](const std::vector<qint64>& plantnos) {
+            if (wantsSpecimens(f))
+                specimens = readSpecimensOfPlants(db, plantnos);
+            if (f.pthisGP)
+                inGarden = plantsPlacedBy(db, s.grno, plantnos);
+        };
     out.plorder = plantdata::buildPlantList(db, *query, prefs, types, build);
     out.skipped = skipped;
     if (out.plorder.isEmpty())

@@ -1,6 +1,5 @@
 #include "mainwindow/SpecimenLines.h"
 
-#include "mainwindow/PlantsQuery.h"
 #include "mainwindow/Seasons.h"
 #include "platform/db/Database.h"
 
@@ -179,26 +178,11 @@ QHash<qint64, QVector<SpecimenRow>> readSpecimensOfArea(const db::Database& db, 
     return byPlant;
 }
 
-QHash<qint64, QVector<SpecimenRow>> readSpecimensOfList(const db::Database& db,
-                                                        const plantdata::PlantListQuery& q)
+QHash<qint64, QVector<SpecimenRow>> readAllSpecimens(const db::Database& db)
 {
+    // One pass in file order is cheaper than seeking each plant's specimens;
+    // the caller looks up only its plants.
     QHash<qint64, QVector<SpecimenRow>> byPlant;
-    if (q.kind == plantdata::PlantListQuery::Kind::Genus) {
-        QVariantList params;
-        const QString plants = QStringLiteral("SELECT p.plantno FROM plants p WHERE p.deleted = 0") %
-                               plantsListCondition(q, params);
-        db::Statement st =
-            db.prepare(specimenSql(false, QStringLiteral("AND s.plantno IN (") % plants %
-                                              QLatin1String(") ORDER BY s.plantno, s.specimenno, s.recno")));
-        st.bindAll(params);
-        while (st.next()) {
-            SpecimenRow r = specimenAt(st);
-            byPlant[r.plantno].append(std::move(r));
-        }
-        return byPlant;
-    }
-    // A letter or the whole list: one pass in file order is cheaper than
-    // seeking each plant's specimens; the caller looks up only its plants.
     db::Statement st = db.prepare(specimenSql(false, QStringLiteral("ORDER BY s.recno")));
     while (st.next()) {
         SpecimenRow r = specimenAt(st);
@@ -209,6 +193,64 @@ QHash<qint64, QVector<SpecimenRow>> readSpecimensOfList(const db::Database& db,
             return a.specimenno < b.specimenno;
         });
     return byPlant;
+}
+
+namespace {
+
+// Runs `read` over `ids` in batches of IN-lists, each batch's statement text
+// with its placeholders and the batch's values bound after `first`.
+constexpr size_t kBatch = 500;
+
+template <class Read>
+void inBatches(const std::vector<qint64>& ids, const QVariantList& first, Read read)
+{
+    std::vector<qint64> unique = ids;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    for (size_t from = 0; from < unique.size(); from += kBatch) {
+        const size_t n = std::min(kBatch, unique.size() - from);
+        QString marks;
+        marks.reserve(qsizetype(2 * n));
+        QVariantList params = first;
+        for (size_t i = 0; i < n; ++i) {
+            marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+            params << unique[from + i];
+        }
+        read(marks, params);
+    }
+}
+
+} // namespace
+
+QHash<qint64, QVector<SpecimenRow>> readSpecimensOfPlants(const db::Database& db,
+                                                          const std::vector<qint64>& plantnos)
+{
+    QHash<qint64, QVector<SpecimenRow>> byPlant;
+    inBatches(plantnos, {}, [&](const QString& marks, const QVariantList& params) {
+        db::Statement st =
+            db.prepare(specimenSql(false, QStringLiteral("AND s.plantno IN (") % marks %
+                                              QLatin1String(") ORDER BY s.plantno, s.specimenno, s.recno")));
+        st.bindAll(params);
+        while (st.next()) {
+            SpecimenRow r = specimenAt(st);
+            byPlant[r.plantno].append(std::move(r));
+        }
+    });
+    return byPlant;
+}
+
+QSet<qint64> plantsPlacedBy(const db::Database& db, qint64 grno, const std::vector<qint64>& plantnos)
+{
+    QSet<qint64> placed;
+    inBatches(plantnos, {grno}, [&](const QString& marks, const QVariantList& params) {
+        db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 "
+                                                     "AND grno = ? AND plantno IN (") %
+                                      marks % QLatin1Char(')'));
+        st.bindAll(params);
+        while (st.next())
+            placed.insert(st.integer(0));
+    });
+    return placed;
 }
 
 double specimenValue(double qty, double price, double priceQty)

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -54,9 +55,16 @@ QVector<SpecimenRow> readSpecimens(const db::Database& db, qint64 plantno);
 // the location names out (gardenerFound and areaFound false): they feed the
 // filters and the totals, which show none.
 QHash<qint64, QVector<SpecimenRow>> readSpecimensOfArea(const db::Database& db, qint64 grno, qint64 gnareacd);
-// The live specimens of every live plant a Plants page list takes in; one query.
-QHash<qint64, QVector<SpecimenRow>> readSpecimensOfList(const db::Database& db,
-                                                        const plantdata::PlantListQuery& query);
+// The live specimens of every plant, by plant, in one pass over the
+// specimens: for the whole list.
+QHash<qint64, QVector<SpecimenRow>> readAllSpecimens(const db::Database& db);
+// The live specimens of the plants `plantnos` by plant, each in specimen-number
+// order, read through the plant index in batches: a list's cost follows its
+// plants, not the specimen table.
+QHash<qint64, QVector<SpecimenRow>> readSpecimensOfPlants(const db::Database& db,
+                                                          const std::vector<qint64>& plantnos);
+// Which of `plantnos` gardener `grno` has placed (live gardens rows), read the same way.
+QSet<qint64> plantsPlacedBy(const db::Database& db, qint64 grno, const std::vector<qint64>& plantnos);
 
 struct SpecimenLinesRequest {
     qint64 plantno = 0;

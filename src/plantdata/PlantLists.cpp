@@ -913,6 +913,13 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         std::sort(genera.begin(), genera.end());
         genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
         lookups.loadGenera(genera);
+        if (build.accept && build.beforeAccept) {
+            std::vector<qint64> plantnos;
+            plantnos.reserve(raw.plants.size());
+            for (const RawPlant& r : raw.plants)
+                plantnos.push_back(r.plantno);
+            build.beforeAccept(plantnos);
+        }
         size_t kept = 0;
         for (size_t i = 0; i < raw.plants.size(); ++i) {
             const RawPlant& r = raw.plants[i];

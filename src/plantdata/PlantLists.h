@@ -177,6 +177,11 @@ struct PlantListBuild {
     // with its photo kinds (1 disc, 2 web); a plant it refuses is left out.
     std::function<bool(const PlantNameParts&, int kinds)> accept;
     bool acceptWithLookups = true; // hybrid marks and division filled for `accept`
+    // A letter or genus list tells the plant numbers it read (in reading
+    // order) before `accept` is asked about any of them, so that what the
+    // test needs is read for those plants alone. The whole list asks as it
+    // reads and does not call it.
+    std::function<void(const std::vector<qint64>& plantnos)> beforeAccept;
 };
 
 // The plant order of such a list, as listPlants below, with the ties and the

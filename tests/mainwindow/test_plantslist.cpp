@@ -2,6 +2,7 @@
 
 #include "MainFixture.h"
 #include "mainwindow/GardensList.h"
+#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -256,4 +257,60 @@ TEST(PlantsList, NamesCarryHybridMarksAndDivisionsAsTheNameServiceGivesThem)
     const PlantsList r = f.fill("C");
     EXPECT_NE(r.plorder.find(a)->plname, r.plorder.find(b)->plname);
     EXPECT_TRUE(r.plorder.find(a)->plname.contains("Grp2")) << r.plorder.find(a)->plname.toStdString();
+}
+
+TEST(PlantsList, AFilteredLetterKeepsThePlantsTheWholeListKeeps)
+{
+    // More plants than one batch of the letter's specimen and placement reads,
+    // with live, dead and deleted specimens and placements of two gardeners.
+    Plants f;
+    f.gardener(20, "Ann");
+    f.gardener(21, "Bob");
+    f.area(20, 1, "Border");
+    f.area(21, 1, "Pond");
+    {
+        db::Transaction t(f.db());
+        for (int i = 0; i < 1300; ++i) {
+            const qint64 p = f.plant(i % 5 == 0 ? "Acer" : "Rosa", QString("s%1").arg(i, 4, 10, QChar('0')));
+            if (i % 3 == 0)
+                f.specimen(p, "A", {{"grno", 20}, {"gnareacd", 1}, {"perished", i % 6 == 0}});
+            if (i % 7 == 0)
+                f.db().markDeleted("specimen", f.specimen(p, "B", {{"grno", 20}, {"gnareacd", 1}}));
+            if (i % 4 == 1)
+                f.place(20, 1, p);
+            if (i % 4 == 0)
+                f.place(21, 1, p);
+        }
+        t.commit();
+    }
+    const auto [gr, ar] = f.choose(20, 1);
+    auto listed = [](const PlantsList& l, bool rosaOnly) {
+        std::vector<qint64> out;
+        for (const ListLine& line : l.lines)
+            if (line.plantno != kInitNo && (!rosaOnly || line.text.startsWith("Rosa")))
+                out.push_back(line.plantno);
+        return out;
+    };
+    const struct {
+        const char* what;
+        void (*set)(FilterFlags&);
+    } cases[] = {
+        {"alive", [](FilterFlags& x) { x.aliveP = true; }},
+        {"perished", [](FilterFlags& x) { x.deadP = true; }},
+        {"no specimens", [](FilterFlags& x) { x.noSmnsP = true; }},
+        {"in the garden", [](FilterFlags& x) { x.pthisGP = true; }},
+        {"alive and in the garden",
+         [](FilterFlags& x) {
+             x.aliveP = true;
+             x.pthisGP = true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.o.prefs.filters = FilterFlags();
+        c.set(f.o.prefs.filters);
+        const std::vector<qint64> letter = listed(f.fill("R", gr, ar), false);
+        EXPECT_GT(letter.size(), 50u) << "the case keeps plants of both batches";
+        EXPECT_EQ(letter, listed(f.fill(kShowAll, gr, ar), true));
+    }
 }
