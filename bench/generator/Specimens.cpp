@@ -7,6 +7,10 @@ namespace mb::bench {
 
 namespace {
 
+// The codes of the origins every new database gets.
+constexpr int kSeed = 1;
+constexpr int kPurchased = 4;
+
 const QDate kEnd(2024, 12, 31);
 const char* const kNames[] = {"Bench tree",    "By the gate", "Show tree", "Cutting",     "Seedling",
                               "Nursery stock", "Air layer",   "Club tree", "Hedge plant", "Gift"};
@@ -28,9 +32,9 @@ void planSpecimens(World& w)
         Specimen s;
         s.plant = rnd.between(1, n.plants);
         s.no = ++w.specimensOfPlant[s.plant];
-        s.origin = rnd.chance(60) ? 1 : rnd.between(2, 9);
+        s.origin = rnd.chance(60) ? kPurchased : rnd.between(1, 9);
         s.bought = rnd.date(2000, 2023);
-        if (s.origin == 1 && rnd.chance(5)) {
+        if (s.origin == kPurchased && rnd.chance(5)) {
             s.spree = rnd.between(1, int(w.sprees.size()));
             s.bought = w.sprees[s.spree - 1].first.addDays(rnd.below(2));
             if (s.bought > w.sprees[s.spree - 1].second)
@@ -46,9 +50,9 @@ void planSpecimens(World& w)
                 Stay st;
                 st.specimen = i;
                 st.in = in;
-                st.code = k > 0           ? (rnd.chance(60) ? QChar('$') : QChar('/'))
-                          : s.origin == 2 ? QChar('@')
-                                          : QChar('*');
+                st.code = k > 0               ? (rnd.chance(60) ? QChar('$') : QChar('/'))
+                          : s.origin == kSeed ? QChar('@')
+                                              : QChar('*');
                 const QDate out = in.addDays(rnd.between(300, 1000));
                 const bool last = k == count - 1 || out >= kEnd;
                 if (!last || plantedOut)
@@ -108,7 +112,7 @@ void addSpecimens(World& w)
         const int batch = batchOf[s.plant];
         if (batch) // a batch holds its specimens' rows, dead or alive
             batchQty[batch] += s.qty;
-        const bool bought = s.origin == 1;
+        const bool bought = s.origin == kPurchased;
         const double cost = bought ? rnd.between(150, 9000) / 100.0 : 0.0;
         if (s.spree)
             spent[s.spree] += cost;
@@ -128,7 +132,7 @@ void addSpecimens(World& w)
                            : removed  ? std::max(showfrom, std::min(2024, year + rnd.between(1, 8)))
                            : annual   ? showfrom
                                       : 0;
-        const bool sown = s.origin == 2;
+        const bool sown = s.origin == kSeed;
         specimen.row(
             {s.grno,
              s.area,

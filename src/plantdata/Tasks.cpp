@@ -25,13 +25,10 @@ QString taskMessage(qint64 taskno, const QString& planned, const QString& cultur
 
 } // namespace
 
-TaskDone taskdoneQ6(const Session& s, Prompter& prompter, qint64 plantno, qint64 specimenno,
-                    const QString& culturecd, const QDate& /*eventdt*/, qint64 grno, qint64 gnareacd,
-                    qint64 eventRecno)
+std::optional<TaskMatch> findTaskToDo(const Session& s, qint64 plantno, qint64 specimenno,
+                                      const QString& culturecd, qint64 grno, qint64 gnareacd)
 {
     const db::Database& db = s.data();
-    TaskDone done;
-
     // The item's task is its first tasks row, which carries the care activity.
     db::Statement match = db.prepare(QStringLiteral(
         "SELECT t.recno, t.taskno, t.taskdateno FROM tasktodo t "
@@ -41,49 +38,53 @@ TaskDone taskdoneQ6(const Session& s, Prompter& prompter, qint64 plantno, qint64
         "AND k.culturecd = ? ORDER BY t.taskno, t.taskdateno, t.recno LIMIT 1"));
     match.bind(1, plantno).bind(2, specimenno).bind(3, grno).bind(4, gnareacd).bind(5, culturecd);
     if (!match.next())
-        return done;
-    const qint64 todoRecno = match.integer(0);
-    done.taskno = match.integer(1);
-    done.taskdateno = match.integer(2);
+        return std::nullopt;
+    TaskMatch m;
+    m.todoRecno = match.integer(0);
+    m.taskno = match.integer(1);
+    m.taskdateno = match.integer(2);
     match.reset();
 
     // Other specimens of the same area with the same task date hold it open.
-    const bool lastOfDate =
+    m.lastOfDate =
         db.scalar(
               QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM tasktodo WHERE deleted = 0 AND taskno = ? "
                              "AND taskdateno = ? AND grno = ? AND gnareacd = ? LIMIT 2)"),
-              {done.taskno, done.taskdateno, grno, gnareacd})
+              {m.taskno, m.taskdateno, grno, gnareacd})
             .toLongLong() == 1;
 
     const QVector<QVariantList> date =
         db.rows(QStringLiteral("SELECT recno, taskdt FROM taskdats WHERE taskno = ? AND taskdateno = ? AND "
                                "deleted = 0 ORDER BY recno LIMIT 1"),
-                {done.taskno, done.taskdateno});
-    if (date.isEmpty()) {
-        prompter.message(QStringLiteral("Not found in taskdats"), QStringLiteral("Info"), Icon::Information);
-        return done;
-    }
-    const qint64 dateRecno = date[0][0].toLongLong();
-    const QDate planned = QDate::fromString(date[0][1].toString(), Qt::ISODate);
-
+                {m.taskno, m.taskdateno});
+    if (date.isEmpty())
+        return m;
+    m.dateRecno = date[0][0].toLongLong();
+    m.planned = QDate::fromString(date[0][1].toString(), Qt::ISODate);
     const QVariant culture =
         db.scalar(QStringLiteral("SELECT culturede FROM cultures WHERE culturecd = ? AND "
                                  "deleted = 0 ORDER BY recno LIMIT 1"),
                   {culturecd});
-    // Nothing is said about a change that a read-only database would refuse.
+    m.culture = culture.isValid() ? culture.toString() : QStringLiteral("Not found in CULTURES");
+    return m;
+}
+
+TaskDone finishTaskToDo(const db::Database& db, const TaskMatch& m, qint64 eventRecno)
+{
+    TaskDone done;
+    done.taskno = m.taskno;
+    done.taskdateno = m.taskdateno;
+    if (m.dateRecno == 0)
+        return done;
     db.requireWritable(QStringLiteral("taskdoneQ6"));
     done.matched = true;
-    prompter.message(
-        taskMessage(done.taskno, planned.isValid() ? planned.toString(s.datefmt) : QString(),
-                    culture.isValid() ? culture.toString() : QStringLiteral("Not found in CULTURES")),
-        QStringLiteral("Matching task found"), Icon::Information);
 
     db::Transaction tx(db);
-    if (lastOfDate) {
-        db.exec(QStringLiteral("UPDATE taskdats SET flag = 'F' WHERE recno = ?"), {dateRecno});
+    if (m.lastOfDate) {
+        db.exec(QStringLiteral("UPDATE taskdats SET flag = 'F' WHERE recno = ?"), {m.dateRecno});
         done.dateFinished = true;
     }
-    db.markDeleted(QStringLiteral("tasktodo"), todoRecno);
+    db.markDeleted(QStringLiteral("tasktodo"), m.todoRecno);
 
     const bool allDatesFinished =
         db.scalar(
@@ -116,6 +117,37 @@ TaskDone taskdoneQ6(const Session& s, Prompter& prompter, qint64 plantno, qint64
     }
     tx.commit();
     return done;
+}
+
+void tellTaskDone(const Session& s, Prompter& prompter, const TaskMatch& m)
+{
+    if (m.dateRecno == 0) {
+        prompter.message(QStringLiteral("Not found in taskdats"), QStringLiteral("Info"), Icon::Information);
+        return;
+    }
+    prompter.message(
+        taskMessage(m.taskno, m.planned.isValid() ? m.planned.toString(s.datefmt) : QString(), m.culture),
+        QStringLiteral("Matching task found"), Icon::Information);
+}
+
+TaskDone taskdoneQ6(const Session& s, Prompter& prompter, qint64 plantno, qint64 specimenno,
+                    const QString& culturecd, const QDate& /*eventdt*/, qint64 grno, qint64 gnareacd,
+                    qint64 eventRecno)
+{
+    const std::optional<TaskMatch> m = findTaskToDo(s, plantno, specimenno, culturecd, grno, gnareacd);
+    if (!m)
+        return {};
+    if (m->dateRecno == 0) {
+        tellTaskDone(s, prompter, *m);
+        TaskDone none;
+        none.taskno = m->taskno;
+        none.taskdateno = m->taskdateno;
+        return none;
+    }
+    // Nothing is said about a change that a read-only database would refuse.
+    s.data().requireWritable(QStringLiteral("taskdoneQ6"));
+    tellTaskDone(s, prompter, *m);
+    return finishTaskToDo(s.data(), *m, eventRecno);
 }
 
 } // namespace mb::plantdata

@@ -5,8 +5,13 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace mb {
 class Prompter;
+}
+namespace mb::db {
+class Database;
 }
 
 // Care tasks are planned by the separate tasks program; here a done event of a
@@ -22,6 +27,25 @@ struct TaskDone {
     bool taskFinished = false; // every date of the task is finished and its header says so
     QString note;              // what was added to the event's remarks
 };
+
+// The to-do item a done event finishes, found before anything is written.
+struct TaskMatch {
+    qint64 todoRecno = 0;
+    qint64 taskno = 0;
+    qint64 taskdateno = 0;
+    qint64 dateRecno = 0; // 0: the task date is missing, and nothing is finished
+    bool lastOfDate = false;
+    QDate planned;
+    QString culture; // the to-do text, or "Not found in CULTURES"
+};
+// The lookup of taskdoneQ6: nothing when no item matches.
+std::optional<TaskMatch> findTaskToDo(const Session& s, qint64 plantno, qint64 specimenno,
+                                      const QString& culturecd, qint64 grno, qint64 gnareacd);
+// The write of taskdoneQ6, inside the caller's transaction; nothing for a
+// missing task date. Throws when the database is read-only.
+TaskDone finishTaskToDo(const db::Database& db, const TaskMatch& match, qint64 eventRecno);
+// The message of taskdoneQ6, once the write is committed.
+void tellTaskDone(const Session& s, Prompter& prompter, const TaskMatch& match);
 
 // Called right after a done event of the specimen has been recorded in the
 // garden area grno/gnareacd. Finds the specimen's first unfinished to-do item
