@@ -1,6 +1,7 @@
 #include "common/SharedScreens.h"
 
 #include "culture/screens/CultureScreens.h"
+#include "gardens/screens/GardensScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
@@ -17,7 +18,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"taxonomy", &registerTaxonomyScreens},
         {"culture", &registerCultureScreens},
         {"notes", nullptr},
-        {"gardens", nullptr},
+        {"gardens", &registerGardensScreens},
         {"specimens", nullptr},
         {"events", nullptr},
         {"photostore", nullptr},

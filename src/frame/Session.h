@@ -263,7 +263,7 @@ struct ProgramVariables {
     bool addingenus = false;
     bool chgd = false;
     bool chgs = false;
-    int newgr = 0;
+    qint64 newgr = 0; // holds initno before an add
     bool directedit = false;
     bool usehide = false;
     QString costorsell; // "C" values specimens at cost

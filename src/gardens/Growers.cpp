@@ -210,6 +210,16 @@ QString profileWebAddress(const db::Database& db, qint64 profileRecno)
         .trimmed();
 }
 
+std::optional<QString> webAddressOf(const db::Database& db, qint64 grno)
+{
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT webaddr FROM gardener WHERE grno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+        {grno});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toString().trimmed();
+}
+
 std::optional<SourceDetails> sourceDetails(const db::Database& db, const OwnerLine& line)
 {
     QString sql;

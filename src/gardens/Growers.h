@@ -53,6 +53,9 @@ bool isSeedUnit(const QString& uom);
 // The web site of a line's profile, trimmed; empty when it has none or has gone.
 QString profileWebAddress(const db::Database& db, qint64 profileRecno);
 
+// The web site of the live profile `grno`, trimmed; nothing when it has gone.
+std::optional<QString> webAddressOf(const db::Database& db, qint64 grno);
+
 // What a click on an offer or catalogue line shows.
 struct SourceDetails {
     QString notes;

@@ -163,7 +163,7 @@ ProfileOutcome addProfile(Session& s, Prompter& prompter, const QString& code, c
     if (f.maingr)
         clearOtherMainGardens(db, grno);
     tx.commit();
-    s.newgr = int(grno);
+    s.newgr = grno;
     return {true, ProfileOutcome::Focus::None};
 }
 

@@ -32,13 +32,6 @@ const QStringList& screensToCome()
         "ZK100S09",
         "ZK100S18",
         "ZK604S23",
-        // gardens
-        "ZK100S10",
-        "ZK100S33",
-        "ZK100S48",
-        "ZK100S58",
-        "ZK100S61",
-        "ZK604S20",
         // specimens
         "ZK100S23",
         // events

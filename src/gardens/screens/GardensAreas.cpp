@@ -1,0 +1,302 @@
+#include "gardens/screens/GardensAreas.h"
+
+#include "frame/screens/Controls.h"
+#include "gardens/GardenAreas.h"
+#include "gardens/Profiles.h"
+#include "gardens/screens/AreaEditorContract.h"
+#include "gardens/screens/DivisionEditorContract.h"
+#include "gardens/screens/GardensWidgets.h"
+#include "gardens/screens/ProfileEditorContract.h"
+#include "plantdata/PickLists.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace mb::gardens {
+
+namespace {
+
+const QString kXXXX = QStringLiteral("XXXX");
+
+QStringList textsOf(const PickList& list)
+{
+    QStringList out;
+    for (const PickRow& r : list)
+        out << r.text;
+    return out;
+}
+
+int rowOfKey(const PickList& list, qint64 key)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).key.toLongLong() == key)
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
+GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::Args& args, QWidget* parent)
+    : Screen(context, kName, parent)
+{
+    Session& s = session();
+    setWindowTitle(
+        gardenCaption(s, QStringLiteral("Gardens and Garden Areas - ZK100S10"), QStringLiteral("zk100S10")));
+
+    grIndx_ = dropDown(this, QStringLiteral("GrIndx"), 25);
+    areaIndx_ = lineList(this, QStringLiteral("AreaIndx"));
+    auto* up = pushButton(this, QStringLiteral("Shufleup"), QString());
+    up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    auto* down = pushButton(this, QStringLiteral("Shufledown"), QString());
+    down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    auto* addArea = pushButton(this, QStringLiteral("AddArea"), QStringLiteral("Add a garden area"));
+    auto* addSect = pushButton(this, QStringLiteral("ADDSECT"), QStringLiteral("Add a Garden Divider"));
+    auto* edit = pushButton(this, QStringLiteral("EditGr"), QStringLiteral("Edit"));
+    auto* add = pushButton(this, QStringLiteral("NewGr"), QStringLiteral("New"));
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(close);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(s.tutison);
+
+    connect(grIndx_, &QComboBox::activated, this, &GardensAreas::gardenerChosen);
+    connect(areaIndx_, &QListWidget::currentRowChanged, this,
+            [this](int row) { session().areaindx = row + 1; });
+    connect(areaIndx_, &QListWidget::itemDoubleClicked, this, &GardensAreas::editLine);
+    connect(up, &QPushButton::clicked, this, [this] { nudge(true); });
+    connect(down, &QPushButton::clicked, this, [this] { nudge(false); });
+    connect(addArea, &QPushButton::clicked, this, &GardensAreas::addArea);
+    connect(addSect, &QPushButton::clicked, this, &GardensAreas::addDivider);
+    connect(edit, &QPushButton::clicked, this, &GardensAreas::editGardener);
+    connect(add, &QPushButton::clicked, this, &GardensAreas::newGardener);
+    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
+
+    auto* words = new QHBoxLayout;
+    words->addWidget(readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()));
+    words->addWidget(readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()));
+    words->addWidget(flag());
+    auto* gardener = new QHBoxLayout;
+    gardener->addWidget(grIndx_, 1);
+    gardener->addWidget(edit);
+    gardener->addWidget(add);
+    auto* nudges = new QVBoxLayout;
+    nudges->addStretch(1);
+    nudges->addWidget(new QLabel(QStringLiteral("Nudge"), this));
+    nudges->addWidget(up);
+    nudges->addWidget(down);
+    nudges->addStretch(1);
+    auto* lines = new QHBoxLayout;
+    auto* listCol = new QVBoxLayout;
+    listCol->addWidget(new QLabel(QStringLiteral("Listing Order"), this));
+    listCol->addWidget(areaIndx_, 1);
+    listCol->addWidget(new QLabel(QStringLiteral("Double click on  a line to edit"), this));
+    lines->addLayout(listCol, 1);
+    lines->addLayout(nudges);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addArea);
+    buttons->addWidget(addSect);
+    buttons->addStretch(1);
+    buttons->addWidget(tutorial);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(words);
+    layout->addLayout(gardener);
+    layout->addLayout(lines, 1);
+    layout->addLayout(buttons);
+    resize(560, 600);
+
+    showGardeners(args.grindx <= 0 ? 1 : args.grindx);
+    showAreas(1);
+    finishInit();
+}
+
+ScreenFactory GardensAreas::factory()
+{
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<GardensAreas>(context, GardensAreasContract::Args::fromMap(args), parent);
+    };
+}
+
+void GardensAreas::showGardeners(int row)
+{
+    Session& s = session();
+    fillDropDown(grIndx_, s.gr, row);
+    s.grindx = row;
+}
+
+void GardensAreas::showAreas(int line)
+{
+    Session& s = session();
+    fillLines(areaIndx_, textsOf(s.area), line);
+    s.areaindx = chosenRow(areaIndx_);
+}
+
+qint64 GardensAreas::chosenGardener() const
+{
+    const Session& s = session();
+    const int row = chosenRow(grIndx_);
+    if (row < 1 || row > s.gr.size() || s.isNoRecord(s.gr.at(row - 1).key))
+        return 0;
+    return s.gr.at(row - 1).key.toLongLong();
+}
+
+bool GardensAreas::gardenerOnFile(qint64 grno)
+{
+    if (readProfile(session().data(), grno))
+        return true;
+    prompter().message(QStringLiteral("ERROR: Not found in GARDENER"), QStringLiteral("Warning"),
+                       Icon::Question);
+    return false;
+}
+
+void GardensAreas::gardenerChosen(int index)
+{
+    if (index < 0)
+        return;
+    Session& s = session();
+    s.grindx = index + 1;
+    plantdata::fillarea(s, s.grindx);
+    showAreas(1);
+}
+
+void GardensAreas::nudge(bool up)
+{
+    const int row = chosenRow(areaIndx_);
+    const qint64 grno = chosenGardener();
+    if (row < 1 || grno == 0)
+        return;
+    const int moved = nudgeArea(session(), prompter(), grno, row, up);
+    if (moved == 0)
+        return;
+    plantdata::fillarea(session(), session().grindx);
+    showAreas(moved);
+}
+
+void GardensAreas::editLine()
+{
+    Session& s = session();
+    const int line = chosenRow(areaIndx_);
+    if (line < 1 || s.area.isEmpty() || s.isNoRecord(s.area.constFirst().key))
+        return;
+    const qint64 grno = chosenGardener();
+    if (grno == 0 || !gardenerOnFile(grno))
+        return;
+    const PickRow row = s.area.at(line - 1);
+    const qint64 code = row.key.toLongLong();
+    const std::optional<AreaRow> area = findArea(s.data(), grno, code);
+    if (!area) {
+        prompter().notice(QStringLiteral("Record not found in GNAREAS"), QString(), Icon::None, 1000);
+        return;
+    }
+    const int linesBefore = int(s.area.size());
+    const bool quitting = area->sectioner
+                              ? openChild<DivisionEditorContract>(kXXXX, {false, s.grindx, code}).quitting
+                              : openChild<AreaEditorContract>(kXXXX, {false, grno, code}).quitting;
+    if (quitting)
+        return;
+    plantdata::fillarea(s, s.grindx);
+    if (s.area.size() < linesBefore) {
+        // The line was deleted: the list is numbered again without the gap.
+        renumberAreas(s, prompter(), grno);
+        plantdata::fillarea(s, s.grindx);
+    }
+    const int again = rowOfKey(s.area, code);
+    showAreas(again > 0 ? again : 1);
+}
+
+void GardensAreas::addArea()
+{
+    Session& s = session();
+    const qint64 grno = chosenGardener();
+    if (grno == 0 || !gardenerOnFile(grno))
+        return;
+    const int line = chosenRow(areaIndx_);
+    s.areaindx = line;
+    if (openChild<AreaEditorContract>(kXXXX, {true, grno, 0}).quitting)
+        return;
+    plantdata::fillarea(s, s.grindx);
+    showAreas(line);
+    areaIndx_->setFocus();
+}
+
+void GardensAreas::addDivider()
+{
+    Session& s = session();
+    if (chosenGardener() == 0)
+        return;
+    const int n = int(s.area.size());
+    int line = chosenRow(areaIndx_);
+    if (line < 1) {
+        line = n;
+        areaIndx_->setCurrentRow(n - 1);
+    }
+    s.areaindx = line;
+    if (n >= 4 && line == n) {
+        if (prompter().ask(
+                QStringLiteral("The new Division will be placed at the end of the list\n\nIf you click "
+                               "once to highlight the line where you wish the new\nsection to go, the "
+                               "new section will be inserted at that point\n\nClick Yes to continue"),
+                QStringLiteral("Time saving tip"), Icon::Information, Buttons::YesNo,
+                Answer::No) != Answer::Yes)
+            return;
+    } else if (n >= 4 && line > 1) {
+        const QString text = QStringLiteral("The new Section will be placed as follows:-\n\n") +
+                             s.area.at(line - 2).text +
+                             QStringLiteral("\n------New Division name will go here-----\n") +
+                             s.area.at(line - 1).text + QStringLiteral("\n\nClick Yes to continue.");
+        if (!prompter().askYesNo(text, QStringLiteral("Please confirm (time saving only)")))
+            return;
+    }
+    if (openChild<DivisionEditorContract>(kXXXX, {true, s.grindx, 0}).quitting)
+        return;
+    plantdata::fillarea(s, s.grindx);
+    showAreas(line);
+    areaIndx_->setFocus();
+}
+
+void GardensAreas::editGardener()
+{
+    Session& s = session();
+    const qint64 grno = chosenGardener();
+    if (grno == 0)
+        return;
+    if (!readProfile(s.data(), grno)) {
+        prompter().notice(QStringLiteral("Original record not found"), QString(), Icon::None, 1000);
+        return;
+    }
+    if (s.gr.at(s.grindx - 1).more.value(0).toBool()) {
+        prompter().message(QStringLiteral("This record is required by the system. Edit/Delete not permitted"),
+                           QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("G"), grno}).quitting)
+        return;
+    plantdata::fillgr(s);
+    const int row = rowOfKey(s.gr, grno);
+    showGardeners(row > 0 ? row : 1);
+    plantdata::fillarea(s, s.grindx);
+    showAreas(1);
+}
+
+void GardensAreas::newGardener()
+{
+    Session& s = session();
+    const ProfileEditorContract::Result r =
+        openChild<ProfileEditorContract>(kXXXX, {true, QStringLiteral("G"), 0});
+    if (r.quitting || !r.added(s))
+        return;
+    plantdata::fillgr(s);
+    const int row = rowOfKey(s.gr, r.newgr);
+    showGardeners(row > 0 ? row : 1);
+    plantdata::fillarea(s, s.grindx);
+    showAreas(1);
+}
+
+} // namespace mb::gardens

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/screens/Screen.h"
+#include "gardens/screens/GardensAreasContract.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace mb::gardens {
+
+// ZK100S10 "Gardens and Garden Areas": a gardener's areas and division
+// headings in the user's order, nudged, added at a chosen line and edited;
+// the gardener's profile edited or a new gardener added. The session's gr and
+// area are its lists, grindx and areaindx the rows chosen in them.
+class GardensAreas : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QString::fromLatin1(GardensAreasContract::name);
+
+    GardensAreas(ScreenContext& context, const GardensAreasContract::Args& args, QWidget* parent = nullptr);
+    static ScreenFactory factory();
+
+private:
+    void showGardeners(int row);
+    void showAreas(int line);
+    void gardenerChosen(int index);
+    void nudge(bool up);
+    void editLine();
+    void addArea();
+    void addDivider();
+    void editGardener();
+    void newGardener();
+    // The chosen gardener's grno; 0 when none is chosen or it is the placeholder.
+    qint64 chosenGardener() const;
+    // The gardener's profile is still there; else the message and false.
+    bool gardenerOnFile(qint64 grno);
+
+    QComboBox* grIndx_ = nullptr;
+    QListWidget* areaIndx_ = nullptr;
+};
+
+} // namespace mb::gardens

@@ -1,0 +1,118 @@
+#include "gardens/screens/GardensWidgets.h"
+
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/Screen.h"
+#include "frame/screens/TutorialContract.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace mb::gardens {
+
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QListWidget* lineList(QWidget* parent, const QString& name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    return list;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setMaxVisibleItems(visibleLines);
+    return box;
+}
+
+void fillLines(QListWidget* list, const QStringList& texts, int row)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(texts);
+    if (row <= 0 || texts.isEmpty())
+        list->setCurrentRow(-1);
+    else
+        list->setCurrentRow(std::min(row, int(texts.size())) - 1);
+}
+
+void fillDropDown(QComboBox* box, const PickList& rows, int row)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const PickRow& r : rows)
+        box->addItem(r.text);
+    box->setCurrentIndex(row >= 1 && row <= rows.size() ? row - 1 : -1);
+}
+
+int chosenRow(const QListWidget* list)
+{
+    return list->currentRow() + 1;
+}
+
+int chosenRow(const QComboBox* box)
+{
+    return box->currentIndex() + 1;
+}
+
+void highlight(QPushButton* button, bool on)
+{
+    QFont f = button->font();
+    f.setBold(on);
+    f.setPointSize(on ? 10 : 8);
+    button->setFont(f);
+    button->setStyleSheet(on ? QStringLiteral("color: rgb(0, 0, 255)") : QString());
+}
+
+QString gardenCaption(const Session& s, const QString& titled, const QString& bare)
+{
+    return s.configValue(QStringLiteral("defacnfg")).toBool() ? titled : bare;
+}
+
+void openStoredAddress(const ProgramServices& services, Prompter& prompter, const QString& address,
+                       const QString& whenEmpty)
+{
+    const QString a = address.trimmed();
+    if (a.isEmpty()) {
+        prompter.message(whenEmpty, QStringLiteral("Information"), Icon::Question);
+        return;
+    }
+    DesktopLinkOpener desktop;
+    LinkOpener& links = services.links ? *services.links : static_cast<LinkOpener&>(desktop);
+    const LinkResult r = openLink(links, a);
+    if (!r.opened && !r.error.isEmpty())
+        prompter.message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
+}
+
+void runTutorial(Screen& screen, bool onGoscreen1)
+{
+    screen.openPlain<TutorialContract>({screen.formName()});
+    Session& s = screen.session();
+    if (s.getoutprog || (onGoscreen1 && s.goscreen1)) {
+        screen.reject();
+        return;
+    }
+    s.goscreen1 = false;
+}
+
+} // namespace mb::gardens

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S37: the reviewers of one kind and their review titles in the order
+// the user sets. Nothing is read back: the caller fills its reviewer and
+// title lists again.
+struct ReviewersContract {
+    static constexpr const char* name = "ZK100S37";
+    struct Args {
+        QString kind = {}; // "G" gardeners, "P" suppliers, "O" others
+        qint64 grno = 0;   // the reviewer to start on; any other number starts on the first
+
+        QVariantMap toMap() const { return {{QStringLiteral("kind"), kind}, {QStringLiteral("grno"), grno}}; }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("grno")).toLongLong()};
+        }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

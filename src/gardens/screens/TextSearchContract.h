@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S35, opened modeless: a web search for a text in the embedded
+// browser. Nothing is read back.
+struct TextSearchContract {
+    static constexpr const char* name = "ZK100S35";
+    struct Args {
+        QString text = {};
+
+        QVariantMap toMap() const { return {{QStringLiteral("text"), text}}; }
+        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("text")).toString()}; }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenOpener.h"
+#include "gardens/screens/GardensScreens.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+#include "platform/browser/Browser.h"
+#include "platform/db/Database.h"
+#include "platform/launch/Launcher.h"
+#include "platform/links/Links.h"
+#include "support/screen/ScreenTest.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace mb::test {
+
+// A caller screen that opens the garden screens through a scripted opener:
+// every garden screen real, the children of other subsystems stood in; the
+// program's services record what they are asked.
+struct GardensScreenTest : SessionTest {
+    ScriptedOpener opener;
+    ScreenContext ctx{session, prompter, opener, clock};
+    RecordingLinkOpener links;
+    RecordingLauncher launcher;
+    NullBrowserView* view = nullptr; // the browser of the screen made last
+    ProgramServices services{.links = &links,
+                             .launcher = &launcher,
+                             .browser = [this](QWidget* parent) -> std::unique_ptr<BrowserView> {
+                                 auto v = std::make_unique<NullBrowserView>(parent);
+                                 view = v.get();
+                                 return v;
+                             }};
+    std::unique_ptr<Screen> host;
+
+    GardensScreenTest()
+    {
+        plantdata::setpubvars(session);
+        plantdata::Q6openfiles(session);
+        prompter.setMessagesAllowed(false);
+        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        for (const auto& [name, factory] : gardens::screens(services))
+            opener.runReal(name, factory);
+        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK604S01"));
+        host->resize(1000, 800);
+        host->show();
+        processEvents();
+    }
+
+    const db::Database& db() const { return session.data(); }
+    qint64 add(const QString& table, const QVariantMap& values) const { return db().insert(table, values); }
+    QVariant get(const QString& sql, const QVariantList& params = {}) const
+    {
+        return db().scalar(sql, params);
+    }
+    int count(const QString& table, const QString& where = "1", const QVariantList& params = {}) const
+    {
+        return get(QString("SELECT count(*) FROM %1 WHERE deleted = 0 AND (%2)").arg(table, where), params)
+            .toInt();
+    }
+    qint64 gardener(qint64 grno, const QString& first, const QString& code = "G",
+                    const QVariantMap& more = {}) const
+    {
+        QVariantMap row = more;
+        row.insert("grno", grno);
+        row.insert("firstname", first);
+        row.insert("profilecd", code);
+        return add("gardener", row);
+    }
+    qint64 area(qint64 grno, qint64 code, const QString& desc, qint64 seq, bool heading = false) const
+    {
+        return add(
+            "gnareas",
+            {{"grno", grno}, {"gnareacd", code}, {"areadesc", desc}, {"seq", seq}, {"sectioner", heading}});
+    }
+    qint64 place(qint64 grno, qint64 code, qint64 plantno, qint64 qty = 1) const
+    {
+        return add(
+            "gardens",
+            {{"grno", grno}, {"gnareacd", code}, {"plantno", plantno}, {"qty", qty}, {"active", true}});
+    }
+    qint64 plant(qint64 plantno, const QString& genus, const QString& species = {},
+                 const QString& cultivar = {}, const QVariantMap& more = {}) const
+    {
+        QVariantMap row = more;
+        row.insert("plantno", plantno);
+        row.insert("genuscd", 1);
+        row.insert("genus", genus);
+        row.insert("species", species);
+        row.insert("cultivar", cultivar);
+        return add("plants", row);
+    }
+    // A gardener's live rows in list order as "code:name@seq".
+    QString areas(qint64 grno) const
+    {
+        QStringList out;
+        for (const auto& r :
+             db().rows("SELECT gnareacd, areadesc, seq FROM gnareas WHERE grno = ? AND deleted = 0 "
+                       "ORDER BY seq, recno",
+                       {grno}))
+            out << r[0].toString() + ':' + r[1].toString() + '@' + r[2].toString();
+        return out.join(' ');
+    }
+    // The session's lists as a caller leaves them: gr, and area for the gardener `grno`.
+    int pick(qint64 grno)
+    {
+        plantdata::fillgr(session);
+        int row = 0;
+        for (int i = 0; i < session.gr.size(); ++i)
+            if (session.gr[i].key.toLongLong() == grno)
+                row = i + 1;
+        EXPECT_GT(row, 0) << "gardener " << grno << " is not in gr";
+        session.grindx = row;
+        plantdata::fillarea(session, row);
+        session.areaindx = 1;
+        return row;
+    }
+    void reopenReadOnly()
+    {
+        session.closeDatabases();
+        plantdata::openDatabaseFolder(session, databaseFolder, programFolder, {.readOnly = true});
+        plantdata::Q6openfiles(session);
+    }
+
+    // Drives the real screen `name` each time it opens: `act` runs once it is
+    // up. A screen that `act` leaves open is a failure.
+    void whenOpen(const QString& name, std::function<void(Screen&)> act)
+    {
+        acts_.insert(name, std::move(act));
+        opener.onOpen([this](Screen& child) {
+            const auto it = acts_.constFind(child.formName());
+            if (it == acts_.constEnd())
+                return;
+            auto act = *it;
+            QTimer::singleShot(0, &child, [&child, act] {
+                child.activateWindow();
+                processEvents();
+                act(child);
+                if (child.isVisible()) {
+                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
+                    child.reject();
+                }
+            });
+        });
+    }
+    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
+    {
+        whenOpen(name, std::move(act));
+        return host->openChild(name, QStringLiteral("XXXX"), args);
+    }
+    QHash<QString, std::function<void(Screen&)>> acts_;
+
+    static QStringList texts(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    static QStringList texts(QComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+    static void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
+    }
+    static void doubleClickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    // A right click as the user makes it: press, release and the context menu event.
+    static void rightClick(QWidget* w, QPoint at = {})
+    {
+        if (at.isNull())
+            at = w->rect().center();
+        QTest::mouseClick(w, Qt::RightButton, {}, at);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &e);
+    }
+    // Chooses row `index` of a drop-down as the user does: opens its popup and clicks the row.
+    static void choose(QComboBox* box, int index)
+    {
+        box->showPopup();
+        QAbstractItemView* v = box->view();
+        const QModelIndex row = v->model()->index(index, box->modelColumn(), v->rootIndex());
+        v->scrollTo(row);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(row).center());
+        processEvents();
+    }
+    static void setText(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+};
+
+} // namespace mb::test
