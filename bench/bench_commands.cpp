@@ -5,14 +5,9 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "commands/SpreeRecords.h"
 #include "mainwindow/AreaPlants.h"
-#include "plantdata/OpenDatabase.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,36 +17,18 @@ using namespace mb;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // A session over a private copy, so the benchmark database stays as made.
 Session* session(benchmark::State& state)
 {
-    static std::unique_ptr<QTemporaryDir> copy;
-    static std::unique_ptr<Session> s;
-    if (!s) {
-        const QString data = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        const QString system = QDir(benchFolder()).filePath(QStringLiteral("program/") + kSystemFileName);
-        if (!QFileInfo::exists(data)) {
-            state.SkipWithError(qPrintable(
-                QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    static std::unique_ptr<bench::BenchCopy> copy;
+    if (!copy) {
+        if (!bench::benchDatabaseMade(state))
             return nullptr;
-        }
-        // Beside the original, on the same disk, not in a memory file system.
-        copy = std::make_unique<QTemporaryDir>(benchFolder() + QStringLiteral("/commands-XXXXXX"));
-        QDir(copy->path()).mkdir(QStringLiteral("program"));
-        QFile::copy(data, copy->filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(system, copy->filePath(QStringLiteral("program/") + kSystemFileName));
-        s = std::make_unique<Session>();
-        plantdata::openDatabaseFolder(*s, copy->path(), copy->filePath(QStringLiteral("program")));
-        s->today = QDate(2026, 6, 1);
+        copy = bench::BenchCopy::make(QStringLiteral("commands"));
+        copy->s.today = QDate(2026, 6, 1);
     }
-    s->data().exec(QStringLiteral("PRAGMA synchronous=%1").arg(state.range(0)));
-    return s.get();
+    copy->s.data().exec(QStringLiteral("PRAGMA synchronous=%1").arg(state.range(0)));
+    return &copy->s;
 }
 
 void syncLabel(benchmark::State& state)

@@ -7,6 +7,7 @@
 // The genus is made here, in the copy: the generator has none of this shape.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "culture/CareChanges.h"
 #include "culture/CareLines.h"
 #include "culture/CultureSet.h"
@@ -15,13 +16,7 @@
 #include "culture/GradeLines.h"
 #include "culture/SizeLines.h"
 #include "frame/Session.h"
-#include "plantdata/OpenDatabase.h"
 #include "platform/db/Database.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -33,12 +28,6 @@ using namespace mb::culture;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // The genus: 900 plants of species 2, five plants in each of species 3 to 12,
 // and ten placed directly in each of five divisions on three levels. Group
 // 'Z' has ten classes: class 0 a genus row, 1 a row per species, 2 a row per
@@ -48,8 +37,9 @@ constexpr char kGroup[] = "Z";
 constexpr char kActivity[] = "Z";
 
 struct Bench {
-    QTemporaryDir dir;
-    Session s;
+    explicit Bench(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    Session& s;
     qint64 genus = 0;
     std::unique_ptr<CultureSet> set;
     QVector<PlantCodes> species2; // the plants of species 2
@@ -167,18 +157,10 @@ void makeGenus(Bench& b)
 Bench* bench(benchmark::State& state)
 {
     static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
+        std::unique_ptr<bench::BenchCopy> copy = bench::BenchCopy::make(QStringLiteral("culture"));
+        if (!copy)
             return nullptr;
-        auto made = std::make_unique<Bench>();
-        const QString folder = made->dir.filePath("db");
-        const QString program = made->dir.filePath("program");
-        QDir().mkpath(folder);
-        QDir().mkpath(program);
-        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
-                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(made->s, folder, program);
+        auto made = std::make_unique<Bench>(std::move(copy));
         plantdata::setpubvars(made->s);
         plantdata::Q6openfiles(made->s);
         makeGenus(*made);
@@ -188,8 +170,7 @@ Bench* bench(benchmark::State& state)
         return made;
     }();
     if (!b)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+        bench::benchDatabaseMade(state);
     return b.get();
 }
 

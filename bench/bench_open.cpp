@@ -4,6 +4,7 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
@@ -11,7 +12,6 @@
 #include "platform/db/DbError.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -19,26 +19,11 @@ using namespace mb;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
-bool haveDatabase(benchmark::State& state)
-{
-    if (QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
-        return true;
-    state.SkipWithError(
-        qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return false;
-}
-
 void BM_DatabaseOpen(benchmark::State& state)
 {
-    if (!haveDatabase(state))
+    if (!bench::benchDatabaseMade(state))
         return;
-    const QString file = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+    const QString file = bench::benchDataFile();
     for (auto _ : state) {
         auto db = db::Database::open(file, db::Location::User, {});
         benchmark::DoNotOptimize(db.get());
@@ -48,13 +33,13 @@ BENCHMARK(BM_DatabaseOpen)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFolderWithPickLists(benchmark::State& state)
 {
-    if (!haveDatabase(state))
+    if (!bench::benchDatabaseMade(state))
         return;
-    const QString program = QDir(benchFolder()).filePath(QStringLiteral("program"));
+    const QString program = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
     qsizetype rows = 0;
     for (auto _ : state) {
         Session s;
-        plantdata::openDatabaseFolder(s, benchFolder(), program);
+        plantdata::openDatabaseFolder(s, bench::benchFolder(), program);
         plantdata::setpubvars(s);
         plantdata::Q6openfiles(s);
         plantdata::Q6FillPTHS(s);

@@ -5,11 +5,11 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -156,24 +156,16 @@ void BM_getPlxname(benchmark::State& state)
 }
 BENCHMARK(BM_getPlxname)->Unit(benchmark::kMillisecond);
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // The generated database (bench/README.md), opened once for the run.
 const db::Database* benchDatabase(benchmark::State& state)
 {
     static const std::unique_ptr<db::Database> d = []() -> std::unique_ptr<db::Database> {
-        const QString file = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(file))
+        if (!QFileInfo::exists(bench::benchDataFile()))
             return nullptr;
-        return db::Database::open(file, db::Location::User, {.readOnly = true});
+        return db::Database::open(bench::benchDataFile(), db::Location::User, {.readOnly = true});
     }();
     if (!d)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+        bench::benchDatabaseMade(state);
     return d.get();
 }
 

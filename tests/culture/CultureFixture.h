@@ -2,6 +2,7 @@
 
 #include "plantdata/Fixture.h"
 #include "platform/db/Database.h"
+#include "support/FailingWrite.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -192,85 +193,17 @@ struct CultureFixture {
         out.sort();
         return out.join(' ').toStdString();
     }
-
-    // Every row of the tables an action may write, removed ones too.
-    QString snapshot() const
-    {
-        QStringList out;
-        for (const char* t : {"plprefs", "careplan", "plants", "specdata", "conddata", "cultdata", "conds"}) {
-            db::Statement st = db().prepare(QStringLiteral("SELECT * FROM %1 ORDER BY recno").arg(t));
-            while (st.next()) {
-                QStringList row{t};
-                for (int c = 0; c < st.columnCount(); ++c)
-                    row << st.text(c);
-                out << row.join('|');
-            }
-        }
-        return out.join('\n');
-    }
 };
 
-// Makes the `step`th write (insert or update, 1-based) to any of `tables`
-// fail, as a full disk would; the triggers go with the object.
-class FailingWrite {
-public:
-    FailingWrite(const db::Database& db, const QStringList& tables, int step) : db_(db), tables_(tables)
-    {
-        db_.exec("CREATE TEMP TABLE IF NOT EXISTS mb_steps(n INTEGER)");
-        db_.exec("DELETE FROM mb_steps");
-        db_.exec("INSERT INTO mb_steps VALUES (0)");
-        for (const QString& t : tables_)
-            for (const char* op : {"INSERT", "UPDATE"})
-                db_.exec(
-                    QStringLiteral("CREATE TEMP TRIGGER mb_fail_%1_%2 BEFORE %2 ON main.%1 BEGIN "
-                                   "UPDATE mb_steps SET n = n + 1; "
-                                   "SELECT RAISE(ABORT, 'disk full') WHERE (SELECT n FROM mb_steps) >= %3; "
-                                   "END")
-                        .arg(t, QLatin1String(op))
-                        .arg(step));
-    }
-    ~FailingWrite()
-    {
-        for (const QString& t : tables_)
-            for (const char* op : {"INSERT", "UPDATE"})
-                db_.exec(QStringLiteral("DROP TRIGGER IF EXISTS mb_fail_%1_%2").arg(t, QLatin1String(op)));
-    }
-    FailingWrite(const FailingWrite&) = delete;
-    FailingWrite& operator=(const FailingWrite&) = delete;
-
-private:
-    const db::Database& db_;
-    QStringList tables_;
-};
-
-// Runs `action` failing at each write in turn until it goes through: after
-// each failure nothing is written and `unchanged` (the caller's in-memory
-// state) still holds. Gives the number of writes the action made.
+// Runs `action` failing at each write to `tables` in turn until it goes
+// through: after each failure no table an action may write has changed and
+// `unchanged` (the caller's in-memory state) still holds.
 template <typename Fixture, typename Action, typename Unchanged>
 int failAtEachStep(Fixture& fx, const QStringList& tables, Action action, Unchanged unchanged)
 {
-    const QString before = fx.snapshot();
-    for (int step = 1; step < 10000; ++step) {
-        bool failed = false;
-        {
-            FailingWrite fail(fx.db(), tables, step);
-            try {
-                action();
-            } catch (const db::DbError& e) {
-                failed = true;
-                EXPECT_TRUE(e.message().contains("disk full") || QString(e.what()).contains("disk full"))
-                    << e.message().toStdString();
-            }
-        }
-        if (!failed)
-            return step - 1;
-        SCOPED_TRACE(step);
-        EXPECT_EQ(fx.snapshot(), before);
-        EXPECT_EQ(fx.db().scalar("PRAGMA integrity_check").toString(), "ok");
-        unchanged();
-    }
-    ADD_FAILURE() << "the action never went through";
-    return 0;
+    return failAtEachStep(fx.db(), tables,
+                          {"plprefs", "careplan", "plants", "specdata", "conddata", "cultdata", "conds"},
+                          action, unchanged);
 }
 
 } // namespace mb::test

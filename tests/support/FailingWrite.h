@@ -59,17 +59,18 @@ inline QString tableSnapshot(const db::Database& db, const QStringList& tables)
     return out.join('\n');
 }
 
-// Runs `action` failing at each row it writes to `tables` in turn until it
-// goes through: after each failure the tables are as they were and the
-// database is sound. Gives the number of rows the action wrote.
-inline int failAtEachStep(const db::Database& db, const QStringList& tables,
-                          const std::function<void()>& action)
+// Runs `action` failing at each row it writes to `failing` in turn until it
+// goes through: after each failure every table of `watched` is as it was,
+// the database is sound and `unchanged` (the caller's in-memory state) still
+// holds. Gives the number of rows the action wrote.
+inline int failAtEachStep(const db::Database& db, const QStringList& failing, const QStringList& watched,
+                          const std::function<void()>& action, const std::function<void()>& unchanged)
 {
-    const QString before = tableSnapshot(db, tables);
+    const QString before = tableSnapshot(db, watched);
     for (int step = 1; step < 10000; ++step) {
         bool failed = false;
         {
-            FailingWrite fail(db, tables, step);
+            FailingWrite fail(db, failing, step);
             try {
                 action();
             } catch (const db::DbError& e) {
@@ -81,12 +82,20 @@ inline int failAtEachStep(const db::Database& db, const QStringList& tables,
         if (!failed)
             return step - 1;
         SCOPED_TRACE(step);
-        EXPECT_EQ(tableSnapshot(db, tables), before);
+        EXPECT_EQ(tableSnapshot(db, watched), before);
         EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(db.transactionDepth(), 0);
+        unchanged();
     }
     ADD_FAILURE() << "the action never went through";
     return 0;
+}
+
+// The same, watching the tables that fail.
+inline int failAtEachStep(const db::Database& db, const QStringList& tables,
+                          const std::function<void()>& action)
+{
+    return failAtEachStep(db, tables, tables, action, [] {});
 }
 
 } // namespace mb::test

@@ -1,0 +1,97 @@
+#pragma once
+
+// What the benchmarks share: where the benchmark database is, a private copy
+// of it for benchmarks that write, and a prompter that answers by itself.
+
+#include "frame/Session.h"
+#include "plantdata/OpenDatabase.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace mb::bench {
+
+// The folder of the generated database; MARROWBY_BENCH_DB names another one.
+inline QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+inline QString benchDataFile()
+{
+    return QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+}
+
+// False, with the benchmark marked as skipped, when the database is not made.
+inline bool benchDatabaseMade(benchmark::State& state)
+{
+    if (QFileInfo::exists(benchDataFile()))
+        return true;
+    state.SkipWithError(
+        qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return false;
+}
+
+// A copy of the benchmark database and its program folder, opened in its
+// own session, so a benchmark may write without changing the database the
+// others read. The copy lies beside the original, on the same disk (not in a
+// memory file system), and goes with the object.
+struct BenchCopy {
+    QTemporaryDir dir;
+    Session s;
+
+    QString folder() const { return dir.path(); }
+    QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
+
+    // Null when the benchmark database is not made.
+    static std::unique_ptr<BenchCopy> make(const QString& tag)
+    {
+        if (!QFileInfo::exists(benchDataFile()))
+            return nullptr;
+        auto made = std::unique_ptr<BenchCopy>(new BenchCopy(tag));
+        QDir(made->folder()).mkdir(QStringLiteral("program"));
+        QFile::copy(benchDataFile(), QDir(made->folder()).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(QDir(benchFolder()).filePath(QStringLiteral("program/") + kSystemFileName),
+                    QDir(made->programFolder()).filePath(QString::fromLatin1(kSystemFileName)));
+        plantdata::openDatabaseFolder(made->s, made->folder(), made->programFolder());
+        return made;
+    }
+
+private:
+    explicit BenchCopy(const QString& tag)
+        : dir(benchFolder() + QLatin1Char('/') + tag + QStringLiteral("-XXXXXX"))
+    {
+    }
+};
+
+// Lets every message pass and gives one answer to every question, as a user
+// who always agrees (or always declines) would.
+class AnsweringPrompter : public Prompter {
+public:
+    explicit AnsweringPrompter(Answer answer) : answer_(answer) {}
+    void message(const QString&, const QString&, Icon) override {}
+    void notice(const QString&, const QString&, Icon, int) override {}
+    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return answer_; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+
+private:
+    Answer answer_;
+};
+
+} // namespace mb::bench
