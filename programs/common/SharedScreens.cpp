@@ -4,6 +4,7 @@
 #include "gardens/screens/GardensScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
+#include "profile/screens/ProfileScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
 
 namespace mb {
@@ -14,7 +15,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"frame", &registerFrameScreens},
         {"plantdata", &registerPlantdataScreens},
         {"plantadd", &registerPlantaddScreens},
-        {"profile", nullptr},
+        {"profile", &registerProfileScreens},
         {"taxonomy", &registerTaxonomyScreens},
         {"culture", &registerCultureScreens},
         {"notes", nullptr},

@@ -1,5 +1,6 @@
 #include "profile/Membership.h"
 
+#include "gardens/GardenAreas.h"
 #include "plantdata/PlantNotes.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -112,11 +113,7 @@ bool refusedWithSpecimens(Prompter& prompter, const Specimens& sp, const QString
 
 qint64 holdingBedOf(const Session& s, qint64 grno)
 {
-    return s.data()
-        .scalar(QStringLiteral("SELECT gnareacd FROM gnareas WHERE grno = ? AND substr(areadesc, 1, 11) = "
-                               "'Holding Bed' AND deleted = 0 ORDER BY areadesc, recno LIMIT 1"),
-                {grno})
-        .toLongLong();
+    return gardens::holdingBed(s.data(), grno);
 }
 
 Membership membershipOf(Session& s, const Place& place, qint64 plantno)

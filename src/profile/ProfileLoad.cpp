@@ -184,4 +184,37 @@ std::optional<qint64> neighbourInNameOrder(const db::Database& db, qint64 plantn
     return st.integer(0);
 }
 
+bool plantStands(const db::Database& db, qint64 plantno)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE plantno = ? AND deleted = 0"), {plantno})
+        .isValid();
+}
+
+MainPhoto mainPhotoOf(const db::Database& db, qint64 plantno)
+{
+    MainPhoto out;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT picno, mainpic FROM plantpic WHERE plantno = ? AND deleted = 0 ORDER BY picno, recno"));
+    st.bind(1, plantno);
+    qint64 last = 0;
+    while (st.next()) {
+        ++out.count;
+        last = st.integer(0);
+        if (st.value(1).toBool()) {
+            out.picno = last;
+            out.mainSet = true;
+        }
+    }
+    if (!out.mainSet)
+        out.picno = last;
+    if (out.count == 0)
+        return out;
+    const QVariant kind = db.scalar(
+        QStringLiteral("SELECT oleflag FROM picheads WHERE picno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+        {out.picno});
+    out.headFound = kind.isValid();
+    out.kind = kind.toString().trimmed();
+    return out;
+}
+
 } // namespace mb::profile

@@ -97,4 +97,17 @@ QString synonymMessage();
 // none at either end or when the plant is gone.
 std::optional<qint64> neighbourInNameOrder(const db::Database& db, qint64 plantno, bool next);
 
+// Whether the plant stands (not deleted), as children may have removed it.
+bool plantStands(const db::Database& db, qint64 plantno);
+
+// The photo "Show MAIN Photo" shows: the main one, else the last by number.
+struct MainPhoto {
+    int count = 0;          // the plant's photos
+    qint64 picno = 0;       // the one to show; 0 without photos
+    bool mainSet = false;   // one is marked main
+    bool headFound = false; // its picheads row stands
+    QString kind;           // its oleflag: "E" embedded, "W" web, else a disk file
+};
+MainPhoto mainPhotoOf(const db::Database& db, qint64 plantno);
+
 } // namespace mb::profile

@@ -54,6 +54,24 @@ qint64 speciesRowOf(const db::Database& db, qint64 genuscd, qint64 speciescd)
         .toLongLong();
 }
 
+QString genusNoteText(const db::Database& db, qint64 recno, GenusNote note)
+{
+    // The field comes from our own list, never from input.
+    return db
+        .scalar(QStringLiteral("SELECT %1 FROM gendata WHERE recno = ?").arg(genusNoteField(note)), {recno})
+        .toString();
+}
+
+QString speciesNotesText(const db::Database& db, qint64 recno)
+{
+    return db.scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE recno = ?"), {recno}).toString();
+}
+
+QString speciesHybridMark(const db::Database& db, qint64 recno)
+{
+    return db.scalar(QStringLiteral("SELECT hybridsp FROM specdata WHERE recno = ?"), {recno}).toString();
+}
+
 bool saveGenusNote(const Session& s, Prompter& prompter, qint64 genuscd, GenusNote note, const QString& text)
 {
     if (refuseReadOnly(s, prompter))

@@ -29,6 +29,12 @@ qint64 genusRowOf(const db::Database& db, qint64 genuscd);
 // The live species (or division notes) row; 0 when there is none.
 qint64 speciesRowOf(const db::Database& db, qint64 genuscd, qint64 speciescd);
 
+// The stored text of a genus note, of a species row's notes and its hybrid
+// mark, read again after their editor closed.
+QString genusNoteText(const db::Database& db, qint64 recno, GenusNote note);
+QString speciesNotesText(const db::Database& db, qint64 recno);
+QString speciesHybridMark(const db::Database& db, qint64 recno);
+
 // Each writes at once; false, writing nothing, on a read-only database (the
 // refusal shown) or when the row has gone.
 bool saveGenusNote(const Session& s, Prompter& prompter, qint64 genuscd, GenusNote note, const QString& text);

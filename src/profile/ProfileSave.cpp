@@ -8,20 +8,6 @@
 
 namespace mb::profile {
 
-QString readOnlyRefusal()
-{
-    return db::kReadOnlyMessage +
-           QStringLiteral("\n\nYou can NOT: Add, Change or Delete anything on this database");
-}
-
-bool refuseReadOnly(const Session& s, Prompter& prompter)
-{
-    if (!s.VQreadonly && !s.data().isReadOnly())
-        return false;
-    prompter.message(readOnlyRefusal(), QStringLiteral("Warning"), Icon::Question);
-    return true;
-}
-
 QString awardCode(bool aas, bool gold)
 {
     return aas ? QStringLiteral("A") : gold ? QStringLiteral("G") : QString();

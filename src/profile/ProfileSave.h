@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Session.h"
+#include "gardens/Refusals.h"
 #include "plantdata/Months.h"
 
 #include <QString>
@@ -21,11 +22,9 @@ namespace mb::profile {
 
 class SizeBlock;
 
-// The text every write of the profile and the one-line screen refuses with
-// on a database that cannot be written.
-QString readOnlyRefusal();
-// Shows it and gives true when the session's database cannot be written.
-bool refuseReadOnly(const Session& s, Prompter& prompter);
+// Every write of the profile and the one-line screen is refused first on a
+// database that cannot be written, with the garden screens' refusal.
+using gardens::refuseReadOnly;
 
 // What the header holds at the save.
 struct ProfileEdits {

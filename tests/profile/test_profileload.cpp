@@ -153,14 +153,8 @@ TEST(ProfileStepping, ThroughTheWholeDatabaseInNameOrder)
         SCOPED_TRACE(order[i]);
         const auto next = neighbourInNameOrder(fx.db(), order[i], true);
         const auto previous = neighbourInNameOrder(fx.db(), order[i], false);
-        if (i + 1 < order.size())
-            EXPECT_EQ(next.value_or(0), order[i + 1]);
-        else
-            EXPECT_FALSE(next) << "the last plant";
-        if (i > 0)
-            EXPECT_EQ(previous.value_or(0), order[i - 1]);
-        else
-            EXPECT_FALSE(previous) << "the first plant";
+        EXPECT_EQ(next.value_or(0), i + 1 < order.size() ? order[i + 1] : 0);
+        EXPECT_EQ(previous.value_or(0), i > 0 ? order[i - 1] : 0);
     }
     EXPECT_FALSE(neighbourInNameOrder(fx.db(), 106, true)) << "a deleted plant has no place";
 }

@@ -24,9 +24,9 @@ const QStringList& screensToCome()
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
         // profile
-        "ZK100S36",
         "ZK100S40",
         "ZK100S41",
+        "ZK100S42",
         // notes
         "ZK100S08",
         "ZK100S09",
@@ -34,11 +34,15 @@ const QStringList& screensToCome()
         "ZK604S23",
         // specimens
         "ZK100S23",
+        "ZK604S09",
         // events
         "ZK629S02",
+        // photolink
+        "ZK604S04",
         // plantphotos
         "ZK100S07",
         "ZK100S20",
+        "ZK100S25",
         "ZK100S31",
         "ZK604S15",
         "ZK604S22",

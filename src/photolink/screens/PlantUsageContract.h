@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK604S04 "Usage for this Plant": the gardener and garden area of every
+// place of the plant ("Nobody has this plant" when there is none). Nothing
+// is read back.
+struct PlantUsageContract {
+    static constexpr const char* name = "ZK604S04";
+    struct Args {
+        qint64 plantno = 0; // 0: the session's current plant
+
+        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("plantno")).toLongLong()};
+        }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

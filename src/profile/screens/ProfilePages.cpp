@@ -1,0 +1,542 @@
+// The page frame of the plant profile and its first four pages (culture
+// grades, care, sources, specimens), with the header's garden places.
+
+#include "profile/screens/PlantProfileScreen.h"
+
+#include "culture/screens/CultureSetContract.h"
+#include "frame/Session.h"
+#include "gardens/CatalogueItems.h"
+#include "gardens/screens/CatalogueItemContract.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "photolink/screens/PlantUsageContract.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/PickLists.h"
+#include "platform/prompter/Prompter.h"
+#include "profile/Membership.h"
+#include "profile/ProfileLists.h"
+#include "profile/ProfileNotes.h"
+#include "profile/screens/ProfileWidgets.h"
+#include "specimens/screens/MovePlantContract.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace mb::profile {
+
+namespace {
+
+const QString kXXXX = QStringLiteral("XXXX");
+
+ListPlant listPlant(const std::optional<ProfilePlant>& p)
+{
+    if (!p)
+        return {};
+    return {p->plantno, p->number("genuscd"), p->number("speciescd"), p->number("divcd")};
+}
+
+int row(const QListWidget* list)
+{
+    return std::max(0, list->currentRow());
+}
+
+} // namespace
+
+QWidget* PlantProfileScreen::buildPages()
+{
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PageFrame"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } names[13] = {{"CultProps", "Cult/Properties"}, {"Tasks", "Plant Care"},
+                   {"Sources", "Sources"},           {"SpecimPage", "Specimens"},
+                   {"LabelPage", "Plant Label"},     {"ALLpage", "All Gen."},
+                   {"GenusPage", "Genus"},           {"CultPage", "Cultiv."},
+                   {"PropPage", "Propag."},          {"PestPage", "P&D"},
+                   {"DivSpecPage", "Species"},       {"PlantPage", "Plant"},
+                   {"REVUpage", "Reviews"}};
+    QWidget* made[13] = {
+        buildCulturePage(),
+        buildCarePage(),
+        buildSourcesPage(),
+        buildSpecimensPage(),
+        buildLabelPage(),
+        buildAllPage(),
+        buildNotesPage(GenusNote::Genus, QStringLiteral("Genusrem"), QStringLiteral("EdGenusNote"),
+                       QStringLiteral("Genus Data")),
+        buildNotesPage(GenusNote::Cultivation, QStringLiteral("Culture"), QStringLiteral("EdCultNote"),
+                       QStringLiteral("Cultivation Data for this Genus")),
+        buildNotesPage(GenusNote::Propagation, QStringLiteral("PropoNotes"), QStringLiteral("EdPropNote"),
+                       QStringLiteral("Propagation Data for this Genus")),
+        buildNotesPage(GenusNote::Pests, QStringLiteral("PestDiseas"), QStringLiteral("EdPESTNote"),
+                       QStringLiteral("Pests and Diseases data for this Genus")),
+        buildSpeciesPage(),
+        buildPlantPage(),
+        buildReviewsPage()};
+    for (int i = 0; i < 13; ++i) {
+        made[i]->setObjectName(QLatin1String(names[i].name));
+        made[i]->setProperty("caption", QLatin1String(names[i].caption));
+        made[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A right-click on an empty part of a page starts the page's own action.
+        connect(made[i], &QWidget::customContextMenuRequested, this, [this, i] { showPage(i + 1, true); });
+        pages_->addWidget(made[i]);
+    }
+    return pages_;
+}
+
+QWidget* PlantProfileScreen::buildCulturePage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    linsList_ = ui::list(page, QStringLiteral("LINSindx"));
+    linsList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(linsList_, &QListWidget::itemClicked, this, [this] { lineClicked(false); });
+    connect(linsList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QListWidgetItem* item = linsList_->itemAt(at))
+            linsList_->setCurrentItem(item);
+        editTopicNotes(false);
+    });
+    linsMode_ = ui::checkBox(page, QStringLiteral("chkLINSmode"), QStringLiteral("Grouped"));
+    linsMode_->setToolTip(QStringLiteral("Switch between showing properties grouped or ungrouped"));
+    linsMode_->setChecked(true);
+    connect(linsMode_, &QCheckBox::toggled, this, [this] {
+        filllins();
+        linsList_->setCurrentRow(0);
+        lineClicked(false);
+    });
+    linsNotes_ = ui::textBox(page, QStringLiteral("Cultnotes"), true);
+    linsNotes_->installEventFilter(this);
+    auto* define = pushButton(page, QStringLiteral("cmdDefCG"), QStringLiteral("Define Cult/Props"));
+    connect(define, &QPushButton::clicked, this, [this] { defineCulture(false); });
+    v->addWidget(linsMode_);
+    v->addWidget(linsList_);
+    v->addWidget(ui::label(page, QStringLiteral("Click on a line to display support notes")));
+    v->addWidget(ui::label(page, QStringLiteral("Right Click on a line to Add, Edit or Delete Notes")));
+    v->addWidget(linsNotes_);
+    v->addWidget(define);
+    return page;
+}
+
+QWidget* PlantProfileScreen::buildCarePage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    tsksList_ = ui::list(page, QStringLiteral("TSKSindx"));
+    tsksList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tsksList_, &QListWidget::itemClicked, this, [this] { lineClicked(true); });
+    connect(tsksList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QListWidgetItem* item = tsksList_->itemAt(at))
+            tsksList_->setCurrentItem(item);
+        editTopicNotes(true);
+    });
+    tsksNotes_ = ui::textBox(page, QStringLiteral("Tasknotes"), true);
+    tsksNotes_->installEventFilter(this);
+    auto* define = pushButton(page, QStringLiteral("cmdDefPC"), QStringLiteral("Define Plant Care"));
+    connect(define, &QPushButton::clicked, this, [this] { defineCulture(true); });
+    v->addWidget(tsksList_);
+    v->addWidget(ui::label(page, QStringLiteral("Click on a line to display support notes")));
+    v->addWidget(ui::label(page, QStringLiteral("Right Click on a line to Add, Edit or Delete Notes")));
+    v->addWidget(tsksNotes_);
+    v->addWidget(define);
+    return page;
+}
+
+QWidget* PlantProfileScreen::buildSourcesPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(ui::label(page, QStringLiteral("Suppliers of this Plant")));
+    auto* headings = new QHBoxLayout;
+    for (const char* h : {"Supplier", "Cat. Ref", "Cost"})
+        headings->addWidget(ui::label(page, QLatin1String(h)));
+    v->addLayout(headings);
+    othrList_ = ui::list(page, QStringLiteral("OTHRindx"));
+    connect(othrList_, &QListWidget::itemDoubleClicked, this, [this] { sourceDoubleClicked(); });
+    v->addWidget(othrList_);
+    v->addWidget(ui::label(page, QStringLiteral("Double Click on a line to examine")));
+    return page;
+}
+
+QWidget* PlantProfileScreen::buildSpecimensPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    smnsList_ = ui::list(page, QStringLiteral("SMNSindx"));
+    connect(smnsList_, &QListWidget::itemDoubleClicked, this, [this] { specimenOpened(false); });
+    smnsCount_ = ui::label(page, QStringLiteral("Specimen Count"), QStringLiteral("lblSMNScount"));
+    auto* add = pushButton(page, QStringLiteral("cmdAddSmn"), QStringLiteral("Add"));
+    connect(add, &QPushButton::clicked, this, [this] { specimenOpened(true); });
+    v->addWidget(smnsList_);
+    v->addWidget(ui::label(page, QStringLiteral("Double Click on a Specimen To Edit")));
+    v->addWidget(smnsCount_);
+    v->addWidget(add);
+    return page;
+}
+
+QWidget* PlantProfileScreen::buildMembership()
+{
+    auto* box = new QWidget(this);
+    auto* h = new QHBoxLayout(box);
+    param1_ = ui::lineEdit(box, QStringLiteral("Param1"), true);
+    gardeners_ = ui::comboBox(box, QStringLiteral("Grindx"));
+    param2_ = ui::lineEdit(box, QStringLiteral("Param2"), true);
+    areas_ = ui::comboBox(box, QStringLiteral("Areaindx"));
+    connect(gardeners_, &QComboBox::activated, this, [this](int r) { gardenerChosen(r + 1); });
+    connect(areas_, &QComboBox::activated, this, [this](int r) { areaChosen(r + 1); });
+    qty_ = new QSpinBox(box);
+    qty_->setObjectName(QStringLiteral("Qty"));
+    qty_->setRange(0, 9999);
+    qty_->installEventFilter(this);
+    // Leaving the box applies a changed quantity; tabbing through places nothing.
+    connect(qty_, &QSpinBox::editingFinished, this, [this] {
+        if (qty_->value() != hqty_)
+            applyHere();
+    });
+    in1_ = ui::lineEdit(box, QStringLiteral("cIN1"), true);
+    apply_ = pushButton(box, QStringLiteral("addtogard"), QStringLiteral("Apply Here"));
+    connect(apply_, &QPushButton::clicked, this, [this] { applyHere(); });
+    auto* remove = pushButton(box, QStringLiteral("Remove"), QStringLiteral("Remove from here"));
+    connect(remove, &QPushButton::clicked, this, [this] { removeHere(); });
+    auto* move = pushButton(box, QStringLiteral("MOVEarea"), QStringLiteral("Move to another area"));
+    connect(move, &QPushButton::clicked, this, [this] { moveArea(); });
+    auto* who = pushButton(box, QStringLiteral("whohasit"), QStringLiteral("Who has this plant"));
+    connect(who, &QPushButton::clicked, this, [this] { whoHasIt(); });
+    h->addWidget(param1_);
+    h->addWidget(gardeners_);
+    h->addWidget(param2_);
+    h->addWidget(areas_);
+    h->addWidget(ui::label(box, QStringLiteral("Quantity")));
+    h->addWidget(qty_);
+    h->addWidget(ui::label(box, QStringLiteral("Plant Included")));
+    h->addWidget(in1_);
+    h->addWidget(apply_);
+    h->addWidget(remove);
+    h->addWidget(move);
+    h->addWidget(who);
+    return box;
+}
+
+// ------------------------------------------------------------------- pages
+
+void PlantProfileScreen::showPage(int page, bool rightClick)
+{
+    pageshowing_ = page;
+    pages_->setCurrentIndex(page - 1);
+    setpgcolors();
+    if (page == CultProps && !filledlins_)
+        filllins();
+    else if (page == Tasks && !filledtsks_)
+        filltsks();
+    else if (page == Sources && !filledothr_)
+        fillothr();
+    if (page == PlantPage)
+        pknowledg_->setFocus();
+    if (!rightClick)
+        return;
+    switch (page) {
+    case CultProps:
+        defineCulture(false);
+        break;
+    case Tasks:
+        defineCulture(true);
+        break;
+    case GenusPage:
+        editGenusNote(GenusNote::Genus);
+        break;
+    case CultPage:
+        editGenusNote(GenusNote::Cultivation);
+        break;
+    case PropPage:
+        editGenusNote(GenusNote::Propagation);
+        break;
+    case PestPage:
+        editGenusNote(GenusNote::Pests);
+        break;
+    case DivSpecPage:
+        editSpeciesNotes(!edDivNotes_->isHidden());
+        break;
+    case PlantPage:
+        editPlantNotes();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlantProfileScreen::setpgcolors()
+{
+    for (int i = 0; i < pageButtons_.size(); ++i)
+        pageButtons_[i]->setStyleSheet(i + 1 == pageshowing_ ? QStringLiteral("color: rgb(0,0,255)")
+                                                             : QStringLiteral("color: black"));
+}
+
+void PlantProfileScreen::filllins()
+{
+    lins_ = cultureLines(session(), listPlant(plant_), linsMode_->isChecked());
+    ui::fillList(linsList_, lins_);
+    filledlins_ = true;
+}
+
+void PlantProfileScreen::filltsks()
+{
+    tsks_ = careLines(session(), listPlant(plant_));
+    ui::fillList(tsksList_, tsks_);
+    filledtsks_ = true;
+}
+
+void PlantProfileScreen::fillothr()
+{
+    othr_ = sourceLines(session(), oplantno_);
+    ui::fillList(othrList_, othr_);
+    filledothr_ = true;
+}
+
+void PlantProfileScreen::fillsmns()
+{
+    const SpecimenLines lines = specimenLines(session(), oplantno_);
+    smns_ = lines.lines;
+    ui::fillList(smnsList_, smns_);
+    smnsCount_->setText(lines.countText());
+}
+
+void PlantProfileScreen::lineClicked(bool care)
+{
+    const PickList& lines = care ? tsks_ : lins_;
+    QListWidget* list = care ? tsksList_ : linsList_;
+    QPlainTextEdit* box = care ? tsksNotes_ : linsNotes_;
+    if (lines.isEmpty() || !plant_)
+        return;
+    const PickRow& line = lines.at(std::min(row(list), int(lines.size()) - 1));
+    box->setPlainText(ui::shown(
+        topicNotesText(session(), care ? plantdata::GenusTopic::Care : plantdata::GenusTopic::Requirement,
+                       plant_->number("genuscd"), line)));
+}
+
+void PlantProfileScreen::editTopicNotes(bool care)
+{
+    const PickList& lines = care ? tsks_ : lins_;
+    if (lines.isEmpty() || !plant_)
+        return;
+    const plantdata::GenusTopic topic =
+        care ? plantdata::GenusTopic::Care : plantdata::GenusTopic::Requirement;
+    const qint64 genuscd = plant_->number("genuscd");
+    const auto edit =
+        beginTopicNotes(session(), prompter(), topic, genuscd,
+                        lines.at(std::min(row(care ? tsksList_ : linsList_), int(lines.size()) - 1)));
+    if (!edit)
+        return;
+    session().hybridg = plant_->genusText("hybridg");
+    const NotesEditorContract::Result r =
+        openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Genus"), {}, edit->heading, edit->notes});
+    if (r.acceptchg)
+        storeTopicNotes(session(), topic, genuscd, edit->code, r.info);
+    if (r.quitting)
+        return;
+    care ? filltsks() : filllins();
+    const PickList& again = care ? tsks_ : lins_;
+    QListWidget* list = care ? tsksList_ : linsList_;
+    for (int i = 0; i < again.size(); ++i)
+        if (again.at(i).key.toString() == edit->code) {
+            list->setCurrentRow(i);
+            break;
+        }
+    lineClicked(care);
+}
+
+void PlantProfileScreen::defineCulture(bool care)
+{
+    if (!mayDropChanges(QStringLiteral("Confirmation required")))
+        return;
+    if (!plantdata::makePlantCurrent(session(), oplantno_)) {
+        prompter().message(QStringLiteral("ERROR:-PLANTS record not found"), QStringLiteral("Warning"),
+                           Icon::Exclamation);
+        return;
+    }
+    if (calledby_ == QLatin1String("ZK100S30")) {
+        release();
+        close();
+        return;
+    }
+    if (openChild<CultureSetContract>(kXXXX, {care ? QStringLiteral("PC") : QStringLiteral("CG"), kName})
+            .quitting)
+        return;
+    bakfromglobal();
+}
+
+void PlantProfileScreen::sourceDoubleClicked()
+{
+    if (othr_.isEmpty())
+        return;
+    const PickRow& line = othr_.at(std::min(row(othrList_), int(othr_.size()) - 1));
+    if (session().isNoRecord(line.key))
+        return;
+    if (!mayDropChanges(QStringLiteral("Confirmation required")))
+        return;
+    const qint64 item = line.more.value(1).toLongLong();
+    if (!gardens::readCatalogueItem(session().data(), item)) {
+        prompter().notice(QStringLiteral("Record not found in CATALOGS"), QStringLiteral("Warning"),
+                          Icon::Information, 1000);
+        return;
+    }
+    plantdata::makePlantCurrent(session(), oplantno_);
+    if (openChild<CatalogueItemContract>(kXXXX,
+                                         {false, line.more.value(0).toString(), line.key.toLongLong(), item})
+            .quitting)
+        return;
+    fillothr();
+}
+
+void PlantProfileScreen::specimenOpened(bool adding)
+{
+    Session& s = session();
+    qint64 specimen = 0;
+    if (!adding) {
+        const PickRow* line =
+            smns_.isEmpty() ? nullptr : &smns_.at(std::min(row(smnsList_), int(smns_.size()) - 1));
+        if (!line || s.isNoRecord(line->key)) {
+            prompter().message(QStringLiteral("Invalid selection"), QStringLiteral("Warning"),
+                               Icon::Question);
+            return;
+        }
+        specimen = line->key.toLongLong();
+    }
+    if (!mayDropChanges(QStringLiteral("Confirmation required")))
+        return;
+    s.setPlant(QStringLiteral("plantno"), oplantno_);
+    if (!plantdata::makePlantCurrent(s, oplantno_)) {
+        prompter().message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    SpecimenProfileContract::Args args;
+    args.adding = adding;
+    args.grindx = s.grindx;
+    args.areaindx = s.areaindx;
+    args.page = 1;
+    args.specimen = specimen;
+    args.plantno = oplantno_;
+    if (openChild<SpecimenProfileContract>(kXXXX, args).quitting)
+        return;
+    bakfrom23();
+    fillsmns();
+    for (int i = 0; i < smns_.size(); ++i)
+        if (!adding && smns_.at(i).key.toLongLong() == specimen)
+            smnsList_->setCurrentRow(i);
+}
+
+void PlantProfileScreen::bakfrom23()
+{
+    Session& s = session();
+    const int grRow = s.grindx;
+    const int areaRow = s.areaindx;
+    if (grRow > 0 && grRow <= s.gr.size())
+        plantdata::fillarea(s, grRow);
+    s.areaindx = std::min(areaRow, int(s.area.size()));
+    fillMembershipLists();
+    membershipTest();
+}
+
+// -------------------------------------------------------------- membership
+
+void PlantProfileScreen::fillMembershipLists()
+{
+    const Session& s = session();
+    ui::fillCombo(gardeners_, s.gr);
+    ui::fillCombo(areas_, s.area);
+    const QSignalBlocker a(gardeners_);
+    const QSignalBlocker b(areas_);
+    gardeners_->setCurrentIndex(s.grindx - 1);
+    areas_->setCurrentIndex(s.areaindx - 1);
+}
+
+void PlantProfileScreen::gardenerChosen(int r)
+{
+    Session& s = session();
+    s.grindx = r;
+    plantdata::fillarea(s, r);
+    s.areaindx = int(s.nPubVar1);
+    fillMembershipLists();
+    membershipTest();
+}
+
+void PlantProfileScreen::areaChosen(int r)
+{
+    Session& s = session();
+    s.grindx = gardeners_->currentIndex() + 1;
+    s.areaindx = r;
+    membershipTest();
+}
+
+void PlantProfileScreen::membershipTest()
+{
+    Session& s = session();
+    const Membership m = membershipOf(s, {s.grindx, s.areaindx}, oplantno_);
+    in1_->setText(m.in ? QStringLiteral("Yes") : QStringLiteral("No"));
+    hqty_ = m.qty;
+    const QSignalBlocker quiet(qty_);
+    qty_->setValue(int(m.qty));
+}
+
+void PlantProfileScreen::applyHere()
+{
+    Session& s = session();
+    const MembershipOutcome out =
+        profile::applyHere(s, prompter(), {s.grindx, s.areaindx}, oplantno_, qty_->value());
+    if (!out.focus.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(out.focus))
+            w->setFocus();
+    membershipTest();
+}
+
+void PlantProfileScreen::removeHere()
+{
+    Session& s = session();
+    const MembershipOutcome out = profile::removeHere(s, prompter(), {s.grindx, s.areaindx}, oplantno_);
+    if (out.stop == MembershipStop::HasSpecimens) {
+        showPage(SpecimPage);
+        smnsList_->setFocus();
+        const QSignalBlocker quiet(qty_);
+        qty_->setValue(int(hqty_));
+        return;
+    }
+    if (!out.focus.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(out.focus))
+            w->setFocus();
+    membershipTest();
+}
+
+void PlantProfileScreen::moveArea()
+{
+    Session& s = session();
+    const MembershipOutcome out = checkMove(s, prompter(), {s.grindx, s.areaindx}, oplantno_, s.in1);
+    if (out.stop == MembershipStop::HasSpecimens) {
+        showPage(SpecimPage);
+        smnsList_->setFocus();
+        return;
+    }
+    if (!out.ok()) {
+        if (QWidget* w = findChild<QWidget*>(out.focus))
+            w->setFocus();
+        return;
+    }
+    s.grpsindx = grps_->currentIndex() + 1;
+    s.setPlant(QStringLiteral("plantno"), oplantno_);
+    if (openChild<MovePlantContract>(
+            kXXXX, {plname_->text(), s.grindx, s.areaindx, qint64(qty_->value()), colour_->text(), oplantno_})
+            .quitting)
+        return;
+    membershipTest();
+}
+
+void PlantProfileScreen::whoHasIt()
+{
+    session().setPlant(QStringLiteral("plantno"), oplantno_);
+    openChild<PlantUsageContract>(kXXXX, {oplantno_});
+}
+
+} // namespace mb::profile

@@ -1,0 +1,16 @@
+#include "profile/screens/ProfileScreens.h"
+
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenOpener.h"
+#include "profile/screens/PlantProfileScreen.h"
+
+namespace mb {
+
+void registerProfileScreens(ScreenRegistry& registry, const ProgramServices& services)
+{
+    const auto drives = plantdata::startDrives(services.drives);
+    registry.add(profile::PlantProfileScreen::kName,
+                 profile::PlantProfileScreen::factory(drives, services.links));
+}
+
+} // namespace mb

@@ -1,0 +1,328 @@
+#include "ProfileScreenFixture.h"
+
+#include "profile/screens/PlantProfileScreen.h"
+#include "taxonomy/screens/SynonymsContract.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace mb;
+using namespace mb::profile;
+using namespace mb::test;
+
+namespace {
+
+using Profile = PlantProfileScreen;
+
+struct ProfileScreen : ProfileScreenTest {
+    std::unique_ptr<Profile> open(qint64 plantno, const QString& caller = QStringLiteral("ZK604S01"))
+    {
+        return show<Profile>(plantno, PlantProfileContract::Args{caller}.toMap());
+    }
+    QString field(qint64 plantno, const char* name) { return fx.field(plantno, QString::fromLatin1(name)); }
+    // Clicks a tick box on its box, as a wide box's middle may be past its caption.
+    static void tick(QWidget* root, const char* name)
+    {
+        if (auto* box = widget<QCheckBox>(root, name))
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    static bool saveShown(Profile& p) { return !widget<QPushButton>(&p, "cmdCHANGE")->isHidden(); }
+};
+
+TEST_F(ProfileScreen, TheHeaderShowsThePlantAndSaveWritesWhatWasTyped)
+{
+    auto p = open(101);
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "plantno")->text(), "101");
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "PLNAME")->text(), "Acer palmatum 'Bloodgood'");
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "Colour")->text(), "Red");
+    EXPECT_EQ(widget<QComboBox>(p.get(), "Grpsindx")->currentText(), "Tree");
+    EXPECT_FALSE(saveShown(*p)) << "nothing is edited on opening";
+
+    typeText(p.get(), "Comname", "Japanese maple");
+    click(p.get(), "Fragrant");
+    EXPECT_TRUE(saveShown(*p));
+    click(p.get(), "cmdCHANGE");
+    EXPECT_FALSE(saveShown(*p));
+    EXPECT_EQ(field(101, "comname"), "Japanese maple");
+    EXPECT_EQ(field(101, "fragrant"), "1");
+    EXPECT_EQ(field(102, "comname"), "") << "no other plant is written";
+}
+
+TEST_F(ProfileScreen, FloweringMonthsAreShownAndStoredInTheUsersHemisphere)
+{
+    fx.db().exec(
+        QStringLiteral("UPDATE plants SET flowerjan = 1, flowerfrom = 1, flowerto = 2 WHERE plantno = 101"));
+    struct Case {
+        const char* hemisphere;
+        const char* shownBox;  // the stored January
+        const char* tickedBox; // ticked by the user
+        const char* storedField;
+        const char* fromShown; // the stored period's first month
+    } cases[] = {
+        {"N", "chkJan", "chkMar", "flowermar", "January"},
+        {"S", "chkJul", "chkJan", "flowerjul", "July"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hemisphere);
+        s().hemisphere = QString::fromLatin1(c.hemisphere);
+        fx.db().exec(QStringLiteral("UPDATE plants SET flowermar = 0, flowerjul = 0 WHERE plantno = 101"));
+        auto p = open(101);
+        for (const char* box : {"chkJan", "chkJul"})
+            EXPECT_EQ(widget<QCheckBox>(p.get(), box)->isChecked(), qstrcmp(box, c.shownBox) == 0) << box;
+        EXPECT_EQ(widget<QComboBox>(p.get(), "Fmthindx")->currentText(), c.fromShown);
+        tick(p.get(), c.tickedBox);
+        EXPECT_TRUE(widget<QCheckBox>(p.get(), c.tickedBox)->isChecked());
+        EXPECT_TRUE(saveShown(*p));
+        click(p.get(), "cmdCHANGE");
+        EXPECT_EQ(field(101, c.storedField), "1");
+        EXPECT_EQ(field(101, "flowerjan"), "1") << "the shown January stays";
+        EXPECT_EQ(field(101, "flowerfrom"), "1") << "the period is stored as it was";
+    }
+}
+
+TEST_F(ProfileScreen, ThePageArrowsGoRoundInTheButtonsCycle)
+{
+    auto p = open(101);
+    auto* frame = widget<QStackedWidget>(p.get(), "PageFrame");
+    EXPECT_EQ(p->pageShowing(), Profile::PlantPage);
+    struct Step {
+        const char* from; // the page button clicked first
+        const char* arrow;
+        int to;
+    } steps[] = {
+        {"cmdLabel", "NextData", Profile::REVUpage}, {"cmdReview", "NextData", Profile::ALLpage},
+        {"cmdCG", "PrevData", Profile::PlantPage},   {"cmdPlant", "NextData", Profile::CultProps},
+        {"CmdAll", "PrevData", Profile::REVUpage},   {"cmdSpec", "NextData", Profile::PlantPage},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.from);
+        click(p.get(), st.from);
+        click(p.get(), st.arrow);
+        EXPECT_EQ(p->pageShowing(), st.to);
+        EXPECT_EQ(frame->currentIndex(), st.to - 1);
+    }
+}
+
+TEST_F(ProfileScreen, TheSpeciesPageFollowsThePlantsDivisionAndSpecies)
+{
+    // Acer gets division 5 with notes: rubrum's plant stands in it, and a
+    // plant of the division alone.
+    fx.add("genstru", {{"genuscd", 10}, {"soncd", 5}, {"divdesc", "Palmata"}});
+    fx.species(10, 5, "", {{"spknowledg", "Division notes"}});
+    fx.db().exec(QStringLiteral("UPDATE plants SET divcd = 5 WHERE plantno = 103"));
+    fx.plant(105, 10, 5, "Acer", "", "Divided", {{"divcd", 5}, {"group", "TREE"}});
+    struct Case {
+        qint64 plant;
+        bool speciesNotes, divisionNotes, showButtons;
+        const char* notes;
+    } cases[] = {
+        {101, true, false, false, "Japanese maples"},
+        {103, true, true, true, ""},
+        {105, false, true, false, "Division notes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plant);
+        auto p = open(c.plant);
+        click(p.get(), "cmdSpec");
+        EXPECT_EQ(!widget(p.get(), "EDSpecNote")->isHidden(), c.speciesNotes);
+        EXPECT_EQ(!widget(p.get(), "EdDivNotes")->isHidden(), c.divisionNotes);
+        EXPECT_EQ(!widget(p.get(), "ShSpecNote")->isHidden(), c.showButtons);
+        EXPECT_EQ(!widget(p.get(), "ShDivNotes")->isHidden(), c.showButtons);
+        EXPECT_EQ(widget<QPlainTextEdit>(p.get(), "DivSpNotes")->toPlainText(), c.notes);
+        if (c.showButtons) {
+            click(p.get(), "ShDivNotes");
+            EXPECT_EQ(widget<QPlainTextEdit>(p.get(), "DivSpNotes")->toPlainText(), "Division notes");
+        }
+    }
+}
+
+TEST_F(ProfileScreen, SteppingGoesInNameOrderAndSaysWhenAtEitherEnd)
+{
+    // Name order: 104 Acer, 101 'Bloodgood', 102 'Osakazuki', 103 rubrum.
+    auto p = open(101);
+    prompter.expectMessage("FIRST Plant is already displayed");
+    for (qint64 expected : {104, 104}) {
+        click(p.get(), "Prev");
+        EXPECT_EQ(p->plantOnShow(), expected);
+    }
+    for (qint64 expected : {101, 102, 103}) {
+        click(p.get(), "Next");
+        EXPECT_EQ(p->plantOnShow(), expected);
+        EXPECT_EQ(widget<QLineEdit>(p.get(), "plantno")->text(), QString::number(expected));
+    }
+    prompter.expectMessage("Last Plant is already displayed");
+    click(p.get(), "Next");
+    EXPECT_EQ(p->plantOnShow(), 103);
+}
+
+TEST_F(ProfileScreen, UnsavedChangesAreAskedForBeforeTheyAreLost)
+{
+    auto p = open(101);
+    typeText(p.get(), "Colour", " Crimson");
+    ASSERT_TRUE(saveShown(*p));
+
+    // Stepping: No keeps the plant and the edit; Yes drops it.
+    prompter.answer(Answer::No, "Your changes have not been saved");
+    click(p.get(), "Next");
+    EXPECT_EQ(p->plantOnShow(), 101);
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "Colour")->text(), "Red Crimson");
+    prompter.answer(Answer::Yes, "Your changes have not been saved");
+    click(p.get(), "Next");
+    EXPECT_EQ(p->plantOnShow(), 102);
+    EXPECT_FALSE(saveShown(*p));
+    EXPECT_EQ(field(101, "colour"), "Red");
+
+    // Closing: No keeps the screen open.
+    typeText(p.get(), "Comname", "x");
+    prompter.answer(Answer::No, "Changes have not been saved");
+    click(p.get(), "cmdClose");
+    EXPECT_TRUE(p->isVisible());
+    // Print is refused outright.
+    prompter.expectMessage("PRINT not allowed in this state");
+    click(p.get(), "PRT");
+    prompter.answer(Answer::Yes, "Changes have not been saved");
+    click(p.get(), "cmdClose");
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(field(102, "comname"), "");
+}
+
+TEST_F(ProfileScreen, BackFromSynonymsOnlyTheSynonymMarksAreReadAgain)
+{
+    auto p = open(101);
+    typeText(p.get(), "Comname", "Maple");
+    opener.standIn(SynonymsContract::name, [this](const QVariantMap&, Screen&) {
+        fx.add("synonyms", {{"plantno", 101}, {"synplantno", 102}});
+        return ChildResult{};
+    });
+    click(p.get(), "cmdSyns");
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "Comname")->text(), "Maple") << "the edit stays";
+    EXPECT_TRUE(saveShown(*p));
+    EXPECT_TRUE(widget<QCheckBox>(p.get(), "chkHasSyns")->isChecked());
+}
+
+TEST_F(ProfileScreen, EveryWriteIsRefusedOnAReadOnlyDatabase)
+{
+    auto p = open(101);
+    fx.readOnly();
+    const QString before = fx.snapshot();
+    typeText(p.get(), "Comname", "Maple");
+    prompter.expectMessage("This database is READ ONLY");
+    click(p.get(), "cmdCHANGE");
+    // The garden places.
+    const int gr = fx.gardenerRow(21);
+    auto* gardeners = widget<QComboBox>(p.get(), "Grindx");
+    gardeners->setCurrentIndex(gr - 1);
+    emit gardeners->activated(gr - 1);
+    widget<QSpinBox>(p.get(), "Qty")->setValue(3);
+    prompter.expectMessage("This database is READ ONLY");
+    click(p.get(), "addtogard");
+    // The plant's notes, from their editor.
+    opener.standIn(QStringLiteral("ZK100S09"), [this](const QVariantMap&, Screen&) {
+        s().acceptchg = true;
+        s().info = QStringLiteral("Notes");
+        return ChildResult{};
+    });
+    prompter.expectMessage("This database is READ ONLY");
+    click(p.get(), "cmdPlant", Qt::RightButton);
+    EXPECT_EQ(fx.snapshot(), before);
+}
+
+TEST_F(ProfileScreen, GardenPlacesAreWrittenAtOnceAndTabbingThroughPlacesNothing)
+{
+    auto p = open(101);
+    const int gr = fx.gardenerRow(21);
+    auto* gardeners = widget<QComboBox>(p.get(), "Grindx");
+    gardeners->setCurrentIndex(gr - 1);
+    emit gardeners->activated(gr - 1);
+    auto* qty = widget<QSpinBox>(p.get(), "Qty");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Tab);
+    processEvents();
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT count(*) FROM gardens")).toInt(), 0);
+
+    typeAndLeave(p.get(), "Qty", "4");
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT qty FROM gardens WHERE plantno = 101 AND deleted = 0")).toInt(),
+              4);
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "cIN1")->text(), "Yes");
+    EXPECT_FALSE(saveShown(*p)) << "places are no unsaved change";
+}
+
+TEST_F(ProfileScreen, AReviewIsAddedOncePerReviewerAndTitleAndItsNotesSaved)
+{
+    fx.add("revucds", {{"revuer", 21}, {"revucd", 1}, {"revude", "Autumn colour"}, {"seq", 1}});
+    auto p = open(101);
+    click(p.get(), "cmdReview");
+    auto* notes = widget<QPlainTextEdit>(p.get(), "REVUnotes");
+    // No review yet: the empty line takes no notes.
+    QTest::keyClicks(notes, "Good");
+    prompter.expectMessage("There is no review to save these notes to");
+    click(p.get(), "ChangeReview");
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        click(p.get(), "NEWreview");
+        EXPECT_EQ(widget<QComboBox>(p.get(), "REVUERSx")->currentText(), "Ann Gray");
+        EXPECT_EQ(widget<QComboBox>(p.get(), "REVUSx")->currentText(), "Autumn colour");
+        notes->clear();
+        QTest::keyClicks(notes, "Fiery red");
+        if (round == 1)
+            prompter.expectMessage("A Review record already exist for this Reviewer and Review");
+        else
+            prompter.expectNotice("Review has been added");
+        click(p.get(), "AddReview");
+    }
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT count(*) FROM reviews WHERE deleted = 0")).toInt(), 1);
+    click(p.get(), "AbortADD");
+
+    auto* list = widget<QListWidget>(p.get(), "REVULISTx");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(notes->toPlainText(), "Fiery red");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, " leaves");
+    prompter.expectNotice("Review changes have been saved");
+    click(p.get(), "ChangeReview");
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT revunotes FROM reviews WHERE deleted = 0")).toString(),
+              "Fiery red leaves");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, SizesTypedInTheBoxesAreStoredInMillimetresAndTooLargeOnesRefused)
+{
+    s().uomsystem = QStringLiteral("I");
+    {
+        auto p = open(101);
+        typeAndLeave(p.get(), "Height1", "6");
+        typeAndLeave(p.get(), "Height2", "12");
+        EXPECT_TRUE(saveShown(*p));
+        click(p.get(), "cmdCHANGE");
+        EXPECT_EQ(field(101, "height1") + "/" + field(101, "height2") + " " + field(101, "heightuom"),
+                  "153/305 DI");
+    }
+    s().uomsystem = QStringLiteral("M");
+    auto p = open(102);
+    tick(p.get(), "UOMsp2");
+    typeAndLeave(p.get(), "Spread1", "100");
+    prompter.expectMessage();
+    click(p.get(), "cmdCHANGE");
+    EXPECT_EQ(field(102, "spread1"), "0");
+    // The to box took the 100 as well.
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "Spread2")->text(), "100.0");
+    typeAndLeave(p.get(), "Spread1", "99.9");
+    typeAndLeave(p.get(), "Spread2", "99.9");
+    click(p.get(), "cmdCHANGE");
+    EXPECT_EQ(field(102, "spread1"), "99900");
+    EXPECT_EQ(field(101, "height1"), "153") << "the other plant's sizes stay";
+}
+
+} // namespace
