@@ -14,11 +14,13 @@
 #include "platform/volumes/DriveTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 using namespace mb;
 
@@ -58,42 +60,113 @@ Application& app()
     return a;
 }
 
-void BM_ZK604StartToUsableWindow(benchmark::State& state)
+// The process's resident memory in MB, now (VmRSS) or at its peak (VmHWM),
+// as procfs reports it.
+double residentMB(const char* field)
 {
-    if (!QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName)))) {
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-        return;
-    }
-    app();
-    QuietPrompter prompter;
-    ScreenRegistry registry;
-    qsizetype lines = 0;
-    for (auto _ : state) {
-        Session s;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// ZK604 opened on the benchmark database, its window built and shown.
+struct Started {
+    Session s;
+    std::optional<ScreenContext> context;
+    std::unique_ptr<MainWindow> window;
+
+    bool open(Prompter& prompter, ScreenOpener& opener)
+    {
         ZK604Start start;
         start.programFolder = QDir(benchFolder()).filePath(QStringLiteral("program"));
         start.databaseFolder = benchFolder();
         // The machine's own drives, scanned as the program does.
         const ZK604Opened opened = openZK604(s, prompter, start);
-        if (!opened.ok) {
+        if (!opened.ok)
+            return false;
+        context.emplace(ScreenContext{s, prompter, opener});
+        MainWindowServices services;
+        services.drives = opened.drives;
+        window = std::make_unique<MainWindow>(*context, services);
+        window->show();
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
+bool databaseMade(benchmark::State& state)
+{
+    if (QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
+        return true;
+    state.SkipWithError(
+        qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return false;
+}
+
+void BM_ZK604StartToUsableWindow(benchmark::State& state)
+{
+    if (!databaseMade(state))
+        return;
+    app();
+    QuietPrompter prompter;
+    ScreenRegistry registry;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        auto started = std::make_unique<Started>();
+        if (!started->open(prompter, registry)) {
             state.SkipWithError("the benchmark database did not open");
             return;
         }
-        ScreenContext context{s, prompter, registry};
-        MainWindowServices services;
-        services.drives = opened.drives;
-        auto window = std::make_unique<MainWindow>(context, services);
-        window->show();
-        QCoreApplication::processEvents();
-        lines = window->state().gPLTS().lines.size();
-        window->hide();
+        lines = started->window->state().gPLTS().lines.size();
+        started->window->hide();
         state.PauseTiming();
-        window.reset();
+        started.reset();
         state.ResumeTiming();
     }
     state.counters["gardenLines"] = double(lines);
+    state.counters["peakMB"] = residentMB("VmHWM");
 }
 BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The start, then the whole unfiltered plant list on the Plants page; the
+// peak is the program's after both (goal: under 300 MB at 100,000 plants).
+// Run it alone (--benchmark_filter=WholeList) for its own peak.
+void BM_ZK604WholeListMemory(benchmark::State& state)
+{
+    if (!databaseMade(state))
+        return;
+    app();
+    QuietPrompter prompter;
+    ScreenRegistry registry;
+    qsizetype lines = 0;
+    double afterStart = 0;
+    for (auto _ : state) {
+        auto started = std::make_unique<Started>();
+        if (!started->open(prompter, registry)) {
+            state.SkipWithError("the benchmark database did not open");
+            return;
+        }
+        afterStart = residentMB("VmRSS");
+        mainwindow::WindowState& st = started->window->state();
+        st.setFilters(mainwindow::FilterFlags());
+        st.setPhotoFilter(mainwindow::PhotoFilter::All);
+        st.setNowshowing(QString::fromLatin1(mainwindow::kShowAll));
+        st.fillmyplts();
+        QCoreApplication::processEvents();
+        lines = st.myPLTS().lines.size();
+        state.PauseTiming();
+        started.reset();
+        state.ResumeTiming();
+    }
+    state.counters["plantLines"] = double(lines);
+    state.counters["startMB"] = afterStart;
+    state.counters["peakMB"] = residentMB("VmHWM");
+}
+BENCHMARK(BM_ZK604WholeListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -315,10 +315,13 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
                           .arg(QDir::toNativeSeparators(d->file_)),
                       QStringLiteral("Database::open"));
 
-    // Lists scan the plant table whole; a larger cache and memory-mapped reads
-    // keep a 100,000-plant database off the disk after the first pass.
+    // Lists scan the plant table whole; a larger cache keeps a 100,000-plant
+    // database off the disk after the first pass. Reads are not memory-mapped:
+    // the lists ran no faster with it, and every page it touched stayed in the
+    // program's resident memory beside the cache (40 MB at the start on
+    // 100,000 plants, growing with the file), where the cache is bounded.
     d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
-    d->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+    d->exec(QStringLiteral("PRAGMA mmap_size=0"));
     if (!d->readOnly_) {
         // The write-ahead log keeps its index in memory shared by one host, so a
         // file on a network share keeps the rollback journal; a commit waits for
