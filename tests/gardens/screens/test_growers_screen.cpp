@@ -120,6 +120,33 @@ TEST_F(GrowersScreen, AnOfferIsEditedAndSaved)
         "32S http://pics.example/a.jpg");
 }
 
+// Edit opens the chosen supplier's profile; afterwards the supplier stays chosen
+// with its address as the profile left it, or the view is built again when the
+// profile is no longer a supplier.
+TEST_F(GrowersScreen, EditOpensTheSuppliersProfileAndFindsItAgain)
+{
+    int edits = 0;
+    whenOpen("ZK100S11", [&](Screen& p) {
+        EXPECT_EQ(widget<QLineEdit>(&p, "Firstname")->text(), "Hilltop");
+        db().exec(++edits == 1 ? "UPDATE gardener SET webaddr = 'https://new.example' WHERE grno = 30"
+                               : "UPDATE gardener SET profilecd = 'O' WHERE grno = 30");
+        click(&p, "cmdClose");
+    });
+    openGrowers("P", [&](Screen& s) {
+        rightClick(lines(s)->viewport(), lines(s)->visualItemRect(lines(s)->item(1)).center());
+        click(&s, "EditSupp");
+        EXPECT_EQ(widget<QComboBox>(&s, "GSOx")->currentText(), "Hilltop, England");
+        EXPECT_EQ(widget<QLineEdit>(&s, "webaddr")->text(), "https://new.example");
+        EXPECT_TRUE(widget<QWidget>(&s, "setmakeviz")->isVisible());
+        click(&s, "EditSupp");
+        EXPECT_EQ(widget<QComboBox>(&s, "GSOx")->currentIndex(), -1);
+        EXPECT_FALSE(widget<QWidget>(&s, "setmakeviz")->isVisible()) << "the view was built again";
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(opener.calls()[1].args.value("grno").toLongLong(), 30);
+}
+
 TEST_F(GrowersScreen, DirectEditModeOpensTheFirstOfferAndSaveCloses)
 {
     add("catalogs", {{"suppno", 77}, {"plantno", 100}, {"uom", "Each"}}); // its supplier has gone
