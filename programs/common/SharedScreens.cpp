@@ -5,6 +5,7 @@
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
 #include "profile/screens/ProfileScreens.h"
+#include "specimens/screens/SpecimensScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
 
 namespace mb {
@@ -20,7 +21,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"culture", &registerCultureScreens},
         {"notes", nullptr},
         {"gardens", &registerGardensScreens},
-        {"specimens", nullptr},
+        {"specimens", &registerSpecimensScreens},
         {"events", nullptr},
         {"photostore", nullptr},
         {"plantphotos", nullptr},

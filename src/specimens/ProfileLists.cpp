@@ -1,6 +1,7 @@
 #include "specimens/ProfileLists.h"
 
 #include "frame/Session.h"
+#include "gardens/GardenAreas.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -156,6 +157,24 @@ bool plantTypeLastsOneYear(const db::Database& db, qint64 plantno)
                     "ORDER BY g.recno LIMIT 1"),
                 {plantno})
         .toBool();
+}
+
+qint64 plantRecord(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT recno FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+                {plantno})
+        .toLongLong();
+}
+
+std::optional<QString> areaDetails(const db::Database& db, qint64 grno, qint64 gnareacd)
+{
+    const auto area = gardens::findArea(db, grno, gnareacd);
+    if (!area)
+        return std::nullopt;
+    return QStringLiteral("Area Description:- %1\n\nNotes about this area:- %2")
+        .arg(area->areadesc.trimmed(), area->areanotes);
 }
 
 } // namespace mb::specimens

@@ -71,4 +71,10 @@ std::optional<qint64> lastAddedSpecimen(const db::Database& db);
 // The plant type's annual flag; false without a type or a row for it.
 bool plantTypeLastsOneYear(const db::Database& db, qint64 plantno);
 
+// The live plants row of a plant number; 0 when there is none.
+qint64 plantRecord(const db::Database& db, qint64 plantno);
+// The area's text on the Location page: its name and notes; nothing when
+// the area is not there.
+std::optional<QString> areaDetails(const db::Database& db, qint64 grno, qint64 gnareacd);
+
 } // namespace mb::specimens

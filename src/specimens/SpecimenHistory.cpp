@@ -1,6 +1,8 @@
 #include "specimens/SpecimenHistory.h"
 
+#include "frame/Session.h"
 #include "platform/db/Database.h"
+#include "specimens/SpecimenRecord.h"
 
 #include <algorithm>
 
@@ -238,6 +240,23 @@ std::optional<PotStay> potStay(const db::Database& db, qint64 eventRecno)
     p.picfname = st.text(5).trimmed();
     p.picftype = st.text(6).trimmed();
     return p;
+}
+
+std::optional<HistoryRow> firstHistoryRow(const db::Database& db, qint64 plantno, qint64 specimenno)
+{
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, showfrom, showto FROM spechist WHERE plantno = ? "
+                                  "AND specimenno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    st.bindAll({plantno, specimenno});
+    if (!st.next())
+        return std::nullopt;
+    return HistoryRow{st.integer(0), int(st.integer(1)), int(st.integer(2))};
+}
+
+void discardHistoryRow(const Session& s, qint64 recno)
+{
+    requireWritable(s, QStringLiteral("cmdDelHist"));
+    s.data().markDeleted(QStringLiteral("spechist"), recno);
 }
 
 } // namespace mb::specimens

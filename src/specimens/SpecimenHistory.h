@@ -6,6 +6,9 @@
 
 #include <optional>
 
+namespace mb {
+class Session;
+}
 namespace mb::db {
 class Database;
 }
@@ -76,5 +79,17 @@ struct PotStay {
 };
 // The container stay of one event, with its container's photo.
 std::optional<PotStay> potStay(const db::Database& db, qint64 eventRecno);
+
+// The location-history row the profile shows: the specimen's first spechist
+// row (plant and specimen number).
+struct HistoryRow {
+    qint64 recno = 0;
+    int showfrom = 0;
+    int showto = 0;
+};
+std::optional<HistoryRow> firstHistoryRow(const db::Database& db, qint64 plantno, qint64 specimenno);
+// Discard History: marks the row deleted at once. Throws the read-only error
+// on a database that must not be written.
+void discardHistoryRow(const Session& s, qint64 recno);
 
 } // namespace mb::specimens

@@ -33,8 +33,11 @@ const QStringList& screensToCome()
         "ZK100S18",
         "ZK604S23",
         // specimens
-        "ZK100S23",
+        "ZK100S22",
+        "ZK100S85",
+        "ZK100S89",
         "ZK604S09",
+        "ZK604S10",
         // events
         "ZK629S02",
         // photolink

@@ -1,0 +1,320 @@
+#pragma once
+
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/Screen.h"
+#include "specimens/Accession.h"
+#include "specimens/ProfileLists.h"
+#include "specimens/SpecimenHistory.h"
+#include "specimens/SpecimenSave.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+
+#include <QDate>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTextBrowser;
+class QToolButton;
+
+namespace mb {
+class MemoText;
+}
+
+namespace mb::specimens {
+
+// ZK100S23, the specimen profile: one specimen of a plant added, shown,
+// changed or deleted over seven pages switched by a column of buttons
+// (Details, Location, Specimen Notes, Supplier, Batch, Specimen Events, Pot
+// History). Nothing is written before Add, Apply Changes, Delete Specimen,
+// the Batch page's Apply Changes or Discard History; each of them is one
+// core call.
+class SpecimenProfileScreen : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QString::fromLatin1(SpecimenProfileContract::name);
+
+    SpecimenProfileScreen(ScreenContext& context, const SpecimenProfileContract::Args& args,
+                          const ProgramServices& services, QWidget* parent = nullptr);
+    ~SpecimenProfileScreen() override;
+    static ScreenFactory factory(const ProgramServices& services);
+
+    // Page on show, 1 to 7.
+    int page() const;
+    qint64 specimenOnShow() const { return hrecno_; }
+    // Something typed that Add or Apply Changes would save.
+    bool changesPending() const;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    enum class PopupUse { None, Accession, FindGA, FindSO };
+
+    void buildDetails(QWidget* page);
+    void buildLocation(QWidget* page);
+    void buildNotes(QWidget* page);
+    void buildSupplier(QWidget* page);
+    void buildBatch(QWidget* page);
+    void buildEvents(QWidget* page);
+    void buildPots(QWidget* page);
+    QWidget* pageHeader(int page);
+
+    void start(const SpecimenProfileContract::Args& args);
+    void startAdding(const SpecimenProfileContract::Args& args);
+    bool getprofile(qint64 recno);
+    void countsmns();
+    void showPage(int page);
+    void setcolors(int page);
+    void signalChange();
+    bool mayClose();
+
+    // Details page.
+    void calctotals();
+    void setvizstyle();
+    void getgardref(bool forSplit);
+    void accessionTyped(const QString& text);
+    void freeStyleSuggestion();
+    void purchaseLeft();
+    void plantedLeft();
+    void originChosen();
+    void fillorigs(int code);
+    void chooseOrigin(int code);
+    void useLast();
+    void split();
+    void newCultivar();
+    void styleOptions();
+    void showPopup(QLineEdit* under, PopupUse use, const QStringList& texts, const QVector<qint64>& keys);
+    void popupPicked(int row);
+
+    // Seasons and history.
+    int season(QLineEdit* box) const;
+    void setSeason(QLineEdit* box, int value);
+    void firstSeasonChanged();
+    void seasonArrow(QLineEdit* box, int step, bool first);
+    void setvizshowto(bool on);
+    void setviz1year(bool on);
+    void setvizhist(bool on);
+    void flagClicked(QCheckBox* box);
+    void discardHistory();
+
+    // Location and supplier pages.
+    void fillGardeners();
+    void gardenerChosen(int row, bool focusAreas);
+    void fillAreas();
+    void areaClicked(bool tell);
+    void applyLocation();
+    void setLocation(int grRow, qint64 gnareacd);
+    void editGardens();
+    void fillsrcs(QChar filter);
+    void sourceClicked(bool tell);
+    void applySource();
+    bool chooseSource(qint64 grno);
+
+    // Batch page.
+    void batchButton();
+    void fillBatchPage();
+    void memberClicked(int row, bool toDetails);
+    void applyBatchPage();
+
+    // Events and pot history pages.
+    void eventsButton();
+    void fillEventCodes(const QString& keep);
+    void fillEventDates();
+    void fillEvents();
+    void stepCode(int step);
+    void stepDate(int step);
+    void openEventLine(bool viaButton);
+    void potHistButton();
+    void potLineClicked();
+    void editPotEvent();
+
+    // Saves.
+    SpecimenForm form() const;
+    SpecimenLoaded loaded() const;
+    void add();
+    void applyChanges();
+    void deleteSpecimen();
+    void focusControl(const QString& name);
+
+    ProgramServices services_;
+    SpecimenProfileContract::Result wf_;
+    bool adding_ = false;
+    bool loading_ = false;
+    bool typed_ = false; // the obtained date or a number field was typed in
+    qint64 plantno_ = 0;
+    qint64 plantRecno_ = 0;
+    QString pna_;
+    qint64 hrecno_ = 0;
+    qint64 specimenno_ = 0;
+    qint64 newGrno_ = 0;
+    qint64 newArea_ = 0;
+    qint64 ogrno_ = 0;
+    qint64 ognareacd_ = 0;
+    int oqty_ = 0;
+    qint64 suppliercd_ = 0;
+    qint64 obatchno_ = 0;
+    qint64 oBatchrecno_ = 0;
+    qint64 oHistRecno_ = 0;
+    QString storedName_;
+    QDate storedPurchase_;
+    bool oLasts1Year_ = false;
+    bool offerStyles_ = false;
+    AccessionStyle style_;
+    QString newAccession_;
+    int areaGrRow_ = -1; // the row of gr the session's area was filled for here
+    QChar showflag_ = QLatin1Char('A');
+    bool eventsFilled_ = false;
+    int batchTotal_ = 0;
+
+    QVector<OriginRow> origs_;
+    QVector<StyleRow> styles_;
+    QVector<SourceRow> srcs_;
+    PopupUse ctrlInUse_ = PopupUse::None;
+    QVector<qint64> popupKeys_;
+    QVector<FindRow> findRows_;
+    QVector<qint64> members_;
+    QVector<ChainLink> chain_;
+    QVector<CodeRow> codes_;
+    QVector<DateRow> dates_;
+    QVector<EventLine> events_;
+    QVector<PotLine> pots_;
+
+    QStackedWidget* pages_ = nullptr;
+    QVector<QPushButton*> pageButtons_;
+    QPushButton* add_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* close2_ = nullptr;
+    QVector<QLineEdit*> headerPlant_;
+    QVector<QLineEdit*> headerName_;
+    QVector<QLineEdit*> headerRef_;
+
+    // Details.
+    QLineEdit* plantName_ = nullptr;
+    QLineEdit* plantNum_ = nullptr;
+    QLineEdit* modemsg_ = nullptr;
+    QLineEdit* gardref_ = nullptr;
+    QPushButton* sugGardref_ = nullptr;
+    QLabel* lblAcqNo_ = nullptr;
+    QLineEdit* acqNo_ = nullptr;
+    QLabel* lblSeqCd_ = nullptr;
+    QLineEdit* seqCd_ = nullptr;
+    QLabel* lblSeqNo_ = nullptr;
+    QLineEdit* seqNo_ = nullptr;
+    QLineEdit* smnYear_ = nullptr;
+    QLineEdit* purchaseDT_ = nullptr;
+    QLineEdit* plantedDT_ = nullptr;
+    QSpinBox* qty_ = nullptr;
+    QDoubleSpinBox* cost_ = nullptr;
+    QSpinBox* costQty_ = nullptr;
+    QDoubleSpinBox* sellPrice_ = nullptr;
+    QSpinBox* sellQty_ = nullptr;
+    QLabel* lblCostQty_ = nullptr;
+    QLabel* totCost_ = nullptr;
+    QLabel* totSell_ = nullptr;
+    QLineEdit* orderCd_ = nullptr;
+    QLabel* param1_ = nullptr;
+    QLabel* param2_ = nullptr;
+    QLineEdit* grname_ = nullptr;
+    QLineEdit* areaname_ = nullptr;
+    QLineEdit* suppName_ = nullptr;
+    QComboBox* origsx_ = nullptr;
+    QLabel* lblSeedSown_ = nullptr;
+    QSpinBox* seedsown_ = nullptr;
+    QLabel* lblSeed_ = nullptr;
+    QLabel* lblStyle_ = nullptr;
+    QComboBox* stylsx_ = nullptr;
+    QPushButton* clearStyle_ = nullptr;
+    QLineEdit* height_ = nullptr;
+    QLineEdit* spread_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLabel* lblBatchRef_ = nullptr;
+    QLineEdit* batchRef_ = nullptr;
+    QLineEdit* batchnoMsg_ = nullptr;
+    QPushButton* sugBatchRef_ = nullptr;
+    QLabel* lblBatchOptMsg_ = nullptr;
+    QLineEdit* findGA_ = nullptr;
+    QLineEdit* findSO_ = nullptr;
+    QPushButton* split_ = nullptr;
+    QListWidget* arx_ = nullptr;
+
+    // Seasons.
+    QLineEdit* showFrom_ = nullptr;
+    QLineEdit* showFromSH_ = nullptr;
+    QLabel* lblShowTo_ = nullptr;
+    QLineEdit* showTo_ = nullptr;
+    QWidget* spinner2_ = nullptr;
+    QToolButton* fixShowTo_ = nullptr;
+    QLineEdit* showToSH_ = nullptr;
+    QCheckBox* perished_ = nullptr;
+    QCheckBox* removed_ = nullptr;
+    QCheckBox* lasts1year_ = nullptr;
+    QCheckBox* didnotgerm_ = nullptr;
+    QCheckBox* transplanted_ = nullptr;
+    QLabel* showMsg_ = nullptr;
+    QVector<QWidget*> history_;
+    QLineEdit* hShowFrom_ = nullptr;
+    QLineEdit* hShowFromSH_ = nullptr;
+    QLineEdit* hShowTo_ = nullptr;
+    QLineEdit* hShowToSH_ = nullptr;
+
+    // Location.
+    QListWidget* grxx_ = nullptr;
+    QListWidget* areaxx_ = nullptr;
+    QTextBrowser* areadets_ = nullptr;
+
+    // Notes.
+    MemoText* remarks_ = nullptr;
+
+    // Supplier.
+    QListWidget* srcsx_ = nullptr;
+    QTextBrowser* suppProfile_ = nullptr;
+    QLabel* lblProfileTitle_ = nullptr;
+    QPushButton* filterAll_ = nullptr;
+    QPushButton* filterGardeners_ = nullptr;
+    QPushButton* filterSuppliers_ = nullptr;
+
+    // Batch.
+    QListWidget* members_list_ = nullptr;
+    QLineEdit* pageBatchRef_ = nullptr;
+    QSpinBox* batchQty_ = nullptr;
+    QPlainTextEdit* batchNotes_ = nullptr;
+    QLineEdit* smnsTot_ = nullptr;
+    QPushButton* batchChange_ = nullptr;
+    int storedBatchQty_ = 0;
+
+    // Events.
+    QRadioButton* showTasks_ = nullptr;
+    QRadioButton* hideTasks_ = nullptr;
+    QComboBox* evcds_ = nullptr;
+    QPushButton* nextCult_ = nullptr;
+    QPushButton* prevCult_ = nullptr;
+    QComboBox* evdts_ = nullptr;
+    QPushButton* nextDate_ = nullptr;
+    QPushButton* prevDate_ = nullptr;
+    QListWidget* evs_ = nullptr;
+    QPlainTextEdit* eventNotes_ = nullptr;
+
+    // Pot history.
+    QListWidget* poth_ = nullptr;
+    QLineEdit* potde_ = nullptr;
+    QLineEdit* inDate_ = nullptr;
+    QLineEdit* outDate_ = nullptr;
+    QLabel* potPhoto_ = nullptr;
+    QLineEdit* potPhotoName_ = nullptr;
+
+    QObject* helpDrop_ = nullptr;
+};
+
+} // namespace mb::specimens
