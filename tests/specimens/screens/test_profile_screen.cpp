@@ -55,7 +55,7 @@ TEST_F(ProfileScreen, AddingStartsFromTheCallersPlaceAndWritesOneSpecimen)
         EXPECT_EQ(p.windowTitle(), "ZK100S23    This plant has 0 Specimen Profiles");
         EXPECT_EQ(text(d, "grname"), "Ann Lee");
         EXPECT_EQ(text(d, "Areaname"), "Front");
-        EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Division");
+        EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Purchased");
         EXPECT_EQ(text(d, "purchaseDT"), "15/08/2024");
         EXPECT_EQ(text(d, "GARDREF"), "2024-57-1");
         EXPECT_TRUE(text(d, "PlantName").startsWith("Acer palmatum"));
@@ -89,7 +89,7 @@ TEST_F(ProfileScreen, SeedRecordsTakeOriginOneAndABatchAtOnce)
     plantdata::fillgr(s());
     profile(addingAt(8, 1), [&](Profile& p) {
         QWidget* d = page(p, 1);
-        EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Purchased");
+        EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Grown from seed");
         EXPECT_EQ(text(d, "BatchRef"), "AcerOskz241");
         p.setProperty("leaving", true);
         p.reject();
