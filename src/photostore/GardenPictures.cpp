@@ -1,0 +1,619 @@
+#include "photostore/GardenPictures.h"
+
+#include "photostore/ImageTypes.h"
+#include "photostore/PhotoRecord.h"
+#include "photostore/PhotoUsage.h"
+#include "photostore/PicDate.h"
+#include "photostore/Refuse.h"
+#include "plantdata/Media.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+
+#include <algorithm>
+
+namespace mb::photostore {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kWARNING = QStringLiteral("WARNING");
+constexpr int kMaxName = 100;
+
+bool typeMatches(const QString& ext, const QString& chosen)
+{
+    const QString e = ext.toUpper(), c = chosen.trimmed().toUpper();
+    if (e == c)
+        return true;
+    return e.startsWith(QLatin1String("TIF")) && c.startsWith(QLatin1String("TIF"));
+}
+
+struct Record {
+    qint64 recno, picno, picowner, locationno;
+};
+
+} // namespace
+
+FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
+                       const ListFilter& filter, const QString& datefmt)
+{
+    FolderListing out;
+    const QString notFound = QStringLiteral("Drive/Folder not found  -OR-  NO Files in this folder");
+    if (localFolder.isEmpty()) {
+        out.caption = notFound;
+        return out;
+    }
+    const QDir dir(localFolder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    if (entries.isEmpty()) {
+        out.caption = notFound;
+        return out;
+    }
+
+    // The folder's photo records by upper-case name and type: one query.
+    QHash<QString, Record> records;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, picno, picfname, picftype, picowner, locationno FROM "
+                                  "picheads WHERE deleted = 0 AND picpathcd = ? ORDER BY recno"));
+    st.bind(1, pathcd);
+    while (st.next()) {
+        const QString key = st.text(2).toUpper() + QLatin1Char('\x01') + st.text(3).trimmed().toUpper();
+        if (!records.contains(key))
+            records.insert(key, {st.integer(0), st.integer(1), st.integer(4), st.integer(5)});
+    }
+    QVector<qint64> picnos;
+    picnos.reserve(records.size());
+    for (const Record& r : std::as_const(records))
+        picnos << r.picno;
+    const QHash<qint64, PhotoUsage> usage = testPHDSusage(db, picnos);
+
+    const QString shownFolder = QDir::toNativeSeparators(localFolder);
+    QMap<QString, int> extensions;
+    int fileCount = 0, recordCount = 0;
+    qint64 carryOwner = 0, carryLocation = 0;
+    for (const QFileInfo& fi : entries) {
+        const QString name = fi.fileName();
+        const QString ext = extensionOf(name);
+        if (ext.size() > kMaxTypeLength) {
+            prompter.message(
+                QStringLiteral("File stem %1 cannot be used\nFile name: %2\nIn folder: %3*.*\n\nReason:\n"
+                               "File stem length must be 5 or less")
+                    .arg(ext.toUpper(), name, shownFolder),
+                kWarning, Icon::Question);
+            continue;
+        }
+        ++fileCount;
+        extensions[ext.toUpper()]++;
+        QString stem = ext.isEmpty() ? name : name.left(name.size() - ext.size() - 1);
+        if (stem.size() > kMaxName) {
+            prompter.message(
+                QStringLiteral("File name %1 cannot be used\nFile name: %2\nIn folder: %3*.*\n\nReason:\n"
+                               "File name length must be 100 or less")
+                    .arg(stem.toUpper(), name, shownFolder),
+                kWarning, Icon::Question);
+            stem = stem.left(kMaxName);
+        }
+        FolderFile f;
+        const auto it = records.constFind(stem.toUpper() + QLatin1Char('\x01') + ext.toUpper());
+        if (it != records.constEnd()) {
+            ++recordCount;
+            f.picno = it->picno;
+            const PhotoUsage u = usage.value(it->picno);
+            f.linked = u.countplpics + u.countgapics > 0;
+            if (it->picowner > 0)
+                carryOwner = it->picowner;
+            if (it->locationno > 0)
+                carryLocation = it->locationno;
+        }
+        if (filter.unusedOnly && f.linked)
+            continue;
+        if (!filter.type.trimmed().isEmpty() && !typeMatches(ext, filter.type))
+            continue;
+        f.name = name;
+        f.size = fi.size();
+        const QDateTime modified = fi.lastModified();
+        f.date = modified.date();
+        f.time = modified.time().toString(QStringLiteral("hh:mm:ss"));
+        f.attributes = fi.isWritable() ? QStringLiteral("A") : QStringLiteral("R");
+        f.text = name + QLatin1Char(' ') + f.date.toString(datefmt);
+        f.picowner = carryOwner;
+        f.locationno = carryLocation;
+        out.files << f;
+    }
+
+    QStringList parts;
+    for (auto it = extensions.cbegin(); it != extensions.cend(); ++it)
+        parts << QStringLiteral("%1 x %2's").arg(it.value()).arg(it.key());
+    const QString linked = recordCount == 0   ? QStringLiteral("None are linked")
+                           : recordCount == 1 ? QStringLiteral("One is linked")
+                                              : QStringLiteral("%1 are linked").arg(recordCount);
+    out.caption = fileCount == 0 ? notFound
+                                 : QStringLiteral("%1 Files in this folder :: %2 :: %3")
+                                       .arg(fileCount)
+                                       .arg(parts.join(QStringLiteral(", ")), linked);
+
+    std::stable_sort(out.files.begin(), out.files.end(), [](const FolderFile& a, const FolderFile& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    const bool anyLinked =
+        std::any_of(out.files.cbegin(), out.files.cend(), [](const FolderFile& f) { return f.linked; });
+    if (anyLinked)
+        for (FolderFile& f : out.files)
+            f.text = (f.linked ? QStringLiteral("*** ") : QStringLiteral("    ")) + f.text;
+    qint64 below = 0, belowLoc = 0;
+    for (auto it = out.files.rbegin(); it != out.files.rend(); ++it) {
+        if (it->picowner == 0)
+            it->picowner = below;
+        else
+            below = it->picowner;
+        if (it->locationno == 0)
+            it->locationno = belowLoc;
+        else
+            belowLoc = it->locationno;
+    }
+    return out;
+}
+
+PickList filsRows(const FolderListing& listing)
+{
+    PickList out;
+    if (listing.files.isEmpty()) {
+        out << PickRow{QStringLiteral("None"), 0, {QDate(), QString(), QString(), QString(), false, 0, 0, 0}};
+        return out;
+    }
+    out.reserve(listing.files.size());
+    for (const FolderFile& f : listing.files)
+        out << PickRow{f.text,
+                       f.size,
+                       {f.date, f.time, f.attributes, f.name, f.linked, f.picno, f.picowner, f.locationno}};
+    return out;
+}
+
+ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QString& ftype,
+                     const QString& localFile, const FolderFile& guess)
+{
+    const db::Database& db = s.data();
+    ShownPhoto out;
+    const QString name = fname.trimmed().toUpper();
+    const QString type = ftype.trimmed().toUpper();
+    QDate stored;
+    {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT recno, picno, picpathcd, picftype, picdate, picowner, "
+                                      "locationno, picfname FROM picheads WHERE deleted = 0 AND "
+                                      "upper(picfname) = ? ORDER BY recno"));
+        st.bind(1, name);
+        qint64 otherPath = 0;
+        while (st.next()) {
+            if (st.text(7).toUpper() != name || st.text(3).trimmed().toUpper() != type)
+                continue;
+            if (st.integer(2) == pathcd) {
+                if (out.recno == 0) {
+                    out.recno = st.integer(0);
+                    out.picno = st.integer(1);
+                    stored = st.value(4).toDate();
+                    out.picowner = st.integer(5);
+                    out.locationno = st.integer(6);
+                }
+            } else {
+                otherPath = st.integer(2);
+            }
+        }
+        if (out.recno == 0 && otherPath != 0) {
+            out.otherFolderKnown = true;
+            out.otherFolder = QStringLiteral("Path name not found in PATHS");
+            for (const PickRow& p : s.pths)
+                if (p.key.toLongLong() == otherPath && !s.isNoRecord(p.key)) {
+                    out.otherFolder = p.text;
+                    break;
+                }
+        }
+    }
+
+    if (out.recno != 0) {
+        const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+        const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
+        plantdata::NameSwitches sw;
+        sw.group = true;
+        db::Statement pl = db.prepare(QStringLiteral(
+            "SELECT pp.recno, pp.plantno, EXISTS (SELECT 1 FROM plants p WHERE p.deleted = 0 AND p.plantno = "
+            "pp.plantno) "
+            "FROM plantpic pp WHERE pp.deleted = 0 AND pp.picno = ? ORDER BY pp.plantno, pp.recno"));
+        pl.bind(1, out.picno);
+        while (pl.next()) {
+            if (pl.integer(2))
+                out.links << LinkLine{QStringLiteral("PLANT:- ") +
+                                          plantdata::getPlname(db, pl.integer(1), sw, prefs, types),
+                                      pl.integer(0), 'P'};
+            else
+                out.links << LinkLine{QStringLiteral("PLANT :- ERROR: Not found in PLANTS"), 0, 'P'};
+        }
+        db::Statement ga = db.prepare(QStringLiteral(
+            "SELECT g.recno, (SELECT firstname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
+            "(SELECT surname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
+            "(SELECT areadesc FROM gnareas a WHERE a.deleted = 0 AND a.grno = g.grno AND a.gnareacd = "
+            "g.gnareacd) "
+            "FROM gardpics g WHERE g.deleted = 0 AND g.picno = ? ORDER BY g.grno, g.gnareacd, g.recno"));
+        ga.bind(1, out.picno);
+        while (ga.next()) {
+            QString t = QStringLiteral("GDN:-");
+            if (!ga.text(1).trimmed().isEmpty())
+                t += QLatin1Char(' ') + ga.text(1).trimmed();
+            if (!ga.text(2).trimmed().isEmpty())
+                t += QLatin1Char(' ') + ga.text(2).trimmed();
+            if (!ga.text(3).trimmed().isEmpty())
+                t += QLatin1Char(':') + ga.text(3).trimmed();
+            out.links << LinkLine{t, ga.integer(0), 'G'};
+        }
+        out.linkControls = !out.links.isEmpty();
+        const PhotoUsage u = testPHDSusage(db, out.picno);
+        if (u.countwpdets > 0)
+            out.links << LinkLine{QStringLiteral("WEB:- Linked to %1 web project(s)").arg(u.countwpdets), 0,
+                                  'W'};
+        if (u.countwpgga > 0)
+            out.links << LinkLine{
+                QStringLiteral("WEB:- Linked to %1 Garden Photos in WPG1 project(s)").arg(u.countwpgga), 0,
+                'W'};
+        if (u.countwpgpl > 0)
+            out.links << LinkLine{
+                QStringLiteral("WEB:- Linked to %1 Plant Photos in WPG1 project(s)").arg(u.countwpgpl), 0,
+                'W'};
+
+        if (stored.isValid()) {
+            out.date = stored;
+            out.dateSource = QStringLiteral("PICHEADS date");
+        } else {
+            const DateTaken d = dateTaken(localFile);
+            out.date = d.date;
+            out.dateSource =
+                d.picmethod == QLatin1String("1") ? QStringLiteral("EXIF date") : QStringLiteral("File date");
+            // Stored once; a read-only database shows the date without storing it.
+            if (d.date.isValid() && !db.isReadOnly()) {
+                db.update(QStringLiteral("picheads"), out.recno,
+                          {{QStringLiteral("picdate"), d.date}, {QStringLiteral("picmethod"), d.picmethod}});
+                out.dateStored = true;
+            }
+        }
+        if (out.picowner <= 0)
+            out.picowner = guess.picowner;
+        if (out.locationno <= 0)
+            out.locationno = guess.locationno;
+    } else {
+        const DateTaken d = dateTaken(localFile);
+        out.date = d.date;
+        out.dateSource =
+            d.picmethod == QLatin1String("1") ? QStringLiteral("EXIF date") : QStringLiteral("File date");
+        out.picowner = guess.picowner;
+        out.locationno = guess.locationno;
+    }
+    return out;
+}
+
+QString duplicateNameNotice(const QString& otherFolder)
+{
+    return QStringLiteral(
+               "A DUPLICATE file name exists\nYou should RENAME this disk file\n\nTHE PROBLEM IS:\n"
+               "A Photo with this disk FILE NAME exists on your computer in ANOTHER folder\n\n"
+               "The other photo with this FILE NAME exists in:- %1\n"
+               "You have already linked the other photo into you database using Marrowby\n\nSOLUTION:\n"
+               "You may re-use this name in the current folder if you wish but to avoid confusion\n"
+               "you should rename the file (strongly recommended)\n"
+               "Click on the SUGGEST button and Marrowby will find a unique name\n")
+        .arg(otherFolder);
+}
+
+qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
+{
+    const db::Database& db = s.data();
+    if (refuseReadOnly(db, prompter))
+        return 0;
+    if (r.grno == 0 || !r.areaChosen) {
+        prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    if (r.division) {
+        prompter.message(QStringLiteral("This is a garden DIVISION\n\nSelect a garden area and try again"),
+                         kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    if (s.isNoRecord(r.gnareacd)) {
+        prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    // Never a gardener with another's area.
+    if (db.scalar(QStringLiteral(
+                      "SELECT count(*) FROM gnareas WHERE deleted = 0 AND grno = ? AND gnareacd = ? AND "
+                      "sectioner = 0"),
+                  {r.grno, r.gnareacd})
+            .toInt() == 0) {
+        prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    if (r.pathcd == 0 || r.fname.trimmed().isEmpty()) {
+        prompter.message(QStringLiteral("Select a Photograph"), kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    const QString question = QStringLiteral("Confirmation Required");
+    if (!r.picowner &&
+        prompter.ask(QStringLiteral("A Photographer has not been selected\n\nDo you wish to continue"),
+                     question, Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
+        return 0;
+    if (!r.locationno &&
+        prompter.ask(QStringLiteral("A Location has not been selected\n\nDo you wish to continue"), question,
+                     Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
+        return 0;
+    const qint64 owner = r.picowner && !s.isNoRecord(*r.picowner) ? *r.picowner : 0;
+    const qint64 location = r.locationno && !s.isNoRecord(*r.locationno) ? *r.locationno : 0;
+
+    db::Transaction tx(db);
+    qint64 picno = 0;
+    if (r.picHeadsRecno != 0)
+        picno = db.scalar(QStringLiteral("SELECT picno FROM picheads WHERE recno = ? AND deleted = 0"),
+                          {r.picHeadsRecno})
+                    .toLongLong();
+    const bool newPhoto = picno == 0;
+    if (newPhoto)
+        picno = newPicno(db);
+    if (db.scalar(QStringLiteral(
+                      "SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ? AND gnareacd = ? AND "
+                      "picno = ?"),
+                  {r.grno, r.gnareacd, picno})
+            .toInt() > 0) {
+        prompter.message(
+            QStringLiteral("This photo is already linked to this area\n\nSelect another Photograph and try "
+                           "again"),
+            kWARNING, Icon::Exclamation);
+        return 0;
+    }
+    const qint64 seq = db.nextKey(QStringLiteral("gardpics"), QStringLiteral("seq"), false,
+                                  QStringLiteral("grno = ? AND gnareacd = ?"), {r.grno, r.gnareacd});
+    db.insert(QStringLiteral("gardpics"), {{QStringLiteral("picno"), picno},
+                                           {QStringLiteral("grno"), r.grno},
+                                           {QStringLiteral("gnareacd"), r.gnareacd},
+                                           {QStringLiteral("seq"), seq},
+                                           {QStringLiteral("mainpic"), false},
+                                           {QStringLiteral("background"), false}});
+    const QVariant date = r.date.isValid() ? QVariant(r.date) : QVariant();
+    if (newPhoto) {
+        const bool video = plantdata::checkIfVideo(s, r.ftype);
+        db.insert(QStringLiteral("picheads"),
+                  {{QStringLiteral("picno"), picno},
+                   {QStringLiteral("picpathcd"), r.pathcd},
+                   {QStringLiteral("picfname"), r.fname.trimmed()},
+                   {QStringLiteral("picftype"), r.ftype.trimmed()},
+                   {QStringLiteral("phototitle"), r.fname.trimmed().left(kPhotoTitleWidth)},
+                   {QStringLiteral("photodesc"), QString()},
+                   {QStringLiteral("picdate"), date},
+                   {QStringLiteral("picowner"), owner},
+                   {QStringLiteral("locationno"), location},
+                   {QStringLiteral("photosetno"), 0},
+                   {QStringLiteral("talksetno"), 0},
+                   {QStringLiteral("oleflag"), video ? QStringLiteral("M") : QStringLiteral("L")}});
+    } else {
+        db.update(QStringLiteral("picheads"), r.picHeadsRecno,
+                  {{QStringLiteral("picowner"), owner},
+                   {QStringLiteral("locationno"), location},
+                   {QStringLiteral("picdate"), date}});
+    }
+    db.exec(QStringLiteral("UPDATE paths SET lastdttime = ? WHERE deleted = 0 AND pathcd = ?"),
+            {QDateTime::currentDateTime(), r.pathcd});
+    tx.commit();
+    return picno;
+}
+
+bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpicRecno)
+{
+    if (refuseReadOnly(db, prompter))
+        return false;
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT picno FROM plantpic WHERE recno = ? AND deleted = 0"), {plantpicRecno});
+    if (rows.isEmpty())
+        return false;
+    const qint64 picno = rows[0][0].toLongLong();
+    db::Transaction tx(db);
+    db.markDeleted(QStringLiteral("plantpic"), plantpicRecno);
+    const PhotoUsage u = testPHDSusage(db, picno);
+    if (u.deletable())
+        db.markDeleted(QStringLiteral("picheads"), u.wfphrecno);
+    tx.commit();
+    return true;
+}
+
+int findFileLine(const QVector<FolderFile>& files, const QString& fileName)
+{
+    for (int i = 0; i < files.size(); ++i)
+        if (files[i].name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return 0;
+}
+
+// ---- page 2
+
+QString getdironly(const QString& folder)
+{
+    QString t = folder;
+    if (t.endsWith(QLatin1Char('\\')))
+        t.chop(1);
+    const int last = t.lastIndexOf(QLatin1Char('\\'));
+    return last < 0 ? t : t.mid(last + 1);
+}
+
+int optionsCode(const FolderOptions& o)
+{
+    if (!o.dateOrder && o.folderFirst && !o.withDrive)
+        return 2;
+    if (!o.dateOrder && !o.folderFirst && o.withDrive)
+        return 3;
+    if (!o.dateOrder && o.folderFirst && o.withDrive)
+        return 4;
+    return 1;
+}
+
+FolderOptions optionsFromCode(int code)
+{
+    switch (code) {
+    case 2:
+        return {false, true, false};
+    case 3:
+        return {false, false, true};
+    case 4:
+        return {false, true, true};
+    default:
+        return {true, false, false};
+    }
+}
+
+PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
+                      const QDateTime& now)
+{
+    const QString stamp = datefmt + QStringLiteral(" hh:mm:ss");
+    PickList out;
+    if (pths.isEmpty() || (pths.size() == 1 && pths[0].text.trimmed().isEmpty()) ||
+        (pths.size() == 1 && pths[0].text == QLatin1String("None"))) {
+        const QString text = o.dateOrder ? QStringLiteral("None").leftJustified(20) + QStringLiteral(" | ") +
+                                               now.toString(stamp)
+                                         : QStringLiteral("None");
+        out << PickRow{text, pths.isEmpty() ? QVariant() : pths[0].key, {now}};
+        return out;
+    }
+    PickList rows = pths;
+    if (o.dateOrder)
+        std::stable_sort(rows.begin(), rows.end(), [](const PickRow& a, const PickRow& b) {
+            return a.more.value(0).toDateTime() > b.more.value(0).toDateTime();
+        });
+    int width = 0;
+    QVector<QString> texts;
+    for (const PickRow& r : rows) {
+        QString t;
+        if (o.folderFirst) {
+            t = getdironly(r.text.trimmed());
+            if (o.withDrive)
+                t = (r.text.startsWith(QLatin1String(" \\")) ? QStringLiteral(" Network drive ")
+                                                             : r.text.left(1) + QStringLiteral(" drive ")) +
+                    t;
+            width = std::max(width, int(t.size()));
+        } else {
+            t = r.text;
+            if (o.dateOrder)
+                width = std::max(width, int(t.size()));
+        }
+        texts << t;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QString t = texts[i];
+        if (o.dateOrder)
+            t = t.leftJustified(width) + QStringLiteral(" | ") +
+                rows[i].more.value(0).toDateTime().toString(stamp);
+        else if (o.folderFirst)
+            t = t.leftJustified(width) + QLatin1Char(' ') + rows[i].text;
+        out << PickRow{t, rows[i].key, {rows[i].more.value(0)}};
+    }
+    if (!o.dateOrder)
+        std::stable_sort(out.begin(), out.end(), [](const PickRow& a, const PickRow& b) {
+            return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+        });
+    return out;
+}
+
+QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>& codes,
+                                  const std::function<bool(const QString&)>& exists)
+{
+    // Every folder's counts in one grouped pass.
+    struct Counts {
+        int photos = 0, gardens = 0, plants = 0;
+    };
+    QHash<qint64, Counts> counts;
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT h.picpathcd, count(*), "
+                       "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
+                       "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
+                       "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd"));
+    while (st.next())
+        counts.insert(st.integer(0), {int(st.integer(1)), int(st.integer(2)), int(st.integer(3))});
+    QHash<qint64, QString> folders;
+    db::Statement ps =
+        db.prepare(QStringLiteral("SELECT pathcd, picpath FROM paths WHERE deleted = 0 ORDER BY recno"));
+    while (ps.next())
+        if (!folders.contains(ps.integer(0)))
+            folders.insert(ps.integer(0), ps.text(1));
+    QVector<UsageLine> out;
+    for (qint64 code : codes) {
+        UsageLine l;
+        l.pathcd = code;
+        const auto f = folders.constFind(code);
+        if (f == folders.constEnd()) {
+            l.missing = true;
+            out << l;
+            continue;
+        }
+        const QString word = exists(f->trimmed()) ? QStringLiteral("Exists  ") : QStringLiteral("NotFound");
+        const Counts c = counts.value(code);
+        const QString numbers =
+            c.photos == 0 ? QStringLiteral("   ** Not used **   ")
+                          : QStringLiteral("%1/%2/%3").arg(c.photos, 6).arg(c.gardens, 6).arg(c.plants, 6);
+        l.prefix = word + QLatin1Char(' ') + numbers + QStringLiteral("  ");
+        out << l;
+    }
+    return out;
+}
+
+FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
+                           bool addWhenMissing)
+{
+    QString folder = storedFolder.trimmed();
+    if (!folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('\\');
+    const QString key = folder.toUpper();
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT pathcd, picpath FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd"));
+    while (st.next())
+        if (st.text(1).trimmed().toUpper() == key)
+            return {st.integer(0), false};
+    if (!addWhenMissing || refuseReadOnly(db, prompter))
+        return {};
+    db::Transaction tx(db);
+    const qint64 code = db.nextKey(QStringLiteral("paths"), QStringLiteral("pathcd"), false);
+    db.insert(QStringLiteral("paths"), {{QStringLiteral("pathcd"), code},
+                                        {QStringLiteral("picpath"), folder},
+                                        {QStringLiteral("pathp"), true},
+                                        {QStringLiteral("pathd"), false},
+                                        {QStringLiteral("mainpathp"), false},
+                                        {QStringLiteral("mainpathd"), false},
+                                        {QStringLiteral("lastdttime"), QDateTime::currentDateTime()}});
+    tx.commit();
+    return {code, true};
+}
+
+int readFolderOption(const db::Database& db)
+{
+    const QVector<QVariantList> rows =
+        db.rows(QStringLiteral("SELECT settingn1 FROM settings WHERE deleted = 0 AND settingcd = "
+                               "'ZK630S0101' ORDER BY recno LIMIT 1"));
+    if (!rows.isEmpty())
+        return rows[0][0].toInt();
+    if (!db.isReadOnly())
+        db.insert(QStringLiteral("settings"), {{QStringLiteral("settingcd"), QStringLiteral("ZK630S0101")},
+                                               {QStringLiteral("settingn1"), 1}});
+    return 1;
+}
+
+void saveFolderOption(const db::Database& db, int code)
+{
+    if (db.isReadOnly())
+        return;
+    const QVector<QVariantList> rows = db.rows(QStringLiteral(
+        "SELECT recno FROM settings WHERE deleted = 0 AND settingcd = 'ZK630S0101' ORDER BY recno LIMIT 1"));
+    if (rows.isEmpty())
+        db.insert(QStringLiteral("settings"), {{QStringLiteral("settingcd"), QStringLiteral("ZK630S0101")},
+                                               {QStringLiteral("settingn1"), code}});
+    else
+        db.update(QStringLiteral("settings"), rows[0][0].toLongLong(), {{QStringLiteral("settingn1"), code}});
+}
+
+} // namespace mb::photostore

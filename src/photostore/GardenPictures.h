@@ -1,0 +1,157 @@
+#pragma once
+
+#include "frame/Session.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace mb {
+class Prompter;
+}
+namespace mb::db {
+class Database;
+}
+
+// The file side and the link side of picking photos for a garden area: the
+// files of one photo folder with their link marks and carried photographer
+// and location, the shown file's photo record, links and date taken, and
+// the link itself. Widget-free; the screen shows what these give.
+namespace mb::photostore {
+
+inline constexpr int kPhotoTitleWidth = 60; // picheads.phototitle
+inline constexpr int kMaxTypeLength = 5;
+
+// One listed file (a row of fils).
+struct FolderFile {
+    QString text; // "name.ext dd/MM/yyyy", with "*** " or four blanks once a file is linked
+    qint64 size = 0;
+    QDate date;
+    QString time;
+    QString attributes;
+    QString name; // with its extension, as the file system stores it
+    bool linked = false;
+    qint64 picno = 0;
+    qint64 picowner = 0;
+    qint64 locationno = 0;
+};
+
+struct FolderListing {
+    QVector<FolderFile> files; // sorted by text, case aside; empty = the "None" placeholder
+    QString caption;
+};
+
+struct ListFilter {
+    QString type;            // a row of ftyp; empty = the first row, every type
+    bool unusedOnly = false; // "List Unused Photos ONLY"
+};
+
+// fillfils: the plain files of `localFolder` (empty or missing: the caption
+// "Drive/Folder not found  -OR-  NO Files in this folder"). Files whose
+// extension or name part is too long are told through the prompter.
+FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
+                       const ListFilter& filter, const QString& datefmt);
+
+// The session's fils for a listing: the placeholder "None" when empty.
+PickList filsRows(const FolderListing& listing);
+
+// A line of the link list: text, record number (0 for none) and kind P, G or W.
+struct LinkLine {
+    QString text;
+    qint64 recno = 0;
+    char kind = 'W';
+};
+
+struct ShownPhoto {
+    qint64 recno = 0; // PicHeadsrecno: the file's photo record in this folder, 0 none
+    qint64 picno = 0;
+    QVector<LinkLine> links; // empty: the two starting rows stand
+    bool linkControls = false;
+    QDate date;
+    QString dateSource; // "PICHEADS date", "EXIF date", "File date"
+    bool dateStored = false;
+    qint64 picowner = 0;   // 0: keep the pickers' choice
+    qint64 locationno = 0; //
+    QString otherFolder; // the folder text of a record of the same file elsewhere, when this folder has none
+    bool otherFolderKnown = false;
+};
+
+// showphoto for `fname`.`ftype` in folder `pathcd` (local file `localFile`).
+// A date found for a known photo without one is stored once, unless the
+// database is read-only (then shown unstored).
+ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QString& ftype,
+                     const QString& localFile, const FolderFile& guess);
+
+// The notice for a file whose name another folder's photo has.
+QString duplicateNameNotice(const QString& otherFolder);
+
+// What Add Link stores.
+struct LinkRequest {
+    qint64 grno = 0;
+    qint64 gnareacd = 0;
+    bool division = false;
+    bool areaChosen = false;
+    qint64 pathcd = 0;
+    QString fname, ftype;
+    QDate date;
+    std::optional<qint64> picowner;   // nothing: no row chosen
+    std::optional<qint64> locationno; //
+    qint64 picHeadsRecno = 0;
+};
+
+// Add Link: the checks and questions, then the photo record, the area link
+// and the folder's last use in one transaction. Gives the photo's number,
+// or 0 when nothing was written. A title longer than the field is cut.
+qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r);
+
+// The "Do you wish to remove this link?" answer: the broken plant link goes,
+// and the photo record too once nothing else uses it. Gives true when written.
+bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpicRecno);
+
+// The first line of `files` whose file name equals `fileName` (whole name,
+// case aside), from 1; 0 when none.
+int findFileLine(const QVector<FolderFile>& files, const QString& fileName);
+
+// ---- page 2: photo folders
+
+// The last folder name: "C:\Photos\2020\" gives "2020", "C:\" gives "C:".
+QString getdironly(const QString& folder);
+
+struct FolderOptions {
+    bool dateOrder = true, folderFirst = false, withDrive = false;
+};
+int optionsCode(const FolderOptions& o);
+FolderOptions optionsFromCode(int code);
+
+// The folder list from pths: text, key pathcd, more {lastdttime}.
+PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
+                      const QDateTime& now);
+
+// Calculate Usage: each folder's row text in front of its present text; a
+// code without a paths row is named in `missing`.
+struct UsageLine {
+    qint64 pathcd = 0;
+    QString prefix; // "Exists   ..." to put before the row's text
+    bool missing = false;
+};
+QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>& codes,
+                                  const std::function<bool(const QString& storedFolder)>& exists);
+
+// The folder's photos folder code (pathP, same text case aside), adding a
+// row when there is none. Gives the code and whether it was added.
+struct FolderCode {
+    qint64 pathcd = 0;
+    bool added = false;
+};
+FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
+                           bool addWhenMissing);
+
+// The row of settings "ZK630S0101" (created with 1 when missing on a writable database).
+int readFolderOption(const db::Database& db);
+void saveFolderOption(const db::Database& db, int code);
+
+} // namespace mb::photostore

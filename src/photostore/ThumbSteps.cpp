@@ -1,0 +1,48 @@
+#include "photostore/ThumbSteps.h"
+
+#include <algorithm>
+
+namespace mb::photostore {
+
+int thumbRow(const QString& objectName)
+{
+    if (!objectName.startsWith(QLatin1String("img")) || objectName.size() < 4)
+        return 0;
+    bool ok = false;
+    const int row = objectName.mid(3).toInt(&ok);
+    return ok && row > 0 ? row : 0;
+}
+
+QString thumbName(int row)
+{
+    return QStringLiteral("img") + QString::number(row);
+}
+
+StepButtons stepButtons(int nowShowing, int count)
+{
+    if (count <= 1)
+        return {false, false};
+    if (nowShowing >= count)
+        return {true, false};
+    if (nowShowing <= 1)
+        return {false, true};
+    return {true, true};
+}
+
+BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block)
+{
+    block = std::max(block, 1);
+    if (count <= block)
+        return {nowShowing != 1, false, false, nowShowing != count};
+    if (count - showfrom < block)
+        return {true, true, false, nowShowing != count};
+    return {nowShowing != 1, showfrom != 1, true, true};
+}
+
+int blockStart(int row, int block)
+{
+    block = std::max(block, 1);
+    return row < 1 ? 1 : ((row - 1) / block) * block + 1;
+}
+
+} // namespace mb::photostore

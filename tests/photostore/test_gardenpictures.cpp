@@ -1,0 +1,381 @@
+#include "photostore/GardenPictures.h"
+#include "photostore/PhotoFolders.h"
+#include "photostore/PhotoPeople.h"
+#include "plantdata/PickLists.h"
+
+#include "Support.h"
+#include "support/FailingWrite.h"
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace mb;
+using namespace mb::photostore;
+using mb::test::OpenedFolders;
+using mb::test::TempFolder;
+
+namespace {
+
+struct Pictures : OpenedFolders {
+    ScriptedPrompter p;
+    TempFolder files;
+    QString dir = files.mkdir("photos");
+
+    Pictures()
+    {
+        open();
+        p.setMessagesAllowed(false);
+        add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+        add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}});
+        add("gardener", {{"grno", 21}, {"firstname", "Bob"}});
+        add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Rose bed"}, {"seq", 1}});
+        add("gnareas",
+            {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "---Back---"}, {"seq", 2}, {"sectioner", true}});
+        add("gnareas", {{"grno", 21}, {"gnareacd", 3}, {"areadesc", "Pond"}, {"seq", 1}});
+    }
+    void file(const QString& name, const QDateTime& modified = {})
+    {
+        const QString path = files.write("photos/" + name, "x");
+        if (modified.isValid()) {
+            QFile f(path);
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(modified, QFileDevice::FileModificationTime);
+        }
+    }
+    qint64 photo(qint64 picno, const QString& name, const QString& type, qint64 owner = 0,
+                 qint64 location = 0, qint64 pathcd = 1)
+    {
+        return add("picheads", {{"picno", picno},
+                                {"picpathcd", pathcd},
+                                {"picfname", name},
+                                {"picftype", type},
+                                {"picowner", owner},
+                                {"locationno", location},
+                                {"oleflag", "L"}});
+    }
+    FolderListing list(const ListFilter& filter = {})
+    {
+        return fillfils(db(), p, dir, 1, filter, "dd/MM/yyyy");
+    }
+    void ok()
+    {
+        EXPECT_TRUE(p.verifyDone());
+        EXPECT_TRUE(p.failures().isEmpty()) << p.failures().join('\n').toStdString();
+    }
+};
+
+QString rows(const FolderListing& l)
+{
+    QStringList out;
+    for (const FolderFile& f : l.files)
+        out << QString("%1|%2|%3|%4")
+                   .arg(f.text.left(f.text.indexOf("/") - 3))
+                   .arg(f.picno)
+                   .arg(f.picowner)
+                   .arg(f.locationno);
+    return out.join(", ");
+}
+
+} // namespace
+
+TEST(GardenPictures, TheFileListMarksLinksAndCarriesPhotographers)
+{
+    Pictures f;
+    for (const char* n : {"a.jpg", "b.jpg", "c.JPG", "d.tif", "e.tiff", "f.jpg", "toolong.abcdef"})
+        f.file(n);
+    f.photo(1, "b", "jpg", 7, 3);
+    f.photo(2, "C", "JPG", 0, 0);
+    f.photo(3, "d", "TIFF"); // another type: not this file's record
+    f.photo(4, "e", "TIFF", 9, 0);
+    f.photo(5, "f", "jpg", 0, 0, 2); // another folder
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("wpdets", {{"wspicno", 2}, {"projno", 1}}); // web use alone is no link
+    f.p.expectMessage("File stem ABCDEF cannot be used");
+    const FolderListing all = f.list();
+    EXPECT_EQ(all.caption, "6 Files in this folder :: 4 x JPG's, 1 x TIF's, 1 x TIFF's :: 3 are linked");
+    EXPECT_EQ(rows(all), "    a.jpg|0|7|3, *** b.jpg|1|7|3, "
+                         "    c.JPG|2|7|3, "
+                         "    d.tif|0|7|3, "
+                         "    e.tiff|4|9|3, "
+                         "    f.jpg|0|9|3");
+    EXPECT_TRUE(all.files[1].linked);
+    EXPECT_FALSE(all.files[2].linked);
+
+    f.p.expectMessage("File stem ABCDEF cannot be used");
+    EXPECT_EQ(rows(f.list({"TIF", false})), "d.tif|0|7|3, e.tiff|4|9|3") << "TIF and TIFF accept each other";
+    f.p.expectMessage("File stem ABCDEF cannot be used");
+    const FolderListing unused = f.list({"", true});
+    EXPECT_EQ(unused.files.size(), 5);
+    EXPECT_EQ(unused.files[0].text.left(5), "a.jpg") << "no prefix once no listed file is linked";
+    f.ok();
+}
+
+TEST(GardenPictures, AnEmptyOrMissingFolderListsThePlaceholder)
+{
+    Pictures f;
+    const FolderListing none = f.list();
+    EXPECT_EQ(none.caption, "Drive/Folder not found  -OR-  NO Files in this folder");
+    const PickList fils = filsRows(none);
+    ASSERT_EQ(fils.size(), 1);
+    EXPECT_EQ(fils[0].text, "None");
+    EXPECT_EQ(fillfils(f.db(), f.p, {}, 1, {}, "dd/MM/yyyy").caption, none.caption);
+}
+
+TEST(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
+{
+    Pictures f;
+    const QDateTime when(QDate(2021, 5, 4), QTime(10, 0));
+    f.file("rose.jpg", when);
+    const qint64 rec = f.photo(1, "rose", "jpg", 4, 0);
+    f.add("plants", {{"plantno", 30}, {"genuscd", 1}, {"genus", "Rosa"}, {"species", "canina"}});
+    f.add("plantpic", {{"picno", 1}, {"plantno", 30}});
+    f.add("plantpic", {{"picno", 1}, {"plantno", 31}}); // its plant has gone
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("wpdets", {{"wspicno", 1}, {"projno", 1}});
+    FolderFile guess;
+    guess.locationno = 6;
+    const ShownPhoto first = showphoto(f.s, 1, "rose", "jpg", f.dir + "/rose.jpg", guess);
+    EXPECT_EQ(first.recno, rec);
+    EXPECT_EQ(first.dateSource, "File date");
+    EXPECT_EQ(first.date, QDate(2021, 5, 4));
+    EXPECT_TRUE(first.dateStored);
+    EXPECT_EQ(first.picowner, 4);
+    EXPECT_EQ(first.locationno, 6) << "the neighbour's location is the guess";
+    ASSERT_EQ(first.links.size(), 4);
+    EXPECT_EQ(first.links[0].text, "PLANT:- Rosa canina");
+    EXPECT_EQ(first.links[1].text, "PLANT :- ERROR: Not found in PLANTS");
+    EXPECT_EQ(first.links[2].text, "GDN:- Anne Smith:Rose bed");
+    EXPECT_EQ(first.links[3].text, "WEB:- Linked to 1 web project(s)");
+    EXPECT_TRUE(first.linkControls);
+    EXPECT_EQ(f.db().scalar("SELECT picmethod FROM picheads WHERE recno = ?", {rec}).toString(), "2");
+
+    const ShownPhoto again = showphoto(f.s, 1, "rose", "jpg", f.dir + "/rose.jpg", guess);
+    EXPECT_EQ(again.dateSource, "PICHEADS date");
+    EXPECT_FALSE(again.dateStored);
+
+    // A file known only in another folder names it.
+    f.add("paths", {{"pathcd", 2}, {"picpath", "F:\\Old\\"}, {"pathp", true}});
+    f.photo(2, "tulip", "jpg", 0, 0, 2);
+    plantdata::Q6FillPTHS(f.s);
+    f.file("tulip.jpg");
+    const ShownPhoto other = showphoto(f.s, 1, "tulip", "jpg", f.dir + "/tulip.jpg", {});
+    EXPECT_EQ(other.recno, 0);
+    EXPECT_TRUE(other.otherFolderKnown);
+    EXPECT_EQ(other.otherFolder.trimmed(), "F:\\Old\\");
+    EXPECT_FALSE(other.dateStored);
+}
+
+TEST(GardenPictures, AddLinkWritesThePhotoTheLinkAndTheFoldersUseTogether)
+{
+    Pictures f;
+    f.add("phototyp", {{"phototyp", "MP4"}, {"videotype", true}});
+    LinkRequest r;
+    r.grno = 20;
+    r.gnareacd = 1;
+    r.areaChosen = true;
+    r.pathcd = 1;
+    r.fname = QString(100, 'n');
+    r.ftype = "mp4";
+    r.date = QDate(2020, 1, 2);
+    r.picowner = 0;
+    r.locationno = 0;
+    f.db().markDeleted("picheads", f.add("picheads", {{"picno", 40}}));
+    const QStringList tables{"picheads", "gardpics", "paths"};
+    qint64 picno = 0;
+    const int writes = test::failAtEachStep(f.db(), tables, [&] { picno = addGardenLink(f.s, f.p, r); });
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(picno, 41) << "a deleted record's number is never given again";
+    EXPECT_EQ(f.db()
+                  .scalar("SELECT oleflag || length(phototitle) || picfname FROM picheads WHERE picno = 41")
+                  .toString(),
+              "M60" + QString(100, 'n'));
+    EXPECT_EQ(f.db().scalar("SELECT seq FROM gardpics WHERE picno = 41").toInt(), 1);
+    EXPECT_TRUE(f.db().scalar("SELECT lastdttime FROM paths WHERE pathcd = 1").toDateTime().isValid());
+
+    // The same file again: refused for the same area, reused for another.
+    const qint64 rec = f.db().scalar("SELECT recno FROM picheads WHERE picno = 41").toLongLong();
+    r.picHeadsRecno = rec;
+    f.p.expectMessage("This photo is already linked to this area");
+    EXPECT_EQ(addGardenLink(f.s, f.p, r), 0);
+    r.grno = 21;
+    r.gnareacd = 3;
+    r.picowner = 5;
+    EXPECT_EQ(addGardenLink(f.s, f.p, r), 41);
+    EXPECT_EQ(f.db().scalar("SELECT count(*) FROM picheads WHERE picno = 41").toInt(), 1);
+    EXPECT_EQ(f.db().scalar("SELECT picowner FROM picheads WHERE picno = 41").toInt(), 5);
+    f.ok();
+}
+
+TEST(GardenPictures, AddLinkAsksAndChecksBeforeWritingAnything)
+{
+    Pictures f;
+    LinkRequest good;
+    good.grno = 20;
+    good.gnareacd = 1;
+    good.areaChosen = true;
+    good.pathcd = 1;
+    good.fname = "rose";
+    good.ftype = "jpg";
+    good.picowner = 1;
+    good.locationno = 1;
+    auto with = [&](auto change) {
+        LinkRequest r = good;
+        change(r);
+        return r;
+    };
+    const struct {
+        const char* what;
+        LinkRequest r;
+        const char* message;
+        bool question;
+    } cases[] = {
+        {"no area", with([](LinkRequest& r) { r.areaChosen = false; }), "Invalid garden area", false},
+        {"a division", with([](LinkRequest& r) {
+             r.gnareacd = 2;
+             r.division = true;
+         }),
+         "This is a garden DIVISION", false},
+        {"another gardener's area", with([](LinkRequest& r) { r.gnareacd = 3; }), "Invalid garden area",
+         false},
+        {"no file", with([](LinkRequest& r) { r.fname.clear(); }), "Select a Photograph", false},
+        {"no photographer, No", with([](LinkRequest& r) { r.picowner.reset(); }),
+         "A Photographer has not been selected", true},
+        {"no location, No", with([](LinkRequest& r) { r.locationno.reset(); }),
+         "A Location has not been selected", true},
+    };
+    const QStringList tables{"picheads", "gardpics", "paths"};
+    const QString before = test::tableSnapshot(f.db(), tables);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.question)
+            f.p.answer(Answer::No, c.message);
+        else
+            f.p.expectMessage(c.message);
+        EXPECT_EQ(addGardenLink(f.s, f.p, c.r), 0);
+        EXPECT_EQ(test::tableSnapshot(f.db(), tables), before);
+    }
+    f.ok();
+}
+
+TEST(GardenPictures, RemovingABrokenLinkKeepsAPhotoThatIsStillUsed)
+{
+    Pictures f;
+    const qint64 used = f.photo(1, "a", "jpg");
+    const qint64 alone = f.photo(2, "b", "jpg");
+    const qint64 link1 = f.add("plantpic", {{"picno", 1}, {"plantno", 99}});
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    const qint64 link2 = f.add("plantpic", {{"picno", 2}, {"plantno", 99}});
+    EXPECT_TRUE(removeBrokenLink(f.db(), f.p, link1));
+    EXPECT_EQ(f.db().scalar("SELECT deleted FROM plantpic WHERE recno = ?", {link1}).toInt(), 1);
+    EXPECT_EQ(f.db().scalar("SELECT deleted FROM picheads WHERE recno = ?", {used}).toInt(), 0);
+    const int writes = test::failAtEachStep(f.db(), {"plantpic", "picheads"},
+                                            [&] { EXPECT_TRUE(removeBrokenLink(f.db(), f.p, link2)); });
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(f.db().scalar("SELECT deleted FROM picheads WHERE recno = ?", {alone}).toInt(), 1);
+}
+
+TEST(GardenPictures, FindingAPhotoComparesWholeNames)
+{
+    QVector<FolderFile> files(3);
+    files[0].name = "primrose.jpg";
+    files[1].name = "Rose.JPG";
+    files[2].name = "rose.jpg.bak";
+    EXPECT_EQ(findFileLine(files, "rose.jpg"), 2);
+    EXPECT_EQ(findFileLine(files, "ose.jpg"), 0);
+}
+
+TEST(GardenPictures, TheFolderListFollowsItsOptions)
+{
+    const QDateTime older(QDate(2020, 1, 1), QTime(9, 0)), newer(QDate(2021, 2, 3), QTime(4, 5, 6));
+    const PickList pths{
+        {" \\\\nas\\share\\", 3, {older}}, {"C:\\Photos\\2020\\", 1, {newer}}, {"D:\\Alpha\\", 2, {older}}};
+    auto texts = [&](const FolderOptions& o) {
+        QStringList out;
+        for (const PickRow& r : fillfiltpths(pths, o, "dd/MM/yyyy", newer))
+            out << r.text;
+        return out.join(" / ");
+    };
+    EXPECT_EQ(texts({true, false, false}), "C:\\Photos\\2020\\ | 03/02/2021 04:05:06 /  \\\\nas\\share\\   | "
+                                           "01/01/2020 09:00:00 / D:\\Alpha\\       | 01/01/2020 09:00:00");
+    EXPECT_EQ(texts({false, true, false}),
+              "2020  C:\\Photos\\2020\\ / Alpha D:\\Alpha\\ / share  \\\\nas\\share\\");
+    EXPECT_EQ(texts({false, true, true}), " Network drive share  \\\\nas\\share\\ / C drive 2020         "
+                                          "C:\\Photos\\2020\\ / D drive Alpha        "
+                                          "D:\\Alpha\\");
+    EXPECT_EQ(texts({false, false, false}), " \\\\nas\\share\\ / C:\\Photos\\2020\\ / D:\\Alpha\\");
+    const PickList none = fillfiltpths({{"None", 0, {}}}, {true, false, false}, "dd/MM/yyyy", newer);
+    EXPECT_EQ(none[0].text, QString("None").leftJustified(20) + " | 03/02/2021 04:05:06");
+    EXPECT_EQ(getdironly("C:\\Photos\\2020\\"), "2020");
+    EXPECT_EQ(getdironly("C:\\"), "C:");
+    EXPECT_EQ(getdironly("\\\\nas\\share\\"), "share");
+    for (int code : {1, 2, 3, 4})
+        EXPECT_EQ(optionsCode(optionsFromCode(code)), code);
+    EXPECT_EQ(optionsCode({false, false, false}), 1);
+}
+
+TEST(GardenPictures, UsageCountsEachFolderInOneGroupedRead)
+{
+    Pictures f;
+    f.add("paths", {{"pathcd", 2}, {"picpath", "F:\\Empty\\"}, {"pathp", true}});
+    f.photo(1, "a", "jpg");
+    f.photo(2, "b", "jpg");
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("plantpic", {{"picno", 1}, {"plantno", 5}});
+    f.add("plantpic", {{"picno", 2}, {"plantno", 5}});
+    const QVector<UsageLine> lines =
+        calculateUsage(f.db(), {1, 2, 9}, [](const QString& folder) { return folder.startsWith("E:"); });
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].prefix, "Exists        2/     1/     2  ");
+    EXPECT_EQ(lines[1].prefix, "NotFound    ** Not used **     ");
+    EXPECT_TRUE(lines[2].missing);
+}
+
+TEST(GardenPictures, AFolderIsAddedOnceCaseAside)
+{
+    Pictures f;
+    f.add("paths", {{"pathcd", 7}, {"picpath", "G:\\Docs\\"}, {"pathd", true}});
+    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "e:\\photos\\", true).pathcd, 1);
+    const FolderCode docs = findOrAddFolder(f.db(), f.p, "G:\\Docs", true);
+    EXPECT_TRUE(docs.added) << "a documents folder is not a photos folder";
+    EXPECT_EQ(docs.pathcd, 8);
+    EXPECT_EQ(f.db().scalar("SELECT picpath FROM paths WHERE pathcd = 8").toString(), "G:\\Docs\\");
+    EXPECT_EQ(readFolderOption(f.db()), 1);
+    saveFolderOption(f.db(), 4);
+    EXPECT_EQ(readFolderOption(f.db()), 4);
+}
+
+TEST(PhotoStoreWrites, AReadOnlyDatabaseRefusesEveryChangeFirst)
+{
+    Pictures f;
+    f.file("rose.jpg");
+    const qint64 rec = f.photo(1, "rose", "jpg");
+    const qint64 link = f.add("plantpic", {{"picno", 1}, {"plantno", 9}});
+    f.add("photogrs", {{"picowner", 1}, {"picownerna", "Anne"}, {"piccredits", "c"}});
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    ASSERT_TRUE(f.s.data().isReadOnly());
+
+    const QString ro = "This database is READ ONLY";
+    for (int i = 0; i < 9; ++i)
+        f.p.expectMessage(ro);
+    LinkRequest r;
+    EXPECT_EQ(addGardenLink(f.s, f.p, r), 0);
+    EXPECT_FALSE(removeBrokenLink(f.db(), f.p, link));
+    EXPECT_EQ(addPeople(f.db(), f.p, PeopleKind::Photographer, {"Bob", "c"}), 0);
+    EXPECT_EQ(changePeople(f.db(), f.p, PeopleKind::Photographer, 1, "Anne", {"Ann", "c"}), 0);
+    const QVector<qint64> none;
+    EXPECT_FALSE(deletePeople(f.db(), f.p, PeopleKind::Photographer, 1, {}, {}, &none));
+    EXPECT_EQ(saveFolder(f.db(), f.p, 1, "E:\\New\\", {}).answer, FolderAnswer::None);
+    EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::None);
+    EXPECT_EQ(mergeFolders(f.db(), f.p, 1, 2), FolderAnswer::None);
+    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "Q:\\New\\", true).pathcd, 0);
+
+    const ShownPhoto shown = showphoto(f.s, 1, "rose", "jpg", f.dir + "/rose.jpg", {});
+    EXPECT_EQ(shown.recno, rec);
+    EXPECT_TRUE(shown.date.isValid()) << "the date is shown";
+    EXPECT_FALSE(shown.dateStored) << "but not stored";
+    f.ok();
+}

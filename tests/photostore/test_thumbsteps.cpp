@@ -1,0 +1,42 @@
+#include "photostore/ThumbSteps.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb::photostore;
+
+TEST(ThumbSteps, StepAndBlockButtonsFollowTheSelection)
+{
+    const struct {
+        const char* what;
+        int now, from, count, block;
+        StepButtons step;
+        BlockButtons blocks;
+    } cases[] = {
+        {"one photo", 1, 1, 1, 20, {false, false}, {false, false, false, false}},
+        {"third block of 45, its first row", 41, 41, 45, 20, {true, true}, {true, true, false, true}},
+        {"third block of 45, the last row", 45, 41, 45, 20, {true, false}, {true, true, false, false}},
+        {"a middle block, its first row", 21, 21, 45, 20, {true, true}, {true, true, true, true}},
+        {"first block, first row", 1, 1, 45, 20, {false, true}, {false, false, true, true}},
+        {"one block, last row", 12, 1, 12, 20, {true, false}, {true, false, false, false}},
+        {"one block, first row", 1, 1, 12, 20, {false, true}, {false, false, false, true}},
+        {"a block size of nothing counts as one", 2, 2, 3, 0, {true, true}, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stepButtons(c.now, c.count), c.step);
+        EXPECT_EQ(blockButtons(c.now, c.from, c.count, c.block), c.blocks);
+    }
+}
+
+TEST(ThumbSteps, AThumbnailsNameGivesItsRow)
+{
+    EXPECT_EQ(thumbRow("img9"), 9);
+    EXPECT_EQ(thumbRow("img10"), 10);
+    EXPECT_EQ(thumbRow(thumbName(41)), 41);
+    EXPECT_EQ(thumbRow("thumbnail"), 0) << "the probe is never clicked";
+    EXPECT_EQ(thumbRow("img"), 0);
+    EXPECT_EQ(thumbRow("imgx"), 0);
+    EXPECT_EQ(blockStart(21, 20), 21);
+    EXPECT_EQ(blockStart(40, 20), 21);
+    EXPECT_EQ(blockStart(45, 20), 41);
+}
