@@ -2,6 +2,7 @@
 
 #include "culture/screens/CultureScreens.h"
 #include "gardens/screens/GardensScreens.h"
+#include "photostore/screens/PhotostoreScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
 #include "profile/screens/ProfileScreens.h"
@@ -23,7 +24,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"gardens", &registerGardensScreens},
         {"specimens", &registerSpecimensScreens},
         {"events", nullptr},
-        {"photostore", nullptr},
+        {"photostore", &registerPhotostoreScreens},
         {"plantphotos", nullptr},
         {"photolink", nullptr},
         {"gardenphotos", nullptr},

@@ -177,6 +177,22 @@ QVector<qint64> collectPeoplePhotos(const db::Database& db, PeopleKind kind, qin
     return out;
 }
 
+QStringList peoplePhotoNames(const db::Database& db, PeopleKind kind, qint64 recno)
+{
+    const Names& n = names(kind);
+    QStringList out;
+    db::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT h.picfname, h.picftype FROM picheads h JOIN %1 r ON r.recno = ? AND h.%2 = r.%3 "
+            "WHERE h.deleted = 0 AND h.%2 <> 0 ORDER BY upper(h.picfname), h.recno")
+            .arg(n.table, n.photoField, n.key));
+    st.bind(1, recno);
+    while (st.next())
+        out << st.text(0).trimmed() +
+                   (st.text(1).trimmed().isEmpty() ? QString() : QLatin1Char('.') + st.text(1).trimmed());
+    return out;
+}
+
 bool deletePeople(const db::Database& db, Prompter& prompter, PeopleKind kind, qint64 recno,
                   const PeopleEntry& opening, const PeopleEntry& now, const QVector<qint64>* collected)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace mb {
@@ -49,6 +50,9 @@ qint64 changePeople(const db::Database& db, Prompter& prompter, PeopleKind kind,
 
 // The live photo records (record numbers) that name the row's key.
 QVector<qint64> collectPeoplePhotos(const db::Database& db, PeopleKind kind, qint64 recno);
+
+// Those photos' file names with their types, for the Show list.
+QStringList peoplePhotoNames(const db::Database& db, PeopleKind kind, qint64 recno);
 
 // Delete after the checks. `opening` is what the boxes held at opening,
 // `now` what they hold; `collected` Calculate's list (nothing when it was

@@ -123,6 +123,11 @@ QString renamePhotoFile(Prompter& prompter, const QString& localFolder, const QS
             kInformation, Icon::Information);
         return {};
     }
+    if (localFolder.isEmpty()) { // the folder's drive is not here
+        prompter.message(QStringLiteral("File Rename was unsuccessful"), QStringLiteral("Warning"),
+                         Icon::Question);
+        return {};
+    }
     const QString suffix = ext.isEmpty() ? QString() : QLatin1Char('.') + ext;
     const QString from = joinFolder(localFolder, stem + suffix);
     const QString to = joinFolder(localFolder, name + suffix);
