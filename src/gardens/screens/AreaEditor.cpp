@@ -119,14 +119,7 @@ AreaEditor::AreaEditor(ScreenContext& context, bool heading, bool adding, qint64
                        this),
             r++, 0, 1, 2);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton);
-    buttons->addWidget(changeButton);
-    buttons->addWidget(deleteButton);
-    buttons->addStretch(1);
-    buttons->addWidget(tutorial);
-    buttons->addWidget(close);
-    buttons->addWidget(flag());
+    auto* buttons = buttonRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);

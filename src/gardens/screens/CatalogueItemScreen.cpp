@@ -148,12 +148,7 @@ CatalogueItemScreen::CatalogueItemScreen(ScreenContext& context, const Catalogue
         new QLabel(QStringLiteral("Note:- You can drag and drop data into the Suppliers Notes and Web Site "
                                   "Fields from the Web Site or Web Address Bar"),
                    this));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {addButton, change_, deleteButton, goPage, goPic, surf})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(flag());
+    auto* buttons = buttonRow({addButton, change_, deleteButton, goPage, goPic, surf}, {close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addLayout(buttons);

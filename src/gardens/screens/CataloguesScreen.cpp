@@ -135,11 +135,7 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
     body->addLayout(left, 3);
     body->addLayout(middle);
     body->addLayout(right, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(tutorial);
-    bottom->addWidget(close);
-    bottom->addWidget(flag());
+    auto* bottom = buttonRow({}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(bottom);

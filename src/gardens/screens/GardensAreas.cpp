@@ -86,12 +86,7 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     gardener->addWidget(grIndx_, 1);
     gardener->addWidget(edit);
     gardener->addWidget(add);
-    auto* nudges = new QVBoxLayout;
-    nudges->addStretch(1);
-    nudges->addWidget(new QLabel(QStringLiteral("Nudge"), this));
-    nudges->addWidget(up);
-    nudges->addWidget(down);
-    nudges->addStretch(1);
+    auto* nudges = nudgeColumn(this, up, down);
     auto* lines = new QHBoxLayout;
     auto* listCol = new QVBoxLayout;
     listCol->addWidget(new QLabel(QStringLiteral("Listing Order"), this));
@@ -99,12 +94,7 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     listCol->addWidget(new QLabel(QStringLiteral("Double click on  a line to edit"), this));
     lines->addLayout(listCol, 1);
     lines->addLayout(nudges);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addArea);
-    buttons->addWidget(addSect);
-    buttons->addStretch(1);
-    buttons->addWidget(tutorial);
-    buttons->addWidget(close);
+    auto* buttons = buttonRow({addArea, addSect}, {tutorial, close});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(words);
     layout->addLayout(gardener);

@@ -5,6 +5,7 @@
 #include "frame/screens/TutorialContract.h"
 #include "platform/prompter/Prompter.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,28 @@
 #include <algorithm>
 
 namespace mb::gardens {
+
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : left)
+        row->addWidget(w);
+    row->addStretch(1);
+    for (QWidget* w : right)
+        row->addWidget(w);
+    return row;
+}
+
+QVBoxLayout* nudgeColumn(QWidget* parent, QPushButton* up, QPushButton* down)
+{
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    column->addWidget(new QLabel(QStringLiteral("Nudge"), parent));
+    column->addWidget(up);
+    column->addWidget(down);
+    column->addStretch(1);
+    return column;
+}
 
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
 {

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +41,11 @@ void fillDropDown(QComboBox* box, const PickList& rows, int row);
 // The line chosen, from 1; 0 when none is.
 int chosenRow(const QListWidget* list);
 int chosenRow(const QComboBox* box);
+
+// A row of buttons: `left` at the left, `right` at the right.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right);
+// The "Nudge" column beside a list: its up and down buttons centred.
+QVBoxLayout* nudgeColumn(QWidget* parent, QPushButton* up, QPushButton* down);
 
 // A view button highlighted (bold, larger, blue) or plain.
 void highlight(QPushButton* button, bool on);

@@ -184,12 +184,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     site->addWidget(siteLabel_);
     site->addWidget(site_, 1);
     site->addWidget(siteButton_);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(google);
-    bottom->addWidget(rhs);
-    bottom->addStretch(1);
-    bottom->addWidget(tutorial);
-    bottom->addWidget(done);
+    auto* bottom = buttonRow({google, rhs}, {tutorial, done});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("Growers and Suppliers of this plant"), this));

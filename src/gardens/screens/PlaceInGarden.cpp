@@ -69,10 +69,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
     remove->addStretch(1);
     places->addLayout(remove);
     form->addLayout(places, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(done);
-    bottom->addWidget(flag());
+    auto* bottom = buttonRow({}, {done, flag()});
     form->addLayout(bottom);
     setLayout(form);
     resize(520, 520);

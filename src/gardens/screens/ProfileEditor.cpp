@@ -150,14 +150,7 @@ ProfileEditor::ProfileEditor(ScreenContext& context, const ProfileEditorContract
     tutorial->setVisible(s.tutison);
     connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton);
-    buttons->addWidget(changeButton);
-    buttons->addWidget(deleteButton);
-    buttons->addStretch(1);
-    buttons->addWidget(tutorial);
-    buttons->addWidget(close);
-    buttons->addWidget(flag());
+    auto* buttons = buttonRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addLayout(spring);

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
+#include "gardens/GardensRows.h"
 #include "gardens/screens/GardensScreens.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
@@ -22,19 +23,13 @@
 #include <QTimer>
 
 #include <functional>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace mb::test {
 
 // A caller screen that opens the garden screens through a scripted opener:
 // every garden screen real, the children of other subsystems stood in; the
 // program's services record what they are asked.
-struct GardensScreenTest : SessionTest {
+struct GardensScreenTest : SessionTest, GardensRows<GardensScreenTest> {
     ScriptedOpener opener;
     ScreenContext ctx{session, prompter, opener, clock};
     RecordingLinkOpener links;
@@ -64,59 +59,6 @@ struct GardensScreenTest : SessionTest {
     }
 
     const db::Database& db() const { return session.data(); }
-    qint64 add(const QString& table, const QVariantMap& values) const { return db().insert(table, values); }
-    QVariant get(const QString& sql, const QVariantList& params = {}) const
-    {
-        return db().scalar(sql, params);
-    }
-    int count(const QString& table, const QString& where = "1", const QVariantList& params = {}) const
-    {
-        return get(QString("SELECT count(*) FROM %1 WHERE deleted = 0 AND (%2)").arg(table, where), params)
-            .toInt();
-    }
-    qint64 gardener(qint64 grno, const QString& first, const QString& code = "G",
-                    const QVariantMap& more = {}) const
-    {
-        QVariantMap row = more;
-        row.insert("grno", grno);
-        row.insert("firstname", first);
-        row.insert("profilecd", code);
-        return add("gardener", row);
-    }
-    qint64 area(qint64 grno, qint64 code, const QString& desc, qint64 seq, bool heading = false) const
-    {
-        return add(
-            "gnareas",
-            {{"grno", grno}, {"gnareacd", code}, {"areadesc", desc}, {"seq", seq}, {"sectioner", heading}});
-    }
-    qint64 place(qint64 grno, qint64 code, qint64 plantno, qint64 qty = 1) const
-    {
-        return add(
-            "gardens",
-            {{"grno", grno}, {"gnareacd", code}, {"plantno", plantno}, {"qty", qty}, {"active", true}});
-    }
-    qint64 plant(qint64 plantno, const QString& genus, const QString& species = {},
-                 const QString& cultivar = {}, const QVariantMap& more = {}) const
-    {
-        QVariantMap row = more;
-        row.insert("plantno", plantno);
-        row.insert("genuscd", 1);
-        row.insert("genus", genus);
-        row.insert("species", species);
-        row.insert("cultivar", cultivar);
-        return add("plants", row);
-    }
-    // A gardener's live rows in list order as "code:name@seq".
-    QString areas(qint64 grno) const
-    {
-        QStringList out;
-        for (const auto& r :
-             db().rows("SELECT gnareacd, areadesc, seq FROM gnareas WHERE grno = ? AND deleted = 0 "
-                       "ORDER BY seq, recno",
-                       {grno}))
-            out << r[0].toString() + ':' + r[1].toString() + '@' + r[2].toString();
-        return out.join(' ');
-    }
     // The session's lists as a caller leaves them: gr, and area for the gardener `grno`.
     int pick(qint64 grno)
     {
