@@ -25,13 +25,6 @@ namespace {
 
 const QString kXXXX = QStringLiteral("XXXX");
 
-// Text boxes hold line feeds; the tables keep carriage returns.
-QString stored(const QString& text)
-{
-    QString t = text;
-    return t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-}
-
 } // namespace
 
 QWidget* PlantProfileScreen::buildLabelPage()
@@ -254,7 +247,7 @@ void PlantProfileScreen::editPlantNotes()
         openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Cultivar"),
                                                {},
                                                QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                                               stored(pknowledg_->toPlainText())});
+                                               ui::stored(pknowledg_->toPlainText())});
     if (r.acceptchg && savePlantNotes(s, prompter(), oplantno_, r.info)) {
         s.setPlant(QStringLiteral("pknowledg"), r.info);
         if (plant_)
@@ -304,7 +297,7 @@ void PlantProfileScreen::printLabels()
         return;
     }
     // The sheet is made in memory from the box as it stands.
-    const LabelSheet sheet = labelSheet(stored(labelData_->toPlainText()));
+    const LabelSheet sheet = labelSheet(ui::stored(labelData_->toPlainText()));
     if (labelPrinter_->isChecked())
         printWithDialog(sheet, prompter());
     if (labelPreview_->isChecked())

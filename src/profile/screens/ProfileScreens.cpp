@@ -2,6 +2,7 @@
 
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
+#include "profile/screens/OneLineEntryScreen.h"
 #include "profile/screens/PlantProfileScreen.h"
 
 namespace mb {
@@ -11,6 +12,7 @@ void registerProfileScreens(ScreenRegistry& registry, const ProgramServices& ser
     const auto drives = plantdata::startDrives(services.drives);
     registry.add(profile::PlantProfileScreen::kName,
                  profile::PlantProfileScreen::factory(drives, services.links));
+    registry.add(profile::OneLineEntryScreen::kName, profile::OneLineEntryScreen::factory(drives));
 }
 
 } // namespace mb

@@ -88,6 +88,12 @@ inline QString shown(QString text)
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// Text boxes hold line feeds; the tables keep carriage returns.
+inline QString stored(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
 // The month lists: no month, then the session's month names.
 inline void fillMonths(QComboBox* box, const QStringList& mths)
 {

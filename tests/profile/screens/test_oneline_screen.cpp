@@ -1,0 +1,219 @@
+#include "ProfileScreenFixture.h"
+
+#include "plantdata/PickLists.h"
+#include "profile/screens/OneLineEntryScreen.h"
+#include "taxonomy/screens/PlantRenameContract.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace mb;
+using namespace mb::profile;
+using namespace mb::test;
+
+namespace {
+
+using OneLine = OneLineEntryScreen;
+
+struct OneLineScreen : ProfileScreenTest {
+    OneLineScreen()
+    {
+        fx.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}, {"addadot", true}});
+        fx.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"addadot", true}});
+        plantdata::fillssp(s());
+    }
+    std::unique_ptr<OneLine> adding()
+    {
+        OneLineEditContract::Args{true}.handOver(s());
+        s().adding = true;
+        return show<OneLine>(101, OneLineEditContract::Args{true}.toMap());
+    }
+    std::unique_ptr<OneLine> editing(qint64 plantno)
+    {
+        return show<OneLine>(plantno, OneLineEditContract::Args{}.toMap());
+    }
+
+    // Types the whole line as a user does, key by key.
+    static void typeLine(QWidget* root, const QString& text)
+    {
+        auto* line = widget<QLineEdit>(root, "PLname");
+        line->setFocus();
+        QTest::keyClicks(line, text);
+    }
+    static QString box(QWidget* root, const char* name)
+    {
+        return widget<QLineEdit>(root, name)->text().trimmed();
+    }
+    QString field(qint64 plantno, const char* name)
+    {
+        return fx.field(plantno, QString::fromLatin1(name)).trimmed();
+    }
+    qint64 count(const QString& sql) { return fx.value(sql).toLongLong(); }
+    static bool saveShown(OneLine& o) { return !widget<QPushButton>(&o, "SAVECHGS")->isHidden(); }
+};
+
+TEST_F(OneLineScreen, TheLineIsSplitAsItIsTypedAndAddWritesThePlantThenEditsIt)
+{
+    auto o = adding();
+    EXPECT_EQ(box(o.get(), "opmode"), "Adding a new NEW PLANT");
+    typeLine(o.get(), "quercus robur var. alba 'Golden");
+    EXPECT_EQ(box(o.get(), "Genus"), "Quercus");
+    EXPECT_EQ(box(o.get(), "Species"), "robur");
+    EXPECT_EQ(box(o.get(), "SubSpecies"), "alba");
+    EXPECT_EQ(widget<QComboBox>(o.get(), "sspx")->currentText(), "var.");
+    EXPECT_EQ(box(o.get(), "Cultivar"), "'Golden'");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "quercus robur var. alba 'Golden'")
+        << "the closing quote comes at once";
+
+    typeText(o.get(), "Colour", "Yellow");
+    EXPECT_FALSE(saveShown(*o)) << "nothing to save while adding";
+    click(o.get(), "ADDplant");
+    const qint64 plantno = s().nPubVar1;
+    ASSERT_GT(plantno, 104);
+    EXPECT_TRUE(s().pubvar1);
+    EXPECT_FALSE(s().adding);
+    EXPECT_EQ(field(plantno, "genus") + "|" + field(plantno, "species") + "|" + field(plantno, "subspecies") +
+                  "|" + field(plantno, "sspcode") + "|" + field(plantno, "cultivar"),
+              "Quercus|robur|alba|V|Golden");
+    const qint64 genuscd =
+        fx.value(QStringLiteral("SELECT genuscd FROM plants WHERE plantno = ?"), {plantno}).toLongLong();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM gendata WHERE genuscd = %1").arg(genuscd)), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT group_concat(speciescd) FROM specdata WHERE genuscd = %1").arg(genuscd)),
+        2)
+        << "the typed species takes code 2 and no species-1 row is made";
+
+    // The screen now edits the new plant.
+    EXPECT_EQ(box(o.get(), "opmode"), "Editing an existing plant profile");
+    EXPECT_TRUE(widget(o.get(), "ADDplant")->isHidden());
+    EXPECT_FALSE(widget(o.get(), "PLname")->isEnabled());
+    EXPECT_FALSE(widget(o.get(), "EDITPLANT")->isHidden());
+    EXPECT_FALSE(widget(o.get(), "Grpsindx")->isHidden());
+    EXPECT_EQ(o->plantRecord(),
+              fx.value(QStringLiteral("SELECT recno FROM plants WHERE plantno = ?"), {plantno}).toLongLong());
+}
+
+TEST_F(OneLineScreen, AddRefusesInItsOrderAndWritesNothing)
+{
+    struct Case {
+        const char* line;
+        const char* comname;
+        const char* colour;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"", "", "", "Plant must have either a Common Name or a Genus name", "PLname"},
+        {"'Red'", "Lily", "", "Genus name required if using Species, Subspecies or Cultuivar names",
+         "PLname"},
+        {"Acer palmatum 'Bloodgood'", "", " red ", "A plant with this name and colour already exists",
+         "Colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString before = fx.snapshot();
+        auto o = adding();
+        typeLine(o.get(), QString::fromUtf8(c.line));
+        typeText(o.get(), "Comname", QString::fromUtf8(c.comname));
+        typeText(o.get(), "Colour", QString::fromUtf8(c.colour));
+        prompter.expectMessage(QString::fromUtf8(c.message));
+        click(o.get(), "ADDplant");
+        EXPECT_EQ(fx.snapshot(), before);
+        EXPECT_EQ(QApplication::focusWidget(), widget(o.get(), QString::fromLatin1(c.focus)));
+        EXPECT_EQ(box(o.get(), "opmode"), "Adding a new NEW PLANT");
+    }
+}
+
+TEST_F(OneLineScreen, AKnownGenusIsSuggestedAndTakenWithItsMark)
+{
+    fx.db().exec(QStringLiteral("UPDATE gendata SET hybridg = '×' WHERE genuscd = 10"));
+    auto o = adding();
+    typeLine(o.get(), "ac");
+    EXPECT_EQ(box(o.get(), "autotext1"), "Acer");
+    click(o.get(), "autotext1");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "× Acer");
+    EXPECT_TRUE(widget<QCheckBox>(o.get(), "LHybridGx")->isChecked());
+    EXPECT_EQ(box(o.get(), "autotext1"), "");
+    // The species of the genus is suggested next.
+    QTest::keyClicks(widget(o.get(), "PLname"), " pal");
+    EXPECT_EQ(box(o.get(), "autotext1"), "palmatum");
+    click(o.get(), "autotext2");
+    EXPECT_EQ(box(o.get(), "Species"), "palmatum");
+    // Unticking the mark composes the line again.
+    click(o.get(), "LHybridGx");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum");
+}
+
+TEST_F(OneLineScreen, EditModeSavesTheProfileAndAsksBeforeChangesAreLost)
+{
+    auto o = editing(101);
+    EXPECT_EQ(box(o.get(), "opmode"), "Editing an existing plant profile");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum 'Bloodgood'");
+    EXPECT_EQ(box(o.get(), "Cultivar"), "'Bloodgood'");
+    EXPECT_EQ(widget<QPlainTextEdit>(o.get(), "spknowledg")->toPlainText(), "Japanese maples");
+    EXPECT_FALSE(saveShown(*o));
+
+    typeText(o.get(), "Comname", "Maple");
+    widget<QPlainTextEdit>(o.get(), "spknowledg")->setFocus();
+    widget<QPlainTextEdit>(o.get(), "spknowledg")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(widget(o.get(), "spknowledg"), " of Japan");
+    ASSERT_TRUE(saveShown(*o));
+    prompter.answer(Answer::No, "Do you wish to continue (Changes will NOT be saved)");
+    click(o.get(), "DONE");
+    EXPECT_TRUE(o->isVisible());
+    click(o.get(), "SAVECHGS");
+    EXPECT_FALSE(saveShown(*o));
+    EXPECT_EQ(field(101, "comname"), "Maple");
+    EXPECT_EQ(fx.value(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = 10 AND speciescd = 2"))
+                  .toString(),
+              "Japanese maples of Japan");
+
+    // A plant with no species shows no species notes; no type refuses.
+    auto bare = editing(104);
+    EXPECT_TRUE(widget(bare.get(), "spknowledg")->isHidden());
+    typeText(bare.get(), "Colour", "Green");
+    prompter.expectNotice("Plant Group required");
+    click(bare.get(), "SAVECHGS");
+    EXPECT_EQ(field(104, "colour"), "");
+    EXPECT_EQ(QApplication::focusWidget(), widget(bare.get(), "Grpsindx"));
+}
+
+TEST_F(OneLineScreen, AReadOnlyDatabaseRefusesAddAndSave)
+{
+    fx.readOnly();
+    const QString before = fx.snapshot();
+    {
+        auto o = adding();
+        typeLine(o.get(), "Quercus robur");
+        prompter.expectMessage("This database is READ ONLY");
+        click(o.get(), "ADDplant");
+    }
+    auto o = editing(101);
+    typeText(o.get(), "Comname", "Maple");
+    prompter.expectMessage("This database is READ ONLY");
+    click(o.get(), "SAVECHGS");
+    EXPECT_TRUE(saveShown(*o)) << "the changes stay pending";
+    EXPECT_EQ(fx.snapshot(), before);
+}
+
+TEST_F(OneLineScreen, EditNameShowsTheRenamedPlantOrClosesWhenItWasDeleted)
+{
+    auto o = editing(102);
+    opener.standIn(PlantRenameContract::name, [this](const QVariantMap&, Screen&) {
+        fx.db().exec(QStringLiteral("UPDATE plants SET cultivar = 'Osakazuki Red' WHERE plantno = 102"));
+        return ChildResult{};
+    });
+    click(o.get(), "EDITPLANT");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum 'Osakazuki Red'");
+    opener.standIn(PlantRenameContract::name, [this](const QVariantMap&, Screen&) {
+        fx.db().exec(QStringLiteral("UPDATE plants SET deleted = 1 WHERE plantno = 102"));
+        return ChildResult{};
+    });
+    click(o.get(), "EDITPLANT");
+    EXPECT_FALSE(o->isVisible());
+}
+
+} // namespace
