@@ -1,6 +1,7 @@
 #include "common/SharedScreens.h"
 
 #include "culture/screens/CultureScreens.h"
+#include "events/screens/EventsScreens.h"
 #include "gardens/screens/GardensScreens.h"
 #include "photostore/screens/PhotostoreScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
@@ -23,7 +24,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"notes", nullptr},
         {"gardens", &registerGardensScreens},
         {"specimens", &registerSpecimensScreens},
-        {"events", nullptr},
+        {"events", &registerEventsScreens},
         {"photostore", &registerPhotostoreScreens},
         {"plantphotos", nullptr},
         {"photolink", nullptr},

@@ -245,4 +245,16 @@ UsageList usageList(const QVector<ItemOccupancy>& items, const QString& mode)
     return out;
 }
 
+std::optional<PotPhoto> potPhoto(const db::Database& db, qint64 potcd)
+{
+    const QVector<QVariantList> r = db.rows(
+        QStringLiteral(
+            "SELECT picpathcd, picfname, picftype FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno "
+            "LIMIT 1"),
+        {potcd});
+    if (r.isEmpty())
+        return std::nullopt;
+    return PotPhoto{r[0][0].toLongLong(), r[0][1].toString().trimmed(), r[0][2].toString().trimmed()};
+}
+
 } // namespace mb::events

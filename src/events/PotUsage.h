@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace mb::db {
 class Database;
 }
@@ -91,5 +93,13 @@ struct UsageList {
     int items = 0; // item lines listed
 };
 UsageList usageList(const QVector<ItemOccupancy>& items, const QString& mode);
+
+// The photo fields of a container's pots row; nothing when the row is missing.
+struct PotPhoto {
+    qint64 picpathcd = 0;
+    QString picfname;
+    QString picftype;
+};
+std::optional<PotPhoto> potPhoto(const db::Database& db, qint64 potcd);
 
 } // namespace mb::events

@@ -1,0 +1,50 @@
+#include "events/screens/ContainerPhoto.h"
+
+#include "events/PotUsage.h"
+#include "photostore/PhotoFinder.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace mb::events {
+
+ContainerPhoto::ContainerPhoto(QWidget* parent, std::shared_ptr<const photostore::PhotoFinder> finder)
+    : finder_(std::move(finder))
+{
+    image_ = new QLabel(parent);
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setMinimumSize(160, 120);
+    name_ = new QLabel(parent);
+    name_->setObjectName(QStringLiteral("picname"));
+}
+
+void ContainerPhoto::clear(const QString& text)
+{
+    image_->clear();
+    name_->setText(text);
+}
+
+bool ContainerPhoto::show(const db::Database& db, qint64 potcd)
+{
+    const std::optional<PotPhoto> p = potPhoto(db, potcd);
+    photostore::PhotoFile file;
+    if (p && finder_ && !p->picfname.isEmpty())
+        file = finder_->find(p->picpathcd, p->picfname, p->picftype);
+    if (!file.found()) {
+        clear(QStringLiteral("Photo Not found"));
+        return false;
+    }
+    QImageReader reader(file.local);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(image_->size(), Qt::KeepAspectRatio));
+    image_->setPixmap(QPixmap::fromImage(reader.read()));
+    name_->setText(QFileInfo(file.local).fileName());
+    return true;
+}
+
+} // namespace mb::events

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace mb::photostore {
+class PhotoFinder;
+}
+namespace mb::db {
+class Database;
+}
+
+namespace mb::events {
+
+// A container's photo (Image1) and its file name (picname). The file is found
+// through the photo finder: its own folder, the photo drive, then the other
+// drives, and its name without regard to case, since the stored name's case
+// need not be the file's.
+class ContainerPhoto {
+public:
+    ContainerPhoto(QWidget* parent, std::shared_ptr<const photostore::PhotoFinder> finder);
+
+    QLabel* image() const { return image_; }
+    QLabel* name() const { return name_; }
+    // Shows the container's photo; false (and "Photo Not found") when there is none.
+    bool show(const db::Database& db, qint64 potcd);
+    void clear(const QString& text = {});
+
+private:
+    std::shared_ptr<const photostore::PhotoFinder> finder_;
+    QLabel* image_ = nullptr;
+    QLabel* name_ = nullptr;
+};
+
+} // namespace mb::events
