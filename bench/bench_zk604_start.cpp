@@ -14,13 +14,18 @@
 #include "platform/volumes/DriveTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace mb;
 
@@ -133,9 +138,10 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
 }
 BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The start, then the whole unfiltered plant list on the Plants page; the
-// peak is the program's after both (goal: under 300 MB at 100,000 plants).
-// Run it alone (--benchmark_filter=WholeList) for its own peak.
+// The start, then the whole unfiltered plant list on the Plants page: the
+// time to its first screen painted, the frames of scrolling it end to end,
+// and the program's peak memory after both (goal: under 300 MB at 100,000
+// plants). Run it alone (--benchmark_filter=WholeList) for its own peak.
 void BM_ZK604WholeListMemory(benchmark::State& state)
 {
     if (!databaseMade(state))
@@ -145,6 +151,9 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     ScreenRegistry registry;
     qsizetype lines = 0;
     double afterStart = 0;
+    double firstScreen = 0;
+    double worstFrame = 0;
+    double medianFrame = 0;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
         if (!started->open(prompter, registry)) {
@@ -152,13 +161,37 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
             return;
         }
         afterStart = residentMB("VmRSS");
-        mainwindow::WindowState& st = started->window->state();
+        MainWindow& w = *started->window;
+        w.showPage(MainWindow::PgP);
+        auto* view = w.findChild<QListView*>(QStringLiteral("mypltsx"));
+        mainwindow::WindowState& st = w.state();
         st.setFilters(mainwindow::FilterFlags());
         st.setPhotoFilter(mainwindow::PhotoFilter::All);
         st.setNowshowing(QString::fromLatin1(mainwindow::kShowAll));
+        QElapsedTimer clock;
+        clock.start();
         st.fillmyplts();
         QCoreApplication::processEvents();
+        if (view)
+            view->viewport()->repaint();
+        firstScreen = double(clock.nsecsElapsed()) / 1e6;
         lines = st.myPLTS().lines.size();
+        // Scrolling end to end: jumps spread over the whole list, each painted.
+        std::vector<double> frames;
+        if (view) {
+            QScrollBar* bar = view->verticalScrollBar();
+            constexpr int kJumps = 400;
+            for (int i = 0; i <= kJumps; ++i) {
+                clock.restart();
+                bar->setValue(int(qint64(bar->maximum()) * i / kJumps));
+                QCoreApplication::processEvents();
+                view->viewport()->repaint();
+                frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+        std::sort(frames.begin(), frames.end());
+        worstFrame = frames.empty() ? 0 : frames.back();
+        medianFrame = frames.empty() ? 0 : frames[frames.size() / 2];
         state.PauseTiming();
         started.reset();
         state.ResumeTiming();
@@ -166,6 +199,9 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     state.counters["plantLines"] = double(lines);
     state.counters["startMB"] = afterStart;
     state.counters["peakMB"] = residentMB("VmHWM");
+    state.counters["firstScreenMs"] = firstScreen;
+    state.counters["worstFrameMs"] = worstFrame;
+    state.counters["medianFrameMs"] = medianFrame;
 }
 BENCHMARK(BM_ZK604WholeListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
