@@ -425,6 +425,31 @@ bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpi
     return true;
 }
 
+void renamePhotoRecord(const db::Database& db, qint64 recno, const QString& stem)
+{
+    db.update(QStringLiteral("picheads"), recno, {{QStringLiteral("picfname"), stem.trimmed()}});
+}
+
+GardenLink readGardenLink(const db::Database& db, qint64 gardpicsRecno)
+{
+    const QVector<QVariantList> rows =
+        db.rows(QStringLiteral("SELECT grno, gnareacd, picno FROM gardpics WHERE recno = ? AND deleted = 0"),
+                {gardpicsRecno});
+    if (rows.isEmpty())
+        return {};
+    return {rows[0][0].toLongLong(), rows[0][1].toLongLong(), rows[0][2].toLongLong()};
+}
+
+qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT pp.plantno FROM plantpic pp WHERE pp.recno = ? AND pp.deleted = 0 AND EXISTS "
+                    "(SELECT 1 FROM plants p WHERE p.deleted = 0 AND p.plantno = pp.plantno)"),
+                {plantpicRecno})
+        .toLongLong();
+}
+
 int findFileLine(const QVector<FolderFile>& files, const QString& fileName)
 {
     for (int i = 0; i < files.size(); ++i)

@@ -112,6 +112,17 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r);
 // and the photo record too once nothing else uses it. Gives true when written.
 bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpicRecno);
 
+// A renamed file's photo record takes the new name part.
+void renamePhotoRecord(const db::Database& db, qint64 recno, const QString& stem);
+
+// The gardener, area and photo of a garden-area link; the plant of a plant
+// link (0 when the link or its plant has gone).
+struct GardenLink {
+    qint64 grno = 0, gnareacd = 0, picno = 0;
+};
+GardenLink readGardenLink(const db::Database& db, qint64 gardpicsRecno);
+qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno);
+
 // The first line of `files` whose file name equals `fileName` (whole name,
 // case aside), from 1; 0 when none.
 int findFileLine(const QVector<FolderFile>& files, const QString& fileName);

@@ -39,8 +39,6 @@ const QStringList& screensToCome()
         "ZK604S10",
         // events
         "ZK629S02",
-        // photostore
-        "ZK605S02",
         // photolink
         "ZK604S04",
         // plantphotos

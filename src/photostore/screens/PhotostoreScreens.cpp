@@ -1,6 +1,7 @@
 #include "photostore/screens/PhotostoreScreens.h"
 
 #include "frame/screens/ProgramServices.h"
+#include "photostore/screens/GardenPicturesScreen.h"
 #include "photostore/screens/PeopleScreen.h"
 #include "photostore/screens/PhotoFolderScreen.h"
 #include "photostore/screens/PhotoRenameScreen.h"
@@ -17,6 +18,7 @@ void registerPhotostoreScreens(ScreenRegistry& registry, const ProgramServices& 
                  PeopleScreen::factory(photostore::PeopleKind::Photographer));
     registry.add(QString::fromLatin1(LocationContract::name),
                  PeopleScreen::factory(photostore::PeopleKind::Location));
+    registry.add(GardenPicturesScreen::kName, GardenPicturesScreen::factory(services.drives));
 }
 
 } // namespace mb

@@ -1,0 +1,242 @@
+#include "PhotoScreenFixture.h"
+
+#include "photostore/screens/GardenPicturesScreen.h"
+#include "photostore/screens/PhotoRenameScreen.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTabWidget>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct GardenPictures : PhotoScreenTest {
+    TempFolder disk;
+    QString mount = disk.mkdir("disk");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume("/", "11112222")}, {{'P', "0000BEEF", mount}});
+
+    GardenPictures()
+    {
+        for (const char* t : {"ALL", "JPG", "TIF", "MP4"})
+            f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
+        f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"profilecd", "G"}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Rose bed"}, {"seq", 1}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Pond"}, {"seq", 2}});
+        f.add("paths", {{"pathcd", 1},
+                        {"picpath", "P:\\Photos\\"},
+                        {"pathp", true},
+                        {"lastdttime", QDateTime(QDate(2024, 1, 1), QTime(9, 0))}});
+        f.add("photogrs", {{"picowner", 1}, {"picownerna", "Anne"}, {"piccredits", "c"}});
+        f.add("locatns", {{"locationno", 1}, {"locationna", "Home"}, {"loctext", "t"}});
+        for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
+            writeJpeg(mount + "/Photos/" + n, 40, 30);
+        plantdata::fillgr(f.s);
+        f.s.grindx = 1;
+        plantdata::fillarea(f.s, 1);
+        f.s.areaindx = 1;
+        opener.runReal(GardenPicturesScreen::kName, GardenPicturesScreen::factory(drives));
+        opener.runReal(PhotoRenameScreen::kName, PhotoRenameScreen::factory(drives));
+    }
+    qint64 photo(qint64 picno, const QString& name, qint64 pathcd = 1)
+    {
+        return f.add("picheads", {{"picno", picno},
+                                  {"picpathcd", pathcd},
+                                  {"picfname", name},
+                                  {"picftype", "jpg"},
+                                  {"oleflag", "L"}});
+    }
+    static QStringList lines(Screen& s, const QString& list)
+    {
+        QStringList out;
+        auto* w = find<QListWidget>(s, list);
+        for (int i = 0; w && i < w->count(); ++i)
+            out << w->item(i)->text();
+        return out;
+    }
+    static void choose(Screen& s, int line)
+    {
+        auto* list = find<QListWidget>(s, "filsx");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(line - 1)).center());
+    }
+    static void pick(Screen& s, const QString& combo, int row)
+    {
+        find<QComboBox>(s, combo)->setCurrentIndex(row);
+    }
+};
+
+} // namespace
+
+TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
+{
+    photo(1, "b");
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 2}});
+    opener.standIn("ZK100S27", [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("wfshowin27").toList().size(), 3);
+        EXPECT_EQ(args.value("current").toInt(), 2);
+        return ChildResult{0, {{"current", 3}}, false};
+    });
+    prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+        EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
+        EXPECT_EQ(find<QLabel>(s, "lblFilsx")->text(),
+                  "3 Files in this folder :: 3 x JPG's :: One is linked");
+        const QStringList files = lines(s, "filsx");
+        ASSERT_EQ(files.size(), 3);
+        EXPECT_TRUE(files[0].startsWith("    a.jpg "));
+        EXPECT_TRUE(files[1].startsWith("*** b.jpg "));
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
+        click(&s, "PrevPic");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
+        click(&s, "NextPic");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "b");
+        EXPECT_TRUE(find(s, "showlink")->isVisible()) << "b is linked";
+        EXPECT_EQ(lines(s, "LNKSx"), QStringList{"GDN:- Anne:Pond"});
+        click(&s, "cmdZOOM");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "c") << "the list follows the viewer";
+        click(&s, "NextPic");
+        click(&s, "FirstPic");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
+{
+    const qint64 rec = photo(1, "a");
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        EXPECT_EQ(find<QLabel>(s, "lblDateSource")->text(), "File date");
+        EXPECT_EQ(get("SELECT picmethod FROM picheads WHERE recno = ?", {rec}).toString(), "2");
+        click(&s, "NextPic");
+        click(&s, "FirstPic");
+        EXPECT_EQ(find<QLabel>(s, "lblDateSource")->text(), "PICHEADS date");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(GardenPictures, AddLinkWritesAndGoesOnInRepeatAddMode)
+{
+    prompter.answer(Answer::Yes, "Add a link to another photo in this folder?")
+        .answer(Answer::No, "Add a link to another photo in this folder?");
+    const auto r = run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+        pick(s, "PHOTOGSx", 0);
+        pick(s, "LOCNSx", 0);
+        find<QDateEdit>(s, "picdate")->setDate(QDate(2023, 6, 1));
+        click(&s, "ADD");
+        EXPECT_TRUE(find<QCheckBox>(s, "chkRepeatAdd")->isChecked());
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "b") << "the next file comes up";
+        pick(s, "Areaindx", 1);
+        click(&s, "ADD");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "c");
+        find<QCheckBox>(s, "chkRepeatAdd")->click();
+        click(&s, "ADD"); // c was listed unlinked: asked once more, No closes
+    });
+    EXPECT_TRUE(r.wasChanged);
+    EXPECT_EQ(r.wfPicno, 3);
+    EXPECT_EQ(
+        get("SELECT group_concat(picno || ':' || gnareacd || ':' || seq, ' ') FROM gardpics").toString(),
+        "1:1:1 2:2:1 3:2:2");
+    EXPECT_EQ(get("SELECT picowner || locationno || phototitle || oleflag FROM picheads WHERE picno = 1")
+                  .toString(),
+              "11aL");
+    EXPECT_EQ(get("SELECT picdate FROM picheads WHERE picno = 1").toDate(), QDate(2023, 6, 1));
+    EXPECT_TRUE(get("SELECT lastdttime FROM paths WHERE pathcd = 1").toDateTime().date() >=
+                QDate(2025, 1, 1));
+}
+
+TEST_F(GardenPictures, ARenamedFileTakesItsRecordAlong)
+{
+    const qint64 rec = photo(1, "a");
+    prompter.expectNotice("File has been renamed");
+    opener.onOpen([](Screen& child) {
+        QPointer<Screen> screen(&child);
+        if (child.formName() == "ZK100S87")
+            QTimer::singleShot(0, &child, [screen] {
+                find<QLineEdit>(*screen, "nuFileName")->setText("Rose");
+                click(screen, "cmdRename");
+            });
+        if (child.formName() == "ZK605S02")
+            QTimer::singleShot(0, &child, [screen] {
+                click(screen, "cmdRename");
+                EXPECT_EQ(find<QLineEdit>(*screen, "PICFNAME")->text(), "Rose");
+                click(screen, "cmdClose");
+            });
+    });
+    caller.openChild<GardenPicturesContract>("XXXX", {"LASTFOLDER", 0});
+    EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {rec}).toString(), "Rose");
+    EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/Rose.jpg"));
+}
+
+TEST_F(GardenPictures, TheFindersAddFoldersAndFindAPhotoByItsWholeName)
+{
+    writeJpeg(mount + "/Other/primrose.jpg", 40, 30);
+    writeJpeg(mount + "/Other/rose.jpg", 40, 30);
+    writeJpeg(mount + "/New/x.jpg", 40, 30);
+    prompter.answerOpenFile(mount + "/Other/rose.jpg", "File name")
+        .answerFolder(mount + "/New", "Select a Folder")
+        .answer(Answer::Yes, "Do you wish to ADD this path to the list?");
+    opener.standIn("ZK100S62", ChildResult{1, {{"actioncode", "C"}}, false});
+    run<GardenPicturesContract>({"FINDPHOTO", 0}, [&](Screen& s) {
+        EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "rose") << "not primrose";
+        EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
+        find<QTabWidget>(s, "pages")->setCurrentIndex(1);
+        click(&s, "GetNewPath");
+        EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 3").toString(), "P:\\New\\");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "x");
+        find<QTabWidget>(s, "pages")->setCurrentIndex(1);
+        click(&s, "cmdUsage");
+        for (const QString& l : lines(s, "filtpthsx"))
+            EXPECT_TRUE(l.startsWith("Exists  ")) << l.toStdString();
+        find<QListWidget>(s, "filtpthsx")->setCurrentRow(0);
+        click(&s, "wwPath");
+        click(&s, "cmdClose");
+    });
+    EXPECT_TRUE(opener.openedNames().contains("ZK100S62"));
+}
+
+TEST_F(GardenPictures, ABrokenLinkGoesAndItsPhotoOnlyWhenUnused)
+{
+    const qint64 rec = photo(1, "a");
+    f.add("plants", {{"plantno", 30}, {"genuscd", 1}, {"genus", "Rosa"}});
+    const qint64 link = f.add("plantpic", {{"picno", 1}, {"plantno", 30}});
+    f.add("potpics", {{"picno", 1}, {"potcd", 1}});
+    prompter.answer(Answer::Yes, "Do you wish to remove this link?");
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        EXPECT_EQ(lines(s, "LNKSx").value(0).left(12), "PLANT:- Rosa");
+        db().exec("UPDATE plants SET deleted = 1");
+        find<QListWidget>(s, "LNKSx")->setCurrentRow(0);
+        click(&s, "showlink");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT deleted FROM plantpic WHERE recno = ?", {link}).toInt(), 1);
+    EXPECT_EQ(get("SELECT deleted FROM picheads WHERE recno = ?", {rec}).toInt(), 0)
+        << "a container still uses it";
+}
+
+TEST_F(GardenPictures, AReadOnlyDatabaseRefusesTheRenameAndTheLinkFirst)
+{
+    photo(1, "a");
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    plantdata::fillgr(f.s);
+    f.s.grindx = 1;
+    plantdata::fillarea(f.s, 1);
+    prompter.expectMessage("This database is READ ONLY").expectMessage("This database is READ ONLY");
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+        EXPECT_EQ(find<QLabel>(s, "lblDateSource")->text(), "File date") << "shown, not stored";
+        click(&s, "cmdRename"); // refused before the file is renamed
+        pick(s, "PHOTOGSx", 0);
+        pick(s, "LOCNSx", 0);
+        click(&s, "ADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_FALSE(opener.openedNames().contains("ZK100S87"));
+    EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/a.jpg"));
+    EXPECT_EQ(get("SELECT count(*) FROM gardpics").toInt(), 0);
+    EXPECT_EQ(get("SELECT coalesce(picdate, '') FROM picheads WHERE picno = 1").toString(), "");
+}
