@@ -23,9 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // profile
-        "ZK100S41",
-        "ZK100S42",
         // notes
         "ZK100S08",
         "ZK100S09",

@@ -4,6 +4,7 @@
 #include "frame/screens/ScreenOpener.h"
 #include "profile/screens/OneLineEntryScreen.h"
 #include "profile/screens/PlantProfileScreen.h"
+#include "profile/screens/ProfilePrintScreen.h"
 
 namespace mb {
 
@@ -13,6 +14,8 @@ void registerProfileScreens(ScreenRegistry& registry, const ProgramServices& ser
     registry.add(profile::PlantProfileScreen::kName,
                  profile::PlantProfileScreen::factory(drives, services.links));
     registry.add(profile::OneLineEntryScreen::kName, profile::OneLineEntryScreen::factory(drives));
+    registry.add(profile::ProfilePrintScreen::kName, profile::ProfilePrintScreen::factory(drives));
+    registry.add(profile::PrintPhotoPickerScreen::kName, profile::PrintPhotoPickerScreen::factory(drives));
 }
 
 } // namespace mb

@@ -1,0 +1,353 @@
+// The plant profile over the 100,000-plant database: loading a plant into the
+// profile editor with its header's lists, the one-line screen's ADD, "<" and
+// ">" in name order in the middle and at either end (goal 20 ms each), a
+// keystroke in the one-line name with its look-up (goal 16 ms), and the
+// plant type changed for a whole species of 1,000 plants in one transaction
+// (goal 100 ms). Each figure has its bare SQLite read or write beside it.
+//
+// The database is copied into a temporary folder first, since ADD and the
+// type change write; the species of 1,000 plants is made in the copy from
+// the largest genus. Make the database first (bench/README.md).
+
+#include "frame/Session.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+#include "profile/Membership.h"
+#include "profile/NameParser.h"
+#include "profile/OneLineEntry.h"
+#include "profile/ProfileLists.h"
+#include "profile/ProfileLoad.h"
+#include "profile/ProfileSave.h"
+#include "profile/Reviews.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace mb;
+using namespace mb::profile;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+// Says nothing and answers No.
+struct Quiet : Prompter {
+    void message(const QString&, const QString&, Icon) override {}
+    void notice(const QString&, const QString&, Icon, int) override {}
+    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::No; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+};
+
+struct World {
+    QTemporaryDir tmp;
+    Session s;
+    Quiet quiet;
+    plantdata::SubspeciesTypes types;
+    std::vector<qint64> nameOrder; // every plant in name order
+    qint64 middle = 0;             // a plant halfway through
+    qint64 genuscd = 0;            // the species of 1,000 plants
+    qint64 speciescd = 0;
+    QString genus;
+
+    bool make()
+    {
+        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+        if (!QFileInfo::exists(source))
+            return false;
+        const QString user = QDir(tmp.path()).filePath(QStringLiteral("user"));
+        const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+        for (const QString& f : {user, program})
+            QDir().mkpath(f);
+        QFile::copy(source, QDir(user).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(
+            QDir(benchFolder()).filePath(QStringLiteral("program/") + QString::fromLatin1(kSystemFileName)),
+            QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
+        plantdata::openDatabaseFolder(s, user, program, {.createProgramDatabase = true});
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        types = plantdata::SubspeciesTypes::load(s.data());
+        plantdata::fillgr(s);
+        plantdata::fillarea(s, 1);
+        s.grindx = 1;
+        s.areaindx = 1;
+        const db::Database& db = s.data();
+        db::Statement st = db.prepare(QStringLiteral(
+            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus), mupper(species), "
+            "mupper(subspecies), mupper(cultivar), recno"));
+        while (st.next())
+            nameOrder.push_back(st.integer(0));
+        middle = nameOrder[nameOrder.size() / 2];
+        // The largest genus' plants made one species.
+        genuscd = db.scalar(QStringLiteral("SELECT genuscd FROM plants WHERE deleted = 0 GROUP BY genuscd "
+                                           "ORDER BY count(*) DESC LIMIT 1"))
+                      .toLongLong();
+        speciescd =
+            db.scalar(QStringLiteral("SELECT max(speciescd) FROM specdata WHERE genuscd = ?"), {genuscd})
+                .toLongLong() +
+            1;
+        genus =
+            db.scalar(QStringLiteral("SELECT genus FROM gendata WHERE genuscd = ?"), {genuscd}).toString();
+        db.insert(QStringLiteral("specdata"), {{QStringLiteral("genuscd"), genuscd},
+                                               {QStringLiteral("speciescd"), speciescd},
+                                               {QStringLiteral("species"), QStringLiteral("benchmarkii")}});
+        db.exec(QStringLiteral("UPDATE plants SET speciescd = ?, species = 'benchmarkii' WHERE recno IN "
+                               "(SELECT recno FROM plants WHERE genuscd = ? AND deleted = 0 LIMIT 1000)"),
+                {speciescd, genuscd});
+        return true;
+    }
+};
+
+World* world(benchmark::State& state)
+{
+    static std::unique_ptr<World> w = [] {
+        auto made = std::make_unique<World>();
+        return made->make() ? std::move(made) : nullptr;
+    }();
+    if (!w)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return w.get();
+}
+
+// The bare read: every row of `sql` stepped, every column read as text.
+int bareRead(const db::Database& db, const char* sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db.handle(), sql, -1, &st, nullptr);
+    QVector<QByteArray> texts;
+    for (int i = 0; i < params.size(); ++i) {
+        if (params[i].typeId() == QMetaType::QString) {
+            texts << params[i].toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, texts.last().constData(), int(texts.last().size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, params[i].toLongLong());
+        }
+    }
+    int rows = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < cols; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// ---------------------------------------------------------------- loading
+
+void BM_LoadProfile(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    size_t i = 0;
+    for (auto _ : state) {
+        const qint64 plantno = w->nameOrder[(i += 7919) % w->nameOrder.size()];
+        const auto p = loadProfilePlant(w->s, plantno, w->types);
+        benchmark::DoNotOptimize(membershipOf(w->s, {w->s.grindx, w->s.areaindx}, plantno));
+        benchmark::DoNotOptimize(specimenLines(w->s, plantno));
+        benchmark::DoNotOptimize(reviewLines(w->s, plantno));
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProfile_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    size_t i = 0;
+    for (auto _ : state) {
+        const qint64 plantno = w->nameOrder[(i += 7919) % w->nameOrder.size()];
+        bareRead(w->s.data(), "SELECT * FROM plants WHERE plantno = ? AND deleted = 0", {plantno});
+    }
+}
+BENCHMARK(BM_LoadProfile_Bare)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- stepping
+
+// Arg: 0 the middle, 1 the first plant, 2 the last; "<" and ">" each.
+qint64 stepFrom(const World& w, int where)
+{
+    return where == 0 ? w.middle : where == 1 ? w.nameOrder.front() : w.nameOrder.back();
+}
+
+void BM_Step(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const qint64 from = stepFrom(*w, int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(neighbourInNameOrder(w->s.data(), from, true));
+        benchmark::DoNotOptimize(neighbourInNameOrder(w->s.data(), from, false));
+    }
+}
+BENCHMARK(BM_Step)->ArgName("middle0_first1_last2")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Step_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    for (auto _ : state) {
+        bareRead(w->s.data(),
+                 "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus), mupper(species), "
+                 "mupper(subspecies), mupper(cultivar), recno LIMIT 1",
+                 {});
+        bareRead(
+            w->s.data(),
+            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus) DESC, mupper(species) DESC, "
+            "mupper(subspecies) DESC, mupper(cultivar) DESC, recno DESC LIMIT 1",
+            {});
+    }
+}
+BENCHMARK(BM_Step_Bare)->Unit(benchmark::kMillisecond);
+
+// ------------------------------------------------------- one-line name and ADD
+
+// A keystroke: the line split and the suggestion of the word being typed.
+void BM_NameKeystroke(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const QString line = state.range(0) == 0 ? w->genus.left(3) : w->genus + QStringLiteral(" bench");
+    NameParts before;
+    for (auto _ : state) {
+        const Split sp = cvplname(line, int(line.size()), before, w->s.ssp);
+        if (sp.typing == Split::Typing::Genus)
+            benchmark::DoNotOptimize(genusSuggestion(w->s.data(), sp.parts.genus.trimmed()));
+        else if (sp.typing == Split::Typing::Species)
+            benchmark::DoNotOptimize(
+                speciesSuggestion(w->s.data(), sp.parts.genus, sp.parts.species.trimmed()));
+    }
+    state.SetLabel(line.toStdString());
+}
+BENCHMARK(BM_NameKeystroke)->ArgName("genus0_species1")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_NameKeystroke_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    const QString typed = w->genus.left(3).toUpper();
+    for (auto _ : state)
+        bareRead(w->s.data(),
+                 "SELECT genus FROM plants WHERE mupper(genus) >= ? AND deleted = 0 ORDER BY mupper(genus), "
+                 "mupper(species), mupper(subspecies), mupper(cultivar) LIMIT 1",
+                 {typed});
+}
+BENCHMARK(BM_NameKeystroke_Bare)->Unit(benchmark::kMillisecond);
+
+// ADD of a new cultivar of a known genus and species, a new name each time.
+void BM_OneLineAdd(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    int n = 0;
+    for (auto _ : state) {
+        NewPlant in;
+        in.parts.genus = w->genus;
+        in.parts.species = QStringLiteral("benchmarkii");
+        in.parts.cultivar = QStringLiteral("'Bench %1'").arg(++n);
+        in.colour = QStringLiteral("Red");
+        const AddOutcome out = addOneLinePlant(w->s, w->quiet, in);
+        if (!out.added())
+            state.SkipWithError("ADD refused");
+    }
+}
+BENCHMARK(BM_OneLineAdd)->Unit(benchmark::kMillisecond);
+
+void BM_OneLineAdd_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    sqlite3* h = w->s.data().handle();
+    int n = 0;
+    for (auto _ : state) {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            h,
+            "INSERT INTO plants (plantno, genuscd, speciescd, genus, cultivar, deleted) VALUES "
+            "((SELECT max(plantno) + 1 FROM plants), ?, ?, 'Bare', ?, 1)",
+            -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, w->genuscd);
+        sqlite3_bind_int64(st, 2, w->speciescd);
+        const QByteArray name = QByteArray("Bare ") + QByteArray::number(++n);
+        sqlite3_bind_text(st, 3, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_OneLineAdd_Bare)->Unit(benchmark::kMillisecond);
+
+// --------------------------------------------------------- whole-species type
+
+void BM_SpeciesTypeChange(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    int changed = 0;
+    bool shrub = false;
+    for (auto _ : state)
+        changed = masschange(w->s.data(), w->genuscd, w->speciescd,
+                             (shrub = !shrub) ? QStringLiteral("SHRUB") : QStringLiteral("TREE"));
+    state.counters["plants"] = changed;
+}
+BENCHMARK(BM_SpeciesTypeChange)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesTypeChange_Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    sqlite3* h = w->s.data().handle();
+    bool shrub = false;
+    for (auto _ : state) {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            h, "UPDATE plants SET \"group\" = ? WHERE genuscd = ? AND speciescd = ? AND deleted = 0", -1, &st,
+            nullptr);
+        sqlite3_bind_text(st, 1, (shrub = !shrub) ? "SHRUB" : "TREE", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 2, w->genuscd);
+        sqlite3_bind_int64(st, 3, w->speciescd);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SpeciesTypeChange_Bare)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,340 @@
+#include "profile/screens/ProfilePrintScreen.h"
+
+#include "frame/Session.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
+#include "plantdata/PlantNames.h"
+#include "plantphotos/screens/PhotoZoomContract.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/report/ReportPrinting.h"
+#include "platform/volumes/DriveTable.h"
+#include "profile/screens/ProfileWidgets.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb::profile {
+
+namespace {
+
+const QString kXXXX = QStringLiteral("XXXX");
+
+std::shared_ptr<photostore::PhotoFinder> makeFinder(const Session& s, const DriveSource& drives)
+{
+    return photostore::PhotoFinder::fromSession(
+        s, std::make_shared<const volumes::DriveTable>(drives ? drives() : volumes::DriveTable()));
+}
+
+// Shows a picture file scaled into the label; false when it cannot be read.
+bool showPicture(QLabel* image, const QString& file)
+{
+    const QPixmap picture(file);
+    if (picture.isNull())
+        return false;
+    image->setPixmap(picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->show();
+    return true;
+}
+
+QLineEdit* shownBox(QWidget* parent, QGridLayout* grid, int row, const QString& caption, const QString& name,
+                    const QString& text)
+{
+    auto* box = ui::lineEdit(parent, name, true);
+    box->setText(text);
+    grid->addWidget(ui::label(parent, caption), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+} // namespace
+
+QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno)
+{
+    const auto photo = photostore::readPhoto(s, picno);
+    if (!photo || photo->kind() == photostore::PhotoKind::Internet ||
+        photo->kind() == photostore::PhotoKind::Stored)
+        return {};
+    const photostore::PhotoFile file = finder.find(*photo);
+    return file.found() ? file.local : QString();
+}
+
+// ------------------------------------------------------------------ ZK100S41
+
+ProfilePrintScreen::ProfilePrintScreen(ScreenContext& context, const QVariantMap&, DriveSource drives,
+                                       QWidget* parent)
+    : Screen(context, kName, parent), drives_(std::move(drives))
+{
+    setWindowTitle(QStringLiteral("ZK100S41 - Printing a Plant Profile"));
+    Session& s = session();
+    profile_ = printProfileOf(s, s.plant(QStringLiteral("plantno")).toLongLong(),
+                              plantdata::SubspeciesTypes::load(s.data()));
+    build();
+    picno_ = mainPhotoOf(s, profile_.plantno);
+    findPhoto();
+    finishInit();
+}
+
+ProfilePrintScreen::~ProfilePrintScreen() = default;
+
+ScreenFactory ProfilePrintScreen::factory(DriveSource drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<ProfilePrintScreen>(context, args, drives, parent);
+    };
+}
+
+void ProfilePrintScreen::build()
+{
+    const PrintProfile& p = profile_;
+    auto* top = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* grid = new QGridLayout;
+    int r = 0;
+    shownBox(this, grid, r++, QStringLiteral("Plant Name"), QStringLiteral("PLname"), p.plname);
+    shownBox(this, grid, r++, QStringLiteral("Common Name"), QStringLiteral("Comname"), p.comname);
+    shownBox(this, grid, r++, QStringLiteral("Colour"), QStringLiteral("Colour"), p.colour);
+    shownBox(this, grid, r++, QStringLiteral("Plant Type"), QStringLiteral("Groupname"), p.groupname);
+    shownBox(this, grid, r++, QStringLiteral("Height"), QStringLiteral("cHeights"), p.height);
+    shownBox(this, grid, r++, QStringLiteral("Spread"), QStringLiteral("cspread"), p.spread);
+    shownBox(this, grid, r++, QStringLiteral("Flower size"), QStringLiteral("cflowersize"), p.flower);
+    shownBox(this, grid, r++, QStringLiteral("Flowering"), QStringLiteral("flperd"), p.period);
+    left->addLayout(grid);
+    auto* flags = new QHBoxLayout;
+    for (const auto& [name, caption, on] :
+         {std::tuple{"Dwarf", "Dwarf", p.dwarf}, std::tuple{"Fragrant", "Fragrant", p.fragrant},
+          std::tuple{"CutFlower", "Cut Flower", p.cutflower}}) {
+        auto* box = ui::checkBox(this, QLatin1String(name), QLatin1String(caption));
+        box->setChecked(on);
+        box->setEnabled(false);
+        flags->addWidget(box);
+    }
+    left->addLayout(flags);
+    spknowledg_ = ui::textBox(this, QStringLiteral("spknowledg"), true);
+    spknowledg_->setPlainText(ui::shown(p.spknowledg));
+    pknowledg_ = ui::textBox(this, QStringLiteral("pknowledg"), true);
+    pknowledg_->setPlainText(ui::shown(p.pknowledg));
+    left->addWidget(ui::label(this, QStringLiteral("Species Data"), QStringLiteral("lblspknowledg")));
+    left->addWidget(spknowledg_);
+    left->addWidget(ui::label(this, QStringLiteral("Plant Data")));
+    left->addWidget(pknowledg_);
+    top->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    image_ = ui::label(this, QString(), QStringLiteral("Image1"));
+    image_->setMinimumSize(320, 240);
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setCursor(Qt::CrossCursor);
+    right->addWidget(image_, 1);
+    selPhoto_ = pushButton(this, QStringLiteral("SelPhoto"), QStringLiteral("Select another"));
+    connect(selPhoto_, &QPushButton::clicked, this, [this] { selectAnother(); });
+    right->addWidget(selPhoto_);
+    right->addWidget(ui::label(this, QStringLiteral("PRINT OPTIONS ARE IN BLUE")));
+    const QString blue = QStringLiteral("color: rgb(0,0,255)");
+    printPhoto_ = ui::checkBox(this, QStringLiteral("chkPhoto"), QStringLiteral("Print Photo"));
+    printSpecies_ = ui::checkBox(this, QStringLiteral("chkSpecies"), QStringLiteral("Print SPECIES Data"));
+    printPlant_ = ui::checkBox(this, QStringLiteral("chkPlant"), QStringLiteral("Print PLANT Data"));
+    for (QCheckBox* c : {printPhoto_, printSpecies_, printPlant_}) {
+        c->setChecked(true);
+        c->setStyleSheet(blue);
+        right->addWidget(c);
+    }
+    connect(printPhoto_, &QCheckBox::toggled, this, [this](bool on) {
+        image_->setVisible(on && !photoFile_.isEmpty());
+        selPhoto_->setVisible(on);
+    });
+    connect(printSpecies_, &QCheckBox::toggled, spknowledg_, &QWidget::setVisible);
+    connect(printPlant_, &QCheckBox::toggled, pknowledg_, &QWidget::setVisible);
+    const bool species = p.hasSpecies;
+    printSpecies_->setVisible(species);
+    spknowledg_->setVisible(species);
+    findChild<QLabel*>(QStringLiteral("lblspknowledg"))->setVisible(species);
+    preview_ = new QRadioButton(QStringLiteral("Preview"), this);
+    preview_->setObjectName(QStringLiteral("optPreview"));
+    printer_ = new QRadioButton(QStringLiteral("Print"), this);
+    printer_->setObjectName(QStringLiteral("optPrint"));
+    printer_->setChecked(true);
+    for (QRadioButton* b : {preview_, printer_}) {
+        b->setStyleSheet(blue);
+        right->addWidget(b);
+    }
+    auto* printButton = pushButton(this, QStringLiteral("cmdPRINT"), QStringLiteral("PRINT"));
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(close);
+    right->addWidget(printButton);
+    right->addWidget(close);
+    top->addLayout(right);
+}
+
+photostore::PhotoFinder& ProfilePrintScreen::finder()
+{
+    if (!finder_)
+        finder_ = makeFinder(session(), drives_);
+    return *finder_;
+}
+
+void ProfilePrintScreen::findPhoto()
+{
+    Session& s = session();
+    const auto photo = photostore::readPhoto(s, picno_);
+    if (!photo)
+        return;
+    s.picno = picno_;
+    s.picfname = photo->picfname.trimmed().toUpper();
+    s.picftype = photo->picftype.trimmed();
+    photoFile_ = photoFileOf(s, finder(), picno_);
+    if (photoFile_.isEmpty() || !showPicture(image_, photoFile_)) {
+        photoFile_.clear();
+        image_->hide();
+        prompter().message(QStringLiteral("Photo cannot be found."), QStringLiteral("Warning"),
+                           Icon::Question);
+    }
+}
+
+void ProfilePrintScreen::selectAnother()
+{
+    const PrintPhotoPickerContract::Result r = openChild<PrintPhotoPickerContract>(kXXXX, {profile_.plname});
+    if (r.quitting)
+        return;
+    if (r.newpicno > 0 && r.newpicno != session().initno) {
+        picno_ = r.newpicno;
+        findPhoto();
+    }
+}
+
+void ProfilePrintScreen::print()
+{
+    prompter().notice(QStringLiteral("Please wait... time depends on the size of your photo"),
+                      QStringLiteral("Information"), Icon::Information, 0);
+    PrintChoices choices;
+    choices.photo = printPhoto_->isChecked() && !photoFile_.isEmpty();
+    choices.species = !printSpecies_->isHidden() && printSpecies_->isChecked();
+    choices.plant = printPlant_->isChecked();
+    const Report report = profileReport(profile_, choices, choices.photo ? photoFile_ : QString());
+    if (preview_->isChecked()) {
+        preview(report, this);
+        return;
+    }
+    if (printWithDialog(report, prompter(), this) == Printed::Yes)
+        prompter().notice(QStringLiteral("Printing completed"), QStringLiteral("For your Information"),
+                          Icon::Question, 2);
+}
+
+// ------------------------------------------------------------------ ZK100S42
+
+PrintPhotoPickerScreen::PrintPhotoPickerScreen(ScreenContext& context, const QVariantMap& args,
+                                               DriveSource drives, QWidget* parent)
+    : Screen(context, kName, parent), drives_(std::move(drives))
+{
+    setModal(true);
+    setWindowTitle(QStringLiteral("ZK100S42 - Select a Plant Photograph for Printing"));
+    Session& s = session();
+    const qint64 hplantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    auto* number = ui::lineEdit(this, QStringLiteral("Plantno"), true);
+    number->setText(QString::number(hplantno));
+    auto* name = ui::lineEdit(this, QStringLiteral("PLname"), true);
+    name->setText(PrintPhotoPickerContract::Args::fromMap(args).plantName);
+    head->addWidget(ui::label(this, QStringLiteral("Plant No")));
+    head->addWidget(number);
+    head->addWidget(ui::label(this, QStringLiteral("Plant Name")));
+    head->addWidget(name, 1);
+    top->addLayout(head);
+    top->addWidget(ui::label(this, QStringLiteral("Plant Photo Collection")));
+    top->addWidget(ui::label(this, QStringLiteral("Photo Title ( ** = Main Photo)")));
+    list_ = ui::list(this, QStringLiteral("PICSindx"));
+    pics_ = printPhotoLines(s, hplantno);
+    ui::fillList(list_, pics_);
+    connect(list_, &QListWidget::itemClicked, this, [this] { lineChosen(); });
+    top->addWidget(list_);
+    top->addWidget(ui::label(this, QStringLiteral("Click once on a line to select and view thumbnail")));
+    image_ = ui::label(this, QString(), QStringLiteral("Image1"));
+    image_->setMinimumSize(240, 180);
+    image_->setAlignment(Qt::AlignCenter);
+    image_->installEventFilter(this);
+    top->addWidget(image_, 1);
+    top->addWidget(ui::label(this, QStringLiteral("Click on Photo to Zoom")));
+    top->addWidget(ui::label(this, QStringLiteral("Note: List restricted to Disk and CD photos only")));
+    auto* buttons = new QHBoxLayout;
+    select_ = pushButton(this, QStringLiteral("cmdSelect"), QStringLiteral("Select this Photo"));
+    connect(select_, &QPushButton::clicked, this, [this] { choose(); });
+    select_->installEventFilter(this);
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(close);
+    buttons->addWidget(select_);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    setResults(PrintPhotoPickerContract::Result{});
+    lineChosen();
+    finishInit();
+}
+
+PrintPhotoPickerScreen::~PrintPhotoPickerScreen() = default;
+
+ScreenFactory PrintPhotoPickerScreen::factory(DriveSource drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PrintPhotoPickerScreen>(context, args, drives, parent);
+    };
+}
+
+void PrintPhotoPickerScreen::lineChosen()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= pics_.size() || session().isNoRecord(pics_.at(row).key))
+        return;
+    if (!finder_)
+        finder_ = makeFinder(session(), drives_);
+    pathxname_ = photoFileOf(session(), *finder_, pics_.at(row).key.toLongLong());
+    goodone_ = !pathxname_.isEmpty() && showPicture(image_, pathxname_);
+    if (!goodone_) {
+        image_->hide();
+        prompter().message(QStringLiteral("Photo not found on any drive"), QStringLiteral("Warning"),
+                           Icon::Question);
+    }
+}
+
+void PrintPhotoPickerScreen::choose()
+{
+    if (!goodone_) {
+        prompter().message(QStringLiteral("This photo cannot be used"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    PrintPhotoPickerContract::Result r;
+    r.newpicno = pics_.at(list_->currentRow()).key.toLongLong();
+    setResults(r);
+    close();
+}
+
+bool PrintPhotoPickerScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == image_ && e->type() == QEvent::MouseButtonPress && goodone_) {
+        openModeless<PhotoZoomContract>(kXXXX, {pathxname_});
+        return true;
+    }
+    // The quit chain leaves without a choice.
+    if (watched == select_) {
+        if (e->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            quitProgram();
+            return true;
+        }
+        if (e->type() == QEvent::Wheel) {
+            goFirstScreen();
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+} // namespace mb::profile

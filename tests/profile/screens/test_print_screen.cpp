@@ -1,0 +1,157 @@
+#include "ProfileScreenFixture.h"
+
+#include "photostore/DriveList.h"
+#include "plantdata/PickLists.h"
+#include "platform/volumes/DriveTable.h"
+#include "profile/screens/ProfilePrintScreen.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace mb;
+using namespace mb::profile;
+using namespace mb::test;
+
+namespace {
+
+// Drive E: is a temporary folder holding E:\Photos\ with the photos of
+// plant 101: 1 a disk photo, 2 a disk photo marked main, 3 a web photo and
+// 4 a disk photo whose file is missing.
+struct PrintScreen : ProfileScreenTest {
+    TempFolder disk;
+    QString photos = disk.mkdir(QStringLiteral("Photos"));
+    volumes::DriveTable drives{{}, {{'E', QStringLiteral("0E0E0E0E"), disk.path()}}};
+
+    PrintScreen()
+    {
+        fx.add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+        plantdata::Q6FillPTHS(s());
+        photostore::fillDRVS(s(), drives);
+        photo(1, "LEAF", "L", "Leaf");
+        photo(2, "FLOWER", "L", "Flower", true);
+        photo(3, "http://example.org/a.jpg", "W", "Web");
+        photo(4, "GONE", "L", "Gone");
+        for (const char* name : {"LEAF", "FLOWER"})
+            QImage(64, 48, QImage::Format_RGB32).save(photos + "/" + name + ".jpg");
+    }
+    void photo(qint64 picno, const QString& name, const QString& flag, const QString& title,
+               bool main = false)
+    {
+        fx.add("picheads", {{"picno", picno},
+                            {"picpathcd", 1},
+                            {"picfname", name},
+                            {"picftype", "jpg"},
+                            {"oleflag", flag},
+                            {"phototitle", title}});
+        fx.add("plantpic", {{"plantno", 101}, {"picno", picno}, {"mainpic", main}});
+    }
+    DriveSource driveSource() const
+    {
+        return [d = drives] { return d; };
+    }
+    std::unique_ptr<ProfilePrintScreen> print(qint64 plantno)
+    {
+        EXPECT_TRUE(plantdata::makePlantCurrent(s(), plantno));
+        auto screen = std::make_unique<ProfilePrintScreen>(ctx, QVariantMap{}, driveSource());
+        screen->show();
+        processEvents();
+        return screen;
+    }
+    std::unique_ptr<PrintPhotoPickerScreen> picker(qint64 plantno)
+    {
+        EXPECT_TRUE(plantdata::makePlantCurrent(s(), plantno));
+        auto screen = std::make_unique<PrintPhotoPickerScreen>(
+            ctx, PrintPhotoPickerContract::Args{QStringLiteral("Acer")}.toMap(), driveSource());
+        screen->show();
+        processEvents();
+        return screen;
+    }
+    static QString box(QWidget* root, const char* name) { return widget<QLineEdit>(root, name)->text(); }
+};
+
+TEST_F(PrintScreen, TheProfileShowsThePrintedSizesPeriodAndMainPhoto)
+{
+    s().uomsystem = QStringLiteral("I");
+    s().hemisphere = QStringLiteral("S");
+    fx.db().exec(
+        QStringLiteral("UPDATE plants SET height1 = 4000, height2 = 4000, heightuom = 'QI', flowerfrom = 1, "
+                       "flowerto = 2 WHERE plantno = 101"));
+    auto p = print(101);
+    EXPECT_EQ(box(p.get(), "PLname"), "Acer palmatum 'Bloodgood'");
+    EXPECT_EQ(box(p.get(), "cHeights"), "13.1ft");
+    EXPECT_EQ(box(p.get(), "flperd"), "Flowers from July to August") << "a southern user's months";
+    EXPECT_EQ(p->photoShown(), 2) << "the photo marked main";
+    EXPECT_EQ(QFileInfo(p->photoFile()).fileName(), "FLOWER.jpg");
+    EXPECT_FALSE(widget<QLabel>(p.get(), "Image1")->pixmap().isNull());
+    EXPECT_FALSE(widget(p.get(), "chkSpecies")->isHidden());
+
+    // A plant without a species of its own hides its species data.
+    auto bare = print(104);
+    EXPECT_TRUE(widget(bare.get(), "chkSpecies")->isHidden());
+    EXPECT_TRUE(widget(bare.get(), "spknowledg")->isHidden());
+    EXPECT_EQ(bare->photoShown(), s().initno);
+}
+
+TEST_F(PrintScreen, PrintingGoesThroughThePrinterAndPreviewLeavesNoFilesBehind)
+{
+    auto p = print(101);
+    const QString pdf = disk.file(QStringLiteral("profile.pdf"));
+    prompter.expectNotice("Please wait");
+    prompter.answerPrint(true, pdf);
+    prompter.expectNotice("Printing completed");
+    click(p.get(), "cmdPRINT");
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    auto* preview = widget<QRadioButton>(p.get(), "optPreview");
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(6, preview->height() / 2));
+    ASSERT_TRUE(preview->isChecked());
+    prompter.expectNotice("Please wait");
+    whenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* d) { d->reject(); });
+    click(p.get(), "cmdPRINT");
+    EXPECT_TRUE(QFileInfo::exists(photos + "/FLOWER.jpg")) << "the photo is printed from its own file";
+    EXPECT_EQ(QDir(photos).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PrintScreen, AnotherPhotoIsChosenFromTheDiskPhotosOnly)
+{
+    auto k = picker(101);
+    auto* list = widget<QListWidget>(k.get(), "PICSindx");
+    const QStringList lines = ProfileScreenTest::lines(list);
+    ASSERT_EQ(lines.size(), 3) << "the web photo is left out";
+    EXPECT_TRUE(lines[1].startsWith(" ** ")) << "the main photo is marked";
+    EXPECT_TRUE(lines[1].endsWith("Flower"));
+
+    // A photo whose file is on no drive cannot be used.
+    prompter.expectMessage("Photo not found on any drive");
+    list->setCurrentRow(2);
+    emit list->itemClicked(list->item(2));
+    prompter.expectMessage("This photo cannot be used");
+    click(k.get(), "cmdSelect");
+    EXPECT_TRUE(k->isVisible());
+
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    click(k.get(), "cmdSelect");
+    EXPECT_FALSE(k->isVisible());
+
+    // The print screen takes the chosen photo; a picker closed without a
+    // choice leaves it.
+    auto p = print(101);
+    opener.standIn(PrintPhotoPickerContract::name, ChildResult{.values = {{"newpicno", 1}}});
+    click(p.get(), "SelPhoto");
+    EXPECT_EQ(p->photoShown(), 1);
+    EXPECT_EQ(QFileInfo(p->photoFile()).fileName(), "LEAF.jpg");
+    opener.standIn(PrintPhotoPickerContract::name, ChildResult{});
+    click(p.get(), "SelPhoto");
+    EXPECT_EQ(p->photoShown(), 1);
+}
+
+} // namespace
