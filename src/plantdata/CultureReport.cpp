@@ -183,17 +183,6 @@ QString sizePart(const Session& s, const char* label, double size1, double size2
     return QLatin1String(label) % cvsizes(s, size1, size2, uom);
 }
 
-QString floweringText(const Session& s, int from, int to)
-{
-    if (from == 0 && to == 0)
-        return QStringLiteral("Flowering period not defined");
-    if (from == to || to == 0)
-        return QStringLiteral("Flowers in ") % mthsntoc(s, from);
-    if (from == 0)
-        return QStringLiteral("Flowers in ") % mthsntoc(s, to);
-    return QStringLiteral("Flowers from ") % mthsntoc(s, from) % QLatin1String(" to ") % mthsntoc(s, to);
-}
-
 QString monthsText(const Session& s, const QVector<int>& months, const char* suffix)
 {
     QStringList names;
@@ -211,6 +200,24 @@ QString orderKey(const CultureLine& l)
 }
 
 } // namespace
+
+QString sizesText(const Session& s, const PlantSizes& z)
+{
+    return sizePart(s, "Height:- ", z.height1, z.height2, z.heightuom) %
+           sizePart(s, "   Spread:- ", z.spread1, z.spread2, z.spreaduom) %
+           sizePart(s, "   Flower size:- ", z.flowersiz1, z.flowersiz2, z.flsizeuom);
+}
+
+QString floweringText(const Session& s, int from, int to)
+{
+    if (from == 0 && to == 0)
+        return QStringLiteral("Flowering period not defined");
+    if (from == to || to == 0)
+        return QStringLiteral("Flowers in ") % mthsntoc(s, from);
+    if (from == 0)
+        return QStringLiteral("Flowers in ") % mthsntoc(s, to);
+    return QStringLiteral("Flowers from ") % mthsntoc(s, from) % QLatin1String(" to ") % mthsntoc(s, to);
+}
 
 CultureLines cultureLines(const Session& s, const CultureRequest& r)
 {
@@ -287,9 +294,9 @@ CultureLines cultureLines(const Session& s, const CultureRequest& r)
         };
 
         add("1", QStringLiteral("Height/Spread/Flower Size"), QString(),
-            sizePart(s, "Height:- ", st.real(sizes), st.real(sizes + 1), st.text(sizes + 2)) %
-                sizePart(s, "   Spread:- ", st.real(sizes + 3), st.real(sizes + 4), st.text(sizes + 5)) %
-                sizePart(s, "   Flower size:- ", st.real(sizes + 6), st.real(sizes + 7), st.text(sizes + 8)),
+            sizesText(s, {st.real(sizes), st.real(sizes + 1), st.text(sizes + 2), st.real(sizes + 3),
+                          st.real(sizes + 4), st.text(sizes + 5), st.real(sizes + 6), st.real(sizes + 7),
+                          st.text(sizes + 8)}),
             QString());
         add("2", QStringLiteral("Flowering Time"), QString(),
             floweringText(s, int(st.integer(sizes + 9)), int(st.integer(sizes + 10))), QString());

@@ -45,6 +45,24 @@ struct CultureLines {
     QVector<CultureLine> lines; // by plant key and colour, then kind, subject, class and text
 };
 
+// The sizes text of a plant, as both plant reports print it: "Height:- ",
+// "   Spread:- " and "   Flower size:- ", each followed by its range in the
+// user's units, or "NOT defined" when its unit code is blank.
+struct PlantSizes {
+    double height1 = 0, height2 = 0;
+    QString heightuom;
+    double spread1 = 0, spread2 = 0;
+    QString spreaduom;
+    double flowersiz1 = 0, flowersiz2 = 0;
+    QString flsizeuom;
+};
+QString sizesText(const Session& s, const PlantSizes& sizes);
+
+// The flowering text of stored months: "Flowering period not defined",
+// "Flowers in " one month, or "Flowers from " one " to " the other, the
+// months named as the user's hemisphere sees them.
+QString floweringText(const Session& s, int flowerfrom, int flowerto);
+
 // The lines of the report, without printing.
 CultureLines cultureLines(const Session& s, const CultureRequest& request);
 

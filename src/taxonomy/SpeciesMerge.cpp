@@ -10,23 +10,35 @@ namespace {
 QString plantLine(const db::Statement& st)
 {
     // Columns: plantno, genus, species, subspecies, cultivar, colour.
-    QStringList parts;
-    for (int c = 1; c <= 4; ++c)
-        if (!st.text(c).trimmed().isEmpty())
-            parts << st.text(c).trimmed();
-    QString line = parts.join(QLatin1Char(' '));
-    if (!st.text(5).trimmed().isEmpty())
-        line += QStringLiteral(" (") + st.text(5).trimmed() + QLatin1Char(')');
-    return line;
+    return mergePlantLine(st.text(1), st.text(2), st.text(3), st.text(4), st.text(5));
 }
 
 } // namespace
+
+QString mergePlantLine(const QString& genus, const QString& species, const QString& subspecies,
+                       const QString& cultivar, const QString& colour)
+{
+    QStringList parts;
+    for (const QString* part : {&genus, &species, &subspecies, &cultivar})
+        if (!part->trimmed().isEmpty())
+            parts << part->trimmed();
+    QString line = parts.join(QLatin1Char(' '));
+    if (!colour.trimmed().isEmpty())
+        line += QStringLiteral(" (") + colour.trimmed() + QLatin1Char(')');
+    return line;
+}
+
+QStringList renamedPlantLines(const QString& newName)
+{
+    const QString hyphens = QStringLiteral(" ") + QString(51, QLatin1Char('-'));
+    return {QStringLiteral(" NEW NAME FOR PLANT BEING EDITED"), newName, hyphens,
+            QStringLiteral(" Plus any plants which follow"), hyphens};
+}
 
 SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequest& r)
 {
     SpeciesMergeView v;
     v.genus = r.genus;
-    const QString hyphens = QStringLiteral(" ") + QString(51, QLatin1Char('-'));
     db::Statement st =
         db.prepare(QStringLiteral("SELECT plantno, genus, species, subspecies, cultivar, colour FROM "
                                   "plants WHERE genuscd = ? AND speciescd = ? AND deleted = 0 ORDER "
@@ -34,8 +46,7 @@ SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequ
     st.bind(1, r.genuscd).bind(2, r.speciescd);
     while (st.next()) {
         if (st.integer(0) == r.plantno)
-            v.newPlants << QStringLiteral(" NEW NAME FOR PLANT BEING EDITED") << r.newName << hyphens
-                        << QStringLiteral(" Plus any plants which follow") << hyphens;
+            v.newPlants << renamedPlantLines(r.newName);
         else
             v.oldPlants << plantLine(st);
     }

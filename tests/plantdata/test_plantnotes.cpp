@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/DbError.h"
+#include "support/OlderLayouts.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
@@ -36,29 +37,6 @@ struct Notes : OpenedFolders {
         s.setPlant("genuscd", genuscd);
     }
 };
-
-// The built-in layouts without the pest notes field, as older databases have them.
-const db::SchemaRegistry& layoutsWithoutPestNotes()
-{
-    static const db::SchemaRegistry reg = [] {
-        db::SchemaRegistry::builtin(); // registers the compiled-in layouts
-        db::SchemaRegistry r;
-        const QDir dir(QStringLiteral(":/schema"));
-        // In name order, as the built-in registry reads them: the first file of a table owns it.
-        for (const QString& name : dir.entryList({QStringLiteral("*.schema")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            QStringList lines;
-            for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-                if (!line.trimmed().startsWith(QLatin1String("pestdiseas")))
-                    lines << line;
-            r.parse(lines.join('\n'), name);
-        }
-        return r;
-    }();
-    return reg;
-}
 
 } // namespace
 
@@ -120,9 +98,10 @@ TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)
     for (const Case& c : cases) {
         test::TempFolder tmp;
         Session s;
-        plantdata::openDatabaseFolder(
-            s, tmp.mkdir("db"), tmp.mkdir("prog"),
-            {.createDatabase = true, .createProgramDatabase = true, .schema = &layoutsWithoutPestNotes()});
+        plantdata::openDatabaseFolder(s, tmp.mkdir("db"), tmp.mkdir("prog"),
+                                      {.createDatabase = true,
+                                       .createProgramDatabase = true,
+                                       .schema = &test::layoutsWithout("pestdiseas")});
         ASSERT_FALSE(s.data().hasField("gendata", "pestdiseas"));
         QVariantMap v = c.notes;
         v.insert("genuscd", 3);

@@ -53,5 +53,8 @@ QString damagedMessage(const QString& file, const QString& detail = {});
 // The same for a file that may be damaged or may be another program's, refused
 // before anything was written.
 QString unreadableMessage(const QString& file);
+// What a screen tells before any change on a read-only database.
+inline const QString kReadOnlyRefusal =
+    kReadOnlyMessage + QStringLiteral("\n\nYou can NOT: Add, Change or Delete anything on this database");
 
 } // namespace mb::db
