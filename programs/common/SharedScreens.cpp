@@ -3,6 +3,7 @@
 #include "culture/screens/CultureScreens.h"
 #include "events/screens/EventsScreens.h"
 #include "gardens/screens/GardensScreens.h"
+#include "notes/screens/NotesScreens.h"
 #include "photostore/screens/PhotostoreScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
@@ -21,7 +22,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"profile", &registerProfileScreens},
         {"taxonomy", &registerTaxonomyScreens},
         {"culture", &registerCultureScreens},
-        {"notes", nullptr},
+        {"notes", &registerNotesScreens},
         {"gardens", &registerGardensScreens},
         {"specimens", &registerSpecimensScreens},
         {"events", &registerEventsScreens},

@@ -55,6 +55,18 @@ QUrl MemoText::addressAt(int position) const
     return {};
 }
 
+QVector<std::pair<int, int>> MemoText::addressesIn(const QString& line)
+{
+    QVector<std::pair<int, int>> out;
+    auto it = addressPattern().globalMatch(line);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (toUrl(m.captured()).isValid())
+            out.append({int(m.capturedStart()), int(m.capturedLength())});
+    }
+    return out;
+}
+
 QUrl MemoText::addressUnder(const QPoint& viewportPos) const
 {
     const QTextCursor c = cursorForPosition(viewportPos);

@@ -4,6 +4,9 @@
 
 #include <QPlainTextEdit>
 #include <QUrl>
+#include <QVector>
+
+#include <utility>
 
 namespace mb {
 
@@ -25,6 +28,9 @@ public:
 
     // The address at a position of the text, invalid when there is none.
     QUrl addressAt(int position) const;
+    // Where the addresses of one line of text stand (start, length), those a
+    // click would open.
+    static QVector<std::pair<int, int>> addressesIn(const QString& line);
 
 signals:
     void linkClicked(const QUrl& url);

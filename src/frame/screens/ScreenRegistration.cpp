@@ -23,11 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // notes
-        "ZK100S08",
-        "ZK100S09",
-        "ZK100S18",
-        "ZK604S23",
         // specimens
         "ZK100S22",
         "ZK100S85",

@@ -4,6 +4,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
+#include "notes/screens/NoLinks.h"
+#include "notes/screens/NotesBox.h"
 #include "taxonomy/SpeciesMerge.h"
 
 #include <QGridLayout>
@@ -12,13 +14,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace mb::taxonomy {
 
 SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMergeContract::Args& args,
-                                       QWidget* parent)
+                                       LinkOpener* links, QWidget* parent)
     : Screen(context, kName, parent)
 {
     setWindowTitle(kCaption);
@@ -45,14 +46,16 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     auto* pts2 = new QListWidget(this);
     pts2->setObjectName(QStringLiteral("pts2x"));
     pts2->addItems(view.newPlants);
-    oldNotes_ = new QTextEdit(this);
+    oldNotes_ = new NotesBox(this);
     oldNotes_->setObjectName(QStringLiteral("spknowledg1"));
-    oldNotes_->setAcceptRichText(false);
-    oldNotes_->setPlainText(view.oldNotes);
-    newNotes_ = new QTextEdit(this);
+    oldNotes_->setStoredText(view.oldNotes);
+    newNotes_ = new NotesBox(this);
     newNotes_->setObjectName(QStringLiteral("spknowledg2"));
-    newNotes_->setAcceptRichText(false);
-    newNotes_->setPlainText(view.newNotes);
+    newNotes_->setStoredText(view.newNotes);
+    // Without an opener of the program's, a clicked link opens nothing.
+    static NoLinks none;
+    for (NotesBox* box : {oldNotes_, newNotes_})
+        box->setLinkOpener(links ? *links : static_cast<LinkOpener&>(none));
     started_ = view.newNotes;
 
     auto* beginning = pushButton(this, QStringLiteral("cmdAddBeg"), QStringLiteral("Beginning"));
@@ -66,15 +69,18 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     auto* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
     connect(beginning, &QPushButton::clicked, this, [this] {
-        newNotes_->setPlainText(notesAtBeginning(oldNotes_->toPlainText(), newNotes_->toPlainText()));
+        const QString text = notesAtBeginning(oldNotes_->storedText(), newNotes_->storedText());
+        newNotes_->replaceStoredText(text, 0);
     });
     connect(end, &QPushButton::clicked, this, [this] {
-        newNotes_->setPlainText(notesAtEnd(oldNotes_->toPlainText(), newNotes_->toPlainText()));
+        const QString text = notesAtEnd(oldNotes_->storedText(), newNotes_->storedText());
+        newNotes_->replaceStoredText(text, int(text.size()));
     });
-    connect(reset, &QPushButton::clicked, this, [this] { newNotes_->setPlainText(started_); });
+    connect(reset, &QPushButton::clicked, this,
+            [this] { newNotes_->replaceStoredText(started_, int(started_.size())); });
     connect(save, &QPushButton::clicked, this, [this] {
         SpeciesMergeContract::Result result;
-        result.notes = newNotes_->toPlainText();
+        result.notes = newNotes_->storedText();
         setResults(result);
         session().goon = true;
         accept();
@@ -120,12 +126,13 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     new HelpDrop(*this, help, {}); // it can be dragged; no control of this screen answers its drop
 }
 
-ScreenFactory SpeciesMergeScreen::factory()
+ScreenFactory SpeciesMergeScreen::factory(LinkOpener* links)
 {
-    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpeciesMergeScreen>(context, SpeciesMergeContract::Args::fromMap(args),
-                                                    parent);
-    };
+    return
+        [links](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+            return std::make_unique<SpeciesMergeScreen>(context, SpeciesMergeContract::Args::fromMap(args),
+                                                        links, parent);
+        };
 }
 
 } // namespace mb::taxonomy

@@ -3,7 +3,10 @@
 #include "frame/screens/Screen.h"
 #include "taxonomy/screens/SpeciesMergeContract.h"
 
-class QTextEdit;
+namespace mb {
+class LinkOpener;
+class NotesBox;
+} // namespace mb
 
 namespace mb::taxonomy {
 
@@ -16,13 +19,13 @@ public:
     static inline const QString kName = QString::fromLatin1(SpeciesMergeContract::name);
     static inline const QString kCaption = QStringLiteral("ZK100S04  -  Merging Species data");
 
-    SpeciesMergeScreen(ScreenContext& context, const SpeciesMergeContract::Args& args,
+    SpeciesMergeScreen(ScreenContext& context, const SpeciesMergeContract::Args& args, LinkOpener* links,
                        QWidget* parent = nullptr);
-    static ScreenFactory factory();
+    static ScreenFactory factory(LinkOpener* links);
 
 private:
-    QTextEdit* oldNotes_ = nullptr;
-    QTextEdit* newNotes_ = nullptr;
+    NotesBox* oldNotes_ = nullptr;
+    NotesBox* newNotes_ = nullptr;
     QString started_; // the new notes as found, for Reset
 };
 

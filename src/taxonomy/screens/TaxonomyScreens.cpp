@@ -20,7 +20,7 @@ QVector<std::pair<QString, ScreenFactory>> taxonomy::screens(const ProgramServic
         {taxonomy::SynonymNameScreen::kName, taxonomy::SynonymNameScreen::factory()},
         {taxonomy::SpeciesPicker::kName, taxonomy::SpeciesPicker::factory()},
         {taxonomy::SpeciesEditor::kName, taxonomy::SpeciesEditor::factory()},
-        {taxonomy::SpeciesMergeScreen::kName, taxonomy::SpeciesMergeScreen::factory()},
+        {taxonomy::SpeciesMergeScreen::kName, taxonomy::SpeciesMergeScreen::factory(services.links)},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "TaxonomyScreenFixture.h"
+#include "notes/screens/NotesBox.h"
 #include "plantdata/PickLists.h"
 #include "taxonomy/screens/PlantRename.h"
 #include "taxonomy/screens/SpeciesPicker.h"
@@ -6,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace mb::test {
 namespace {
@@ -231,12 +231,12 @@ TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
         const QStringList newPlants = texts(widget<QListWidget>(&m, "pts2x"));
         EXPECT_EQ(newPlants.value(0), " NEW NAME FOR PLANT BEING EDITED");
         EXPECT_EQ(newPlants.last(), "Rosa gallica");
-        EXPECT_EQ(widget<QTextEdit>(&m, "spknowledg1")->toPlainText(), "Silver");
+        EXPECT_EQ(widget<NotesBox>(&m, "spknowledg1")->storedText(), "Silver");
         click(&m, "cmdAddEnd");
         click(&m, "cmdAddBeg");
         click(&m, "Command1"); // Reset
         click(&m, "cmdAddEnd");
-        EXPECT_EQ(widget<QTextEdit>(&m, "spknowledg2")->toPlainText(), "Old rose\nSilver");
+        EXPECT_EQ(widget<NotesBox>(&m, "spknowledg2")->storedText(), "Old rose\nSilver");
         click(&m, "savechgs");
     });
     const ChildResult r = rename(4, [&](Screen& s) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S17, the reference sources to pick one from. A pick hands back its
+// number; "Quit" and the close box pick nothing.
+struct SourcePickerContract {
+    static constexpr const char* name = "ZK100S17";
+    using Args = NoArgs;
+    struct Result : ScreenOutcome {
+        bool picked = false;
+        qint64 bookmagno = 0;
+
+        QVariantMap toMap() const { return {{QStringLiteral("bookmagno"), bookmagno}}; }
+        static Result from(const ChildResult& raw, const Session&)
+        {
+            Result r;
+            r.picked = raw.code == 1 && raw.values.contains(QStringLiteral("bookmagno"));
+            r.bookmagno = raw.values.value(QStringLiteral("bookmagno")).toLongLong();
+            return r;
+        }
+    };
+};
+
+} // namespace mb

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "frame/screens/ScreenOpener.h"
+#include "notes/screens/NotesBox.h"
+#include "notes/screens/NotesScreens.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/OpenDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/links/Links.h"
+#include "support/screen/ScreenTest.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace mb::test {
+
+// A caller screen that opens the notes screens through a scripted opener,
+// every notes screen real, the children of other subsystems stood in.
+struct NotesScreenTest : SessionTest {
+    ScriptedOpener opener;
+    RecordingLinkOpener links;
+    ScreenContext ctx{session, prompter, opener, clock};
+    std::unique_ptr<Screen> host;
+
+    NotesScreenTest()
+    {
+        plantdata::setpubvars(session);
+        plantdata::Q6openfiles(session);
+        prompter.setMessagesAllowed(false);
+        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        ProgramServices services;
+        services.links = &links;
+        for (const auto& [name, factory] : notes::screens(services))
+            opener.runReal(name, factory);
+        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK604S01"));
+        host->resize(1000, 800);
+        host->show();
+        processEvents();
+    }
+
+    const db::Database& db() const { return session.data(); }
+    qint64 add(const QString& table, const QVariantMap& values) const { return db().insert(table, values); }
+    QVariant get(const QString& sql, const QVariantList& params = {}) const
+    {
+        return db().scalar(sql, params);
+    }
+    void current(qint64 plantno) { ASSERT_TRUE(plantdata::makePlantCurrent(session, plantno)); }
+
+    // Drives the real screen `name` (its form name) each time it opens: `act`
+    // runs once it is up. A screen that `act` leaves open is a failure.
+    void whenOpen(const QString& name, std::function<void(Screen&)> act)
+    {
+        acts_.insert(name, std::move(act));
+        opener.onOpen([this](Screen& child) {
+            const auto it = acts_.constFind(child.formName());
+            if (it == acts_.constEnd())
+                return;
+            auto act = *it;
+            QTimer::singleShot(0, &child, [&child, act] {
+                child.activateWindow();
+                processEvents();
+                act(child);
+                if (child.isVisible()) {
+                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
+                    child.reject();
+                }
+            });
+        });
+    }
+
+    // Opens `name` over the host and drives it with `act`.
+    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
+    {
+        whenOpen(name, std::move(act));
+        return host->openChild(name, QStringLiteral("XXXX"), args);
+    }
+    QHash<QString, std::function<void(Screen&)>> acts_;
+
+    static QStringList texts(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    static void clickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    static void doubleClickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    // A right-click as the platform reports it: the press, then the menu request.
+    static void rightClick(QWidget* w, QPoint at = {5, 5})
+    {
+        QTest::mouseClick(w, Qt::RightButton, {}, at);
+        if (!w)
+            return;
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &menu);
+    }
+    // The menu request of a right-click on a notes box (its viewport takes the mouse).
+    static void rightClickNotes(NotesBox* box)
+    {
+        QWidget* port = box->viewport();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), port->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(port, &menu);
+    }
+    static void wheelOver(QWidget* w)
+    {
+        QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &ev);
+    }
+    // Drops a text on a notes box before the character `at` it shows, as a drag would.
+    static void dropText(NotesBox* box, const QMimeData* data, int at)
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(at);
+        const QPoint point = box->cursorRect(c).center();
+        QWidget* port = box->viewport();
+        QDragEnterEvent enter(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &drop);
+    }
+};
+
+} // namespace mb::test
