@@ -1028,12 +1028,23 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         first = last;
     }
 
+    // Only the order is needed now: the plants' bytes and the keys go before
+    // the rows are laid out, so a long list does not hold both at its peak.
+    std::vector<int> at(n);
+    for (size_t i = 0; i < n; ++i)
+        at[i] = sorted[i].e.at;
+    std::vector<RawPlant>().swap(raw.plants);
+    raw.bytes = db::RawBytes();
+    std::vector<KeyRef>().swap(sorted);
+    std::vector<KeyRef>().swap(buffer);
+    std::vector<DisporderKeys>().swap(chunkKeys);
+
     PlantOrder plorder = mkPLORDERC();
     QVector<PlantOrderRow>& rows = PlantOrderFill::rows(plorder);
     rows.resize(qsizetype(n));
     db::forChunks(n, allPlants ? 8192 : 1024, [&](int, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
-            rows[qsizetype(i)] = std::move(made[size_t(sorted[i].e.at)]);
+            rows[qsizetype(i)] = std::move(made[size_t(at[i])]);
     });
     PlantOrderFill::setSorted(plorder);
     return plorder;
