@@ -19,14 +19,6 @@ QString sellersPage(const db::Database& db, qint64 plantno)
     return kinds.first().value(0).toString();
 }
 
-bool genusHasDivisions(const db::Database& db, qint64 genuscd)
-{
-    return db
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
-                {genuscd})
-        .toBool();
-}
-
 qint64 plantnoOfRecord(const db::Database& db, qint64 recno)
 {
     if (recno <= 0)

@@ -14,9 +14,6 @@ namespace mb::commands {
 // only, "P" plant offers only, "B" both kinds or none.
 QString sellersPage(const db::Database& db, qint64 plantno);
 
-// True when the genus has divisions (a live genstru row).
-bool genusHasDivisions(const db::Database& db, qint64 genuscd);
-
 // The plant number of live plants record `recno`; 0 when the record is gone.
 qint64 plantnoOfRecord(const db::Database& db, qint64 recno);
 

@@ -36,21 +36,6 @@ std::optional<QString> callerChoice(const QString& calledby)
     return calledby.right(1);
 }
 
-bool makePlantCurrent(Session& s, qint64 plantno)
-{
-    db::Statement st = s.data().prepare(
-        QStringLiteral("SELECT * FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
-    st.bind(1, plantno);
-    if (!st.next())
-        return false;
-    for (int c = 0; c < st.columnCount(); ++c) {
-        const QString name = st.columnName(c).toLower();
-        if (name != QLatin1String("recno") && name != QLatin1String("deleted"))
-            s.setPlant(name, st.value(c));
-    }
-    return true;
-}
-
 DivisionPlace divisionPlace(const db::Database& db, qint64 genuscd, qint64 plantno)
 {
     DivisionPlace place;

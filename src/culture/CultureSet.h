@@ -118,8 +118,4 @@ DivisionPlace divisionPlace(const db::Database& db, qint64 genuscd, qint64 plant
 // The 1-based line of `plantno` among `plantnos`; 1 when it is not there.
 int lineOfPlant(const QVector<qint64>& plantnos, qint64 plantno);
 
-// Loads the plant's fields into the session's plant variables; false when the
-// plant is not there.
-bool makePlantCurrent(Session& s, qint64 plantno);
-
 } // namespace mb::culture

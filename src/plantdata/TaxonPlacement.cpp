@@ -81,4 +81,12 @@ SpeciesPlace placeSpecies(const db::Database& db, qint64 genuscd, const QString&
     return sp;
 }
 
+bool genusHasDivisions(const db::Database& db, qint64 genuscd)
+{
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
+                {genuscd})
+        .toBool();
+}
+
 } // namespace mb::plantdata

@@ -41,4 +41,7 @@ struct SpeciesPlace {
 // genus, the code, the name and no division.
 SpeciesPlace placeSpecies(const db::Database& db, qint64 genuscd, const QString& name, RowMap row);
 
+// True when the genus has divisions (a live genstru row).
+bool genusHasDivisions(const db::Database& db, qint64 genuscd);
+
 } // namespace mb::plantdata

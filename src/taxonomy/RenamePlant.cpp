@@ -1,16 +1,9 @@
 #include "taxonomy/RenamePlant.h"
 
+#include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
 
 namespace mb::taxonomy {
-
-bool genusHasDivisions(const db::Database& db, qint64 genuscd)
-{
-    return db
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
-                {genuscd})
-        .toBool();
-}
 
 std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantno)
 {
@@ -68,7 +61,7 @@ std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantn
             .toString()
             .trimmed();
 
-    p.hasdivs = genusHasDivisions(db, p.genuscd);
+    p.hasdivs = plantdata::genusHasDivisions(db, p.genuscd);
     if (!p.hasdivs) {
         p.divDesc = QStringLiteral("Genus does not have Divisions/Categories");
     } else if (p.divcd == 0) {

@@ -53,6 +53,4 @@ std::optional<RenamePlant> readRenamePlant(const db::Database& db, qint64 plantn
 // of the genus is cleared at once (never on a read-only database).
 void clearGoneDivision(const db::Database& db, const RenamePlant& plant);
 
-bool genusHasDivisions(const db::Database& db, qint64 genuscd);
-
 } // namespace mb::taxonomy

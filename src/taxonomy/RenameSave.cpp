@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "plantdata/PlantIdentity.h"
+#include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
@@ -617,7 +618,7 @@ SaveResult Saver::block700()
     block_ = QStringLiteral("700");
     const qint64 ngc = nu_.ngenuscd;
     qint64 nsp = nu_.nspeciescd;
-    const bool newHasDivs = genusHasDivisions(db_, ngc);
+    const bool newHasDivs = plantdata::genusHasDivisions(db_, ngc);
     const auto oldNotes = genusNotes(db_, old_.genuscd);
     if (!oldNotes)
         return stop();

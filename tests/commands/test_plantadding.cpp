@@ -1,6 +1,7 @@
 #include "commands/PlantAdding.h"
 
 #include "mainwindow/MainFixture.h"
+#include "plantdata/TaxonPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,12 @@ TEST_F(PlantAddingCore, PlantLookUpsSeeOnlyLiveRows)
     EXPECT_EQ(commands::plantnoOfRecord(db(), acerRec), 0);
     EXPECT_EQ(commands::letterOfPlantNo(db(), acer), QString());
 
-    EXPECT_FALSE(commands::genusHasDivisions(db(), 7));
+    EXPECT_FALSE(plantdata::genusHasDivisions(db(), 7));
     const qint64 div = add("genstru", {{"genuscd", 7}, {"soncd", 2}, {"divdesc", "Dissectum"}});
     add("genstru", {{"genuscd", 8}, {"soncd", 2}, {"divdesc", "Other"}});
-    EXPECT_TRUE(commands::genusHasDivisions(db(), 7));
+    EXPECT_TRUE(plantdata::genusHasDivisions(db(), 7));
     db().markDeleted("genstru", div);
-    EXPECT_FALSE(commands::genusHasDivisions(db(), 7));
+    EXPECT_FALSE(plantdata::genusHasDivisions(db(), 7));
 }
 
 TEST_F(PlantAddingCore, OnlyPlantLinesMakeAListOfPlants)

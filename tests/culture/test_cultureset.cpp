@@ -1,4 +1,5 @@
 #include "CultureFixture.h"
+#include "plantdata/CurrentPlant.h"
 
 #include "culture/CultureNotes.h"
 #include "culture/CultureSet.h"
@@ -17,7 +18,7 @@ protected:
     CultureFixture fx;
     const db::Database& db() { return fx.db(); }
 
-    void SetUp() override { ASSERT_TRUE(makePlantCurrent(fx.s(), 101)); }
+    void SetUp() override { ASSERT_TRUE(plantdata::makePlantCurrent(fx.s(), 101)); }
 
     static std::string texts(const PickList& list)
     {

@@ -21,6 +21,7 @@
 #include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/CurrentPlant.h"
+#include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/screens/OneLineEditContract.h"
@@ -348,7 +349,7 @@ void mudivs(MainWindow& window)
         window.prompter().message(kNotInPlants, kWarning, Icon::Question);
         return;
     }
-    if (!genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong())) {
+    if (!plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong())) {
         window.prompter().message(
             QStringLiteral("This Genus does not have Divisions defined yet\n\n"
                            "To add Plant Divisions (or Plant categories):\n"
@@ -379,7 +380,7 @@ void mualldata(MainWindow& window)
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }
-    s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
+    s.hasdivs = plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
     const mainwindow::ListPreferences& p = window.state().listOptions().prefs;
     window.openChild<KnowledgeNotesContract>(
         kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol});
@@ -391,7 +392,7 @@ void muglobal(MainWindow& window)
     const qint64 plantno = plantnoOfRecord(s.data(), window.state().wf604().wfPLTrecno);
     if (plantno == 0 || plantdata::makePlantCurrent(s, plantno) == 0)
         return;
-    s.hasdivs = genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
+    s.hasdivs = plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
     const QString code = window.state().wf604().PLToption.trimmed();
     QString screen;
     if (code == QLatin1String("GLOBCG"))

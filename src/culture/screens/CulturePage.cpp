@@ -7,6 +7,7 @@
 #include "frame/screens/TutorialContract.h"
 #include "notes/screens/KnowledgeReportContract.h"
 #include "notes/screens/NotesEditorContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/screens/PlantProfileContract.h"
 
@@ -378,7 +379,7 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
         return;
     }
     if (kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division)
-        makePlantCurrent(s, plantno);
+        plantdata::makePlantCurrent(s, plantno);
     else
         s.setPlant(QStringLiteral("genus"), set().ogenus);
     if (kind == NoteKind::Division)
@@ -400,7 +401,7 @@ void CulturePage::openProfile()
     if (!plantno)
         return;
     Session& s = session();
-    if (!makePlantCurrent(s, *plantno)) {
+    if (!plantdata::makePlantCurrent(s, *plantno)) {
         prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
         return;
     }
@@ -422,7 +423,7 @@ void CulturePage::openReport()
     const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
     if (!plantno)
         return;
-    if (!makePlantCurrent(session(), *plantno)) {
+    if (!plantdata::makePlantCurrent(session(), *plantno)) {
         prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
         return;
     }

@@ -7,6 +7,7 @@
 #include "culture/screens/PlantCareScreen.h"
 #include "culture/screens/PlantDimensionsScreen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "plantdata/CurrentPlant.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QAbstractItemView>
@@ -52,7 +53,7 @@ struct CultureScreenTest : ScreenTest {
     void openSet(const char* screen, qint64 plantno, const QString& calledby,
                  std::function<void(culture::CultureSetScreen&)> act)
     {
-        ASSERT_TRUE(culture::makePlantCurrent(s(), plantno));
+        ASSERT_TRUE(plantdata::makePlantCurrent(s(), plantno));
         opener.onOpen([act](Screen& child) {
             auto* set = qobject_cast<culture::CultureSetScreen*>(&child);
             if (!set)

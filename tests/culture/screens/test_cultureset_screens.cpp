@@ -1,4 +1,5 @@
 #include "CultureScreenFixture.h"
+#include "plantdata/CurrentPlant.h"
 
 #include "frame/WindowMemory.h"
 
@@ -163,7 +164,7 @@ TEST_F(CultureSetScreens, ChildrenOfOtherSubsystemsAreSaidToBeNotAvailableYet)
     Screen window{program, QStringLiteral("ZK604S01")};
     window.setMainWindow(true);
     window.show();
-    ASSERT_TRUE(makePlantCurrent(fx.s(), 101));
+    ASSERT_TRUE(plantdata::makePlantCurrent(fx.s(), 101));
     prompter.expectMessage("not available yet");
     QTimer::singleShot(0, [&] {
         auto* set = qobject_cast<Set*>(QApplication::activeModalWidget());
