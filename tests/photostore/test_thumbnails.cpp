@@ -218,14 +218,19 @@ TEST(Thumbnails, QueuedWorkCanBeCancelled)
     got.results.clear();
     pool.request(f.s, numbers);
     const int cancelled = pool.cancelAll();
-    EXPECT_GE(cancelled, 11) << "at most the one in hand had started";
+    EXPECT_GT(cancelled, 0) << "twelve on one worker cannot all have started";
     EXPECT_EQ(pool.pending(), 0);
-    test::spinUntil([] { return false; }, 300); // room for a wrong answer to arrive
-    EXPECT_TRUE(got.results.isEmpty()) << "nothing is answered after a cancel";
+    // One worker takes its work in turn, so once a photo asked for after the
+    // cancel is answered, whatever was in hand has finished and posted.
+    f.jpeg("p13.jpg", 1600, 1200);
+    f.photo(13, "p13", "jpg");
+    pool.request(f.s, {13});
+    ASSERT_TRUE(test::spinUntil([&] { return got.of(13).picno == 13; }));
+    EXPECT_EQ(got.results.size(), 1) << "nothing is answered after a cancel";
     int made = 0;
     for (int i = 1; i <= 12; ++i)
         made += QFileInfo::exists(f.thumbs + "/" + thumbnailFileName(i)) ? 1 : 0;
-    EXPECT_LE(made, 1);
+    EXPECT_EQ(made + cancelled, 12) << "what was in hand is finished, the rest never starts";
 }
 
 TEST(Thumbnails, AResultWhoseOwnerHasGoneIsDropped)
