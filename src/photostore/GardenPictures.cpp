@@ -17,6 +17,9 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace mb::photostore {
 
 namespace {
@@ -33,8 +36,57 @@ bool typeMatches(const QString& ext, const QString& chosen)
     return e.startsWith(QLatin1String("TIF")) && c.startsWith(QLatin1String("TIF"));
 }
 
+struct PlainFile {
+    QString name;
+    QString lower; // the sort key
+    qint64 size = 0;
+    qint64 modified = 0; // seconds since the epoch
+    bool writable = true;
+};
+
+// The plain files of a folder (no hidden files, no folders), one stat each
+// relative to the open folder: a folder of thousands lists in milliseconds.
+QVector<PlainFile> plainFiles(const QString& folder)
+{
+    QVector<PlainFile> out;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        PlainFile f;
+        f.name = QFile::decodeName(e->d_name);
+        f.lower = f.name.toLower();
+        f.size = st.st_size;
+        f.modified = st.st_mtim.tv_sec;
+        f.writable = (st.st_mode & S_IWUSR) != 0;
+        out.push_back(std::move(f));
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(),
+              [](const PlainFile& a, const PlainFile& b) { return a.lower < b.lower; });
+    return out;
+}
+
+// Local time of a file date. The zone's offset changes only on quarter
+// hours, so it is asked once per quarter hour met.
+QDateTime localTime(qint64 secs, QHash<qint64, int>& offsets)
+{
+    const qint64 quarter = secs / 900;
+    auto it = offsets.constFind(quarter);
+    if (it == offsets.constEnd())
+        it = offsets.insert(quarter, QDateTime::fromSecsSinceEpoch(quarter * 900).offsetFromUtc());
+    return QDateTime::fromSecsSinceEpoch(secs + *it, Qt::UTC);
+}
+
 struct Record {
     qint64 recno, picno, picowner, locationno;
+    bool linked;
 };
 
 } // namespace
@@ -48,37 +100,38 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         out.caption = notFound;
         return out;
     }
-    const QDir dir(localFolder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // The plain files in name order, case aside, as the folder lists them.
+    QVector<PlainFile> entries = plainFiles(localFolder);
     if (entries.isEmpty()) {
         out.caption = notFound;
         return out;
     }
 
-    // The folder's photo records by upper-case name and type: one query.
+    // The folder's photo records by upper-case name and type, each with
+    // whether a plant or a garden area uses it (web pages alone do not count):
+    // one query.
     QHash<QString, Record> records;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, picno, picfname, picftype, picowner, locationno FROM "
-                                  "picheads WHERE deleted = 0 AND picpathcd = ? ORDER BY recno"));
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT h.recno, h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
+                       "EXISTS (SELECT 1 FROM plantpic p WHERE p.picno = h.picno AND p.deleted = 0) OR "
+                       "EXISTS (SELECT 1 FROM gardpics g WHERE g.picno = h.picno AND g.deleted = 0) "
+                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ? ORDER BY h.recno"));
     st.bind(1, pathcd);
     while (st.next()) {
         const QString key = st.text(2).toUpper() + QLatin1Char('\x01') + st.text(3).trimmed().toUpper();
         if (!records.contains(key))
-            records.insert(key, {st.integer(0), st.integer(1), st.integer(4), st.integer(5)});
+            records.insert(key,
+                           {st.integer(0), st.integer(1), st.integer(4), st.integer(5), st.integer(6) != 0});
     }
-    QVector<qint64> picnos;
-    picnos.reserve(records.size());
-    for (const Record& r : std::as_const(records))
-        picnos << r.picno;
-    const QHash<qint64, PhotoUsage> usage = testPHDSusage(db, picnos);
 
     const QString shownFolder = QDir::toNativeSeparators(localFolder);
     QMap<QString, int> extensions;
     int fileCount = 0, recordCount = 0;
     qint64 carryOwner = 0, carryLocation = 0;
-    for (const QFileInfo& fi : entries) {
-        const QString name = fi.fileName();
+    QHash<qint64, int> offsets; // the zone's offset by quarter hour
+    QHash<QDate, QString> dates;
+    for (const PlainFile& fi : std::as_const(entries)) {
+        const QString& name = fi.name;
         const QString ext = extensionOf(name);
         if (ext.size() > kMaxTypeLength) {
             prompter.message(
@@ -104,8 +157,7 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         if (it != records.constEnd()) {
             ++recordCount;
             f.picno = it->picno;
-            const PhotoUsage u = usage.value(it->picno);
-            f.linked = u.countplpics + u.countgapics > 0;
+            f.linked = it->linked;
             if (it->picowner > 0)
                 carryOwner = it->picowner;
             if (it->locationno > 0)
@@ -116,12 +168,15 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         if (!filter.type.trimmed().isEmpty() && !typeMatches(ext, filter.type))
             continue;
         f.name = name;
-        f.size = fi.size();
-        const QDateTime modified = fi.lastModified();
+        f.size = fi.size;
+        const QDateTime modified = localTime(fi.modified, offsets);
         f.date = modified.date();
         f.time = modified.time().toString(QStringLiteral("hh:mm:ss"));
-        f.attributes = fi.isWritable() ? QStringLiteral("A") : QStringLiteral("R");
-        f.text = name + QLatin1Char(' ') + f.date.toString(datefmt);
+        f.attributes = fi.writable ? QStringLiteral("A") : QStringLiteral("R");
+        auto shown = dates.constFind(f.date);
+        if (shown == dates.constEnd())
+            shown = dates.insert(f.date, f.date.toString(datefmt));
+        f.text = name + QLatin1Char(' ') + *shown;
         f.picowner = carryOwner;
         f.locationno = carryLocation;
         out.files << f;

@@ -1,0 +1,281 @@
+// The photo screens' folder work over a copy of the benchmark database (50,000
+// photos in 50 folders of 1,000), with a matching tree of empty files made in
+// the set-up under a temporary folder and removed after.
+// - fillfils of a folder of 1,000 files and of 5,000 (four more folders' photos
+//   moved into one), beside a plain listing of the folder plus the bare
+//   query of its records and their links. Goal: within 2x.
+// - Calculate Usage over the 50 folders, and listing all 50 in turn, beside a
+//   listing of the whole tree plus the bare grouped query. Goal: within 2x.
+// - Merging two folders of 1,000 linked photos, and deleting one. Goal: each
+//   under 300 ms. Each runs in an outer transaction rolled back untimed.
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "frame/Session.h"
+#include "photostore/GardenPictures.h"
+#include "photostore/PhotoFolders.h"
+#include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/HeldPrompter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
+using namespace mb;
+using namespace mb::photostore;
+
+namespace {
+
+QString benchFolder()
+{
+    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
+}
+
+// Says Yes to every question; messages pass unseen.
+class YesPrompter : public HeldPrompter {
+public:
+    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::Yes; }
+};
+
+struct Bench {
+    QTemporaryDir dir; // removed with the bench
+    Session s;
+    QString tree;
+    QVector<qint64> codes;    // every photo folder
+    qint64 big = 0;           // the folder of 5,000
+    qint64 small = 0;         // a folder of 1,000
+    qint64 kept = 0, dup = 0; // a folder of 1,000 and its duplicate row
+};
+
+QString folderOf(const Bench& b, qint64 code)
+{
+    return QDir(b.tree).filePath(QString::number(code)) + QLatin1Char('/');
+}
+
+void makeFiles(const Bench& b, qint64 code)
+{
+    const QString folder = folderOf(b, code);
+    QDir().mkpath(folder);
+    db::Statement st = b.s.data().prepare("SELECT picfname, picftype FROM picheads WHERE deleted = 0 AND "
+                                          "picpathcd = ? AND oleflag IN ('L', 'M')");
+    st.bind(1, code);
+    while (st.next()) {
+        QFile f(folder + st.text(0).trimmed() + '.' + st.text(1).trimmed());
+        f.open(QIODevice::WriteOnly);
+    }
+}
+
+Bench* bench(benchmark::State& state)
+{
+    static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
+        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
+        if (!QFileInfo::exists(source))
+            return nullptr;
+        auto made = std::make_unique<Bench>();
+        const QString folder = made->dir.filePath("db");
+        const QString program = made->dir.filePath("program");
+        made->tree = made->dir.filePath("tree");
+        QDir().mkpath(folder);
+        QDir().mkpath(program);
+        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
+        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
+                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
+        plantdata::openDatabaseFolder(made->s, folder, program);
+        plantdata::setpubvars(made->s);
+        plantdata::Q6openfiles(made->s);
+        const db::Database& db = made->s.data();
+        for (const QVariantList& r :
+             db.rows("SELECT pathcd FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd"))
+            made->codes << r[0].toLongLong();
+        if (made->codes.size() < 6)
+            return nullptr;
+        made->small = made->codes[0];
+        made->big = made->codes[1];
+        made->kept = made->codes[0];
+        // Four more folders' photos into one: 5,000.
+        db.exec(QStringLiteral("UPDATE picheads SET picpathcd = ? WHERE picpathcd IN (?, ?, ?, ?)"),
+                {made->big, made->codes[2], made->codes[3], made->codes[4], made->codes[5]});
+        db.exec(QStringLiteral("UPDATE paths SET deleted = 1 WHERE pathcd IN (?, ?, ?, ?)"),
+                {made->codes[2], made->codes[3], made->codes[4], made->codes[5]});
+        made->codes.remove(2, 4);
+        // A duplicate row of the kept folder holding a copy of its photos and plant links.
+        made->dup = db.nextKey("paths", "pathcd", false);
+        db.exec(
+            QStringLiteral("INSERT INTO paths (pathcd, picpath, pathp) SELECT ?, picpath, 1 FROM paths WHERE "
+                           "pathcd = ? AND deleted = 0"),
+            {made->dup, made->kept});
+        const qint64 offset = db.scalar("SELECT max(picno) FROM picheads").toLongLong();
+        db.exec(
+            QStringLiteral("INSERT INTO picheads (picno, picpathcd, picfname, picftype, oleflag, phototitle) "
+                           "SELECT picno + ?, ?, picfname, picftype, oleflag, phototitle FROM picheads WHERE "
+                           "deleted = 0 AND picpathcd = ?"),
+            {offset, made->dup, made->kept});
+        db.exec(QStringLiteral(
+                    "INSERT INTO plantpic (plantno, picno, seq) SELECT plantno + 1, picno + ?, seq FROM "
+                    "plantpic WHERE deleted = 0 AND picno IN (SELECT picno FROM picheads WHERE deleted = 0 "
+                    "AND picpathcd = ?)"),
+                {offset, made->kept});
+        for (qint64 code : made->codes)
+            makeFiles(*made, code);
+        plantdata::Q6FillPTHS(made->s);
+        return made;
+    }();
+    if (!b)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    return b.get();
+}
+
+// The bare work of one folder: the plain files, the records and their link counts.
+int bareFolder(const Bench& b, qint64 code)
+{
+    int n = 0;
+    for (QDirIterator it(folderOf(b, code), QDir::Files); it.hasNext(); it.next())
+        ++n;
+    sqlite3* h = b.s.data().handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h,
+                       "SELECT h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
+                       "(SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno), "
+                       "(SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno) "
+                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?",
+                       -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, code);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(st);
+    return n;
+}
+
+void BM_fillfils(benchmark::State& state, bool big)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    HeldPrompter quiet;
+    const qint64 code = big ? b->big : b->small;
+    int files = 0;
+    for (auto _ : state) {
+        const FolderListing l = fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy");
+        files = int(l.files.size());
+        benchmark::DoNotOptimize(l);
+    }
+    state.counters["files"] = files;
+}
+
+void BM_fillfilsBare(benchmark::State& state, bool big)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareFolder(*b, big ? b->big : b->small));
+}
+
+void BM_CalculateUsage(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state) {
+        const auto lines = calculateUsage(b->s.data(), b->codes, [&](const QString&) { return true; });
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void BM_ListEveryFolder(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    HeldPrompter quiet;
+    for (auto _ : state)
+        for (qint64 code : b->codes)
+            benchmark::DoNotOptimize(
+                fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy"));
+}
+
+void BM_TreeBare(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    sqlite3* h = b->s.data().handle();
+    for (auto _ : state) {
+        int n = 0;
+        for (QDirIterator it(b->tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++n;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            h,
+            "SELECT h.picpathcd, count(*), "
+            "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
+            "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
+            "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd",
+            -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ++n;
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void timedWrite(benchmark::State& state, Bench& b, const std::function<void()>& write)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto outer = std::make_unique<db::Transaction>(b.s.data());
+        state.ResumeTiming();
+        write();
+        state.PauseTiming();
+        outer.reset(); // rolled back
+        state.ResumeTiming();
+    }
+}
+
+void BM_MergeFolders(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    YesPrompter yes;
+    timedWrite(state, *b, [&] {
+        if (mergeFolders(b->s.data(), yes, b->kept, b->dup) != FolderAnswer::Deleted)
+            state.SkipWithError("the merge did not run");
+    });
+}
+
+void BM_DeleteFolder(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    YesPrompter yes;
+    const auto info = readFolder(b->s.data(), b->dup);
+    timedWrite(state, *b, [&] {
+        if (deleteFolder(b->s.data(), yes, b->dup, info->picpath, info->picpath) != FolderAnswer::Deleted)
+            state.SkipWithError("the delete did not run");
+    });
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_fillfils, folder_of_1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fillfilsBare, folder_of_1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fillfils, folder_of_5000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fillfilsBare, folder_of_5000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateUsage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListEveryFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFolders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteFolder)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,251 @@
+#include "photostore/screens/ThumbnailPage.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace mb::photostore {
+
+namespace {
+
+QImage blank(int size, const QColor& fill)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+void drawTriangle(QPainter& p, const QRectF& box, const QColor& c)
+{
+    QPainterPath path;
+    path.moveTo(box.left(), box.top());
+    path.lineTo(box.right(), box.center().y());
+    path.lineTo(box.left(), box.bottom());
+    path.closeSubpath();
+    p.fillPath(path, c);
+}
+
+} // namespace
+
+QImage playVideoTile(int size)
+{
+    QImage img = blank(size, QColor(40, 40, 40));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6));
+    drawTriangle(p, QRectF(s * 0.4, s * 0.32, s * 0.28, s * 0.36), Qt::white);
+    return img;
+}
+
+QImage playArrow(int size)
+{
+    QImage img = blank(size, Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(img.rect());
+    drawTriangle(p, QRectF(size * 0.36, size * 0.26, size * 0.38, size * 0.48), Qt::white);
+    return img;
+}
+
+QImage internetTile(int size)
+{
+    QImage img = blank(size, QColor(230, 240, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 90, 160), size / 25.0));
+    const QRectF globe(size * 0.2, size * 0.2, size * 0.6, size * 0.6);
+    p.drawEllipse(globe);
+    p.drawEllipse(globe.adjusted(size * 0.15, 0, -size * 0.15, 0));
+    p.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
+    return img;
+}
+
+QImage separatorTile(int size)
+{
+    QImage img = blank(size, QColor(245, 245, 235));
+    QPainter p(&img);
+    p.fillRect(QRectF(size * 0.45, 0, size * 0.1, size), QColor(60, 120, 60));
+    return img;
+}
+
+ThumbTile::ThumbTile(int row, QWidget* parent) : QFrame(parent), row_(row)
+{
+    setObjectName(thumbName(row));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setFixedSize(96, 105);
+    image_ = new QLabel(this);
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setFixedSize(90, 70);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("thumbname"));
+    name_->setReadOnly(true);
+    name_->setEnabled(false);
+    extra_ = new QLineEdit(this);
+    extra_->setObjectName(QStringLiteral("extra"));
+    extra_->setReadOnly(true);
+    extra_->setEnabled(false);
+    extra_->hide();
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(2, 2, 2, 2);
+    box->setSpacing(1);
+    box->addWidget(image_);
+    box->addWidget(name_);
+    box->addWidget(extra_);
+    setBack(kThumbPlain);
+}
+
+void ThumbTile::setPicture(const QImage& image)
+{
+    image_->setPixmap(image.isNull() ? QPixmap()
+                                     : QPixmap::fromImage(image.scaled(image_->size(), Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation)));
+}
+
+void ThumbTile::setName(const QString& name)
+{
+    name_->setText(name);
+}
+
+void ThumbTile::setExtra(const QString& text)
+{
+    extra_->setText(text);
+    extra_->setVisible(!text.isEmpty());
+}
+
+void ThumbTile::setBack(const QColor& c)
+{
+    back_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void ThumbTile::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        emit rightClicked(row_);
+    else if (e->button() == Qt::LeftButton)
+        emit clicked(row_);
+    QFrame::mousePressEvent(e);
+}
+
+ThumbnailPage::ThumbnailPage(ThumbClass kind, ThumbnailHost& host, QWidget* parent)
+    : QFrame(parent), kind_(kind), host_(host)
+{
+    setObjectName(QStringLiteral("thumbnails"));
+    new QGridLayout(this);
+    if (kind_ == ThumbClass::Thumbs74 || kind_ == ThumbClass::Thumbs42)
+        block_ = 1 << 20; // the whole page
+}
+
+bool ThumbnailPage::paged() const
+{
+    return kind_ == ThumbClass::WeeThumb || kind_ == ThumbClass::Thumbs05 || kind_ == ThumbClass::Thumbs22;
+}
+
+void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
+                              const std::function<QImage(int)>& picture)
+{
+    for (ThumbTile* t : tiles_)
+        delete t;
+    tiles_.clear();
+    const int count = host_.noOfPics();
+    showfrom_ = blockStart(row, block_);
+    showto_ = std::min(count, showfrom_ + block_ - 1);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int across = (kind_ == ThumbClass::Thumbs74 || kind_ == ThumbClass::Thumbs42) ? 3 : 5;
+    for (int r = showfrom_; r <= showto_; ++r) {
+        auto* t = new ThumbTile(r, this);
+        t->setName(name ? name(r) : QString());
+        if (picture)
+            t->setPicture(picture(r));
+        connect(t, &ThumbTile::clicked, this, &ThumbnailPage::click);
+        connect(t, &ThumbTile::rightClicked, this, [this](int n) {
+            click(n);
+            emit rightClicked(n);
+        });
+        const int i = r - showfrom_;
+        grid->addWidget(t, i / across, i % across);
+        t->show();
+        tiles_ << t;
+    }
+}
+
+ThumbTile* ThumbnailPage::tile(int row) const
+{
+    for (ThumbTile* t : tiles_)
+        if (t->row() == row)
+            return t;
+    return nullptr;
+}
+
+void ThumbnailPage::setPicture(int row, const QImage& image)
+{
+    if (ThumbTile* t = tile(row))
+        t->setPicture(image);
+}
+
+void ThumbnailPage::click(int row)
+{
+    if (kind_ == ThumbClass::Thumbnail) {
+        host_.showRow(row);
+        return;
+    }
+    const int now = host_.nowShowing();
+    const bool shown = paged() ? (now >= showfrom_ && now <= showto_) : (now >= 1 && now <= host_.noOfPics());
+    if (!host_.showRow(row))
+        return;
+    if (now > 0 && shown)
+        if (ThumbTile* t = tile(now))
+            t->setBack(kThumbPlain);
+    host_.setNowShowing(row);
+    setButtonsFor(row);
+    if (ThumbTile* t = tile(row))
+        t->setBack(kind_ == ThumbClass::Thumbs05 ? kThumbChosenYellow : kThumbChosen);
+}
+
+void ThumbnailPage::setButtonsFor(int row)
+{
+    if (kind_ == ThumbClass::Thumbs74)
+        return;
+    const StepButtons s = stepButtons(row, host_.noOfPics());
+    if (buttons_.prev)
+        buttons_.prev->setEnabled(s.prev);
+    if (buttons_.next)
+        buttons_.next->setEnabled(s.next);
+    if (!paged())
+        return;
+    const BlockButtons b = blockButtons(row, showfrom_, host_.noOfPics(), block_);
+    if (buttons_.first)
+        buttons_.first->setEnabled(b.first);
+    if (buttons_.prevBlock)
+        buttons_.prevBlock->setEnabled(b.prevBlock);
+    if (buttons_.nextBlock)
+        buttons_.nextBlock->setEnabled(b.nextBlock);
+    if (buttons_.last)
+        buttons_.last->setEnabled(b.last);
+}
+
+void ThumbnailPage::step(bool forward)
+{
+    const int to = host_.nowShowing() + (forward ? 1 : -1);
+    if (to < 1 || to > host_.noOfPics())
+        return;
+    if (to < showfrom_ || to > showto_)
+        emit blockNeeded(to);
+    click(to);
+}
+
+} // namespace mb::photostore

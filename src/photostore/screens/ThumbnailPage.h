@@ -1,0 +1,132 @@
+#pragma once
+
+#include "photostore/ThumbSteps.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace mb::photostore {
+
+class ThumbnailPool;
+
+// The thumbnail families of the photo screens: what one thumbnail stands for
+// and how its click treats the host.
+enum class ThumbClass {
+    Thumbnail, // a folder's file; the click only shows it, nothing is kept
+    WeeThumb,  // a folder's file, 20 a block
+    Thumbs74,  // a photo on a web page; no buttons
+    Thumbs05,  // a garden-area or container-fill photo, separators between areas
+    Thumbs42,  // a photo or video on a web page; step buttons only
+    Thumbs22,  // a disk photo of a listed plant
+};
+
+inline const QColor kThumbPlain{255, 250, 234};
+inline const QColor kThumbChosen{214, 250, 254};
+inline const QColor kThumbChosenYellow{255, 255, 0};
+
+// The pictures we draw ourselves: a video's play tile, the small play arrow
+// laid over a video's still, an internet photo, and the separator between
+// garden areas.
+QImage playVideoTile(int size = 100);
+QImage playArrow(int size = 24);
+QImage internetTile(int size = 100);
+QImage separatorTile(int size = 100);
+
+// What a page needs of its host: the selection is the host's.
+class ThumbnailHost {
+public:
+    virtual ~ThumbnailHost() = default;
+    virtual int nowShowing() const = 0;
+    virtual void setNowShowing(int row) = 0;
+    virtual int noOfPics() const = 0;
+    // The class's own work for row n (show it large, fill the detail boxes).
+    // False ends the click there (a separator, a photo that cannot be shown):
+    // nothing is highlighted and no button changes.
+    virtual bool showRow(int row) = 0;
+};
+
+// One thumbnail: its picture and name box, named "img" + its row.
+class ThumbTile : public QFrame {
+    Q_OBJECT
+public:
+    ThumbTile(int row, QWidget* parent = nullptr);
+    int row() const { return row_; }
+    void setPicture(const QImage& image);
+    void setName(const QString& name);
+    void setExtra(const QString& text); // txtLinked, tnfilename or plname
+    void setBack(const QColor& c);
+    QColor back() const { return back_; }
+    QLabel* image() const { return image_; }
+
+signals:
+    void clicked(int row);
+    void rightClicked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int row_;
+    QColor back_ = kThumbPlain;
+    QLabel* image_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* extra_ = nullptr;
+};
+
+// A page of thumbnails for one block of the host's list, with the host's
+// step and block buttons kept in step.
+class ThumbnailPage : public QFrame {
+    Q_OBJECT
+public:
+    struct Buttons {
+        QPointer<QAbstractButton> prev, next, first, prevBlock, nextBlock, last;
+    };
+
+    ThumbnailPage(ThumbClass kind, ThumbnailHost& host, QWidget* parent = nullptr);
+
+    ThumbClass kind() const { return kind_; }
+    int blockSize() const { return block_; }
+    void setBlockSize(int n) { block_ = std::max(n, 1); }
+    void setButtons(const Buttons& b) { buttons_ = b; }
+    int showfrom() const { return showfrom_; }
+    int showto() const { return showto_; }
+
+    // Lays out the rows of the block that holds `row`, from the host's list:
+    // `name` gives each row's name box, `picture` its picture (empty: the
+    // pool's result fills it later).
+    void showBlock(int row, const std::function<QString(int)>& name,
+                   const std::function<QImage(int)>& picture = {});
+    ThumbTile* tile(int row) const;
+    void setPicture(int row, const QImage& image);
+
+    // The Click of the thumbnail of `row` (a real click comes here too).
+    void click(int row);
+    // The step buttons: the row before or after, changing block first.
+    void step(bool forward);
+
+signals:
+    void blockNeeded(int row);
+    void rightClicked(int row);
+
+private:
+    bool paged() const;
+    void setButtonsFor(int row);
+
+    ThumbClass kind_;
+    ThumbnailHost& host_;
+    int block_ = 20;
+    int showfrom_ = 1, showto_ = 0;
+    Buttons buttons_;
+    QVector<ThumbTile*> tiles_;
+};
+
+} // namespace mb::photostore

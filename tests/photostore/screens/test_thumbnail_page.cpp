@@ -1,0 +1,117 @@
+#include "photostore/screens/ThumbnailPage.h"
+
+#include "support/screen/ScreenTest.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace mb;
+using namespace mb::photostore;
+using namespace mb::test;
+
+namespace {
+
+// A host that keeps the selection, as the photo screens do.
+struct StubHost : ThumbnailHost {
+    int now = 0;
+    int count = 45;
+    QVector<int> shown;
+    QSet<int> separators;
+    int nowShowing() const override { return now; }
+    void setNowShowing(int row) override { now = row; }
+    int noOfPics() const override { return count; }
+    bool showRow(int row) override
+    {
+        shown << row;
+        if (separators.contains(row)) {
+            now = row;
+            return false;
+        }
+        return true;
+    }
+};
+
+struct Page : ScreenTest {
+    StubHost host;
+    QWidget window;
+    QPushButton prev{"<", &window}, next{">", &window}, first{"|<", &window}, prevBlock{"<<", &window},
+        nextBlock{">>", &window}, last{">|", &window};
+
+    std::unique_ptr<ThumbnailPage> make(ThumbClass kind, int block = 20)
+    {
+        auto page = std::make_unique<ThumbnailPage>(kind, host, &window);
+        page->setBlockSize(block);
+        page->setButtons({&prev, &next, &first, &prevBlock, &nextBlock, &last});
+        QObject::connect(page.get(), &ThumbnailPage::blockNeeded, page.get(), [p = page.get()](int row) {
+            p->showBlock(row, [](int r) { return QString("IMG_%1.jpg").arg(r); });
+        });
+        window.resize(600, 500);
+        window.show();
+        return page;
+    }
+    QString enabled() const
+    {
+        QString out;
+        for (const QPushButton* b : {&prev, &next, &first, &prevBlock, &nextBlock, &last})
+            out += b->isEnabled() ? '1' : '0';
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Page, ClickingRealThumbnailsMovesTheHostsSelectionAndButtons)
+{
+    auto page = make(ThumbClass::WeeThumb);
+    page->showBlock(
+        41, [](int r) { return QString("IMG_%1.jpg").arg(r); }, [](int) { return playVideoTile(); });
+    EXPECT_EQ(page->showfrom(), 41);
+    EXPECT_EQ(page->showto(), 45);
+    ASSERT_TRUE(window.findChild<ThumbTile*>("img41"));
+    EXPECT_FALSE(window.findChild<ThumbTile*>("img40"));
+
+    QTest::mouseClick(widget(&window, "img41"), Qt::LeftButton);
+    EXPECT_EQ(host.now, 41);
+    EXPECT_EQ(enabled(), "111101"); // prev, next, first, prev block on; next block off; last on
+    QTest::mouseClick(widget(&window, "img45"), Qt::LeftButton);
+    EXPECT_EQ(enabled(), "101100");
+    EXPECT_EQ(page->tile(41)->back(), kThumbPlain);
+    EXPECT_EQ(page->tile(45)->back(), kThumbChosen);
+
+    // Stepping back over the block's start lays out the block before.
+    page->click(41);
+    page->step(false);
+    EXPECT_EQ(host.now, 40);
+    EXPECT_EQ(page->showfrom(), 21);
+    EXPECT_EQ(enabled(), "111111");
+}
+
+TEST_F(Page, GardenPhotosAreYellowAndSeparatorsKeepNothingHighlighted)
+{
+    host.count = 3;
+    host.separators = {2};
+    auto page = make(ThumbClass::Thumbs05, 6);
+    page->showBlock(1, [](int r) { return QString::number(r); });
+    QTest::mouseClick(widget(&window, "img1"), Qt::LeftButton);
+    EXPECT_EQ(page->tile(1)->back(), kThumbChosenYellow);
+    const QString buttons = enabled();
+    QTest::mouseClick(widget(&window, "img2"), Qt::LeftButton);
+    EXPECT_EQ(host.now, 2) << "the separator row is noted";
+    EXPECT_EQ(page->tile(2)->back(), kThumbPlain);
+    EXPECT_EQ(enabled(), buttons) << "no button changes";
+
+    host.count = 1;
+    host.separators.clear();
+    auto one = make(ThumbClass::Thumbs22, 6);
+    one->showBlock(1, [](int) { return QString(); });
+    one->click(1);
+    EXPECT_EQ(enabled(), "000000");
+}
+
+TEST_F(Page, TheDrawnTilesHaveTheirSize)
+{
+    for (const QImage& img : {playVideoTile(), internetTile(), separatorTile()})
+        EXPECT_EQ(img.size(), QSize(100, 100));
+    EXPECT_EQ(playArrow().size(), QSize(24, 24));
+    EXPECT_NE(playVideoTile().pixelColor(50, 50), playVideoTile().pixelColor(2, 2)) << "the arrow is drawn";
+}
