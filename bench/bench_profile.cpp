@@ -44,9 +44,10 @@ QString benchFolder()
     return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
 }
 
-// Says nothing and answers No.
+// Says nothing and answers No; keeps the last message.
 struct Quiet : Prompter {
-    void message(const QString&, const QString&, Icon) override {}
+    QString last;
+    void message(const QString& text, const QString&, Icon) override { last = text; }
     void notice(const QString&, const QString&, Icon, int) override {}
     Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::No; }
     std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
@@ -103,9 +104,15 @@ struct World {
         genuscd = db.scalar(QStringLiteral("SELECT genuscd FROM plants WHERE deleted = 0 GROUP BY genuscd "
                                            "ORDER BY count(*) DESC LIMIT 1"))
                       .toLongLong();
+        // Past every species and division code the genus uses.
         speciescd =
-            db.scalar(QStringLiteral("SELECT max(speciescd) FROM specdata WHERE genuscd = ?"), {genuscd})
-                .toLongLong() +
+            std::max(
+                db.scalar(QStringLiteral("SELECT max(speciescd) FROM specdata WHERE genuscd = ?"), {genuscd})
+                    .toLongLong(),
+                db.scalar(QStringLiteral("SELECT max(max(speciescd), max(divcd)) FROM plants WHERE "
+                                         "genuscd = ?"),
+                          {genuscd})
+                    .toLongLong()) +
             1;
         genus =
             db.scalar(QStringLiteral("SELECT genus FROM gendata WHERE genuscd = ?"), {genuscd}).toString();
@@ -265,22 +272,23 @@ void BM_NameKeystroke_Bare(benchmark::State& state)
 }
 BENCHMARK(BM_NameKeystroke_Bare)->Unit(benchmark::kMillisecond);
 
-// ADD of a new cultivar of a known genus and species, a new name each time.
+// ADD of a new cultivar of the largest genus, a new name each time (its
+// species made by the first).
 void BM_OneLineAdd(benchmark::State& state)
 {
     World* w = world(state);
     if (!w)
         return;
-    int n = 0;
+    static int n = 0; // names stay new over every run of the loop
     for (auto _ : state) {
         NewPlant in;
         in.parts.genus = w->genus;
-        in.parts.species = QStringLiteral("benchmarkii");
+        in.parts.species = QStringLiteral("addedii");
         in.parts.cultivar = QStringLiteral("'Bench %1'").arg(++n);
         in.colour = QStringLiteral("Red");
         const AddOutcome out = addOneLinePlant(w->s, w->quiet, in);
         if (!out.added())
-            state.SkipWithError("ADD refused");
+            state.SkipWithError(qPrintable(QStringLiteral("ADD refused: ") + w->quiet.last));
     }
 }
 BENCHMARK(BM_OneLineAdd)->Unit(benchmark::kMillisecond);
@@ -291,7 +299,7 @@ void BM_OneLineAdd_Bare(benchmark::State& state)
     if (!w)
         return;
     sqlite3* h = w->s.data().handle();
-    int n = 0;
+    static int n = 0; // names stay new over every run of the loop
     for (auto _ : state) {
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;

@@ -170,14 +170,18 @@ std::optional<qint64> neighbourInNameOrder(const db::Database& db, qint64 plantn
     key << here.integer(4);
     const QString order = QString::fromLatin1(kNameKey);
     const QString sql =
-        next ? QStringLiteral("SELECT plantno FROM plants WHERE (%1) > (?, ?, ?, ?, ?) AND deleted = 0 "
-                              "ORDER BY %1 LIMIT 1")
+        // The bound on the genus alone lets the name index find the place.
+        next ? QStringLiteral(
+                   "SELECT plantno FROM plants WHERE mupper(genus) >= ?6 AND (%1) > (?1, ?2, ?3, ?4, ?5) "
+                   "AND deleted = 0 ORDER BY %1 LIMIT 1")
                    .arg(order)
-             : QStringLiteral("SELECT plantno FROM plants WHERE (%1) < (?, ?, ?, ?, ?) AND deleted = 0 "
-                              "ORDER BY %2 LIMIT 1")
+             : QStringLiteral(
+                   "SELECT plantno FROM plants WHERE mupper(genus) <= ?6 AND (%1) < (?1, ?2, ?3, ?4, ?5) "
+                   "AND deleted = 0 ORDER BY %2 LIMIT 1")
                    .arg(order, QStringLiteral("mupper(genus) DESC, mupper(species) DESC, mupper(subspecies) "
                                               "DESC, mupper(cultivar) DESC, recno DESC"));
     db::Statement st = db.prepare(sql);
+    key << key.first();
     st.bindAll(key);
     if (!st.next())
         return std::nullopt;

@@ -245,6 +245,30 @@ TEST(OneLineSave, ChecksThenOneWrite)
     EXPECT_TRUE(fx.prompter.verifyDone());
 }
 
+TEST(OneLineSave, AFailedWriteLeavesNothingBehindAndTheSizesStillEdited)
+{
+    Adding fx;
+    const qint64 recno = fx.value("SELECT recno FROM plants WHERE plantno = 101").toLongLong();
+    OneLineEdits e;
+    e.parts.genus = QStringLiteral("Acer");
+    e.parts.species = QStringLiteral("palmatum");
+    e.parts.cultivar = QStringLiteral("Bloodgood");
+    e.colour = QStringLiteral("Red");
+    e.group = QStringLiteral("SHRUB");
+    e.speciesRecno = fx.value("SELECT recno FROM specdata WHERE genuscd = 10 AND speciescd = 2").toLongLong();
+    e.speciesNotes = QStringLiteral("Shade lovers");
+    SizeBlock sizes(fx.s().uomsystem);
+    sizes.load({});
+    sizes.leaveFrom(SizeGroup::Height, 40);
+    // A failed save keeps the edit, so the next save writes it.
+    const int writes = test::failAtEachStep(
+        fx, {"plants", "specdata"}, [&] { saveOneLine(fx.s(), fx.prompter, recno, e, sizes); },
+        [&] { EXPECT_TRUE(sizes.anyChanged()); });
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(fx.field(101, "height1"), "400");
+    EXPECT_FALSE(sizes.anyChanged());
+}
+
 TEST(OneLinePhotos, DiskPhotosAndTheOneShownFirst)
 {
     Adding fx;

@@ -191,5 +191,16 @@ TEST(SpeciesType, AllPlantsOfTheSpeciesAfterAskingOnly)
     EXPECT_TRUE(fx.prompter.verifyDone());
 }
 
+TEST(SpeciesType, AFailedChangeLeavesEveryPlantOfTheSpeciesAsItWas)
+{
+    ProfileFixture fx;
+    fx.plant(107, ProfileFixture::kAcer, 2, "Acer", "palmatum", "Katsura", {{"group", "TREE"}});
+    const int writes = test::failAtEachStep(
+        fx, {"plants"}, [&] { masschange(fx.db(), ProfileFixture::kAcer, 2, QStringLiteral("SHRUB")); },
+        [] {});
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(fx.field(107, "group"), "SHRUB");
+}
+
 } // namespace
 } // namespace mb::profile
