@@ -518,6 +518,17 @@ bool PlantProfileScreen::mayDropChanges(const QString& title)
     return false;
 }
 
+bool PlantProfileScreen::mayPrintUnsaved()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    if (prompter().ask(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"),
+                       QStringLiteral("WARNING"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes)
+        return true;
+    save_->setFocus();
+    return false;
+}
+
 bool PlantProfileScreen::testmidchg()
 {
     if (hasUnsavedChanges()) {
@@ -577,9 +588,9 @@ bool PlantProfileScreen::save()
     e.variegated = variegated_->isChecked();
     e.aas = aas_->isChecked();
     e.aasGold = aasGold_->isChecked();
-    e.pknowledg = pknowledg_->toPlainText();
+    e.pknowledg = ui::stored(pknowledg_->toPlainText());
     if (!plant_ || plant_->labelField)
-        e.labeldata = labelData_->toPlainText();
+        e.labeldata = ui::stored(labelData_->toPlainText());
     const SaveOutcome out = saveProfile(session(), prompter(), oplantno_, e, sizes_);
     if (out.stop == SaveStop::ReadOnly) {
         setSaveShown(false);
@@ -761,13 +772,8 @@ void PlantProfileScreen::google()
 
 void PlantProfileScreen::tapeLabel()
 {
-    if (hasUnsavedChanges() &&
-        prompter().ask(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"),
-                       QStringLiteral("WARNING"), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        save_->setFocus();
+    if (!mayPrintUnsaved())
         return;
-    }
     if (plantdata::makePlantCurrent(session(), oplantno_))
         openChild<BrotherLabelContract>(kXXXX);
 }

@@ -113,6 +113,8 @@ private:
     // The question before a button drops the changes; false when the user keeps them.
     bool mayDropChanges(const QString& title);
     bool testmidchg();
+    // The question before a print or label from unsaved changes.
+    bool mayPrintUnsaved();
 
     // Buttons of the header.
     bool save();

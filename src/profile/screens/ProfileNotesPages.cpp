@@ -48,13 +48,8 @@ QWidget* PlantProfileScreen::buildLabelPage()
     auto* tape = new QHBoxLayout;
     auto* tapePrint = pushButton(page, QStringLiteral("cmdTapePrint"), QStringLiteral("Print"));
     connect(tapePrint, &QPushButton::clicked, this, [this] {
-        if (hasUnsavedChanges() &&
-            prompter().ask(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"),
-                           QStringLiteral("WARNING"), Icon::Question, Buttons::YesNo,
-                           Answer::No) != Answer::Yes) {
-            save_->setFocus();
+        if (!mayPrintUnsaved())
             return;
-        }
         // Nothing is read back and the quit chain is not followed from here.
         if (plantdata::makePlantCurrent(session(), oplantno_))
             openPlain<BrotherLabelContract>();
@@ -289,13 +284,8 @@ void PlantProfileScreen::refreshLabel()
 
 void PlantProfileScreen::printLabels()
 {
-    if (hasUnsavedChanges() &&
-        prompter().ask(QStringLiteral("Changes have not been saved\n\nDo you wish to continue"),
-                       QStringLiteral("WARNING"), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        save_->setFocus();
+    if (!mayPrintUnsaved())
         return;
-    }
     // The sheet is made in memory from the box as it stands.
     const LabelSheet sheet = labelSheet(ui::stored(labelData_->toPlainText()));
     if (labelPrinter_->isChecked())

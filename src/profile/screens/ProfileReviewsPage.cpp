@@ -217,7 +217,7 @@ void PlantProfileScreen::addReview()
     const PickRow none{QString(), session().initno, {}};
     const PickRow reviewer = who >= 0 && who < revuers_.size() ? revuers_.at(who) : none;
     const PickRow title = what >= 0 && what < revus_.size() ? revus_.at(what) : none;
-    const QString notes = revuNotes_->toPlainText();
+    const QString notes = ui::stored(revuNotes_->toPlainText());
     const ReviewAdded out = profile::addReview(session(), prompter(), oplantno_, reviewer, title, notes);
     if (!out.added())
         return;
@@ -253,7 +253,8 @@ void PlantProfileScreen::changeReview()
     const int r = revuList_->currentRow();
     const PickRow line =
         r >= 0 && r < revulist_.size() ? revulist_.at(r) : PickRow{QString(), session().initno, {}};
-    if (profile::changeReview(session(), prompter(), line, revuNotes_->toPlainText()) != ReviewStop::None)
+    if (profile::changeReview(session(), prompter(), line, ui::stored(revuNotes_->toPlainText())) !=
+        ReviewStop::None)
         return;
     fillrevulist();
     revuList_->setCurrentRow(std::min(r, int(revuList_->count()) - 1));

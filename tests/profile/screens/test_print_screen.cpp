@@ -3,6 +3,7 @@
 #include "photostore/DriveList.h"
 #include "plantdata/PickLists.h"
 #include "platform/volumes/DriveTable.h"
+#include "profile/screens/OneLineEntryScreen.h"
 #include "profile/screens/ProfilePrintScreen.h"
 
 #include <QCheckBox>
@@ -152,6 +153,39 @@ TEST_F(PrintScreen, AnotherPhotoIsChosenFromTheDiskPhotosOnly)
     opener.standIn(PrintPhotoPickerContract::name, ChildResult{});
     click(p.get(), "SelPhoto");
     EXPECT_EQ(p->photoShown(), 1);
+}
+
+TEST_F(PrintScreen, TheOneLineScreenStepsThroughThePlantsDiskPhotos)
+{
+    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    o.show();
+    processEvents();
+    // Photos 1, 2 (main) and 4 are on disk; the web photo is not listed.
+    EXPECT_EQ(o.photoCount(), 3);
+    EXPECT_EQ(o.photoShown(), 2);
+    EXPECT_EQ(widget<QLabel>(&o, "PICID")->text(), "2 of 3");
+    EXPECT_FALSE(widget<QLabel>(&o, "Image1")->pixmap().isNull());
+    struct Step {
+        const char* button;
+        int shown;
+        const char* notice;
+    } steps[] = {
+        {"cmdFirstPic", 1, nullptr},
+        {"cmdPrevPic", 1, "First Photo is now showing"},
+        {"cmdFirstPic", 1, "First Photo is already shown"},
+        {"cmdLastPic", 3, nullptr},
+        {"cmdNextPic", 3, "Last Photo is already shown"},
+        {"cmdPrevPic", 2, nullptr},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.button);
+        if (st.notice)
+            prompter.expectNotice(QString::fromLatin1(st.notice));
+        click(&o, st.button);
+        EXPECT_EQ(o.photoShown(), st.shown);
+    }
+    EXPECT_TRUE(prompter.verifyDone());
 }
 
 } // namespace

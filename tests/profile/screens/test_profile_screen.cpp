@@ -1,10 +1,13 @@
 #include "ProfileScreenFixture.h"
 
+#include "plantadd/screens/AddPlantContract.h"
 #include "profile/screens/PlantProfileScreen.h"
 #include "taxonomy/screens/SynonymsContract.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -323,6 +326,58 @@ TEST_F(ProfileScreen, SizesTypedInTheBoxesAreStoredInMillimetresAndTooLargeOnesR
     click(p.get(), "cmdCHANGE");
     EXPECT_EQ(field(102, "spread1"), "99900");
     EXPECT_EQ(field(101, "height1"), "153") << "the other plant's sizes stay";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, TheLabelIsBuiltFromTheHeaderSavedAndPrintedFromMemory)
+{
+    auto p = open(101);
+    click(p.get(), "cmdLabel");
+    click(p.get(), "cmdRefresh");
+    auto* label = widget<QPlainTextEdit>(p.get(), "LabelData");
+    EXPECT_EQ(label->toPlainText(), "Acer palmatum 'Bloodgood'\nColour:- Red\nTree");
+    EXPECT_TRUE(saveShown(*p));
+    // Printing asks about the unsaved label first, then prints the sheet as
+    // the box shows it; no file is left in the working folder.
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    tick(p.get(), "chkLBLprvw");
+    tick(p.get(), "chkLBLprt");
+    const QString pdf = fx.f.tmp.file(QStringLiteral("labels.pdf"));
+    prompter.answer(Answer::Yes, "Changes have not been saved").answerPrint(true, pdf);
+    click(p.get(), "cmdLBLprint");
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+    click(p.get(), "cmdCHANGE");
+    EXPECT_EQ(field(101, "labeldata"), "Acer palmatum 'Bloodgood'\rColour:- Red\rTree");
+}
+
+TEST_F(ProfileScreen, DuplicateHandsOverThePlantsOwnGenusAndShowsTheCopy)
+{
+    // A plant known by its common name has a genus row of its own.
+    fx.add("gendata", {{"genuscd", 30}, {"genus", "Common Name Plants"}, {"comname", "Lily"}});
+    fx.plant(120, 30, 1, "", "", "", {{"comname", "Lily"}, {"group", "SHRUB"}});
+    struct Case {
+        qint64 plant;
+        const char* genus;
+    } cases[] = {{101, "Acer"}, {120, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plant);
+        auto p = open(c.plant);
+        QVariantMap handed;
+        opener.standIn(AddPlantContract::name, [&](const QVariantMap& args, Screen&) {
+            handed = args;
+            s().nPubVar1 = 102;
+            s().pubvar1 = true;
+            return ChildResult{};
+        });
+        click(p.get(), "cmddupe");
+        EXPECT_EQ(handed.value("genus").toString(), c.genus);
+        EXPECT_EQ(handed.value("plantno").toLongLong(), c.plant);
+        EXPECT_EQ(p->plantOnShow(), 102) << "the copy is shown";
+    }
 }
 
 } // namespace
