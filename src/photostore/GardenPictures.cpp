@@ -505,6 +505,16 @@ qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno)
         .toLongLong();
 }
 
+QVector<Match> areaMatches(const PickList& area, const QString& typed)
+{
+    QVector<Match> out;
+    const QString t = typed.trimmed().toUpper();
+    for (int i = 0; i < area.size(); ++i)
+        if (!area[i].more.value(1).toBool() && area[i].text.toUpper().contains(t))
+            out.push_back({area[i].text, i + 1});
+    return out;
+}
+
 int findFileLine(const QVector<FolderFile>& files, const QString& fileName)
 {
     for (int i = 0; i < files.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Session.h"
+#include "photostore/PhotoPeople.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -122,6 +123,10 @@ struct GardenLink {
 };
 GardenLink readGardenLink(const db::Database& db, qint64 gardpicsRecno);
 qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno);
+
+// The areas (not division headings) of `area` whose name holds `typed`,
+// case aside, in list order; key the row from 1.
+QVector<Match> areaMatches(const PickList& area, const QString& typed);
 
 // The first line of `files` whose file name equals `fileName` (whole name,
 // case aside), from 1; 0 when none.

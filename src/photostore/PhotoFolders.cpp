@@ -5,6 +5,7 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -225,13 +226,30 @@ QVector<PhotoRow> folderPhotos(const db::Database& db, qint64 pathcd)
 
 void collect(const db::Database& db, qint64 pathcd, char flag, QVector<MergeLink>& rows)
 {
-    db::Statement plants = db.prepare(QStringLiteral(
-        "SELECT recno, plantno, specimenno FROM plantpic WHERE deleted = 0 AND picno = ? ORDER BY recno"));
-    db::Statement areas = db.prepare(QStringLiteral(
-        "SELECT recno, grno, gnareacd FROM gardpics WHERE deleted = 0 AND picno = ? ORDER BY recno"));
-    db::Statement pages =
-        db.prepare(QStringLiteral("SELECT recno, plantno, specimenno, grno, gnareacd FROM wpdets "
-                                  "WHERE deleted = 0 AND wspicno = ? ORDER BY recno"));
+    // Each kind of link of the whole folder in one read, then put in the
+    // photos' order: plant links, area links, placements.
+    struct Link {
+        qint64 recno, a, b, c, d;
+    };
+    QHash<qint64, QVector<Link>> kinds[3];
+    const QString photos = QStringLiteral("(SELECT picno FROM picheads WHERE deleted = 0 AND picpathcd = ?)");
+    const QString sql[3] = {
+        QStringLiteral(
+            "SELECT picno, recno, plantno, specimenno, 0, 0 FROM plantpic WHERE deleted = 0 AND picno IN "),
+        QStringLiteral(
+            "SELECT picno, recno, 0, 0, grno, gnareacd FROM gardpics WHERE deleted = 0 AND picno IN "),
+        QStringLiteral(
+            "SELECT wspicno, recno, plantno, specimenno, grno, gnareacd FROM wpdets WHERE deleted = 0 AND "
+            "wspicno IN "),
+    };
+    for (int k = 0; k < 3; ++k) {
+        db::Statement st = db.prepare(sql[k] + photos + QStringLiteral(" ORDER BY recno"));
+        st.bind(1, pathcd);
+        while (st.next())
+            kinds[k][st.integer(0)].push_back(
+                {st.integer(1), st.integer(2), st.integer(3), st.integer(4), st.integer(5)});
+    }
+    const char kindOf[3] = {'P', 'G', 'W'};
     for (const PhotoRow& p : folderPhotos(db, pathcd)) {
         MergeLink base;
         base.picHdsRno = flag == '2' ? p.recno : 0;
@@ -242,31 +260,17 @@ void collect(const db::Database& db, qint64 pathcd, char flag, QVector<MergeLink
         base.picftype = p.ftype;
         base.phototitle = p.title;
         base.photodesc = p.desc;
-        auto each = [&](db::Statement& st, char kind) {
-            st.reset();
-            st.bind(1, p.picno);
-            while (st.next()) {
+        for (int k = 0; k < 3; ++k)
+            for (const Link& link : kinds[k].value(p.picno)) {
                 MergeLink l = base;
-                l.linktype = kind;
-                l.linkRecno = flag == '2' ? st.integer(0) : 0;
-                if (kind == 'P') {
-                    l.plantno = st.integer(1);
-                    l.specimenno = st.integer(2);
-                } else if (kind == 'G') {
-                    l.grno = st.integer(1);
-                    l.gnareacd = st.integer(2);
-                } else {
-                    l.plantno = st.integer(1);
-                    l.specimenno = st.integer(2);
-                    l.grno = st.integer(3);
-                    l.gnareacd = st.integer(4);
-                }
+                l.linktype = kindOf[k];
+                l.linkRecno = flag == '2' ? link.recno : 0;
+                l.plantno = link.a;
+                l.specimenno = link.b;
+                l.grno = link.c;
+                l.gnareacd = link.d;
                 rows.push_back(l);
             }
-        };
-        each(plants, 'P');
-        each(areas, 'G');
-        each(pages, 'W');
     }
 }
 
@@ -394,7 +398,11 @@ FolderAnswer mergeFolders(const db::Database& db, Prompter& prompter, qint64 kep
     } else {
         // The kept photo each duplicate photo's file goes to: the verdicts of one
         // photo all come from the same file.
-        QHash<qint64, qint64> target; // duplicate record -> kept picno
+        QHash<qint64, qint64> target;      // duplicate record -> kept picno
+        QHash<QString, qint64> keptByFile; // the first kept photo of each file
+        for (const MergeLink& k : plan.rows)
+            if (k.scanflag == '1' && !keptByFile.contains(fileKey(k)))
+                keptByFile.insert(fileKey(k), k.picno);
         for (const MergeLink& l : plan.rows) {
             if (l.scanflag != '2')
                 continue;
@@ -404,14 +412,8 @@ FolderAnswer mergeFolders(const db::Database& db, Prompter& prompter, qint64 kep
                 db.markDeleted(QStringLiteral("gardpics"), l.linkRecno);
             if (l.duplicate.trimmed().isEmpty())
                 continue;
-            if (!target.contains(l.picHdsRno)) {
-                // the kept photo of the same file; every verdict but Y and X names it
-                for (const MergeLink& k : plan.rows)
-                    if (k.scanflag == '1' && fileKey(k) == fileKey(l)) {
-                        target.insert(l.picHdsRno, k.picno);
-                        break;
-                    }
-            }
+            if (!target.contains(l.picHdsRno))
+                target.insert(l.picHdsRno, keptByFile.value(fileKey(l)));
             if (l.linktype == 'P' && l.duplicate == QLatin1String("D"))
                 db.update(QStringLiteral("plantpic"), l.linkRecno, {{QStringLiteral("picno"), l.newpicno}});
             else if (l.linktype == 'G' && l.duplicate == QLatin1String("B"))
@@ -421,18 +423,36 @@ FolderAnswer mergeFolders(const db::Database& db, Prompter& prompter, qint64 kep
         }
         // What the verdicts leave behind: container fillings, older web rows and
         // rectangles follow the kept photo; a photo without one moves whole.
+        // The duplicate's photos that these other tables use, read once.
+        const bool pots = db.tableExists(QStringLiteral("potpics"));
+        QSet<qint64> others;
+        for (const QString& use :
+             {pots ? QStringLiteral("SELECT picno FROM potpics WHERE deleted = 0 AND picno IN ") : QString(),
+              QStringLiteral("SELECT picno FROM picdets WHERE deleted = 0 AND picno IN "),
+              QStringLiteral("SELECT wspicno FROM wsgapics WHERE deleted = 0 AND wspicno IN "),
+              QStringLiteral("SELECT wspicno FROM wsplpics WHERE deleted = 0 AND wspicno IN ")}) {
+            if (use.isEmpty())
+                continue;
+            for (const QVariantList& r : db.rows(use + kFolderPhotos, {dupPathcd}))
+                others.insert(r[0].toLongLong());
+        }
         for (const PhotoRow& p : folderPhotos(db, dupPathcd)) {
             const auto it = target.constFind(p.recno);
             if (it == target.constEnd()) {
                 db.update(QStringLiteral("picheads"), p.recno, {{QStringLiteral("picpathcd"), keptPathcd}});
                 continue;
             }
-            const QVariantList ids{*it, p.picno};
-            if (db.tableExists(QStringLiteral("potpics")))
-                db.exec(QStringLiteral("UPDATE potpics SET picno = ? WHERE deleted = 0 AND picno = ?"), ids);
-            db.exec(QStringLiteral("UPDATE picdets SET picno = ? WHERE deleted = 0 AND picno = ?"), ids);
-            db.exec(QStringLiteral("UPDATE wsgapics SET wspicno = ? WHERE deleted = 0 AND wspicno = ?"), ids);
-            db.exec(QStringLiteral("UPDATE wsplpics SET wspicno = ? WHERE deleted = 0 AND wspicno = ?"), ids);
+            if (others.contains(p.picno)) {
+                const QVariantList ids{*it, p.picno};
+                if (pots)
+                    db.exec(QStringLiteral("UPDATE potpics SET picno = ? WHERE deleted = 0 AND picno = ?"),
+                            ids);
+                db.exec(QStringLiteral("UPDATE picdets SET picno = ? WHERE deleted = 0 AND picno = ?"), ids);
+                db.exec(QStringLiteral("UPDATE wsgapics SET wspicno = ? WHERE deleted = 0 AND wspicno = ?"),
+                        ids);
+                db.exec(QStringLiteral("UPDATE wsplpics SET wspicno = ? WHERE deleted = 0 AND wspicno = ?"),
+                        ids);
+            }
             db.markDeleted(QStringLiteral("picheads"), p.recno);
         }
         db.markDeleted(QStringLiteral("paths"), dupRecno);

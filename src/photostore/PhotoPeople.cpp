@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
+#include <algorithm>
+
 namespace mb::photostore {
 
 namespace {
@@ -190,6 +192,24 @@ QStringList peoplePhotoNames(const db::Database& db, PeopleKind kind, qint64 rec
     while (st.next())
         out << st.text(0).trimmed() +
                    (st.text(1).trimmed().isEmpty() ? QString() : QLatin1Char('.') + st.text(1).trimmed());
+    return out;
+}
+
+QVector<Match> peopleMatches(const db::Database& db, PeopleKind kind, const QString& typed)
+{
+    const Names& n = names(kind);
+    const QString t = typed.trimmed().toUpper();
+    QVector<Match> out;
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, recno FROM %2 WHERE deleted = 0").arg(n.name, n.table));
+    while (st.next()) {
+        const QString name = st.text(0).trimmed();
+        if (name.toUpper().contains(t))
+            out.push_back({name, st.integer(1)});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Match& a, const Match& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
     return out;
 }
 

@@ -54,6 +54,14 @@ QVector<qint64> collectPeoplePhotos(const db::Database& db, PeopleKind kind, qin
 // Those photos' file names with their types, for the Show list.
 QStringList peoplePhotoNames(const db::Database& db, PeopleKind kind, qint64 recno);
 
+// The rows whose trimmed name holds `typed`, case aside, sorted by name;
+// key the record number.
+struct Match {
+    QString text;
+    qint64 key = 0;
+};
+QVector<Match> peopleMatches(const db::Database& db, PeopleKind kind, const QString& typed);
+
 // Delete after the checks. `opening` is what the boxes held at opening,
 // `now` what they hold; `collected` Calculate's list (nothing when it was
 // not pressed). Clears the key from exactly the collected photos and marks

@@ -99,6 +99,7 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     find->setObjectName(QStringLiteral("Page2"));
     pages_->addTab(pick, QStringLiteral("Pick Photos"));
     pages_->addTab(find, QStringLiteral("Find folders with Photos"));
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { resetAreaSearch(); });
     buildPickPage(pick);
     buildFoldersPage(find);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
@@ -204,6 +205,7 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
     grid->addWidget(edit, 10, 4);
     grid->addWidget(more, 11, 4);
     buildLinkSide(page);
+    buildSearch(page);
 
     fillCombo(pthsx_, session().pths);
     fillCombo(ftypx_, session().ftyp);

@@ -71,6 +71,16 @@ private:
     void addLink();
     void writeResult();
 
+    // the type-ahead boxes
+    enum class Search { None, Area, Photographer, Location };
+    void buildSearch(QWidget* page);
+    void resetAreaSearch();
+    void areaSearch();
+    void peopleSearch(bool photographer);
+    void showMatches(QWidget* box, int width);
+    void matchChosen();
+    void chooseArea(int row);
+
     // page 2
     void optionChanged(QCheckBox* which);
     void folderLineClicked();
@@ -109,6 +119,12 @@ private:
     QLabel* dateSource_ = nullptr;
     QPushButton* add_ = nullptr;
     QCheckBox* repeat_ = nullptr;
+    QLineEdit *typeText_ = nullptr, *lokupTxt_ = nullptr, *lokupLoc_ = nullptr;
+    QLabel *noMatches_ = nullptr, *found_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QListWidget* arx_ = nullptr;
+    QVector<photostore::Match> matches_;
+    Search inUse_ = Search::None;
     QListWidget* folders_ = nullptr;
     QLabel* folderTitle_ = nullptr;
     QLabel* searchPath_ = nullptr;

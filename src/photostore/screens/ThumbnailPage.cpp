@@ -1,5 +1,7 @@
 #include "photostore/screens/ThumbnailPage.h"
 
+#include "photostore/ThumbnailPool.h"
+
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
@@ -181,6 +183,14 @@ void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
         t->show();
         tiles_ << t;
     }
+    if (pool_ && session_) {
+        pool_->cancelAll();
+        QVector<qint64> picnos;
+        for (int r = showfrom_; r <= showto_; ++r)
+            if (const qint64 n = host_.picnoOf(r))
+                picnos << n;
+        pool_->request(*session_, picnos);
+    }
 }
 
 ThumbTile* ThumbnailPage::tile(int row) const
@@ -195,6 +205,26 @@ void ThumbnailPage::setPicture(int row, const QImage& image)
 {
     if (ThumbTile* t = tile(row))
         t->setPicture(image);
+}
+
+void ThumbnailPage::setPool(ThumbnailPool* pool, const Session* session)
+{
+    pool_ = pool;
+    session_ = session;
+    if (!pool_)
+        return;
+    pool_->onReady(this, [this](const ThumbResult& r) {
+        for (ThumbTile* t : std::as_const(tiles_)) {
+            if (host_.picnoOf(t->row()) != r.picno)
+                continue;
+            if (r.hasThumbnail())
+                t->setPicture(r.image.isNull() ? QImage(r.thumbnail) : r.image);
+            else if (r.status == ThumbStatus::VideoTile)
+                t->setPicture(playVideoTile());
+            else if (r.status == ThumbStatus::InternetTile)
+                t->setPicture(internetTile());
+        }
+    });
 }
 
 void ThumbnailPage::click(int row)

@@ -14,9 +14,14 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
+namespace mb {
+class Session;
+}
+
 namespace mb::photostore {
 
 class ThumbnailPool;
+struct ThumbResult;
 
 // The thumbnail families of the photo screens: what one thumbnail stands for
 // and how its click treats the host.
@@ -52,6 +57,8 @@ public:
     // False ends the click there (a separator, a photo that cannot be shown):
     // nothing is highlighted and no button changes.
     virtual bool showRow(int row) = 0;
+    // The photo of a row whose thumbnail the pool makes; 0 for none.
+    virtual qint64 picnoOf(int) const { return 0; }
 };
 
 // One thumbnail: its picture and name box, named "img" + its row.
@@ -107,6 +114,9 @@ public:
                    const std::function<QImage(int)>& picture = {});
     ThumbTile* tile(int row) const;
     void setPicture(int row, const QImage& image);
+    // Missing thumbnails of each block are made by the pool, off the
+    // window's thread; a block laid out again drops what is still queued.
+    void setPool(ThumbnailPool* pool, const Session* session);
 
     // The Click of the thumbnail of `row` (a real click comes here too).
     void click(int row);
@@ -127,6 +137,8 @@ private:
     int showfrom_ = 1, showto_ = 0;
     Buttons buttons_;
     QVector<ThumbTile*> tiles_;
+    ThumbnailPool* pool_ = nullptr;
+    const Session* session_ = nullptr;
 };
 
 } // namespace mb::photostore

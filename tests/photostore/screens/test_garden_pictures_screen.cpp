@@ -240,3 +240,38 @@ TEST_F(GardenPictures, AReadOnlyDatabaseRefusesTheRenameAndTheLinkFirst)
     EXPECT_EQ(get("SELECT count(*) FROM gardpics").toInt(), 0);
     EXPECT_EQ(get("SELECT coalesce(picdate, '') FROM picheads WHERE picno = 1").toString(), "");
 }
+
+TEST_F(GardenPictures, TheTypeAheadBoxesChooseAnAreaAndAPhotographer)
+{
+    f.add("gnareas",
+          {{"grno", 20}, {"gnareacd", 3}, {"areadesc", "---Ponds---"}, {"seq", 3}, {"sectioner", true}});
+    f.add("photogrs", {{"picowner", 2}, {"picownerna", "Annabel"}, {"piccredits", "c"}});
+    plantdata::fillarea(f.s, 1);
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+        auto* typed = find<QLineEdit>(s, "TypeText");
+        EXPECT_EQ(typed->text(), "Type");
+        QTest::mouseClick(typed, Qt::LeftButton);
+        EXPECT_EQ(typed->text(), "");
+        QTest::keyClicks(typed, "o");
+        EXPECT_FALSE(find(s, "arx")->isVisible()) << "one letter shows nothing";
+        QTest::keyClicks(typed, "n");
+        EXPECT_TRUE(find(s, "lblFound")->isVisible()) << "only Pond: the heading does not count";
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Pond");
+        EXPECT_EQ(typed->text(), "Type");
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClicks(typed, "zz");
+        EXPECT_TRUE(find(s, "lblNoMatches")->isVisible());
+        click(&s, "cmdClear");
+        EXPECT_FALSE(find(s, "lblNoMatches")->isVisible());
+
+        QTest::keyClicks(find<QLineEdit>(s, "LokupTxt"), "an");
+        auto* arx = find<QListWidget>(s, "arx");
+        ASSERT_TRUE(arx->isVisible());
+        ASSERT_EQ(arx->count(), 2);
+        EXPECT_EQ(arx->item(0)->text(), "Annabel");
+        QTest::mouseClick(arx->viewport(), Qt::LeftButton, {}, arx->visualItemRect(arx->item(0)).center());
+        EXPECT_EQ(find<QComboBox>(s, "PHOTOGSx")->currentText(), "Annabel");
+        EXPECT_FALSE(arx->isVisible());
+        click(&s, "cmdClose");
+    });
+}

@@ -1,7 +1,13 @@
 #include "photostore/screens/ThumbnailPage.h"
 
+#include "photostore/DriveList.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/Support.h"
+#include "photostore/ThumbnailPool.h"
+#include "plantdata/PickLists.h"
 #include "support/screen/ScreenTest.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -114,4 +120,43 @@ TEST_F(Page, TheDrawnTilesHaveTheirSize)
         EXPECT_EQ(img.size(), QSize(100, 100));
     EXPECT_EQ(playArrow().size(), QSize(24, 24));
     EXPECT_NE(playVideoTile().pixelColor(50, 50), playVideoTile().pixelColor(2, 2)) << "the arrow is drawn";
+}
+
+TEST_F(Page, ThePoolMakesTheBlocksMissingThumbnailsOffTheWindowsThread)
+{
+    OpenedFolders f;
+    TempFolder disk;
+    disk.mkdir("Photos");
+    const QString thumbs = disk.mkdir("thumbs");
+    const auto drives = test::table({}, {{'E', "0E0E0E0E", disk.path()}});
+    f.add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+    plantdata::Q6FillPTHS(f.s);
+    photostore::fillDRVS(f.s, *drives);
+    for (int i = 1; i <= 3; ++i) {
+        writeJpeg(disk.path() + QString("/Photos/p%1.jpg").arg(i), 400, 300);
+        f.add("picheads", {{"picno", i},
+                           {"picpathcd", 1},
+                           {"picfname", QString("p%1").arg(i)},
+                           {"picftype", "jpg"},
+                           {"oleflag", "L"}});
+    }
+    f.add("picheads", {{"picno", 4}, {"picfname", "https://example.org/a.jpg"}, {"oleflag", "W"}});
+    struct PoolHost : StubHost {
+        qint64 picnoOf(int row) const override { return row; }
+    } host;
+    host.count = 4;
+    ThumbnailSetup setup;
+    setup.folder = thumbs + "/";
+    setup.finder = PhotoFinder::fromSession(f.s, drives);
+    setup.threads = 2;
+    ThumbnailPool pool(setup);
+    ThumbnailPage page(ThumbClass::Thumbs22, host, &window);
+    page.setBlockSize(6);
+    page.setPool(&pool, &f.s);
+    page.showBlock(1, [](int r) { return QString::number(r); });
+    ASSERT_TRUE(test::spinUntil([&] { return pool.pending() == 0; }));
+    processEvents();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_FALSE(page.tile(r)->image()->pixmap().isNull()) << r;
+    EXPECT_TRUE(QFileInfo::exists(thumbs + "/1-100.jpg"));
 }
