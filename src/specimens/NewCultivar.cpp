@@ -63,6 +63,21 @@ QString cultivarTyping(const QString& text, int& cursor)
     return t;
 }
 
+CultivarResult checkCultivarName(const db::Database& db, qint64 plantRecno, const QString& typed)
+{
+    CultivarResult out;
+    const QString name = typed.trimmed().left(kCultivarWidth).trimmed();
+    const QString genus =
+        db.scalar(QStringLiteral("SELECT genus FROM plants WHERE recno = ?"), {plantRecno}).toString();
+    if (name.isEmpty()) {
+        out.refused = CultivarResult::EmptyName;
+    } else if (nameTaken(db, genus, name)) {
+        out.refused = CultivarResult::NameTaken;
+        out.genus = genus.trimmed();
+    }
+    return out;
+}
+
 CultivarResult makeNewCultivar(const Session& s, const NewCultivar& c)
 {
     requireWritable(s, QStringLiteral("makeNewCultivar"));

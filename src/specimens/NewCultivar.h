@@ -6,6 +6,9 @@
 namespace mb {
 class Session;
 }
+namespace mb::db {
+class Database;
+}
 
 // A new cultivar raised from a specimen: a copy of the specimen's plant with
 // the new cultivar name and no species, placed in a garden area with the
@@ -46,6 +49,10 @@ struct CultivarResult {
 // the old plant, so no later specimen there inherits what stays under it
 // (its to-do items stay with their task's plant).
 CultivarResult makeNewCultivar(const Session& s, const NewCultivar& c);
+
+// The name checks of "Add and Overwrite" alone, writing nothing: the name
+// cut to the field's width, then empty or taken in the plant's genus.
+CultivarResult checkCultivarName(const db::Database& db, qint64 plantRecno, const QString& typed);
 
 // The screen's gardener and area positions, kept for the plant-to-area link
 // screen; nothing on a read-only database.

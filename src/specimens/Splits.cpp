@@ -42,6 +42,16 @@ QString splitRefusalText(SplitRefusal r)
     return {};
 }
 
+QVector<EventCode> splitEvents(const db::Database& db)
+{
+    QVector<EventCode> out;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT culturedea, culturecd FROM cultures WHERE deleted = 0 ORDER BY culturede, recno"));
+    while (st.next())
+        out.append(EventCode{st.text(0).trimmed(), st.text(1)});
+    return out;
+}
+
 QString batchSplitAccession(const db::Database& db, const QDate& eventDate, qint64 plantno)
 {
     if (!eventDate.isValid())

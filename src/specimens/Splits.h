@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -27,6 +28,14 @@ enum class SplitRefusal {
     SourceMissing,   // the specimen is no longer there
 };
 QString splitRefusalText(SplitRefusal r);
+
+// The split screen's event list: every event code by its to-do text, shown
+// by its done text.
+struct EventCode {
+    QString text;
+    QString code;
+};
+QVector<EventCode> splitEvents(const db::Database& db);
 
 // The batch split's own suggestion: style 1 for the event's year, whatever
 // the database's style; empty without a date.

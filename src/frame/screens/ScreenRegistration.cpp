@@ -23,12 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // specimens
-        "ZK100S22",
-        "ZK100S85",
-        "ZK100S89",
-        "ZK604S09",
-        "ZK604S10",
         // events
         "ZK629S02",
         // photolink

@@ -6,7 +6,9 @@
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/TutorialContract.h"
+#include "gardens/screens/AreaEditorContract.h"
 #include "gardens/screens/GardensAreasContract.h"
+#include "gardens/screens/ProfileEditorContract.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/Months.h"
 #include "plantdata/PickLists.h"
@@ -243,6 +245,8 @@ SpecimenProfileScreen::SpecimenProfileScreen(ScreenContext& context,
                               {QStringLiteral("cmdBack"), QStringLiteral("ZK100S2310")},
                               {QStringLiteral("remarks"), QStringLiteral("ZK100S2311")},
                               {QStringLiteral("applySO"), QStringLiteral("ZK100S2313")},
+                              {QStringLiteral("EditArea"), QStringLiteral("ZK100S2309")},
+                              {QStringLiteral("EditGR"), QStringLiteral("ZK100S2312")},
                               {QStringLiteral("EVSx"), QStringLiteral("ZK100S2314")},
                               {QStringLiteral("POTHx"), QStringLiteral("ZK100S2314")},
                               {QStringLiteral("EVENTnotes"), QStringLiteral("ZK100S2315")},
@@ -716,6 +720,7 @@ void SpecimenProfileScreen::buildLocation(QWidget* p)
     areadets_->setOpenLinks(false);
     auto* apply = pushButton(p, QStringLiteral("applyGR"), QStringLiteral("Select"));
     auto* editGardens = pushButton(p, QStringLiteral("wwGardener"), QStringLiteral("Edit"));
+    auto* editArea = pushButton(p, QStringLiteral("EditArea"), QStringLiteral("Edit"));
     auto* back = pushButton(p, QStringLiteral("cmdBack"), QStringLiteral("Back"));
     auto* g = new QGridLayout(p);
     g->addWidget(pageHeader(2), 0, 0, 1, 2);
@@ -726,7 +731,7 @@ void SpecimenProfileScreen::buildLocation(QWidget* p)
     g->addWidget(new QLabel(QStringLiteral("Notes about Selected Area"), p), 3, 0, 1, 2);
     g->addWidget(areadets_, 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {apply, editGardens, back})
+    for (QPushButton* b : {apply, editGardens, editArea, back})
         buttons->addWidget(b);
     g->addLayout(buttons, 5, 0, 1, 2);
     connect(grxx_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -736,6 +741,7 @@ void SpecimenProfileScreen::buildLocation(QWidget* p)
     connect(areaxx_, &QListWidget::itemClicked, this, [this] { areaClicked(true); });
     connect(apply, &QPushButton::clicked, this, &SpecimenProfileScreen::applyLocation);
     connect(editGardens, &QPushButton::clicked, this, &SpecimenProfileScreen::editGardens);
+    connect(editArea, &QPushButton::clicked, this, &SpecimenProfileScreen::editArea);
     connect(back, &QPushButton::clicked, this, [this] { showPage(1); });
 }
 
@@ -767,20 +773,39 @@ void SpecimenProfileScreen::buildSupplier(QWidget* p)
     filterAll_ = pushButton(p, QStringLiteral("cmdALL"), QStringLiteral("ALL"));
     filterGardeners_ = pushButton(p, QStringLiteral("cmdGardeners"), QStringLiteral("Gardeners"));
     filterSuppliers_ = pushButton(p, QStringLiteral("cmdSuppliers"), QStringLiteral("Suppliers"));
+    addGardener_ = pushButton(p, QStringLiteral("wwGardener"), QStringLiteral("Add a Gardener"));
+    addSupplier_ = pushButton(p, QStringLiteral("wwSupplier"), QStringLiteral("Add a Supplier"));
+    auto* editProfile = pushButton(p, QStringLiteral("EditGR"), QStringLiteral("Edit"));
     auto* g = new QGridLayout(p);
     g->addWidget(pageHeader(4), 0, 0, 1, 2);
     g->addWidget(srcsx_, 1, 0, 2, 1);
     g->addWidget(lblProfileTitle_, 1, 1);
     g->addWidget(suppProfile_, 2, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {apply, filterAll_, filterGardeners_, filterSuppliers_})
+    for (QPushButton* b :
+         {apply, filterAll_, filterGardeners_, filterSuppliers_, addGardener_, addSupplier_, editProfile})
         buttons->addWidget(b);
     g->addLayout(buttons, 3, 0, 1, 2);
     connect(srcsx_, &QListWidget::itemClicked, this, [this] { sourceClicked(true); });
     connect(apply, &QPushButton::clicked, this, &SpecimenProfileScreen::applySource);
-    connect(filterAll_, &QPushButton::clicked, this, [this] { fillsrcs(QLatin1Char('A')); });
-    connect(filterGardeners_, &QPushButton::clicked, this, [this] { fillsrcs(QLatin1Char('G')); });
-    connect(filterSuppliers_, &QPushButton::clicked, this, [this] { fillsrcs(QLatin1Char('P')); });
+    connect(filterAll_, &QPushButton::clicked, this, [this] {
+        fillsrcs(QLatin1Char('A'));
+        addGardener_->setEnabled(true);
+        addSupplier_->setEnabled(true);
+    });
+    connect(filterGardeners_, &QPushButton::clicked, this, [this] {
+        fillsrcs(QLatin1Char('G'));
+        addGardener_->setEnabled(true);
+        addSupplier_->setEnabled(false);
+    });
+    connect(filterSuppliers_, &QPushButton::clicked, this, [this] {
+        fillsrcs(QLatin1Char('P'));
+        addGardener_->setEnabled(false);
+        addSupplier_->setEnabled(true);
+    });
+    connect(addGardener_, &QPushButton::clicked, this, [this] { addProfile(QStringLiteral("G")); });
+    connect(addSupplier_, &QPushButton::clicked, this, [this] { addProfile(QStringLiteral("P")); });
+    connect(editProfile, &QPushButton::clicked, this, &SpecimenProfileScreen::editProfile);
 }
 
 void SpecimenProfileScreen::buildBatch(QWidget* p)
@@ -1942,6 +1967,78 @@ void SpecimenProfileScreen::editGardens()
     areaGrRow_ = -1;
     gardenerChosen(row, true);
     areaxx_->setCurrentRow(qMin(keepArea, areaxx_->count() - 1));
+}
+
+void SpecimenProfileScreen::editArea()
+{
+    Session& s = session();
+    const int grRow = grxx_->currentRow() + 1;
+    if (grRow < 1 || grRow > s.gr.size() || s.isNoRecord(s.gr[grRow - 1].key)) {
+        prompter().message(QStringLiteral("Invalid selection"), QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    const int areaRow = areaxx_->currentRow() + 1;
+    if (areaRow < 1 || areaRow > s.area.size() || s.isNoRecord(s.area[areaRow - 1].key))
+        return;
+    const qint64 grno = s.gr[grRow - 1].key.toLongLong();
+    const qint64 code = s.area[areaRow - 1].key.toLongLong();
+    if (!profileText(s.data(), grno)) {
+        prompter().message(QStringLiteral("ERROR: Not found in GARDENER"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    if (!areaDetails(s.data(), grno, code)) {
+        prompter().message(QStringLiteral("Profile not found in GNAREAS"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    const auto r = openChild<AreaEditorContract>(QStringLiteral("XXXX"), {false, grno, code});
+    if (r.quitting)
+        return;
+    areaGrRow_ = -1;
+    gardenerChosen(grRow, false);
+    areaxx_->setCurrentRow(qMin(areaRow - 1, areaxx_->count() - 1));
+    areaClicked(false);
+}
+
+void SpecimenProfileScreen::addProfile(const QString& code)
+{
+    const int row = srcsx_->currentRow();
+    const qint64 keep =
+        row >= 0 && row < srcs_.size() ? srcs_[row].grno : (srcs_.isEmpty() ? 0 : srcs_[0].grno);
+    const auto r = openChild<ProfileEditorContract>(QStringLiteral("XXXX"), {true, code, 0});
+    if (r.quitting)
+        return;
+    fillsrcs(showflag_);
+    int again = 0;
+    for (int i = 0; i < srcs_.size(); ++i)
+        if (srcs_[i].grno == keep)
+            again = i;
+    srcsx_->setCurrentRow(srcs_.isEmpty() ? -1 : again);
+}
+
+void SpecimenProfileScreen::editProfile()
+{
+    Session& s = session();
+    const int row = srcsx_->currentRow();
+    if (row < 0 || row >= srcs_.size() || s.isNoRecord(srcs_[row].grno)) {
+        prompter().message(QStringLiteral("Invalid Selection"), QStringLiteral("Warning"), Icon::Question);
+        return;
+    }
+    if (!profileText(s.data(), srcs_[row].grno)) {
+        prompter().message(QStringLiteral("Profile not found in GARDENER"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    const auto r = openChild<ProfileEditorContract>(QStringLiteral("XXXX"),
+                                                    {false, srcs_[row].profilecd, srcs_[row].grno});
+    if (r.quitting)
+        return;
+    fillsrcs(showflag_);
+    if (!srcs_.isEmpty()) {
+        srcsx_->setCurrentRow(qMin(row, int(srcs_.size()) - 1));
+        sourceClicked(false);
+    }
 }
 
 void SpecimenProfileScreen::fillsrcs(QChar filter)

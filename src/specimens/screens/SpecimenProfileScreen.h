@@ -116,6 +116,9 @@ private:
     void applyLocation();
     void setLocation(int grRow, qint64 gnareacd);
     void editGardens();
+    void editArea();
+    void addProfile(const QString& code);
+    void editProfile();
     void fillsrcs(QChar filter);
     void sourceClicked(bool tell);
     void applySource();
@@ -284,6 +287,8 @@ private:
     QPushButton* filterAll_ = nullptr;
     QPushButton* filterGardeners_ = nullptr;
     QPushButton* filterSuppliers_ = nullptr;
+    QPushButton* addGardener_ = nullptr;
+    QPushButton* addSupplier_ = nullptr;
 
     // Batch.
     QListWidget* members_list_ = nullptr;
