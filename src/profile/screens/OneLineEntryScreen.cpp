@@ -1,6 +1,7 @@
 #include "profile/screens/OneLineEntryScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/SurfboardContract.h"
 #include "gardens/screens/BbcFinderContract.h"
@@ -117,7 +118,7 @@ void OneLineEntryScreen::build()
     grid->addWidget(autotext1_, 0, 5);
 
     comname_ = ui::lineEdit(this, QStringLiteral("Comname"));
-    comname_->setMaxLength(30);
+    bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
     connect(comname_, &QLineEdit::editingFinished, this, [this] {
         if (comname_->isModified()) {
             comname_->setText(capitalised(comname_->text()));
@@ -125,6 +126,7 @@ void OneLineEntryScreen::build()
         }
     });
     colour_ = ui::lineEdit(this, QStringLiteral("Colour"));
+    bindToField(colour_, QStringLiteral("plants"), QStringLiteral("colour"));
     for (QLineEdit* e : {comname_, colour_})
         connect(e, &QLineEdit::textEdited, this, [this] { markChanged(); });
     auto* plusColour = pushButton(this, QStringLiteral("plusColour"), QStringLiteral("+"));

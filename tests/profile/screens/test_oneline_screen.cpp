@@ -156,7 +156,8 @@ TEST_F(OneLineScreen, EditModeSavesTheProfileAndAsksBeforeChangesAreLost)
     EXPECT_EQ(widget<QPlainTextEdit>(o.get(), "spknowledg")->toPlainText(), "Japanese maples");
     EXPECT_FALSE(saveShown(*o));
 
-    typeText(o.get(), "Comname", "Maple");
+    typeAndLeave(o.get(), "Comname", "  japanese MAPLE ");
+    EXPECT_EQ(box(o.get(), "Comname"), "Japanese Maple") << "each word capitalised on leaving";
     widget<QPlainTextEdit>(o.get(), "spknowledg")->setFocus();
     widget<QPlainTextEdit>(o.get(), "spknowledg")->moveCursor(QTextCursor::End);
     QTest::keyClicks(widget(o.get(), "spknowledg"), " of Japan");
@@ -166,7 +167,7 @@ TEST_F(OneLineScreen, EditModeSavesTheProfileAndAsksBeforeChangesAreLost)
     EXPECT_TRUE(o->isVisible());
     click(o.get(), "SAVECHGS");
     EXPECT_FALSE(saveShown(*o));
-    EXPECT_EQ(field(101, "comname"), "Maple");
+    EXPECT_EQ(field(101, "comname"), "Japanese Maple");
     EXPECT_EQ(fx.value(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = 10 AND speciescd = 2"))
                   .toString(),
               "Japanese maples of Japan");
