@@ -393,5 +393,18 @@ TEST_F(Knowledge, NothingIsWrittenOnAReadOnlyDatabase)
     EXPECT_EQ(get("SELECT pknowledg FROM plants WHERE plantno = 1").toString(), "Apothecary rose");
 }
 
+TEST_F(Knowledge, ADatabaseWithoutPestNotesRefusesThatRowOnly)
+{
+    db().exec("ALTER TABLE gendata DROP COLUMN pestdiseas");
+    prompter.expectMessage("Your data file does not have a field for Pests & Diseases");
+    openOn(1, [&](KnowledgeNotesScreen& k) {
+        choose(k, "Pests&Diseases");
+        EXPECT_EQ(shownRow(k), "Plant Data");
+        choose(k, "PROPAGATION DATA");
+        EXPECT_EQ(info(k)->storedText(), "Cuttings");
+        click(&k, "cmdClose");
+    });
+}
+
 } // namespace
 } // namespace mb::test

@@ -165,5 +165,25 @@ TEST_F(ReportScreen, TheCultureReportNeedsGradesOrCare)
     processEvents();
 }
 
+TEST_F(ReportScreen, ADatabaseWithoutPestNotesWarnsOnceAndStillReports)
+{
+    db().exec("ALTER TABLE gendata DROP COLUMN pestdiseas");
+    prompter.expectMessage("Your data file does not have a field for Pests & Diseases");
+    KnowledgeReportScreen* r = open("ZK022S02");
+    ASSERT_TRUE(r);
+    auto* pests = widget<QCheckBox>(r, "PDdata");
+    EXPECT_FALSE(pests->isChecked());
+    EXPECT_FALSE(pests->isEnabled());
+    const QString pdf = tmp.file("older.pdf");
+    prompter.answerSaveFile(pdf);
+    choose(*r, "OUToptions23");
+    click(r, "PRTr02");
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Cuttings"));
+    EXPECT_FALSE(text.contains("PESTS & DISEASES"));
+    click(r, "QUIT");
+    processEvents();
+}
+
 } // namespace
 } // namespace mb::test
