@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 using namespace mb;
@@ -261,7 +262,9 @@ TEST(Thumbnails, AResultWhoseOwnerHasGoneIsDropped)
             pool.onReady(&receiver, [&](const ThumbResult&) { ++after; });
             pool.request(f.s, {4, 5, 6}, true);
         }
-        test::spinUntil([] { return false; }, 300); // room for a wrong answer to arrive
+        // The pool waited for the work in hand, so any answer is posted by now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(after, 0);
     }
 }
