@@ -31,6 +31,18 @@ if(MB_EATMYDATA)
   list(APPEND MB_TEST_ENVIRONMENT "LD_PRELOAD=${MB_EATMYDATA}")
 endif()
 
+# mb_fresh_moc(TARGET FILES...): moc's step reruns by itself only for the
+# files of its last run, so after a rebase brings new files with Q_OBJECT it
+# would skip them and the link fails. When a target's files change, its step's
+# stamp is removed at configure time, so the next build runs it again.
+function(mb_fresh_moc name)
+  string(SHA1 sig "${ARGN}")
+  if(NOT "${MB_MOC_FILES_${name}}" STREQUAL "${sig}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    set(MB_MOC_FILES_${name} ${sig} CACHE INTERNAL "")
+  endif()
+endfunction()
+
 # mb_library(NAME SOURCES ... DEPS ...): one static library per layer or subsystem.
 function(mb_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -42,6 +54,7 @@ function(mb_library name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  mb_fresh_moc(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${MB_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -56,6 +69,7 @@ endfunction()
 function(mb_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  mb_fresh_moc(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${MB_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} mb_testsupport GTest::gtest GTest::gmock)
