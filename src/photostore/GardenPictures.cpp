@@ -16,6 +16,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -75,13 +76,15 @@ QVector<PlainFile> plainFiles(const QString& folder)
 
 // Local time of a file date. The zone's offset changes only on quarter
 // hours, so it is asked once per quarter hour met.
-QDateTime localTime(qint64 secs, QHash<qint64, int>& offsets)
+constexpr qint64 kEpochJulianDay = 2440588; // 1 January 1970
+
+qint64 localSecs(qint64 secs, QHash<qint64, int>& offsets)
 {
     const qint64 quarter = secs / 900;
     auto it = offsets.constFind(quarter);
     if (it == offsets.constEnd())
         it = offsets.insert(quarter, QDateTime::fromSecsSinceEpoch(quarter * 900).offsetFromUtc());
-    return QDateTime::fromSecsSinceEpoch(secs + *it, Qt::UTC);
+    return secs + *it;
 }
 
 struct Record {
@@ -169,9 +172,13 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
             continue;
         f.name = name;
         f.size = fi.size;
-        const QDateTime modified = localTime(fi.modified, offsets);
-        f.date = modified.date();
-        f.time = modified.time().toString(QStringLiteral("hh:mm:ss"));
+        const qint64 local = localSecs(fi.modified, offsets);
+        const qint64 day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+        const int second = int(local - day * 86400);
+        f.date = QDate::fromJulianDay(kEpochJulianDay + day);
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+        f.time = QString::fromLatin1(clock);
         f.attributes = fi.writable ? QStringLiteral("A") : QStringLiteral("R");
         auto shown = dates.constFind(f.date);
         if (shown == dates.constEnd())
@@ -193,9 +200,20 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
                                        .arg(fileCount)
                                        .arg(parts.join(QStringLiteral(", ")), linked);
 
-    std::stable_sort(out.files.begin(), out.files.end(), [](const FolderFile& a, const FolderFile& b) {
-        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
-    });
+    {
+        // Sorted by the shown text, case aside, each key folded once.
+        QVector<std::pair<QString, int>> keys;
+        keys.reserve(out.files.size());
+        for (int i = 0; i < out.files.size(); ++i)
+            keys.push_back({out.files[i].text.toCaseFolded(), i});
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QVector<FolderFile> sorted;
+        sorted.reserve(out.files.size());
+        for (const auto& k : std::as_const(keys))
+            sorted.push_back(std::move(out.files[k.second]));
+        out.files = std::move(sorted);
+    }
     const bool anyLinked =
         std::any_of(out.files.cbegin(), out.files.cend(), [](const FolderFile& f) { return f.linked; });
     if (anyLinked)
