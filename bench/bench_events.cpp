@@ -3,10 +3,14 @@
 // specimens in containers, multiple-pot placings): marking the free items of
 // every container as the events screen opens, and the pot usage list of every
 // item. Goals: each under 300 ms and within twice the bare grouped query of
-// the same rows, printed beside them as BM_Bare*.
+// the same rows, printed beside them as BM_Bare*. Then the events report
+// over the whole plant list: its lines (goal under 1 s) and every entry with
+// its chain, events and tasks (goal under 2 s), beside the bare read of the
+// specimens and events.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "events/EventsReport.h"
 #include "events/PotUsage.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
@@ -129,5 +133,74 @@ void BM_BareOccupancy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareOccupancy)->Unit(benchmark::kMillisecond);
+
+// Every plant of the database, as the main window's whole list hands them over.
+QVector<qint64> allPlants(Session& s)
+{
+    QVector<qint64> out;
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT plantno FROM plants WHERE deleted = 0 ORDER BY recno"));
+    while (st.next())
+        out << st.integer(0);
+    return out;
+}
+
+// ZK629S02 over the whole plant list: its lines.
+void BM_ReportList(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const QVector<qint64> plants = allPlants(*s);
+    int lines = 0;
+    for (auto _ : state) {
+        const QVector<ReportRow> rows = reportRows(*s, plants);
+        lines = int(rows.size());
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_ReportList)->Unit(benchmark::kMillisecond);
+
+// Every entry with its chain, events and tasks.
+void BM_ReportEntries(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const QVector<ReportRow> rows = reportRows(*s, allPlants(*s));
+    const ReportOptions o;
+    int entries = 0;
+    for (auto _ : state) {
+        const QVector<QString> e = reportEntries(*s, rows, o, [](int, int) { return true; });
+        entries = int(e.size());
+        benchmark::DoNotOptimize(e.data());
+    }
+    state.counters["entries"] = entries;
+}
+BENCHMARK(BM_ReportEntries)->Unit(benchmark::kMillisecond);
+
+// The rows they read, bare: every specimen and every event.
+void BM_BareSpecimensAndEvents(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    for (auto _ : state) {
+        int rows = 0;
+        for (const char* sql :
+             {"SELECT recno, plantno, specimenno, parentno, smnsqty, gardref, purchasedt, planteddt, "
+              "dieddt, grno, gnareacd, batchno FROM specimen WHERE deleted = 0 ORDER BY plantno, "
+              "specimenno",
+              "SELECT plantno, specimenno, eventdt, statuscd, culturecd FROM spevents WHERE deleted "
+              "= 0 ORDER BY plantno, specimenno, eventdt, recno"}) {
+            db::Statement st = s->data().prepare(QString::fromLatin1(sql));
+            while (st.next())
+                ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_BareSpecimensAndEvents)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -370,4 +370,44 @@ Report eventsReport(const QVector<QString>& entries)
     return r;
 }
 
+MainPhoto mainPhoto(const Session& s, qint64 plantno)
+{
+    const db::Database& db = s.data();
+    MainPhoto m;
+    m.plantMissing =
+        db.scalar(
+              QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?)"),
+              {plantno})
+            .toLongLong() != 0;
+    const QVector<QVariantList> pics = db.rows(
+        QStringLiteral(
+            "SELECT recno, picno, mainpic FROM plantpic WHERE deleted = 0 AND plantno = ? ORDER BY picno, "
+            "recno"),
+        {plantno});
+    if (pics.isEmpty()) {
+        m.noPhotos = true;
+        return m;
+    }
+    qint64 chosen = 0;
+    for (const QVariantList& p : pics)
+        if (p[2].toBool())
+            chosen = p[1].toLongLong(); // of several, the last
+    if (chosen == 0) {
+        m.markedFirst = true;
+        chosen = pics[0][1].toLongLong();
+        if (specimens::writable(s))
+            db.update(QStringLiteral("plantpic"), pics[0][0].toLongLong(),
+                      {{QStringLiteral("mainpic"), true}});
+    }
+    m.picno = chosen;
+    const QVector<QVariantList> head = db.rows(
+        QStringLiteral("SELECT oleflag FROM picheads WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"),
+        {chosen});
+    if (head.isEmpty())
+        m.photoMissing = true;
+    else
+        m.legacy = head[0][0].toString().trimmed() == QLatin1String("E");
+    return m;
+}
+
 } // namespace mb::events

@@ -61,4 +61,16 @@ QVector<QString> reportEntries(const Session& s, const QVector<ReportRow>& rows,
 // The rows for layout ZK029R01.
 Report eventsReport(const QVector<QString>& entries);
 
+// "Show MAIN Photo": the plant's photo marked main, or its first photo, marked
+// main now when none is and the database can be written.
+struct MainPhoto {
+    bool plantMissing = false;
+    bool noPhotos = false;
+    bool markedFirst = false; // none was marked: the first is the one
+    bool photoMissing = false;
+    bool legacy = false; // a picture of the old embedded kind
+    qint64 picno = 0;
+};
+MainPhoto mainPhoto(const Session& s, qint64 plantno);
+
 } // namespace mb::events

@@ -41,6 +41,8 @@ TEST(Registration, EveryOpenedScreenIsRegisteredOrStillToComeInEachProgramThatHo
             const QString name = QString::fromLatin1(c.name);
             if (!held.contains(QString::fromLatin1(c.folder)))
                 continue;
+            if (c.program && QLatin1String(c.program) != QLatin1String(p.name))
+                continue;
             const bool registered = registry.has(name);
             EXPECT_TRUE(registered || toCome.contains(name))
                 << name.toStdString() << " of " << c.folder << " is neither registered nor still to come";

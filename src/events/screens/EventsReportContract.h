@@ -12,6 +12,7 @@ namespace mb {
 // (openPlain); nothing is read back.
 struct EventsReportContract {
     static constexpr const char* name = "ZK629S02";
+    static constexpr const char* program = "ZK604"; // the only program that carries it
     struct Args {
         QList<qint64> plants = {}; // plant numbers, in the list's order
 

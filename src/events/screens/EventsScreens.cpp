@@ -1,5 +1,6 @@
 #include "events/screens/EventsScreens.h"
 
+#include "events/screens/EventsReportScreen.h"
 #include "events/screens/HistoryScreens.h"
 #include "events/screens/OriginScreens.h"
 #include "events/screens/PotUsageScreen.h"
@@ -16,6 +17,12 @@ void registerEventsScreens(ScreenRegistry& registry, const ProgramServices& serv
     registry.add(events::PotHistoryScreen::kName, events::PotHistoryScreen::factory());
     registry.add(events::OriginScreen::kName, events::OriginScreen::factory());
     registry.add(events::OriginUsageScreen::kName, events::OriginUsageScreen::factory());
+}
+
+void registerEventsScreensWithReport(ScreenRegistry& registry, const ProgramServices& services)
+{
+    registerEventsScreens(registry, services);
+    registry.add(events::EventsReportScreen::kName, events::EventsReportScreen::factory());
 }
 
 } // namespace mb

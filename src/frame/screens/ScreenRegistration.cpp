@@ -23,8 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // events
-        "ZK629S02",
         // photolink
         "ZK604S04",
         // plantphotos
