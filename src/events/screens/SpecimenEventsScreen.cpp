@@ -6,6 +6,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/ProgramServices.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/PlantNames.h"
@@ -171,6 +172,14 @@ SpecimenEventsScreen::SpecimenEventsScreen(ScreenContext& context,
     connect(out_, &QLineEdit::textEdited, this, [this] { changed(); });
     resize(820, 640);
     finishInit();
+    helpDrop_ = new HelpDrop(*this, findChild<QPushButton*>(QStringLiteral("cmdHelp")),
+                             {{QStringLiteral("remarks"), QStringLiteral("ZK100S2311")}});
+}
+
+SpecimenEventsScreen::~SpecimenEventsScreen()
+{
+    // The help drop watches the help button: it goes before the button does.
+    delete helpDrop_;
 }
 
 ScreenFactory SpecimenEventsScreen::factory(const ProgramServices& services)
@@ -203,6 +212,8 @@ void SpecimenEventsScreen::buildControls()
     change_ = pushButton(this, QStringLiteral("cmdCHANGE"), QStringLiteral("Save Changes"));
     delete_ = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    help->setToolTip(QStringLiteral("Help"));
 
     multiPart_ = new QWidget(this);
     multiPart_->setObjectName(QStringLiteral("multipart"));
@@ -298,7 +309,7 @@ void SpecimenEventsScreen::buildControls()
     form->addWidget(remarks_, 5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(taskMsg_, 1);
-    for (QPushButton* b : {add_, change_, delete_, closeButton})
+    for (QPushButton* b : {add_, change_, delete_, help, closeButton})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mode_);

@@ -27,6 +27,7 @@ public:
 
     SpecimenEventsScreen(ScreenContext& context, std::shared_ptr<const photostore::PhotoFinder> finder,
                          const SpecimenEventsContract::Args& args, QWidget* parent = nullptr);
+    ~SpecimenEventsScreen() override;
     static ScreenFactory factory(const ProgramServices& services);
 
 private:
@@ -93,6 +94,7 @@ private:
     QLineEdit* potsReqd_ = nullptr;
     QLineEdit* emptyPots_ = nullptr;
     QLabel* enough_ = nullptr;
+    QObject* helpDrop_ = nullptr;
 };
 
 } // namespace mb::events
