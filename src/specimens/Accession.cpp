@@ -207,18 +207,34 @@ AccessionMatches accessionMatches(const db::Database& db, const QString& typed)
     if (t.size() < 2)
         return out;
     out.numberMode = readsAsNumber(t);
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT gardref, recno, mupper(gardref) FROM specimen WHERE mupper(gardref) >= ? AND "
-                       "mupper(gardref) < ? AND deleted = 0 ORDER BY mupper(gardref) %1, recno")
-            .arg(out.numberMode ? QStringLiteral("DESC") : QString()));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT gardref, recno FROM specimen WHERE mupper(gardref) >= ? AND "
+                                  "mupper(gardref) < ? AND deleted = 0 ORDER BY mupper(gardref) %1, recno %1")
+                       .arg(out.numberMode ? QStringLiteral("DESC") : QString()));
     st.bindAll({t, text::prefixUpperBound(t)});
+    // Both orders walk the index (newest first backwards), so nothing is sorted.
+    // Rows of one folded text come together: a row is kept when it differs
+    // from the one before. Case and trailing blanks are looked at only when
+    // the two are alike without them.
+    const auto alike = [](const QString& a, const QString& b) {
+        if (a == b)
+            return true;
+        QStringView x(a), y(b);
+        while (!x.isEmpty() && x.back().isSpace())
+            x.chop(1);
+        while (!y.isEmpty() && y.back().isSpace())
+            y.chop(1);
+        return x.size() == y.size() && x.compare(y, Qt::CaseInsensitive) == 0 &&
+               text::foldKey(a) == text::foldKey(b);
+    };
     QString last;
+    out.rows.reserve(256);
     while (st.next()) {
-        const QString key = st.text(2);
-        if (!out.rows.isEmpty() && key == last)
+        QString text = st.text(0);
+        if (!out.rows.isEmpty() && alike(text, last))
             continue;
-        last = key;
-        out.rows.append(AccessionMatch{st.text(0), st.integer(1)});
+        out.rows.append(AccessionMatch{text, st.integer(1)});
+        last = std::move(text);
     }
     return out;
 }

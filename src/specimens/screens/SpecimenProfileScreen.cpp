@@ -1,5 +1,7 @@
 #include "specimens/screens/SpecimenProfileScreen.h"
 
+#include "events/screens/OriginsContract.h"
+#include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
@@ -621,6 +623,8 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
         originChosen();
         signalChange();
     });
+    connect(addOrig, &QPushButton::clicked, this, [this] { editOrigin(true); });
+    connect(editOrig, &QPushButton::clicked, this, [this] { editOrigin(false); });
     connect(helpMeths, &QPushButton::clicked, this,
             [this] { openChild<HelpContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK604S0201")}); });
     connect(stylsx_, &QComboBox::activated, this, &SpecimenProfileScreen::signalChange);
@@ -923,7 +927,7 @@ void SpecimenProfileScreen::buildEvents(QWidget* p)
         prompter().message(QStringLiteral("Use the Tasks Program ZK647 to work with Tasks"),
                            QStringLiteral("Information"), Icon::Question);
     });
-    Q_UNUSED(addEvent);
+    connect(addEvent, &QPushButton::clicked, this, &SpecimenProfileScreen::addEvent);
 }
 
 void SpecimenProfileScreen::buildPots(QWidget* p)
@@ -2336,6 +2340,93 @@ void SpecimenProfileScreen::openEventLine(bool viaButton)
             QStringLiteral("Information"), Icon::Question);
         return;
     }
+    const qint64 event = l.recno;
+    const auto r = openChild<SpecimenEventsContract>(QStringLiteral("XXXX"), {false, hrecno_, event});
+    if (r.quitting)
+        return;
+    refillEvents(event);
+}
+
+void SpecimenProfileScreen::addEvent()
+{
+    const auto r = openChild<SpecimenEventsContract>(QStringLiteral("XXXX"), {true, hrecno_, 0});
+    if (r.quitting)
+        return;
+    refillEvents(r.eventRecno);
+}
+
+void SpecimenProfileScreen::refillEvents(qint64 choose)
+{
+    const int ci = evcds_->currentIndex();
+    const QString keep = ci >= 0 && ci < codes_.size() ? codes_[ci].code : QString();
+    fillEventCodes(keep);
+    fillEventDates();
+    fillEvents();
+    stepCode(0);
+    for (int i = 0; i < events_.size(); ++i)
+        if (choose != 0 && events_[i].type == EventLine::Event && events_[i].recno == choose)
+            evs_->setCurrentRow(i);
+}
+
+void SpecimenProfileScreen::editOrigin(bool adding)
+{
+    Session& s = session();
+    int code = 0;
+    if (!adding) {
+        const int i = origsx_->currentIndex();
+        if (i < 0 || i >= origs_.size()) {
+            prompter().message(QStringLiteral("Select an Origin for editing and try again"),
+                               QStringLiteral("Warning"), Icon::Question);
+            return;
+        }
+        code = origs_[i].code;
+        if (code == 0) {
+            prompter().message(QStringLiteral("Cannot edit"), QStringLiteral("Warning"), Icon::Question);
+            return;
+        }
+        bool known = false;
+        for (const OriginRow& r : originRows(s.data()))
+            known = known || r.code == code;
+        if (!known) {
+            prompter().message(QStringLiteral("Cannot edit. Not found in ORIGINS"), QStringLiteral("Warning"),
+                               Icon::Question);
+            return;
+        }
+    }
+    // A return to the main window from the origins screen is not taken here:
+    // the profile stays open; a quit closes it.
+    setShade(true);
+    setOffdoing(QStringLiteral("XXXX"));
+    const auto r = openPlain<OriginsContract>({adding, code});
+    setShade(false);
+    setOffdoing({});
+    if (s.getoutprog) {
+        setProperty("leaving", true);
+        close();
+        return;
+    }
+    s.goscreen1 = false;
+    origs_ = originRows(s.data());
+    switch (r.optPicked) {
+    case OriginsContract::Result::Added:
+        for (const OriginRow& o : origs_)
+            if (o.code == r.newOrigcd) {
+                fillorigs(r.newOrigcd);
+                signalChange();
+            }
+        break;
+    case OriginsContract::Result::Changed:
+        fillorigs(code);
+        if (origsx_->currentIndex() >= 0)
+            signalChange();
+        break;
+    case OriginsContract::Result::Deleted:
+        fillorigs(-1);
+        originChosen();
+        break;
+    default:
+        break;
+    }
 }
 
 void SpecimenProfileScreen::potHistButton()
@@ -2393,6 +2484,16 @@ void SpecimenProfileScreen::editPotEvent()
                            Icon::Question);
         return;
     }
+    const qint64 event = pots_[row].recno;
+    const auto r = openChild<SpecimenEventsContract>(QStringLiteral("XXXX"), {false, hrecno_, event});
+    if (r.quitting)
+        return;
+    potHistButton();
+    for (int i = 0; i < pots_.size(); ++i)
+        if (pots_[i].recno == event) {
+            poth_->setCurrentRow(i);
+            potLineClicked();
+        }
 }
 
 // ---- saves

@@ -138,6 +138,9 @@ private:
     void stepCode(int step);
     void stepDate(int step);
     void openEventLine(bool viaButton);
+    void addEvent();
+    void refillEvents(qint64 choose);
+    void editOrigin(bool adding);
     void potHistButton();
     void potLineClicked();
     void editPotEvent();

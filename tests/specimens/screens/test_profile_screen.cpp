@@ -444,3 +444,63 @@ TEST_F(ProfileScreen, TheEventsPageListsTheChainAndRefusesAParentsEvent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, EventsAreAddedAndOpenedThroughTheEventsScreen)
+{
+    fx.add("cultures", {{"culturecd", "R"}, {"culturede", "Repot"}, {"culturedea", "Repotted"}});
+    const qint64 rec = fx.specimen(57, 1, "ACER-1");
+    const qint64 own = fx.event(57, 1, QDate(2024, 5, 1), "R");
+    qint64 added = 0;
+    opener.standIn("ZK100S26", [&](const QVariantMap& args, Screen&) {
+        ChildResult r;
+        r.code = 1;
+        if (args.value("adding").toBool()) {
+            added = fx.event(57, 1, QDate(2024, 6, 1), "R");
+            r.values = {{"eventRecno", added}, {"changed", true}};
+        }
+        return r;
+    });
+    profile(changing(rec, 6), [&](Profile& p) {
+        QWidget* e = page(p, 6);
+        click(e, "addNewEV");
+        EXPECT_EQ(rows(e, "EVSx"), (QStringList{"Repotted 01/05/2024 (M)", "Repotted 01/06/2024 (M)"}));
+        EXPECT_EQ(widget<QListWidget>(e, "EVSx")->currentRow(), 1);
+        clickRow(e, "EVSx", 0, true);
+        click(&p, "cmdClose");
+    });
+    const auto& calls = opener.calls();
+    ASSERT_GE(calls.size(), 3);
+    EXPECT_EQ(calls[1].name, "ZK100S26");
+    EXPECT_TRUE(calls[1].args.value("adding").toBool());
+    EXPECT_EQ(calls[1].args.value("specimen").toLongLong(), rec);
+    EXPECT_FALSE(calls[2].args.value("adding").toBool());
+    EXPECT_EQ(calls[2].args.value("event").toLongLong(), own);
+}
+
+TEST_F(ProfileScreen, AnOriginAddedOnTheOriginsScreenIsChosenAndItsReturnHomeIsNotTaken)
+{
+    const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"origincd", 4}});
+    opener.standIn("ZK641S02", [&](const QVariantMap&, Screen&) {
+        fx.add("origins", {{"origincd", 12}, {"originde", "Air layer"}});
+        s().goscreen1 = true;
+        ChildResult r;
+        r.code = 1;
+        r.values = {{"optPicked", 1}, {"newOrigcd", 12}};
+        return r;
+    });
+    profile(changing(rec), [&](Profile& p) {
+        QWidget* d = page(p, 1);
+        click(d, "cmdAddOrig");
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_FALSE(s().goscreen1);
+        EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Air layer");
+        EXPECT_TRUE(shown(&p, "SMCHANGE"));
+        click(&p, "SMCHANGE");
+        click(&p, "cmdClose2");
+    });
+    EXPECT_EQ(readSpecimen(db(), rec)->origincd, 12);
+}
+
+} // namespace
