@@ -73,9 +73,11 @@ protected:
 } // namespace
 
 GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenPicturesContract::Args& args,
-                                           std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+                                           std::shared_ptr<const volumes::DriveTable> drives,
+                                           LinkOpener* links, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
+      guide_(plantdata::startDrives(drives_), links)
 {
     setWindowTitle(QStringLiteral("Pictures for a Garden Area - ZK605S02"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -105,9 +107,15 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setShortcut(Qt::Key_Escape);
     wireCloseButton(closeButton);
+    help_ = wireScreenHelp(
+        *this, QStringLiteral("UG605S0201"), QStringLiteral("UG605S0201"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
-    box->addWidget(closeButton, 0, Qt::AlignRight);
+    box->addLayout(screenHelpRow(help_, nullptr, closeButton));
 
     startOn(args);
     settingUp_ = false;
@@ -123,12 +131,13 @@ GardenPicturesScreen::~GardenPicturesScreen()
                                                        showDrive_->isChecked()}));
 }
 
-ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
+                                            LinkOpener* links)
 {
-    return [drives](ScreenContext& context, const QVariantMap& args,
-                    QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, links](ScreenContext& context, const QVariantMap& args,
+                           QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<GardenPicturesScreen>(context, GardenPicturesContract::Args::fromMap(args),
-                                                      drives, parent);
+                                                      drives, links, parent);
     };
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "frame/screens/Screen.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ScreenOpener.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/screens/GardenPicturesContract.h"
+#include "plantdata/DrivesAndGuide.h"
 
 #include <memory>
 
@@ -17,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace mb {
+class LinkOpener;
 namespace volumes {
 class DriveTable;
 }
@@ -33,9 +36,11 @@ public:
     static inline const QString kName = QString::fromLatin1(GardenPicturesContract::name);
 
     GardenPicturesScreen(ScreenContext& context, const GardenPicturesContract::Args& args,
-                         std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent = nullptr);
+                         std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links = nullptr,
+                         QWidget* parent = nullptr);
     ~GardenPicturesScreen() override;
-    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives);
+    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives,
+                                 LinkOpener* links = nullptr);
 
     // The methods other parts of the screen call by name.
     void fillfils();
@@ -95,6 +100,8 @@ private:
 
     std::shared_ptr<const volumes::DriveTable> drives_;
     std::shared_ptr<photostore::PhotoFinder> finder_;
+    plantdata::DrivesAndGuide guide_;
+    ScreenHelp help_;
     photostore::FolderListing listing_;
     photostore::ShownPhoto shown_;
     PickList filtpths_, photogs_, locns_;

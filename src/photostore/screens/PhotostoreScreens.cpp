@@ -18,7 +18,7 @@ void registerPhotostoreScreens(ScreenRegistry& registry, const ProgramServices& 
                  PeopleScreen::factory(photostore::PeopleKind::Photographer));
     registry.add(QString::fromLatin1(LocationContract::name),
                  PeopleScreen::factory(photostore::PeopleKind::Location));
-    registry.add(GardenPicturesScreen::kName, GardenPicturesScreen::factory(services.drives));
+    registry.add(GardenPicturesScreen::kName, GardenPicturesScreen::factory(services.drives, services.links));
 }
 
 } // namespace mb

@@ -82,6 +82,8 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
     prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
     run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
         EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
+        EXPECT_TRUE(find(s, "chkBalloons")->isVisible());
+        EXPECT_TRUE(find(s, "UGlink")->isVisible());
         EXPECT_EQ(find<QLabel>(s, "lblFilsx")->text(),
                   "3 Files in this folder :: 3 x JPG's :: One is linked");
         const QStringList files = lines(s, "filsx");
