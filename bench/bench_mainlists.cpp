@@ -120,9 +120,9 @@ void bareLetter(benchmark::State& state, const char* letter, bool filtered)
     const QString low = QString::fromLatin1(letter);
     const QVariantList params{low, text::prefixUpperBound(low), low, low, text::prefixUpperBound(low), low};
     const QString where =
-        QStringLiteral(" WHERE p.deleted = 0 AND ((mupper(p.genus) >= ? AND mupper(p.genus) < ? "
-                       "AND substr(p.genus, 1, 1) = ?) OR (p.genus = '' AND mupper(p.comname) >= ? "
-                       "AND mupper(p.comname) < ? AND substr(p.comname, 1, 1) = ?))");
+        QStringLiteral(" WHERE p.deleted = 0 AND ((p.upper_genus >= ? AND p.upper_genus < ? "
+                       "AND substr(p.genus, 1, 1) = ?) OR (p.genus = '' AND p.upper_comname >= ? "
+                       "AND p.upper_comname < ? AND substr(p.comname, 1, 1) = ?))");
     qint64 rows = 0;
     for (auto _ : state) {
         rows = 0;

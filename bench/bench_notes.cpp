@@ -127,9 +127,9 @@ void BM_BareGenusPlantList(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    const QString sql = QStringLiteral("SELECT %1 FROM plants p WHERE mupper(p.genus) = ? AND p.deleted = 0 "
-                                       "ORDER BY mupper(p.genus), mupper(p.species), mupper(p.subspecies), "
-                                       "mupper(p.cultivar), p.recno")
+    const QString sql = QStringLiteral("SELECT %1 FROM plants p WHERE p.upper_genus = ? AND p.deleted = 0 "
+                                       "ORDER BY p.upper_genus, p.upper_species, p.upper_subspecies, "
+                                       "p.upper_cultivar, p.recno")
                             .arg(plantdata::plantNameColumns(b->s.data()));
     int rows = 0;
     for (auto _ : state)

@@ -143,9 +143,8 @@ QString commonestPrefix(const db::Database& db, const QString& table, const QStr
 {
     return db
         .scalar(
-            QStringLiteral(
-                "SELECT substr(mupper(%1), 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
-                "%3 GROUP BY k ORDER BY count(*) DESC LIMIT 1")
+            QStringLiteral("SELECT substr(upper_%1, 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
+                           "%3 GROUP BY k ORDER BY count(*) DESC LIMIT 1")
                 .arg(field, table, genuscd > 0 ? QStringLiteral("AND genuscd = %1").arg(genuscd) : QString()),
             {letters, letters})
         .toString();
@@ -204,11 +203,11 @@ void BM_FinderGenusKey_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(
-            w->s.data(),
-            "SELECT recno, genus, genuscd FROM gendata WHERE mupper(genus) >= ? AND mupper(genus) < ? "
-            "AND deleted = 0 ORDER BY mupper(genus), recno",
-            {typed, text::prefixUpperBound(typed)});
+        rows =
+            bareRead(w->s.data(),
+                     "SELECT recno, genus, genuscd FROM gendata WHERE upper_genus >= ? AND upper_genus < ? "
+                     "AND deleted = 0 ORDER BY upper_genus, recno",
+                     {typed, text::prefixUpperBound(typed)});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_FinderGenusKey_Bare)->Unit(benchmark::kMillisecond);
@@ -241,7 +240,7 @@ void BM_FinderSpeciesKey_Bare(benchmark::State& state)
         rows = bareRead(
             w->s.data(),
             "SELECT sp.recno, sp.species, sp.genuscd, g.genus FROM specdata sp LEFT JOIN gendata g ON "
-            "g.genuscd = sp.genuscd WHERE mupper(sp.species) >= ? AND mupper(sp.species) < ? AND "
+            "g.genuscd = sp.genuscd WHERE sp.upper_species >= ? AND sp.upper_species < ? AND "
             "sp.deleted = 0",
             {typed, text::prefixUpperBound(typed)});
     state.counters["rows"] = rows;
@@ -274,8 +273,8 @@ void BM_FinderCultivarKey_Bare(benchmark::State& state)
     int rows = 0;
     for (auto _ : state)
         rows = bareRead(w->s.data(),
-                        "SELECT recno, cultivar, species, genus FROM plants WHERE mupper(cultivar) >= ? AND "
-                        "mupper(cultivar) < ? AND deleted = 0",
+                        "SELECT recno, cultivar, species, genus FROM plants WHERE upper_cultivar >= ? AND "
+                        "upper_cultivar < ? AND deleted = 0",
                         {typed, text::prefixUpperBound(typed)});
     state.counters["rows"] = rows;
 }
@@ -320,12 +319,11 @@ void BM_AddScreenPredictive_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
     int rows = 0;
     for (auto _ : state)
-        rows =
-            bareRead(w->s.data(),
-                     QStringLiteral("SELECT recno, %1 FROM %2 WHERE mupper(%1) >= ? AND mupper(%1) < ? AND "
-                                    "deleted = 0 ORDER BY mupper(%1), recno LIMIT 100")
-                         .arg(QLatin1String(b.field), QLatin1String(b.table)),
-                     {typed, text::prefixUpperBound(typed)});
+        rows = bareRead(w->s.data(),
+                        QStringLiteral("SELECT recno, %1 FROM %2 WHERE upper_%1 >= ? AND upper_%1 < ? AND "
+                                       "deleted = 0 ORDER BY upper_%1, recno LIMIT 100")
+                            .arg(QLatin1String(b.field), QLatin1String(b.table)),
+                        {typed, text::prefixUpperBound(typed)});
     state.SetLabel(b.field);
     state.counters["rows"] = rows;
 }
@@ -365,10 +363,10 @@ void BM_ListAll_Bare(benchmark::State& state)
                   .arg(plantdata::plantNameBaseColumns())
             : QStringLiteral(
                   "SELECT %1, p.recno, (SELECT group_concat(o.recno || o.collector || o.colour) FROM "
-                  "master.plants o INDEXED BY plants_name WHERE mupper(o.genus) = mupper(p.genus) AND "
-                  "mupper(o.species) = "
-                  "mupper(p.species) AND mupper(o.subspecies) = mupper(p.subspecies) AND "
-                  "mupper(o.cultivar) = mupper(p.cultivar) AND o.deleted = 0) FROM plants p WHERE "
+                  "master.plants o INDEXED BY plants_name WHERE o.upper_genus = p.upper_genus AND "
+                  "o.upper_species = "
+                  "p.upper_species AND o.upper_subspecies = p.upper_subspecies AND "
+                  "o.upper_cultivar = p.upper_cultivar AND o.deleted = 0) FROM plants p WHERE "
                   "p.deleted = 0 AND p.genuscd = ?")
                   .arg(plantdata::plantNameBaseColumns());
     int rows = 0;

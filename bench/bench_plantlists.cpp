@@ -95,7 +95,7 @@ void BM_OneGenus(benchmark::State& state)
     const QString genus =
         s->data()
             .scalar(QStringLiteral("SELECT genus FROM plants WHERE deleted = 0 AND genus <> '' "
-                                   "GROUP BY mupper(genus) ORDER BY count(*) DESC LIMIT 1"))
+                                   "GROUP BY upper_genus ORDER BY count(*) DESC LIMIT 1"))
             .toString();
     int rows = 0;
     for (auto _ : state) {

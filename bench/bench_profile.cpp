@@ -95,8 +95,8 @@ struct World {
         s.areaindx = 1;
         const db::Database& db = s.data();
         db::Statement st = db.prepare(QStringLiteral(
-            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus), mupper(species), "
-            "mupper(subspecies), mupper(cultivar), recno"));
+            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus, upper_species, "
+            "upper_subspecies, upper_cultivar, recno"));
         while (st.next())
             nameOrder.push_back(st.integer(0));
         middle = nameOrder[nameOrder.size() / 2];
@@ -224,13 +224,13 @@ void BM_Step_Bare(benchmark::State& state)
         return;
     for (auto _ : state) {
         bareRead(w->s.data(),
-                 "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus), mupper(species), "
-                 "mupper(subspecies), mupper(cultivar), recno LIMIT 1",
+                 "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus, upper_species, "
+                 "upper_subspecies, upper_cultivar, recno LIMIT 1",
                  {});
         bareRead(
             w->s.data(),
-            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY mupper(genus) DESC, mupper(species) DESC, "
-            "mupper(subspecies) DESC, mupper(cultivar) DESC, recno DESC LIMIT 1",
+            "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus DESC, upper_species DESC, "
+            "upper_subspecies DESC, upper_cultivar DESC, recno DESC LIMIT 1",
             {});
     }
 }
@@ -266,8 +266,8 @@ void BM_NameKeystroke_Bare(benchmark::State& state)
     const QString typed = w->genus.left(3).toUpper();
     for (auto _ : state)
         bareRead(w->s.data(),
-                 "SELECT genus FROM plants WHERE mupper(genus) >= ? AND deleted = 0 ORDER BY mupper(genus), "
-                 "mupper(species), mupper(subspecies), mupper(cultivar) LIMIT 1",
+                 "SELECT genus FROM plants WHERE upper_genus >= ? AND deleted = 0 ORDER BY upper_genus, "
+                 "upper_species, upper_subspecies, upper_cultivar LIMIT 1",
                  {typed});
 }
 BENCHMARK(BM_NameKeystroke_Bare)->Unit(benchmark::kMillisecond);

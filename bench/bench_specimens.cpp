@@ -129,11 +129,10 @@ void BM_BareAccessionPrefix(benchmark::State& state)
     QByteArray upper = t;
     upper[upper.size() - 1] = char(upper.back() + 1);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(
-        db.handle(),
-        "SELECT gardref, recno FROM specimen WHERE mupper(gardref) >= ? AND mupper(gardref) < ? "
-        "AND deleted = 0 ORDER BY mupper(gardref), recno",
-        -1, &st, nullptr);
+    sqlite3_prepare_v2(db.handle(),
+                       "SELECT gardref, recno FROM specimen WHERE upper_gardref >= ? AND upper_gardref < ? "
+                       "AND deleted = 0 ORDER BY upper_gardref, recno",
+                       -1, &st, nullptr);
     std::size_t rows = 0;
     for (auto _ : state) {
         sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_STATIC);

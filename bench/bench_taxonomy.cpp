@@ -370,9 +370,9 @@ void BM_BareDivisionLists(benchmark::State& state)
         state,
         {"SELECT recno, soncd, dadcd, divdesc FROM genstru WHERE genuscd = ?1 AND deleted = 0 ORDER BY "
          "dadcd, "
-         "mupper(divdesc)",
+         "upper_divdesc",
          "SELECT plantno, genuscd, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
-         "colour, \"group\", oddname, collector FROM plants WHERE mupper(genus) = ?2 AND deleted = 0"},
+         "colour, \"group\", oddname, collector FROM plants WHERE upper_genus = ?2 AND deleted = 0"},
         [](const Bench& b) {
             return QVariantList{b.genus, b.genusName.toUpper()};
         });
@@ -454,18 +454,18 @@ void BM_BareKeystroke(benchmark::State& state)
 {
     const QString high = QString(QChar(0xFFFF));
     bare(state,
-         {"SELECT genus, genuscd FROM gendata WHERE mupper(genus) >= 'RH' AND mupper(genus) < ?1 AND deleted "
+         {"SELECT genus, genuscd FROM gendata WHERE upper_genus >= 'RH' AND upper_genus < ?1 AND deleted "
           "= 0 "
-          "ORDER BY mupper(genus)",
-          "SELECT species, genuscd, speciescd FROM specdata WHERE mupper(species) >= 'PA' AND "
-          "mupper(species) < ?2 "
-          "AND deleted = 0 ORDER BY mupper(species)",
-          "SELECT cultivar, genus, plantno FROM plants WHERE mupper(cultivar) >= 'BL' AND mupper(cultivar) < "
+          "ORDER BY upper_genus",
+          "SELECT species, genuscd, speciescd FROM specdata WHERE upper_species >= 'PA' AND "
+          "upper_species < ?2 "
+          "AND deleted = 0 ORDER BY upper_species",
+          "SELECT cultivar, genus, plantno FROM plants WHERE upper_cultivar >= 'BL' AND upper_cultivar < "
           "?3 AND "
-          "deleted = 0 ORDER BY mupper(cultivar)",
-          "SELECT genus, genuscd FROM plants WHERE mupper(genus) >= 'RHO' AND mupper(genus) < ?4 AND deleted "
+          "deleted = 0 ORDER BY upper_cultivar",
+          "SELECT genus, genuscd FROM plants WHERE upper_genus >= 'RHO' AND upper_genus < ?4 AND deleted "
           "= 0 "
-          "ORDER BY mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar) LIMIT 1"},
+          "ORDER BY upper_genus, upper_species, upper_subspecies, upper_cultivar LIMIT 1"},
          [high](const Bench&) {
              return QVariantList{QString("RH") + high, QString("PA") + high, QString("BL") + high,
                                  QString("RHO") + high};

@@ -44,11 +44,11 @@ const db::Database* database(benchmark::State& state)
 QString commonestPrefix(const db::Database& db, const QString& table, const QString& field, int letters)
 {
     return db
-        .scalar(QStringLiteral(
-                    "SELECT substr(mupper(%1), 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
-                    "GROUP BY k ORDER BY count(*) DESC LIMIT 1")
-                    .arg(field, table),
-                {letters, letters})
+        .scalar(
+            QStringLiteral("SELECT substr(upper_%1, 1, ?) AS k FROM %2 WHERE deleted = 0 AND length(%1) >= ? "
+                           "GROUP BY k ORDER BY count(*) DESC LIMIT 1")
+                .arg(field, table),
+            {letters, letters})
         .toString();
 }
 

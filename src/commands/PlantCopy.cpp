@@ -191,7 +191,7 @@ public:
             const auto found = firstRow(
                 t_,
                 QStringLiteral("SELECT genuscd, genus, familycd FROM gendata g WHERE deleted = 0 AND "
-                               "mupper(genus) = mupper(?) ORDER BY EXISTS (SELECT 1 FROM plants p "
+                               "upper_genus = mupper(?) ORDER BY EXISTS (SELECT 1 FROM plants p "
                                "WHERE p.deleted = 0 AND p.genuscd = g.genuscd) DESC, recno LIMIT 1"),
                 {name});
             if (found) {

@@ -87,7 +87,7 @@ qint64 venueNamed(const db::Database& db, const QString& name, qint64 exceptRecn
     // Whole names through the upper-cased tag, not a prefix match.
     return db
         .scalar(QStringLiteral("SELECT coalesce(min(recno), 0) FROM sprevens WHERE deleted = 0 "
-                               "AND mupper(venue) = ? AND recno <> ?"),
+                               "AND upper_venue = ? AND recno <> ?"),
                 {text::foldKey(name), exceptRecno})
         .toLongLong();
 }

@@ -30,8 +30,8 @@ std::optional<CaptionRow> findCaption(const db::Database& system, const QString&
 {
     const KeyParts k = split(key);
     auto st = system.prepare(QStringLiteral(
-        "SELECT ecaption, ocaption, canvary FROM captions WHERE deleted = 0 AND mupper(foname) = ? "
-        "AND mupper(dadname) = ? AND mupper(labelname) = ? ORDER BY recno LIMIT 1"));
+        "SELECT ecaption, ocaption, canvary FROM captions WHERE deleted = 0 AND upper_foname = ? "
+        "AND upper_dadname = ? AND upper_labelname = ? ORDER BY recno LIMIT 1"));
     st.bind(1, k.foname).bind(2, k.dadname).bind(3, k.labelname);
     if (!st.next())
         return std::nullopt;

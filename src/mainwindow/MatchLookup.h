@@ -146,10 +146,10 @@ private:
     {
         // Keyset paging: from just after the last row read, on the index range.
         db::Statement st = db_.prepare(
-            QStringLiteral("SELECT p.recno, p.cultivar, p.species, p.genuscd, mupper(p.cultivar), p.genus "
-                           "FROM %1plants p WHERE mupper(p.cultivar) >= ? AND mupper(p.cultivar) < ? "
-                           "AND p.deleted = 0 AND (mupper(p.cultivar), p.genus, p.recno) > (?, ?, ?) "
-                           "ORDER BY mupper(p.cultivar), p.genus, p.recno LIMIT ?")
+            QStringLiteral("SELECT p.recno, p.cultivar, p.species, p.genuscd, p.upper_cultivar, p.genus "
+                           "FROM %1plants p WHERE p.upper_cultivar >= ? AND p.upper_cultivar < ? "
+                           "AND p.deleted = 0 AND (p.upper_cultivar, p.genus, p.recno) > (?, ?, ?) "
+                           "ORDER BY p.upper_cultivar, p.genus, p.recno LIMIT ?")
                 .arg(prefix_));
         st.bind(1, lastFolded_.isNull() ? key_ : lastFolded_)
             .bind(2, upper_)
@@ -182,8 +182,8 @@ private:
     {
         db::Statement st = db_.prepare(
             QStringLiteral(
-                "SELECT p.recno, p.subspecies, p.genuscd, mupper(p.subspecies), p.genus FROM %1plants p "
-                "WHERE mupper(p.subspecies) >= ? AND mupper(p.subspecies) < ? AND p.deleted = 0 "
+                "SELECT p.recno, p.subspecies, p.genuscd, p.upper_subspecies, p.genus FROM %1plants p "
+                "WHERE p.upper_subspecies >= ? AND p.upper_subspecies < ? AND p.deleted = 0 "
                 "AND p.sspcode = ?")
                 .arg(prefix_));
         st.bind(1, key_).bind(2, upper_).bind(3, QStringLiteral("T"));
@@ -237,7 +237,7 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
         QStringLiteral(
             "SELECT s.recno, s.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = s.genuscd "
             "AND g.deleted = 0 ORDER BY g.recno LIMIT 1) FROM %1specdata s "
-            "WHERE mupper(s.species) >= ? AND mupper(s.species) < ? AND s.deleted = 0")
+            "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0")
             .arg(prefix));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;

@@ -269,8 +269,8 @@ std::optional<GenusRow> oneGenus(const db::Database& db, const QString& where, c
     return GenusRow{rows[0][0].toLongLong(), rows[0][1].toLongLong(), rows[0][2].toString()};
 }
 
-const QString kGenusAscending = QStringLiteral("mupper(genus), recno");
-const QString kGenusDescending = QStringLiteral("mupper(genus) DESC, recno DESC");
+const QString kGenusAscending = QStringLiteral("upper_genus, recno");
+const QString kGenusDescending = QStringLiteral("upper_genus DESC, recno DESC");
 
 } // namespace
 
@@ -286,10 +286,10 @@ std::optional<GenusRow> endGenus(const db::Database& db, bool first)
 
 std::optional<GenusRow> genusBeside(const db::Database& db, const GenusRow& from, bool next)
 {
-    const QString key = from.genus.toUpper();
-    return next ? oneGenus(db, QStringLiteral("AND (mupper(genus) > ? OR (mupper(genus) = ? AND recno > ?))"),
+    const QString key = text::foldKey(from.genus);
+    return next ? oneGenus(db, QStringLiteral("AND (upper_genus > ? OR (upper_genus = ? AND recno > ?))"),
                            kGenusAscending, {key, key, from.recno})
-                : oneGenus(db, QStringLiteral("AND (mupper(genus) < ? OR (mupper(genus) = ? AND recno < ?))"),
+                : oneGenus(db, QStringLiteral("AND (upper_genus < ? OR (upper_genus = ? AND recno < ?))"),
                            kGenusDescending, {key, key, from.recno});
 }
 

@@ -37,8 +37,8 @@ MatchRows lookupGenera(const db::Database& db, const QString& key)
     if (key.isEmpty())
         return rows;
     db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE mupper(genus) >= ? AND "
-                                  "mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno"));
+        db.prepare(QStringLiteral("SELECT recno, genus FROM gendata WHERE upper_genus >= ? AND "
+                                  "upper_genus < ? AND deleted = 0 ORDER BY upper_genus, recno"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
@@ -57,8 +57,8 @@ MatchRows lookupCommonNames(const db::Database& db, const QString& key)
     if (key.isEmpty())
         return rows;
     db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE mupper(comname) >= ? "
-                                  "AND mupper(comname) < ? AND deleted = 0"));
+        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE upper_comname >= ? "
+                                  "AND upper_comname < ? AND deleted = 0"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
@@ -84,7 +84,7 @@ MatchRows lookupAccessions(const Session& s, const QString& key)
     db::Statement st = db.prepare(
         QStringLiteral(
             "SELECT p.recno, s.gardref, %1 FROM specimen s JOIN plants p ON p.plantno = s.plantno "
-            "AND p.deleted = 0 WHERE mupper(s.gardref) >= ? AND mupper(s.gardref) < ? AND s.deleted = 0")
+            "AND p.deleted = 0 WHERE s.upper_gardref >= ? AND s.upper_gardref < ? AND s.deleted = 0")
             .arg(plantdata::plantNameColumns(db)));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     std::optional<plantdata::SubspeciesTypes> types;

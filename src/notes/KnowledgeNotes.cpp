@@ -130,10 +130,9 @@ QVector<GenusPlant> genusPlants(const db::Database& db, const QString& genus, co
     sw.symbols = f.symbol;
     // The name tag's order over the genus' range of it.
     db::Statement st = db.prepare(
-        QStringLiteral(
-            "SELECT %1 FROM plants p WHERE mupper(p.genus) = ? AND p.deleted = 0 "
-            "ORDER BY mupper(p.genus), mupper(p.species), mupper(p.subspecies), mupper(p.cultivar), "
-            "p.recno")
+        QStringLiteral("SELECT %1 FROM plants p WHERE p.upper_genus = ? AND p.deleted = 0 "
+                       "ORDER BY p.upper_genus, p.upper_species, p.upper_subspecies, p.upper_cultivar, "
+                       "p.recno")
             .arg(plantdata::plantNameColumns(db)));
     st.bind(1, text::foldKey(genus));
     QVector<GenusPlant> out;
@@ -204,7 +203,7 @@ RecordView loadRecord(const db::Database& db, const NameRules& names, const Reco
             return refused(QStringLiteral("Division not defined for this Plant"));
         const QVector<QVariantList> div = db.rows(
             QStringLiteral("SELECT divdesc FROM genstru WHERE genuscd = ? AND soncd = ? AND deleted = 0 "
-                           "ORDER BY mupper(divdesc), recno LIMIT 1"),
+                           "ORDER BY upper_divdesc, recno LIMIT 1"),
             {p.genuscd, p.divcd});
         if (div.isEmpty())
             return refused(QStringLiteral("Division data record not found in GENSTRU"));

@@ -86,7 +86,7 @@ ReportPlant reportPlant(const Session& s)
         } else {
             const QVector<QVariantList> div = db.rows(
                 QStringLiteral("SELECT divdesc FROM genstru WHERE genuscd = ? AND soncd = ? AND deleted = 0 "
-                               "ORDER BY mupper(divdesc), recno LIMIT 1"),
+                               "ORDER BY upper_divdesc, recno LIMIT 1"),
                 {p.genuscd, p.divcd});
             p.divdesc =
                 div.isEmpty() ? QStringLiteral("Invalid Division Code for this Plant") : div[0][0].toString();
@@ -173,7 +173,7 @@ KnowledgeRows knowledgeRows(const Session& s, const ReportPlant& plant, const Re
     if (plant.hasdivs) {
         db::Statement st = db.prepare(QStringLiteral(
             "SELECT soncd, dadcd, divdesc FROM genstru WHERE genuscd = ? AND deleted = 0 ORDER BY "
-            "mupper(divdesc), recno"));
+            "upper_divdesc, recno"));
         st.bind(1, plant.genuscd);
         while (st.next())
             if (!divisions.contains(st.integer(0)))

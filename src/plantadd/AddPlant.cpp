@@ -552,10 +552,10 @@ QVector<PredictiveLine> predictiveList(const db::Database& db, const QString& sc
     }
     // A page ends where the upper-case value changes, so that every spelling
     // of one value comes in the same page and the next page starts after it.
-    auto st = db.prepare(
-        QStringLiteral("SELECT recno, %1, mupper(%1) FROM %2%3 WHERE mupper(%1) >= ? AND mupper(%1) "
-                       "< ? AND mupper(%1) > ? AND deleted = 0 ORDER BY mupper(%1), recno")
-            .arg(field, prefixOf(schema), table));
+    auto st =
+        db.prepare(QStringLiteral("SELECT recno, %1, upper_%1 FROM %2%3 WHERE upper_%1 >= ? AND upper_%1 "
+                                  "< ? AND upper_%1 > ? AND deleted = 0 ORDER BY upper_%1, recno")
+                       .arg(field, prefixOf(schema), table));
     st.bind(1, k).bind(2, text::prefixUpperBound(k)).bind(3, text::foldKey(after));
     QSet<QString> seen;
     QString lastKey;

@@ -111,8 +111,8 @@ QVector<GenusLine> PlantFinder::genusList(const QString& searchText) const
     QSet<QString> listed;
     auto read = [&](LookIn in, QChar from, const QString& headingIfFirst) {
         auto st =
-            db_.prepare(QStringLiteral("SELECT recno, genus, genuscd FROM %1gendata WHERE mupper(genus) >= ? "
-                                       "AND mupper(genus) < ? AND deleted = 0 ORDER BY mupper(genus), recno")
+            db_.prepare(QStringLiteral("SELECT recno, genus, genuscd FROM %1gendata WHERE upper_genus >= ? "
+                                       "AND upper_genus < ? AND deleted = 0 ORDER BY upper_genus, recno")
                             .arg(prefixOf(schema(in))));
         st.bind(1, typed).bind(2, text::prefixUpperBound(typed));
         QSet<QString> seen;
@@ -162,8 +162,8 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
         const QString genus = genusName(in, genuscd);
         auto st = db_.prepare(
             QStringLiteral("SELECT recno, species, speciescd FROM %1specdata WHERE genuscd = ? AND "
-                           "mupper(species) >= ? AND mupper(species) < ? AND deleted = 0 "
-                           "ORDER BY mupper(species), recno")
+                           "upper_species >= ? AND upper_species < ? AND deleted = 0 "
+                           "ORDER BY upper_species, recno")
                 .arg(s));
         st.bind(1, genuscd).bind(2, k).bind(3, text::prefixUpperBound(k));
         while (st.next())
@@ -179,8 +179,8 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
     auto st = db_.prepare(
         QStringLiteral("SELECT sp.recno, sp.species, sp.genuscd, sp.speciescd, (SELECT g.genus FROM "
                        "%1gendata g WHERE g.genuscd = sp.genuscd AND g.deleted = 0 ORDER BY "
-                       "g.recno LIMIT 1) FROM %1specdata sp WHERE mupper(sp.species) >= ? AND "
-                       "mupper(sp.species) < ? AND sp.deleted = 0")
+                       "g.recno LIMIT 1) FROM %1specdata sp WHERE sp.upper_species >= ? AND "
+                       "sp.upper_species < ? AND sp.deleted = 0")
             .arg(s));
     st.bind(1, k).bind(2, text::prefixUpperBound(k));
     while (st.next()) {
@@ -215,9 +215,9 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
         QVector<MatchLine> lines;
         auto st = db_.prepare(
             QStringLiteral(
-                "SELECT recno, %1, species, genus, genuscd, speciescd, mupper(%1) FROM %2plants WHERE "
-                "mupper(%1) >= ? AND mupper(%1) < ? AND deleted = 0%3%4 AND (mupper(%1), genus, recno) > "
-                "(?, ?, ?) ORDER BY mupper(%1), genus, recno LIMIT ?")
+                "SELECT recno, %1, species, genus, genuscd, speciescd, upper_%1 FROM %2plants WHERE "
+                "upper_%1 >= ? AND upper_%1 < ? AND deleted = 0%3%4 AND (upper_%1, genus, recno) > "
+                "(?, ?, ?) ORDER BY upper_%1, genus, recno LIMIT ?")
                 .arg(field, s, kind, genusTest));
         int i = 1;
         st.bind(i++, k);
@@ -408,7 +408,7 @@ QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantId
         QHash<QString, QVector<Namesake>> named;
         auto st = db_.prepare(
             QStringLiteral("SELECT recno, plantno, collector, colour, species, subspecies, cultivar "
-                           "FROM %1plants WHERE mupper(genus) = ? AND deleted = 0 ORDER BY recno")
+                           "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
                 .arg(other));
         st.bind(1, g.key());
         while (st.next())
@@ -644,7 +644,7 @@ NewPlantStart newPlantStart(const db::Database& db, const QString& genus, const 
     if (r.genus.isEmpty())
         return r;
     auto st =
-        db.prepare(QStringLiteral("SELECT genuscd, genus FROM plants WHERE mupper(genus) = ? AND deleted = 0 "
+        db.prepare(QStringLiteral("SELECT genuscd, genus FROM plants WHERE upper_genus = ? AND deleted = 0 "
                                   "ORDER BY recno LIMIT 1"));
     st.bind(1, key(r.genus));
     if (!st.next())

@@ -89,7 +89,7 @@ QVector<Condition> readConditions(const db::Database& db)
     // Classes in the coxclde tag order: group, then class description.
     db::Statement cl =
         db.prepare(QStringLiteral("SELECT condcd, condclcd, condclde FROM condclas WHERE deleted = 0 "
-                                  "ORDER BY condcd, mupper(condclde), recno"));
+                                  "ORDER BY condcd, upper_condclde, recno"));
     while (cl.next()) {
         // A group code used twice gives each of its rows the classes.
         for (Condition& c : conds)

@@ -499,7 +499,7 @@ FolderSearch examineFolder(const db::Database& system, const volumes::DriveTable
         f.network
             ? system
                   .rows(QStringLiteral("SELECT mydiskname FROM mydisks WHERE deleted = 0 AND "
-                                       "mupper(trypath) = mupper(?) ORDER BY recno LIMIT 1"),
+                                       "upper_trypath = mupper(?) ORDER BY recno LIMIT 1"),
                         {f.shareRoot.left(60)})
                   .value(0)
             : system

@@ -127,10 +127,9 @@ bool checkIfVideo(const Session& s, const QString& type)
     if (t.isEmpty() || !s.hasData())
         return false;
     return s.data()
-               .scalar(
-                   QStringLiteral("SELECT videotype FROM phototyp WHERE deleted = 0 AND "
-                                  "mupper(phototyp) = mupper(?) ORDER BY mupper(phototyp), recno LIMIT 1"),
-                   {t})
+               .scalar(QStringLiteral("SELECT videotype FROM phototyp WHERE deleted = 0 AND "
+                                      "upper_phototyp = mupper(?) ORDER BY upper_phototyp, recno LIMIT 1"),
+                       {t})
                .toInt() != 0;
 }
 

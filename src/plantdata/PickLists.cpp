@@ -29,7 +29,7 @@ void takeRows(PickList& list, PickRow placeholder, PickList rows)
 }
 
 // The gardener table's "name" tag order.
-constexpr char kGardenerOrder[] = " ORDER BY mupper(firstname), mupper(surname), recno";
+constexpr char kGardenerOrder[] = " ORDER BY upper_firstname, upper_surname, recno";
 
 } // namespace
 

@@ -76,15 +76,15 @@ QVector<Namesake> namesakes(const db::Database& db, const QString& schema, const
 {
     if (id.commonNameOnly()) {
         auto st = db.prepare(QStringLiteral("SELECT recno, plantno, collector, colour FROM %1plants "
-                                            "WHERE mupper(comname) = ? AND deleted = 0 AND trim(genus) = '' "
+                                            "WHERE upper_comname = ? AND deleted = 0 AND trim(genus) = '' "
                                             "ORDER BY recno")
                                  .arg(in(schema)));
         st.bind(1, key(id.comname));
         return readNamesakes(st);
     }
     auto st = db.prepare(
-        QStringLiteral("SELECT recno, plantno, collector, colour FROM %1plants WHERE mupper(genus) = ? AND "
-                       "mupper(species) = ? AND mupper(subspecies) = ? AND mupper(cultivar) = ? AND "
+        QStringLiteral("SELECT recno, plantno, collector, colour FROM %1plants WHERE upper_genus = ? AND "
+                       "upper_species = ? AND upper_subspecies = ? AND upper_cultivar = ? AND "
                        "deleted = 0 ORDER BY recno")
             .arg(in(schema)));
     st.bindAll({key(id.genus), key(id.species), key(id.subspecies), key(id.cultivar)});
@@ -118,7 +118,7 @@ std::optional<GenusRow> genusByName(const db::Database& db, const QString& schem
 {
     if (name.trimmed().isEmpty() || isCommonNameGenus(name))
         return std::nullopt;
-    auto st = db.prepare(QStringLiteral("SELECT %1 FROM %2gendata WHERE mupper(genus) = ? AND deleted = 0 "
+    auto st = db.prepare(QStringLiteral("SELECT %1 FROM %2gendata WHERE upper_genus = ? AND deleted = 0 "
                                         "ORDER BY recno LIMIT 1")
                              .arg(kGenusColumns, in(schema)));
     st.bind(1, key(name));
@@ -141,7 +141,7 @@ std::optional<GenusRow> genusByCode(const db::Database& db, const QString& schem
 std::optional<SpeciesRow> speciesByName(const db::Database& db, const QString& schema, qint64 genuscd,
                                         const QString& name)
 {
-    auto st = db.prepare(QStringLiteral("SELECT %1 FROM %2specdata WHERE genuscd = ? AND mupper(species) = ? "
+    auto st = db.prepare(QStringLiteral("SELECT %1 FROM %2specdata WHERE genuscd = ? AND upper_species = ? "
                                         "AND deleted = 0 AND %3 ORDER BY recno LIMIT 1")
                              .arg(kSpeciesColumns, in(schema), kNotDivisionRow));
     st.bind(1, genuscd).bind(2, key(name));
@@ -181,7 +181,7 @@ std::optional<FamilyRow> familyByName(const db::Database& db, const QString& sch
     if (name.trimmed().isEmpty())
         return std::nullopt;
     auto st = db.prepare(QStringLiteral("SELECT recno, family, ucode, famno FROM %1families WHERE "
-                                        "mupper(family) = ? AND deleted = 0 ORDER BY recno LIMIT 1")
+                                        "upper_family = ? AND deleted = 0 ORDER BY recno LIMIT 1")
                              .arg(in(schema)));
     st.bind(1, key(name));
     if (!st.next())

@@ -65,7 +65,7 @@ constexpr char kHasPhotoColumn[] =
 
 // The plants tag "name" order, with record order for equal keys.
 constexpr char kNameOrder[] =
-    " ORDER BY mupper(p.genus), mupper(p.species), mupper(p.subspecies), mupper(p.cultivar), p.recno";
+    " ORDER BY p.upper_genus, p.upper_species, p.upper_subspecies, p.upper_cultivar, p.recno";
 
 PickRow pltsPlaceholder(const Session& s)
 {
@@ -395,7 +395,7 @@ PlantOrder fillplts(Session& s, const QString& genus)
     // padded the name in the old tables, so a prefix match would take in every
     // genus that begins with this one.
     db::Statement st = db.prepare(QStringLiteral("SELECT %1, p.recno FROM plants p "
-                                                 "WHERE p.deleted = 0 AND mupper(p.genus) = ?")
+                                                 "WHERE p.deleted = 0 AND p.upper_genus = ?")
                                       .arg(plantNameBaseColumns()) %
                                   QLatin1String(kNameOrder));
     st.bind(1, text::foldKey(genus.trimmed()));
@@ -718,7 +718,7 @@ bool keyRefLess(const KeyRef& a, const KeyRef& b)
     return a.e.at < b.e.at;
 }
 
-// The upper-case text as the plants tag stores it, as mupper() makes it.
+// The upper-case text as the plants tag stores it, as its key column holds it.
 QByteArray tagBytes(QByteArrayView b)
 {
     if (isAscii(b)) {
@@ -816,11 +816,11 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         const QString low = QString(q.letter).toUpper();
         const QString high = text::prefixUpperBound(low);
         const QString letter(q.letter);
-        parts.append({QStringLiteral(" AND mupper(p.genus) >= ? AND mupper(p.genus) < ? "
+        parts.append({QStringLiteral(" AND p.upper_genus >= ? AND p.upper_genus < ? "
                                      "AND substr(p.genus, 1, 1) = ?"),
                       {low, high, letter},
                       QString()});
-        parts.append({QStringLiteral(" AND p.genus = '' AND mupper(p.comname) >= ? AND mupper(p.comname) < ? "
+        parts.append({QStringLiteral(" AND p.genus = '' AND p.upper_comname >= ? AND p.upper_comname < ? "
                                      "AND substr(p.comname, 1, 1) = ?"),
                       {low, high, letter},
                       QString(),
@@ -828,11 +828,11 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
         break;
     }
     case PlantListQuery::Kind::Genus:
-        parts.append({QStringLiteral(
-                          " AND mupper(p.genus) = (SELECT mupper(x.genus) FROM plants x WHERE x.genuscd = ? "
-                          "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
-                      {q.genuscd},
-                      QString()});
+        parts.append(
+            {QStringLiteral(" AND p.upper_genus = (SELECT x.upper_genus FROM plants x WHERE x.genuscd = ? "
+                            "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1)"),
+             {q.genuscd},
+             QString()});
         break;
     }
     // Photo kinds: 1 disc, 2 web, 3 both. The whole list reads every photo

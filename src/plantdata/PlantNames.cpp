@@ -512,7 +512,7 @@ PlantNameLookups::PlantNameLookups(const db::Database& db, Mode mode, const QStr
         if (genstru) {
             db::Statement st = db.prepare(
                 QStringLiteral("SELECT genuscd, soncd, coalesce(abrdesc, '') FROM %1 WHERE deleted = 0 "
-                               "AND soncd <> 0 ORDER BY genuscd, soncd, mupper(divdesc), recno")
+                               "AND soncd <> 0 ORDER BY genuscd, soncd, upper_divdesc, recno")
                     .arg(tableIn(schema, "genstru")));
             while (st.next())
                 keepFirst(d_->divisions, CodePair{st.integer(0), st.integer(1)},
@@ -599,7 +599,7 @@ void PlantNameLookups::loadGenera(const std::vector<qint64>& genuscds)
             db::Statement st =
                 d.db.prepare(QStringLiteral("SELECT genuscd, soncd, coalesce(abrdesc, '') FROM %1 "
                                             "WHERE genuscd IN (%2) AND deleted = 0 AND soncd <> 0 "
-                                            "ORDER BY genuscd, soncd, mupper(divdesc), recno")
+                                            "ORDER BY genuscd, soncd, upper_divdesc, recno")
                                  .arg(tableIn(d.schema, "genstru"), marks));
             st.bindAll(list);
             while (st.next())

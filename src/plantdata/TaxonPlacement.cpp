@@ -40,7 +40,7 @@ std::optional<TaxonName> genusOfPlants(const db::Database& db, const QString& na
 {
     const auto p = firstRow(db,
                             QStringLiteral("SELECT genuscd, genus FROM plants WHERE deleted = 0 AND "
-                                           "mupper(genus) = mupper(?) ORDER BY recno LIMIT 1"),
+                                           "upper_genus = mupper(?) ORDER BY recno LIMIT 1"),
                             {name});
     if (!p)
         return std::nullopt;
@@ -61,7 +61,7 @@ SpeciesPlace placeSpecies(const db::Database& db, qint64 genuscd, const QString&
     } else if (const auto plant =
                    firstRow(db,
                             QStringLiteral("SELECT speciescd, species FROM plants WHERE deleted = 0 AND "
-                                           "genuscd = ? AND mupper(species) = mupper(?) "
+                                           "genuscd = ? AND upper_species = mupper(?) "
                                            "ORDER BY recno LIMIT 1"),
                             {genuscd, name})) {
         sp.code = number(*plant, QStringLiteral("speciescd"));

@@ -332,9 +332,9 @@ std::optional<Suggestion> genusSuggestion(const db::Database& db, const QString&
     if (t.isEmpty())
         return std::nullopt;
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT recno, genuscd, speciescd, genus, species FROM plants WHERE mupper(genus) >= ? AND deleted = "
+        "SELECT recno, genuscd, speciescd, genus, species FROM plants WHERE upper_genus >= ? AND deleted = "
         "0 "
-        "ORDER BY mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), recno LIMIT 1"));
+        "ORDER BY upper_genus, upper_species, upper_subspecies, upper_cultivar, recno LIMIT 1"));
     st.bind(1, t.toUpper());
     if (!st.next() || !st.text(3).trimmed().startsWith(t, Qt::CaseInsensitive))
         return std::nullopt;
@@ -349,9 +349,9 @@ std::optional<Suggestion> speciesSuggestion(const db::Database& db, const QStrin
     if (genus.trimmed().isEmpty() || t.isEmpty())
         return std::nullopt;
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT recno, genuscd, speciescd, genus, species FROM plants WHERE mupper(genus) = ? AND "
-        "mupper(species) >= ? AND deleted = 0 "
-        "ORDER BY mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), recno LIMIT 1"));
+        "SELECT recno, genuscd, speciescd, genus, species FROM plants WHERE upper_genus = ? AND "
+        "upper_species >= ? AND deleted = 0 "
+        "ORDER BY upper_genus, upper_species, upper_subspecies, upper_cultivar, recno LIMIT 1"));
     st.bind(1, genus.trimmed().toUpper());
     st.bind(2, t.toUpper());
     if (!st.next() || !st.text(4).trimmed().startsWith(t, Qt::CaseInsensitive))

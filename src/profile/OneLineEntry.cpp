@@ -20,7 +20,7 @@ const QString kCancelled = QStringLiteral("Operation Cancelled");
 bool commonNameTaken(const db::Database& db, const QString& comname, const QString& colour, qint64 skipRecno)
 {
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT recno, colour FROM plants WHERE mupper(comname) = ? AND deleted = 0 ORDER BY recno"));
+        "SELECT recno, colour FROM plants WHERE upper_comname = ? AND deleted = 0 ORDER BY recno"));
     st.bind(1, comname.trimmed().toUpper());
     while (st.next())
         if (st.integer(0) != skipRecno && plantdata::sameColour(st.text(1), colour))
@@ -52,11 +52,10 @@ plantdata::PlantIdentity identityOf(const NameParts& p, const QString& comname, 
 qint64 divisionOfSpecies(const db::Database& db, qint64 genuscd, qint64 speciescd)
 {
     return db
-        .scalar(
-            QStringLiteral("SELECT divcd FROM plants WHERE genuscd = ? AND speciescd = ? AND deleted = 0 "
-                           "ORDER BY mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), "
-                           "recno LIMIT 1"),
-            {genuscd, speciescd})
+        .scalar(QStringLiteral("SELECT divcd FROM plants WHERE genuscd = ? AND speciescd = ? AND deleted = 0 "
+                               "ORDER BY upper_genus, upper_species, upper_subspecies, upper_cultivar, "
+                               "recno LIMIT 1"),
+                {genuscd, speciescd})
         .toLongLong();
 }
 

@@ -10,7 +10,7 @@ namespace mb::profile {
 
 namespace {
 
-const char* const kNameKey = "mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), recno";
+const char* const kNameKey = "upper_genus, upper_species, upper_subspecies, upper_cultivar, recno";
 
 std::optional<QString> notesRow(const db::Database& db, qint64 genuscd, qint64 speciescd)
 {
@@ -159,7 +159,7 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
 std::optional<qint64> neighbourInNameOrder(const db::Database& db, qint64 plantno, bool next)
 {
     db::Statement here = db.prepare(
-        QStringLiteral("SELECT mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), recno "
+        QStringLiteral("SELECT upper_genus, upper_species, upper_subspecies, upper_cultivar, recno "
                        "FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
     here.bind(1, plantno);
     if (!here.next())
@@ -172,14 +172,14 @@ std::optional<qint64> neighbourInNameOrder(const db::Database& db, qint64 plantn
     const QString sql =
         // The bound on the genus alone lets the name index find the place.
         next ? QStringLiteral(
-                   "SELECT plantno FROM plants WHERE mupper(genus) >= ?6 AND (%1) > (?1, ?2, ?3, ?4, ?5) "
+                   "SELECT plantno FROM plants WHERE upper_genus >= ?6 AND (%1) > (?1, ?2, ?3, ?4, ?5) "
                    "AND deleted = 0 ORDER BY %1 LIMIT 1")
                    .arg(order)
              : QStringLiteral(
-                   "SELECT plantno FROM plants WHERE mupper(genus) <= ?6 AND (%1) < (?1, ?2, ?3, ?4, ?5) "
+                   "SELECT plantno FROM plants WHERE upper_genus <= ?6 AND (%1) < (?1, ?2, ?3, ?4, ?5) "
                    "AND deleted = 0 ORDER BY %2 LIMIT 1")
-                   .arg(order, QStringLiteral("mupper(genus) DESC, mupper(species) DESC, mupper(subspecies) "
-                                              "DESC, mupper(cultivar) DESC, recno DESC"));
+                   .arg(order, QStringLiteral("upper_genus DESC, upper_species DESC, upper_subspecies "
+                                              "DESC, upper_cultivar DESC, recno DESC"));
     db::Statement st = db.prepare(sql);
     key << key.first();
     st.bindAll(key);

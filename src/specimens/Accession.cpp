@@ -84,8 +84,8 @@ QString suggestYearPlant(const db::Database& db, int year, qint64 plantno, int* 
     const QString bound = prefix + QString(qMax(0, kAccessionWidth - int(prefix.size())), QLatin1Char('9'));
     int seq = 1;
     db::Statement below = db.prepare(QStringLiteral("SELECT smnyear, plantno, smnseqno FROM specimen WHERE "
-                                                    "deleted = 0 AND mupper(gardref) < ? "
-                                                    "ORDER BY mupper(gardref) DESC LIMIT 1"));
+                                                    "deleted = 0 AND upper_gardref < ? "
+                                                    "ORDER BY upper_gardref DESC LIMIT 1"));
     below.bind(1, bound);
     if (below.next() && below.integer(0) == year && below.integer(1) == plantno)
         seq = int(below.integer(2)) + 1;
@@ -184,7 +184,7 @@ std::optional<QString> suggestFreeStyle(const db::Database& db, qint64 plantno, 
     base = base.left(8).trimmed();
     db::Statement used =
         db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM specimen WHERE deleted = 0 AND "
-                                  "grno = ? AND gnareacd = ? AND substr(mupper(gardref), 1, 10) = ?)"));
+                                  "grno = ? AND gnareacd = ? AND substr(upper_gardref, 1, 10) = ?)"));
     for (int n = 1;; ++n) {
         const QString candidate = base + QString::number(n);
         used.bindAll({grno, gnareacd, text::foldKey(candidate).left(10)});
@@ -208,8 +208,8 @@ AccessionMatches accessionMatches(const db::Database& db, const QString& typed)
         return out;
     out.numberMode = readsAsNumber(t);
     db::Statement st =
-        db.prepare(QStringLiteral("SELECT gardref, recno FROM specimen WHERE mupper(gardref) >= ? AND "
-                                  "mupper(gardref) < ? AND deleted = 0 ORDER BY mupper(gardref) %1, recno %1")
+        db.prepare(QStringLiteral("SELECT gardref, recno FROM specimen WHERE upper_gardref >= ? AND "
+                                  "upper_gardref < ? AND deleted = 0 ORDER BY upper_gardref %1, recno %1")
                        .arg(out.numberMode ? QStringLiteral("DESC") : QString()));
     st.bindAll({t, text::prefixUpperBound(t)});
     // Both orders walk the index (newest first backwards), so nothing is sorted.

@@ -38,7 +38,7 @@ bool batchRefInUse(const db::Database& db, const QString& ref, qint64 exceptRecn
 {
     return db
         .scalar(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM batches WHERE mupper(batchref) = ? AND deleted = 0 "
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM batches WHERE upper_batchref = ? AND deleted = 0 "
                            "AND recno <> ?)"),
             {text::foldKey(ref.trimmed()), exceptRecno})
         .toBool();

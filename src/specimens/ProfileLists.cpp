@@ -49,7 +49,7 @@ QVector<SourceRow> sourceRows(const Session& s, QChar filter)
     db::Statement st = s.data().prepare(
         QStringLiteral(
             "SELECT firstname, surname, grno, sysitem, profilecd FROM gardener WHERE deleted = 0 AND "
-            "grno <> 3%1 ORDER BY mupper(firstname), mupper(surname), recno")
+            "grno <> 3%1 ORDER BY upper_firstname, upper_surname, recno")
             .arg(where));
     while (st.next()) {
         QString text = st.text(0).trimmed();
@@ -125,7 +125,7 @@ QVector<FindRow> findSource(const db::Database& db, const QString& typed)
         return out;
     db::Statement st =
         db.prepare(QStringLiteral("SELECT firstname, surname, recno, grno FROM gardener WHERE "
-                                  "deleted = 0 ORDER BY mupper(firstname), mupper(surname), recno"));
+                                  "deleted = 0 ORDER BY upper_firstname, upper_surname, recno"));
     while (st.next()) {
         const QString first = st.text(0).trimmed();
         const QString surname = st.text(1).trimmed();

@@ -126,7 +126,7 @@ bool accessionInUse(const db::Database& db, const QString& gardref, qint64 excep
 {
     return db
         .scalar(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM specimen WHERE mupper(gardref) = ? AND deleted = 0 "
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM specimen WHERE upper_gardref = ? AND deleted = 0 "
                            "AND recno <> ?)"),
             {text::foldKey(gardref.trimmed()), exceptRecno})
         .toBool();
@@ -137,10 +137,10 @@ bool nameInUse(const db::Database& db, qint64 plantno, const QString& name, qint
     if (name.trimmed().isEmpty())
         return false;
     return db
-        .scalar(QStringLiteral(
-                    "SELECT EXISTS (SELECT 1 FROM specimen WHERE plantno = ? AND mupper(specimende) = ? "
-                    "AND deleted = 0 AND recno <> ?)"),
-                {plantno, text::foldKey(name.trimmed()), exceptRecno})
+        .scalar(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM specimen WHERE plantno = ? AND upper_specimende = ? "
+                           "AND deleted = 0 AND recno <> ?)"),
+            {plantno, text::foldKey(name.trimmed()), exceptRecno})
         .toBool();
 }
 

@@ -71,7 +71,7 @@ GenusPlants readGenusPlants(const db::Database& db, const QString& genus, const 
     db::Statement st = db.prepare(QStringLiteral(
         "SELECT plantno, genuscd, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
         "colour, "
-        "oddname, collector FROM plants WHERE mupper(genus) = ? AND deleted = 0 ORDER BY recno"));
+        "oddname, collector FROM plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno"));
     st.bind(1, text::foldKey(genus.trimmed()));
     plantdata::PlantNameLookups lookups(db, plantdata::PlantNameLookups::Mode::OnDemand);
     plantdata::NameSwitches sw;
@@ -116,7 +116,7 @@ QVector<DivisionLine> divisionTree(const db::Database& db, qint64 genuscd, const
     QVector<Node> nodes;
     db::Statement st =
         db.prepare(QStringLiteral("SELECT recno, soncd, divdesc FROM genstru WHERE genuscd = ? AND "
-                                  "dadcd = ? AND deleted = 0 ORDER BY mupper(divdesc), recno"));
+                                  "dadcd = ? AND deleted = 0 ORDER BY upper_divdesc, recno"));
     auto children = [&](qint64 dad) {
         QVector<Division> out;
         st.bind(1, genuscd).bind(2, dad);
@@ -195,7 +195,7 @@ QVector<DivisionLine> plantsOfDivision(const GenusPlants& plants, const QString&
 
 QString genusWithMark(const db::Database& db, const QString& genus)
 {
-    const QString mark = db.scalar(QStringLiteral("SELECT hybridg FROM gendata WHERE mupper(genus) = ? AND "
+    const QString mark = db.scalar(QStringLiteral("SELECT hybridg FROM gendata WHERE upper_genus = ? AND "
                                                   "deleted = 0 ORDER BY recno LIMIT 1"),
                                    {text::foldKey(genus.trimmed())})
                              .toString()

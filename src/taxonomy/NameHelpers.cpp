@@ -195,8 +195,8 @@ std::optional<GenusSuggestion> suggestGenus(const db::Database& db, const QStrin
 {
     const QString key = text::foldKey(typed);
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT genus, genuscd FROM plants WHERE mupper(genus) >= ? AND mupper(genus) < ? AND deleted = 0 "
-        "ORDER BY mupper(genus), mupper(species), mupper(subspecies), mupper(cultivar), recno LIMIT 1"));
+        "SELECT genus, genuscd FROM plants WHERE upper_genus >= ? AND upper_genus < ? AND deleted = 0 "
+        "ORDER BY upper_genus, upper_species, upper_subspecies, upper_cultivar, recno LIMIT 1"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     if (!st.next())
         return std::nullopt;
@@ -206,9 +206,9 @@ std::optional<GenusSuggestion> suggestGenus(const db::Database& db, const QStrin
 std::optional<QString> suggestFamily(const db::Database& db, const QString& typed)
 {
     const QString key = text::foldKey(typed);
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT family FROM families WHERE mupper(family) >= ? AND mupper(family) < ? "
-                       "AND deleted = 0 ORDER BY mupper(family), recno LIMIT 1"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT family FROM families WHERE upper_family >= ? AND upper_family < ? "
+                                  "AND deleted = 0 ORDER BY upper_family, recno LIMIT 1"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     if (!st.next())
         return std::nullopt;
@@ -232,9 +232,9 @@ GenusCheck valgenus(const db::Database& db, const GenusCheckInput& in)
     c.genus = padded(typed, 30);
     c.species = in.speciesBox;
 
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT genuscd, genus FROM plants WHERE mupper(genus) = ? AND deleted = 0 "
-                       "ORDER BY mupper(species), mupper(subspecies), mupper(cultivar), recno LIMIT 1"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT genuscd, genus FROM plants WHERE upper_genus = ? AND deleted = 0 "
+                                  "ORDER BY upper_species, upper_subspecies, upper_cultivar, recno LIMIT 1"));
     st.bind(1, text::foldKey(typed));
     const bool found = st.next();
     const qint64 foundCode = found ? st.integer(0) : 0;

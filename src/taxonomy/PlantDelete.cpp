@@ -198,11 +198,10 @@ bool deleteCascade(const Session& s, const DeleteFacts& f, bool* genusRowMissing
 
     clearPhotos(db, f.plantno);
     markWhere(db, QStringLiteral("artap1"), byPlant, p);
-    markWhere(
-        db, QStringLiteral("batches"),
-        QStringLiteral("mupper(batchref) IN (SELECT mupper(batchref) FROM specimen WHERE plantno = ? AND "
-                       "deleted = 0 AND trim(batchref) <> '')"),
-        p);
+    markWhere(db, QStringLiteral("batches"),
+              QStringLiteral("upper_batchref IN (SELECT mupper(batchref) FROM specimen WHERE plantno = ? AND "
+                             "deleted = 0 AND trim(batchref) <> '')"),
+              p);
     markWhere(db, QStringLiteral("specimen"), byPlant, p);
     markWhere(db, QStringLiteral("catalogs"), byPlant, p);
     markWhere(db, QStringLiteral("plants"), byPlant, p);

@@ -290,7 +290,7 @@ QVector<GradeMove> cuprread(const db::Database& db, const MoveCodes& c, bool doG
              : QHash<QString, GradeMove>();
     db::Statement st = db.prepare(QStringLiteral(
         "SELECT c.condcd, k.condclcd FROM conds c JOIN condclas k ON k.condcd = c.condcd AND k.deleted = 0 "
-        "WHERE c.deleted = 0 ORDER BY c.recno, mupper(k.condclde), k.recno"));
+        "WHERE c.deleted = 0 ORDER BY c.recno, k.upper_condclde, k.recno"));
     QSet<QString> seen;
     while (st.next()) {
         const QString key = classKey(st.text(0), st.text(1));

@@ -236,7 +236,7 @@ bool Saver::duplicate()
     db::Statement st = db_.prepare(QStringLiteral(
         "SELECT genus, species, subspecies, cultivar, colour FROM plants WHERE deleted = 0 AND recno <> ? "
         "AND "
-        "mupper(genus) = ? AND mupper(species) = ? AND mupper(subspecies) = ? AND mupper(cultivar) = ? AND "
+        "upper_genus = ? AND upper_species = ? AND upper_subspecies = ? AND upper_cultivar = ? AND "
         "mupper(colour) = ? AND mupper(collector) = ? ORDER BY recno LIMIT 1"));
     st.bind(1, old_.recno)
         .bind(2, text::foldKey(nu_.genus.trimmed()))

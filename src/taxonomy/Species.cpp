@@ -16,7 +16,7 @@ bool nameTaken(const db::Database& db, qint64 genuscd, const QString& name, qint
 {
     return db
         .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM specdata WHERE genuscd = ? AND deleted = 0 AND "
-                               "mupper(species) = ? AND recno <> ?)"),
+                               "upper_species = ? AND recno <> ?)"),
                 {genuscd, text::foldKey(name.trimmed()), exceptRecno})
         .toBool();
 }

@@ -177,8 +177,8 @@ QVector<NameHit> synonymNameHits(const db::Database& db, NameSource source, cons
         break;
     }
     db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1, recno FROM %2 WHERE mupper(%1) >= ? AND mupper(%1) < ? "
-                                  "AND deleted = 0 ORDER BY mupper(%1), recno")
+        db.prepare(QStringLiteral("SELECT %1, recno FROM %2 WHERE upper_%1 >= ? AND upper_%1 < ? "
+                                  "AND deleted = 0 ORDER BY upper_%1, recno")
                        .arg(field, t));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;

@@ -46,8 +46,8 @@ QVector<Suggestion> collect(const db::Database& db, const QString& sql, const QS
 QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& typed)
 {
     return collect(db,
-                   QStringLiteral("SELECT genus, genuscd FROM gendata WHERE mupper(genus) >= ?1 AND "
-                                  "mupper(genus) < ?2 AND deleted = 0 ORDER BY mupper(genus), recno"),
+                   QStringLiteral("SELECT genus, genuscd FROM gendata WHERE upper_genus >= ?1 AND "
+                                  "upper_genus < ?2 AND deleted = 0 ORDER BY upper_genus, recno"),
                    searchKey(typed), [](const db::Statement& st) {
                        return Suggestion{text::rtrim(st.text(0)), st.integer(1), 0, 0};
                    });
@@ -55,16 +55,15 @@ QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& type
 
 QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& typed)
 {
-    return collect(
-        db,
-        QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
-                       "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
-                       "FROM specdata s WHERE mupper(s.species) >= ?1 AND mupper(s.species) < ?2 AND "
-                       "s.deleted = 0 ORDER BY mupper(s.species), s.recno"),
-        searchKey(typed), [](const db::Statement& st) {
-            return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
-                              st.integer(1), st.integer(2), 0};
-        });
+    return collect(db,
+                   QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
+                                  "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
+                                  "FROM specdata s WHERE s.upper_species >= ?1 AND s.upper_species < ?2 AND "
+                                  "s.deleted = 0 ORDER BY s.upper_species, s.recno"),
+                   searchKey(typed), [](const db::Statement& st) {
+                       return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
+                                         st.integer(1), st.integer(2), 0};
+                   });
 }
 
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed)
@@ -75,8 +74,8 @@ QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& t
         return out;
     db::Statement st =
         db.prepare(QStringLiteral("SELECT cultivar, genus, genuscd, speciescd, plantno FROM plants "
-                                  "WHERE mupper(cultivar) >= ?1 AND mupper(cultivar) < ?2 AND "
-                                  "deleted = 0 ORDER BY mupper(cultivar), recno"));
+                                  "WHERE upper_cultivar >= ?1 AND upper_cultivar < ?2 AND "
+                                  "deleted = 0 ORDER BY upper_cultivar, recno"));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     const QLatin1String in("' in ");
     while (st.next()) {

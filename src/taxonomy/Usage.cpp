@@ -125,11 +125,11 @@ void UsageList::articleusag(const UsagePlant& plant, int jx)
     pass(QStringLiteral("l.plantno = ?"), plant.plantno, QStringLiteral("l.plantno, l.recno"));
     // A plant without a genus or common name would match every link that carries none.
     if (!plant.genus.trimmed().isEmpty())
-        pass(QStringLiteral("mupper(l.genus) = ?"), text::foldKey(plant.genus.trimmed()),
-             QStringLiteral("mupper(l.genus), l.recno"));
+        pass(QStringLiteral("l.upper_genus = ?"), text::foldKey(plant.genus.trimmed()),
+             QStringLiteral("l.upper_genus, l.recno"));
     if (!plant.comname.trimmed().isEmpty())
-        pass(QStringLiteral("mupper(l.genus) = ?"), text::foldKey(plant.comname.trimmed()),
-             QStringLiteral("mupper(l.genus), l.recno"));
+        pass(QStringLiteral("l.upper_genus = ?"), text::foldKey(plant.comname.trimmed()),
+             QStringLiteral("l.upper_genus, l.recno"));
 }
 
 void UsageList::fillAll(const UsagePlant& plant)

@@ -1,6 +1,6 @@
 #include "platform/db/Database.h"
-#include "platform/db/TextRules.h"
 
+#include "platform/db/TextRules.h"
 #include "platform/volumes/Mounts.h"
 
 #include <QDate>
@@ -37,6 +37,8 @@ QString quoted(const QString& name)
 }
 
 // Case folding for keys: Qt's Unicode upper case, not SQLite's ASCII upper().
+// It makes the key columns and may serve a query; no index or trigger in a
+// file calls it, so SQLite's own tools can check and write the file.
 void sqlUpper(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -44,7 +46,7 @@ void sqlUpper(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray up = QString::fromUtf8(txt, sqlite3_value_bytes(argv[0])).toUpper().toUtf8();
+    const QByteArray up = text::foldKey(QString::fromUtf8(txt, sqlite3_value_bytes(argv[0]))).toUtf8();
     sqlite3_result_text(ctx, up.constData(), up.size(), SQLITE_TRANSIENT);
 }
 
@@ -151,9 +153,14 @@ bool Statement::next()
             gaveRow_ = true;
             return true;
         }
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            const int changes = sqlite3_changes(db_->db_);
+            db_->fillPendingKeys();
+            db_->lastChanges_ = changes;
             return false;
+        }
         sqlite3_reset(stmt_);
+        db_->pendingKeys_.clear(); // the failed statement's rows are as they were
         if (!db_->retryWhenBusy(rc, gaveRow_, sql_))
             db_->fail(rc, sql_);
     }
@@ -163,7 +170,7 @@ int Statement::run()
 {
     while (next()) {
     }
-    return sqlite3_changes(db_->db_);
+    return db_->lastChanges_;
 }
 
 void Statement::reset()
@@ -281,6 +288,7 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     sqlite3_extended_result_codes(d->db_, 1);
     sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
     d->busyPrompt_ = defaultBusyPrompt();
+    sqlite3_update_hook(d->db_, &Database::rowChanged, d.get());
     sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                nullptr, nullptr, nullptr);
 
@@ -488,6 +496,8 @@ QString Database::createTableSql(const TableDef& t, const QString& prefix) const
                      QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
     for (const auto& f : t.fields)
         cols << QStringLiteral("%1 %2 DEFAULT %3").arg(quoted(f.name), f.sqlType(), f.sqlDefault());
+    for (const QString& f : t.keyFields)
+        cols << QStringLiteral("%1 TEXT").arg(quoted(keyColumn(f)));
     return QStringLiteral("CREATE TABLE %1%2 (%3)").arg(prefix, quoted(t.name), cols.join(", "));
 }
 
@@ -495,31 +505,118 @@ QString Database::createIndexSql(const TableDef& t, const IndexDef& i, const QSt
 {
     QStringList parts;
     for (const auto& p : i.parts)
-        parts << (p.upper ? QStringLiteral("mupper(%1)").arg(quoted(p.field)) : quoted(p.field));
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
+        parts << quoted(p.upper ? keyColumn(p.field) : p.field);
+    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
         .arg(prefix, quoted(t.name + "_" + i.tag), quoted(t.name), parts.join(", "));
+}
+
+namespace {
+
+bool isKeyColumn(const TableDef& t, const QString& column)
+{
+    const QString prefix = keyColumn({});
+    return column.startsWith(prefix) && t.keyFields.contains(column.mid(prefix.size()));
+}
+
+} // namespace
+
+QStringList Database::keyObjectsSql(const TableDef& t) const
+{
+    QStringList out;
+    if (t.keyFields.isEmpty())
+        return out;
+    QStringList stale;
+    for (const QString& f : t.keyFields) {
+        // A write that set the key with its field (the table layer's), or
+        // wrote the field as it was, leaves the key.
+        out << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 WHEN NEW.%2 IS NOT OLD.%2 AND "
+                              "NEW.%4 IS OLD.%4 BEGIN UPDATE %3 SET %4 = NULL WHERE recno = NEW.recno; END")
+                   .arg(quoted(t.name + QStringLiteral("_keys_") + f), quoted(f), quoted(t.name),
+                        quoted(keyColumn(f)));
+        stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
+    }
+    // Holds only the rows whose keys are stale: normally none.
+    out << QStringLiteral("CREATE INDEX %1 ON %2 (recno) WHERE %3")
+               .arg(quoted(t.name + QStringLiteral("_stalekeys")), quoted(t.name),
+                    stale.join(QStringLiteral(" OR ")));
+    return out;
+}
+
+QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const
+{
+    QStringList sets;
+    QStringList stale;
+    for (const QString& f : t.keyFields) {
+        sets << QStringLiteral("%1 = mupper(%2)").arg(quoted(keyColumn(f)), quoted(f));
+        stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
+    }
+    return QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4(%5)")
+        .arg(quoted(schemaName), quoted(t.name), sets.join(QStringLiteral(", ")),
+             oneRow ? QStringLiteral("recno = ? AND ") : QString(), stale.join(QStringLiteral(" OR ")));
+}
+
+bool Database::hasStaleKeys(const TableDef& t) const
+{
+    QStringList stale;
+    for (const QString& f : t.keyFields)
+        stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
+    return scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1 WHERE %2)")
+                      .arg(quoted(t.name), stale.join(QStringLiteral(" OR "))))
+               .toInt() != 0;
+}
+
+void Database::rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid)
+{
+    const auto* d = static_cast<const Database*>(self);
+    if (op == SQLITE_DELETE || d->fillingKeys_ || d->keysGiven_)
+        return;
+    const TableDef* t = d->schema_->table(QString::fromUtf8(table));
+    if (t && !t->keyFields.isEmpty())
+        d->pendingKeys_.push_back({QByteArray(schemaName), t, rowid});
+}
+
+void Database::fillPendingKeys() const
+{
+    if (pendingKeys_.isEmpty() || fillingKeys_)
+        return;
+    const QVector<PendingKeys> pending = std::exchange(pendingKeys_, {});
+    fillingKeys_ = true;
+    struct Done {
+        bool& filling;
+        ~Done() { filling = false; }
+    } done{fillingKeys_};
+    for (const PendingKeys& p : pending) {
+        Statement st = prepare(fillKeysSql(*p.table, QString::fromUtf8(p.schemaName), true));
+        st.bind(1, p.rowid);
+        st.run();
+    }
 }
 
 void Database::syncSchema()
 {
     // Work out every change first, so that nothing is copied or written when the
     // layout is already current.
-    QStringList changes;
+    QStringList columns; // new fields and key columns, and indexes that call a function of ours
+    QStringList fills;   // keys to fill before their indexes are made
+    QStringList objects; // indexes and triggers
     QSet<QString> existing;
     for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
         existing.insert(row[0].toString());
-    QSet<QString> indexes;
-    for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='index'")))
-        indexes.insert(row[0].toString());
+    QHash<QString, QString> objectSql; // indexes and triggers by name, with how they were made
+    for (const auto& row : rows(QStringLiteral("SELECT lower(name), sql FROM sqlite_master WHERE type IN "
+                                               "('index', 'trigger')")))
+        objectSql.insert(row[0].toString(), row[1].toString());
+    auto objectName = [](const QString& sql) { return sql.section('"', 1, 1).toLower(); };
 
     bool layoutChange = false;
     for (const TableDef* t : schema_->tables(where_)) {
         if (!existing.contains(t->name)) {
             if (t->optional && !isNew_)
                 continue; // an older generation: the program tells the user
-            changes << createTableSql(*t, {});
+            columns << createTableSql(*t, {});
             for (const auto& i : t->indexes)
-                changes << createIndexSql(*t, i, {});
+                objects << createIndexSql(*t, i, {});
+            objects << keyObjectsSql(*t);
             layoutChange = true;
             continue;
         }
@@ -529,16 +626,41 @@ void Database::syncSchema()
             have.insert(row[0].toString());
         for (const auto& f : t->fields) {
             if (!have.contains(f.name)) {
-                changes << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 DEFAULT %4")
+                columns << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 DEFAULT %4")
                                .arg(quoted(t->name), quoted(f.name), f.sqlType(), f.sqlDefault());
                 layoutChange = true;
             }
         }
-        for (const auto& i : t->indexes)
-            if (!indexes.contains((t->name + "_" + i.tag).toLower()))
-                changes << createIndexSql(*t, i, {});
+        // A file of an older layout keyed its indexes by a function of ours:
+        // the keys become plain columns, filled once.
+        bool newKeys = false;
+        for (const QString& f : t->keyFields) {
+            if (!have.contains(keyColumn(f))) {
+                columns << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
+                               .arg(quoted(t->name), quoted(keyColumn(f)));
+                newKeys = true;
+                layoutChange = true;
+            }
+        }
+        for (const auto& i : t->indexes) {
+            const QString sql = createIndexSql(*t, i, {});
+            const QString name = objectName(sql);
+            if (!objectSql.contains(name)) {
+                objects << sql;
+            } else if (objectSql.value(name).contains(QLatin1String("mupper("), Qt::CaseInsensitive)) {
+                columns << QStringLiteral("DROP INDEX %1").arg(quoted(name));
+                objects << sql;
+                layoutChange = true;
+            }
+        }
+        for (const QString& sql : keyObjectsSql(*t))
+            if (!objectSql.contains(objectName(sql)))
+                objects << sql;
+        // Keys another program left stale (it changed a field, or added a row).
+        if (!t->keyFields.isEmpty() && (newKeys || hasStaleKeys(*t)))
+            fills << fillKeysSql(*t, QStringLiteral("main"), false);
     }
-    if (changes.isEmpty())
+    if (columns.isEmpty() && fills.isEmpty() && objects.isEmpty())
         return;
 
     // An existing database is copied before its layout changes, so nothing is lost
@@ -550,25 +672,39 @@ void Database::syncSchema()
         exec(QStringLiteral("VACUUM INTO ?"), {backupFile_});
     }
     Transaction tx(*this);
-    for (const QString& sql : changes)
-        exec(sql);
+    for (const QStringList* list : {&columns, &fills, &objects})
+        for (const QString& sql : *list)
+            exec(sql);
     tx.commit();
 }
 
 void Database::makeTemporaryStandIns()
 {
-    // A read-only database of an older layout still answers reads of tables it
-    // lacks: empty temporary tables stand in for them for this session.
-    for (const TableDef* t : schema_->tables(where_)) {
-        if (t->optional || tableExists(t->name))
-            continue;
-        const QByteArray sql = createTableSql(*t, QStringLiteral("temp.")).toUtf8();
+    auto run = [this](const QString& text) {
+        const QByteArray sql = text.toUtf8();
         char* err = nullptr;
         if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
             const QString why = QString::fromUtf8(err ? err : "");
             sqlite3_free(err);
-            throw DbError(code::Sql, why, QStringLiteral("Database::open"), QString::fromUtf8(sql));
+            throw DbError(code::Sql, why, QStringLiteral("Database::open"), text);
         }
+    };
+    // A read-only database of an older layout still answers reads of tables it
+    // lacks: empty temporary tables stand in for them for this session, and a
+    // table without its key columns is read through a view that makes them.
+    for (const TableDef* t : schema_->tables(where_)) {
+        if (!tableExists(t->name)) {
+            if (!t->optional)
+                run(createTableSql(*t, QStringLiteral("temp.")));
+            continue;
+        }
+        QStringList keys;
+        for (const QString& f : t->keyFields)
+            if (!hasField(t->name, keyColumn(f)))
+                keys << QStringLiteral("mupper(%1) AS %2").arg(quoted(f), quoted(keyColumn(f)));
+        if (!keys.isEmpty())
+            run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT *, %2 FROM main.%1")
+                    .arg(quoted(t->name), keys.join(QStringLiteral(", "))));
     }
 }
 
@@ -655,15 +791,29 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const
     QVariantList params;
     for (auto it = values.begin(); it != values.end(); ++it) {
         const FieldDef* f = t.field(it.key());
+        if (!f && isKeyColumn(t, it.key()))
+            continue; // a row read whole carries its keys; they are made here
         if (!f)
             throw DbError(code::Sql, QStringLiteral("Table %1 has no field %2").arg(t.name, it.key()));
         cols << quoted(f->name);
         marks << QStringLiteral("?");
         params << checkValue(t, *f, it.value());
     }
+    // The keys go in with the row: a list of new rows costs no second write.
+    for (const QString& f : t.keyFields) {
+        const qsizetype at = cols.indexOf(quoted(f));
+        cols << quoted(keyColumn(f));
+        marks << QStringLiteral("?");
+        params << text::foldKey(at < 0 ? QString() : params.at(at).toString());
+    }
     const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(t.name))
                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                              .arg(quoted(t.name), cols.join(','), marks.join(','));
+    keysGiven_ = !t.keyFields.isEmpty();
+    struct Given {
+        bool& given;
+        ~Given() { given = false; }
+    } given{keysGiven_};
     exec(sql, params);
     return sqlite3_last_insert_rowid(db_);
 }
@@ -678,11 +828,20 @@ void Database::update(const QString& table, qint64 recno, const QVariantMap& val
     QVariantList params;
     for (auto it = values.begin(); it != values.end(); ++it) {
         const FieldDef* f = t.field(it.key());
+        if (!f && isKeyColumn(t, it.key()))
+            continue;
         if (!f)
             throw DbError(code::Sql, QStringLiteral("Table %1 has no field %2").arg(t.name, it.key()));
         sets << quoted(f->name) + QStringLiteral(" = ?");
         params << checkValue(t, *f, it.value());
+        // The key changes with its field in the same write.
+        if (t.keyFields.contains(f->name)) {
+            sets << quoted(keyColumn(f->name)) + QStringLiteral(" = ?");
+            params << text::foldKey(params.last().toString());
+        }
     }
+    if (sets.isEmpty())
+        return;
     params << recno;
     exec(QStringLiteral("UPDATE %1 SET %2 WHERE recno = ?").arg(quoted(t.name), sets.join(',')), params);
 }
@@ -733,6 +892,39 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             code::FileNotFound,
             QStringLiteral("There is no Marrowby database at %1.").arg(QDir::toNativeSeparators(file)),
             QStringLiteral("Database::attach"));
+    attachFile(alias, file, readOnly);
+    if (!lacksKeyColumns(alias))
+        return;
+    // A file of the layout before the key columns: converted once, as an open
+    // converts it (copied first), where it can be written.
+    detach(alias);
+    const QFileInfo fi(file);
+    if (!fi.isWritable() || !QFileInfo(fi.absolutePath()).isWritable())
+        throw DbError(code::NotATable,
+                      QStringLiteral("The database %1 is of an older layout and cannot be brought up to date "
+                                     "where it is: open it once from a folder that can be written.")
+                          .arg(QDir::toNativeSeparators(file)),
+                      QStringLiteral("Database::attach"));
+    open(file, where_, *schema_, {});
+    attachFile(alias, file, readOnly);
+}
+
+bool Database::lacksKeyColumns(const QString& alias) const
+{
+    for (const TableDef* t : schema_->tables(where_)) {
+        if (t->keyFields.isEmpty() || !tableExists(t->name, alias))
+            continue;
+        for (const QString& f : t->keyFields)
+            if (scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE name = ?"),
+                       {t->name, alias, keyColumn(f)})
+                    .toInt() == 0)
+                return true;
+    }
+    return false;
+}
+
+void Database::attachFile(const QString& alias, const QString& file, bool readOnly) const
+{
     const bool canWrite =
         !readOnly && QFileInfo(file).isWritable() && QFileInfo(QFileInfo(file).absolutePath()).isWritable();
     const QString uri = uriFor(file, !canWrite, !QFileInfo(QFileInfo(file).absolutePath()).isWritable());

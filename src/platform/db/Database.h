@@ -151,6 +151,17 @@ private:
     void makeTemporaryStandIns();
     QString createTableSql(const TableDef& t, const QString& prefix) const;
     QString createIndexSql(const TableDef& t, const IndexDef& i, const QString& prefix) const;
+    // The upper-case keys: triggers of SQLite's own functions mark a key stale
+    // (NULL) when its field changes, whoever writes; this connection fills the
+    // keys of the rows each statement touched as soon as it is done, and an
+    // open fills what other programs left stale.
+    QStringList keyObjectsSql(const TableDef& t) const;
+    QString fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const;
+    bool hasStaleKeys(const TableDef& t) const;
+    static void rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid);
+    void fillPendingKeys() const;
+    void attachFile(const QString& alias, const QString& file, bool readOnly) const;
+    bool lacksKeyColumns(const QString& alias) const;
     const TableDef& def(const QString& table) const;
     void releaseStatement(sqlite3_stmt* stmt, bool cached) const;
     [[noreturn]] void fail(int rc, const QString& sql) const;
@@ -169,6 +180,15 @@ private:
     mutable QHash<QString, sqlite3_stmt*> cache_;
     mutable QHash<sqlite3_stmt*, bool> busy_;
     mutable int txDepth_ = 0;
+    struct PendingKeys {
+        QByteArray schemaName;
+        const TableDef* table;
+        qint64 rowid;
+    };
+    mutable QVector<PendingKeys> pendingKeys_;
+    mutable bool fillingKeys_ = false;
+    mutable bool keysGiven_ = false; // the statement running writes its keys itself
+    mutable int lastChanges_ = 0;
 };
 
 // One user action: BEGIN IMMEDIATE on the outermost level, savepoints inside.

@@ -46,6 +46,11 @@ QString FieldDef::sqlDefault() const
     }
 }
 
+QString keyColumn(const QString& field)
+{
+    return QStringLiteral("upper_") + field;
+}
+
 bool FieldDef::isText() const
 {
     return type == FieldType::Char || type == FieldType::Memo || type == FieldType::Date ||
@@ -123,7 +128,7 @@ void SchemaRegistry::parse(const QString& text, const QString& source)
                 bad(source, ln, "location must be user or program");
             auto it = byName_.find(name);
             if (it == byName_.end()) {
-                tables_.push_back(TableDef{name, loc, false, {}, {}, source});
+                tables_.push_back(TableDef{name, loc, false, {}, {}, source, {}});
                 byName_.insert(name, tables_.size() - 1);
                 current = &tables_.back();
             } else {
@@ -156,12 +161,17 @@ void SchemaRegistry::parse(const QString& text, const QString& source)
                 const bool ownColumn = part == QLatin1String("deleted") || part == QLatin1String("recno");
                 if (!ownColumn && !current->field(part))
                     bad(source, ln, QStringLiteral("index %1 names unknown field %2").arg(idx.tag, part));
+                if (up && ownColumn)
+                    bad(source, ln, QStringLiteral("index %1: %2 has no upper-case key").arg(idx.tag, part));
                 idx.parts.push_back({part, up});
             }
             if (const IndexDef* old = current->index(idx.tag)) {
                 Q_UNUSED(old);
                 continue; // first definition stands
             }
+            for (const IndexPart& p : idx.parts)
+                if (p.upper && !current->keyFields.contains(p.field))
+                    current->keyFields << p.field;
             current->indexes.push_back(idx);
             continue;
         }
@@ -169,7 +179,8 @@ void SchemaRegistry::parse(const QString& text, const QString& source)
         f.name = w[0].toLower();
         if (!kName.match(f.name).hasMatch())
             bad(source, ln, "bad field name " + w[0]);
-        if (f.name == QLatin1String("recno") || f.name == QLatin1String("deleted"))
+        if (f.name == QLatin1String("recno") || f.name == QLatin1String("deleted") ||
+            f.name.startsWith(keyColumn({})))
             bad(source, ln, f.name + " is added by the table layer");
         if (w.size() < 2 || !parseType(w[1], f.type))
             bad(source, ln, "field " + f.name + " needs a type C N D T L M I Y G");

@@ -23,8 +23,13 @@ struct FieldDef {
 
 struct IndexPart {
     QString field;
-    bool upper = false;
+    bool upper = false; // the field's upper-case key (its key column)
 };
+
+// The plain column that holds a field's upper-case key: the Unicode upper
+// case of its text, kept by the table layer, so an index or a query needs no
+// function of ours and SQLite's own tools can check and write the file.
+QString keyColumn(const QString& field);
 
 struct IndexDef {
     QString tag;
@@ -42,6 +47,8 @@ struct TableDef {
     QVector<FieldDef> fields;
     QVector<IndexDef> indexes;
     QString source; // file that defined the table, for messages
+    // The fields with an upper-case key, in the order indexes first name them.
+    QStringList keyFields;
 
     const FieldDef* field(const QString& name) const;
     const IndexDef* index(const QString& tag) const;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -308,7 +309,7 @@ TEST(Database, CaseFoldedIndexServesPrefixScans)
     for (const char* g : {"acer", "Acer", "Äbies", "Betula", "ACTINIDIA"})
         db->insert("plants", {{"genus", QString::fromUtf8(g)}});
     const QString lo = mb::text::foldKey("ac");
-    const QString sql = "SELECT count(*) FROM plants WHERE mupper(genus) >= ? AND mupper(genus) < ?";
+    const QString sql = "SELECT count(*) FROM plants WHERE upper_genus >= ? AND upper_genus < ?";
     EXPECT_EQ(db->scalar(sql, {lo, mb::text::prefixUpperBound(lo)}).toInt(), 3);
     EXPECT_EQ(
         db->scalar(sql, {QString::fromUtf8("Ä"), mb::text::prefixUpperBound(QString::fromUtf8("Ä"))}).toInt(),
@@ -509,4 +510,165 @@ TEST(Database, ADamagedPageNamesTheFileAndHowToCheckIt)
         EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("PRAGMA integrity_check")) << e.message().toStdString();
     }
+}
+
+namespace {
+
+// A connection of SQLite's own, as the stock shell or a browser makes one: no
+// function of ours is registered on it.
+class StockTool {
+public:
+    explicit StockTool(const QString& file) { sqlite3_open(file.toUtf8().constData(), &h_); }
+    ~StockTool() { sqlite3_close(h_); }
+    // Every row of the first column, joined by "|"; the error text when it fails.
+    QString run(const char* sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(h_));
+        QStringList out;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE)
+            out << QString::fromUtf8(sqlite3_errmsg(h_));
+        sqlite3_finalize(st);
+        return out.join('|');
+    }
+
+private:
+    sqlite3* h_ = nullptr;
+};
+
+} // namespace
+
+TEST(Database, KeysFollowEveryWriteOfThisConnection)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
+    auto keys = [&] {
+        return db
+            ->scalar("SELECT group_concat(upper_genus, ',') FROM (SELECT upper_genus "
+                     "FROM plants ORDER BY recno)")
+            .toString();
+    };
+    db->insert("plants", {{"plantno", 1}, {"genus", QString::fromUtf8("äbies")}});
+    db->insert("plants", {{"plantno", 2}});
+    EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,"));
+    db->exec("INSERT INTO plants (plantno, genus) VALUES (3, 'acer  ')"); // raw, with trailing blanks
+    db->update("plants", 2, {{"genus", "betula"}});
+    EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,BETULA,ACER"));
+    {
+        Transaction tx(*db);
+        EXPECT_EQ(db->exec("UPDATE plants SET genus = genus || 'x' WHERE plantno >= 2"), 2);
+        // Read back inside the same transaction, as a look-up before a write does.
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE upper_genus = 'BETULAX'").toInt(), 1);
+        tx.commit();
+    }
+    EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,BETULAX,ACER  X"));
+    {
+        Transaction tx(*db);
+        db->exec("UPDATE plants SET genus = 'Quercus' WHERE plantno = 1");
+    } // rolled back with its key
+    EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,BETULAX,ACER  X"));
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE upper_genus IS NULL").toInt(), 0);
+}
+
+TEST(Database, SqlitesOwnToolsCheckAndWriteTheFileAndStaleKeysAreFilledOnOpen)
+{
+    TempFolder tmp;
+    const QString file = tmp.file("marrowby.sqlite");
+    {
+        // Every table of the system, with a few rows.
+        auto db = Database::open(file, Location::User, {.create = true});
+        db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}, {"cultivar", "Bloodgood"}});
+        db->insert("gendata", {{"genuscd", 1}, {"genus", "Acer"}});
+    }
+    {
+        StockTool shell(file);
+        EXPECT_EQ(shell.run("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(shell.run("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%mupper%'"), "0");
+        // Another program edits a name and adds a row: the keys it cannot make are marked stale.
+        EXPECT_EQ(shell.run("UPDATE plants SET genus = 'Betula' WHERE plantno = 1"), "");
+        EXPECT_EQ(shell.run("INSERT INTO plants (plantno, genus) VALUES (2, 'ilex')"), "");
+        EXPECT_EQ(shell.run("SELECT count(*) FROM plants WHERE upper_genus IS NULL"), "2");
+        EXPECT_EQ(shell.run("SELECT upper_cultivar FROM plants WHERE plantno = 1"), "BLOODGOOD");
+        EXPECT_EQ(shell.run("PRAGMA integrity_check"), "ok");
+    }
+    auto db = Database::open(file, Location::User, {});
+    EXPECT_EQ(db->scalar("SELECT group_concat(upper_genus) FROM plants").toString(), "BETULA,ILEX");
+    EXPECT_TRUE(db->backupFile().isEmpty()) << "filling keys changes no layout";
+    db.reset();
+    // The stock shell, where it is installed, says the same.
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {file, QStringLiteral("PRAGMA integrity_check")});
+    if (!shell.waitForFinished())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    EXPECT_EQ(shell.readAllStandardOutput().trimmed(), "ok") << shell.readAllStandardError().toStdString();
+}
+
+TEST(Database, AFileKeyedByAFunctionOfOursIsConvertedWithACopyFirst)
+{
+    TempFolder tmp;
+    const QString file = tmp.file("u.sqlite");
+    {
+        // As an earlier version made it: an index over a function, no key column.
+        sqlite3* h = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &h);
+        sqlite3_create_function_v2(
+            h, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+            [](sqlite3_context* c, int, sqlite3_value** v) {
+                sqlite3_result_text(c, reinterpret_cast<const char*>(sqlite3_value_text(v[0])), -1,
+                                    SQLITE_TRANSIENT);
+            },
+            nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            h,
+            "PRAGMA application_id = 1297241922;"
+            "CREATE TABLE plants (recno INTEGER PRIMARY KEY AUTOINCREMENT, deleted INTEGER NOT NULL "
+            "DEFAULT 0, plantno INTEGER DEFAULT 0, genus TEXT DEFAULT '', height REAL DEFAULT 0, notes "
+            "TEXT DEFAULT '', agm INTEGER DEFAULT 0, added TEXT DEFAULT '');"
+            "CREATE INDEX plants_plantno ON plants (plantno);"
+            "CREATE INDEX plants_genus ON plants (mupper(genus));"
+            "INSERT INTO plants (plantno, genus) VALUES (1, 'ägle'), (2, 'Acer');",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    EXPECT_NE(StockTool(file).run("PRAGMA integrity_check"), "ok") << "the old file needs our function";
+    const auto reg = layout();
+    {
+        auto db = Database::open(file, Location::User, reg, {});
+        ASSERT_FALSE(db->backupFile().isEmpty());
+        EXPECT_EQ(
+            db->scalar("SELECT group_concat(k) FROM (SELECT upper_genus AS k FROM plants ORDER BY recno)")
+                .toString(),
+            QString::fromUtf8("ÄGLE,ACER"));
+        const auto plan = db->rows("EXPLAIN QUERY PLAN SELECT recno FROM plants WHERE upper_genus >= 'A'");
+        EXPECT_TRUE(plan.last().last().toString().contains("plants_genus"));
+        EXPECT_TRUE(QFileInfo::exists(db->backupFile()));
+    }
+    EXPECT_EQ(StockTool(file).run("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(StockTool(file).run("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%mupper%'"), "0");
+}
+
+TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
+{
+    TempFolder tmp;
+    SchemaRegistry old;
+    old.parse("table plants user\n plantno N 8 0\n genus C 10\n", "old.schema");
+    for (const char* f : {"u.sqlite", "m.sqlite"}) {
+        auto db = Database::open(tmp.file(f), Location::User, old, {.create = true});
+        db->insert("plants", {{"plantno", 1}, {"genus", QString::fromUtf8("äbies")}});
+    }
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.readOnly = true});
+    EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), QString::fromUtf8("ÄBIES"));
+    EXPECT_FALSE(db->hasField("plants", "height")) << "nothing was written";
+
+    // An attached master of that layout is brought up to date where it can be written.
+    auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+    mine->attach("master", tmp.file("m.sqlite"));
+    EXPECT_EQ(mine->scalar("SELECT upper_genus FROM master.plants").toString(), QString::fromUtf8("ÄBIES"));
+    EXPECT_THROW(mine->exec("UPDATE master.plants SET genus = 'x'"), DbError);
 }
