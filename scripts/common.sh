@@ -13,7 +13,7 @@ BUILD="${MARROWBY_BUILD:-$ROOT/build}"
 # a dbf reader that is not ours reads back the files the export writes.
 PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev libqt6sql6-sqlite
   qt6-webengine-dev libsqlite3-dev libexiv2-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth libvips-tools qt6-pdf-dev eatmydata python3-dbf)
+  libbenchmark-dev xvfb xauth libvips-tools qt6-pdf-dev eatmydata python3-dbf sqlite3)
 # What CI needs besides: the format check.
 CI_PACKAGES=(clang-format)
 

@@ -206,6 +206,8 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
     // data-format versions, players and the like.
     if (options.schema == nullptr && system->isNew())
         db::loadSeedFolder(*system, db::kSystemSeed);
+    if (!data->notice().isEmpty())
+        s.notices.append({data->notice(), QStringLiteral("Warning"), kIconWarning});
     s.setData(std::move(data));
     s.setSystem(std::move(system));
 

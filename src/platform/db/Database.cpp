@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -273,49 +274,22 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
             QStringLiteral("A new database cannot be made in %1: the folder cannot be written.").arg(folder),
             QStringLiteral("Database::open"));
 
+    d->busyPrompt_ = defaultBusyPrompt();
     int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     flags |= d->readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A folder that cannot be written (a CD, a locked share) cannot hold SQLite's
-    // shared-memory file, so the file is read as unchanging.
-    const QString uri = uriFor(d->file_, d->readOnly_, d->readOnly_ && !dirWritable);
-    int rc = sqlite3_open_v2(uri.toUtf8().constData(), &d->db_, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString why = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_)) : QString();
-        throw DbError(code::NotATable,
-                      QStringLiteral("The database %1 cannot be opened: %2").arg(d->file_, why),
-                      QStringLiteral("Database::open"));
-    }
-    sqlite3_extended_result_codes(d->db_, 1);
-    sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
-    d->busyPrompt_ = defaultBusyPrompt();
-    sqlite3_update_hook(d->db_, &Database::rowChanged, d.get());
-    sqlite3_create_function_v2(d->db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
-                               nullptr, nullptr, nullptr);
-
-    // Read the header before anything is written: a damaged or foreign file stops here.
+    // shared-memory file, so the file is read as unchanging; but when the last
+    // program to write it stopped before its log was folded in, the log holds
+    // committed changes, and the file must be read with it.
+    const QString wal = d->file_ + QStringLiteral("-wal");
+    const bool logLeft = d->readOnly_ && !dirWritable && QFileInfo(wal).size() > 0;
     int appId = 0;
     int objects = 0;
-    {
-        sqlite3_stmt* st = nullptr;
-        rc = sqlite3_prepare_v2(d->db_, "PRAGMA application_id", -1, &st, nullptr);
-        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            appId = sqlite3_column_int(st, 0);
-        else
-            rc = sqlite3_errcode(d->db_);
-        sqlite3_finalize(st);
-        if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
-            st = nullptr;
-            rc = sqlite3_prepare_v2(d->db_, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-            if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                objects = sqlite3_column_int(st, 0);
-            else
-                rc = sqlite3_errcode(d->db_);
-            sqlite3_finalize(st);
-        }
-        if ((rc & 0xFF) == SQLITE_BUSY)
-            throw DbError(code::Busy, kBusyMessage, QStringLiteral("Database::open"));
-        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw DbError(code::NotATable, unreadableMessage(d->file_), QStringLiteral("Database::open"));
+    if (!logLeft) {
+        d->connect(uriFor(d->file_, d->readOnly_, d->readOnly_ && !dirWritable), flags);
+        d->readHeader(appId, objects);
+    } else {
+        d->openWithLog(options, appId, objects);
     }
     if (exists && appId != kApplicationId && objects > 0)
         throw DbError(code::NotATable,
@@ -348,6 +322,115 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
         d->makeTemporaryStandIns();
     }
     return d;
+}
+
+void Database::connect(const QString& uri, int flags)
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        throw DbError(code::NotATable, QStringLiteral("The database %1 cannot be opened: %2").arg(file_, why),
+                      QStringLiteral("Database::open"));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_update_hook(db_, &Database::rowChanged, this);
+    sqlite3_create_function_v2(db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
+                               nullptr, nullptr, nullptr);
+}
+
+int Database::tryHeader(int& appId, int& objects) const
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        appId = sqlite3_column_int(st, 0);
+    else
+        rc = sqlite3_errcode(db_);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        st = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            objects = sqlite3_column_int(st, 0);
+        else
+            rc = sqlite3_errcode(db_);
+        sqlite3_finalize(st);
+    }
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void Database::readHeader(int& appId, int& objects) const
+{
+    // Read before anything is written: a damaged or foreign file stops here.
+    const int rc = tryHeader(appId, objects);
+    if ((rc & 0xFF) == SQLITE_BUSY)
+        throw DbError(code::Busy, kBusyMessage, QStringLiteral("Database::open"));
+    if (rc != SQLITE_OK)
+        throw DbError(code::NotATable, unreadableMessage(file_), QStringLiteral("Database::open"));
+}
+
+namespace {
+
+// The file and its log copied into a new temporary folder under `folder` (the
+// system's temporary folder when empty); none, with the reason, when that fails.
+std::unique_ptr<QTemporaryDir> privateCopyOf(const QString& file, const QString& folder, QString& why)
+{
+    const QString in = folder.isEmpty() ? QDir::tempPath() : folder;
+    auto copy = std::make_unique<QTemporaryDir>(in + QStringLiteral("/marrowby-readonly-XXXXXX"));
+    if (!copy->isValid()) {
+        why = QStringLiteral("no copy can be made in %1").arg(QDir::toNativeSeparators(in));
+        return nullptr;
+    }
+    const QString name = QFileInfo(file).fileName();
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile from(file + suffix);
+        if (!from.copy(copy->filePath(name + suffix))) {
+            why = QStringLiteral("no copy can be made in %1: %2")
+                      .arg(QDir::toNativeSeparators(in), from.errorString());
+            return nullptr;
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+void Database::openWithLog(const Options& options, int& appId, int& objects)
+{
+    // SQLite reads a log on read-only media itself when the log's index file
+    // is there too.
+    connect(uriFor(file_, true, false), SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY);
+    if (tryHeader(appId, objects) == SQLITE_OK)
+        return;
+
+    // Otherwise a private copy of the file and its log, in a folder that can
+    // be written, is read in its place.
+    QString why;
+    auto copy = privateCopyOf(file_, options.copyFolder, why);
+    if (copy) {
+        connect(uriFor(copy->filePath(QFileInfo(file_).fileName()), false, false),
+                SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE);
+        if (tryHeader(appId, objects) == SQLITE_OK) {
+            privateCopy_ = std::move(copy);
+            return;
+        }
+        why = QString::fromUtf8(sqlite3_errmsg(db_));
+    }
+
+    // Where neither works the file is read as it was before those changes, and the user is told.
+    connect(uriFor(file_, true, true), SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY);
+    readHeader(appId, objects);
+    notice_ =
+        QStringLiteral("Recent changes to %1 cannot be shown.\n\nThe last program to change it did not "
+                       "finish, so its latest changes are still in %2, and the folder cannot be "
+                       "written, so they cannot be read: %3.\n\nThe database is shown as it was "
+                       "before them; copy the folder where it can be written to see them.")
+            .arg(QDir::toNativeSeparators(file_), QFileInfo(file_ + QStringLiteral("-wal")).fileName(), why);
 }
 
 Database::~Database()
@@ -925,25 +1008,62 @@ bool Database::lacksKeyColumns(const QString& alias) const
 
 void Database::attachFile(const QString& alias, const QString& file, bool readOnly) const
 {
-    const bool canWrite =
-        !readOnly && QFileInfo(file).isWritable() && QFileInfo(QFileInfo(file).absolutePath()).isWritable();
-    const QString uri = uriFor(file, !canWrite, !QFileInfo(QFileInfo(file).absolutePath()).isWritable());
-    // ATTACH is not a write to this database, so it passes the read-only guard.
-    sqlite3_stmt* st = nullptr;
+    const bool dirWritable = QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+    const bool canWrite = !readOnly && QFileInfo(file).isWritable() && dirWritable;
+    // As for an open: a log left on read-only media is read, in place or from a private copy.
+    const bool logLeft = !dirWritable && QFileInfo(file + QStringLiteral("-wal")).size() > 0;
     const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)).toUtf8();
-    int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        const QByteArray u = uri.toUtf8();
-        sqlite3_bind_text(st, 1, u.constData(), u.size(), SQLITE_TRANSIENT);
-        rc = sqlite3_step(st);
+    auto attachUri = [&](const QString& uri) {
+        // ATTACH is not a write to this database, so it passes the read-only guard.
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray u = uri.toUtf8();
+            sqlite3_bind_text(st, 1, u.constData(), u.size(), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    attachedCopies_.remove(alias);
+    int rc = attachUri(uriFor(file, !canWrite, !dirWritable && !logLeft));
+    if (!logLeft) {
+        if (rc != SQLITE_OK)
+            fail(rc, QString::fromUtf8(sql));
+        return;
     }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray probe =
+            QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted(alias)).toUtf8();
+        rc = sqlite3_prepare_v2(db_, probe.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_ROW)
+            return;
+        detach(alias);
+    }
+    QString why;
+    auto copy = privateCopyOf(file, {}, why);
+    if (!copy)
+        throw DbError(code::FileInUse,
+                      QStringLiteral("The latest changes of %1 cannot be read: %2.")
+                          .arg(QDir::toNativeSeparators(file), why),
+                      QStringLiteral("Database::attach"));
+    rc = attachUri(uriFor(copy->filePath(QFileInfo(file).fileName()), true, false));
+    if (rc != SQLITE_OK)
         fail(rc, QString::fromUtf8(sql));
+    attachedCopies_.insert(alias, std::shared_ptr<QTemporaryDir>(std::move(copy)));
 }
 
 void Database::detach(const QString& alias) const
 {
+    struct Forget {
+        const Database& db;
+        const QString& alias;
+        ~Forget() { db.attachedCopies_.remove(alias); }
+    } forget{*this, alias};
     // Cached statements may refer to the attached file.
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (!busy_.value(*it)) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QTemporaryDir;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -66,6 +67,9 @@ public:
         bool readOnly = false; // open for reading even when the file is writable
         // Where the mount table is read that tells a network share (tests give a fake tree).
         QString systemRoot = QStringLiteral("/");
+        // Where a private copy of a read-only file is made when its log must be
+        // read and SQLite cannot read it in place; the temporary folder when empty.
+        QString copyFolder{};
     };
 
     // Asked when another program holds the database past the busy time-out:
@@ -95,6 +99,12 @@ public:
     bool usesWal() const { return wal_; }
     // File of the copy taken before this open changed the layout, if any.
     const QString& backupFile() const { return backupFile_; }
+    // What the user should be told of this open: recent changes of a read-only
+    // file that cannot be shown, and why. Empty when there is nothing to say.
+    const QString& notice() const { return notice_; }
+    // True when a read-only file is read through a private copy in a
+    // temporary folder (to read the changes its log holds).
+    bool readsPrivateCopy() const { return privateCopy_ != nullptr; }
     const SchemaRegistry& schema() const { return *schema_; }
     Location location() const { return where_; }
     sqlite3* handle() const { return db_; }
@@ -147,6 +157,10 @@ private:
     friend class Transaction;
     friend class RawQuery;
     Database() = default;
+    void connect(const QString& uri, int flags);
+    int tryHeader(int& appId, int& objects) const;
+    void readHeader(int& appId, int& objects) const;
+    void openWithLog(const Options& options, int& appId, int& objects);
     void syncSchema();
     void makeTemporaryStandIns();
     QString createTableSql(const TableDef& t, const QString& prefix) const;
@@ -170,6 +184,9 @@ private:
     sqlite3* db_ = nullptr;
     QString file_;
     QString backupFile_;
+    QString notice_;
+    std::unique_ptr<QTemporaryDir> privateCopy_;
+    mutable QHash<QString, std::shared_ptr<QTemporaryDir>> attachedCopies_; // by alias
     const SchemaRegistry* schema_ = nullptr;
     Location where_ = Location::User;
     bool readOnly_ = false;

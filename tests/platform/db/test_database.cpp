@@ -3,8 +3,10 @@
 #include "support/LockedFolder.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <sqlite3.h>
 
 using namespace mb::db;
+using mb::test::LockedFolder;
 using mb::test::TempFolder;
 
 namespace {
@@ -671,4 +674,87 @@ TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
     mine->attach("master", tmp.file("m.sqlite"));
     EXPECT_EQ(mine->scalar("SELECT upper_genus FROM master.plants").toString(), QString::fromUtf8("ÄBIES"));
     EXPECT_THROW(mine->exec("UPDATE master.plants SET genus = 'x'"), DbError);
+}
+
+namespace {
+
+// A folder as a writer killed before its log was folded in leaves it: the
+// file with one row, its log with `logged` more committed rows, and the
+// log's index file when `withIndex`. The writer's own folder is `live`.
+void leaveLog(const TempFolder& tmp, const QString& folder, int logged, bool withIndex)
+{
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("live/u.sqlite"), Location::User, reg, {.create = true});
+    db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (int i = 0; i < logged; ++i)
+        db->insert("plants", {{"plantno", 2 + i}, {"genus", QString::fromUtf8("ägle")}});
+    QStringList files{"u.sqlite", "u.sqlite-wal"};
+    if (withIndex)
+        files << "u.sqlite-shm";
+    for (const QString& f : files)
+        ASSERT_TRUE(QFile::copy(tmp.file("live/") + f, folder + "/" + f)) << f.toStdString();
+}
+
+} // namespace
+
+TEST(Database, ALogLeftOnReadOnlyMediaIsRead)
+{
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "with the log's index" : "with the log alone");
+        TempFolder tmp;
+        tmp.mkdir("live");
+        const QString cd = tmp.mkdir("cd");
+        leaveLog(tmp, cd, 114, withIndex);
+        QMap<QString, QByteArray> before;
+        for (const QString& f : QDir(cd).entryList(QDir::Files))
+            before.insert(f, readAll(cd + "/" + f));
+        std::vector<std::unique_ptr<LockedFolder>> locks;
+        for (const QString& f : before.keys())
+            locks.push_back(std::make_unique<LockedFolder>(cd + "/" + f));
+        locks.push_back(std::make_unique<LockedFolder>(cd));
+        if (!locks.back()->locked())
+            GTEST_SKIP() << "this file system cannot make a folder unwritable";
+
+        const auto reg = layout();
+        auto db = Database::open(cd + "/u.sqlite", Location::User, reg, {});
+        EXPECT_TRUE(db->isReadOnly());
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 115) << "every committed row";
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE upper_genus = ?", {QString::fromUtf8("ÄGLE")})
+                      .toInt(),
+                  114);
+        EXPECT_TRUE(db->notice().isEmpty()) << db->notice().toStdString();
+        EXPECT_THROW(db->insert("plants", {{"plantno", 900}}), DbError);
+        EXPECT_EQ(db->file(), QFileInfo(cd + "/u.sqlite").absoluteFilePath());
+
+        // A master on such media is read the same way.
+        auto mine = Database::open(tmp.file("live/mine.sqlite"), Location::User, reg, {.create = true});
+        mine->attach("master", cd + "/u.sqlite");
+        EXPECT_EQ(mine->scalar("SELECT count(*) FROM master.plants").toInt(), 115);
+        mine->detach("master");
+        db.reset();
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_EQ(readAll(cd + "/" + it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(QDir(cd).entryList(QDir::Files), QStringList(before.keys()));
+    }
+}
+
+TEST(Database, WhereALeftLogCannotBeReadTheUserIsToldWhy)
+{
+    TempFolder tmp;
+    tmp.mkdir("live");
+    const QString cd = tmp.mkdir("cd");
+    leaveLog(tmp, cd, 3, false);
+    LockedFolder lockFile(cd + "/u.sqlite-wal");
+    LockedFolder lock(cd);
+    if (!lock.locked())
+        GTEST_SKIP() << "this file system cannot make a folder unwritable";
+    const auto reg = layout();
+    auto db =
+        Database::open(cd + "/u.sqlite", Location::User, reg, {.copyFolder = tmp.file("no/such/folder")});
+    EXPECT_TRUE(db->isReadOnly());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1) << "as it was before the logged changes";
+    EXPECT_TRUE(db->notice().startsWith("Recent changes to")) << db->notice().toStdString();
+    EXPECT_TRUE(db->notice().contains("cannot be written")) << db->notice().toStdString();
+    EXPECT_TRUE(db->notice().contains("u.sqlite-wal")) << db->notice().toStdString();
 }
