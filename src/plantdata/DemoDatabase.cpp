@@ -1,5 +1,7 @@
 #include "plantdata/DemoDatabase.h"
 
+#include "plantdata/FolderInMaking.h"
+
 #include "frame/Session.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Seed.h"
@@ -31,29 +33,21 @@ const QString kMasterList = QStringLiteral(":/seed/demo/master/plants.tsv");
 // A folder as stored paths hold it: local folders resolved, with a final slash.
 QString localFolder(const QString& folder)
 {
-    const QFileInfo fi(folder);
-    QString path = fi.exists() ? fi.canonicalFilePath() : QDir::cleanPath(fi.absoluteFilePath());
+    // A folder not made yet is named from its nearest real ancestor, as it will be once made.
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(path) && QFileInfo(path).absolutePath() != path) {
+        rest = QFileInfo(path).fileName() + (rest.isEmpty() ? QString() : QLatin1Char('/') + rest);
+        path = QFileInfo(path).absolutePath();
+    }
+    if (QFileInfo::exists(path))
+        path = QFileInfo(path).canonicalFilePath();
+    if (!rest.isEmpty())
+        path = QDir(path).filePath(rest);
     if (!path.endsWith('/'))
         path += '/';
     return path;
 }
-
-// Removes a file this set-up made when the set-up fails, so a second try starts clean.
-class RemoveUnlessKept {
-public:
-    explicit RemoveUnlessKept(QString file) : file_(std::move(file)) {}
-    ~RemoveUnlessKept()
-    {
-        if (file_.isEmpty())
-            return;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(file_ + QLatin1String(suffix));
-    }
-    void keep() { file_.clear(); }
-
-private:
-    QString file_;
-};
 
 // The master list: tab-separated, a header line naming the columns.
 QVector<QHash<QString, QString>> readList(const QString& file)
@@ -322,38 +316,53 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
                                const DemoOptions& options)
 {
     DemoDatabases out;
-    const QString dataFile = QDir(databaseFolder).filePath(QString::fromLatin1(kDataFileName));
-    if (QFileInfo::exists(dataFile))
-        throw db::DbError(
-            db::code::FileInUse,
-            QStringLiteral("The folder %1 already holds a Marrowby database; the demo is made only "
-                           "in a new folder.")
-                .arg(QDir::toNativeSeparators(databaseFolder)),
-            QStringLiteral("makeDemoDatabase"));
-    for (const QString& f : {programFolder, databaseFolder})
-        if (!QDir().mkpath(f))
+    const QString dataName = QString::fromLatin1(kDataFileName);
+    const QString dataFile = QDir(databaseFolder).filePath(dataName);
+    auto refuseExisting = [&] {
+        if (QFileInfo::exists(dataFile))
             throw db::DbError(
-                db::code::FileNotFound,
-                QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(f)),
+                db::code::FileInUse,
+                QStringLiteral("The folder %1 already holds a Marrowby database; the demo is made only "
+                               "in a new folder.")
+                    .arg(QDir::toNativeSeparators(databaseFolder)),
                 QStringLiteral("makeDemoDatabase"));
+    };
+    refuseExisting();
+    auto step = [&options](const char* name) {
+        if (options.step)
+            options.step(QString::fromLatin1(name));
+    };
 
     std::optional<volumes::DriveTable> scanned;
     if (!options.drives)
         scanned = volumes::DriveTable::scan();
     const volumes::DriveTable& drives = options.drives ? *options.drives : *scanned;
 
-    out.systemFile = QDir(programFolder).filePath(QString::fromLatin1(kSystemFileName));
-    out.systemCreated = !QFileInfo::exists(out.systemFile);
-    RemoveUnlessKept systemGuard(out.systemCreated ? out.systemFile : QString());
-    auto system = db::Database::open(out.systemFile, db::Location::Program, {.create = true});
-    if (out.systemCreated)
-        db::loadSeedFolder(*system, db::kSystemSeed);
+    // The master first, kept when it is there: the demo is put in place last,
+    // so a making stopped before that is made again by the next start.
+    out.masterFolder =
+        options.masterFolder.isEmpty()
+            ? QDir::cleanPath(QDir(databaseFolder).absoluteFilePath(QStringLiteral("../master")))
+            : QDir(options.masterFolder).absolutePath();
+    const QString masterFile = QDir(out.masterFolder).filePath(dataName);
+    out.masterCreated = !QFileInfo::exists(masterFile);
+    if (out.masterCreated) {
+        FolderInMaking master(out.masterFolder);
+        {
+            auto m = db::Database::open(master.file(dataName), db::Location::User, {.create = true});
+            fillMasterDatabase(*m);
+        }
+        step("master made");
+        master.putInPlace(dataName);
+        step("master in place");
+    }
 
-    out.dataFile = dataFile;
-    RemoveUnlessKept dataGuard(dataFile);
-    auto data = db::Database::open(dataFile, db::Location::User, {.create = true});
-    const QString photoFolder = QDir(databaseFolder).filePath(QStringLiteral("Photos"));
+    FolderInMaking demo(databaseFolder);
+    refuseExisting(); // another program made it meanwhile
     {
+        auto data = db::Database::open(demo.file(dataName), db::Location::User, {.create = true});
+        // Stored as the folder it becomes.
+        const QString photoFolder = QDir(databaseFolder).filePath(QStringLiteral("Photos"));
         db::Transaction tx(*data);
         db::loadSeedFolder(*data, db::kNewDatabaseSeed);
         db::loadSeedFolder(*data, db::kDemoSeed);
@@ -364,33 +373,30 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
                                                {"lastdttime", QDateTime::currentDateTime()},
                                                {"picowner", 1}});
         tx.commit();
+        step("demo filled");
+        const QStringList drawn = drawDemoPhotos(*data, 1, demo.file(QStringLiteral("Photos")));
+        for (const QString& f : drawn)
+            out.photos << QDir(photoFolder).filePath(QFileInfo(f).fileName());
     }
-    out.photos = drawDemoPhotos(*data, 1, photoFolder);
+    step("demo photos drawn");
 
-    out.masterFolder =
-        options.masterFolder.isEmpty()
-            ? QDir::cleanPath(QDir(databaseFolder).absoluteFilePath(QStringLiteral("../master")))
-            : QDir(options.masterFolder).absolutePath();
-    if (!QDir().mkpath(out.masterFolder))
-        throw db::DbError(
-            db::code::FileNotFound,
-            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(out.masterFolder)),
-            QStringLiteral("makeDemoDatabase"));
-    const QString masterFile = QDir(out.masterFolder).filePath(QString::fromLatin1(kDataFileName));
-    out.masterCreated = !QFileInfo::exists(masterFile);
-    RemoveUnlessKept masterGuard(out.masterCreated ? masterFile : QString());
-    if (out.masterCreated) {
-        auto master = db::Database::open(masterFile, db::Location::User, {.create = true});
-        fillMasterDatabase(*master);
+    out.systemFile = QDir(programFolder).filePath(QString::fromLatin1(kSystemFileName));
+    out.systemCreated = makeSystemFile(programFolder);
+    step("system in place");
+    {
+        auto system = db::Database::open(out.systemFile, db::Location::Program, {});
+        db::Transaction tx(*system);
+        out.demoDbno =
+            registerDatabase(*system, drives, databaseFolder, QStringLiteral("Marrowby Demo"), false);
+        out.masterDbno =
+            registerDatabase(*system, drives, out.masterFolder, QStringLiteral("Marrowby Master"), true);
+        tx.commit();
     }
+    step("registered");
 
-    out.demoDbno = registerDatabase(*system, drives, databaseFolder, QStringLiteral("Marrowby Demo"), false);
-    out.masterDbno =
-        registerDatabase(*system, drives, out.masterFolder, QStringLiteral("Marrowby Master"), true);
-
-    systemGuard.keep();
-    dataGuard.keep();
-    masterGuard.keep();
+    demo.putInPlace(dataName);
+    out.dataFile = dataFile;
+    step("demo in place");
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace mb::plantdata {
 
 // What the demo set-up made.
@@ -25,13 +27,18 @@ struct DemoOptions {
     const volumes::DriveTable* drives = nullptr;
     // Where the master goes; empty: beside the database folder, named "master".
     QString masterFolder;
+    // Called as each step of the making is done, with its name: tests stop
+    // the making there as a kill would.
+    std::function<void(const QString& step)> step;
 };
 
 // Makes the demo: the program folder's system tables with their shipped rows
 // (only when system.sqlite is missing), a new demo database in `databaseFolder`
 // with its photos, and a master reference database (kept when it exists),
-// both registered in dblist. Throws DbError when the database folder already
-// holds a database; nothing is overwritten.
+// both registered in dblist. Each folder is made whole or not at all, the
+// demo last, so a making stopped at any point is made again by the next.
+// Throws DbError when the database folder already holds a database; nothing
+// is overwritten.
 DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder,
                                const DemoOptions& options = {});
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Seed.h"
 
+#include "plantdata/FolderInMaking.h"
 #include "plantdata/PickLists.h"
 
 #include <QDateTime>
@@ -200,12 +201,12 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
     const db::SchemaRegistry& schema = options.schema ? *options.schema : db::SchemaRegistry::builtin();
     auto data = db::Database::open(dataFile, db::Location::User, schema,
                                    {.create = options.createDatabase, .readOnly = options.readOnly});
+    // A new program folder is made whole, with the rows the system ships:
+    // messages, data-format versions, players and the like.
+    if (!systemExists && options.schema == nullptr)
+        makeSystemFile(programFolder);
     auto system = db::Database::open(systemFile, db::Location::Program, schema,
                                      {.create = options.createProgramDatabase, .readOnly = false});
-    // A new program folder starts with the rows the system ships: messages,
-    // data-format versions, players and the like.
-    if (options.schema == nullptr && system->isNew())
-        db::loadSeedFolder(*system, db::kSystemSeed);
     if (!data->notice().isEmpty())
         s.notices.append({data->notice(), QStringLiteral("Warning"), kIconWarning});
     s.setData(std::move(data));

@@ -1,0 +1,150 @@
+#include "faults/Faults.h"
+
+#include "plantdata/DemoDatabase.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+
+namespace mb::test {
+namespace {
+
+struct Stopped {};
+
+qint64 count(const QString& file, db::Location where, const char* sql)
+{
+    auto d = db::Database::open(file, where, {.readOnly = true});
+    return d->scalar(QString::fromLatin1(sql)).toLongLong();
+}
+
+// What a whole demo holds, read from the fixture once.
+struct Whole {
+    qint64 messages = 0;
+    qint64 plants = 0;
+    qint64 masterPlants = 0;
+    int photos = 0;
+};
+
+const Whole& whole()
+{
+    static const Whole w = [] {
+        const Demo& d = Demo::made();
+        Whole out;
+        out.messages = count(d.programFolder() + "/system.sqlite", db::Location::Program,
+                             "SELECT count(*) FROM messages");
+        out.plants =
+            count(d.databaseFolder() + "/marrowby.sqlite", db::Location::User, "SELECT count(*) FROM plants");
+        out.masterPlants =
+            count(d.masterFolder() + "/marrowby.sqlite", db::Location::User, "SELECT count(*) FROM plants");
+        out.photos = QDir(d.databaseFolder() + "/Photos").entryList(QDir::Files).size();
+        return out;
+    }();
+    return w;
+}
+
+// Every folder of `root` the program looks at is whole or not there; `all`
+// asks that all three are there.
+void expectWholeOrMissing(const QString& root, bool all)
+{
+    const QString system = root + "/program/system.sqlite";
+    const QString master = root + "/master/marrowby.sqlite";
+    const QString data = root + "/demo/marrowby.sqlite";
+    if (all) {
+        for (const QString& f : {system, master, data})
+            EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    }
+    if (QFileInfo::exists(system)) {
+        EXPECT_EQ(integrityOf(system), "ok");
+        EXPECT_EQ(count(system, db::Location::Program, "SELECT count(*) FROM messages"), whole().messages);
+    }
+    if (QFileInfo::exists(master)) {
+        EXPECT_EQ(integrityOf(master), "ok");
+        EXPECT_EQ(count(master, db::Location::User, "SELECT count(*) FROM plants"), whole().masterPlants);
+    }
+    if (QFileInfo::exists(data)) {
+        EXPECT_EQ(integrityOf(data), "ok");
+        EXPECT_EQ(count(data, db::Location::User, "SELECT count(*) FROM plants"), whole().plants);
+        ASSERT_TRUE(QFileInfo::exists(system)) << "the demo is in place before its register";
+        EXPECT_EQ(count(system, db::Location::Program, "SELECT count(*) FROM dblist WHERE deleted = 0"), 2);
+        const QStringList photos = QDir(root + "/demo/Photos").entryList(QDir::Files);
+        EXPECT_EQ(photos.size(), whole().photos);
+        for (const QString& p : photos)
+            EXPECT_FALSE(QImage(root + "/demo/Photos/" + p).isNull()) << p.toStdString();
+    }
+}
+
+// What a kill leaves is the files as they stand; a making lock of a dead
+// program is as good as none.
+void copyAsAKillLeavesIt(const QString& from, const QString& to)
+{
+    copyFolder(from, to);
+    QDirIterator it(to, {"*.lock"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}
+
+} // namespace
+
+TEST(FirstStart, AMakingStoppedAtAnyStepIsMadeWholeByTheNextStart)
+{
+    const volumes::DriveTable drives = fixedDrives();
+    const QStringList steps{"master made",     "master in place", "demo filled",  "demo photos drawn",
+                            "system in place", "registered",      "demo in place"};
+    for (const QString& at : steps) {
+        SCOPED_TRACE(at.toStdString());
+        TempFolder live;
+        TempFolder left;
+        plantdata::DemoOptions o;
+        o.drives = &drives;
+        o.masterFolder = live.file("master");
+        bool reached = false;
+        o.step = [&](const QString& step) {
+            if (step != at)
+                return;
+            reached = true;
+            copyAsAKillLeavesIt(live.path(), left.path());
+            throw Stopped{};
+        };
+        EXPECT_THROW(plantdata::makeDemoDatabase(live.file("program"), live.file("demo"), o), Stopped);
+        ASSERT_TRUE(reached);
+        // The folder as the kill left it, where it was.
+        ASSERT_TRUE(QDir(live.path()).removeRecursively());
+        copyFolder(left.path(), live.path());
+        expectWholeOrMissing(live.path(), false);
+
+        // The next start makes the demo when it is not there.
+        o.step = {};
+        if (!QFileInfo::exists(live.file("demo/marrowby.sqlite")))
+            plantdata::makeDemoDatabase(live.file("program"), live.file("demo"), o);
+        expectWholeOrMissing(live.path(), true);
+        EXPECT_EQ(QDir(live.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .filter(".part-"),
+                  QStringList())
+            << "what the stopped making left is gone";
+    }
+}
+
+TEST(FirstStart, FoldersAnOlderRunLeftHalfMadeAreMadeAgain)
+{
+    const volumes::DriveTable drives = fixedDrives();
+    TempFolder tmp;
+    // An empty program folder and a demo folder with a photo cut short, as the
+    // start of an earlier version left them when it was killed.
+    tmp.mkdir("program");
+    tmp.mkdir("demo/Photos");
+    const QString photo = QDir(Demo::made().databaseFolder() + "/Photos").entryList(QDir::Files).value(0);
+    ASSERT_FALSE(photo.isEmpty());
+    {
+        QFile cut(tmp.file("demo/Photos/") + photo);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(fileBytes(Demo::made().databaseFolder() + "/Photos/" + photo).left(100));
+    }
+    plantdata::DemoOptions o;
+    o.drives = &drives;
+    o.masterFolder = tmp.file("master");
+    plantdata::makeDemoDatabase(tmp.file("program"), tmp.file("demo"), o);
+    expectWholeOrMissing(tmp.path(), true);
+}
+
+} // namespace mb::test
