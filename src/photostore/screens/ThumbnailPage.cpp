@@ -1,5 +1,6 @@
 #include "photostore/screens/ThumbnailPage.h"
 
+#include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
 
 #include <QAbstractButton>
@@ -205,6 +206,11 @@ void ThumbnailPage::setPicture(int row, const QImage& image)
 {
     if (ThumbTile* t = tile(row))
         t->setPicture(image);
+}
+
+void ThumbnailPage::setStoredPicture(int row, const QByteArray& bytes)
+{
+    setPicture(row, decodeStoredPicture(bytes));
 }
 
 void ThumbnailPage::setPool(ThumbnailPool* pool, const Session* session)

@@ -114,6 +114,8 @@ public:
                    const std::function<QImage(int)>& picture = {});
     ThumbTile* tile(int row) const;
     void setPicture(int row, const QImage& image);
+    // A picture stored in the photo's record, decoded from memory.
+    void setStoredPicture(int row, const QByteArray& bytes);
     // Missing thumbnails of each block are made by the pool, off the
     // window's thread; a block laid out again drops what is still queued.
     void setPool(ThumbnailPool* pool, const Session* session);

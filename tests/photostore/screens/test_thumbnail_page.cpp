@@ -7,6 +7,8 @@
 #include "plantdata/PickLists.h"
 #include "support/screen/ScreenTest.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -159,4 +161,26 @@ TEST_F(Page, ThePoolMakesTheBlocksMissingThumbnailsOffTheWindowsThread)
     for (int r = 1; r <= 4; ++r)
         EXPECT_FALSE(page.tile(r)->image()->pixmap().isNull()) << r;
     EXPECT_TRUE(QFileInfo::exists(thumbs + "/1-100.jpg"));
+}
+
+TEST_F(Page, AStoredPictureIsDecodedFromMemoryWithoutATemporaryFile)
+{
+    TempFolder cwd;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        playVideoTile(40).save(&buffer, "PNG");
+    }
+    host.count = 1;
+    auto page = make(ThumbClass::Thumbs05, 6);
+    page->showBlock(1, [](int) { return QString(); });
+    page->setStoredPicture(1, bytes);
+    EXPECT_FALSE(page->tile(1)->image()->pixmap().isNull());
+    page->setStoredPicture(1, "not a picture");
+    EXPECT_TRUE(page->tile(1)->image()->pixmap().isNull());
+    EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no .yyy file";
+    QDir::setCurrent(before);
 }

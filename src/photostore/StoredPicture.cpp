@@ -1,0 +1,20 @@
+#include "photostore/StoredPicture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace mb::photostore {
+
+QImage decodeStoredPicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace mb::photostore
