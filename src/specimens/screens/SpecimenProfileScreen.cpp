@@ -17,6 +17,7 @@
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
 #include "specimens/Batches.h"
 #include "specimens/Seasons.h"
 #include "specimens/SpecimenRecord.h"
@@ -2463,7 +2464,9 @@ void SpecimenProfileScreen::potLineClicked()
         return;
     }
     potde_->setText(stay->potde);
-    const auto finder = photostore::PhotoFinder::fromSession(s, services_.drives);
+    // Without the drives found at start only the photo's own folder is tried.
+    const auto finder = photostore::PhotoFinder::fromSession(
+        s, services_.drives ? services_.drives : std::make_shared<const volumes::DriveTable>());
     const photostore::PhotoFile file = finder->find(stay->picpathcd, stay->picfname, stay->picftype);
     QPixmap picture;
     if (file.found())

@@ -504,3 +504,34 @@ TEST_F(ProfileScreen, AnOriginAddedOnTheOriginsScreenIsChosenAndItsReturnHomeIsN
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, ThePotHistoryListsTheContainerStaysAndLooksForTheContainersPhoto)
+{
+    s().logpots = true;
+    fx.add("pots", {{"potcd", 5},
+                    {"potde", "Blue glazed oval"},
+                    {"picpathcd", 3},
+                    {"picfname", "pot5"},
+                    {"picftype", "jpg"}});
+    const qint64 rec = fx.specimen(57, 1, "ACER-1");
+    fx.event(57, 1, QDate(2023, 4, 1), "R", {{"potcd", 5}, {"outdate", QDate(2024, 4, 1)}});
+    fx.event(57, 1, QDate(2024, 4, 1), "R", {{"potcd", 9}});
+    profile(changing(rec), [&](Profile& p) {
+        QWidget* h = page(p, 7);
+        // The last stay is chosen at once: its container has gone.
+        prompter.expectMessage("ERROR: Not found in POTS");
+        click(&p, "cmdPotHist");
+        EXPECT_EQ(p.page(), 7);
+        EXPECT_EQ(rows(h, "POTHx"), (QStringList{"01/04/2023 01/04/2024 Blue glazed oval",
+                                                 "01/04/2024  ERROR: Not found in POTS"}));
+        clickRow(h, "POTHx", 0);
+        EXPECT_EQ(text(h, "potde"), "Blue glazed oval");
+        EXPECT_EQ(text(h, "INdate"), "01/04/2023");
+        EXPECT_EQ(text(h, "potPhotoName"), "Photo Not found");
+        click(&p, "cmdClose");
+    });
+}
+
+} // namespace
