@@ -1,0 +1,380 @@
+#include "AllContracts.h"
+#include "ZK604/ZK604Screens.h"
+#include "ZK629/ZK629Screens.h"
+#include "common/Startup.h"
+#include "frame/Session.h"
+#include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "mainwindow/MainWindowStart.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/DemoDatabase.h"
+#include "platform/browser/Browser.h"
+#include "platform/db/Database.h"
+#include "platform/launch/Launcher.h"
+#include "platform/links/Links.h"
+#include "platform/volumes/DriveTable.h"
+#include "support/screen/ScreenTest.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+// Screens that fail to open and close cleanly while their subsystem is still
+// being built elsewhere: "program/screen" and why.
+const QHash<QString, QString>& knownFailures()
+{
+    static const QHash<QString, QString> known{};
+    return known;
+}
+
+// Screens that close by one button only, or keep a choice for their next
+// opening in the settings table when they close.
+struct Closing {
+    QString button;        // the visible widget to click; empty: Escape, then close()
+    QStringList remembers; // settingcd of the rows the screen keeps
+};
+const QHash<QString, Closing>& closings()
+{
+    static const QHash<QString, Closing> closing{
+        {QStringLiteral("ZK100S30"), {QStringLiteral("Quit"), {}}},         // the set closes by Done alone
+        {QStringLiteral("ZK100S78"), {QStringLiteral("Option3"), {}}},      // an option must be chosen
+        {QStringLiteral("ZK604S26"), {QStringLiteral("cmdDone"), {}}},      // any other way out asks first
+        {QStringLiteral("ZK100S48"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
+        {QStringLiteral("ZK605S02"), {{}, {QStringLiteral("ZK630S0101")}}}, // the folder option
+    };
+    return closing;
+}
+
+const QVector<HeldSubsystem>& heldBy(const std::string& program)
+{
+    return program == "ZK604" ? zk604Subsystems() : zk629Subsystems();
+}
+
+std::vector<std::string> registeredIn(const std::string& program)
+{
+    ScreenRegistry registry;
+    registerHeld(registry, heldBy(program), ProgramServices{});
+    std::vector<std::string> out;
+    for (const QString& name : registry.names())
+        out.push_back(name.toStdString());
+    return out;
+}
+
+// "/" as drive C:, so stored folders of the demo are found.
+volumes::DriveTable rootDrive()
+{
+    volumes::Volume root;
+    root.mountPoint = QStringLiteral("/");
+    root.serial = QStringLiteral("1234ABCD");
+    return volumes::DriveTable({root});
+}
+
+// Every row of every table of the database, one digest a table: a screen
+// that writes when merely opened and closed changes one.
+QMap<QString, QByteArray> tableDigests(const db::Database& d, const QStringList& remembered)
+{
+    QMap<QString, QByteArray> out;
+    const auto tables = d.rows(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    for (const QVariantList& t : tables) {
+        const QString table = t.value(0).toString();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        db::Statement st = d.prepare(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        const int code = table == QLatin1String("settings") ? st.column(QStringLiteral("settingcd")) : -1;
+        while (st.next()) {
+            if (code >= 0 && remembered.contains(st.text(code).trimmed()))
+                continue;
+            for (int c = 0; c < st.columnCount(); ++c) {
+                hash.addData(st.isNull(c) ? QByteArrayLiteral("N") : "V" + st.text(c).toUtf8());
+                hash.addData(QByteArray(1, '\0'));
+            }
+            hash.addData(QByteArrayLiteral("\n"));
+        }
+        out.insert(table, hash.result());
+    }
+    return out;
+}
+
+QStringList changedTables(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+{
+    QStringList out;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            out << it.key();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            out << it.key();
+    return out;
+}
+
+QStringList visibleWindows()
+{
+    QStringList out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << QStringLiteral("%1 (%2)").arg(w->objectName(),
+                                                 QString::fromLatin1(w->metaObject()->className()));
+    return out;
+}
+
+// An exception that escapes an event handler reaches the application, which
+// without a handler reports it as a critical message: the case collects them.
+QStringList* escapedErrors = nullptr;
+void collectCritical(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && escapedErrors)
+        escapedErrors->append(text);
+    fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// The demo made once per test program; each case opens a copy.
+struct Demo {
+    std::unique_ptr<TempFolder> folder;
+    QString systemFile;
+    QString dataFile;
+    QString masterFile;
+};
+Demo& demo()
+{
+    static Demo d;
+    return d;
+}
+
+class ProgramScreens : public ScreenTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo& d = demo();
+        if (d.folder)
+            return;
+        d.folder = std::make_unique<TempFolder>();
+        static const volumes::DriveTable drives = rootDrive();
+        plantdata::DemoOptions options;
+        options.drives = &drives;
+        const plantdata::DemoDatabases made = plantdata::makeDemoDatabase(
+            d.folder->file(QStringLiteral("program")), d.folder->file(QStringLiteral("demo")), options);
+        d.systemFile = made.systemFile;
+        d.dataFile = made.dataFile;
+        d.masterFile = QDir(made.masterFolder).filePath(QString::fromLatin1(kDataFileName));
+    }
+
+    ProgramScreens()
+    {
+        // Every question and dialog is answered as a cancel: the case records
+        // them instead of failing on them.
+        prompter.setFailureHandler([this](const QString& what) { unscripted << what; });
+        menu.setFailureHandler([](const QString&) {});
+    }
+
+    void TearDown() override
+    {
+        if (!unscripted.isEmpty())
+            std::cout << "answered as a cancel: " << unscripted.join(QStringLiteral("; ")).toStdString()
+                      << "\n";
+        if (!childrenClosed.isEmpty())
+            std::cout << "children closed by the case: "
+                      << childrenClosed.join(QStringLiteral(", ")).toStdString() << "\n";
+        ScreenTest::TearDown();
+    }
+
+    // The program's own start on a copy of the demo, the demo's first
+    // specimen's plant in hand.
+    void start(const std::string& program)
+    {
+        const QString programFolder = tmp.mkdir(QStringLiteral("program"));
+        const QString dataFolder = tmp.mkdir(QStringLiteral("demo"));
+        const QString masterFolder = tmp.mkdir(QStringLiteral("master"));
+        ASSERT_TRUE(QFile::copy(demo().systemFile,
+                                QDir(programFolder).filePath(QString::fromLatin1(kSystemFileName))));
+        ASSERT_TRUE(
+            QFile::copy(demo().dataFile, QDir(dataFolder).filePath(QString::fromLatin1(kDataFileName))));
+        ASSERT_TRUE(
+            QFile::copy(demo().masterFile, QDir(masterFolder).filePath(QString::fromLatin1(kDataFileName))));
+        if (program == "ZK604") {
+            ZK604Start st;
+            st.programFolder = programFolder;
+            st.databaseFolder = dataFolder;
+            st.drives = drives;
+            const ZK604Opened opened = openZK604(session, prompter, st);
+            ASSERT_TRUE(opened.ok);
+            services.links = &links;
+            services.launcher = &launcher;
+            services.browser = [](QWidget* parent) { return std::make_unique<NullBrowserView>(parent); };
+            services.drives = opened.drives;
+            services.menu = &menu;
+        } else {
+            StartOptions o;
+            o.programFolder = programFolder;
+            o.databaseFolder = dataFolder;
+            const ProgramInfo info{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34,
+                                   false};
+            StartResult started;
+            ASSERT_TRUE(startProgram(session, prompter, o, info, started));
+            services.links = &links;
+        }
+        registerHeld(registry, heldBy(program), services);
+
+        const auto first = session.data().rows(
+            QStringLiteral("SELECT recno, plantno FROM specimen WHERE deleted = 0 ORDER BY recno LIMIT 1"));
+        ASSERT_EQ(first.size(), 1) << "the demo has no specimen";
+        firstSpecimen = first[0].value(0).toLongLong();
+        ASSERT_NE(plantdata::makePlantCurrent(session, first[0].value(1).toLongLong()), 0);
+    }
+
+    // The arguments of a caller that sets none; a specimen the screen works
+    // on is the demo's first.
+    QVariantMap defaultArguments(const QString& name)
+    {
+        QVariantMap args;
+        for (const ContractRow& c : allContracts())
+            if (QString::fromLatin1(c.name) == name)
+                args = c.defaults(session);
+        // The specimen profile leaves its specimen out of the map when none is named.
+        const bool takesSpecimen =
+            args.contains(QStringLiteral("specimen")) || name == QLatin1String("ZK100S23");
+        if (takesSpecimen && args.value(QStringLiteral("specimen")).toLongLong() == 0)
+            args.insert(QStringLiteral("specimen"), firstSpecimen);
+        return args;
+    }
+
+    // Makes the screen as the program would, lets it show and closes it.
+    void showAndClose(const QString& name, const Closing& closing, QPointer<QWidget>& opened)
+    {
+        ScreenContext context{session, prompter, registry, clock};
+        std::unique_ptr<Screen> screen = registry.create(name, context, defaultArguments(name));
+        ASSERT_TRUE(screen) << "no screen made";
+        opened = screen.get();
+        screen->show();
+        processEvents();
+        clock.advance(1000);
+        processEvents();
+        EXPECT_TRUE(screen->isVisible()) << "closed itself as it opened";
+        if (screen->isVisible() && !closing.button.isEmpty()) {
+            QWidget* button = nullptr;
+            for (QWidget* w : screen->findChildren<QWidget*>(closing.button))
+                if (w->isVisible())
+                    button = w;
+            ASSERT_TRUE(button) << "no visible " << closing.button.toStdString();
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            processEvents();
+        }
+        if (screen->isVisible()) {
+            QTest::keyClick(screen.get(), Qt::Key_Escape);
+            processEvents();
+        }
+        if (screen->isVisible()) {
+            screen->close();
+            processEvents();
+        }
+        EXPECT_FALSE(screen->isVisible()) << "would not close";
+        screen.reset();
+        processEvents();
+    }
+
+    void openAndClose(const std::string& program)
+    {
+        const QString name = QString::fromStdString(GetParam());
+        const QString known =
+            knownFailures().value(QString::fromStdString(program) + QLatin1Char('/') + name);
+        if (!known.isEmpty())
+            GTEST_SKIP() << known.toStdString();
+        start(program);
+        if (HasFatalFailure())
+            return;
+
+        const Closing closing = closings().value(name);
+        const QMap<QString, QByteArray> before = tableDigests(session.data(), closing.remembers);
+        QStringList errors;
+        escapedErrors = &errors;
+        const QtMessageHandler previous = qInstallMessageHandler(collectCritical);
+
+        // A child the screen opens as it starts is closed as the user would.
+        QPointer<QWidget> opened;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == opened.data())
+                return;
+            childrenClosed << modal->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        closer.start();
+
+        try {
+            showAndClose(name, closing, opened);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "exception: " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << "exception";
+        }
+        closer.stop();
+        qInstallMessageHandler(previous);
+        escapedErrors = nullptr;
+
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral("\n")).toStdString();
+        EXPECT_TRUE(visibleWindows().isEmpty()) << "left open: " << visibleWindows().join(", ").toStdString();
+        EXPECT_EQ(session.data().transactionDepth(), 0);
+        EXPECT_NE(sqlite3_get_autocommit(session.data().handle()), 0) << "a transaction was left open";
+        const QStringList changed = changedTables(before, tableDigests(session.data(), closing.remembers));
+        EXPECT_TRUE(changed.isEmpty())
+            << "written by opening and closing: " << changed.join(", ").toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+    }
+
+    TempFolder tmp;
+    Session session;
+    std::shared_ptr<const volumes::DriveTable> drives = std::make_shared<volumes::DriveTable>(rootDrive());
+    RecordingLinkOpener links;
+    RecordingLauncher launcher;
+    ScriptedShortcutMenu menu;
+    ProgramServices services;
+    ScreenRegistry registry;
+    qint64 firstSpecimen = 0;
+    QStringList unscripted;
+    QStringList childrenClosed;
+};
+
+class ZK604Screens : public ProgramScreens {};
+class ZK629Screens : public ProgramScreens {};
+
+TEST_P(ZK604Screens, OpenAndCloseWithoutWriting)
+{
+    openAndClose("ZK604");
+}
+
+TEST_P(ZK629Screens, OpenAndCloseWithoutWriting)
+{
+    openAndClose("ZK629");
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::string>& info)
+{
+    return info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ZK604Screens, ::testing::ValuesIn(registeredIn("ZK604")), caseName);
+INSTANTIATE_TEST_SUITE_P(Registered, ZK629Screens, ::testing::ValuesIn(registeredIn("ZK629")), caseName);
+
+} // namespace
