@@ -57,6 +57,8 @@ const QHash<QString, Closing>& closings()
         {QStringLiteral("ZK604S26"), {QStringLiteral("cmdDone"), {}}},      // any other way out asks first
         {QStringLiteral("ZK100S48"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
         {QStringLiteral("ZK605S02"), {{}, {QStringLiteral("ZK630S0101")}}}, // the folder option
+        {QStringLiteral("ZK100S89"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
+        {QStringLiteral("ZK629S02"), {{}, {QStringLiteral("ZK629S0201")}}}, // the report's options
     };
     return closing;
 }
@@ -85,8 +87,9 @@ volumes::DriveTable rootDrive()
     return volumes::DriveTable({root});
 }
 
-// Every row of every table of the database, one digest a table: a screen
-// that writes when merely opened and closed changes one.
+// Every row of every table of the database, one digest a table (a settings
+// row one of its own, so a failure names it): a screen that writes when
+// merely opened and closed changes one.
 QMap<QString, QByteArray> tableDigests(const db::Database& d, const QStringList& remembered)
 {
     QMap<QString, QByteArray> out;
@@ -94,19 +97,35 @@ QMap<QString, QByteArray> tableDigests(const db::Database& d, const QStringList&
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
     for (const QVariantList& t : tables) {
         const QString table = t.value(0).toString();
-        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QMap<QString, QCryptographicHash*> hashes;
+        std::vector<std::unique_ptr<QCryptographicHash>> owned;
+        auto hashOf = [&](const QString& key) {
+            QCryptographicHash*& h = hashes[key];
+            if (!h) {
+                owned.push_back(std::make_unique<QCryptographicHash>(QCryptographicHash::Sha1));
+                h = owned.back().get();
+            }
+            return h;
+        };
+        hashOf(table);
         db::Statement st = d.prepare(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
         const int code = table == QLatin1String("settings") ? st.column(QStringLiteral("settingcd")) : -1;
         while (st.next()) {
-            if (code >= 0 && remembered.contains(st.text(code).trimmed()))
-                continue;
-            for (int c = 0; c < st.columnCount(); ++c) {
-                hash.addData(st.isNull(c) ? QByteArrayLiteral("N") : "V" + st.text(c).toUtf8());
-                hash.addData(QByteArray(1, '\0'));
+            QCryptographicHash* hash = hashOf(table);
+            if (code >= 0) {
+                const QString setting = st.text(code).trimmed();
+                if (remembered.contains(setting))
+                    continue;
+                hash = hashOf(table + QLatin1Char(' ') + setting);
             }
-            hash.addData(QByteArrayLiteral("\n"));
+            for (int c = 0; c < st.columnCount(); ++c) {
+                hash->addData(st.isNull(c) ? QByteArrayLiteral("N") : "V" + st.text(c).toUtf8());
+                hash->addData(QByteArray(1, '\0'));
+            }
+            hash->addData(QByteArrayLiteral("\n"));
         }
-        out.insert(table, hash.result());
+        for (auto it = hashes.cbegin(); it != hashes.cend(); ++it)
+            out.insert(it.key(), it.value()->result());
     }
     return out;
 }
