@@ -13,13 +13,16 @@ endif()
 # -O1 and line tables only: instrumented code compiles at less than half the
 # time of -O2 -g, and reports still name file and line.
 # verify_asan_link_order=0: eatmydata (below) is preloaded before the runtime.
+# intercept_tls_get_addr=0: the leak checker's record of dynamic thread-local
+# blocks goes wrong under this glibc in some screen tests and it crashes at
+# exit; without the record it can only report more, never less.
 option(MB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 set(MB_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 if(MB_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
   add_link_options(-fsanitize=address,undefined)
   list(APPEND MB_TEST_ENVIRONMENT
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0:intercept_tls_get_addr=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endif()
