@@ -144,7 +144,8 @@ int rowOfKey(const PickList& list, const QVariant& key)
 SpecimenProfileScreen::SpecimenProfileScreen(ScreenContext& context,
                                              const SpecimenProfileContract::Args& args,
                                              const ProgramServices& services, QWidget* parent)
-    : Screen(context, kName, parent), services_(services)
+    : Screen(context, kName, parent), services_(services),
+      guide_([drives = services.drives] { return drives ? *drives : volumes::DriveTable(); }, services.links)
 {
     setWindowFlags(kCloseBoxOnly);
     pages_ = new QStackedWidget(this);
@@ -218,6 +219,13 @@ SpecimenProfileScreen::SpecimenProfileScreen(ScreenContext& context,
     auto* right = new QVBoxLayout;
     right->addLayout(top);
     right->addWidget(pages_, 1);
+    help_ = wireScreenHelp(
+        *this, kGuideCode, kGuideCode,
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
+    right->addLayout(screenHelpRow(help_, nullptr, nullptr));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(frame);
     layout->addLayout(right, 1);

@@ -2,6 +2,8 @@
 
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
+#include "frame/screens/ScreenHelpWiring.h"
+#include "plantdata/DrivesAndGuide.h"
 #include "specimens/Accession.h"
 #include "specimens/ProfileLists.h"
 #include "specimens/SpecimenHistory.h"
@@ -45,6 +47,7 @@ public:
                           const ProgramServices& services, QWidget* parent = nullptr);
     ~SpecimenProfileScreen() override;
     static ScreenFactory factory(const ProgramServices& services);
+    static inline const QString kGuideCode = QStringLiteral("UG100S2301");
 
     // Page on show, 1 to 7.
     int page() const;
@@ -322,6 +325,8 @@ private:
     QLabel* potPhoto_ = nullptr;
     QLineEdit* potPhotoName_ = nullptr;
 
+    plantdata::DrivesAndGuide guide_;
+    ScreenHelp help_;
     QObject* helpDrop_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "../SpecimenFixture.h"
 #include "frame/screens/ScreenOpener.h"
 #include "plantdata/PickLists.h"
+#include "platform/links/Links.h"
 #include "specimens/screens/SpecimenProfileScreen.h"
 #include "support/screen/ScreenTest.h"
 
@@ -24,6 +25,7 @@ namespace mb::test {
 // opener, as the main window does; `act` drives the screen inside its loop.
 struct ProfileTest : ScreenTest {
     SpecimenFixture fx;
+    RecordingLinkOpener links;
     ScriptedOpener opener;
     ScreenContext ctx{fx.s, prompter, opener};
     Screen caller{ctx, QStringLiteral("ZK604S01")};
@@ -44,7 +46,7 @@ struct ProfileTest : ScreenTest {
         plantdata::fillgr(fx.s);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(specimens::SpecimenProfileScreen::kName,
-                       specimens::SpecimenProfileScreen::factory(ProgramServices{}));
+                       specimens::SpecimenProfileScreen::factory(ProgramServices{&links}));
         caller.setMainWindow(true);
         caller.resize(300, 200);
         caller.show();

@@ -17,7 +17,7 @@ protected:
     {
         session.today = QDate(2024, 8, 15);
         opener.runReal(specimens::SpecimenProfileScreen::kName,
-                       specimens::SpecimenProfileScreen::factory(ProgramServices{}));
+                       specimens::SpecimenProfileScreen::factory(ProgramServices{&links}));
     }
     QStringList texts() const
     {
