@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/PhotoDateTextContract.h"
+#include "frame/screens/TutorialContract.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "photostore/DriveList.h"
@@ -113,9 +114,12 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
             guide_.showGuide(session(), prompter(), code, where);
         },
         false);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(session().tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
-    box->addLayout(screenHelpRow(help_, nullptr, closeButton));
+    box->addLayout(screenHelpRow(help_, tutorial, closeButton));
 
     startOn(args);
     settingUp_ = false;

@@ -3,12 +3,15 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "frame/screens/UserGuideOptionsContract.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRename.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace mb {
@@ -16,14 +19,21 @@ namespace mb {
 using photostore::NameTool;
 
 PhotoRenameScreen::PhotoRenameScreen(ScreenContext& context, const PhotoRenameContract::Args& args,
-                                     std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
-    : Screen(context, kName, parent), args_(args)
+                                     std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links,
+                                     ShortcutMenu* menu, QWidget* parent)
+    : Screen(context, kName, parent), args_(args),
+      guide_(plantdata::startDrives(drives ? drives : std::make_shared<volumes::DriveTable>()), links),
+      menu_(menu)
 {
     setWindowTitle(QStringLiteral("ZK100S87 - Rename a photo file name"));
     if (!args_.folder.endsWith(QLatin1Char('\\')))
         args_.folder += QLatin1Char('\\');
     if (!drives)
         drives = std::make_shared<volumes::DriveTable>();
+    if (!menu_) {
+        ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
+        menu_ = ownMenu_.get();
+    }
     localFolder_ = photostore::PhotoFinder::fromSession(session(), drives)->localFolder(args_.folder);
     const photostore::SplitName split = photostore::splitFileName(args_.fileName);
     stem_ = split.stem;
@@ -87,6 +97,16 @@ PhotoRenameScreen::PhotoRenameScreen(ScreenContext& context, const PhotoRenameCo
     grid->addWidget(renameButton, 8, 1);
     grid->addWidget(closeButton, 8, 2);
     grid->addWidget(help, 8, 3);
+    auto* uglink = new QLabel(QStringLiteral("User Guide (for this screen)"), this);
+    uglink->setObjectName(QStringLiteral("UGlink"));
+    uglink->setCursor(Qt::PointingHandCursor);
+    QFont underline = uglink->font();
+    underline.setUnderline(true);
+    uglink->setFont(underline);
+    uglink->setContextMenuPolicy(Qt::CustomContextMenu);
+    uglink->installEventFilter(this);
+    connect(uglink, &QWidget::customContextMenuRequested, this, &PhotoRenameScreen::guideMenu);
+    grid->addWidget(uglink, 9, 0, 1, 3);
     wireCloseButton(closeButton);
     connect(renameButton, &QPushButton::clicked, this, &PhotoRenameScreen::rename);
     connect(help, &QPushButton::clicked, this, [this] {
@@ -105,13 +125,40 @@ PhotoRenameScreen::PhotoRenameScreen(ScreenContext& context, const PhotoRenameCo
     finishInit();
 }
 
-ScreenFactory PhotoRenameScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+PhotoRenameScreen::~PhotoRenameScreen() = default;
+
+ScreenFactory PhotoRenameScreen::factory(std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links,
+                                         ShortcutMenu* menu)
 {
-    return [drives](ScreenContext& context, const QVariantMap& args,
-                    QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, links, menu](ScreenContext& context, const QVariantMap& args,
+                                 QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<PhotoRenameScreen>(context, PhotoRenameContract::Args::fromMap(args), drives,
-                                                   parent);
+                                                   links, menu, parent);
     };
+}
+
+bool PhotoRenameScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    // A label has no clicked signal: a left click on the link opens the guide
+    // where the user keeps it.
+    if (watched->objectName() == QLatin1String("UGlink") && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        guide_.showGuide(session(), prompter(), QStringLiteral("UG100S8701"), session().puUserGuid);
+        return true;
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+void PhotoRenameScreen::guideMenu()
+{
+    const int line = menu_->showMenu({QStringLiteral("\\<User Guide-Online"), kMenuSeparator,
+                                      QStringLiteral("\\<User Guide-Local"), kMenuSeparator,
+                                      QStringLiteral("\\<User Guide Options")});
+    if (line == 1 || line == 3)
+        guide_.showGuide(session(), prompter(), QStringLiteral("UG100S8701"),
+                         line == 1 ? QStringLiteral("R") : QStringLiteral("L"));
+    else if (line == 5)
+        openChild<UserGuideOptionsContract>(QStringLiteral("XXXX"));
 }
 
 void PhotoRenameScreen::rename()

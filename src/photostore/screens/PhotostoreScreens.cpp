@@ -12,7 +12,8 @@ namespace mb {
 void registerPhotostoreScreens(ScreenRegistry& registry, const ProgramServices& services)
 {
     registry.add(ThumbFolderScreen::kName, ThumbFolderScreen::factory(services.drives));
-    registry.add(PhotoRenameScreen::kName, PhotoRenameScreen::factory(services.drives));
+    registry.add(PhotoRenameScreen::kName,
+                 PhotoRenameScreen::factory(services.drives, services.links, services.menu));
     registry.add(PhotoFolderScreen::kName, PhotoFolderScreen::factory());
     registry.add(QString::fromLatin1(PhotographerContract::name),
                  PeopleScreen::factory(photostore::PeopleKind::Photographer));

@@ -27,7 +27,8 @@ ThumbFolderScreen::ThumbFolderScreen(ScreenContext& context,
 
     auto* begin = new QLabel(QStringLiteral("To Begin: You must create a folder for Thumbnails"), this);
     recommended_ = new QLabel(QStringLiteral("Recommended folder"), this);
-    auto* put = new QLabel(QStringLiteral("Put my thumbnails in this folder"), this);
+    put_ = new QLabel(QStringLiteral("Put my thumbnails in this folder"), this);
+    put_->setObjectName(QStringLiteral("lblPutHere"));
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("TNfolder"));
     folder_->setReadOnly(true);
@@ -36,29 +37,31 @@ ThumbFolderScreen::ThumbFolderScreen(ScreenContext& context,
     message_->setObjectName(QStringLiteral("foldermsg"));
     makeThis_ = pushButton(this, QStringLiteral("cmdMakeThis"), QStringLiteral("Create this folder"));
     auto* advanced = new QLabel(QStringLiteral("Advanced"), this);
-    auto* another = pushButton(this, QStringLiteral("GetBUdir"), QStringLiteral("Get another folder"));
+    advanced->setObjectName(QStringLiteral("lblAdvanced"));
+    another_ = pushButton(this, QStringLiteral("GetBUdir"), QStringLiteral("Get another folder"));
     useThis_ = pushButton(this, QStringLiteral("cmdUseThis"), QStringLiteral("Use this folder"));
-    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    closeButton_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     auto* help1 = pushButton(this, QStringLiteral("cmdHelp1"), QStringLiteral("Help"));
     auto* help2 = pushButton(this, QStringLiteral("cmdHelp2"), QStringLiteral("Help"));
-    wireCloseButton(closeButton);
+    wireCloseButton(closeButton_);
 
-    auto* grid = new QGridLayout(this);
+    grid_ = new QGridLayout(this);
+    auto* grid = grid_;
     grid->addWidget(begin, 0, 0, 1, 3);
     grid->addWidget(recommended_, 1, 0);
     grid->addWidget(help1, 1, 2);
-    grid->addWidget(put, 2, 0, 1, 3);
+    grid->addWidget(put_, 2, 0, 1, 3);
     grid->addWidget(folder_, 3, 0, 1, 3);
     grid->addWidget(message_, 4, 0, 1, 3);
     grid->addWidget(makeThis_, 5, 0);
     grid->addWidget(useThis_, 5, 1);
     grid->addWidget(advanced, 6, 0);
     grid->addWidget(help2, 6, 2);
-    grid->addWidget(another, 7, 0);
-    grid->addWidget(closeButton, 7, 2);
+    grid->addWidget(another_, 7, 0);
+    grid->addWidget(closeButton_, 7, 2);
 
     connect(makeThis_, &QPushButton::clicked, this, &ThumbFolderScreen::makeThis);
-    connect(another, &QPushButton::clicked, this, &ThumbFolderScreen::getAnother);
+    connect(another_, &QPushButton::clicked, this, &ThumbFolderScreen::getAnother);
     connect(useThis_, &QPushButton::clicked, this, &ThumbFolderScreen::useThis);
     connect(help1, &QPushButton::clicked, this, [this] {
         openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = QStringLiteral("ZK100S7501")});
@@ -112,6 +115,19 @@ void ThumbFolderScreen::makeThis()
 void ThumbFolderScreen::getAnother()
 {
     const auto picked = prompter().chooseFolder(QStringLiteral("Select a folder"), QStringLiteral("/"));
+    if (!otherLayout_) {
+        // The folder and its status now belong to the advanced choice.
+        const auto move = [this](QWidget* w, int row, int column, int columns) {
+            grid_->removeWidget(w);
+            grid_->addWidget(w, row, column, 1, columns);
+        };
+        move(put_, 7, 0, 3);
+        move(folder_, 8, 0, 3);
+        move(message_, 9, 0, 3);
+        move(another_, 10, 0, 1);
+        move(useThis_, 10, 1, 1);
+        move(closeButton_, 10, 2, 1);
+    }
     otherLayout_ = true;
     recommended_->hide();
     makeThis_->hide();

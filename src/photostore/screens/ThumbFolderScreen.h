@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,11 +38,15 @@ private:
     QString thumbPath_;
     bool otherLayout_ = false;
     photostore::FolderCheck check_;
+    QGridLayout* grid_ = nullptr;
     QLabel* recommended_ = nullptr;
+    QLabel* put_ = nullptr;
     QLineEdit* folder_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* makeThis_ = nullptr;
     QPushButton* useThis_ = nullptr;
+    QPushButton* another_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 } // namespace mb

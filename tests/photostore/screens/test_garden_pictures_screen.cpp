@@ -277,3 +277,23 @@ TEST_F(GardenPictures, TheTypeAheadBoxesChooseAnAreaAndAPhotographer)
         click(&s, "cmdClose");
     });
 }
+
+TEST_F(GardenPictures, TheTutorialButtonShowsOnlyWhileATutorialRunsAndOpensThisScreensStep)
+{
+    QString stepFor;
+    opener.standIn("ZKT01S01", [&](const QVariantMap& args, Screen&) {
+        stepFor = args.value("caller").toString();
+        return ChildResult{};
+    });
+    for (const bool running : {false, true}) {
+        f.s.tutison = running;
+        run<GardenPicturesContract>({"LASTFOLDER", 0}, [running](Screen& s) {
+            EXPECT_EQ(find(s, "TUT")->isVisible(), running);
+            if (running)
+                click(&s, "TUT");
+            click(&s, "cmdClose");
+        });
+    }
+    EXPECT_EQ(stepFor, "ZK605S02");
+    EXPECT_EQ(opener.openedNames().count("ZKT01S01"), 1);
+}

@@ -1,11 +1,16 @@
 #include "PhotoScreenFixture.h"
 
+#include "frame/screens/ShortcutMenu.h"
 #include "photostore/DriveList.h"
 #include "photostore/ThumbFolder.h"
 #include "photostore/screens/PeopleScreen.h"
 #include "photostore/screens/PhotoFolderScreen.h"
 #include "photostore/screens/PhotoRenameScreen.h"
 #include "photostore/screens/ThumbFolderScreen.h"
+#include "platform/links/Links.h"
+
+#include <QContextMenuEvent>
+#include <QLayout>
 
 #include <QTableWidget>
 
@@ -64,6 +69,44 @@ TEST_F(SmallScreens, RenameAPhotoFileWithItsTools)
     });
     EXPECT_FALSE(closed.wasChanged);
     EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/b.jpg"));
+}
+
+TEST_F(SmallScreens, TheRenameScreensGuideLinkAndItsShortcutMenu)
+{
+    RecordingLinkOpener links;
+    ScriptedShortcutMenu menu;
+    menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    opener.runReal(PhotoRenameScreen::kName, PhotoRenameScreen::factory(drives, &links, &menu));
+    opener.standIn("ZK100S68", ChildResult{});
+    const QString guide = disk.mkdir("guide");
+    f.s.ugrempath = "https://guide.example.org/v6/";
+    f.s.uglocpath = guide + "/";
+    f.s.system().insert(
+        "uglinks", {{"callcode", "UG100S8701"}, {"ugremurl", "rename.html"}, {"uglocurl", "rename.htm"}});
+    f.s.puUserGuid = "L";
+    disk.write("disk/Photos/b.jpg", "x");
+    menu.choose("User Guide-Online").choose("User Guide Options").cancel();
+    run<PhotoRenameContract>({"P:\\Photos\\", "b.jpg", 0}, [](Screen& s) {
+        auto* link = find<QLabel>(s, "UGlink");
+        ASSERT_TRUE(link->isVisible());
+        EXPECT_EQ(link->text(), "User Guide (for this screen)");
+        QTest::mouseClick(link, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(link, Qt::RightButton);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, link->rect().center(),
+                                link->mapToGlobal(link->rect().center()));
+            QApplication::sendEvent(link, &e);
+        }
+        click(&s, "cmdClose");
+    });
+    ASSERT_EQ(links.opened.size(), 2);
+    EXPECT_EQ(links.opened[0].toLocalFile(), QDir(guide).filePath("rename.htm")) << "where the user keeps it";
+    EXPECT_EQ(links.opened[1].toString(), "https://guide.example.org/v6/rename.html");
+    ASSERT_EQ(menu.shown().size(), 3);
+    EXPECT_EQ(menu.shown()[0], (QStringList{"\\<User Guide-Online", kMenuSeparator, "\\<User Guide-Local",
+                                            kMenuSeparator, "\\<User Guide Options"}));
+    EXPECT_EQ(opener.openedNames().count("ZK100S68"), 1);
+    EXPECT_TRUE(menu.verifyDone());
 }
 
 TEST_F(SmallScreens, AddAndDeleteAPhotographer)
@@ -181,8 +224,16 @@ TEST_F(SmallScreens, TheRecommendedThumbnailFolderIsCreatedAndRecorded)
         EXPECT_EQ(find<QLabel>(s, "foldermsg")->text(), "Folder already exists");
         EXPECT_FALSE(find(s, "cmdMakeThis")->isVisible());
         EXPECT_TRUE(find(s, "cmdUseThis")->isVisible());
+        const auto below = [&s](const char* name) {
+            s.layout()->activate();
+            return find(s, name)->geometry().top() > find(s, "lblAdvanced")->geometry().bottom();
+        };
+        for (const char* moved : {"lblPutHere", "TNfolder", "cmdUseThis"})
+            EXPECT_FALSE(below(moved)) << moved;
         click(&s, "GetBUdir");
         EXPECT_FALSE(find(s, "cmdUseThis")->isEnabled());
+        for (const char* moved : {"lblPutHere", "TNfolder", "cmdUseThis"})
+            EXPECT_TRUE(below(moved)) << moved << " goes under Advanced";
         click(&s, "cmdClose");
     });
 }
