@@ -550,3 +550,35 @@ TEST_F(ProfileScreen, TheGuideLinkOpensTheScreensPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, TheFindBoxesSetThePlaceAndTheSource)
+{
+    const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"grno", 20}, {"gnareacd", 1}, {"origincd", 4}});
+    profile(changing(rec), [&](Profile& p) {
+        QWidget* d = page(p, 1);
+        typeText(d, "FindGA", "a");
+        EXPECT_FALSE(shown(d, "arx"));
+        typeText(d, "FindGA", "c");
+        EXPECT_EQ(rows(d, "arx"), (QStringList{"Back", "Close this window"}));
+        clickRow(d, "arx", 1);
+        EXPECT_EQ(text(d, "Areaname"), "Front"); // the close line changes nothing
+        typeText(d, "FindGA", "k");
+        clickRow(d, "arx", 0);
+        EXPECT_EQ(text(d, "Areaname"), "Back");
+        EXPECT_FALSE(shown(d, "arx"));
+        typeText(d, "FindSo", "gr");
+        ASSERT_EQ(rows(d, "arx").size(), 2);
+        clickRow(d, "arx", 0);
+        EXPECT_EQ(text(d, "SUPPname"), "Green Ltd");
+        EXPECT_TRUE(shown(&p, "SMCHANGE"));
+        prompter.answer(Answer::No, "Location has changed");
+        click(&p, "SMCHANGE");
+        click(&p, "cmdClose2");
+    });
+    EXPECT_EQ(readSpecimen(db(), rec)->gnareacd, 3);
+    EXPECT_EQ(readSpecimen(db(), rec)->suppliercd, 30);
+}
+
+} // namespace
