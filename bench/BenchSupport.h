@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace mb::bench {
 
@@ -38,6 +39,23 @@ inline bool benchDatabaseMade(benchmark::State& state)
     state.SkipWithError(
         qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
     return false;
+}
+
+// The benchmark database opened as the program opens it (both files, the
+// session variables, the pick lists), once for the run; null, with the
+// benchmark skipped, when the database is not made. For reading only.
+inline Session* benchSession(benchmark::State& state)
+{
+    static std::unique_ptr<Session> s;
+    if (s)
+        return s.get();
+    if (!benchDatabaseMade(state))
+        return nullptr;
+    s = std::make_unique<Session>();
+    plantdata::openDatabaseFolder(*s, benchFolder(), QDir(benchFolder()).filePath(QStringLiteral("program")));
+    plantdata::setpubvars(*s);
+    plantdata::Q6openfiles(*s);
+    return s.get();
 }
 
 // A copy of the benchmark database and its program folder, opened in its
@@ -73,13 +91,18 @@ private:
 };
 
 // Lets every message pass and gives one answer to every question, as a user
-// who always agrees (or always declines) would.
+// who always agrees (or always declines) would; without one, the question's
+// own default.
 class AnsweringPrompter : public Prompter {
 public:
+    AnsweringPrompter() = default;
     explicit AnsweringPrompter(Answer answer) : answer_(answer) {}
     void message(const QString&, const QString&, Icon) override {}
     void notice(const QString&, const QString&, Icon, int) override {}
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return answer_; }
+    Answer ask(const QString&, const QString&, Icon, Buttons, Answer defaultAnswer) override
+    {
+        return answer_.value_or(defaultAnswer);
+    }
     std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
     {
@@ -91,7 +114,7 @@ public:
     bool choosePrinter(QPrinter&, const QString&) override { return false; }
 
 private:
-    Answer answer_;
+    std::optional<Answer> answer_;
 };
 
 } // namespace mb::bench

@@ -10,14 +10,12 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "events/EventsReport.h"
 #include "events/PotUsage.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/Database.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -28,27 +26,9 @@ using namespace mb::events;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 Session* session(benchmark::State& state)
 {
-    static std::unique_ptr<Session> s;
-    if (s)
-        return s.get();
-    if (!QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName)))) {
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-        return nullptr;
-    }
-    s = std::make_unique<Session>();
-    plantdata::openDatabaseFolder(*s, benchFolder(), QDir(benchFolder()).filePath(QStringLiteral("program")));
-    plantdata::setpubvars(*s);
-    plantdata::Q6openfiles(*s);
-    return s.get();
+    return bench::benchSession(state);
 }
 
 // findfreepots over every container.

@@ -5,6 +5,7 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/ScreenState.h"
@@ -14,8 +15,6 @@
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringBuilder>
 
 #include <benchmark/benchmark.h>
@@ -27,28 +26,10 @@ using namespace mb::mainwindow;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // One session opened as the program opens it, kept for every benchmark.
 Session* session(benchmark::State& state)
 {
-    static std::unique_ptr<Session> s;
-    if (s)
-        return s.get();
-    if (!QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName)))) {
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-        return nullptr;
-    }
-    s = std::make_unique<Session>();
-    plantdata::openDatabaseFolder(*s, benchFolder(), QDir(benchFolder()).filePath(QStringLiteral("program")));
-    plantdata::setpubvars(*s);
-    plantdata::Q6openfiles(*s);
-    return s.get();
+    return bench::benchSession(state);
 }
 
 ListOptions options(bool filtered)

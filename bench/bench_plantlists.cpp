@@ -4,14 +4,12 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
 #include "platform/db/Database.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -22,28 +20,10 @@ using namespace mb::plantdata;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // The session of a started program, opened once for every benchmark here.
 Session* session(benchmark::State& state)
 {
-    static std::unique_ptr<Session> s = [] {
-        if (!QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
-            return std::unique_ptr<Session>();
-        auto opened = std::make_unique<Session>();
-        openDatabaseFolder(*opened, benchFolder(), QDir(benchFolder()).filePath(QStringLiteral("program")));
-        setpubvars(*opened);
-        Q6openfiles(*opened);
-        return opened;
-    }();
-    if (!s)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return s.get();
+    return bench::benchSession(state);
 }
 
 void listOf(benchmark::State& state, PlantListQuery q)

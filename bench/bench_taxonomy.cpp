@@ -12,6 +12,7 @@
 // suggestion list.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PlantNames.h"
@@ -26,11 +27,6 @@
 #include "taxonomy/TypeAhead.h"
 #include "taxonomy/Usage.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -42,30 +38,8 @@ using namespace mb::taxonomy;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // Says Yes to every question and lets every message pass, as a user who
 // agrees to everything would.
-class YesPrompter : public Prompter {
-public:
-    void message(const QString&, const QString&, Icon) override {}
-    void notice(const QString&, const QString&, Icon, int) override {}
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::Yes; }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
-
 // The merge screens accept what they are shown.
 class Accepting : public RenameChildren {
 public:
@@ -80,8 +54,9 @@ public:
 };
 
 struct Bench {
-    QTemporaryDir dir;
-    Session s;
+    explicit Bench(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    Session& s;
     qint64 genus = 0; // the big genus
     QString genusName;
     qint64 plant = 0;      // one of its plants, with a species and a cultivar
@@ -122,18 +97,10 @@ void makeLonelyGenus(Bench& b)
 Bench* bench(benchmark::State& state)
 {
     static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
+        std::unique_ptr<bench::BenchCopy> copy = bench::BenchCopy::make(QStringLiteral("taxonomy"));
+        if (!copy)
             return nullptr;
-        auto made = std::make_unique<Bench>();
-        const QString folder = made->dir.filePath("db");
-        const QString program = made->dir.filePath("program");
-        QDir().mkpath(folder);
-        QDir().mkpath(program);
-        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
-                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(made->s, folder, program);
+        auto made = std::make_unique<Bench>(std::move(copy));
         plantdata::setpubvars(made->s);
         plantdata::Q6openfiles(made->s);
         const db::Database& db = made->s.data();
@@ -161,8 +128,7 @@ Bench* bench(benchmark::State& state)
         return made;
     }();
     if (!b)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+        bench::benchDatabaseMade(state);
     return b.get();
 }
 
@@ -213,7 +179,7 @@ void BM_RenameGenus(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter yes;
+    bench::AnsweringPrompter yes(Answer::Yes);
     Accepting screens;
     const RenamePlant old = *readRenamePlant(b->s.data(), b->plant);
     NewPlantName n = unchanged(old);
@@ -230,7 +196,7 @@ void BM_MoveIntoAnotherGenus(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter yes;
+    bench::AnsweringPrompter yes(Answer::Yes);
     Accepting screens;
     const RenamePlant old = *readRenamePlant(b->s.data(), b->plant);
     NewPlantName n = unchanged(old);

@@ -7,12 +7,10 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "mainwindow/MatchLookup.h"
 #include "platform/db/Database.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -22,21 +20,12 @@ using namespace mb;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 const db::Database* database(benchmark::State& state)
 {
     static std::unique_ptr<db::Database> db;
-    const QString file = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-    if (!db && QFileInfo::exists(file))
-        db = db::Database::open(file, db::Location::User, {.create = false, .readOnly = true});
-    if (!db)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
+    if (!db && bench::benchDatabaseMade(state))
+        db = db::Database::open(bench::benchDataFile(), db::Location::User,
+                                {.create = false, .readOnly = true});
     return db.get();
 }
 

@@ -5,6 +5,7 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QListView>
 #include <QScrollBar>
 
@@ -31,29 +31,7 @@ using namespace mb;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
 // Answers every question with its default and shows nothing.
-class QuietPrompter : public Prompter {
-public:
-    void message(const QString&, const QString&, Icon) override {}
-    void notice(const QString&, const QString&, Icon, int) override {}
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer a) override { return a; }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-};
-
 Application& app()
 {
     static int argc = 1;
@@ -88,8 +66,8 @@ struct Started {
     bool open(Prompter& prompter, ScreenOpener& opener)
     {
         ZK604Start start;
-        start.programFolder = QDir(benchFolder()).filePath(QStringLiteral("program"));
-        start.databaseFolder = benchFolder();
+        start.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
+        start.databaseFolder = bench::benchFolder();
         // The machine's own drives, scanned as the program does.
         const ZK604Opened opened = openZK604(s, prompter, start);
         if (!opened.ok)
@@ -104,21 +82,12 @@ struct Started {
     }
 };
 
-bool databaseMade(benchmark::State& state)
-{
-    if (QFileInfo::exists(QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName))))
-        return true;
-    state.SkipWithError(
-        qPrintable(QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return false;
-}
-
 void BM_ZK604StartToUsableWindow(benchmark::State& state)
 {
-    if (!databaseMade(state))
+    if (!bench::benchDatabaseMade(state))
         return;
     app();
-    QuietPrompter prompter;
+    bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -144,10 +113,10 @@ BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iteration
 // plants). Run it alone (--benchmark_filter=WholeList) for its own peak.
 void BM_ZK604WholeListMemory(benchmark::State& state)
 {
-    if (!databaseMade(state))
+    if (!bench::benchDatabaseMade(state))
         return;
     app();
-    QuietPrompter prompter;
+    bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     qsizetype lines = 0;
     double afterStart = 0;
