@@ -1201,12 +1201,14 @@ bool SpecimenProfileScreen::getprofile(qint64 recno)
     areaname_->clear();
     if (const int grRow = rowOfKey(s.gr, row->grno); row->grno != 0 && grRow > 0) {
         gardenerChosen(grRow, false);
-        newGrno_ = row->grno;
         grname_->setText(s.gr[grRow - 1].text);
+        // The stored pair stays whole: an area missing from the list keeps
+        // its code, so a save never leaves the gardener without an area.
+        newGrno_ = row->grno;
+        newArea_ = row->gnareacd;
         if (const int areaRow = rowOfKey(s.area, row->gnareacd); areaRow > 0) {
             areaxx_->setCurrentRow(areaRow - 1);
             areaname_->setText(s.area[areaRow - 1].text);
-            newArea_ = row->gnareacd;
             areaClicked(false);
         }
     } else {
@@ -1475,29 +1477,21 @@ void SpecimenProfileScreen::popupPicked(int row)
         if (row >= findRows_.size() || findRows_[row].recno == 0)
             return;
         const FindRow f = findRows_[row];
-        const qint64 before = newGrno_;
         const int grRow = rowOfKey(s.gr, f.grno);
-        if (grRow > 0) {
-            newGrno_ = f.grno;
-            grname_->setText(s.gr[grRow - 1].text);
-        }
-        newArea_ = 0;
-        bool found = false;
-        if (grRow > 0) {
-            gardenerChosen(grRow, false);
-            areaxx_->setCurrentRow(-1);
-            areaname_->clear();
-            if (const int areaRow = rowOfKey(s.area, f.gnareacd); areaRow > 0) {
-                areaxx_->setCurrentRow(areaRow - 1);
-                areaClicked(false);
-                areaname_->setText(s.area[areaRow - 1].text);
-                newArea_ = f.gnareacd;
-                found = true;
-            }
-        }
-        // Both codes together: a gardener without the area is no place.
-        if (!found)
-            newGrno_ = before == newGrno_ ? newGrno_ : before;
+        if (grRow == 0)
+            return;
+        gardenerChosen(grRow, false);
+        const int areaRow = rowOfKey(s.area, f.gnareacd);
+        // The two codes change together: an area that is not found leaves
+        // the place as it was.
+        if (areaRow == 0)
+            return;
+        newGrno_ = f.grno;
+        newArea_ = f.gnareacd;
+        grname_->setText(s.gr[grRow - 1].text);
+        areaxx_->setCurrentRow(areaRow - 1);
+        areaClicked(false);
+        areaname_->setText(s.area[areaRow - 1].text);
     } else if (use == PopupUse::FindSO) {
         if (row >= findRows_.size() || findRows_[row].recno == 0)
             return;

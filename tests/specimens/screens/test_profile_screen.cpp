@@ -582,3 +582,24 @@ TEST_F(ProfileScreen, TheFindBoxesSetThePlaceAndTheSource)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, ASpecimenWhoseAreaHasGoneKeepsItsPlaceWhenSaved)
+{
+    const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"grno", 20}, {"gnareacd", 9}, {"origincd", 4}});
+    profile(changing(rec), [&](Profile& p) {
+        QWidget* d = page(p, 1);
+        EXPECT_EQ(text(d, "grname"), "Ann Lee");
+        EXPECT_EQ(text(d, "Areaname"), "");
+        retype(d, "specimende", "Kept");
+        click(&p, "SMCHANGE");
+        click(&p, "cmdClose2");
+    });
+    const auto row = readSpecimen(db(), rec);
+    EXPECT_EQ(row->specimende, "Kept");
+    EXPECT_EQ(row->grno, 20);
+    EXPECT_EQ(row->gnareacd, 9);
+}
+
+} // namespace
