@@ -805,9 +805,10 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
     QVector<Part> parts;
     switch (q.kind) {
     case PlantListQuery::Kind::All:
-        // Read in record order, the file's own; rows of equal keys are put in
-        // order afterwards.
-        parts.append({QString(), {}, QStringLiteral(" ORDER BY p.recno")});
+        // Read along the name index, which holds every column the list needs
+        // and is smaller than the table; put back in record order, the
+        // file's own, afterwards, which puts rows of equal keys in order.
+        parts.append({QString(), {}, QStringLiteral(" ORDER BY p.upper_genus")});
         break;
     case PlantListQuery::Kind::Letter: {
         // A range of the upper-case key tags finds the letter; the first
@@ -901,6 +902,9 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
             raw.plants.push_back(r);
         }
     }
+    if (allPlants)
+        std::sort(raw.plants.begin(), raw.plants.end(),
+                  [](const RawPlant& a, const RawPlant& b) { return a.recno < b.recno; });
 
     // A shorter list reads the genera it met whole; then each plant is asked
     // about in reading order on this thread, so that the threads below only
