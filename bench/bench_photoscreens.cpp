@@ -3,7 +3,9 @@
 // the set-up under a temporary folder and removed after.
 // - fillfils of a folder of 1,000 files and of 5,000 (four more folders' photos
 //   moved into one), beside a plain listing of the folder plus the bare
-//   query of its records and their links. Goal: within 2x.
+//   query of its records and their links. Goal: within 2x. Also printed
+//   beside the listing with a stat of each file (find -printf '%s %T@'),
+//   the floor of a list that shows sizes and dates.
 // - Calculate Usage over the 50 folders, and listing all 50 in turn, beside a
 //   listing of the whole tree plus the bare grouped query. Goal: within 2x.
 // - Merging two folders of 1,000 linked photos, and deleting one. Goal: each
@@ -29,6 +31,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 using namespace mb;
 using namespace mb::photostore;
@@ -136,12 +141,37 @@ Bench* bench(benchmark::State& state)
     return b.get();
 }
 
-// The bare work of one folder: the plain files, the records and their link counts.
-int bareFolder(const Bench& b, qint64 code)
+// The names of a folder's files, with a stat each when `stats` (as
+// find -printf '%s %T@' does: fillfils shows each file's size and date).
+int folderFiles(const QString& folder, bool stats)
 {
     int n = 0;
-    for (QDirIterator it(folderOf(b, code), QDir::Files); it.hasNext(); it.next())
-        ++n;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (stats && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0)
+            n += int(st.st_size & 1) + 1;
+        else
+            ++n;
+    }
+    ::closedir(dir);
+    return n;
+}
+
+// The bare work of one folder: the plain files (with their stats when
+// `stats`), the records and their link counts.
+int bareFolder(const Bench& b, qint64 code, bool stats = false)
+{
+    int n = 0;
+    if (stats)
+        n = folderFiles(folderOf(b, code), true);
+    else
+        for (QDirIterator it(folderOf(b, code), QDir::Files); it.hasNext(); it.next())
+            ++n;
     sqlite3* h = b.s.data().handle();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h,
@@ -182,6 +212,15 @@ void BM_fillfilsBare(benchmark::State& state, bool big)
         benchmark::DoNotOptimize(bareFolder(*b, big ? b->big : b->small));
 }
 
+void BM_fillfilsBareWithStats(benchmark::State& state, bool big)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareFolder(*b, big ? b->big : b->small, true));
+}
+
 void BM_CalculateUsage(benchmark::State& state)
 {
     Bench* b = bench(state);
@@ -205,7 +244,7 @@ void BM_ListEveryFolder(benchmark::State& state)
                 fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy"));
 }
 
-void BM_TreeBare(benchmark::State& state)
+void BM_TreeBare(benchmark::State& state, bool stats)
 {
     Bench* b = bench(state);
     if (!b)
@@ -213,8 +252,12 @@ void BM_TreeBare(benchmark::State& state)
     sqlite3* h = b->s.data().handle();
     for (auto _ : state) {
         int n = 0;
-        for (QDirIterator it(b->tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
-            ++n;
+        if (stats)
+            for (qint64 code : b->codes)
+                n += folderFiles(folderOf(*b, code), true);
+        else
+            for (QDirIterator it(b->tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+                ++n;
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(
             h,
@@ -272,10 +315,13 @@ void BM_DeleteFolder(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_fillfils, folder_of_1000, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_fillfilsBare, folder_of_1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fillfilsBareWithStats, folder_of_1000, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_fillfils, folder_of_5000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_fillfilsBare, folder_of_5000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fillfilsBareWithStats, folder_of_5000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateUsage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEveryFolder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeBare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TreeBare, names, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TreeBare, with_stats, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeFolders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteFolder)->Unit(benchmark::kMillisecond);

@@ -16,9 +16,10 @@
 #include <QMap>
 
 #include <algorithm>
-#include <cstdio>
+#include <future>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace mb::photostore {
@@ -43,10 +44,22 @@ struct PlainFile {
     qint64 size = 0;
     qint64 modified = 0; // seconds since the epoch
     bool writable = true;
+    // Worked out with the listing, off the thread that queries the records.
+    QString ext, extUpper;
+    QString stemUpper; // the whole name part in capitals, only when it is too long
+    QString key;       // name part (cut to its longest) and type in capitals, as records are keyed
+    QString folded;    // the name case-folded, for the list's order
 };
 
-// The plain files of a folder (no hidden files, no folders), one stat each
-// relative to the open folder: a folder of thousands lists in milliseconds.
+// The record key of a name part and a type: both in capitals.
+QString recordKey(const QString& stem, const QString& type)
+{
+    return stem.toUpper() + QLatin1Char('\x01') + type.toUpper();
+}
+
+// The plain files of a folder (no hidden files, no folders), one statx each
+// relative to the open folder asking only what the list shows; entries the
+// folder says are not files or links are passed without one.
 QVector<PlainFile> plainFiles(const QString& folder)
 {
     QVector<PlainFile> out;
@@ -57,21 +70,50 @@ QVector<PlainFile> plainFiles(const QString& folder)
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.')
             continue;
-        struct stat st;
-        if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+            continue;
+        struct statx st;
+        if (::statx(fd, e->d_name, AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME,
+                    &st) != 0 ||
+            !S_ISREG(st.stx_mode))
             continue;
         PlainFile f;
         f.name = QFile::decodeName(e->d_name);
         f.lower = f.name.toLower();
-        f.size = st.st_size;
-        f.modified = st.st_mtim.tv_sec;
-        f.writable = (st.st_mode & S_IWUSR) != 0;
+        f.size = qint64(st.stx_size);
+        f.modified = st.stx_mtime.tv_sec;
+        f.writable = (st.stx_mode & S_IWUSR) != 0;
+        f.ext = extensionOf(f.name);
+        f.extUpper = f.ext.toUpper();
+        if (f.ext.size() <= kMaxTypeLength) {
+            QString stem = f.ext.isEmpty() ? f.name : f.name.left(f.name.size() - f.ext.size() - 1);
+            if (stem.size() > kMaxName) {
+                f.stemUpper = stem.toUpper();
+                stem = stem.left(kMaxName);
+            }
+            f.key = recordKey(stem, f.ext);
+            f.folded = f.name.toCaseFolded();
+        }
         out.push_back(std::move(f));
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end(),
               [](const PlainFile& a, const PlainFile& b) { return a.lower < b.lower; });
     return out;
+}
+
+// "hh:mm:ss" of a second of the day.
+QString clockText(int second)
+{
+    const int parts[3] = {second / 3600, second / 60 % 60, second % 60};
+    QChar out[8];
+    for (int i = 0; i < 3; ++i) {
+        out[i * 3] = QLatin1Char(char('0' + parts[i] / 10 % 10));
+        out[i * 3 + 1] = QLatin1Char(char('0' + parts[i] % 10));
+        if (i < 2)
+            out[i * 3 + 2] = QLatin1Char(':');
+    }
+    return QString(out, 8);
 }
 
 // Local time of a file date. The zone's offset changes only on quarter
@@ -103,12 +145,9 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         out.caption = notFound;
         return out;
     }
-    // The plain files in name order, case aside, as the folder lists them.
-    QVector<PlainFile> entries = plainFiles(localFolder);
-    if (entries.isEmpty()) {
-        out.caption = notFound;
-        return out;
-    }
+    // The plain files in name order, case aside, as the folder lists them:
+    // read off this thread while the records are queried on it.
+    std::future<QVector<PlainFile>> listing = std::async(std::launch::async, plainFiles, localFolder);
 
     // The folder's photo records by upper-case name and type, each with
     // whether a plant or a garden area uses it (web pages alone do not count):
@@ -121,42 +160,48 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
                        "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ? ORDER BY h.recno"));
     st.bind(1, pathcd);
     while (st.next()) {
-        const QString key = st.text(2).toUpper() + QLatin1Char('\x01') + st.text(3).trimmed().toUpper();
+        const QString key = recordKey(st.text(2), st.text(3).trimmed());
         if (!records.contains(key))
             records.insert(key,
                            {st.integer(0), st.integer(1), st.integer(4), st.integer(5), st.integer(6) != 0});
+    }
+    const QVector<PlainFile> entries = listing.get();
+    if (entries.isEmpty()) {
+        out.caption = notFound;
+        return out;
     }
 
     const QString shownFolder = QDir::toNativeSeparators(localFolder);
     QMap<QString, int> extensions;
     int fileCount = 0, recordCount = 0;
     qint64 carryOwner = 0, carryLocation = 0;
-    QHash<qint64, int> offsets; // the zone's offset by quarter hour
-    QHash<QDate, QString> dates;
+    QHash<qint64, int> offsets;                      // the zone's offset by quarter hour
+    QHash<QDate, std::pair<QString, QString>> dates; // shown, and case-folded for the sort
+    QVector<std::pair<QString, int>> keys;           // the sort key of each file listed
+    keys.reserve(entries.size());
+    const bool typed = !filter.type.trimmed().isEmpty();
     for (const PlainFile& fi : std::as_const(entries)) {
         const QString& name = fi.name;
-        const QString ext = extensionOf(name);
+        const QString& ext = fi.ext;
+        const QString& extUpper = fi.extUpper;
         if (ext.size() > kMaxTypeLength) {
             prompter.message(
                 QStringLiteral("File stem %1 cannot be used\nFile name: %2\nIn folder: %3*.*\n\nReason:\n"
                                "File stem length must be 5 or less")
-                    .arg(ext.toUpper(), name, shownFolder),
+                    .arg(extUpper, name, shownFolder),
                 kWarning, Icon::Question);
             continue;
         }
         ++fileCount;
-        extensions[ext.toUpper()]++;
-        QString stem = ext.isEmpty() ? name : name.left(name.size() - ext.size() - 1);
-        if (stem.size() > kMaxName) {
+        extensions[extUpper]++;
+        if (!fi.stemUpper.isEmpty())
             prompter.message(
                 QStringLiteral("File name %1 cannot be used\nFile name: %2\nIn folder: %3*.*\n\nReason:\n"
                                "File name length must be 100 or less")
-                    .arg(stem.toUpper(), name, shownFolder),
+                    .arg(fi.stemUpper, name, shownFolder),
                 kWarning, Icon::Question);
-            stem = stem.left(kMaxName);
-        }
         FolderFile f;
-        const auto it = records.constFind(stem.toUpper() + QLatin1Char('\x01') + ext.toUpper());
+        const auto it = records.constFind(fi.key);
         if (it != records.constEnd()) {
             ++recordCount;
             f.picno = it->picno;
@@ -168,7 +213,7 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         }
         if (filter.unusedOnly && f.linked)
             continue;
-        if (!filter.type.trimmed().isEmpty() && !typeMatches(ext, filter.type))
+        if (typed && !typeMatches(ext, filter.type))
             continue;
         f.name = name;
         f.size = fi.size;
@@ -176,14 +221,15 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         const qint64 day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         const int second = int(local - day * 86400);
         f.date = QDate::fromJulianDay(kEpochJulianDay + day);
-        char clock[16];
-        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
-        f.time = QString::fromLatin1(clock);
+        f.time = clockText(second);
         f.attributes = fi.writable ? QStringLiteral("A") : QStringLiteral("R");
         auto shown = dates.constFind(f.date);
-        if (shown == dates.constEnd())
-            shown = dates.insert(f.date, f.date.toString(datefmt));
-        f.text = name + QLatin1Char(' ') + *shown;
+        if (shown == dates.constEnd()) {
+            const QString text = f.date.toString(datefmt);
+            shown = dates.insert(f.date, {text, text.toCaseFolded()});
+        }
+        f.text = name + QLatin1Char(' ') + shown->first;
+        keys.push_back({fi.folded + QLatin1Char(' ') + shown->second, int(out.files.size())});
         f.picowner = carryOwner;
         f.locationno = carryLocation;
         out.files << f;
@@ -201,11 +247,7 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
                                        .arg(parts.join(QStringLiteral(", ")), linked);
 
     {
-        // Sorted by the shown text, case aside, each key folded once.
-        QVector<std::pair<QString, int>> keys;
-        keys.reserve(out.files.size());
-        for (int i = 0; i < out.files.size(); ++i)
-            keys.push_back({out.files[i].text.toCaseFolded(), i});
+        // Sorted by the shown text, case aside.
         std::stable_sort(keys.begin(), keys.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         QVector<FolderFile> sorted;

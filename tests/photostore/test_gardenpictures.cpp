@@ -112,6 +112,33 @@ TEST(GardenPictures, TheFileListMarksLinksAndCarriesPhotographers)
     f.ok();
 }
 
+TEST(GardenPictures, TheFileListTakesPlainFilesAndLinksAndFindsALongNamesRecordByItsCutName)
+{
+    Pictures f;
+    const QString longStem = QString(101, 'x');
+    f.file(longStem + ".jpg");
+    f.file("a.jpg", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    f.file(".hidden.jpg");
+    QDir(f.dir).mkdir("sub.jpg");
+    QFile::link(QDir(f.dir).filePath("a.jpg"), QDir(f.dir).filePath("l.jpg"));
+    QFile::link(QDir(f.dir).filePath("sub.jpg"), QDir(f.dir).filePath("m.jpg"));
+    f.photo(1, longStem.left(100).toUpper(), "JPG", 7);
+    f.add("plantpic", {{"plantno", 1}, {"picno", 1}});
+    f.p.expectMessage("File name " + longStem.toUpper() + " cannot be used");
+    const FolderListing l = f.list();
+    EXPECT_EQ(l.caption, "3 Files in this folder :: 3 x JPG's :: One is linked");
+    ASSERT_EQ(l.files.size(), 3);
+    EXPECT_EQ(l.files[0].text, "    a.jpg 06/05/2024");
+    EXPECT_EQ(l.files[0].time, "07:08:09");
+    EXPECT_EQ(l.files[0].attributes, "A");
+    EXPECT_EQ(l.files[1].name, "l.jpg");
+    EXPECT_EQ(l.files[2].name, longStem + ".jpg");
+    EXPECT_EQ(l.files[2].picno, 1);
+    EXPECT_TRUE(l.files[2].linked);
+    EXPECT_EQ(l.files[0].picowner, 7) << "carried up from the record below";
+    f.ok();
+}
+
 TEST(GardenPictures, AnEmptyOrMissingFolderListsThePlaceholder)
 {
     Pictures f;
