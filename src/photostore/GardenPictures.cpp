@@ -157,13 +157,17 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         QStringLiteral("SELECT h.recno, h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
                        "EXISTS (SELECT 1 FROM plantpic p WHERE p.picno = h.picno AND p.deleted = 0) OR "
                        "EXISTS (SELECT 1 FROM gardpics g WHERE g.picno = h.picno AND g.deleted = 0) "
-                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ? ORDER BY h.recno"));
+                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?"));
     st.bind(1, pathcd);
     while (st.next()) {
         const QString key = recordKey(st.text(2), st.text(3).trimmed());
-        if (!records.contains(key))
+        // The first record of a name wins; read in index order, not record order.
+        auto found = records.find(key);
+        if (found == records.end())
             records.insert(key,
                            {st.integer(0), st.integer(1), st.integer(4), st.integer(5), st.integer(6) != 0});
+        else if (st.integer(0) < found->recno)
+            *found = {st.integer(0), st.integer(1), st.integer(4), st.integer(5), st.integer(6) != 0};
     }
     const QVector<PlainFile> entries = listing.get();
     if (entries.isEmpty()) {
@@ -232,7 +236,7 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         keys.push_back({fi.folded + QLatin1Char(' ') + shown->second, int(out.files.size())});
         f.picowner = carryOwner;
         f.locationno = carryLocation;
-        out.files << f;
+        out.files << std::move(f);
     }
 
     QStringList parts;

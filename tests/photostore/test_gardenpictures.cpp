@@ -124,9 +124,11 @@ TEST(GardenPictures, TheFileListTakesPlainFilesAndLinksAndFindsALongNamesRecordB
     QFile::link(QDir(f.dir).filePath("sub.jpg"), QDir(f.dir).filePath("m.jpg"));
     f.photo(1, longStem.left(100).toUpper(), "JPG", 7);
     f.add("plantpic", {{"plantno", 1}, {"picno", 1}});
+    f.photo(2, "a", "JPG", 5);
+    f.photo(3, "A", "jpg", 6); // a second record of the name: the first one counts
     f.p.expectMessage("File name " + longStem.toUpper() + " cannot be used");
     const FolderListing l = f.list();
-    EXPECT_EQ(l.caption, "3 Files in this folder :: 3 x JPG's :: One is linked");
+    EXPECT_EQ(l.caption, "3 Files in this folder :: 3 x JPG's :: 2 are linked");
     ASSERT_EQ(l.files.size(), 3);
     EXPECT_EQ(l.files[0].text, "    a.jpg 06/05/2024");
     EXPECT_EQ(l.files[0].time, "07:08:09");
@@ -135,7 +137,10 @@ TEST(GardenPictures, TheFileListTakesPlainFilesAndLinksAndFindsALongNamesRecordB
     EXPECT_EQ(l.files[2].name, longStem + ".jpg");
     EXPECT_EQ(l.files[2].picno, 1);
     EXPECT_TRUE(l.files[2].linked);
-    EXPECT_EQ(l.files[0].picowner, 7) << "carried up from the record below";
+    EXPECT_EQ(l.files[0].picno, 2);
+    EXPECT_EQ(l.files[0].picowner, 5);
+    EXPECT_EQ(l.files[1].picowner, 5) << "carried on from the record above";
+    EXPECT_EQ(l.files[2].picowner, 7);
     f.ok();
 }
 
