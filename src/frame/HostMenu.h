@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Session.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -120,7 +122,7 @@ struct StartSettings {
     QString programFolder;  // passed on as --program-folder when set
     QString databaseFolder; // passed on as --database when set
     QString vendrelcode = QStringLiteral("I");
-    QString supportAddress;
+    QString supportAddress = QString::fromLatin1(kSupportWebAddress);
 };
 
 // The program file of a system program in the programs folder.

@@ -18,6 +18,9 @@ namespace mb {
 inline constexpr char kDataFileName[] = "marrowby.sqlite";
 inline constexpr char kSystemFileName[] = "system.sqlite";
 
+// The maker's support address that error reports and missing-data notices name.
+inline constexpr char kSupportWebAddress[] = "https://www.marrowby.org/support";
+
 // "No record" sentinels in force once a database is open; before that a
 // session carries the shorter start values (999999999 and "x").
 inline constexpr qint64 kInitNo = 99999999999LL;

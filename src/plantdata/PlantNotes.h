@@ -17,7 +17,7 @@ namespace mb::plantdata {
 
 // Where the missing pest-and-disease notes field sends the user, unless the
 // caller's settings name another address.
-inline constexpr char kSupportWebAddress[] = "https://www.marrowby.org/support";
+using mb::kSupportWebAddress;
 
 // The notes of the genus in the plant field genuscd as one text: a block per
 // note that is not empty, "GENUS NOTES", "CULTIVATION NOTES", "PROPAGATION

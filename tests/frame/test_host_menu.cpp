@@ -211,6 +211,10 @@ TEST_F(Starting, MissingProgramFileIsToldWithTheEditionsText)
 
 TEST_F(Starting, ProgramThatCannotStartIsTold)
 {
+    // The report line names the maker's address unless the settings name another.
+    EXPECT_TRUE(startFailedText(13, StartSettings{}.supportAddress)
+                    .contains("error number to " + QString::fromLatin1(kSupportWebAddress) + "\n"));
+
     launcher.result = false;
     settings.programFolder.clear();
     settings.databaseFolder.clear();
