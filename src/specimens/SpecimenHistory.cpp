@@ -27,31 +27,31 @@ QVector<ChainLink> specimenChain(const db::Database& db, qint64 plantno, qint64 
 {
     const QDate far = today.addDays(182500);
     QVector<ChainLink> chain;
-    db::Statement spec =
+    db::Statement specimen =
         db.prepare(QStringLiteral("SELECT gardref, parentno FROM specimen WHERE plantno = ? AND "
                                   "specimenno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
     db::Statement first = db.prepare(
         QStringLiteral("SELECT eventdt FROM spevents WHERE plantno = ? AND specimenno = ? AND deleted = 0 "
                        "AND statuscd <> 'X' ORDER BY eventdt, recno LIMIT 1"));
-    spec.bindAll({plantno, specimenno});
-    if (!spec.next())
+    specimen.bindAll({plantno, specimenno});
+    if (!specimen.next())
         return chain;
-    chain.append(ChainLink{specimenno, spec.text(0), far});
-    qint64 parent = spec.integer(1);
-    spec.reset();
+    chain.append(ChainLink{specimenno, specimen.text(0), far});
+    qint64 parent = specimen.integer(1);
+    specimen.reset();
     qint64 child = specimenno;
     // A split gives the new specimen a higher number, so the walk ends.
     while (parent != 0 && parent < child) {
         first.bindAll({plantno, child});
         const QDate begins = first.next() ? dateOf(first.text(0)) : far;
         first.reset();
-        spec.bindAll({plantno, parent});
-        if (!spec.next())
+        specimen.bindAll({plantno, parent});
+        if (!specimen.next())
             break;
-        chain.append(ChainLink{parent, spec.text(0), begins.isValid() ? begins : far});
+        chain.append(ChainLink{parent, specimen.text(0), begins.isValid() ? begins : far});
         child = parent;
-        parent = spec.integer(1);
-        spec.reset();
+        parent = specimen.integer(1);
+        specimen.reset();
     }
     std::reverse(chain.begin(), chain.end());
     return chain;

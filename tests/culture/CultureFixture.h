@@ -106,9 +106,9 @@ struct CultureFixture {
 
     // A grade row: "G:A=a", "S2:A=a", "P101:A=a" (species and plant codes from
     // the fixture: a plant row takes its plant's species).
-    qint64 gradeRow(const QString& group, const QString& spec)
+    qint64 gradeRow(const QString& group, const QString& row)
     {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+        const QStringList parts = row.split(QLatin1Char(':'));
         const QString who = parts[0];
         const QStringList value = parts[1].split(QLatin1Char('='));
         qint64 speciescd = 0;

@@ -257,21 +257,21 @@ QWidget* CulturePage::filterBar(const QString& label)
         divsx_->addItem(r.text);
     divsx_->setCurrentIndex(-1);
     QPushButton* cult = button(QStringLiteral("FilterCULT"), QStringLiteral("Cultivars"));
-    QPushButton* spec = button(QStringLiteral("FilterSPEC"), QStringLiteral("Species"));
+    QPushButton* species = button(QStringLiteral("FilterSPEC"), QStringLiteral("Species"));
     QPushButton* div = button(QStringLiteral("FilterDiv"), QStringLiteral("Division"));
     QPushButton* all = button(QStringLiteral("ClearFilt"), QStringLiteral("ALL"));
     grid->addWidget(caption, 0, 0, 1, 4);
     grid->addWidget(starting, 1, 0);
     grid->addWidget(abrcult_, 1, 1);
     grid->addWidget(cult, 1, 2);
-    grid->addWidget(spec, 1, 3);
+    grid->addWidget(species, 1, 3);
     grid->addWidget(divsx_, 2, 0, 1, 2);
     grid->addWidget(div, 2, 2);
     grid->addWidget(all, 2, 3);
 
     connect(cult, &QPushButton::clicked, this,
             [this] { filterBy([this] { set().filterCultivar(which_, abrcult_->text()); }); });
-    connect(spec, &QPushButton::clicked, this,
+    connect(species, &QPushButton::clicked, this,
             [this] { filterBy([this] { set().filterSpecies(which_, abrcult_->text()); }); });
     connect(all, &QPushButton::clicked, this, [this] { filterBy([this] { set().showAll(which_); }); });
     auto byDivision = [this](int row) {

@@ -64,19 +64,6 @@ struct SmallScreenTest : SessionTest {
         });
         return host.openChild(name, QStringLiteral("XXXX"), args);
     }
-
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
-    static void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers mods = {})
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
-                          list->visualItemRect(list->item(row)).center());
-    }
 };
 
 // The caller's candidates, numbered from 1 in this order; their display
@@ -177,7 +164,7 @@ TEST_F(SmallScreenTest, PlantChooserWithoutAChosenRowWarnsAndStaysOpen)
             open(SpeciesPlants::kName, {{"mode", "GARDEN"}, {"plorder", c.plorder}}, [](Screen& s) {
                 auto* list = widget<QListWidget>(&s, "PLTSx");
                 if (list->count() > 0)
-                    clickRow(list, 0, Qt::ControlModifier);
+                    clickRow(list, 0, Qt::LeftButton, Qt::ControlModifier);
                 click(&s, "cmdUseThis");
                 EXPECT_TRUE(s.isVisible());
                 click(&s, "cmdCancel");

@@ -104,13 +104,6 @@ struct SpreeScreenTest : SessionTest {
         QTest::keyClick(box, Qt::Key_Delete);
         typeText(&s, name, t);
     }
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
 };
 
 // The venue and spree screens leave newVRecno and wasDeleted.

@@ -125,13 +125,6 @@ struct CultureScreenTest : ScreenTest {
         QTest::keyClicks(spin, value);
         QTest::keyClick(spin, Qt::Key_Return);
     }
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
 };
 
 } // namespace mb::test

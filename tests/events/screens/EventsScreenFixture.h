@@ -146,13 +146,6 @@ struct EventsScreenTest : SessionTest {
             QTest::keyClick(box, box->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(box->currentIndex(), row);
     }
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; list && i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
 };
 
 } // namespace mb::test

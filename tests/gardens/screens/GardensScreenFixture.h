@@ -108,31 +108,14 @@ struct GardensScreenTest : SessionTest, GardensRows<GardensScreenTest> {
     }
     QHash<QString, std::function<void(Screen&)>> acts_;
 
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
+    // Named here too: the combo box's overload would hide the list's.
+    static QStringList texts(QListWidget* list) { return test::texts(list); }
     static QStringList texts(QComboBox* box)
     {
         QStringList out;
         for (int i = 0; i < box->count(); ++i)
             out << box->itemText(i);
         return out;
-    }
-    static void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton)
-    {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
-    }
-    static void doubleClickRow(QListWidget* list, int row)
-    {
-        list->scrollToItem(list->item(row));
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     // A right click as the user makes it: press, release and the context menu event.
     static void rightClick(QWidget* w, QPoint at = {})

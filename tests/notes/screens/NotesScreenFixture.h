@@ -89,26 +89,6 @@ struct NotesScreenTest : SessionTest {
     }
     QHash<QString, std::function<void(Screen&)>> acts_;
 
-    static QStringList texts(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
-    static void clickRow(QListWidget* list, int row)
-    {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-    static void doubleClickRow(QListWidget* list, int row)
-    {
-        list->scrollToItem(list->item(row));
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
     // A right-click as the platform reports it: the press, then the menu request.
     static void rightClick(QWidget* w, QPoint at = {5, 5})
     {

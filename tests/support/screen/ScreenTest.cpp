@@ -101,4 +101,26 @@ void processEvents()
     QCoreApplication::processEvents();
 }
 
+QStringList texts(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; list && i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void clickRow(QListWidget* list, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), button, mods, list->visualItemRect(list->item(row)).center());
+}
+
+void doubleClickRow(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 } // namespace mb::test

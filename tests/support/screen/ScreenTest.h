@@ -6,6 +6,7 @@
 #include "support/TestPrompter.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -79,5 +80,12 @@ void whenModal(std::function<void(D* dialog)> act)
 
 // Lets queued events run (deferred deletes and posted calls).
 void processEvents();
+
+// The rows of a list as shown (none for no list).
+QStringList texts(QListWidget* list);
+// Clicks a row of a list where the user would, scrolling it into view first.
+void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers mods = {});
+void doubleClickRow(QListWidget* list, int row);
 
 } // namespace mb::test
