@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "plantdata/PlantLists.h"
+
+#include <QVector>
+
+#include <memory>
+
+// A whole-database or letter list of the Plants page read in "disporder"
+// order a part at a time, so that its first screen does not wait for the
+// rest of a long list. Its rows, their order and their texts are those
+// buildPlantList makes for the same query with FoldedName ties and no test.
+namespace mb::plantdata {
+
+class PlantStream {
+public:
+    // A stream of an All or Letter query; nothing for any other. It reads the
+    // session's database as it stands now: once that database is closed or
+    // another is opened, the rows not yet read are left empty.
+    static std::unique_ptr<PlantStream> open(const Session& s, const PlantListQuery& query,
+                                             const NamePreferences& prefs, const SubspeciesTypes& types);
+    ~PlantStream();
+    PlantStream(const PlantStream&) = delete;
+    PlantStream& operator=(const PlantStream&) = delete;
+
+    // The rows of the list: counted when it was opened, the rows read once
+    // the order is complete (another program may have written meanwhile).
+    int size() const;
+    // Rows whose place in the order is known, from the first.
+    int ordered() const;
+    bool complete() const;
+
+    // Reads on until row `row` (0-based) has its place or the list ends.
+    void orderTo(int row);
+    // Reads the next part of the order; false once the order is complete.
+    // Work for idle moments: each call is short.
+    bool orderSome();
+    void orderAll();
+
+    // The plant and plants record of a row, reading on as needed; 0 past the end.
+    qint64 plantnoAt(int row);
+    qint64 recnoAt(int row);
+    // Rows first .. first + count - 1 (clamped to the list) as buildPlantList
+    // makes them: display name, sort key, collector, colour, record and photo kinds.
+    QVector<PlantOrderRow> rowsAt(int first, int count);
+    // The first row of plant `plantno`; -1 when it is not listed.
+    int rowOfPlant(qint64 plantno);
+
+private:
+    struct Impl;
+    explicit PlantStream(std::unique_ptr<Impl> d);
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace mb::plantdata
