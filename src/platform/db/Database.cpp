@@ -625,6 +625,21 @@ QStringList Database::keyObjectsSql(const TableDef& t) const
     return out;
 }
 
+QString Database::deletedRowsIndexSql(const TableDef& t) const
+{
+    // Holds only the deleted rows, so the live rows of a long table are
+    // counted without reading it; no query of live rows can use it.
+    return QStringLiteral("CREATE INDEX %1 ON %2 (recno) WHERE deleted IS NOT 0")
+        .arg(quoted(t.name + QStringLiteral("_deletedrows")), quoted(t.name));
+}
+
+qint64 Database::liveRows(const QString& table) const
+{
+    const QString t = quoted(table);
+    return scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toLongLong() -
+           scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted IS NOT 0").arg(t)).toLongLong();
+}
+
 QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const
 {
     QStringList sets;
@@ -699,7 +714,7 @@ void Database::syncSchema()
             columns << createTableSql(*t, {});
             for (const auto& i : t->indexes)
                 objects << createIndexSql(*t, i, {});
-            objects << keyObjectsSql(*t);
+            objects << keyObjectsSql(*t) << deletedRowsIndexSql(*t);
             layoutChange = true;
             continue;
         }
@@ -736,7 +751,9 @@ void Database::syncSchema()
                 layoutChange = true;
             }
         }
-        for (const QString& sql : keyObjectsSql(*t))
+        QStringList layerObjects = keyObjectsSql(*t);
+        layerObjects << deletedRowsIndexSql(*t);
+        for (const QString& sql : std::as_const(layerObjects))
             if (!objectSql.contains(objectName(sql)))
                 objects << sql;
         // Keys another program left stale (it changed a field, or added a row).

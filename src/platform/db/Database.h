@@ -114,6 +114,9 @@ public:
     int exec(const QString& sql, const QVariantList& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     QVector<QVariantList> rows(const QString& sql, const QVariantList& params = {}) const;
+    // The rows of `table` not marked deleted, counted through its index of
+    // deleted rows (the whole table is read only when that index is missing).
+    qint64 liveRows(const QString& table) const;
 
     bool tableExists(const QString& table, const QString& schemaName = QStringLiteral("main")) const;
     bool hasField(const QString& table, const QString& field) const;
@@ -170,6 +173,7 @@ private:
     // keys of the rows each statement touched as soon as it is done, and an
     // open fills what other programs left stale.
     QStringList keyObjectsSql(const TableDef& t) const;
+    QString deletedRowsIndexSql(const TableDef& t) const;
     QString fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const;
     bool hasStaleKeys(const TableDef& t) const;
     static void rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid);

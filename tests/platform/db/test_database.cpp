@@ -140,8 +140,10 @@ TEST(Database, RecordNumbersAreNeverReusedAndKeysCountDeletedRows)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toInt(), 1);
     EXPECT_EQ(db->nextKey("plants", "plantno"), 3) << "a freed code is never handed out again";
     EXPECT_EQ(db->nextKey("plants", "plantno", false), 2);
+    EXPECT_EQ(db->liveRows("plants"), 1);
     db->recall("plants", b);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toInt(), 2);
+    EXPECT_EQ(db->liveRows("plants"), 2);
     db->markDeleted("plants", b);
     EXPECT_EQ(db->pack("plants"), 1);
     const qint64 c = db->insert("plants", {{"plantno", 9}});
@@ -302,6 +304,38 @@ TEST(Database, MasterIsAttachedReadOnly)
     EXPECT_THROW(db->exec("DELETE FROM master.plants"), DbError);
     db->detach("master");
     EXPECT_THROW(db->attach("master", tmp.file("none.sqlite")), DbError);
+}
+
+// The live rows are counted as every list counts them (deleted = 0), also
+// after another program deleted one, and without reading the table: an
+// existing file gets the index of deleted rows when it is opened.
+TEST(Database, LiveRowsAreCountedThroughTheIndexOfDeletedRows)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString file = tmp.file("u.sqlite");
+    {
+        auto db = Database::open(file, Location::User, reg, {.create = true});
+        for (int i = 1; i <= 5; ++i)
+            db->insert("plants", {{"plantno", i}});
+        db->markDeleted("plants", 2);
+        db->exec("DROP INDEX plants_deletedrows");
+    }
+    {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(h, "UPDATE plants SET deleted = 1 WHERE plantno = 3", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    auto db = Database::open(file, Location::User, reg, {});
+    EXPECT_EQ(db->liveRows("plants"),
+              db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toLongLong());
+    EXPECT_EQ(db->liveRows("plants"), 3);
+    const auto plan = db->rows("EXPLAIN QUERY PLAN SELECT count(*) FROM plants WHERE deleted IS NOT 0");
+    EXPECT_TRUE(plan.last().last().toString().contains("plants_deletedrows"))
+        << plan.last().last().toString().toStdString();
+    const auto live = db->rows("EXPLAIN QUERY PLAN SELECT plantno FROM plants WHERE deleted = 0");
+    EXPECT_FALSE(live.last().last().toString().contains("deletedrows")) << "live reads never take it";
 }
 
 TEST(Database, CaseFoldedIndexServesPrefixScans)
