@@ -62,7 +62,7 @@ void plantsList(benchmark::State& state, const char* code, bool filtered)
     for (auto _ : state) {
         const PlantsList l = fillmyplts(*s, o, QLatin1String(code), gr, area);
         listed = l.listed;
-        benchmark::DoNotOptimize(l.lines.data());
+        benchmark::DoNotOptimize(l.lines.size());
     }
     state.counters["plants listed"] = listed;
 }
@@ -183,7 +183,7 @@ void gardensList(benchmark::State& state, bool filtered)
     for (auto _ : state) {
         const GardensList l = fillgaplts(*s, o, gr, area);
         showing = l.showing;
-        benchmark::DoNotOptimize(l.lines.data());
+        benchmark::DoNotOptimize(l.lines.size());
     }
     state.counters["plants listed"] = showing;
 }

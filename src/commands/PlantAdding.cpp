@@ -38,7 +38,7 @@ QString letterOfPlantNo(const db::Database& db, qint64 plantno)
     return mainwindow::letterOfPlant(rows[0].value(0).toString(), rows[0].value(1).toString());
 }
 
-bool listsPlants(const mainwindow::ListLines& lines, qint64 initno)
+bool listsPlants(const mainwindow::LinesView& lines, qint64 initno)
 {
     return std::any_of(lines.begin(), lines.end(), [initno](const mainwindow::ListLine& l) {
         return l.plantno > 0 && mainwindow::isPlantLine(l, initno);

@@ -23,7 +23,7 @@ QString letterOfPlantNo(const db::Database& db, qint64 plantno);
 
 // True when the list has a plant line: header, filter and message lines do
 // not count, wherever they stand.
-bool listsPlants(const mainwindow::ListLines& lines, qint64 initno);
+bool listsPlants(const mainwindow::LinesView& lines, qint64 initno);
 
 // True when the area holds a live gardens row of the plant (it may be left
 // out of the area's list by a filter).

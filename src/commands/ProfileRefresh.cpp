@@ -20,19 +20,20 @@ std::optional<PlantRecord> plantByRecno(const db::Database& db, qint64 recno)
         r[4].toString().trimmed(), r[5].toString().trimmed(), r[6].toBool()};
 }
 
-int rowOfSpecimen(const mainwindow::ListLines& lines, qint64 recno, qint64 initno, int from)
+int rowOfSpecimen(const mainwindow::LinesView& lines, qint64 recno, qint64 initno, int from)
 {
     if (recno <= 0 || recno == initno)
         return -1;
     // A count line carries a plant number in column 3: only specimen lines count.
-    for (int i = std::max(0, from); i < lines.size(); ++i)
-        if (lines.at(i).ref == recno &&
-            mainwindow::kindOf(lines.at(i), initno) == mainwindow::LineKind::Specimen)
+    for (int i = std::max(0, from); i < lines.size(); ++i) {
+        const mainwindow::ListLine l = lines.at(i);
+        if (l.ref == recno && mainwindow::kindOf(l, initno) == mainwindow::LineKind::Specimen)
             return i;
+    }
     return -1;
 }
 
-int followRow(const mainwindow::ListLines& lines, qint64 plantno, bool stillThere, int keptRow, qint64 initno)
+int followRow(const mainwindow::LinesView& lines, qint64 plantno, bool stillThere, int keptRow, qint64 initno)
 {
     if (lines.isEmpty())
         return -1;

@@ -26,12 +26,12 @@ struct PlantRecord {
 std::optional<PlantRecord> plantByRecno(const db::Database& db, qint64 recno);
 
 // The first specimen line from row `from` on of the specimen record `recno`; -1 when none.
-int rowOfSpecimen(const mainwindow::ListLines& lines, qint64 recno, qint64 initno, int from = 0);
+int rowOfSpecimen(const mainwindow::LinesView& lines, qint64 recno, qint64 initno, int from = 0);
 
 // The row to select once a list was filled again: the plant's own line when
 // the plant is still there and listed; otherwise the row kept from before,
 // or the last line when the list has become shorter; -1 for an empty list.
-int followRow(const mainwindow::ListLines& lines, qint64 plantno, bool stillThere, int keptRow,
+int followRow(const mainwindow::LinesView& lines, qint64 plantno, bool stillThere, int keptRow,
               qint64 initno);
 
 } // namespace mb::commands

@@ -1,5 +1,7 @@
 #include "mainwindow/ListLines.h"
 
+#include <algorithm>
+
 namespace mb::mainwindow {
 
 LineKind kindOf(const ListLine& line, qint64 initno)
@@ -43,19 +45,107 @@ int showUnder(ListLines& lines, int row, const ListLines& inserted)
     return at;
 }
 
-int rowOfPlant(const ListLines& lines, qint64 plantno, qint64 initno)
+PlantLines PlantLines::streamed(std::shared_ptr<LineSource> source)
 {
+    PlantLines l;
+    l.source_ = std::move(source);
+    return l;
+}
+
+qsizetype PlantLines::size() const
+{
+    return source_ ? source_->size() + inserted_.size() : eager_.size();
+}
+
+ListLine PlantLines::at(qsizetype row) const
+{
+    if (!source_)
+        return eager_.at(row);
+    if (under_ >= 0 && row > under_) {
+        if (row <= under_ + inserted_.size())
+            return inserted_.at(row - under_ - 1);
+        row -= inserted_.size();
+    }
+    return source_->lineAt(int(row));
+}
+
+void PlantLines::clear()
+{
+    source_.reset();
+    under_ = -1;
+    inserted_.clear();
+    eager_.clear();
+}
+
+void PlantLines::append(const ListLine& line)
+{
+    if (source_) {
+        // Appending makes every line of a streamed list first.
+        ListLines all;
+        all.reserve(size() + 1);
+        for (qsizetype i = 0; i < size(); ++i)
+            all.append(at(i));
+        *this = PlantLines(std::move(all));
+    }
+    eager_.append(line);
+}
+
+int PlantLines::rowOfPlant(qint64 plantno, qint64 initno) const
+{
+    if (!source_)
+        return mainwindow::rowOfPlant(eager_, plantno, initno);
+    // Every line of the source is a plant line, and no inserted line is one.
+    if (plantno == initno)
+        return -1;
+    const int row = source_->rowOfPlant(plantno);
+    if (row < 0)
+        return -1;
+    return under_ >= 0 && row > under_ ? row + int(inserted_.size()) : row;
+}
+
+int removeInserted(PlantLines& lines, int row)
+{
+    if (!lines.source_)
+        return removeInserted(lines.eager_, row);
+    const int n = int(lines.inserted_.size());
+    int newRow = row;
+    if (lines.under_ >= 0 && row > lines.under_)
+        newRow = row <= lines.under_ + n ? lines.under_ : row - n;
+    lines.under_ = -1;
+    lines.inserted_.clear();
+    if (row < 0)
+        return -1;
+    return std::min(newRow, int(lines.size()) - 1);
+}
+
+int showUnder(PlantLines& lines, int row, const ListLines& inserted)
+{
+    if (!lines.source_)
+        return showUnder(lines.eager_, row, inserted);
+    const int at = removeInserted(lines, row);
+    if (at < 0 || at >= lines.size())
+        return at;
+    lines.under_ = at;
+    lines.inserted_ = inserted;
+    return at;
+}
+
+int rowOfPlant(const LinesView& lines, qint64 plantno, qint64 initno)
+{
+    if (const PlantLines* p = lines.plantLines())
+        return p->rowOfPlant(plantno, initno);
     for (int i = 0; i < lines.size(); ++i)
         if (lines.at(i).plantno == plantno && isPlantLine(lines.at(i), initno))
             return i;
     return -1;
 }
 
-std::optional<ListPick> pickAt(const ListLines& lines, int row)
+std::optional<ListPick> pickAt(const LinesView& lines, int row)
 {
     if (row < 0 || row >= lines.size())
         return std::nullopt;
-    return ListPick{lines.at(row).plantno, lines.at(row).ref};
+    const ListLine l = lines.at(row);
+    return ListPick{l.plantno, l.ref};
 }
 
 } // namespace mb::mainwindow

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
+#include <iterator>
+#include <memory>
 #include <optional>
 
 // The rows of the main window's Plants and Gardens lists, kept as plain
@@ -50,16 +53,127 @@ inline bool isInsertedLine(const ListLine& line)
     return line.ref != 0;
 }
 
+// Lines made as they are first asked for (a long plant list read a part at
+// a time): plant lines only, each knowing its place in the list's order.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    virtual int size() const = 0;
+    virtual ListLine lineAt(int row) = 0;
+    // The first row of plant `plantno`; -1 when it is not listed.
+    virtual int rowOfPlant(qint64 plantno) = 0;
+    // The plant of every line, in order (no texts made).
+    virtual QList<qint64> plantnos() = 0;
+    // Whether the whole order is read; orderSome() reads a short part more
+    // (work for idle moments) and gives false once it is.
+    virtual bool complete() const = 0;
+    virtual bool orderSome() = 0;
+};
+
+// Walks a list of lines by index, giving each line by value.
+template <typename Lines>
+class LineIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = ListLine;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = ListLine;
+
+    LineIterator(const Lines* lines, qsizetype i) : lines_(lines), i_(i) {}
+    ListLine operator*() const { return lines_->at(i_); }
+    LineIterator& operator++()
+    {
+        ++i_;
+        return *this;
+    }
+    LineIterator operator++(int)
+    {
+        LineIterator before = *this;
+        ++i_;
+        return before;
+    }
+    bool operator==(const LineIterator& o) const { return i_ == o.i_; }
+    bool operator!=(const LineIterator& o) const { return i_ != o.i_; }
+
+private:
+    const Lines* lines_;
+    qsizetype i_;
+};
+
+// The lines of the Plants list: either every line made (a vector), or the
+// lines of a LineSource made as they are asked for, with the lines a click
+// put under one plant line kept beside them.
+class PlantLines {
+public:
+    PlantLines() = default;
+    // Implicit: most lists are made whole, as a vector.
+    PlantLines(ListLines lines) : eager_(std::move(lines)) {}
+    static PlantLines streamed(std::shared_ptr<LineSource> source);
+
+    LineSource* source() const { return source_.get(); }
+
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    ListLine at(qsizetype row) const;
+    ListLine operator[](qsizetype row) const { return at(row); }
+    ListLine first() const { return at(0); }
+    ListLine last() const { return at(size() - 1); }
+    LineIterator<PlantLines> begin() const { return {this, 0}; }
+    LineIterator<PlantLines> end() const { return {this, size()}; }
+
+    // Building a list of made lines (a streamed list becomes an empty one first).
+    void clear();
+    void append(const ListLine& line);
+
+    friend int showUnder(PlantLines& lines, int row, const ListLines& inserted);
+    friend int removeInserted(PlantLines& lines, int row);
+    // rowOfPlant below.
+    int rowOfPlant(qint64 plantno, qint64 initno) const;
+
+private:
+    ListLines eager_;
+    std::shared_ptr<LineSource> source_;
+    int under_ = -1;     // streamed: the source row the inserted lines stand under
+    ListLines inserted_; // streamed: those lines
+};
+
+// A list's lines as they are read: the lines of any list (a vector or the
+// Plants list), by value, without a copy of the list.
+class LinesView {
+public:
+    // Implicit, so that any list is read through one type.
+    LinesView(const ListLines& lines) : vector_(&lines) {}
+    LinesView(const PlantLines& lines) : plants_(&lines) {}
+    const PlantLines* plantLines() const { return plants_; }
+    LineSource* source() const { return plants_ ? plants_->source() : nullptr; }
+
+    qsizetype size() const { return plants_ ? plants_->size() : vector_->size(); }
+    bool isEmpty() const { return size() == 0; }
+    ListLine at(qsizetype row) const { return plants_ ? plants_->at(row) : vector_->at(row); }
+    ListLine operator[](qsizetype row) const { return at(row); }
+    ListLine first() const { return at(0); }
+    ListLine last() const { return at(size() - 1); }
+    LineIterator<LinesView> begin() const { return {this, 0}; }
+    LineIterator<LinesView> end() const { return {this, size()}; }
+
+private:
+    const ListLines* vector_ = nullptr;
+    const PlantLines* plants_ = nullptr;
+};
+
 // Removes every inserted line and puts `inserted` directly under the line at
 // `row` (0-based), which must be a plant line. Gives the row of that plant
 // line afterwards (it moves up when inserted lines above it were removed).
 int showUnder(ListLines& lines, int row, const ListLines& inserted);
+int showUnder(PlantLines& lines, int row, const ListLines& inserted);
 // Removes every inserted line; gives the new row of the line that was at `row`
 // (the plant line above it when `row` itself was removed), -1 for -1.
 int removeInserted(ListLines& lines, int row = -1);
+int removeInserted(PlantLines& lines, int row = -1);
 
 // The first row (0-based) whose column 2 is `plantno` and that is a plant line; -1 when none.
-int rowOfPlant(const ListLines& lines, qint64 plantno, qint64 initno);
+int rowOfPlant(const LinesView& lines, qint64 plantno, qint64 initno);
 
 // The line of a list that a command works on (columns 2 and 3): a plant line
 // has specimen 0; heading and message lines have plantno initno.
@@ -69,6 +183,6 @@ struct ListPick {
 };
 
 // Line `row` (0-based) of a list as a pick; nothing when the row is outside it.
-std::optional<ListPick> pickAt(const ListLines& lines, int row);
+std::optional<ListPick> pickAt(const LinesView& lines, int row);
 
 } // namespace mb::mainwindow

@@ -95,6 +95,9 @@ struct ListOptions {
     PhotoFilter photos = PhotoFilter::All;
     QStringList colours; // colourWords of fColors
     QString plantType;   // the grps code chosen; empty (or initchar) = any type
+    // The whole and letter lists with no filter test read their order a part
+    // at a time and make their lines as they are shown; off builds them whole.
+    bool streamLists = true;
 
     // checkforfilter: PfilterON and GfilterON.
     bool plantsFilterOn() const;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/PlantFilters.h"
 #include "mainwindow/SpecimenLines.h"
+#include "plantdata/PlantStream.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -91,25 +92,118 @@ std::optional<PlantListQuery> plantsQueryOf(const QString& nowshowing, qint64 ls
     return q;
 }
 
+namespace {
+
+QString lineText(const plantdata::PlantOrderRow& r, bool photoInfo)
+{
+    QString text = r.plname.trimmed();
+    if (photoInfo)
+        text += photoNote(r.lhaslpics, r.lhaswpics);
+    return text;
+}
+
+} // namespace
+
 ListLines linesOfOrder(const plantdata::PlantOrder& order, bool photoInfo)
 {
     ListLines lines;
     const QVector<plantdata::PlantOrderRow>& rows = order.rows();
     lines.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const plantdata::PlantOrderRow& r = rows.at(i);
-        QString text = r.plname.trimmed();
-        if (photoInfo)
-            text += photoNote(r.lhaslpics, r.lhaswpics);
-        lines.append(ListLine{text, r.plantno, 0, 0, i + 1, 0, false});
-    }
+    for (int i = 0; i < rows.size(); ++i)
+        lines.append(ListLine{lineText(rows.at(i), photoInfo), rows.at(i).plantno, 0, 0, i + 1, 0, false});
     return lines;
+}
+
+StreamedPlantLines::StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo)
+    : stream_(std::move(stream)), photoInfo_(photoInfo)
+{
+}
+
+StreamedPlantLines::~StreamedPlantLines() = default;
+
+int StreamedPlantLines::size() const
+{
+    return stream_->size();
+}
+
+const StreamedPlantLines::Block& StreamedPlantLines::blockOf(int block)
+{
+    // Once the order is complete its count may have changed (another program
+    // wrote): the lines are made again from the stream as it stands.
+    if (sizeMade_ != stream_->size()) {
+        blocks_.clear();
+        madeOrder_.clear();
+        sizeMade_ = stream_->size();
+    }
+    if (const auto it = blocks_.constFind(block); it != blocks_.constEnd())
+        return *it;
+    const QVector<plantdata::PlantOrderRow> rows = stream_->rowsAt(block * kBlock, kBlock);
+    Block b;
+    b.texts.reserve(rows.size());
+    b.plantnos.reserve(rows.size());
+    for (const plantdata::PlantOrderRow& r : rows) {
+        b.texts.append(lineText(r, photoInfo_));
+        b.plantnos.append(r.plantno);
+    }
+    textsMade_ += rows.size();
+    if (int(madeOrder_.size()) >= kKeptBlocks) {
+        blocks_.remove(madeOrder_.front());
+        madeOrder_.pop_front();
+    }
+    madeOrder_.push_back(block);
+    return *blocks_.insert(block, std::move(b));
+}
+
+ListLine StreamedPlantLines::lineAt(int row)
+{
+    const Block& b = blockOf(row / kBlock);
+    const int i = row % kBlock;
+    // A row the stream no longer has (its database closed) is left empty.
+    if (row < 0 || i >= b.texts.size())
+        return ListLine{QString(), 0, 0, 0, row + 1, 0, false};
+    return ListLine{b.texts.at(i), b.plantnos.at(i), 0, 0, row + 1, 0, false};
+}
+
+int StreamedPlantLines::rowOfPlant(qint64 plantno)
+{
+    return stream_->rowOfPlant(plantno);
+}
+
+QList<qint64> StreamedPlantLines::plantnos()
+{
+    stream_->orderAll();
+    QList<qint64> out;
+    out.reserve(stream_->size());
+    for (int i = 0; i < stream_->size(); ++i)
+        out << stream_->plantnoAt(i);
+    return out;
+}
+
+bool StreamedPlantLines::complete() const
+{
+    return stream_->complete();
+}
+
+bool StreamedPlantLines::orderSome()
+{
+    return stream_->orderSome();
+}
+
+QList<qint64> plantsInOrder(const PlantsList& list)
+{
+    if (list.streamed)
+        return list.streamed->plantnos();
+    QList<qint64> out;
+    out.reserve(list.plorder.size());
+    for (const plantdata::PlantOrderRow& r : list.plorder.rows())
+        out << r.plantno;
+    return out;
 }
 
 PlantsList emptyPlantsList(const Session& s)
 {
     PlantsList l;
-    l.lines = {ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}};
+    l.lines = ListLines{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}};
     return l;
 }
 
@@ -187,6 +281,17 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     const bool anyTest = !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP ||
                          f.removedP || f.noSmnsP || o.photos != PhotoFilter::All;
 
+    if (o.streamLists && !anyTest && query->kind != PlantListQuery::Kind::Genus) {
+        std::unique_ptr<plantdata::PlantStream> stream =
+            plantdata::PlantStream::open(s, *query, prefs, types);
+        if (!stream || stream->size() == 0)
+            return out;
+        out.streamed = std::make_shared<StreamedPlantLines>(std::move(stream), o.prefs.showPicInfo);
+        out.lines = PlantLines::streamed(out.streamed);
+        out.listed = out.streamed->size();
+        return out;
+    }
+
     // Plants of equal keys fall to their folded names and their records.
     plantdata::PlantListBuild build;
     build.ties = plantdata::PlantTies::FoldedName;
@@ -244,7 +349,7 @@ QString wrapLetter(const QString& nowshowing, int step)
     return QString(QChar('A' + c));
 }
 
-int countListedPlants(const ListLines& lines, qint64 initno)
+int countListedPlants(const LinesView& lines, qint64 initno)
 {
     int placeholders = 0;
     for (int i = 0; i < std::min<qsizetype>(10, lines.size()); ++i)

@@ -6,9 +6,16 @@
 #include "plantdata/PlantLists.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 
+#include <deque>
+#include <memory>
 #include <optional>
+
+namespace mb::plantdata {
+class PlantStream;
+}
 
 // The Plants page list (myPLTS): the plants of a letter, of the whole database
 // or of one genus, filtered, with its own plant order.
@@ -31,13 +38,55 @@ QString photoNote(bool disc, bool web);
 // lstgenuscd for "*GEN", "*CULT" and "*COMM"; nothing for "GARDEN", "" and others.
 std::optional<plantdata::PlantListQuery> plantsQueryOf(const QString& nowshowing, qint64 lstgenuscd);
 
+// The lines of a whole or letter list read from a plant stream: each line
+// made as linesOfOrder makes it, in blocks, when first asked for, and kept
+// (the latest blocks only, so scrolling a long list does not keep it all).
+class StreamedPlantLines : public LineSource {
+public:
+    static constexpr int kBlock = 64;
+    static constexpr int kKeptBlocks = 1024;
+
+    StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo);
+    ~StreamedPlantLines() override;
+
+    plantdata::PlantStream& stream() const { return *stream_; }
+    // Lines whose text was made so far (made again after being let go included).
+    qint64 textsMade() const { return textsMade_; }
+
+    int size() const override;
+    ListLine lineAt(int row) override;
+    int rowOfPlant(qint64 plantno) override;
+    QList<qint64> plantnos() override;
+    bool complete() const override;
+    bool orderSome() override;
+
+private:
+    struct Block {
+        QVector<QString> texts;
+        QVector<qint64> plantnos;
+    };
+    const Block& blockOf(int block);
+
+    std::unique_ptr<plantdata::PlantStream> stream_;
+    bool photoInfo_ = false;
+    int sizeMade_ = -1; // the count the kept blocks were made at
+    QHash<int, Block> blocks_;
+    std::deque<int> madeOrder_; // kept blocks, the oldest first
+    qint64 textsMade_ = 0;
+};
+
 struct PlantsList {
     QString showing;               // the nowshowing code it was filled for (LASTshowing)
-    ListLines lines;               // myPLTS
-    plantdata::PlantOrder plorder; // this list's own plant order
-    int skipped = 0;               // skippedCntP
-    int listed = 0;                // plant lines ("Plants listed")
+    PlantLines lines;              // myPLTS
+    plantdata::PlantOrder plorder; // this list's own plant order; empty when streamed
+    // The whole or letter list with no test read a part at a time (lines from it).
+    std::shared_ptr<StreamedPlantLines> streamed;
+    int skipped = 0; // skippedCntP
+    int listed = 0;  // plant lines ("Plants listed")
 };
+
+// The plants of the list in its order (a streamed list is read to its end).
+QList<qint64> plantsInOrder(const PlantsList& list);
 
 // The lines of a Plants list from its plant order: the name trimmed, with the
 // photo note when `photoInfo`.
@@ -61,7 +110,7 @@ std::optional<QString> stepLetter(const QString& nowshowing, int step);
 QString wrapLetter(const QString& nowshowing, int step);
 // "Plants listed": the lines of `lines` less the header lines among the
 // first ten; 0 when the list holds nothing else.
-int countListedPlants(const ListLines& lines, qint64 initno);
+int countListedPlants(const LinesView& lines, qint64 initno);
 
 // A genus of gendata for the genus steps of the Plants page.
 struct GenusRow {

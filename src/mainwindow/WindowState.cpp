@@ -26,7 +26,7 @@ WindowState::WindowState(Session& s, QObject* parent)
     options_.photos = PhotoFilter::All;
 }
 
-const ListLines& WindowState::lines(ListKind kind) const
+LinesView WindowState::lines(ListKind kind) const
 {
     switch (kind) {
     case ListKind::Plants:
@@ -39,9 +39,19 @@ const ListLines& WindowState::lines(ListKind kind) const
     return spre_;
 }
 
-ListLines& WindowState::mutableLines(ListKind kind)
+// Runs `fn` on the lines of `kind` as they are kept (the Plants list's own type, the others' vectors).
+template <typename Fn>
+auto WindowState::withLines(ListKind kind, Fn fn)
 {
-    return const_cast<ListLines&>(std::as_const(*this).lines(kind));
+    switch (kind) {
+    case ListKind::Plants:
+        return fn(myPLTS_.lines);
+    case ListKind::Gardens:
+        return fn(gPLTS_.lines);
+    case ListKind::Sprees:
+        break;
+    }
+    return fn(spre_);
 }
 
 // ------------------------------------------------------------------ lists
@@ -86,7 +96,7 @@ void WindowState::showSprees(ListLines lines)
 
 int WindowState::showSpecimens(ListKind kind, int row)
 {
-    ListLines& lines = mutableLines(kind);
+    const LinesView lines = this->lines(kind);
     if (kind == ListKind::Sprees || row < 0 || row >= lines.size())
         return row;
     const ListLine plant = lines.at(row);
@@ -125,7 +135,7 @@ int WindowState::showSpecimens(ListKind kind, int row)
         for (const ListLine& l : smns_.lines)
             under << ListLine{l.text, l.plantno, l.ref, 0, plant.orderRow, l.specimenno, false};
     }
-    const int at = showUnder(lines, row, under);
+    const int at = withLines(kind, [&](auto& l) { return showUnder(l, row, under); });
     emit linesChanged(kind);
     return at;
 }
@@ -134,7 +144,7 @@ int WindowState::putUnder(ListKind kind, int row, const ListLines& specimenLines
 {
     smns_ = SpecimenLines{};
     smns_.lines = specimenLines;
-    const int at = showUnder(mutableLines(kind), row, specimenLines);
+    const int at = withLines(kind, [&](auto& l) { return showUnder(l, row, specimenLines); });
     emit linesChanged(kind);
     return at;
 }

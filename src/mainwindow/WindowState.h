@@ -49,7 +49,8 @@ public:
     // lines as they stand and follows linesChanged.
     const PlantsList& myPLTS() const { return myPLTS_; }
     const GardensList& gPLTS() const { return gPLTS_; }
-    const ListLines& lines(ListKind kind) const;
+    LinesView lines(ListKind kind) const;
+    const ListLines& spreeLines() const { return spre_; }
 
     // Fills the Plants list for the listing shown (fillmyplts; the Gardens
     // page's gardener and area rows feed its garden filter); LASTshowing
@@ -187,7 +188,8 @@ signals:
     void filteredChanged(bool plants, bool gardens);
 
 private:
-    ListLines& mutableLines(ListKind kind);
+    template <typename Fn>
+    auto withLines(ListKind kind, Fn fn);
 
     Session& s_;
     PlantsList myPLTS_;

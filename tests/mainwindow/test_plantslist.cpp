@@ -48,10 +48,14 @@ TEST(PlantsList, ALetterListsGenusOrCommonNameAsTyped)
     EXPECT_EQ(r.showing, "R");
     for (const ListLine& l : r.lines)
         EXPECT_EQ(l.ref, 0);
-    // The list's own order names the same plants, row for row.
-    ASSERT_EQ(r.plorder.size(), 3);
-    EXPECT_EQ(r.plorder.rows()[0].plantno, 4);
     EXPECT_EQ(r.lines[1].orderRow, 2);
+    // Built whole, the list's own order names the same plants, row for row.
+    f.o.streamLists = false;
+    const PlantsList built = f.fill("R");
+    ASSERT_EQ(built.plorder.size(), 3);
+    EXPECT_EQ(built.plorder.rows()[0].plantno, 4);
+    EXPECT_EQ(built.lines[1].orderRow, 2);
+    f.o.streamLists = true;
 
     EXPECT_EQ(plantnos(f.fill("*ALL")), "6 5 4 2 1 3 ") << "small letters only under All";
     EXPECT_EQ(textsOfLines(f.fill("Z").lines), "") << "an empty letter gives one empty line";
@@ -185,7 +189,7 @@ TEST(PlantsList, InTheSelectedGardenAndPhotoFilters)
     f.o.photos = PhotoFilter::NoWeb;
     const PlantsList r = f.fill("R");
     EXPECT_EQ(r.skipped, 2);
-    EXPECT_EQ(r.lines.constLast().text, "Rosa c");
+    EXPECT_EQ(r.lines.last().text, "Rosa c");
 }
 
 TEST(PlantsList, LetterIndex)
@@ -218,6 +222,7 @@ TEST(PlantsList, EveryListKeepsItsOwnPlantOrder)
     const auto [gr, border] = f.choose(20, 1);
     const int bed = rowOfKey(f.s.area, 2);
 
+    f.o.streamLists = false; // the letter's order built whole, to be read here
     const GardensList garden = fillgaplts(f.s, f.o, gr, border);
     const PlantsList letter = f.fill("A", gr, border);
     const GardensList other = fillgaplts(f.s, f.o, gr, bed);
@@ -243,6 +248,7 @@ TEST(PlantsList, NamesCarryHybridMarksAndDivisionsAsTheNameServiceGivesThem)
     const auto types = plantdata::SubspeciesTypes::load(f.db());
     const auto sw = listSwitches(f.s, f.o.prefs);
     f.s.lstgenuscd = 40;
+    f.o.streamLists = false; // the order's rows read here
     for (const char* code : {"C", kShowGenus}) {
         SCOPED_TRACE(code);
         const PlantsList r = f.fill(QLatin1String(code));

@@ -146,10 +146,10 @@ QVector<LabelSheetsContract::Label> labelPlants(const MainWindow& w)
 // Gardens page is the current listing, else the Plants list), in its order.
 QList<qint64> listedPlants(const MainWindow& w)
 {
-    const plantdata::PlantOrder& order =
-        w.state().showingGarden() ? w.state().gPLTS().plorder : w.state().myPLTS().plorder;
+    if (!w.state().showingGarden())
+        return mainwindow::plantsInOrder(w.state().myPLTS());
     QList<qint64> out;
-    for (const plantdata::PlantOrderRow& r : order.rows())
+    for (const plantdata::PlantOrderRow& r : w.state().gPLTS().plorder.rows())
         out << r.plantno;
     return out;
 }

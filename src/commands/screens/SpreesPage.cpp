@@ -123,7 +123,7 @@ mainwindow::WindowState& SpreesPage::state() const
 
 const mainwindow::ListLines& SpreesPage::lines() const
 {
-    return state().lines(mainwindow::ListKind::Sprees);
+    return state().spreeLines();
 }
 
 bool SpreesPage::readOnly() const

@@ -58,7 +58,8 @@ bool readOnly(const Session& s)
 // The Gardens and Sprees pages are stepped alike; `click` is the page's line click.
 // The plant's line chosen and, when it is listed, clicked.
 template <class Page, class Click>
-void choosePlantLine(Page& page, const ListLines& lines, Click click, qint64 plantno, qint64 initno)
+void choosePlantLine(Page& page, const mainwindow::LinesView& lines, Click click, qint64 plantno,
+                     qint64 initno)
 {
     const int row = mainwindow::rowOfPlant(lines, plantno, initno);
     page.selectRow(row);

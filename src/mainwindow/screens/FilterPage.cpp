@@ -377,7 +377,7 @@ void FilterPage::refresh()
     // The plant of the selected line; no line counts as line 1.
     PlantListPage* list = host_.listPage(page);
     const std::optional<ListPick> pick = list ? list->selectedLine() : std::nullopt;
-    const mainwindow::ListLines& before =
+    const mainwindow::LinesView before =
         st.lines(gardens ? mainwindow::ListKind::Gardens : mainwindow::ListKind::Plants);
     qint64 plantno = s.initno;
     if (pick)
@@ -399,7 +399,7 @@ void FilterPage::refresh()
 
 void FilterPage::selectAndClick(bool gardens, qint64 plantno)
 {
-    const mainwindow::ListLines& lines =
+    const mainwindow::LinesView lines =
         state().lines(gardens ? mainwindow::ListKind::Gardens : mainwindow::ListKind::Plants);
     int row = 0;
     if (plantno != 0)

@@ -3,10 +3,12 @@
 #include <QItemSelectionModel>
 #include <QListView>
 
+#include <algorithm>
+
 namespace mb {
 
-ListLinesModel::ListLinesModel(const mainwindow::ListLines& lines, QObject* parent)
-    : QAbstractListModel(parent), lines_(lines), rows_(int(lines.size()))
+ListLinesModel::ListLinesModel(std::function<mainwindow::LinesView()> lines, QObject* parent)
+    : QAbstractListModel(parent), lines_(std::move(lines)), rows_(int(lines_().size()))
 {
 }
 
@@ -17,9 +19,10 @@ int ListLinesModel::rowCount(const QModelIndex& parent) const
 
 QVariant ListLinesModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= lines_.size())
+    const mainwindow::LinesView lines = lines_();
+    if (!index.isValid() || index.row() >= rows_ || index.row() >= lines.size())
         return {};
-    const mainwindow::ListLine& l = lines_.at(index.row());
+    const mainwindow::ListLine l = lines.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return l.text;
@@ -36,10 +39,35 @@ QVariant ListLinesModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QModelIndexList ListLinesModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                      Qt::MatchFlags flags) const
+{
+    // The search by typing asks for one line starting with the keys typed.
+    const bool typed = (flags & Qt::MatchTypeMask).toInt() == Qt::MatchStartsWith;
+    if (!lines_().source() || role != Qt::DisplayRole || !start.isValid() || hits != 1 || !typed)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    const QString text = value.toString();
+    const Qt::CaseSensitivity cs =
+        flags.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int span = std::min(rows_, kStreamedSearchRows);
+    for (int i = 0; i < span; ++i) {
+        int row = start.row() + i;
+        if (row >= rows_) {
+            if (!flags.testFlag(Qt::MatchWrap))
+                break;
+            row -= rows_;
+        }
+        const QString shown = data(index(row, 0), Qt::DisplayRole).toString();
+        if (shown.startsWith(text, cs))
+            return {index(row, 0)};
+    }
+    return {};
+}
+
 void ListLinesModel::reload()
 {
     beginResetModel();
-    rows_ = int(lines_.size());
+    rows_ = int(lines_().size());
     endResetModel();
 }
 

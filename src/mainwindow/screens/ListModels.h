@@ -10,24 +10,30 @@ class QListView;
 
 namespace mb {
 
-// The lines of a main-window list (myPLTS, gPLTS) as a model over the vector
+// The lines of a main-window list (myPLTS, gPLTS) as a model over the lines
 // the window keeps: the view asks only for the rows it draws, so a list of
-// every plant costs no widget per line. The owner calls reload() after it
-// changed the vector.
+// every plant costs no widget per line, and a streamed list makes only the
+// lines drawn. The owner calls reload() after it changed the lines.
 class ListLinesModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { PlantnoRole = Qt::UserRole + 1, RefRole, QtyRole, OrderRowRole };
+    // How far a search by typing looks on from the current line of a streamed
+    // list: every line of a long list would be made for a key that matches none.
+    static constexpr int kStreamedSearchRows = 2048;
 
-    ListLinesModel(const mainwindow::ListLines& lines, QObject* parent = nullptr);
+    ListLinesModel(std::function<mainwindow::LinesView()> lines, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
 
     void reload();
 
 private:
-    const mainwindow::ListLines& lines_;
+    std::function<mainwindow::LinesView()> lines_;
     int rows_ = 0; // the count at the last reload
 };
 

@@ -558,7 +558,7 @@ std::optional<mainwindow::ListLine> MainWindow::beginLineClick(mainwindow::ListK
 {
     Session& s = session();
     mainwindow::WindowState& st = *state_;
-    const mainwindow::ListLines& lines = st.lines(kind);
+    const mainwindow::LinesView lines = st.lines(kind);
     if (row < 0 || row >= lines.size()) {
         showNoPlant();
         return std::nullopt;

@@ -9,21 +9,65 @@ PlantLinesView::PlantLinesView(mainwindow::WindowState& state, mainwindow::ListK
     : QListView(parent), state_(state), kind_(kind)
 {
     setObjectName(name);
-    model_ = new ListLinesModel(state.lines(kind), this);
+    model_ = new ListLinesModel([this] { return state_.lines(kind_); }, this);
     setModel(model_);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&state, &mainwindow::WindowState::linesChanged, this, [this](mainwindow::ListKind changed) {
-        if (changed == kind_)
-            model_->reload();
+        if (changed != kind_)
+            return;
+        model_->reload();
+        armOrdering();
     });
 }
 
-const mainwindow::ListLines& PlantLinesView::lines() const
+PlantLinesView::~PlantLinesView() = default;
+
+mainwindow::LinesView PlantLinesView::lines() const
 {
     return state_.lines(kind_);
+}
+
+void PlantLinesView::readOrderWhenIdle(Clock& clock)
+{
+    ordering_ = clock.timer([this] { orderMore(); });
+    armOrdering();
+}
+
+void PlantLinesView::armOrdering()
+{
+    if (!ordering_)
+        return;
+    const mainwindow::LineSource* source = lines().source();
+    if (source && !source->complete())
+        ordering_->start(0);
+    else
+        ordering_->stop();
+}
+
+void PlantLinesView::orderMore()
+{
+    mainwindow::LineSource* source = lines().source();
+    if (!source)
+        return;
+    const int row = selectedRow();
+    const std::optional<mainwindow::ListPick> pick = selectedLine();
+    const bool more = source->orderSome();
+    // Another program wrote while the order was read: the list is shown again
+    // at its new count, the chosen plant still chosen.
+    if (lines().size() != model_->rowCount()) {
+        model_->reload();
+        int again = row;
+        if (pick && pick->specimen == 0)
+            again = mainwindow::rowOfPlant(lines(), pick->plantno, state_.session().initno);
+        else if (row >= lines().size())
+            again = int(lines().size()) - 1;
+        selectRow(again);
+    }
+    if (more)
+        ordering_->start(0);
 }
 
 int PlantLinesView::selectedRow() const

@@ -2,10 +2,12 @@
 
 #include "mainwindow/ListLines.h"
 #include "mainwindow/WindowState.h"
+#include "platform/clock/Clock.h"
 
 #include <QListView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace mb {
@@ -23,7 +25,12 @@ public:
     PlantLinesView(mainwindow::WindowState& state, mainwindow::ListKind kind, const QString& name,
                    QWidget* parent = nullptr);
 
-    const mainwindow::ListLines& lines() const;
+    ~PlantLinesView() override;
+
+    mainwindow::LinesView lines() const;
+    // A streamed list's order is read on in idle moments on `clock` after each
+    // fill, so the list is complete soon without holding the window up.
+    void readOrderWhenIdle(Clock& clock);
 
     int selectedRow() const; // 0-based; -1 none
     // Selects `row` and scrolls to it; a row outside the list clears the choice.
@@ -40,7 +47,11 @@ public:
     int putUnder(int row, const mainwindow::ListLines& specimenLines);
 
 private:
+    void orderMore();
+    void armOrdering();
+
     mainwindow::WindowState& state_;
+    std::unique_ptr<Timer> ordering_;
     mainwindow::ListKind kind_;
     ListLinesModel* model_ = nullptr;
 };

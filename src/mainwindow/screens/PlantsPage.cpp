@@ -151,6 +151,7 @@ void PlantsPage::build()
     index_ = new LetterIndex(&screen_);
 
     list_ = new PlantLinesView(state(), mainwindow::ListKind::Plants, QStringLiteral("mypltsx"), this);
+    list_->readOrderWhenIdle(screen_.context().clock);
 
     count_ = new QLineEdit(this);
     count_->setObjectName(QStringLiteral("PTScount"));
@@ -523,7 +524,7 @@ void PlantsPage::rightClickLine()
 void PlantsPage::stepPlant(bool forward)
 {
     Session& s = session();
-    const ListLines& lines = state().myPLTS().lines;
+    const mainwindow::PlantLines& lines = state().myPLTS().lines;
     const int n = int(lines.size());
     if (n == 0)
         return;

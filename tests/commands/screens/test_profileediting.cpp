@@ -6,6 +6,8 @@
 
 #include <QTabWidget>
 
+#include <optional>
+
 namespace mb::test {
 namespace {
 
@@ -29,9 +31,9 @@ protected:
     qint64 b2 = 0;
 
     PlantsPage* plants() const { return window->plantsPage(); }
-    const ListLines& lines() const { return window->state().myPLTS().lines; }
+    const mainwindow::PlantLines& lines() const { return window->state().myPLTS().lines; }
     // The list's own lines (plants and headings), without what a click put under a plant.
-    static QStringList ownLines(const ListLines& l)
+    static QStringList ownLines(const mainwindow::LinesView& l)
     {
         QStringList out;
         for (const ListLine& line : l)
@@ -53,10 +55,10 @@ protected:
     {
         return field("specimen", "count(*)", "plantno = ? AND deleted = 0", {plantno}).toInt();
     }
-    const ListLine* selected() const
+    std::optional<ListLine> selected() const
     {
         const int row = plants()->selectedRow();
-        return row >= 0 && row < lines().size() ? &lines()[row] : nullptr;
+        return row >= 0 && row < lines().size() ? std::optional<ListLine>(lines()[row]) : std::nullopt;
     }
     // The plant toolbar answers `code` once, for the plant of record `recno`.
     void plantToolbarFor(qint64 recno, const QString& code)
@@ -138,7 +140,7 @@ TEST_F(ProfileEditingTest, AnEditedOrDeletedSpecimenRebuildsOnlyItsPlantsLinesOn
             EXPECT_EQ(plants()->selectedRow(), clickedRow) << "the place stays";
             EXPECT_EQ(openedCount("ZK100S69"), toolbars + 1) << "no toolbar after a delete";
         } else {
-            ASSERT_NE(selected(), nullptr);
+            ASSERT_TRUE(selected());
             EXPECT_EQ(selected()->ref, clicked) << "the edited specimen's line is chosen";
             EXPECT_TRUE(waitForOpened("ZK100S69", toolbars + 2)) << "its toolbar comes back";
             EXPECT_EQ(lastArgs("ZK100S69").value("recno").toLongLong(), clicked);
@@ -182,7 +184,7 @@ TEST_F(ProfileEditingTest, ASpecimenAddedFromThePlantsPageIsChosenUnderItsPlantU
             EXPECT_EQ(plants()->selectedRow(), -1) << "nothing chosen";
             EXPECT_EQ(openedCount("ZK100S69"), toolbars) << "no toolbar";
         } else {
-            ASSERT_NE(selected(), nullptr);
+            ASSERT_TRUE(selected());
             EXPECT_EQ(selected()->ref, added);
             ASSERT_TRUE(waitForOpened("ZK100S69", toolbars + 1));
             EXPECT_EQ(lastArgs("ZK100S69").value("recno").toLongLong(), added);
@@ -310,7 +312,7 @@ TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOr
         ASSERT_TRUE(waitForOpened("ZK100S36", profiles + 1));
         ASSERT_TRUE(waitForOpened("ZK100S70", toolbars + 2)) << "the plant toolbar comes back";
         EXPECT_EQ(w.state().nowshowing(), QString::fromLatin1(c.expectShow));
-        ASSERT_NE(selected(), nullptr);
+        ASSERT_TRUE(selected());
         EXPECT_EQ(selected()->plantno, c.expectPlant);
         EXPECT_EQ(w.state().editrecno(), recnoOf(c.expectPlant)) << "and clicked";
         EXPECT_EQ(lastArgs("ZK100S70").value("recno").toLongLong(), recnoOf(c.expectPlant));
@@ -353,7 +355,7 @@ TEST_F(ProfileEditingTest, AReadOnlyDatabaseLeavesTheListAsItWasAfterAProfile)
     prompter.expectMessage(QStringLiteral("This program is out of date and incompatible"));
     MainWindow& w = openOnAcer();
     ASSERT_TRUE(session.VQreadonly);
-    const ListLines before = lines();
+    const mainwindow::PlantLines before = lines();
     const int row = plants()->selectedRow();
     opener.standIn(QStringLiteral("ZK100S36"), ChildResult{});
     plantToolbarFor(recnoOf(101), QStringLiteral("PROFIL"));

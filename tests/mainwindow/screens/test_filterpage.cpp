@@ -67,7 +67,7 @@ struct FilterPageTest : MainWindowTest {
     QCheckBox* filteredBox(MainWindow::Page p) const { return widget<QCheckBox>(page(p), "chkFiltered"); }
 
     // Plant numbers of the plant lines of a list, in order.
-    static QVector<qint64> plantsOf(const mainwindow::ListLines& lines, qint64 initno)
+    static QVector<qint64> plantsOf(const mainwindow::LinesView& lines, qint64 initno)
     {
         QVector<qint64> out;
         for (const mainwindow::ListLine& l : lines)
