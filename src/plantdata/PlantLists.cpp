@@ -150,6 +150,67 @@ namespace {
 // takes one byte for the usual ASCII. The key is the sort key padded to its
 // width, the collector padded to its width and the colour, without the blanks
 // it ends with: keys compare as if padded with blanks, as the fields do.
+// Writes each UTF-16 unit of the first `width` units of `s` as UTF-8 would
+// write that code, then blanks up to `width` when padding.
+char* putUnits(char* out, QStringView s, int width, bool pad)
+{
+    const qsizetype n = std::min<qsizetype>(s.size(), width);
+    const char16_t* u = s.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    if (pad && n < width) {
+        std::memset(out, ' ', size_t(width - n));
+        out += width - n;
+    }
+    return out;
+}
+
+// The longest key in bytes.
+constexpr size_t kKeyBytes =
+    3 * (PlantOrderWidths::plixname + PlantOrderWidths::abrcollect + PlantOrderWidths::colour);
+
+// Writes the key of a row at `begin`, without the blanks it ends with; gives its size.
+size_t writeKey(char* const begin, const PlantOrderRow& row)
+{
+    using W = PlantOrderWidths;
+    char* out = begin;
+    out = putUnits(out, row.plixname, W::plixname, true);
+    out = putUnits(out, row.abrcollect, W::abrcollect, true);
+    out = putUnits(out, row.colour, W::colour, false);
+    while (out > begin && out[-1] == ' ')
+        --out;
+    return size_t(out - begin);
+}
+
+// Byte keys compared as if padded with blanks, from byte `from` on (the
+// bytes before it are equal).
+int comparePaddedBytes(const unsigned char* pa, size_t na, const unsigned char* pb, size_t nb, size_t from)
+{
+    const size_t n = std::min(na, nb);
+    if (n > from)
+        if (const int c = std::memcmp(pa + from, pb + from, n - from))
+            return c < 0 ? -1 : 1;
+    // One is a prefix of the other: the rest of the longer one meets blanks.
+    const bool aLonger = na > n;
+    const unsigned char* rest = aLonger ? pa : pb;
+    const int sign = aLonger ? 1 : -1;
+    for (size_t i = std::max(n, from); i < std::max(na, nb); ++i)
+        if (rest[i] != ' ')
+            return rest[i] > ' ' ? sign : -sign;
+    return 0;
+}
+
 class DisporderKeys {
 public:
     struct Entry {
@@ -167,16 +228,9 @@ public:
 
     void add(const PlantOrderRow& row, int at)
     {
-        using W = PlantOrderWidths;
-        reserve(3 * (W::plixname + W::abrcollect + W::colour));
+        reserve(kKeyBytes);
         char* const begin = bytes_.get() + used_;
-        char* out = begin;
-        out = put(out, row.plixname, W::plixname, true);
-        out = put(out, row.abrcollect, W::abrcollect, true);
-        out = put(out, row.colour, W::colour, false);
-        while (out > begin && out[-1] == ' ')
-            --out;
-        const auto size = quint32(out - begin);
+        const auto size = quint32(writeKey(begin, row));
         Entry e{{0, 0}, quint32(used_), size, at};
         const auto* b = reinterpret_cast<const unsigned char*>(begin);
         for (quint32 i = 0; i < 16; ++i)
@@ -196,20 +250,8 @@ public:
             return a.head[1] < b.head[1] ? -1 : 1;
         if (a.size <= 16 && b.size <= 16)
             return 0;
-        const auto* pa = reinterpret_cast<const unsigned char*>(bytesA + a.offset);
-        const auto* pb = reinterpret_cast<const unsigned char*>(bytesB + b.offset);
-        const quint32 n = std::min(a.size, b.size);
-        if (n > 16)
-            if (const int c = std::memcmp(pa + 16, pb + 16, n - 16))
-                return c < 0 ? -1 : 1;
-        // One is a prefix of the other: the rest of the longer one meets blanks.
-        const bool aLonger = a.size > n;
-        const unsigned char* rest = aLonger ? pa : pb;
-        const int sign = aLonger ? 1 : -1;
-        for (quint32 i = std::max<quint32>(n, 16); i < std::max(a.size, b.size); ++i)
-            if (rest[i] != ' ')
-                return rest[i] > ' ' ? sign : -sign;
-        return 0;
+        return comparePaddedBytes(reinterpret_cast<const unsigned char*>(bytesA + a.offset), a.size,
+                                  reinterpret_cast<const unsigned char*>(bytesB + b.offset), b.size, 16);
     }
 
     const char* bytes() const { return bytes_.get(); }
@@ -257,30 +299,6 @@ private:
         capacity_ = capacity;
     }
 
-    static char* put(char* out, const QString& s, int width, bool pad)
-    {
-        const qsizetype n = std::min<qsizetype>(s.size(), width);
-        const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = u[i];
-            if (c < 0x80) {
-                *out++ = char(c);
-            } else if (c < 0x800) {
-                *out++ = char(0xC0 | (c >> 6));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else {
-                *out++ = char(0xE0 | (c >> 12));
-                *out++ = char(0x80 | ((c >> 6) & 0x3F));
-                *out++ = char(0x80 | (c & 0x3F));
-            }
-        }
-        if (pad && n < width) {
-            std::memset(out, ' ', size_t(width - n));
-            out += width - n;
-        }
-        return out;
-    }
-
     std::vector<Entry> entries_;
     std::unique_ptr<char[]> bytes_;
     size_t used_ = 0;
@@ -312,6 +330,26 @@ std::vector<int> indicesOf(const std::vector<DisporderKeys::Entry>& entries)
 }
 
 } // namespace
+
+QByteArray disporderKey(const PlantOrderRow& row)
+{
+    QByteArray key(qsizetype(kKeyBytes), Qt::Uninitialized);
+    key.truncate(qsizetype(writeKey(key.data(), row)));
+    return key;
+}
+
+void appendKeyUnits(QByteArray& out, QStringView units)
+{
+    const qsizetype at = out.size();
+    out.resize(at + 3 * units.size());
+    out.truncate(putUnits(out.data() + at, units, int(units.size()), false) - out.constData());
+}
+
+int compareDisporderKeys(QByteArrayView a, QByteArrayView b)
+{
+    return comparePaddedBytes(reinterpret_cast<const unsigned char*>(a.data()), size_t(a.size()),
+                              reinterpret_cast<const unsigned char*>(b.data()), size_t(b.size()), 0);
+}
 
 const QVector<PlantOrderRow>& PlantOrder::rows() const
 {
@@ -669,20 +707,30 @@ void setText(QString& s, QByteArrayView b)
         d[i] = QLatin1Char(b[i]);
 }
 
+// The texts and flags of a plant in the order of the select list.
+std::array<QString*, kTextColumns> textsOf(PlantNameParts& p)
+{
+    return {&p.genus,  &p.species, &p.subspecies, &p.sspcode,   &p.cultivar, &p.comname,
+            &p.colour, &p.group,   &p.oddname,    &p.collector, &p.aas};
+}
+
+std::array<bool*, kFlags> flagsOf(PlantNameParts& p)
+{
+    return {&p.agm, &p.pbr, &p.doublefl, &p.variegated, &p.male, &p.female, &p.fruit};
+}
+
 void setParts(PlantNameParts& p, const RawPlants& raw, const RawPlant& r)
 {
     p.plantno = r.plantno;
     p.genuscd = r.genuscd;
     p.speciescd = r.speciescd;
     p.divcd = r.divcd;
-    QString* const texts[kTextColumns] = {&p.genus,    &p.species,   &p.subspecies, &p.sspcode,
-                                          &p.cultivar, &p.comname,   &p.colour,     &p.group,
-                                          &p.oddname,  &p.collector, &p.aas};
+    const auto texts = textsOf(p);
     for (int c = 0; c < kTextColumns; ++c)
-        setText(*texts[c], raw.text(r, c));
-    bool* const flags[kFlags] = {&p.agm, &p.pbr, &p.doublefl, &p.variegated, &p.male, &p.female, &p.fruit};
+        setText(*texts[size_t(c)], raw.text(r, c));
+    const auto flags = flagsOf(p);
     for (int f = 0; f < kFlags; ++f)
-        *flags[f] = (r.flags >> f) & 1;
+        *flags[size_t(f)] = (r.flags >> f) & 1;
 }
 
 // The same colours come again and again: each is made once per chunk and shared.
@@ -789,6 +837,63 @@ bool tieLess(const Tie& a, const Tie& b, PlantTies ties)
 }
 
 } // namespace
+
+QLatin1String plantListColumns()
+{
+    return QLatin1String(kRawColumns);
+}
+
+int plantListColumnCount()
+{
+    return kRecnoColumn + 1;
+}
+
+qint64 readPlantListRow(const db::RawQuery& q, PlantNameParts& p)
+{
+    p.plantno = q.integer(0);
+    p.genuscd = q.integer(1);
+    p.speciescd = q.integer(2);
+    p.divcd = q.integer(3);
+    const auto texts = textsOf(p);
+    for (int c = 0; c < kTextColumns; ++c)
+        setText(*texts[size_t(c)], q.bytes(kFirstText + c));
+    const auto flags = flagsOf(p);
+    for (int f = 0; f < kFlags; ++f)
+        *flags[size_t(f)] = q.integer(kFirstFlag + f) != 0;
+    return q.integer(kRecnoColumn);
+}
+
+void setPlantListKey(PlantOrderRow& row, const PlantNameParts& p, bool genusList,
+                     const NamePreferences& prefs, const SubspeciesTypes& types)
+{
+    row.plantno = p.plantno;
+    row.plixname = getPlxname(p, prefs, types);
+    cutTo(row.plixname, PlantOrderWidths::plixname);
+    if (genusList) {
+        row.plgroup = typeText(p.group);
+        row.colour = colourText(p.colour);
+    } else {
+        row.colour = p.colour;
+    }
+    cutTo(row.colour, PlantOrderWidths::colour);
+}
+
+PlantOrderRow plantListRow(const PlantNameParts& p, qint64 recno, int kinds, const PlantListQuery& q,
+                           const NamePreferences& prefs, const SubspeciesTypes& types)
+{
+    const bool genusList = q.kind == PlantListQuery::Kind::Genus;
+    PlantOrderRow row;
+    setPlantListKey(row, p, genusList, prefs, types);
+    if (!genusList && QStringView(p.genus).trimmed().isEmpty())
+        row.plname = p.comname.trimmed();
+    else
+        row.plname = getPlname(p, q.switches, prefs, types);
+    row.recnum = recno;
+    row.lhaslpics = (kinds & 1) != 0;
+    row.lhaswpics = (kinds & 2) != 0;
+    fitToLayout(row, PlantOrderLayout::Main);
+    return row;
+}
 
 PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const NamePreferences& prefs,
                           const SubspeciesTypes& types, const PlantListBuild& build)
@@ -958,22 +1063,10 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
             setParts(p, raw, r);
             lookups.fill(p);
             PlantOrderRow& row = made[i];
-            row.plantno = p.plantno;
-            row.plixname = getPlxname(p, prefs, types);
-            if (!genusList && QStringView(p.genus).trimmed().isEmpty())
-                row.plname = p.comname.trimmed();
-            else
-                row.plname = getPlname(p, q.switches, prefs, types);
-            if (genusList) {
-                row.plgroup = typeText(p.group);
-                row.colour = colourText(p.colour);
-            } else {
-                row.colour = colours.of(raw.text(r, tColour));
-            }
-            row.recnum = r.recno;
-            row.lhaslpics = (r.kinds & 1) != 0;
-            row.lhaswpics = (r.kinds & 2) != 0;
-            fitToLayout(row, PlantOrderLayout::Main);
+            row = plantListRow(p, r.recno, r.kinds, q, prefs, types);
+            if (!genusList)
+                if (const QString shared = colours.of(raw.text(r, tColour)); shared == row.colour)
+                    row.colour = shared;
             keys.add(row, int(i));
         }
         std::vector<DisporderKeys::Entry>& entries = keys.entries();

@@ -3,6 +3,8 @@
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QVector>
@@ -11,6 +13,9 @@
 
 namespace mb {
 class Prompter;
+}
+namespace mb::db {
+class RawQuery;
 }
 
 // Plant lists show one text column but sort by botanical name: each plant line
@@ -198,5 +203,33 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& query, c
 PlantOrder listPlants(const db::Database& db, const PlantListQuery& query, const NamePreferences& prefs,
                       const SubspeciesTypes& types,
                       const std::function<bool(const PlantNameParts&)>& accept = {});
+
+// What buildPlantList and the plant stream (PlantStream.h) make their rows with.
+
+// The select list the long lists read a plant by (plants as p), the record
+// number last; a query may add columns after plantListColumnCount().
+QLatin1String plantListColumns();
+int plantListColumnCount();
+// A row of that list into `p`, its texts' storage reused; gives the record.
+qint64 readPlantListRow(const db::RawQuery& q, PlantNameParts& p);
+
+// The parts of a plant's line in the All, Letter and Genus lists that order
+// it: plant number, sort key and colour (with the type, in the genus list),
+// cut to their widths. No look-up is needed for them.
+void setPlantListKey(PlantOrderRow& row, const PlantNameParts& p, bool genusList,
+                     const NamePreferences& prefs, const SubspeciesTypes& types);
+// The whole line of a plant in such a list, its look-ups filled; photo kinds
+// 1 disc, 2 web.
+PlantOrderRow plantListRow(const PlantNameParts& p, qint64 recno, int kinds, const PlantListQuery& q,
+                           const NamePreferences& prefs, const SubspeciesTypes& types);
+
+// The "disporder" key of a row as bytes: each UTF-16 unit written as UTF-8
+// would write that code, the sort key and collector padded to their widths,
+// then the colour, without the blanks it ends with. Keys compare as bytes
+// padded with blanks (compareDisporderKeys), in disporderLess's order.
+QByteArray disporderKey(const PlantOrderRow& row);
+// Appends units written as disporderKey writes them.
+void appendKeyUnits(QByteArray& out, QStringView units);
+int compareDisporderKeys(QByteArrayView a, QByteArrayView b);
 
 } // namespace mb::plantdata

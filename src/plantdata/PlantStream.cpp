@@ -1,18 +1,375 @@
 #include "plantdata/PlantStream.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/RawQuery.h"
+#include "platform/db/TextRules.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace mb::plantdata {
 
-// For now the whole order is made at open; the stream's callers already ask
-// for rows only as they need them.
+namespace {
+
+// A quick first screen, then longer reads for idle moments.
+constexpr int kFirstBatch = 256;
+constexpr int kMostBatch = 4096;
+// The plants of one rowsAt query: bound parameters per statement.
+constexpr int kRowsPerRead = 200;
+// The name index's key cut to this many units is still a lower bound of every
+// key that begins with it.
+constexpr int kBoundUnits = 100;
+
+// A row whose place is known: all the order keeps of it.
+struct Slot {
+    qint64 plantno = 0;
+    qint64 recno = 0;
+    quint8 kinds = 0;
+};
+
+// A row read but not yet placed: what orders it.
+struct Pending {
+    QByteArray key; // disporderKey
+    std::array<QString, 4> folded;
+    Slot slot;
+};
+
+bool pendingLess(const Pending& a, const Pending& b)
+{
+    if (const int c = compareDisporderKeys(a.key, b.key))
+        return c < 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (const int c = a.folded[i].compare(b.folded[i]))
+            return c < 0;
+    return a.slot.recno < b.slot.recno;
+}
+
+// True when the key, padded with blanks, is below `bound` within the bound's
+// length: then it sorts before every key whose first bytes are >= the bound.
+bool belowBound(QByteArrayView key, QByteArrayView bound)
+{
+    for (qsizetype i = 0; i < bound.size(); ++i) {
+        const auto k = quint8(i < key.size() ? key[i] : ' ');
+        const auto b = quint8(bound[i]);
+        if (k != b)
+            return k < b;
+    }
+    return false;
+}
+
+// The lower bound of the keys of plants whose name key is >= `upperGenus` in
+// SQLite's byte order. A plant's key begins with its upper-case genus, which
+// begins with the name key; cut before any unit where UTF-16 order and code
+// point order part, the cut key is below them in both.
+QByteArray boundOf(QByteArrayView upperGenus)
+{
+    const QString units = QString::fromUtf8(upperGenus);
+    qsizetype n = 0;
+    while (n < units.size() && n < kBoundUnits && units.at(n).unicode() < 0xD800)
+        ++n;
+    QByteArray bound;
+    appendKeyUnits(bound, QStringView(units).first(n));
+    return bound;
+}
+
+struct Read {
+    Slot slot;
+    PlantNameParts parts;
+    QByteArray upperGenus;
+};
+
+} // namespace
+
 struct PlantStream::Impl {
-    PlantOrder order;
+    const Session* session = nullptr;
+    quint64 serial = 0;
+    PlantListQuery query;
+    NamePreferences prefs;
+    SubspeciesTypes types;
+    bool letter = false;
+    QString low, high, firstChar; // a letter's range and its first character as typed
+
+    int counted = 0;
+    std::vector<Slot> order;
+    std::vector<Pending> pending;   // sorted
+    QSet<qint64> upFront;           // records read at open, skipped by the reads along the index
+    std::optional<QByteArray> last; // name key of the last group read
+    bool readingDone = false;
+    bool complete = false;
+    int batch = kFirstBatch;
+    int mostBatch = kMostBatch;
+    int watch = 0;
+
+    std::unique_ptr<PlantNameLookups> lookups;
+    QSet<qint64> generaLoaded;
+
+    bool alive() const { return session->hasData() && session->data().serial() == serial; }
+    const db::Database& db() const { return session->data(); }
+
+    QString selectRows(const QString& where, bool limited) const
+    {
+        const bool kinds = query.photoKinds;
+        return QStringLiteral("SELECT ") % plantListColumns() % QStringLiteral(", p.upper_genus, ") %
+               (kinds ? QStringLiteral("CASE h.oleflag WHEN 'L' THEN 1 WHEN 'W' THEN 2 ELSE 0 END")
+                      : QStringLiteral("0")) %
+               QStringLiteral(" FROM plants p") %
+               (kinds ? QStringLiteral(" LEFT JOIN plantpic pp ON pp.plantno = p.plantno AND pp.deleted = 0 "
+                                       "LEFT JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0")
+                      : QString()) %
+               QStringLiteral(" WHERE p.deleted = 0 AND ") % where %
+               (limited ? QStringLiteral(" ORDER BY p.upper_genus LIMIT ?") : QString());
+    }
+
+    // The rows of a query, a plant's photo links joined into one row.
+    std::vector<Read> readRows(const QString& sql, const QVariantList& params, int* joined = nullptr) const
+    {
+        db::RawQuery st(db(), sql);
+        st.bindAll(params);
+        std::vector<Read> rows;
+        QHash<qint64, size_t> at;
+        const int column = plantListColumnCount();
+        int n = 0;
+        while (st.next()) {
+            ++n;
+            Read r;
+            r.slot.recno = readPlantListRow(st, r.parts);
+            r.slot.plantno = r.parts.plantno;
+            r.slot.kinds = quint8(st.integer(column + 1));
+            if (const auto it = at.constFind(r.slot.recno); it != at.cend()) {
+                rows[*it].slot.kinds |= r.slot.kinds;
+                continue;
+            }
+            r.upperGenus = st.bytes(column).toByteArray();
+            at.insert(r.slot.recno, rows.size());
+            rows.push_back(std::move(r));
+        }
+        if (joined)
+            *joined = n;
+        return rows;
+    }
+
+    void addPending(std::vector<Read>& rows)
+    {
+        std::vector<Pending> batch;
+        batch.reserve(rows.size());
+        PlantOrderRow row;
+        for (Read& r : rows) {
+            if (upFront.contains(r.slot.recno))
+                continue;
+            setPlantListKey(row, r.parts, false, prefs, types);
+            Pending p;
+            p.key = disporderKey(row);
+            p.folded = {text::foldKey(r.parts.genus), text::foldKey(r.parts.species),
+                        text::foldKey(r.parts.subspecies), text::foldKey(r.parts.cultivar)};
+            p.slot = r.slot;
+            batch.push_back(std::move(p));
+        }
+        std::sort(batch.begin(), batch.end(), pendingLess);
+        const auto middle = qsizetype(pending.size());
+        pending.insert(pending.end(), std::make_move_iterator(batch.begin()),
+                       std::make_move_iterator(batch.end()));
+        std::inplace_merge(pending.begin(), pending.begin() + middle, pending.end(), pendingLess);
+    }
+
+    // Places the rows below `bound`, or every row once nothing is left to read.
+    void place(const std::optional<QByteArray>& bound)
+    {
+        size_t n = 0;
+        while (n < pending.size() && (!bound || belowBound(pending[n].key, *bound)))
+            ++n;
+        order.reserve(order.size() + n);
+        for (size_t i = 0; i < n; ++i)
+            order.push_back(pending[i].slot);
+        pending.erase(pending.begin(), pending.begin() + qsizetype(n));
+        if (readingDone && pending.empty())
+            finish();
+    }
+
+    void finish()
+    {
+        complete = true;
+        std::vector<Pending>().swap(pending);
+        upFront = QSet<qint64>();
+        order.shrink_to_fit();
+        if (watch && alive())
+            db().removeWriteWatch(watch);
+        watch = 0;
+    }
+
+    // The condition of the plants read along the name index after `last`.
+    QString rangeAfter(QVariantList& params) const
+    {
+        QString where;
+        if (last) {
+            where = QStringLiteral("p.upper_genus > ?");
+            params << QString::fromUtf8(*last);
+        } else if (letter) {
+            where = QStringLiteral("p.upper_genus >= ?");
+            params << low;
+        } else {
+            where = QStringLiteral("p.upper_genus >= '!'");
+        }
+        if (letter) {
+            where += QStringLiteral(" AND p.upper_genus < ? AND substr(p.genus, 1, 1) = ?");
+            params << high << firstChar;
+        }
+        return where;
+    }
+
+    // The next group's name key; none when the range is read.
+    std::optional<QByteArray> nextGroupAfter(const QByteArray& upperGenus) const
+    {
+        QVariantList params{QString::fromUtf8(upperGenus)};
+        QString where = QStringLiteral("p.upper_genus > ?");
+        if (letter) {
+            where += QStringLiteral(" AND p.upper_genus < ?");
+            params << high;
+        }
+        db::RawQuery st(db(), QStringLiteral("SELECT p.upper_genus FROM plants p WHERE p.deleted = 0 AND ") %
+                                  where % QStringLiteral(" ORDER BY p.upper_genus LIMIT 1"));
+        st.bindAll(params);
+        if (!st.next())
+            return std::nullopt;
+        return st.bytes(0).toByteArray();
+    }
+
+    // Reads whole groups of the name index and places what they allow.
+    bool step()
+    {
+        if (complete || !alive())
+            return false;
+        if (readingDone) {
+            place(std::nullopt);
+            return !complete;
+        }
+        QVariantList params;
+        const QString where = rangeAfter(params);
+        params << batch;
+        int joined = 0;
+        std::vector<Read> rows = readRows(selectRows(where, true), params, &joined);
+        std::optional<QByteArray> bound;
+        if (joined < batch) {
+            readingDone = true;
+        } else {
+            const QByteArray lastGroup = rows.back().upperGenus;
+            if (rows.front().upperGenus == lastGroup) {
+                // One group fills the batch: it is read whole.
+                QVariantList groupParams{QString::fromUtf8(lastGroup)};
+                QString group = QStringLiteral("p.upper_genus = ?");
+                if (letter) {
+                    group += QStringLiteral(" AND substr(p.genus, 1, 1) = ?");
+                    groupParams << firstChar;
+                }
+                rows = readRows(selectRows(group, false), groupParams);
+                last = lastGroup;
+                bound = nextGroupAfter(lastGroup);
+                readingDone = !bound;
+            } else {
+                // The last group may go on past the batch: it is read next time.
+                while (rows.back().upperGenus == lastGroup)
+                    rows.pop_back();
+                last = rows.back().upperGenus;
+                bound = lastGroup;
+            }
+        }
+        addPending(rows);
+        batch = std::min(batch * 2, mostBatch);
+        place(bound ? std::optional<QByteArray>(boundOf(*bound)) : std::nullopt);
+        return !complete;
+    }
+
+    void readUpFront()
+    {
+        std::vector<Read> rows;
+        auto take = [&](const QString& where, const QVariantList& params) {
+            std::vector<Read> part = readRows(selectRows(where, false), params);
+            for (Read& r : part)
+                rows.push_back(std::move(r));
+        };
+        if (letter) {
+            // The plants named by their common name: no index of names places them.
+            take(QStringLiteral("p.genus = '' AND p.upper_comname >= ? AND p.upper_comname < ? "
+                                "AND substr(p.comname, 1, 1) = ?"),
+                 {low, high, firstChar});
+        } else {
+            // Keys another program left stale, and empty or blank genera: the
+            // key drops every trailing blank of any kind, so a blank genus,
+            // keyed by its common name, has an empty key.
+            take(QStringLiteral("p.upper_genus IS NULL"), {});
+            take(QStringLiteral("p.upper_genus < '!'"), {});
+        }
+        addPending(rows);
+        if (!letter)
+            for (const Read& r : rows)
+                upFront.insert(r.slot.recno);
+    }
+
+    void count()
+    {
+        if (letter) {
+            counted = int(db().scalar(QStringLiteral("SELECT count(*) FROM plants p WHERE p.deleted = 0 AND "
+                                                     "p.upper_genus >= ? AND p.upper_genus < ? AND "
+                                                     "substr(p.genus, 1, 1) = ?"),
+                                      {low, high, firstChar})
+                              .toLongLong()) +
+                      int(pending.size());
+        } else {
+            counted = int(
+                db().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong());
+        }
+    }
+
+    void orderTo(int row)
+    {
+        while (int(order.size()) <= row && step()) {
+        }
+    }
+
+    void orderAll()
+    {
+        while (step()) {
+        }
+    }
+
+    // The plants of these records as they are now, by record.
+    QHash<qint64, PlantNameParts> readByRecord(const std::vector<qint64>& recnos)
+    {
+        QHash<qint64, PlantNameParts> out;
+        for (size_t from = 0; from < recnos.size(); from += kRowsPerRead) {
+            const size_t n = std::min<size_t>(kRowsPerRead, recnos.size() - from);
+            QString marks;
+            QVariantList params;
+            for (size_t i = 0; i < n; ++i) {
+                marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+                params << recnos[from + i];
+            }
+            db::RawQuery st(db(), QStringLiteral("SELECT ") % plantListColumns() %
+                                      QStringLiteral(" FROM plants p WHERE p.recno IN (") % marks %
+                                      QLatin1Char(')'));
+            st.bindAll(params);
+            PlantNameParts p;
+            while (st.next()) {
+                const qint64 recno = readPlantListRow(st, p);
+                out.insert(recno, p);
+            }
+        }
+        return out;
+    }
 };
 
 PlantStream::PlantStream(std::unique_ptr<Impl> d) : d_(std::move(d)) {}
 
-PlantStream::~PlantStream() = default;
+PlantStream::~PlantStream()
+{
+    if (d_->watch && d_->alive())
+        d_->db().removeWriteWatch(d_->watch);
+}
 
 std::unique_ptr<PlantStream> PlantStream::open(const Session& s, const PlantListQuery& query,
                                                const NamePreferences& prefs, const SubspeciesTypes& types)
@@ -20,64 +377,134 @@ std::unique_ptr<PlantStream> PlantStream::open(const Session& s, const PlantList
     if (query.kind != PlantListQuery::Kind::All && query.kind != PlantListQuery::Kind::Letter)
         return nullptr;
     auto d = std::make_unique<Impl>();
-    PlantListBuild build;
-    build.ties = PlantTies::FoldedName;
-    d->order = buildPlantList(s.data(), query, prefs, types, build);
+    d->session = &s;
+    d->serial = s.data().serial();
+    d->query = query;
+    d->prefs = prefs;
+    d->types = types;
+    d->letter = query.kind == PlantListQuery::Kind::Letter;
+    if (d->letter) {
+        d->low = QString(query.letter).toUpper();
+        d->high = text::prefixUpperBound(d->low);
+        d->firstChar = QString(query.letter);
+    }
+    d->readUpFront();
+    d->count();
+    // The order stays that of this moment: before this program writes, the rest is read.
+    Impl* const impl = d.get();
+    d->watch = s.data().addWriteWatch([impl] { impl->orderAll(); });
     return std::unique_ptr<PlantStream>(new PlantStream(std::move(d)));
+}
+
+void PlantStream::setBatchSizes(int first, int most)
+{
+    d_->batch = std::max(first, 1);
+    d_->mostBatch = std::max(most, d_->batch);
 }
 
 int PlantStream::size() const
 {
-    return d_->order.size();
+    return d_->complete ? int(d_->order.size()) : std::max(d_->counted, int(d_->order.size()));
 }
 
 int PlantStream::ordered() const
 {
-    return d_->order.size();
+    return int(d_->order.size());
 }
 
 bool PlantStream::complete() const
 {
-    return true;
+    return d_->complete;
 }
 
-void PlantStream::orderTo(int) {}
+void PlantStream::orderTo(int row)
+{
+    d_->orderTo(row);
+}
 
 bool PlantStream::orderSome()
 {
-    return false;
+    return d_->step();
 }
 
-void PlantStream::orderAll() {}
+void PlantStream::orderAll()
+{
+    d_->orderAll();
+}
 
 qint64 PlantStream::plantnoAt(int row)
 {
-    if (row < 0 || row >= d_->order.size())
+    if (row < 0)
         return 0;
-    return d_->order.rows().at(row).plantno;
+    d_->orderTo(row);
+    return row < int(d_->order.size()) ? d_->order[size_t(row)].plantno : 0;
 }
 
 qint64 PlantStream::recnoAt(int row)
 {
-    if (row < 0 || row >= d_->order.size())
+    if (row < 0)
         return 0;
-    return d_->order.rows().at(row).recnum;
+    d_->orderTo(row);
+    return row < int(d_->order.size()) ? d_->order[size_t(row)].recno : 0;
 }
 
 QVector<PlantOrderRow> PlantStream::rowsAt(int first, int count)
 {
-    const int begin = std::clamp(first, 0, d_->order.size());
-    const int end = std::clamp(first + std::max(count, 0), begin, d_->order.size());
-    return d_->order.rows().mid(begin, end - begin);
+    if (count > 0)
+        d_->orderTo(std::max(first, 0) + count - 1);
+    const int begin = std::clamp(first, 0, size());
+    const int end = std::clamp(first + std::max(count, 0), begin, size());
+    QVector<PlantOrderRow> out(end - begin);
+    const int known = std::min(end, int(d_->order.size()));
+    if (known <= begin)
+        return out;
+
+    std::vector<qint64> recnos;
+    for (int i = begin; i < known; ++i)
+        recnos.push_back(d_->order[size_t(i)].recno);
+    const QHash<qint64, PlantNameParts> plants =
+        d_->alive() ? d_->readByRecord(recnos) : QHash<qint64, PlantNameParts>();
+    if (!d_->lookups && !plants.isEmpty())
+        d_->lookups = std::make_unique<PlantNameLookups>(d_->db(), PlantNameLookups::Mode::OnDemand);
+    std::vector<qint64> genera;
+    for (const PlantNameParts& p : plants)
+        if (!d_->generaLoaded.contains(p.genuscd)) {
+            d_->generaLoaded.insert(p.genuscd);
+            genera.push_back(p.genuscd);
+        }
+    std::sort(genera.begin(), genera.end());
+    if (!genera.empty())
+        d_->lookups->loadGenera(genera);
+    for (int i = begin; i < known; ++i) {
+        const Slot& slot = d_->order[size_t(i)];
+        PlantOrderRow& row = out[i - begin];
+        const auto it = plants.constFind(slot.recno);
+        if (it != plants.cend()) {
+            PlantNameParts p = *it;
+            d_->lookups->fill(p);
+            row = plantListRow(p, slot.recno, slot.kinds, d_->query, d_->prefs, d_->types);
+        }
+        // The plant as it was ordered, even if it has gone since.
+        row.plantno = slot.plantno;
+        row.recnum = slot.recno;
+        row.lhaslpics = (slot.kinds & 1) != 0;
+        row.lhaswpics = (slot.kinds & 2) != 0;
+    }
+    return out;
 }
 
 int PlantStream::rowOfPlant(qint64 plantno)
 {
-    const QVector<PlantOrderRow>& rows = d_->order.rows();
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i).plantno == plantno)
-            return i;
-    return -1;
+    size_t from = 0;
+    for (;;) {
+        for (size_t i = from; i < d_->order.size(); ++i)
+            if (d_->order[i].plantno == plantno)
+                return int(i);
+        from = d_->order.size();
+        if (d_->complete || !d_->alive())
+            return -1;
+        d_->step();
+    }
 }
 
 } // namespace mb::plantdata

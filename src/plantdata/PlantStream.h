@@ -48,6 +48,10 @@ public:
     int rowOfPlant(qint64 plantno);
 
 private:
+    friend struct PlantStreamTesting;
+    // Rows of the first read along the name index, and at most of any read.
+    void setBatchSizes(int first, int most);
+
     struct Impl;
     explicit PlantStream(std::unique_ptr<Impl> d);
     std::unique_ptr<Impl> d_;

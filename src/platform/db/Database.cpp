@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace mb::db {
@@ -146,6 +148,7 @@ void Statement::clearBindings()
 
 bool Statement::next()
 {
+    db_->beforeStep(stmt_);
     if (db_->stepHook_)
         db_->stepHook_(sql_);
     for (;;) {
@@ -431,6 +434,46 @@ void Database::openWithLog(const Options& options, int& appId, int& objects)
                        "written, so they cannot be read: %3.\n\nThe database is shown as it was "
                        "before them; copy the folder where it can be written to see them.")
             .arg(QDir::toNativeSeparators(file_), QFileInfo(file_ + QStringLiteral("-wal")).fileName(), why);
+}
+
+quint64 Database::nextSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+int Database::addWriteWatch(WriteWatch watch) const
+{
+    writeWatches_.emplace_back(++lastWatch_, std::move(watch));
+    return lastWatch_;
+}
+
+void Database::removeWriteWatch(int id) const
+{
+    std::erase_if(writeWatches_, [id](const auto& w) { return w.first == id; });
+}
+
+void Database::beforeStep(sqlite3_stmt* stmt) const
+{
+    if (writeWatches_.empty() || watching_ || sqlite3_stmt_busy(stmt) || sqlite3_stmt_readonly(stmt))
+        return;
+    // A watch may remove itself or another; each still there is called once.
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{watching_};
+    watching_ = true;
+    std::vector<int> ids;
+    for (const auto& w : writeWatches_)
+        ids.push_back(w.first);
+    for (const int id : ids) {
+        const auto it = std::find_if(writeWatches_.begin(), writeWatches_.end(),
+                                     [id](const auto& w) { return w.first == id; });
+        if (it != writeWatches_.end()) {
+            const WriteWatch watch = it->second;
+            watch();
+        }
+    }
 }
 
 Database::~Database()

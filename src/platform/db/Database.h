@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTemporaryDir;
 struct sqlite3;
@@ -155,6 +157,17 @@ public:
     void setBusyTimeout(int ms) const;
     void setStepHook(StepHook hook) const { stepHook_ = std::move(hook); }
 
+    // A number no other Database object of this process has had, so a holder
+    // of a pointer can tell that the object it knew is still the one open.
+    quint64 serial() const { return serial_; }
+
+    // Called before the first step of every statement of this connection that
+    // can write, until removed; a reader that must see the data as it stood
+    // reads what it still needs there. A watch must only read.
+    using WriteWatch = std::function<void()>;
+    int addWriteWatch(WriteWatch watch) const;
+    void removeWriteWatch(int id) const;
+
 private:
     friend class Statement;
     friend class Transaction;
@@ -183,6 +196,7 @@ private:
     const TableDef& def(const QString& table) const;
     void releaseStatement(sqlite3_stmt* stmt, bool cached) const;
     [[noreturn]] void fail(int rc, const QString& sql) const;
+    void beforeStep(sqlite3_stmt* stmt) const;
     bool retryWhenBusy(int rc, bool gaveRow, const QString& sql) const;
 
     sqlite3* db_ = nullptr;
@@ -198,6 +212,11 @@ private:
     bool wal_ = false;
     mutable BusyPrompt busyPrompt_;
     mutable StepHook stepHook_;
+    const quint64 serial_ = nextSerial();
+    static quint64 nextSerial();
+    mutable std::vector<std::pair<int, WriteWatch>> writeWatches_;
+    mutable int lastWatch_ = 0;
+    mutable bool watching_ = false;
     mutable QHash<QString, sqlite3_stmt*> cache_;
     mutable QHash<sqlite3_stmt*, bool> busy_;
     mutable int txDepth_ = 0;

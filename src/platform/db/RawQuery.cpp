@@ -40,6 +40,7 @@ void RawQuery::bindAll(const QVariantList& params)
 
 bool RawQuery::next()
 {
+    db_.beforeStep(st_);
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW)
         return true;
