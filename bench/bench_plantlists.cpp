@@ -1,6 +1,9 @@
 // Plant lists over the benchmark database: every plant with display names and
 // photo kinds, sorted (goal under 300 ms), one letter (goal under 20 ms), one
-// genus, and one garden area of the Gardens page.
+// genus, and one garden area of the Gardens page. The plant stream of the
+// Plants page: its first screen (goal under 50 ms at 100,000 plants, 100 ms for
+// the whole list at a million) and its whole order, each beside the bare read,
+// and a check that its rows are those of the whole build.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -9,11 +12,17 @@
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
+#include "plantdata/PlantStream.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sqlite3.h>
+
 #include <memory>
+#include <string>
 
 using namespace mb;
 using namespace mb::plantdata;
@@ -119,5 +128,182 @@ void BM_GardenArea(benchmark::State& state)
     state.counters["plants"] = order.size();
 }
 BENCHMARK(BM_GardenArea)->Unit(benchmark::kMillisecond);
+
+// ------------------------------------------------------------ plant stream
+
+// Argument "letter": 0 for the whole list, else the letter.
+PlantListQuery streamQuery(benchmark::State& state)
+{
+    PlantListQuery q;
+    q.switches = NameSwitches::all();
+    if (state.range(0) != 0) {
+        q.kind = PlantListQuery::Kind::Letter;
+        q.letter = QChar(char16_t(state.range(0)));
+        state.SetLabel(std::string(1, char(state.range(0))));
+    } else {
+        state.SetLabel("all");
+    }
+    return q;
+}
+
+constexpr int kScreenRows = 40;
+
+void BM_StreamFirstScreen(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const PlantListQuery q = streamQuery(state);
+    const NamePreferences prefs = NamePreferences::from(*s);
+    const SubspeciesTypes types = SubspeciesTypes::load(s->data());
+    int rows = 0;
+    for (auto _ : state) {
+        auto stream = PlantStream::open(*s, q, prefs, types);
+        const QVector<PlantOrderRow> screen = stream->rowsAt(0, kScreenRows);
+        benchmark::DoNotOptimize(screen.constData());
+        rows = stream->size();
+    }
+    state.counters["plants"] = rows;
+}
+BENCHMARK(BM_StreamFirstScreen)->ArgName("letter")->Arg(0)->Arg('C')->Arg('P')->Unit(benchmark::kMillisecond);
+
+// Steps through a query's rows reading every column; gives the rows.
+int bareRows(sqlite3* db, const QString& sql, const QStringList& params)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr);
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray b = params[i].toUtf8();
+        sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// The first screen's rows as SQLite reads them along the name index.
+void BM_BareFirstScreen(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const PlantListQuery q = streamQuery(state);
+    QString where;
+    QStringList params;
+    if (q.kind == PlantListQuery::Kind::Letter) {
+        const QString low = QString(q.letter).toUpper();
+        where = QStringLiteral(" AND upper_genus >= ? AND upper_genus < ? AND substr(genus, 1, 1) = ?");
+        params << low << text::prefixUpperBound(low) << QString(q.letter);
+    }
+    const QString sql = QStringLiteral("SELECT ") +
+                        plantListColumns().toString().remove(QStringLiteral("p.")) +
+                        QStringLiteral(" FROM plants WHERE deleted = 0") + where +
+                        QStringLiteral(" ORDER BY upper_genus LIMIT %1").arg(kScreenRows);
+    int rows = 0;
+    for (auto _ : state)
+        rows = bareRows(s->data().handle(), sql, params);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareFirstScreen)->ArgName("letter")->Arg(0)->Arg('C')->Arg('P')->Unit(benchmark::kMillisecond);
+
+// The whole order; "bytes/row" is what the stream holds after it, per row.
+void BM_StreamOrderAll(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const PlantListQuery q = streamQuery(state);
+    const NamePreferences prefs = NamePreferences::from(*s);
+    const SubspeciesTypes types = SubspeciesTypes::load(s->data());
+    int rows = 0;
+    double bytes = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        auto stream = PlantStream::open(*s, q, prefs, types);
+        stream->orderAll();
+        rows = stream->size();
+        bytes = double(mallinfo2().uordblks) - double(before);
+    }
+    state.counters["plants"] = rows;
+    state.counters["bytes/row"] = rows ? bytes / rows : 0;
+}
+BENCHMARK(BM_StreamOrderAll)->ArgName("letter")->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Every row's key columns read along the name index.
+void BM_BareOrderAll(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    int rows = 0;
+    for (auto _ : state)
+        rows =
+            bareRows(s->data().handle(),
+                     QStringLiteral("SELECT genus, species, subspecies, sspcode, cultivar, comname, colour, "
+                                    "recno FROM plants WHERE deleted = 0 ORDER BY upper_genus"),
+                     {});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareOrderAll)->Unit(benchmark::kMillisecond);
+
+// Fails the run when the stream's rows are not the whole build's, row for row.
+void BM_StreamMatchesWholeBuild(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const PlantListQuery q = streamQuery(state);
+    const NamePreferences prefs = NamePreferences::from(*s);
+    const SubspeciesTypes types = SubspeciesTypes::load(s->data());
+    for (auto _ : state) {
+        PlantListBuild build;
+        build.ties = PlantTies::FoldedName;
+        const PlantOrder whole = buildPlantList(s->data(), q, prefs, types, build);
+        auto stream = PlantStream::open(*s, q, prefs, types);
+        stream->orderAll();
+        if (stream->size() != whole.size()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the stream has %1 rows, the whole build %2")
+                                               .arg(stream->size())
+                                               .arg(whole.size())));
+            return;
+        }
+        constexpr int kWindow = 2000;
+        for (int first = 0; first < whole.size(); first += kWindow) {
+            const QVector<PlantOrderRow> rows = stream->rowsAt(first, kWindow);
+            for (int i = 0; i < rows.size(); ++i) {
+                const PlantOrderRow& a = rows[i];
+                const PlantOrderRow& b = whole.rows()[first + i];
+                if (a.plname != b.plname || a.plantno != b.plantno || a.plixname != b.plixname ||
+                    a.abrcollect != b.abrcollect || a.plgroup != b.plgroup || a.colour != b.colour ||
+                    a.lhaslpics != b.lhaslpics || a.lhaswpics != b.lhaswpics || a.recnum != b.recnum) {
+                    state.SkipWithError(
+                        qPrintable(QStringLiteral("row %1 differs: %2 (record %3), whole build %4 "
+                                                  "(record %5)")
+                                       .arg(first + i)
+                                       .arg(a.plname)
+                                       .arg(a.recnum)
+                                       .arg(b.plname)
+                                       .arg(b.recnum)));
+                    return;
+                }
+            }
+        }
+        state.counters["plants"] = whole.size();
+    }
+}
+BENCHMARK(BM_StreamMatchesWholeBuild)
+    ->ArgName("letter")
+    ->Arg(0)
+    ->Arg('C')
+    ->Arg('P')
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
