@@ -11,6 +11,9 @@
 #include "frame/screens/ScreenOpener.h"
 #include "mainwindow/MainWindowStart.h"
 #include "mainwindow/screens/MainWindow.h"
+#include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/RawQuery.h"
+#include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
@@ -18,9 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -110,7 +115,7 @@ BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iteration
 // The start, then the whole unfiltered plant list on the Plants page: the
 // time to its first screen painted, the frames of scrolling it end to end,
 // and the program's peak memory after both (goal: under 300 MB at 100,000
-// plants). Run it alone (--benchmark_filter=WholeList) for its own peak.
+// plants). Run each alone (--benchmark_filter=WholeList/streamed:1) for its own peak.
 void BM_ZK604WholeListMemory(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
@@ -123,6 +128,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     double firstScreen = 0;
     double worstFrame = 0;
     double medianFrame = 0;
+    double linesMade = 0;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
         if (!started->open(prompter, registry)) {
@@ -137,6 +143,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
         st.setFilters(mainwindow::FilterFlags());
         st.setPhotoFilter(mainwindow::PhotoFilter::All);
         st.setNowshowing(QString::fromLatin1(mainwindow::kShowAll));
+        st.setStreamLists(state.range(0) != 0);
         QElapsedTimer clock;
         clock.start();
         st.fillmyplts();
@@ -145,6 +152,8 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
             view->viewport()->repaint();
         firstScreen = double(clock.nsecsElapsed()) / 1e6;
         lines = st.myPLTS().lines.size();
+        // The lines whose text the first screen made (all of them when built whole).
+        linesMade = st.myPLTS().streamed ? double(st.myPLTS().streamed->textsMade()) : double(lines);
         // Scrolling end to end: jumps spread over the whole list, each painted.
         std::vector<double> frames;
         if (view) {
@@ -171,7 +180,84 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     state.counters["firstScreenMs"] = firstScreen;
     state.counters["worstFrameMs"] = worstFrame;
     state.counters["medianFrameMs"] = medianFrame;
+    state.counters["firstScreenLinesMade"] = linesMade;
 }
-BENCHMARK(BM_ZK604WholeListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+// streamed:1 is the program's list, read a part at a time; streamed:0 builds it whole.
+BENCHMARK(BM_ZK604WholeListMemory)
+    ->ArgName("streamed")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The start, then letter C and letter P clicked on the Plants page as the
+// user clicks them: the time to the letter's first screen painted (its first
+// line clicked with it), printed beside the bare SQLite read of the letter's
+// first 40 rows along the name index. Goal: under 50 ms at a million plants.
+void BM_ZK604LetterFirstScreen(benchmark::State& state, const char* letter)
+{
+    if (!bench::benchDatabaseMade(state))
+        return;
+    app();
+    bench::AnsweringPrompter prompter;
+    ScreenRegistry registry;
+    auto started = std::make_unique<Started>();
+    if (!started->open(prompter, registry)) {
+        state.SkipWithError("the benchmark database did not open");
+        return;
+    }
+    MainWindow& w = *started->window;
+    w.showPage(MainWindow::PgP);
+    auto* view = w.findChild<QListView*>(QStringLiteral("mypltsx"));
+    auto* button = w.plantsPage()->letterIndex()->findChild<QPushButton*>(QString::fromLatin1(letter));
+    auto* other = w.plantsPage()->letterIndex()->findChild<QPushButton*>(QStringLiteral("B"));
+    if (!view || !button || !other) {
+        state.SkipWithError("the Plants page has no such letter");
+        return;
+    }
+    mainwindow::WindowState& st = w.state();
+    st.setFilters(mainwindow::FilterFlags());
+    st.setPhotoFilter(mainwindow::PhotoFilter::All);
+    const QString low = QString::fromLatin1(letter);
+    QElapsedTimer clock;
+    double shown = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        other->click(); // another letter first, so each click lists anew
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        clock.start();
+        button->click();
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        shown += double(clock.nsecsElapsed()) / 1e6;
+
+        state.PauseTiming();
+        clock.restart();
+        db::RawQuery q(
+            st.session().data(),
+            QStringLiteral("SELECT p.plantno, p.genuscd, p.speciescd, p.divcd, p.genus, p.species, "
+                           "p.subspecies, p.sspcode, p.cultivar, p.comname, p.colour, p.\"group\", "
+                           "p.oddname, p.collector, p.recno FROM plants p WHERE p.deleted = 0 "
+                           "AND p.upper_genus >= ? AND p.upper_genus < ? ORDER BY p.upper_genus "
+                           "LIMIT 40"));
+        q.bindAll({low, text::prefixUpperBound(low)});
+        qint64 bytes = 0;
+        sqlite3_stmt* h = q.handle();
+        while (q.next())
+            for (int c = 0, n = sqlite3_column_count(h); c < n; ++c)
+                bytes += q.bytes(c).size();
+        benchmark::DoNotOptimize(bytes);
+        bare += double(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["firstScreenMs"] = shown / n;
+    state.counters["bareFirst40Ms"] = bare / n;
+    state.counters["plantLines"] = double(st.myPLTS().lines.size());
+}
+BENCHMARK_CAPTURE(BM_ZK604LetterFirstScreen, C, "C")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_ZK604LetterFirstScreen, P, "P")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -110,7 +110,7 @@ int removeInserted(PlantLines& lines, int row)
     const int n = int(lines.inserted_.size());
     int newRow = row;
     if (lines.under_ >= 0 && row > lines.under_)
-        newRow = row <= lines.under_ + n ? lines.under_ : row - n;
+        newRow = row - std::min(row - lines.under_ - 1, n);
     lines.under_ = -1;
     lines.inserted_.clear();
     if (row < 0)

@@ -168,7 +168,7 @@ private:
 int showUnder(ListLines& lines, int row, const ListLines& inserted);
 int showUnder(PlantLines& lines, int row, const ListLines& inserted);
 // Removes every inserted line; gives the new row of the line that was at `row`
-// (the plant line above it when `row` itself was removed), -1 for -1.
+// (of the line that followed the removed ones when `row` itself was one), -1 for -1.
 int removeInserted(ListLines& lines, int row = -1);
 int removeInserted(PlantLines& lines, int row = -1);
 

@@ -132,6 +132,8 @@ public:
     void setPhotoFilter(PhotoFilter filter);
     void setPlantType(const QString& code);
     void setColours(const QStringList& words);
+    // Whole and letter lists read a part at a time (on) or built whole.
+    void setStreamLists(bool on) { options_.streamLists = on; }
     // "Show specimens on click" (the session's puShowSpmns), one switch for the three boxes.
     void setShowSpecimens(bool on);
     // The "Filtered" marks of the Plants and Gardens pages (shown, ticked and enabled when on).

@@ -22,6 +22,8 @@ QVariant ListLinesModel::data(const QModelIndex& index, int role) const
     const mainwindow::LinesView lines = lines_();
     if (!index.isValid() || index.row() >= rows_ || index.row() >= lines.size())
         return {};
+    if (role == Qt::SizeHintRole)
+        return lines.source() && lineSize_.isValid() ? QVariant(lineSize_) : QVariant();
     const mainwindow::ListLine l = lines.at(index.row());
     switch (role) {
     case Qt::DisplayRole:

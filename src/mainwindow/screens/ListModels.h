@@ -3,6 +3,7 @@
 #include "mainwindow/ListLines.h"
 
 #include <QAbstractListModel>
+#include <QSize>
 
 #include <functional>
 
@@ -31,10 +32,15 @@ public:
                                                                 Qt::MatchWrap)) const override;
 
     void reload();
+    // The size every line of a streamed list is drawn at. The view of uniform
+    // lines would measure the last line, which a streamed list would have to
+    // read its whole order for.
+    void setStreamedLineSize(QSize size) { lineSize_ = size; }
 
 private:
     std::function<mainwindow::LinesView()> lines_;
     int rows_ = 0; // the count at the last reload
+    QSize lineSize_;
 };
 
 // The row source of a drop-down list (gr, area, YERS): a count and the text

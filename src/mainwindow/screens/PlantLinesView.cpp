@@ -1,6 +1,11 @@
 #include "mainwindow/screens/PlantLinesView.h"
 
+#include "mainwindow/PlantsList.h"
 #include "mainwindow/screens/ListModels.h"
+
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -18,7 +23,9 @@ PlantLinesView::PlantLinesView(mainwindow::WindowState& state, mainwindow::ListK
     connect(&state, &mainwindow::WindowState::linesChanged, this, [this](mainwindow::ListKind changed) {
         if (changed != kind_)
             return;
+        model_->setStreamedLineSize({});
         model_->reload();
+        measureStreamedLines();
         armOrdering();
     });
 }
@@ -28,6 +35,20 @@ PlantLinesView::~PlantLinesView() = default;
 mainwindow::LinesView PlantLinesView::lines() const
 {
     return state_.lines(kind_);
+}
+
+void PlantLinesView::measureStreamedLines()
+{
+    if (!lines().source())
+        return;
+    // The lines of the first block, made for the first screen anyway.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QSize size;
+    const int rows = std::min(model_->rowCount(), int(mainwindow::StreamedPlantLines::kBlock));
+    for (int r = 0; r < rows; ++r)
+        size = size.expandedTo(itemDelegate()->sizeHint(option, model_->index(r, 0)));
+    model_->setStreamedLineSize(size);
 }
 
 void PlantLinesView::readOrderWhenIdle(Clock& clock)
@@ -59,6 +80,7 @@ void PlantLinesView::orderMore()
     // at its new count, the chosen plant still chosen.
     if (lines().size() != model_->rowCount()) {
         model_->reload();
+        measureStreamedLines();
         int again = row;
         if (pick && pick->specimen == 0)
             again = mainwindow::rowOfPlant(lines(), pick->plantno, state_.session().initno);

@@ -48,6 +48,7 @@ public:
 
 private:
     void orderMore();
+    void measureStreamedLines();
     void armOrdering();
 
     mainwindow::WindowState& state_;

@@ -1,0 +1,229 @@
+#include "mainwindow/PlantsList.h"
+#include "mainwindow/WindowState.h"
+
+#include "MainFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace mb;
+using namespace mb::mainwindow;
+using mb::test::MainFixture;
+
+namespace {
+
+// Every column a reader of a line sees, one line a row.
+std::string dump(const LinesView& lines)
+{
+    std::ostringstream out;
+    for (const ListLine& l : lines)
+        out << l.text.toStdString() << '|' << l.plantno << '|' << l.ref << '|' << l.orderRow << '|'
+            << l.specimenno << '\n';
+    return out.str();
+}
+
+// Common names among genera, equal keys, names beyond ASCII, photo marks on
+// some plants and specimens on a few, in gardener 20's border.
+struct Awkward : MainFixture {
+    std::vector<qint64> all;
+    qint64 rosa = 0;
+    qint64 twin = 0;
+    qint64 acer = 0;
+
+    Awkward()
+    {
+        open();
+        gardener(20, "Ann");
+        area(20, 1, "Border");
+        rosa = keep(plant("Rosa", "canina"));
+        twin = keep(plant("Rosa", "canina")); // the same keys: ties fall to the records
+        keep(plant("rosa", "gallica"));
+        keep(plant("", "", {{"comname", "Rocket"}}));
+        keep(plant("", "", {{"comname", "radish"}}));
+        keep(plant("", "", {{"comname", "Rosa"}})); // a common name equal to a genus
+        acer = keep(plant("Acer", "palmatum", {{"cultivar", "Bloodgood"}, {"colour", "Red"}}));
+        keep(plant("Acer", "palmatum"));
+        keep(plant("Œnothera", "biennis"));
+        keep(plant("Ölbaum", "europaea"));
+        keep(plant("Primula", "vulgaris", {{"cultivar", "Größe"}}));
+        keep(plant("Paeonia", "lactiflora"));
+        keep(plant("", "", {{"comname", "Æble"}}));
+        photo(rosa, 1, "L");
+        photo(rosa, 2, "W");
+        photo(acer, 3, "W");
+        photo(all.back(), 4, "L");
+        for (const qint64 p : {rosa, twin, acer})
+            place(20, 1, p);
+        specimen(rosa, "R1", {{"grno", 20}, {"gnareacd", 1}});
+        specimen(rosa, "R2", {{"grno", 20}, {"gnareacd", 1}});
+        specimen(acer, "A1", {{"grno", 20}, {"gnareacd", 1}});
+        const auto [gr, ar] = choose(20, 1);
+        s.grindx = gr;
+        s.areaindx = ar;
+    }
+    qint64 keep(qint64 plantno)
+    {
+        all.push_back(plantno);
+        return plantno;
+    }
+    PlantsList fill(const QString& code, bool stream)
+    {
+        o.streamLists = stream;
+        return fillmyplts(s, o, code, s.grindx, s.areaindx);
+    }
+};
+
+const char* const kCodes[] = {"*ALL", "R", "A", "P", "O", "Z", "X"};
+
+} // namespace
+
+TEST(StreamedPlantsList, GivesTheLinesCountsAndPlantsOfTheListBuiltWhole)
+{
+    Awkward f;
+    for (const bool photoInfo : {false, true})
+        for (const char* code : kCodes) {
+            SCOPED_TRACE(std::string(code) + (photoInfo ? " with photo info" : ""));
+            f.o.prefs.showPicInfo = photoInfo;
+            const PlantsList built = f.fill(QLatin1String(code), false);
+            const PlantsList streamed = f.fill(QLatin1String(code), true);
+            EXPECT_EQ(bool(streamed.streamed), built.listed > 0) << "a list with plants is streamed";
+            EXPECT_EQ(dump(streamed.lines), dump(built.lines));
+            EXPECT_EQ(streamed.listed, built.listed);
+            EXPECT_EQ(streamed.skipped, built.skipped);
+            EXPECT_EQ(countListedPlants(streamed.lines, f.s.initno),
+                      countListedPlants(built.lines, f.s.initno));
+            EXPECT_EQ(plantsInOrder(streamed), plantsInOrder(built));
+            for (const qint64 p : f.all)
+                EXPECT_EQ(rowOfPlant(streamed.lines, p, f.s.initno), rowOfPlant(built.lines, p, f.s.initno))
+                    << "plant " << p;
+            EXPECT_EQ(rowOfPlant(streamed.lines, f.s.initno, f.s.initno), -1);
+        }
+    EXPECT_TRUE(f.fill("*ALL", true).streamed);
+}
+
+TEST(StreamedPlantsList, ListsWithATestOrOfAGenusAreBuiltWhole)
+{
+    Awkward f;
+    f.s.lstgenuscd = f.genusCode("Rosa");
+    EXPECT_FALSE(f.fill(QLatin1String(kShowGenus), true).streamed);
+    f.o.colours = {QStringLiteral("RED")};
+    const PlantsList red = f.fill("A", true);
+    EXPECT_FALSE(red.streamed);
+    EXPECT_EQ(red.listed, 1);
+    f.o.colours.clear();
+    f.o.photos = PhotoFilter::Web;
+    EXPECT_FALSE(f.fill("*ALL", true).streamed);
+}
+
+// Specimen lines put under one plant line and then another, on the list
+// streamed and the one built whole, before and after the order is read on.
+TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
+{
+    for (const char* code : {"*ALL", "R", "A"}) {
+        SCOPED_TRACE(code);
+        Awkward f;
+        WindowState built(f.s);
+        WindowState streamed(f.s);
+        for (WindowState* st : {&built, &streamed}) {
+            st->setNowshowing(QLatin1String(code));
+            st->setStreamLists(st == &streamed);
+            st->setFilters(FilterFlags()); // a filter that can leave a plant out builds the list whole
+            st->fillmyplts();
+        }
+        ASSERT_TRUE(streamed.myPLTS().streamed);
+        auto same = [&](const char* what) {
+            SCOPED_TRACE(what);
+            const LinesView a = built.lines(ListKind::Plants);
+            const LinesView b = streamed.lines(ListKind::Plants);
+            EXPECT_EQ(dump(b), dump(a));
+            for (const qint64 p : f.all)
+                EXPECT_EQ(rowOfPlant(b, p, f.s.initno), rowOfPlant(a, p, f.s.initno)) << "plant " << p;
+            for (int row = -1; row <= int(a.size()); ++row) {
+                const auto pa = pickAt(a, row);
+                const auto pb = pickAt(b, row);
+                ASSERT_EQ(bool(pb), bool(pa)) << "row " << row;
+                if (pa) {
+                    EXPECT_EQ(std::pair(pb->plantno, pb->specimen), std::pair(pa->plantno, pa->specimen));
+                }
+            }
+            EXPECT_EQ(countListedPlants(b, f.s.initno), countListedPlants(a, f.s.initno));
+        };
+        same("as filled");
+        // The last plant, then the first (its lines above the others now), then one between.
+        const int n = int(built.lines(ListKind::Plants).size());
+        for (const int row : {n - 1, 0, n / 2}) {
+            const int at = rowOfPlant(built.lines(ListKind::Plants),
+                                      built.lines(ListKind::Plants).at(row).plantno, f.s.initno);
+            const int a = built.showSpecimens(ListKind::Plants, at);
+            const int b = streamed.showSpecimens(ListKind::Plants, at);
+            EXPECT_EQ(b, a);
+            EXPECT_EQ(dump(streamed.smns().lines), dump(built.smns().lines));
+            same("after a click");
+        }
+        // Lines made elsewhere, under the row below the inserted ones.
+        const ListLines own{ListLine{QStringLiteral("  S1"), f.rosa, 77, 0, 0, 5, false}};
+        const int below = std::min(n - 1, 3);
+        EXPECT_EQ(streamed.putUnder(ListKind::Plants, below, own),
+                  built.putUnder(ListKind::Plants, below, own));
+        same("lines put under a plant");
+        while (streamed.myPLTS().streamed->orderSome()) {
+        }
+        same("the order read to its end");
+    }
+}
+
+// A source of `n` plant lines that counts the lines it was asked for.
+struct CountingSource : LineSource {
+    int n = 0;
+    mutable int asked = 0;
+    explicit CountingSource(int rows) : n(rows) {}
+    int size() const override { return n; }
+    ListLine lineAt(int row) override
+    {
+        ++asked;
+        return ListLine{QStringLiteral("P%1").arg(row), 1000 + row, 0, 0, row + 1, 0, false};
+    }
+    int rowOfPlant(qint64 plantno) override
+    {
+        return plantno >= 1000 && plantno < 1000 + n ? int(plantno - 1000) : -1;
+    }
+    QList<qint64> plantnos() override { return {}; }
+    bool complete() const override { return true; }
+    bool orderSome() override { return false; }
+};
+
+TEST(PlantLines, InsertedLinesStandAndGoAsOnAVectorWithoutMakingEveryLine)
+{
+    constexpr int kRows = 10000;
+    auto source = std::make_shared<CountingSource>(kRows);
+    PlantLines lazy = PlantLines::streamed(source);
+    ListLines eager;
+    for (int i = 0; i < kRows; ++i)
+        eager.append(source->lineAt(i));
+    source->asked = 0;
+    const ListLines two{ListLine{QStringLiteral("  s1"), 1, 11, 0, 0, 1, false},
+                        ListLine{QStringLiteral("  add"), 1, kInitNo, 0, 0, kInitNo, false}};
+    const ListLines none;
+    // (under row, lines put there) in turn; -1 removes the inserted lines only.
+    const struct {
+        int row;
+        const ListLines* lines;
+    } steps[] = {{5, &two},     {7, &two}, {6, &two},     {0, &none},           {kRows - 1, &two},
+                 {kRows, &two}, {3, &two}, {-1, nullptr}, {kRows + 1, nullptr}, {4, &two},
+                 {5, nullptr}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        if (step.lines)
+            EXPECT_EQ(showUnder(lazy, step.row, *step.lines), showUnder(eager, step.row, *step.lines));
+        else
+            EXPECT_EQ(removeInserted(lazy, step.row), removeInserted(eager, step.row));
+        ASSERT_EQ(lazy.size(), eager.size());
+        for (const int row : {0, 3, 4, 5, 6, 7, 8, kRows - 1, int(eager.size()) - 1})
+            EXPECT_EQ(dump(ListLines{lazy.at(row)}), dump(ListLines{eager.at(row)})) << "row " << row;
+        for (const int plant : {1000, 1004, 1005, 1006, 1000 + kRows - 1, 999, 1000 + kRows})
+            EXPECT_EQ(rowOfPlant(lazy, plant, kInitNo), rowOfPlant(eager, plant, kInitNo)) << plant;
+    }
+    EXPECT_LT(source->asked, 200) << "only the lines read were made";
+    EXPECT_EQ(dump(lazy), dump(eager));
+}
