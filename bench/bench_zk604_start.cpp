@@ -129,6 +129,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     double worstFrame = 0;
     double medianFrame = 0;
     double linesMade = 0;
+    double fill = 0;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
         if (!started->open(prompter, registry)) {
@@ -147,6 +148,8 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         st.fillmyplts();
+        // The list's own fill apart: the rest is the window's part of the first screen.
+        fill = double(clock.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents();
         if (view)
             view->viewport()->repaint();
@@ -178,6 +181,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     state.counters["startMB"] = afterStart;
     state.counters["peakMB"] = residentMB("VmHWM");
     state.counters["firstScreenMs"] = firstScreen;
+    state.counters["fillMs"] = fill;
     state.counters["worstFrameMs"] = worstFrame;
     state.counters["medianFrameMs"] = medianFrame;
     state.counters["firstScreenLinesMade"] = linesMade;

@@ -1,11 +1,22 @@
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/WindowState.h"
+#include "plantdata/PlantStream.h"
+#include "platform/db/Database.h"
 
 #include "MainFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+namespace mb::plantdata {
+
+// The stream's batch sizes, set small so that a list is read in many parts.
+struct PlantStreamTesting {
+    static void setBatchSizes(PlantStream& s, int first, int most) { s.setBatchSizes(first, most); }
+};
+
+} // namespace mb::plantdata
 
 using namespace mb;
 using namespace mb::mainwindow;
@@ -49,6 +60,12 @@ struct Awkward : MainFixture {
         keep(plant("Primula", "vulgaris", {{"cultivar", "Größe"}}));
         keep(plant("Paeonia", "lactiflora"));
         keep(plant("", "", {{"comname", "Æble"}}));
+        // Enough small genera for letter R and the whole list to pass a block of lines.
+        db::Transaction tx(db());
+        for (int i = 0; i < 200; ++i)
+            plant(QStringLiteral("Ru") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26), QStringLiteral("sp"),
+                  {{"colour", i % 3 ? "" : "Black"}});
+        tx.commit();
         photo(rosa, 1, "L");
         photo(rosa, 2, "W");
         photo(acer, 3, "W");
@@ -70,7 +87,14 @@ struct Awkward : MainFixture {
     PlantsList fill(const QString& code, bool stream)
     {
         o.streamLists = stream;
-        return fillmyplts(s, o, code, s.grindx, s.areaindx);
+        PlantsList l = fillmyplts(s, o, code, s.grindx, s.areaindx);
+        if (l.streamed)
+            readInParts(*l.streamed);
+        return l;
+    }
+    static void readInParts(StreamedPlantLines& lines)
+    {
+        plantdata::PlantStreamTesting::setBatchSizes(lines.stream(), 3, 7);
     }
 };
 
@@ -88,16 +112,19 @@ TEST(StreamedPlantsList, GivesTheLinesCountsAndPlantsOfTheListBuiltWhole)
             const PlantsList built = f.fill(QLatin1String(code), false);
             const PlantsList streamed = f.fill(QLatin1String(code), true);
             EXPECT_EQ(bool(streamed.streamed), built.listed > 0) << "a list with plants is streamed";
-            EXPECT_EQ(dump(streamed.lines), dump(built.lines));
-            EXPECT_EQ(streamed.listed, built.listed);
+            EXPECT_EQ(streamed.listed, built.listed) << "counted before the order is read";
             EXPECT_EQ(streamed.skipped, built.skipped);
             EXPECT_EQ(countListedPlants(streamed.lines, f.s.initno),
                       countListedPlants(built.lines, f.s.initno));
-            EXPECT_EQ(plantsInOrder(streamed), plantsInOrder(built));
+            // Plants found by reading on, then every line, then the plants in order.
             for (const qint64 p : f.all)
                 EXPECT_EQ(rowOfPlant(streamed.lines, p, f.s.initno), rowOfPlant(built.lines, p, f.s.initno))
                     << "plant " << p;
             EXPECT_EQ(rowOfPlant(streamed.lines, f.s.initno, f.s.initno), -1);
+            EXPECT_EQ(dump(streamed.lines), dump(built.lines));
+            EXPECT_EQ(plantsInOrder(streamed), plantsInOrder(built));
+            EXPECT_EQ(plantsInOrder(f.fill(QLatin1String(code), true)), plantsInOrder(built))
+                << "from the start";
         }
     EXPECT_TRUE(f.fill("*ALL", true).streamed);
 }
@@ -132,6 +159,18 @@ TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
             st->fillmyplts();
         }
         ASSERT_TRUE(streamed.myPLTS().streamed);
+        Awkward::readInParts(*streamed.myPLTS().streamed);
+        // A click before the order is read on: the lines about it are those of the whole list.
+        EXPECT_EQ(streamed.showSpecimens(ListKind::Plants, 0), built.showSpecimens(ListKind::Plants, 0));
+        EXPECT_EQ(dump(streamed.smns().lines), dump(built.smns().lines));
+        ASSERT_EQ(streamed.lines(ListKind::Plants).size(), built.lines(ListKind::Plants).size());
+        for (int row = 0; row < std::min<qsizetype>(6, built.lines(ListKind::Plants).size()); ++row) {
+            EXPECT_EQ(dump(ListLines{streamed.lines(ListKind::Plants).at(row)}),
+                      dump(ListLines{built.lines(ListKind::Plants).at(row)}));
+        }
+        if (built.lines(ListKind::Plants).size() > 2 * StreamedPlantLines::kBlock) {
+            EXPECT_FALSE(streamed.myPLTS().streamed->complete()) << "only the first lines' part is read";
+        }
         auto same = [&](const char* what) {
             SCOPED_TRACE(what);
             const LinesView a = built.lines(ListKind::Plants);

@@ -147,7 +147,7 @@ TEST_F(StreamedPlantsTest, AStreamedListIsReadOnInIdleMomentsAndAChangedCountKee
     EXPECT_EQ(view()->model()->index(11, 0).data().toString(), QStringLiteral("Plant 11"));
 }
 
-TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDrawn)
+TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDrawnAndReadsOnWhenIdle)
 {
     constexpr int kPlants = 3000;
     {
@@ -175,6 +175,14 @@ TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDraw
     EXPECT_EQ(first, (lastDrawn.row() / kBlock + 1) * kBlock)
         << "the blocks of the first screen's lines only";
     EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(kPlants + 9));
+
+    // Idle moments read the rest of the order; the list stands as it was shown.
+    EXPECT_FALSE(streamed->complete());
+    const int listed = view()->model()->rowCount();
+    clock.advance(0);
+    EXPECT_TRUE(streamed->complete());
+    EXPECT_EQ(view()->model()->rowCount(), listed);
+    EXPECT_EQ(streamed->textsMade(), first);
 
     // The last line and a key that starts no line make no more than their own blocks.
     QTest::keyClick(view(), Qt::Key_End);
