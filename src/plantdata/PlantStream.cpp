@@ -19,7 +19,7 @@ namespace {
 
 // A quick first screen, then longer reads for idle moments.
 constexpr int kFirstBatch = 256;
-constexpr int kMostBatch = 4096;
+constexpr int kMostBatch = 1024;
 // The plants of one rowsAt query: bound parameters per statement.
 constexpr int kRowsPerRead = 200;
 // The name index's key cut to this many units is still a lower bound of every
@@ -156,19 +156,18 @@ struct PlantStream::Impl {
 
     void addPending(std::vector<Read>& rows)
     {
-        std::vector<Pending> batch;
-        batch.reserve(rows.size());
+        if (!upFront.isEmpty())
+            std::erase_if(rows, [this](const Read& r) { return upFront.contains(r.slot.recno); });
+        std::vector<Pending> batch(rows.size());
         PlantOrderRow row;
-        for (Read& r : rows) {
-            if (upFront.contains(r.slot.recno))
-                continue;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Read& r = rows[i];
             setPlantListKey(row, r.parts, false, prefs, types);
-            Pending p;
+            Pending& p = batch[i];
             p.key = disporderKey(row);
             p.folded = {text::foldKey(r.parts.genus), text::foldKey(r.parts.species),
                         text::foldKey(r.parts.subspecies), text::foldKey(r.parts.cultivar)};
             p.slot = r.slot;
-            batch.push_back(std::move(p));
         }
         std::sort(batch.begin(), batch.end(), pendingLess);
         const auto middle = qsizetype(pending.size());
@@ -294,9 +293,14 @@ struct PlantStream::Impl {
         };
         if (letter) {
             // The plants named by their common name: no index of names places them.
-            take(QStringLiteral("p.genus = '' AND p.upper_comname >= ? AND p.upper_comname < ? "
-                                "AND substr(p.comname, 1, 1) = ?"),
-                 {low, high, firstChar});
+            // Found by their empty name key (or a stale one) in the name index,
+            // which holds the common name too: not by the common names of the
+            // letter, whose rows would each be read from the table.
+            for (const char* key : {"p.upper_genus = ''", "p.upper_genus IS NULL"})
+                take(QLatin1String(key) %
+                         QStringLiteral(" AND p.genus = '' AND p.upper_comname >= ? AND p.upper_comname < ? "
+                                        "AND substr(p.comname, 1, 1) = ?"),
+                     {low, high, firstChar});
         } else {
             // Keys another program left stale, and empty or blank genera: the
             // key drops every trailing blank of any kind, so a blank genus,
@@ -320,8 +324,9 @@ struct PlantStream::Impl {
                               .toLongLong()) +
                       int(pending.size());
         } else {
-            counted = int(
-                db().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong());
+            // Counting only the live rows would read the whole name index;
+            // rows marked deleted are few, and the count is exact once complete.
+            counted = int(db().scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong());
         }
     }
 
