@@ -212,7 +212,8 @@ void BM_BareFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BareFirstScreen)->ArgName("letter")->Arg(0)->Arg('C')->Arg('P')->Unit(benchmark::kMillisecond);
 
-// The whole order; "bytes/row" is what the stream holds after it, per row.
+// The whole order; "bytes/row" is what the stream holds after it, per row
+// (the heap's growth less SQLite's own, its page cache filling as it reads).
 void BM_StreamOrderAll(benchmark::State& state)
 {
     Session* s = session(state);
@@ -224,12 +225,17 @@ void BM_StreamOrderAll(benchmark::State& state)
     int rows = 0;
     double bytes = 0;
     for (auto _ : state) {
+        // Heap in use, large blocks (mapped apart) included, less SQLite's.
+        const auto held = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return double(m.uordblks) + double(m.hblkhd) - double(sqlite3_memory_used());
+        };
         malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
+        const double before = held();
         auto stream = PlantStream::open(*s, q, prefs, types);
         stream->orderAll();
         rows = stream->size();
-        bytes = double(mallinfo2().uordblks) - double(before);
+        bytes = held() - before;
     }
     state.counters["plants"] = rows;
     state.counters["bytes/row"] = rows ? bytes / rows : 0;

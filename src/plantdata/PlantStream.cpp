@@ -182,7 +182,6 @@ struct PlantStream::Impl {
         size_t n = 0;
         while (n < pending.size() && (!bound || belowBound(pending[n].key, *bound)))
             ++n;
-        order.reserve(order.size() + n);
         for (size_t i = 0; i < n; ++i)
             order.push_back(pending[i].slot);
         pending.erase(pending.begin(), pending.begin() + qsizetype(n));
@@ -395,6 +394,8 @@ std::unique_ptr<PlantStream> PlantStream::open(const Session& s, const PlantList
     }
     d->readUpFront();
     d->count();
+    // Taken from the system as it is filled, and never moved while it grows.
+    d->order.reserve(size_t(d->counted));
     // The order stays that of this moment: before this program writes, the rest is read.
     Impl* const impl = d.get();
     d->watch = s.data().addWriteWatch([impl] { impl->orderAll(); });
