@@ -323,9 +323,8 @@ struct PlantStream::Impl {
                               .toLongLong()) +
                       int(pending.size());
         } else {
-            // Counting only the live rows would read the whole name index;
-            // rows marked deleted are few, and the count is exact once complete.
-            counted = int(db().scalar(QStringLiteral("SELECT count(*) FROM plants")).toLongLong());
+            counted = int(
+                db().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong());
         }
     }
 

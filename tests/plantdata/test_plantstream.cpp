@@ -248,10 +248,7 @@ TEST_F(Awkward, EveryListAndBatchSizeGivesTheWholeBuildsRows)
             auto st = openStream(f, q, NamePreferences{}, first, most);
             ASSERT_TRUE(st);
             const PlantOrder want = eager(f, q, NamePreferences{});
-            if (letter.isNull())
-                EXPECT_GE(st->size(), want.size()) << what << ": counted at open, deleted rows too";
-            else
-                EXPECT_EQ(st->size(), want.size()) << what << ": counted at open";
+            EXPECT_EQ(st->size(), want.size()) << what << ": counted at open";
             expectSameAs(want, st->rowsAt(0, st->size()), what);
             st->orderAll();
             EXPECT_TRUE(st->complete()) << what;
