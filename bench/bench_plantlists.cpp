@@ -219,7 +219,8 @@ void BM_StreamOrderAll(benchmark::State& state)
     Session* s = session(state);
     if (!s)
         return;
-    const PlantListQuery q = streamQuery(state);
+    PlantListQuery q = streamQuery(state);
+    q.photoKinds = state.range(1) != 0;
     const NamePreferences prefs = NamePreferences::from(*s);
     const SubspeciesTypes types = SubspeciesTypes::load(s->data());
     int rows = 0;
@@ -240,7 +241,11 @@ void BM_StreamOrderAll(benchmark::State& state)
     state.counters["plants"] = rows;
     state.counters["bytes/row"] = rows ? bytes / rows : 0;
 }
-BENCHMARK(BM_StreamOrderAll)->ArgName("letter")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamOrderAll)
+    ->ArgNames({"letter", "photos"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // Every row's key columns read along the name index.
 void BM_BareOrderAll(benchmark::State& state)

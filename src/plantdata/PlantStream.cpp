@@ -78,6 +78,33 @@ QByteArray boundOf(QByteArrayView upperGenus)
     return bound;
 }
 
+// Flags of codes (photo or plant numbers): by index over the usual range,
+// hashed beyond it.
+class CodeKinds {
+public:
+    void add(qint64 code, int kinds)
+    {
+        if (code >= 0 && code < kLimit) {
+            if (code >= qint64(byCode_.size()))
+                byCode_.resize(std::max(size_t(code) + 1, 2 * byCode_.size()), 0);
+            byCode_[size_t(code)] |= quint8(kinds);
+        } else {
+            others_[code] |= quint8(kinds);
+        }
+    }
+    quint8 of(qint64 code) const
+    {
+        if (code >= 0 && code < qint64(byCode_.size()))
+            return byCode_[size_t(code)];
+        return others_.value(code, 0);
+    }
+
+private:
+    static constexpr qint64 kLimit = qint64(1) << 24;
+    std::vector<quint8> byCode_;
+    QHash<qint64, quint8> others_;
+};
+
 struct Read {
     Slot slot;
     PlantNameParts parts;
@@ -97,8 +124,10 @@ struct PlantStream::Impl {
 
     int counted = 0;
     std::vector<Slot> order;
-    std::vector<Pending> pending;   // sorted
-    QSet<qint64> upFront;           // records read at open, skipped by the reads along the index
+    std::vector<Pending> pending; // sorted
+    // Records read at open: skipped by the reads along the index should
+    // another program fill their stale keys meanwhile.
+    QSet<qint64> upFront;
     std::optional<QByteArray> last; // name key of the last group read
     bool readingDone = false;
     bool complete = false;
@@ -109,12 +138,52 @@ struct PlantStream::Impl {
     std::unique_ptr<PlantNameLookups> lookups;
     QSet<qint64> generaLoaded;
 
+    // Photo kinds of every plant, read a part at a time once the first rows
+    // are out: a join costs an index search per plant, a whole read of the
+    // photos much less. Once whole, the reads along the index join no photos.
+    enum class KindsRead { Records, Links, Whole };
+    KindsRead kindsRead = KindsRead::Records;
+    qint64 kindsAfter = 0; // rowid
+    CodeKinds kindsOfPic, kindsOfPlant;
+
+    bool joinsPhotos() const { return query.photoKinds && kindsRead != KindsRead::Whole; }
+
+    // The next part of the photo kinds: live photo records on disc or the
+    // web, then the live links to them.
+    void readSomeKinds()
+    {
+        const int n = 8 * mostBatch;
+        const bool records = kindsRead == KindsRead::Records;
+        db::RawQuery st(
+            db(), records ? QStringLiteral("SELECT rowid, picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END "
+                                           "FROM picheads WHERE rowid > ? AND deleted = 0 AND oleflag IN "
+                                           "('L', 'W') ORDER BY rowid LIMIT ?")
+                          : QStringLiteral("SELECT rowid, plantno, picno FROM plantpic WHERE rowid > ? AND "
+                                           "deleted = 0 ORDER BY rowid LIMIT ?"));
+        st.bindAll({kindsAfter, n});
+        int rows = 0;
+        while (st.next()) {
+            ++rows;
+            kindsAfter = st.integer(0);
+            if (records)
+                kindsOfPic.add(st.integer(1), int(st.integer(2)));
+            else if (const int kinds = kindsOfPic.of(st.integer(2)))
+                kindsOfPlant.add(st.integer(1), kinds);
+        }
+        if (rows < n) {
+            kindsRead = records ? KindsRead::Links : KindsRead::Whole;
+            kindsAfter = 0;
+            if (!records)
+                kindsOfPic = CodeKinds();
+        }
+    }
+
     bool alive() const { return session->hasData() && session->data().serial() == serial; }
     const db::Database& db() const { return session->data(); }
 
     QString selectRows(const QString& where, bool limited) const
     {
-        const bool kinds = query.photoKinds;
+        const bool kinds = joinsPhotos();
         return QStringLiteral("SELECT ") % plantListColumns() % QStringLiteral(", p.upper_genus, ") %
                (kinds ? QStringLiteral("CASE h.oleflag WHEN 'L' THEN 1 WHEN 'W' THEN 2 ELSE 0 END")
                       : QStringLiteral("0")) %
@@ -140,7 +209,8 @@ struct PlantStream::Impl {
             Read r;
             r.slot.recno = readPlantListRow(st, r.parts);
             r.slot.plantno = r.parts.plantno;
-            r.slot.kinds = quint8(st.integer(column + 1));
+            r.slot.kinds = query.photoKinds && !joinsPhotos() ? kindsOfPlant.of(r.slot.plantno)
+                                                              : quint8(st.integer(column + 1));
             if (const auto it = at.constFind(r.slot.recno); it != at.cend()) {
                 rows[*it].slot.kinds |= r.slot.kinds;
                 continue;
@@ -192,6 +262,7 @@ struct PlantStream::Impl {
     void finish()
     {
         complete = true;
+        kindsOfPlant = CodeKinds();
         std::vector<Pending>().swap(pending);
         upFront = QSet<qint64>();
         order.shrink_to_fit();
@@ -245,6 +316,10 @@ struct PlantStream::Impl {
         if (readingDone) {
             place(std::nullopt);
             return !complete;
+        }
+        if (joinsPhotos() && last) {
+            readSomeKinds();
+            return true;
         }
         QVariantList params;
         const QString where = rangeAfter(params);
