@@ -24,8 +24,15 @@ int rowOfSpecimen(const mainwindow::LinesView& lines, qint64 recno, qint64 initn
 {
     if (recno <= 0 || recno == initno)
         return -1;
+    // A streamed list holds specimen lines only among its inserted ones.
+    int end = int(lines.size());
+    if (const mainwindow::PlantLines* p = lines.plantLines()) {
+        const auto [first, last] = p->rowsBesidePlants();
+        from = std::max(from, first);
+        end = last;
+    }
     // A count line carries a plant number in column 3: only specimen lines count.
-    for (int i = std::max(0, from); i < lines.size(); ++i) {
+    for (int i = std::max(0, from); i < end; ++i) {
         const mainwindow::ListLine l = lines.at(i);
         if (l.ref == recno && mainwindow::kindOf(l, initno) == mainwindow::LineKind::Specimen)
             return i;

@@ -103,6 +103,15 @@ int PlantLines::rowOfPlant(qint64 plantno, qint64 initno) const
     return under_ >= 0 && row > under_ ? row + int(inserted_.size()) : row;
 }
 
+std::pair<int, int> PlantLines::rowsBesidePlants() const
+{
+    if (!source_)
+        return {0, int(eager_.size())};
+    if (under_ < 0)
+        return {0, 0};
+    return {under_ + 1, under_ + 1 + int(inserted_.size())};
+}
+
 int removeInserted(PlantLines& lines, int row)
 {
     if (!lines.source_)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The rows of the main window's Plants and Gardens lists, kept as plain
 // structs so that a list model can show them without copying.
@@ -130,6 +131,9 @@ public:
     friend int removeInserted(PlantLines& lines, int row);
     // rowOfPlant below.
     int rowOfPlant(qint64 plantno, qint64 initno) const;
+    // Rows first .. end - 1 that can hold lines other than plant lines: all
+    // of a list of made lines, the inserted ones of a streamed list.
+    std::pair<int, int> rowsBesidePlants() const;
 
 private:
     ListLines eager_;
