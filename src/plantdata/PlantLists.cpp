@@ -588,34 +588,6 @@ struct PlantOrderFill {
 
 namespace {
 
-// Flags of codes (plant or photo numbers): an array over the usual range of
-// the codes, a hash for any outside it.
-class CodeFlags {
-public:
-    explicit CodeFlags(qint64 highest = 0)
-        : flags_(size_t(std::clamp<qint64>(highest, 0, kArrayLimit) + 1), quint8(0))
-    {
-    }
-    void add(qint64 code, int flags)
-    {
-        if (code >= 0 && code < qint64(flags_.size()))
-            flags_[size_t(code)] |= quint8(flags);
-        else
-            others_[code] |= flags;
-    }
-    int of(qint64 code) const
-    {
-        if (code >= 0 && code < qint64(flags_.size()))
-            return flags_[size_t(code)];
-        return others_.isEmpty() ? 0 : others_.value(code);
-    }
-
-private:
-    static constexpr qint64 kArrayLimit = qint64(1) << 24;
-    std::vector<quint8> flags_;
-    QHash<qint64, int> others_;
-};
-
 // Photo kinds of every plant (1 disc, 2 web, 3 both): the photo records and
 // the links are each read once and joined here, not sought per link. A photo
 // number may have more than one live row; any of them counts.

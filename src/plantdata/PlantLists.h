@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace mb {
 class Prompter;
@@ -205,6 +208,37 @@ PlantOrder listPlants(const db::Database& db, const PlantListQuery& query, const
                       const std::function<bool(const PlantNameParts&)>& accept = {});
 
 // What buildPlantList and the plant stream (PlantStream.h) make their rows with.
+
+// Flags of codes (plant or photo numbers): an array over the usual range of
+// the codes, grown as codes come, a hash for any outside it.
+class CodeFlags {
+public:
+    explicit CodeFlags(qint64 highest = 0)
+        : flags_(size_t(std::clamp<qint64>(highest, 0, kArrayLimit - 1) + 1), quint8(0))
+    {
+    }
+    void add(qint64 code, int flags)
+    {
+        if (code >= 0 && code < kArrayLimit) {
+            if (code >= qint64(flags_.size()))
+                flags_.resize(std::max(size_t(code) + 1, 2 * flags_.size()), quint8(0));
+            flags_[size_t(code)] |= quint8(flags);
+        } else {
+            others_[code] |= flags;
+        }
+    }
+    int of(qint64 code) const
+    {
+        if (code >= 0 && code < qint64(flags_.size()))
+            return flags_[size_t(code)];
+        return others_.isEmpty() ? 0 : others_.value(code);
+    }
+
+private:
+    static constexpr qint64 kArrayLimit = qint64(1) << 24;
+    std::vector<quint8> flags_;
+    QHash<qint64, int> others_;
+};
 
 // The select list the long lists read a plant by (plants as p), the record
 // number last; a query may add columns after plantListColumnCount().

@@ -78,33 +78,6 @@ QByteArray boundOf(QByteArrayView upperGenus)
     return bound;
 }
 
-// Flags of codes (photo or plant numbers): by index over the usual range,
-// hashed beyond it.
-class CodeKinds {
-public:
-    void add(qint64 code, int kinds)
-    {
-        if (code >= 0 && code < kLimit) {
-            if (code >= qint64(byCode_.size()))
-                byCode_.resize(std::max(size_t(code) + 1, 2 * byCode_.size()), 0);
-            byCode_[size_t(code)] |= quint8(kinds);
-        } else {
-            others_[code] |= quint8(kinds);
-        }
-    }
-    quint8 of(qint64 code) const
-    {
-        if (code >= 0 && code < qint64(byCode_.size()))
-            return byCode_[size_t(code)];
-        return others_.value(code, 0);
-    }
-
-private:
-    static constexpr qint64 kLimit = qint64(1) << 24;
-    std::vector<quint8> byCode_;
-    QHash<qint64, quint8> others_;
-};
-
 struct Read {
     Slot slot;
     PlantNameParts parts;
@@ -144,7 +117,7 @@ struct PlantStream::Impl {
     enum class KindsRead { Records, Links, Whole };
     KindsRead kindsRead = KindsRead::Records;
     qint64 kindsAfter = 0; // rowid
-    CodeKinds kindsOfPic, kindsOfPlant;
+    CodeFlags kindsOfPic, kindsOfPlant;
 
     bool joinsPhotos() const { return query.photoKinds && kindsRead != KindsRead::Whole; }
 
@@ -174,7 +147,7 @@ struct PlantStream::Impl {
             kindsRead = records ? KindsRead::Links : KindsRead::Whole;
             kindsAfter = 0;
             if (!records)
-                kindsOfPic = CodeKinds();
+                kindsOfPic = CodeFlags();
         }
     }
 
@@ -209,8 +182,8 @@ struct PlantStream::Impl {
             Read r;
             r.slot.recno = readPlantListRow(st, r.parts);
             r.slot.plantno = r.parts.plantno;
-            r.slot.kinds = query.photoKinds && !joinsPhotos() ? kindsOfPlant.of(r.slot.plantno)
-                                                              : quint8(st.integer(column + 1));
+            r.slot.kinds = quint8(query.photoKinds && !joinsPhotos() ? kindsOfPlant.of(r.slot.plantno)
+                                                                     : st.integer(column + 1));
             if (const auto it = at.constFind(r.slot.recno); it != at.cend()) {
                 rows[*it].slot.kinds |= r.slot.kinds;
                 continue;
@@ -262,7 +235,7 @@ struct PlantStream::Impl {
     void finish()
     {
         complete = true;
-        kindsOfPlant = CodeKinds();
+        kindsOfPlant = CodeFlags();
         std::vector<Pending>().swap(pending);
         upFront = QSet<qint64>();
         order.shrink_to_fit();
