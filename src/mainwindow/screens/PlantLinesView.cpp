@@ -87,6 +87,7 @@ void PlantLinesView::orderMore()
         else if (row >= lines().size())
             again = int(lines().size()) - 1;
         selectRow(again);
+        emit recounted();
     }
     if (more)
         ordering_->start(0);

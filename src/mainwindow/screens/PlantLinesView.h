@@ -46,6 +46,10 @@ public:
     // The same with lines made elsewhere (the Sprees page's).
     int putUnder(int row, const mainwindow::ListLines& specimenLines);
 
+signals:
+    // A streamed list was shown again at the count its completed order has.
+    void recounted();
+
 private:
     void orderMore();
     void measureStreamedLines();

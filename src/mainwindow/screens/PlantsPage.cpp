@@ -219,6 +219,7 @@ void PlantsPage::wire()
     on(this, QStringLiteral("PrevYear"), [this] { stepYear(false); });
 
     connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
+    connect(list_, &PlantLinesView::recounted, this, [this] { doptscount(); });
     connect(list_, &QListView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
     connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });

@@ -136,6 +136,8 @@ TEST_F(StreamedPlantsTest, AStreamedListIsReadOnInIdleMomentsAndAChangedCountKee
     mainwindow::PlantsList found;
     found.lines = mainwindow::PlantLines::streamed(source);
     window->state().showFound(found);
+    page()->showFound(false, false);
+    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QStringLiteral("40"));
     page()->selectRow(10);
     ASSERT_EQ(view()->model()->index(10, 0).data().toString(), QStringLiteral("Plant 11"));
     EXPECT_EQ(view()->model()->rowCount(), 40);
@@ -145,6 +147,7 @@ TEST_F(StreamedPlantsTest, AStreamedListIsReadOnInIdleMomentsAndAChangedCountKee
     EXPECT_EQ(view()->model()->rowCount(), 41);
     EXPECT_EQ(page()->selectedRow(), 11) << "the plant chosen stays chosen";
     EXPECT_EQ(view()->model()->index(11, 0).data().toString(), QStringLiteral("Plant 11"));
+    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QStringLiteral("41")) << "Plants listed follows";
 }
 
 TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDrawnAndReadsOnWhenIdle)
