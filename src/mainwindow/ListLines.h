@@ -129,7 +129,7 @@ public:
 
     friend int showUnder(PlantLines& lines, int row, const ListLines& inserted);
     friend int removeInserted(PlantLines& lines, int row);
-    // rowOfPlant below.
+    // The row of plant `plantno`'s line, as rowOfPlant below gives it.
     int rowOfPlant(qint64 plantno, qint64 initno) const;
     // Rows first .. end - 1 that can hold lines other than plant lines: all
     // of a list of made lines, the inserted ones of a streamed list.
