@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 #include "support/LockedFolder.h"
 #include "support/TempFolder.h"
@@ -791,4 +792,50 @@ TEST(Database, WhereALeftLogCannotBeReadTheUserIsToldWhy)
     EXPECT_TRUE(db->notice().startsWith("Recent changes to")) << db->notice().toStdString();
     EXPECT_TRUE(db->notice().contains("cannot be written")) << db->notice().toStdString();
     EXPECT_TRUE(db->notice().contains("u.sqlite-wal")) << db->notice().toStdString();
+}
+
+TEST(Database, WriteWatchesRunBeforeEachWritingStatementOnly)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
+    QStringList seen;
+    int plantsBefore = -1;
+    const int first = db->addWriteWatch([&] {
+        seen << "first";
+        // A watch reads the data as it stands before the write.
+        plantsBefore = db->scalar("SELECT count(*) FROM plants").toInt();
+    });
+    int second = 0;
+    second = db->addWriteWatch([&] {
+        seen << "second";
+        db->removeWriteWatch(second);
+    });
+
+    db->scalar("SELECT count(*) FROM plants");
+    RawQuery read(*db, "SELECT genus FROM plants");
+    while (read.next()) {
+    }
+    EXPECT_TRUE(seen.isEmpty()) << "reads are not watched";
+
+    db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+    EXPECT_EQ(plantsBefore, 0);
+    EXPECT_EQ(seen.count("second"), 1);
+    const qsizetype firstCalls = seen.count("first");
+    EXPECT_GE(firstCalls, 1);
+    db->exec("UPDATE plants SET genus = 'Abies'");
+    const qsizetype afterUpdate = seen.count("first");
+    EXPECT_GT(afterUpdate, firstCalls);
+    EXPECT_EQ(seen.count("second"), 1) << "a watch that removed itself is not called again";
+    {
+        RawQuery write(*db, "DELETE FROM plants");
+        write.next();
+    }
+    EXPECT_EQ(seen.count("first"), afterUpdate + 1) << "a raw write is watched too";
+    db->removeWriteWatch(first);
+    db->exec("DELETE FROM plants");
+    EXPECT_EQ(seen.count("first"), afterUpdate + 1);
+
+    auto other = Database::open(tmp.file("other.sqlite"), Location::User, reg, {.create = true});
+    EXPECT_NE(other->serial(), db->serial());
 }
