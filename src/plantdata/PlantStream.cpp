@@ -30,7 +30,6 @@ constexpr int kBoundUnits = 100;
 struct Slot {
     qint64 plantno = 0;
     qint64 recno = 0;
-    quint8 kinds = 0;
 };
 
 // A row read but not yet placed: what orders it.
@@ -111,89 +110,29 @@ struct PlantStream::Impl {
     std::unique_ptr<PlantNameLookups> lookups;
     QSet<qint64> generaLoaded;
 
-    // Photo kinds of every plant, read a part at a time once the first rows
-    // are out: a join costs an index search per plant, a whole read of the
-    // photos much less. Once whole, the reads along the index join no photos.
-    enum class KindsRead { Records, Links, Whole };
-    KindsRead kindsRead = KindsRead::Records;
-    qint64 kindsAfter = 0; // rowid
-    CodeFlags kindsOfPic, kindsOfPlant;
-
-    bool joinsPhotos() const { return query.photoKinds && kindsRead != KindsRead::Whole; }
-
-    // The next part of the photo kinds: live photo records on disc or the
-    // web, then the live links to them.
-    void readSomeKinds()
-    {
-        const int n = 8 * mostBatch;
-        const bool records = kindsRead == KindsRead::Records;
-        db::RawQuery st(
-            db(), records ? QStringLiteral("SELECT rowid, picno, CASE oleflag WHEN 'L' THEN 1 ELSE 2 END "
-                                           "FROM picheads WHERE rowid > ? AND deleted = 0 AND oleflag IN "
-                                           "('L', 'W') ORDER BY rowid LIMIT ?")
-                          : QStringLiteral("SELECT rowid, plantno, picno FROM plantpic WHERE rowid > ? AND "
-                                           "deleted = 0 ORDER BY rowid LIMIT ?"));
-        st.bindAll({kindsAfter, n});
-        int rows = 0;
-        while (st.next()) {
-            ++rows;
-            kindsAfter = st.integer(0);
-            if (records)
-                kindsOfPic.add(st.integer(1), int(st.integer(2)));
-            else if (const int kinds = kindsOfPic.of(st.integer(2)))
-                kindsOfPlant.add(st.integer(1), kinds);
-        }
-        if (rows < n) {
-            kindsRead = records ? KindsRead::Links : KindsRead::Whole;
-            kindsAfter = 0;
-            if (!records)
-                kindsOfPic = CodeFlags();
-        }
-    }
-
     bool alive() const { return session->hasData() && session->data().serial() == serial; }
     const db::Database& db() const { return session->data(); }
 
     QString selectRows(const QString& where, bool limited) const
     {
-        const bool kinds = joinsPhotos();
-        return QStringLiteral("SELECT ") % plantListColumns() % QStringLiteral(", p.upper_genus, ") %
-               (kinds ? QStringLiteral("CASE h.oleflag WHEN 'L' THEN 1 WHEN 'W' THEN 2 ELSE 0 END")
-                      : QStringLiteral("0")) %
-               QStringLiteral(" FROM plants p") %
-               (kinds ? QStringLiteral(" LEFT JOIN plantpic pp ON pp.plantno = p.plantno AND pp.deleted = 0 "
-                                       "LEFT JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0")
-                      : QString()) %
-               QStringLiteral(" WHERE p.deleted = 0 AND ") % where %
-               (limited ? QStringLiteral(" ORDER BY p.upper_genus LIMIT ?") : QString());
+        return QStringLiteral("SELECT ") % plantListColumns() %
+               QStringLiteral(", p.upper_genus FROM plants p") % QStringLiteral(" WHERE p.deleted = 0 AND ") %
+               where % (limited ? QStringLiteral(" ORDER BY p.upper_genus LIMIT ?") : QString());
     }
 
-    // The rows of a query, a plant's photo links joined into one row.
-    std::vector<Read> readRows(const QString& sql, const QVariantList& params, int* joined = nullptr) const
+    std::vector<Read> readRows(const QString& sql, const QVariantList& params) const
     {
         db::RawQuery st(db(), sql);
         st.bindAll(params);
         std::vector<Read> rows;
-        QHash<qint64, size_t> at;
         const int column = plantListColumnCount();
-        int n = 0;
         while (st.next()) {
-            ++n;
             Read r;
             r.slot.recno = readPlantListRow(st, r.parts);
             r.slot.plantno = r.parts.plantno;
-            r.slot.kinds = quint8(query.photoKinds && !joinsPhotos() ? kindsOfPlant.of(r.slot.plantno)
-                                                                     : st.integer(column + 1));
-            if (const auto it = at.constFind(r.slot.recno); it != at.cend()) {
-                rows[*it].slot.kinds |= r.slot.kinds;
-                continue;
-            }
             r.upperGenus = st.bytes(column).toByteArray();
-            at.insert(r.slot.recno, rows.size());
             rows.push_back(std::move(r));
         }
-        if (joined)
-            *joined = n;
         return rows;
     }
 
@@ -235,7 +174,6 @@ struct PlantStream::Impl {
     void finish()
     {
         complete = true;
-        kindsOfPlant = CodeFlags();
         std::vector<Pending>().swap(pending);
         upFront = QSet<qint64>();
         order.shrink_to_fit();
@@ -290,17 +228,12 @@ struct PlantStream::Impl {
             place(std::nullopt);
             return !complete;
         }
-        if (joinsPhotos() && last) {
-            readSomeKinds();
-            return true;
-        }
         QVariantList params;
         const QString where = rangeAfter(params);
         params << batch;
-        int joined = 0;
-        std::vector<Read> rows = readRows(selectRows(where, true), params, &joined);
+        std::vector<Read> rows = readRows(selectRows(where, true), params);
         std::optional<QByteArray> bound;
-        if (joined < batch) {
+        if (int(rows.size()) < batch) {
             readingDone = true;
         } else {
             const QByteArray lastGroup = rows.back().upperGenus;
@@ -371,8 +304,7 @@ struct PlantStream::Impl {
                               .toLongLong()) +
                       int(pending.size());
         } else {
-            counted = int(
-                db().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong());
+            counted = int(db().liveRows(QStringLiteral("plants")));
         }
     }
 
@@ -386,6 +318,32 @@ struct PlantStream::Impl {
     {
         while (step()) {
         }
+    }
+
+    // Photo kinds of these plants (1 disc, 2 web, 3 both): their live links
+    // to live photo records, a plant's kinds together.
+    QHash<qint64, quint8> kindsOf(const std::vector<qint64>& plantnos) const
+    {
+        QHash<qint64, quint8> out;
+        for (size_t from = 0; from < plantnos.size(); from += kRowsPerRead) {
+            const size_t n = std::min<size_t>(kRowsPerRead, plantnos.size() - from);
+            QString marks;
+            QVariantList params;
+            for (size_t i = 0; i < n; ++i) {
+                marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+                params << plantnos[from + i];
+            }
+            db::RawQuery st(db(),
+                            QStringLiteral("SELECT pp.plantno, CASE h.oleflag WHEN 'L' THEN 1 ELSE 2 END "
+                                           "FROM plantpic pp JOIN picheads h ON h.picno = pp.picno "
+                                           "AND h.deleted = 0 AND h.oleflag IN ('L', 'W') "
+                                           "WHERE pp.deleted = 0 AND pp.plantno IN (") %
+                                marks % QLatin1Char(')'));
+            st.bindAll(params);
+            while (st.next())
+                out[st.integer(0)] |= quint8(st.integer(1));
+        }
+        return out;
     }
 
     // The plants of these records as they are now, by record.
@@ -512,11 +470,18 @@ QVector<PlantOrderRow> PlantStream::rowsAt(int first, int count)
     if (known <= begin)
         return out;
 
-    std::vector<qint64> recnos;
-    for (int i = begin; i < known; ++i)
+    std::vector<qint64> recnos, plantnos;
+    for (int i = begin; i < known; ++i) {
         recnos.push_back(d_->order[size_t(i)].recno);
+        plantnos.push_back(d_->order[size_t(i)].plantno);
+    }
+    std::sort(plantnos.begin(), plantnos.end());
+    plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
+    const bool alive = d_->alive();
     const QHash<qint64, PlantNameParts> plants =
-        d_->alive() ? d_->readByRecord(recnos) : QHash<qint64, PlantNameParts>();
+        alive ? d_->readByRecord(recnos) : QHash<qint64, PlantNameParts>();
+    const QHash<qint64, quint8> kinds =
+        alive && d_->query.photoKinds ? d_->kindsOf(plantnos) : QHash<qint64, quint8>();
     if (!d_->lookups && !plants.isEmpty())
         d_->lookups = std::make_unique<PlantNameLookups>(d_->db(), PlantNameLookups::Mode::OnDemand);
     std::vector<qint64> genera;
@@ -531,17 +496,18 @@ QVector<PlantOrderRow> PlantStream::rowsAt(int first, int count)
     for (int i = begin; i < known; ++i) {
         const Slot& slot = d_->order[size_t(i)];
         PlantOrderRow& row = out[i - begin];
+        const int rowKinds = kinds.value(slot.plantno);
         const auto it = plants.constFind(slot.recno);
         if (it != plants.cend()) {
             PlantNameParts p = *it;
             d_->lookups->fill(p);
-            row = plantListRow(p, slot.recno, slot.kinds, d_->query, d_->prefs, d_->types);
+            row = plantListRow(p, slot.recno, rowKinds, d_->query, d_->prefs, d_->types);
         }
         // The plant as it was ordered, even if it has gone since.
         row.plantno = slot.plantno;
         row.recnum = slot.recno;
-        row.lhaslpics = (slot.kinds & 1) != 0;
-        row.lhaswpics = (slot.kinds & 2) != 0;
+        row.lhaslpics = (rowKinds & 1) != 0;
+        row.lhaswpics = (rowKinds & 2) != 0;
     }
     return out;
 }

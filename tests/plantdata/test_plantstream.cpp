@@ -408,3 +408,37 @@ TEST(PlantStream, LettersWithoutPlantsOrWithOnlyCommonNames)
     genus.kind = PlantListQuery::Kind::Genus;
     EXPECT_FALSE(PlantStream::open(f.s, genus, NamePreferences{}, SubspeciesTypes::load(f.db())));
 }
+
+TEST(PlantStream, PhotoKindsAreReadForTheRowsAskedForAcrossReads)
+{
+    Plants f;
+    // More plants than one read of the rows' photos holds.
+    std::vector<qint64> plantnos;
+    for (int i = 0; i < 450; ++i)
+        plantnos.push_back(f.plantnoOf(f.plant(QString("Genus%1").arg(i, 3, 10, QLatin1Char('0')), "x")));
+    int picno = 1000;
+    for (const int at : {0, 198, 199, 200, 201, 399, 400, 449}) {
+        const qint64 plantno = plantnos[size_t(at)];
+        f.photo(plantno, ++picno, "M");
+        f.photo(plantno, ++picno, at % 2 ? "W" : "L");
+        f.photo(plantno, ++picno, "W", true); // through a deleted link
+        f.add("plantpic", {{"plantno", plantno}, {"picno", ++picno}});
+        f.db().markDeleted("picheads",
+                           f.add("picheads", {{"picno", picno}, {"picfname", "gone"}, {"oleflag", "L"}}));
+        if (at % 3 == 0) // both kinds through two links to one photo number
+            f.photo(plantno, ++picno, at % 2 ? "L" : "W");
+    }
+    const PlantListQuery q = queryOf(QChar());
+    const PlantOrder want = eager(f, q, NamePreferences{});
+    ASSERT_GT(std::count_if(want.rows().begin(), want.rows().end(),
+                            [](const PlantOrderRow& r) { return r.lhaslpics && r.lhaswpics; }),
+              0);
+    auto st = openStream(f, q, NamePreferences{});
+    const QVector<PlantOrderRow> all = st->rowsAt(0, st->size());
+    expectSameAs(want, all, "whole");
+    for (const int first : {190, 395}) {
+        const QVector<PlantOrderRow> part = st->rowsAt(first, 15);
+        for (int i = 0; i < part.size(); ++i)
+            EXPECT_TRUE(sameRow(part[i], want.rows()[first + i])) << describe(part[i]);
+    }
+}
