@@ -17,10 +17,10 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -139,7 +139,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
         afterStart = residentMB("VmRSS");
         MainWindow& w = *started->window;
         w.showPage(MainWindow::PgP);
-        auto* view = w.findChild<QListView*>(QStringLiteral("mypltsx"));
+        auto* view = w.findChild<QAbstractItemView*>(QStringLiteral("mypltsx"));
         mainwindow::WindowState& st = w.state();
         st.setFilters(mainwindow::FilterFlags());
         st.setPhotoFilter(mainwindow::PhotoFilter::All);
@@ -212,7 +212,7 @@ void BM_ZK604LetterFirstScreen(benchmark::State& state, const char* letter)
     }
     MainWindow& w = *started->window;
     w.showPage(MainWindow::PgP);
-    auto* view = w.findChild<QListView*>(QStringLiteral("mypltsx"));
+    auto* view = w.findChild<QAbstractItemView*>(QStringLiteral("mypltsx"));
     auto* button = w.plantsPage()->letterIndex()->findChild<QPushButton*>(QString::fromLatin1(letter));
     auto* other = w.plantsPage()->letterIndex()->findChild<QPushButton*>(QStringLiteral("B"));
     if (!view || !button || !other) {

@@ -22,6 +22,7 @@
 #include "platform/report/ReportPrinting.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -280,7 +280,8 @@ void SpreesPage::wire()
     connect(detsx_, &QComboBox::activated, this, guarded([this](int row) { chooseSpree(row); }));
     connect(oneVenue_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
     connect(allSprees_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
-    connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickSelected(); }));
+    connect(list_, &QAbstractItemView::clicked, this,
+            guarded([this](const QModelIndex&) { clickSelected(); }));
     connect(totalspent_, &QLineEdit::textEdited, this, guarded([this](const QString&) { totalTyped(); }));
 
     connect(lokup_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findVenue(); }));

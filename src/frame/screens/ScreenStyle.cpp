@@ -7,12 +7,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QColumnView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -103,8 +104,10 @@ void applyFont(QWidget& control, const UserFont& font, bool onPage)
 void applyColours(QWidget& control, const ColourScheme& scheme)
 {
     const QString name = control.objectName();
-    if (qobject_cast<QListView*>(&control) && !qobject_cast<QTableView*>(&control) &&
-        !qobject_cast<QTreeView*>(&control)) {
+    // Lists of lines (QListView's and the plant lists), not tables, trees or headers.
+    if (qobject_cast<QAbstractItemView*>(&control) && !qobject_cast<QTableView*>(&control) &&
+        !qobject_cast<QTreeView*>(&control) && !qobject_cast<QHeaderView*>(&control) &&
+        !qobject_cast<QColumnView*>(&control)) {
         setBack(control, QPalette::All, QPalette::Base, scheme.listItems);
     } else if ((qobject_cast<QLineEdit*>(&control) || qobject_cast<QTextEdit*>(&control) ||
                 qobject_cast<QPlainTextEdit*>(&control)) &&

@@ -365,10 +365,10 @@ void GardensPage::wire()
     connect(grindx_, &QComboBox::activated, this, guarded([this](int) { gardenerChanged(); }));
     connect(areaindx_, &QComboBox::activated, this, guarded([this](int) { areaChanged(); }));
     connect(yersx_, &QComboBox::activated, this, guarded([this](int) { yearChanged(); }));
-    connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
-    connect(list_, &QListView::doubleClicked, this,
+    connect(list_, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
+    connect(list_, &QAbstractItemView::doubleClicked, this,
             guarded([this](const QModelIndex&) { doubleClickLine(); }));
-    connect(list_, &QListView::customContextMenuRequested, this,
+    connect(list_, &QAbstractItemView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
 
     connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });

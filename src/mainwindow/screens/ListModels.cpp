@@ -1,7 +1,7 @@
 #include "mainwindow/screens/ListModels.h"
 
+#include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QListView>
 
 #include <algorithm>
 
@@ -97,13 +97,13 @@ void TextRowsModel::reload()
     endResetModel();
 }
 
-int selectedListRow(const QListView& view)
+int selectedListRow(const QAbstractItemView& view)
 {
     const QModelIndex i = view.currentIndex();
     return i.isValid() && view.selectionModel()->isSelected(i) ? i.row() : -1;
 }
 
-void selectListRow(QListView& view, int row)
+void selectListRow(QAbstractItemView& view, int row)
 {
     if (row < 0 || !view.model() || row >= view.model()->rowCount()) {
         view.selectionModel()->clear();

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QListView;
+class QAbstractItemView;
 
 namespace mb {
 
@@ -32,9 +32,8 @@ public:
                                                                 Qt::MatchWrap)) const override;
 
     void reload();
-    // The size every line of a streamed list is drawn at. The view of uniform
-    // lines would measure the last line, which a streamed list would have to
-    // read its whole order for.
+    // The size every line of a streamed list is drawn at, as the view measured
+    // it on the first lines: measuring any other would make lines not shown.
     void setStreamedLineSize(QSize size) { lineSize_ = size; }
 
 private:
@@ -64,8 +63,8 @@ private:
 };
 
 // The selected row of a list view; -1 when no row is selected.
-int selectedListRow(const QListView& view);
+int selectedListRow(const QAbstractItemView& view);
 // Selects `row` and scrolls to it; a row outside the model clears the selection.
-void selectListRow(QListView& view, int row);
+void selectListRow(QAbstractItemView& view, int row);
 
 } // namespace mb

@@ -4,7 +4,7 @@
 #include "mainwindow/WindowState.h"
 #include "platform/clock/Clock.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QString>
 
 #include <memory>
@@ -19,7 +19,11 @@ class ListLinesModel;
 // change, with the selection and the specimen lines every list page shares.
 // A click, a double click and a right click come as the view's own signals
 // (clicked, doubleClicked, customContextMenuRequested).
-class PlantLinesView : public QListView {
+//
+// Every line has one height, so showing, resetting and scrolling the list
+// cost the same for a thousand lines or a million: nothing is laid out per
+// line, and only the lines on screen are asked for.
+class PlantLinesView : public QAbstractItemView {
     Q_OBJECT
 public:
     PlantLinesView(mainwindow::WindowState& state, mainwindow::ListKind kind, const QString& name,
@@ -46,19 +50,45 @@ public:
     // The same with lines made elsewhere (the Sprees page's).
     int putUnder(int row, const mainwindow::ListLines& specimenLines);
 
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void reset() override;
+    void doItemsLayout() override;
+
 signals:
     // A streamed list was shown again at the count its completed order has.
     void recounted();
 
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+
 private:
     void orderMore();
-    void measureStreamedLines();
+    void measureLines();
     void armOrdering();
+    int rowCount() const;
+    bool perItem() const { return verticalScrollMode() == ScrollPerItem; }
+    // The rows that fit wholly in the viewport (at least one).
+    int rowsPerPage() const;
+    // The first row at or below content position `y`, unclamped.
+    int rowAtY(int y) const;
 
     mainwindow::WindowState& state_;
     std::unique_ptr<Timer> ordering_;
     mainwindow::ListKind kind_;
     ListLinesModel* model_ = nullptr;
+    int rowHeight_ = 1;
+    int lineWidth_ = 0;
 };
 
 } // namespace mb

@@ -218,9 +218,9 @@ void PlantsPage::wire()
     on(this, QStringLiteral("NextYear"), [this] { stepYear(true); });
     on(this, QStringLiteral("PrevYear"), [this] { stepYear(false); });
 
-    connect(list_, &QListView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
+    connect(list_, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
     connect(list_, &PlantLinesView::recounted, this, [this] { doptscount(); });
-    connect(list_, &QListView::customContextMenuRequested, this,
+    connect(list_, &QAbstractItemView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
     connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });
     connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool ticked) {

@@ -6,7 +6,7 @@
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/PlantsPage.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 
 #include <optional>
 
@@ -27,7 +27,10 @@ protected:
 
     qint64 currentPlant() const { return session.plant("plantno").toLongLong(); }
 
-    QListView* view(const char* list) { return widget<QListView>(window.get(), QString::fromLatin1(list)); }
+    QAbstractItemView* view(const char* list)
+    {
+        return widget<QAbstractItemView>(window.get(), QString::fromLatin1(list));
+    }
     // Chooses a line as the keyboard would, running no click.
     void choose(const char* list, int row) { selectListRow(*view(list), row); }
     void choosePlant(const char* list, const QString& text)

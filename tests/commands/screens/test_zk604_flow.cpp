@@ -11,10 +11,10 @@
 #include "frame/screens/MemoEditorText.h"
 #include "mainwindow/screens/PlantsPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWindow>
@@ -130,7 +130,7 @@ protected:
     }
     QString selectedText(const char* list)
     {
-        auto* view = widget<QListView>(window.get(), list);
+        auto* view = widget<QAbstractItemView>(window.get(), list);
         return view ? view->currentIndex().data().toString() : QString();
     }
     qint64 spreenoOf(qint64 specimenRecno) const

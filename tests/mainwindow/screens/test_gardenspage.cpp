@@ -7,12 +7,12 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "plantdata/Masters.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListView>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -48,7 +48,7 @@ protected:
     GardensPage* page() const { return window->gardensPage(); }
     // "Show specimens on click" as the user ticks it.
     void showSpecimens(bool on) { showSpecimensOn(page(), on); }
-    QListView* lines() const { return widget<QListView>(page(), "GPLTSx"); }
+    QAbstractItemView* lines() const { return widget<QAbstractItemView>(page(), "GPLTSx"); }
     QStringList texts() const
     {
         QStringList out;

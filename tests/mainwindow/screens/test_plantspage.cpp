@@ -5,11 +5,11 @@
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/PlantsPage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -53,7 +53,7 @@ protected:
     }
     void rightClick(int row)
     {
-        auto* view = widget<QListView>(page(), "mypltsx");
+        auto* view = widget<QAbstractItemView>(page(), "mypltsx");
         const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &e);

@@ -6,9 +6,13 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "platform/db/Database.h"
 
+#include "mainwindow/screens/PlantLinesView.h"
 #include <QLineEdit>
-#include <QListView>
 
+#include <QScrollBar>
+
+#include <functional>
+#include <set>
 #include <sstream>
 
 using namespace mb;
@@ -38,7 +42,7 @@ protected:
     }
 
     PlantsPage* page() const { return window->plantsPage(); }
-    QListView* view() const { return widget<QListView>(page(), "mypltsx"); }
+    PlantLinesView* view() const { return widget<PlantLinesView>(page(), "mypltsx"); }
 
     // The row of the list's plant line `k` (from 0; -1 the last).
     int plantRow(int k) const
@@ -193,4 +197,157 @@ TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDraw
     EXPECT_EQ(page()->selectedRow(), view()->model()->rowCount() - 1);
     QTest::keyClick(view(), Qt::Key_Q);
     EXPECT_LE(streamed->textsMade(), first + ListLinesModel::kStreamedSearchRows + 3 * kBlock);
+}
+
+namespace {
+
+// A long list of plant lines of plant 101 whose source notes every line made.
+struct CountingSource : mainwindow::LineSource {
+    int rows = 0;
+    QString longText; // line 3's text when set
+    std::set<int> made;
+    int size() const override { return rows; }
+    mainwindow::ListLine lineAt(int row) override
+    {
+        made.insert(row);
+        const QString text = row == 3 && !longText.isEmpty() ? longText : QStringLiteral("Plant %1").arg(row);
+        return mainwindow::ListLine{text, 101, 0, 0, row + 1, 0, false};
+    }
+    int rowOfPlant(qint64) override { return -1; }
+    QList<qint64> plantnos() override { return {}; }
+    bool complete() const override { return true; }
+    bool orderSome() override { return false; }
+};
+
+} // namespace
+
+TEST_F(StreamedPlantsTest, TheListShowsAndMovesOverManyLinesMakingOnlyTheLinesOnScreen)
+{
+    constexpr int kRows = 50000;
+    startAndOpen();
+    window->showPage(MainWindow::PgP);
+    showSpecimensOn(page(), false); // a click puts no lines under the plant
+    auto source = std::make_shared<CountingSource>();
+    source->rows = kRows;
+    PlantLinesView* list = view();
+    const auto rowAt = [&](int y) { return list->indexAt(QPoint(2, y)).row(); };
+    const auto at = [&](int row) { return list->model()->index(row, 0); };
+    const auto top = [&] { return rowAt(0); };
+    // The last line wholly in view, and the last drawn (in part, perhaps).
+    const auto bottom = [&] { return rowAt(list->viewport()->height() - list->visualRect(at(0)).height()); };
+    const auto lastDrawn = [&] {
+        const int row = rowAt(list->viewport()->height() - 1);
+        return row >= 0 ? row : kRows - 1;
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<int()> chosen; // the line chosen after it
+        std::function<bool()> shown; // where the lines stand after it
+    };
+    const auto perPage = [&] { return list->viewport()->height() / list->visualRect(at(0)).height(); };
+    const Step steps[] = {
+        {"shown",
+         [&] {
+             mainwindow::PlantsList found;
+             found.lines = mainwindow::PlantLines::streamed(source);
+             window->state().showFound(found);
+             page()->showFound(false, false);
+         },
+         [] { return 0; }, [&] { return top() == 0; }},
+        {"a click",
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at(3)).center()); },
+         [] { return 3; }, [&] { return top() == 0; }},
+        {"End", [&] { QTest::keyClick(list, Qt::Key_End); }, [] { return kRows - 1; },
+         [&] {
+             return bottom() == kRows - 1 &&
+                    list->visualRect(at(kRows - 1)).bottom() < list->viewport()->height();
+         }},
+        {"Home", [&] { QTest::keyClick(list, Qt::Key_Home); }, [] { return 0; }, [&] { return top() == 0; }},
+        {"page down", [&] { QTest::keyClick(list, Qt::Key_PageDown); }, perPage,
+         [&] { return bottom() == perPage(); }},
+        {"page up", [&] { QTest::keyClick(list, Qt::Key_PageUp); }, [] { return 0; },
+         [&] { return top() == 0; }},
+        {"down", [&] { QTest::keyClick(list, Qt::Key_Down); }, [] { return 1; }, [&] { return top() == 0; }},
+        {"a click low in the list",
+         [&] {
+             list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               QPoint(5, list->visualRect(at(0)).height() * 2 + 1));
+         },
+         [&] { return top() + 2; }, [] { return true; }},
+        {"to the top", [&] { list->scrollTo(at(30000), QAbstractItemView::PositionAtTop); },
+         [&] { return list->currentIndex().row(); }, [&] { return top() == 30000; }},
+        {"to the bottom", [&] { list->scrollTo(at(30000), QAbstractItemView::PositionAtBottom); },
+         [&] { return list->currentIndex().row(); }, [&] { return bottom() == 30000; }},
+        {"to the centre", [&] { list->scrollTo(at(30000), QAbstractItemView::PositionAtCenter); },
+         [&] { return list->currentIndex().row(); },
+         [&] { return std::abs(rowAt(list->viewport()->height() / 2) - 30000) <= 1; }},
+        {"into view from below", [&] { list->scrollTo(at(40000)); },
+         [&] { return list->currentIndex().row(); }, [&] { return bottom() == 40000; }},
+        {"into view from above", [&] { list->scrollTo(at(100)); }, [&] { return list->currentIndex().row(); },
+         [&] { return top() == 100; }},
+        {"the choice from the page", [&] { page()->selectRow(45000); }, [] { return 45000; },
+         [&] { return top() <= 45000 && bottom() >= 45000; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        source->made.clear();
+        step.act();
+        processEvents();
+        list->viewport()->repaint();
+        EXPECT_EQ(list->model()->rowCount(), kRows);
+        EXPECT_EQ(page()->selectedRow(), step.chosen());
+        EXPECT_TRUE(step.shown()) << "lines " << top() << " to " << bottom() << " on screen";
+        ASSERT_FALSE(source->made.empty()) << "the lines on screen were drawn";
+        // A new list's first block is measured; otherwise only the lines drawn are made.
+        const bool fresh = std::string(step.what) == "shown";
+        const int high =
+            fresh ? std::max(lastDrawn(), mainwindow::StreamedPlantLines::kBlock - 1) : lastDrawn();
+        EXPECT_GE(*source->made.begin(), top());
+        EXPECT_LE(*source->made.rbegin(), high);
+    }
+}
+
+TEST_F(StreamedPlantsTest, ALineWiderThanTheListShowsItsEndThroughTheHorizontalBar)
+{
+    startAndOpen();
+    window->showPage(MainWindow::PgP);
+    const QString longText =
+        QStringLiteral("Plant 3 ") + QString(400, QLatin1Char('x')) + QStringLiteral(" end");
+    for (const bool stream : {true, false}) {
+        SCOPED_TRACE(stream ? "streamed" : "made whole");
+        auto source = std::make_shared<CountingSource>();
+        source->rows = 5;
+        source->longText = longText;
+        mainwindow::PlantsList found;
+        if (stream) {
+            found.lines = mainwindow::PlantLines::streamed(source);
+        } else {
+            // A list made whole is measured on its first and last lines.
+            mainwindow::ListLines lines;
+            for (const int row : {3, 1, 2, 0})
+                lines.append(source->lineAt(row));
+            found.lines = lines;
+        }
+        window->state().showFound(found);
+        page()->showFound(false, false);
+        processEvents();
+        PlantLinesView* list = view();
+        const int row = stream ? 3 : 0;
+        const QModelIndex line = list->model()->index(row, 0);
+        QScrollBar* bar = list->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        EXPECT_LT(list->visualRect(line).width() - list->viewport()->width(), bar->maximum() + 1);
+        EXPECT_GE(list->visualRect(line).width(), list->fontMetrics().horizontalAdvance(longText))
+            << "the whole text fits its line";
+        bar->setValue(bar->maximum());
+        EXPECT_LT(list->visualRect(line).left(), 0);
+        EXPECT_EQ(list->visualRect(line).right(), list->viewport()->width() - 1) << "its end is in view";
+        // A click on the scrolled line still chooses it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(10, list->visualRect(line).center().y()));
+        EXPECT_EQ(page()->selectedRow(), row);
+    }
 }
