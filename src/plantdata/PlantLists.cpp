@@ -820,6 +820,55 @@ int plantListColumnCount()
     return kRecnoColumn + 1;
 }
 
+struct PlantListRows::Impl {
+    RawPlants raw;
+};
+
+PlantListRows::PlantListRows() : d_(std::make_unique<Impl>()) {}
+PlantListRows::~PlantListRows() = default;
+
+qint64 PlantListRows::append(const db::RawQuery& q)
+{
+    sqlite3_stmt* const h = q.handle();
+    RawPlant r;
+    r.plantno = sqlite3_column_int64(h, 0);
+    r.genuscd = sqlite3_column_int64(h, 1);
+    r.speciescd = sqlite3_column_int64(h, 2);
+    r.divcd = sqlite3_column_int64(h, 3);
+    r.recno = sqlite3_column_int64(h, kRecnoColumn);
+    d_->raw.bytes.append(q, kFirstText, r.texts);
+    for (int f = 0; f < kFlags; ++f)
+        if (sqlite3_column_int64(h, kFirstFlag + f) != 0)
+            r.flags |= quint8(1 << f);
+    d_->raw.plants.push_back(r);
+    return r.recno;
+}
+
+size_t PlantListRows::size() const
+{
+    return d_->raw.plants.size();
+}
+
+void PlantListRows::truncate(size_t n)
+{
+    d_->raw.plants.resize(std::min(n, d_->raw.plants.size()));
+}
+
+qint64 PlantListRows::plantno(size_t i) const
+{
+    return d_->raw.plants[i].plantno;
+}
+
+qint64 PlantListRows::recno(size_t i) const
+{
+    return d_->raw.plants[i].recno;
+}
+
+void PlantListRows::partsOf(size_t i, PlantNameParts& p) const
+{
+    setParts(p, d_->raw, d_->raw.plants[i]);
+}
+
 qint64 readPlantListRow(const db::RawQuery& q, PlantNameParts& p)
 {
     p.plantno = q.integer(0);

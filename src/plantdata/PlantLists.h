@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mb {
@@ -246,6 +247,30 @@ QLatin1String plantListColumns();
 int plantListColumnCount();
 // A row of that list into `p`, its texts' storage reused; gives the record.
 qint64 readPlantListRow(const db::RawQuery& q, PlantNameParts& p);
+
+// Rows of that list kept as bytes, a row's parts made only when asked for:
+// far fewer allocations than a PlantNameParts per row. Reading rows from
+// several threads at once is safe.
+class PlantListRows {
+public:
+    PlantListRows();
+    ~PlantListRows();
+    PlantListRows(const PlantListRows&) = delete;
+    PlantListRows& operator=(const PlantListRows&) = delete;
+
+    // Keeps the query's row; gives its record.
+    qint64 append(const db::RawQuery& q);
+    size_t size() const;
+    void truncate(size_t n);
+    qint64 plantno(size_t i) const;
+    qint64 recno(size_t i) const;
+    // Row i into `p`, its texts' storage reused.
+    void partsOf(size_t i, PlantNameParts& p) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // The parts of a plant's line in the All, Letter and Genus lists that order
 // it: plant number, sort key and colour (with the type, in the genus list),

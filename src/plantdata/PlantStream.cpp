@@ -1,5 +1,6 @@
 #include "plantdata/PlantStream.h"
 
+#include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
@@ -20,6 +21,8 @@ namespace {
 // A quick first screen, then longer reads for idle moments.
 constexpr int kFirstBatch = 256;
 constexpr int kMostBatch = 1024;
+// Reading the whole order at once: fewer statements, more rows per thread.
+constexpr int kWholeBatch = 16384;
 // The plants of one rowsAt query: bound parameters per statement.
 constexpr int kRowsPerRead = 200;
 // The name index's key cut to this many units is still a lower bound of every
@@ -35,16 +38,35 @@ struct Slot {
 // A row read but not yet placed: what orders it.
 struct Pending {
     QByteArray key; // disporderKey
-    std::array<QString, 4> folded;
+    // Genus, species, subspecies and cultivar, folded only once a tie asks:
+    // few keys tie, and folding every row cost more than its read.
+    std::shared_ptr<const PlantListRows> rows; // the read it came in, until then
+    size_t row = 0;
+    mutable std::array<QString, 4> names;
+    mutable bool folded = false;
     Slot slot;
+
+    const std::array<QString, 4>& foldedNames() const
+    {
+        if (!folded) {
+            PlantNameParts p;
+            rows->partsOf(row, p);
+            names = {text::foldKey(p.genus), text::foldKey(p.species), text::foldKey(p.subspecies),
+                     text::foldKey(p.cultivar)};
+            folded = true;
+        }
+        return names;
+    }
 };
 
 bool pendingLess(const Pending& a, const Pending& b)
 {
     if (const int c = compareDisporderKeys(a.key, b.key))
         return c < 0;
+    const auto& x = a.foldedNames();
+    const auto& y = b.foldedNames();
     for (size_t i = 0; i < 4; ++i)
-        if (const int c = a.folded[i].compare(b.folded[i]))
+        if (const int c = x[i].compare(y[i]))
             return c < 0;
     return a.slot.recno < b.slot.recno;
 }
@@ -77,10 +99,19 @@ QByteArray boundOf(QByteArrayView upperGenus)
     return bound;
 }
 
+// Rows read along the name index: their name keys, one per group.
 struct Read {
-    Slot slot;
-    PlantNameParts parts;
-    QByteArray upperGenus;
+    std::shared_ptr<PlantListRows> rows = std::make_shared<PlantListRows>();
+    std::vector<QByteArray> groups;
+    std::vector<quint32> groupOf; // per row
+    size_t size() const { return rows->size(); }
+    const QByteArray& groupAt(size_t i) const { return groups[groupOf[i]]; }
+    // Drops the rows from `n` on.
+    void truncate(size_t n)
+    {
+        rows->truncate(n);
+        groupOf.resize(rows->size());
+    }
 };
 
 } // namespace
@@ -105,6 +136,7 @@ struct PlantStream::Impl {
     bool complete = false;
     int batch = kFirstBatch;
     int mostBatch = kMostBatch;
+    int wholeBatch = kWholeBatch;
     int watch = 0;
 
     std::unique_ptr<PlantNameLookups> lookups;
@@ -120,37 +152,42 @@ struct PlantStream::Impl {
                where % (limited ? QStringLiteral(" ORDER BY p.upper_genus LIMIT ?") : QString());
     }
 
-    std::vector<Read> readRows(const QString& sql, const QVariantList& params) const
+    // Adds the query's rows to `into`, grouped by their name key.
+    void readRows(const QString& sql, const QVariantList& params, Read& into) const
     {
         db::RawQuery st(db(), sql);
         st.bindAll(params);
-        std::vector<Read> rows;
         const int column = plantListColumnCount();
         while (st.next()) {
-            Read r;
-            r.slot.recno = readPlantListRow(st, r.parts);
-            r.slot.plantno = r.parts.plantno;
-            r.upperGenus = st.bytes(column).toByteArray();
-            rows.push_back(std::move(r));
+            into.rows->append(st);
+            const QByteArrayView genus = st.bytes(column);
+            if (into.groups.empty() || QByteArrayView(into.groups.back()) != genus ||
+                genus.isNull() != into.groups.back().isNull())
+                into.groups.push_back(genus.isNull() ? QByteArray() : genus.toByteArray());
+            into.groupOf.push_back(quint32(into.groups.size() - 1));
         }
-        return rows;
     }
 
-    void addPending(std::vector<Read>& rows)
+    void addPending(const Read& read)
     {
-        if (!upFront.isEmpty())
-            std::erase_if(rows, [this](const Read& r) { return upFront.contains(r.slot.recno); });
+        const PlantListRows& rows = *read.rows;
         std::vector<Pending> batch(rows.size());
-        PlantOrderRow row;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Read& r = rows[i];
-            setPlantListKey(row, r.parts, false, prefs, types);
-            Pending& p = batch[i];
-            p.key = disporderKey(row);
-            p.folded = {text::foldKey(r.parts.genus), text::foldKey(r.parts.species),
-                        text::foldKey(r.parts.subspecies), text::foldKey(r.parts.cultivar)};
-            p.slot = r.slot;
-        }
+        // Each row's key alone, so the threads cannot change the result.
+        db::forChunks(rows.size(), 256, [&](int, size_t begin, size_t end) {
+            PlantOrderRow row;
+            PlantNameParts parts;
+            for (size_t i = begin; i < end; ++i) {
+                rows.partsOf(i, parts);
+                setPlantListKey(row, parts, false, prefs, types);
+                Pending& p = batch[i];
+                p.key = disporderKey(row);
+                p.rows = read.rows;
+                p.row = i;
+                p.slot = {rows.plantno(i), rows.recno(i)};
+            }
+        });
+        if (!upFront.isEmpty())
+            std::erase_if(batch, [this](const Pending& p) { return upFront.contains(p.slot.recno); });
         std::sort(batch.begin(), batch.end(), pendingLess);
         const auto middle = qsizetype(pending.size());
         pending.insert(pending.end(), std::make_move_iterator(batch.begin()),
@@ -231,13 +268,14 @@ struct PlantStream::Impl {
         QVariantList params;
         const QString where = rangeAfter(params);
         params << batch;
-        std::vector<Read> rows = readRows(selectRows(where, true), params);
+        Read rows;
+        readRows(selectRows(where, true), params, rows);
         std::optional<QByteArray> bound;
         if (int(rows.size()) < batch) {
             readingDone = true;
         } else {
-            const QByteArray lastGroup = rows.back().upperGenus;
-            if (rows.front().upperGenus == lastGroup) {
+            const QByteArray lastGroup = rows.groups.back();
+            if (rows.groups.size() == 1) {
                 // One group fills the batch: it is read whole.
                 QVariantList groupParams{QString::fromUtf8(lastGroup)};
                 QString group = QStringLiteral("p.upper_genus = ?");
@@ -245,15 +283,18 @@ struct PlantStream::Impl {
                     group += QStringLiteral(" AND substr(p.genus, 1, 1) = ?");
                     groupParams << firstChar;
                 }
-                rows = readRows(selectRows(group, false), groupParams);
+                rows = Read();
+                readRows(selectRows(group, false), groupParams, rows);
                 last = lastGroup;
                 bound = nextGroupAfter(lastGroup);
                 readingDone = !bound;
             } else {
                 // The last group may go on past the batch: it is read next time.
-                while (rows.back().upperGenus == lastGroup)
-                    rows.pop_back();
-                last = rows.back().upperGenus;
+                size_t n = rows.size();
+                while (rows.groupOf[n - 1] == rows.groups.size() - 1)
+                    --n;
+                rows.truncate(n);
+                last = rows.groupAt(n - 1);
                 bound = lastGroup;
             }
         }
@@ -265,11 +306,9 @@ struct PlantStream::Impl {
 
     void readUpFront()
     {
-        std::vector<Read> rows;
+        Read rows;
         auto take = [&](const QString& where, const QVariantList& params) {
-            std::vector<Read> part = readRows(selectRows(where, false), params);
-            for (Read& r : part)
-                rows.push_back(std::move(r));
+            readRows(selectRows(where, false), params, rows);
         };
         if (letter) {
             // The plants named by their common name: no index of names places them.
@@ -290,8 +329,8 @@ struct PlantStream::Impl {
         }
         addPending(rows);
         if (!letter)
-            for (const Read& r : rows)
-                upFront.insert(r.slot.recno);
+            for (size_t i = 0; i < rows.size(); ++i)
+                upFront.insert(rows.rows->recno(i));
     }
 
     void count()
@@ -316,8 +355,11 @@ struct PlantStream::Impl {
 
     void orderAll()
     {
+        const int most = mostBatch;
+        mostBatch = batch = std::max(batch, wholeBatch);
         while (step()) {
         }
+        mostBatch = most;
     }
 
     // Photo kinds of these plants (1 disc, 2 web, 3 both): their live links
@@ -411,6 +453,7 @@ void PlantStream::setBatchSizes(int first, int most)
 {
     d_->batch = std::max(first, 1);
     d_->mostBatch = std::max(most, d_->batch);
+    d_->wholeBatch = d_->mostBatch;
 }
 
 int PlantStream::size() const
