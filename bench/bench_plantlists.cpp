@@ -21,6 +21,7 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -246,6 +247,43 @@ BENCHMARK(BM_StreamOrderAll)
     ->Args({0, 1})
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The longest single call while the order is read in idle slices, and while
+// 400 jumps spread over the list each read on to their row.
+void BM_StreamSlices(benchmark::State& state)
+{
+    Session* s = session(state);
+    if (!s)
+        return;
+    const PlantListQuery q = streamQuery(state);
+    const NamePreferences prefs = NamePreferences::from(*s);
+    const SubspeciesTypes types = SubspeciesTypes::load(s->data());
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double worstIdle = 0, worstJump = 0;
+    int calls = 0;
+    for (auto _ : state) {
+        auto idle = PlantStream::open(*s, q, prefs, types);
+        for (bool more = true; more;) {
+            const auto t = Clock::now();
+            more = idle->orderSome();
+            worstIdle = std::max(worstIdle, ms(Clock::now() - t));
+            ++calls;
+        }
+        auto jumps = PlantStream::open(*s, q, prefs, types);
+        const int n = jumps->size();
+        constexpr int kJumps = 400;
+        for (int j = 1; j <= kJumps; ++j) {
+            const auto t = Clock::now();
+            benchmark::DoNotOptimize(jumps->rowsAt(int(qint64(n) * j / kJumps) - kScreenRows, kScreenRows));
+            worstJump = std::max(worstJump, ms(Clock::now() - t));
+        }
+    }
+    state.counters["slices"] = calls;
+    state.counters["worst slice ms"] = worstIdle;
+    state.counters["worst jump ms"] = worstJump;
+}
+BENCHMARK(BM_StreamSlices)->ArgName("letter")->Arg(0)->Arg('C')->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every row's key columns read along the name index.
 void BM_BareOrderAll(benchmark::State& state)

@@ -20,7 +20,7 @@ namespace {
 
 // A quick first screen, then longer reads for idle moments.
 constexpr int kFirstBatch = 256;
-constexpr int kMostBatch = 1024;
+constexpr int kMostBatch = 512;
 // Reading the whole order at once: fewer statements, more rows per thread.
 constexpr int kWholeBatch = 16384;
 // The plants of one rowsAt query: bound parameters per statement.
@@ -137,6 +137,11 @@ struct PlantStream::Impl {
     int batch = kFirstBatch;
     int mostBatch = kMostBatch;
     int wholeBatch = kWholeBatch;
+    // A group longer than a batch: its plant numbers in the name index's
+    // order, its rows read a range of them at a time.
+    QByteArray longGroup;
+    std::vector<qint64> groupPlantnos;
+    size_t groupNext = 0;
     int watch = 0;
 
     std::unique_ptr<PlantNameLookups> lookups;
@@ -256,6 +261,51 @@ struct PlantStream::Impl {
         return st.bytes(0).toByteArray();
     }
 
+    // The condition of the plants of one group.
+    QString groupWhere(const QByteArray& upperGenus, QVariantList& params) const
+    {
+        params << QString::fromUtf8(upperGenus);
+        if (!letter)
+            return QStringLiteral("p.upper_genus = ?");
+        params << firstChar;
+        return QStringLiteral("p.upper_genus = ? AND substr(p.genus, 1, 1) = ?");
+    }
+
+    // The next batch of a long group; once it is read, places what it allows.
+    bool readGroupPart()
+    {
+        const size_t n = groupPlantnos.size();
+        size_t end = std::min(n, groupNext + size_t(batch));
+        while (end < n && groupPlantnos[end] == groupPlantnos[end - 1])
+            ++end;
+        // The first range takes the plants without a number, the last one
+        // any written since: nothing of the group falls between ranges.
+        QVariantList params;
+        QString where = groupWhere(longGroup, params);
+        if (groupNext > 0) {
+            where += QStringLiteral(" AND p.plantno >= ?");
+            params << groupPlantnos[groupNext];
+        }
+        if (end < n) {
+            where += groupNext > 0 ? QStringLiteral(" AND p.plantno <= ?")
+                                   : QStringLiteral(" AND (p.plantno IS NULL OR p.plantno <= ?)");
+            params << groupPlantnos[end - 1];
+        }
+        Read rows;
+        readRows(selectRows(where, false), params, rows);
+        groupNext = end;
+        addPending(rows);
+        if (groupNext < n)
+            return true;
+        std::vector<qint64>().swap(groupPlantnos);
+        groupNext = 0;
+        last = longGroup;
+        const std::optional<QByteArray> bound = nextGroupAfter(longGroup);
+        readingDone = !bound;
+        place(bound ? std::optional<QByteArray>(boundOf(*bound)) : std::nullopt);
+        return !complete;
+    }
+
     // Reads whole groups of the name index and places what they allow.
     bool step()
     {
@@ -265,6 +315,8 @@ struct PlantStream::Impl {
             place(std::nullopt);
             return !complete;
         }
+        if (!groupPlantnos.empty())
+            return readGroupPart();
         QVariantList params;
         const QString where = rangeAfter(params);
         params << batch;
@@ -276,18 +328,28 @@ struct PlantStream::Impl {
         } else {
             const QByteArray lastGroup = rows.groups.back();
             if (rows.groups.size() == 1) {
-                // One group fills the batch: it is read whole.
-                QVariantList groupParams{QString::fromUtf8(lastGroup)};
-                QString group = QStringLiteral("p.upper_genus = ?");
-                if (letter) {
-                    group += QStringLiteral(" AND substr(p.genus, 1, 1) = ?");
-                    groupParams << firstChar;
+                // One group fills the batch: its plant numbers first, from
+                // the name index alone, then its rows a range of them at a
+                // time, so no call waits for a long group whole.
+                QVariantList groupParams;
+                const QString group = groupWhere(lastGroup, groupParams);
+                db::RawQuery st(db(),
+                                QStringLiteral("SELECT p.plantno FROM plants p WHERE p.deleted = 0 AND ") %
+                                    group % QStringLiteral(" AND p.plantno IS NOT NULL ORDER BY p.plantno"));
+                st.bindAll(groupParams);
+                bool integers = true;
+                while (integers && st.next()) {
+                    integers = sqlite3_column_type(st.handle(), 0) == SQLITE_INTEGER;
+                    groupPlantnos.push_back(st.integer(0));
                 }
-                rows = Read();
-                readRows(selectRows(group, false), groupParams, rows);
-                last = lastGroup;
-                bound = nextGroupAfter(lastGroup);
-                readingDone = !bound;
+                // Numbers another program wrote as text cannot bound a range:
+                // such a group is read in one.
+                if (!integers)
+                    groupPlantnos.clear();
+                longGroup = lastGroup;
+                groupNext = 0;
+                batch = std::min(batch * 2, mostBatch);
+                return readGroupPart();
             } else {
                 // The last group may go on past the batch: it is read next time.
                 size_t n = rows.size();

@@ -442,3 +442,32 @@ TEST(PlantStream, PhotoKindsAreReadForTheRowsAskedForAcrossReads)
             EXPECT_TRUE(sameRow(part[i], want.rows()[first + i])) << describe(part[i]);
     }
 }
+
+TEST(PlantStream, AGroupLongerThanABatchIsReadInRangesWithoutLosingARow)
+{
+    Plants f;
+    f.plant("Abies", "alba");
+    std::vector<qint64> salix, taxus;
+    for (int i = 0; i < 9; ++i) {
+        salix.push_back(f.plant("Salix", QString("s%1").arg(i % 4)));
+        taxus.push_back(f.plant("Taxus", QString("t%1").arg(i % 3)));
+    }
+    f.plant("Ulmus", "glabra");
+    // Plants sharing a number across a range's edge, one without a number,
+    // and a group whose number another program wrote as text.
+    for (const int i : {2, 3, 4, 5})
+        writeElsewhere(f.dataFile(), "UPDATE plants SET plantno = 500 WHERE recno = ?", {}, salix[size_t(i)]);
+    writeElsewhere(f.dataFile(), "UPDATE plants SET plantno = NULL WHERE recno = ?", {}, salix[7]);
+    writeElsewhere(f.dataFile(), "UPDATE plants SET plantno = 'x7' WHERE recno = ?", {}, taxus[4]);
+    const PlantListQuery q = queryOf(QChar(), NameSwitches::all(), false);
+    const PlantOrder want = eager(f, q, NamePreferences{});
+    ASSERT_EQ(want.size(), 20);
+    for (const auto& [first, most] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3}}) {
+        auto st = openStream(f, q, NamePreferences{}, first, most);
+        int calls = 0;
+        while (st->orderSome())
+            ++calls;
+        EXPECT_GT(calls, 3) << "a long group takes several calls";
+        expectSameAs(want, st->rowsAt(0, st->size()), "batches " + std::to_string(most));
+    }
+}
