@@ -947,7 +947,10 @@ PlantOrder buildPlantList(const db::Database& db, const PlantListQuery& q, const
                                      "AND substr(p.genus, 1, 1) = ?"),
                       {low, high, letter},
                       QString()});
-        parts.append({QStringLiteral(" AND p.genus = '' AND p.upper_comname >= ? AND p.upper_comname < ? "
+        // Those are found by their empty (or stale) name key in the name
+        // index, not by the letter's common names, each read from the table.
+        parts.append({QStringLiteral(" AND (p.upper_genus = '' OR p.upper_genus IS NULL) AND p.genus = '' "
+                                     "AND p.upper_comname >= ? AND p.upper_comname < ? "
                                      "AND substr(p.comname, 1, 1) = ?"),
                       {low, high, letter},
                       QString(),
