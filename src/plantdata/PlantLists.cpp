@@ -849,6 +849,13 @@ size_t PlantListRows::size() const
     return d_->raw.plants.size();
 }
 
+void PlantListRows::reserve(size_t rows)
+{
+    // About what a plant's texts take.
+    d_->raw.plants.reserve(rows);
+    d_->raw.bytes.reserve(rows * 64);
+}
+
 void PlantListRows::truncate(size_t n)
 {
     d_->raw.plants.resize(std::min(n, d_->raw.plants.size()));

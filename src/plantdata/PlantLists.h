@@ -261,6 +261,7 @@ public:
     // Keeps the query's row; gives its record.
     qint64 append(const db::RawQuery& q);
     size_t size() const;
+    void reserve(size_t rows);
     void truncate(size_t n);
     qint64 plantno(size_t i) const;
     qint64 recno(size_t i) const;

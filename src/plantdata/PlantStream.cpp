@@ -321,6 +321,7 @@ struct PlantStream::Impl {
         const QString where = rangeAfter(params);
         params << batch;
         Read rows;
+        rows.rows->reserve(size_t(batch));
         readRows(selectRows(where, true), params, rows);
         std::optional<QByteArray> bound;
         if (int(rows.size()) < batch) {
