@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,7 @@ struct Pending {
     // few keys tie, and folding every row cost more than its read.
     std::shared_ptr<const PlantListRows> rows; // the read it came in, until then
     size_t row = 0;
-    mutable std::array<QString, 4> names;
-    mutable bool folded = false;
+    mutable std::unique_ptr<std::array<QString, 4>> folded; // one pointer: sorting moves rows
     Slot slot;
 
     const std::array<QString, 4>& foldedNames() const
@@ -51,11 +51,11 @@ struct Pending {
         if (!folded) {
             PlantNameParts p;
             rows->partsOf(row, p);
-            names = {text::foldKey(p.genus), text::foldKey(p.species), text::foldKey(p.subspecies),
-                     text::foldKey(p.cultivar)};
-            folded = true;
+            folded = std::make_unique<std::array<QString, 4>>(
+                std::array<QString, 4>{text::foldKey(p.genus), text::foldKey(p.species),
+                                       text::foldKey(p.subspecies), text::foldKey(p.cultivar)});
         }
-        return names;
+        return *folded;
     }
 };
 
