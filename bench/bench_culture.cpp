@@ -7,6 +7,7 @@
 // The genus is made here, in the copy: the generator has none of this shape.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "culture/CareChanges.h"
 #include "culture/CareLines.h"
@@ -174,23 +175,6 @@ Bench* bench(benchmark::State& state)
     return b.get();
 }
 
-// Steps through the rows of `sql`, reading every column, as a list would.
-int bareRows(sqlite3* db, const char* sql, qint64 genus)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
-        sqlite3_bind_int64(st, i, genus);
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
 void bare(benchmark::State& state, const char* sql)
 {
     Bench* b = bench(state);
@@ -198,7 +182,8 @@ void bare(benchmark::State& state, const char* sql)
         return;
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(b->s.data().handle(), sql, b->genus);
+        rows = bench::bareRows(b->s.data(), QString::fromLatin1(sql),
+                               QVariantList(QByteArrayView(sql).count('?'), b->genus));
     state.counters["rows"] = rows;
 }
 

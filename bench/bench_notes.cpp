@@ -8,6 +8,7 @@
 // preview's layout apart).
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "notes/KnowledgeNotes.h"
@@ -84,32 +85,6 @@ Bench* bench(benchmark::State& state)
     return b.get();
 }
 
-// Steps through the rows of each statement, reading every column, as a list would.
-int bareRows(sqlite3* db, const QStringList& sqls, const QVariantList& params)
-{
-    int rows = 0;
-    for (const QString& sql : sqls) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
-            const QVariant& v = params.value(i - 1);
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(st, i, v.toLongLong());
-            }
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-    }
-    return rows;
-}
-
 void BM_GenusPlantList(benchmark::State& state)
 {
     Bench* b = bench(state);
@@ -133,7 +108,7 @@ void BM_BareGenusPlantList(benchmark::State& state)
                             .arg(plantdata::plantNameColumns(b->s.data()));
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(b->s.data().handle(), {sql}, {b->genus.toUpper()});
+        rows = bench::bareRows(b->s.data().handle(), {sql}, {b->genus.toUpper()});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_BareGenusPlantList)->Unit(benchmark::kMillisecond);
@@ -170,7 +145,7 @@ void BM_BareStepToNextPlant(benchmark::State& state)
         "a.bookmagno WHERE mupper(trim(l.genus)) = ?2 AND l.deleted = 0"};
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(b->s.data().handle(), sqls, {b->next, b->genus.trimmed().toUpper()});
+        rows = bench::bareRows(b->s.data().handle(), sqls, {b->next, b->genus.trimmed().toUpper()});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_BareStepToNextPlant)->Unit(benchmark::kMillisecond);
@@ -206,7 +181,7 @@ void BM_BareKnowledgeReportRows(benchmark::State& state)
         "n.deleted = 0"};
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(b->s.data().handle(), sqls, {kGenus});
+        rows = bench::bareRows(b->s.data().handle(), sqls, {kGenus});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_BareKnowledgeReportRows)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 // copies write; the masters are the demo's master and a second copy of the
 // benchmark database. Make the database first (bench/README.md).
 
+#include "BareRows.h"
 #include "frame/Session.h"
 #include "plantadd/AddPlant.h"
 #include "plantadd/AddPlantSave.h"
@@ -150,33 +151,6 @@ QString commonestPrefix(const db::Database& db, const QString& table, const QStr
         .toString();
 }
 
-// The bare read: every row of `sql` stepped, every column read as text.
-int bareRead(const db::Database& db, const QString& sql, const QVariantList& params)
-{
-    sqlite3_stmt* st = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st, nullptr);
-    QVector<QByteArray> texts;
-    for (int i = 0; i < params.size(); ++i) {
-        if (params[i].typeId() == QMetaType::QString) {
-            texts << params[i].toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, texts.last().constData(), int(texts.last().size()),
-                              SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(st, i + 1, params[i].toLongLong());
-        }
-    }
-    int rows = 0;
-    const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int c = 0; c < cols; ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
 // ---------------------------------------------------------------- keystrokes
 
 void BM_FinderGenusKey(benchmark::State& state)
@@ -203,11 +177,11 @@ void BM_FinderGenusKey_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
     int rows = 0;
     for (auto _ : state)
-        rows =
-            bareRead(w->s.data(),
-                     "SELECT recno, genus, genuscd FROM gendata WHERE upper_genus >= ? AND upper_genus < ? "
-                     "AND deleted = 0 ORDER BY upper_genus, recno",
-                     {typed, text::prefixUpperBound(typed)});
+        rows = bench::bareRows(
+            w->s.data(),
+            "SELECT recno, genus, genuscd FROM gendata WHERE upper_genus >= ? AND upper_genus < ? "
+            "AND deleted = 0 ORDER BY upper_genus, recno",
+            {typed, text::prefixUpperBound(typed)});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_FinderGenusKey_Bare)->Unit(benchmark::kMillisecond);
@@ -237,7 +211,7 @@ void BM_FinderSpeciesKey_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(
+        rows = bench::bareRows(
             w->s.data(),
             "SELECT sp.recno, sp.species, sp.genuscd, g.genus FROM specdata sp LEFT JOIN gendata g ON "
             "g.genuscd = sp.genuscd WHERE sp.upper_species >= ? AND sp.upper_species < ? AND "
@@ -272,10 +246,11 @@ void BM_FinderCultivarKey_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(w->s.data(),
-                        "SELECT recno, cultivar, species, genus FROM plants WHERE upper_cultivar >= ? AND "
-                        "upper_cultivar < ? AND deleted = 0",
-                        {typed, text::prefixUpperBound(typed)});
+        rows = bench::bareRows(
+            w->s.data(),
+            "SELECT recno, cultivar, species, genus FROM plants WHERE upper_cultivar >= ? AND "
+            "upper_cultivar < ? AND deleted = 0",
+            {typed, text::prefixUpperBound(typed)});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_FinderCultivarKey_Bare)->Unit(benchmark::kMillisecond);
@@ -319,11 +294,12 @@ void BM_AddScreenPredictive_Bare(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(w->s.data(),
-                        QStringLiteral("SELECT recno, %1 FROM %2 WHERE upper_%1 >= ? AND upper_%1 < ? AND "
-                                       "deleted = 0 ORDER BY upper_%1, recno LIMIT 100")
-                            .arg(QLatin1String(b.field), QLatin1String(b.table)),
-                        {typed, text::prefixUpperBound(typed)});
+        rows = bench::bareRows(
+            w->s.data(),
+            QStringLiteral("SELECT recno, %1 FROM %2 WHERE upper_%1 >= ? AND upper_%1 < ? AND "
+                           "deleted = 0 ORDER BY upper_%1, recno LIMIT 100")
+                .arg(QLatin1String(b.field), QLatin1String(b.table)),
+            {typed, text::prefixUpperBound(typed)});
     state.SetLabel(b.field);
     state.counters["rows"] = rows;
 }
@@ -371,7 +347,7 @@ void BM_ListAll_Bare(benchmark::State& state)
                   .arg(plantdata::plantNameBaseColumns());
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(w->s.data(), sql, {genuscd});
+        rows = bench::bareRows(w->s.data(), sql, {genuscd});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ListAll_Bare)
@@ -403,7 +379,7 @@ void BM_WithinAll_Bare(benchmark::State& state)
         return;
     int rows = 0;
     for (auto _ : state)
-        rows = bareRead(
+        rows = bench::bareRows(
             w->s.data(),
             "SELECT recno, plantno FROM plants WHERE deleted = 0 AND (CASE WHEN trim(oddname) <> '' "
             "THEN oddname ELSE species || '  ' || subspecies || '  ' || cultivar || '  ' || collector "
@@ -450,11 +426,12 @@ void BM_AddPlantSave_Bare(benchmark::State& state)
     static int n = 0; // the names stay new across the runs
     for (auto _ : state) {
         db::Transaction tx(w->s.data());
-        bareRead(w->s.data(),
-                 "INSERT INTO plants (plantno, genuscd, speciescd, genus, cultivar) SELECT max(plantno) + 1, "
-                 "?, 1, "
-                 "'Bare', ? FROM plants",
-                 {w->largestGenus, QStringLiteral("Bare %1").arg(++n)});
+        bench::bareRows(
+            w->s.data(),
+            "INSERT INTO plants (plantno, genuscd, speciescd, genus, cultivar) SELECT max(plantno) + 1, "
+            "?, 1, "
+            "'Bare', ? FROM plants",
+            {w->largestGenus, QStringLiteral("Bare %1").arg(++n)});
         tx.commit();
     }
 }

@@ -7,6 +7,7 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
@@ -168,26 +169,6 @@ void BM_StreamFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_StreamFirstScreen)->ArgName("letter")->Arg(0)->Arg('C')->Arg('P')->Unit(benchmark::kMillisecond);
 
-// Steps through a query's rows reading every column; gives the rows.
-int bareRows(sqlite3* db, const QString& sql, const QStringList& params)
-{
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr);
-    for (int i = 0; i < params.size(); ++i) {
-        const QByteArray b = params[i].toUtf8();
-        sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
 // The first screen's rows as SQLite reads them along the name index.
 void BM_BareFirstScreen(benchmark::State& state)
 {
@@ -208,7 +189,7 @@ void BM_BareFirstScreen(benchmark::State& state)
                         QStringLiteral(" ORDER BY upper_genus LIMIT %1").arg(kScreenRows);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(s->data().handle(), sql, params);
+        rows = bench::bareRows(s->data(), sql, QVariantList(params.begin(), params.end()));
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_BareFirstScreen)->ArgName("letter")->Arg(0)->Arg('C')->Arg('P')->Unit(benchmark::kMillisecond);
@@ -293,11 +274,11 @@ void BM_BareOrderAll(benchmark::State& state)
         return;
     int rows = 0;
     for (auto _ : state)
-        rows =
-            bareRows(s->data().handle(),
-                     QStringLiteral("SELECT genus, species, subspecies, sspcode, cultivar, comname, colour, "
-                                    "recno FROM plants WHERE deleted = 0 ORDER BY upper_genus"),
-                     {});
+        rows = bench::bareRows(
+            s->data(),
+            QStringLiteral("SELECT genus, species, subspecies, sspcode, cultivar, comname, colour, "
+                           "recno FROM plants WHERE deleted = 0 ORDER BY upper_genus"),
+            {});
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_BareOrderAll)->Unit(benchmark::kMillisecond);

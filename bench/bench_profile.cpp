@@ -9,6 +9,7 @@
 // type change write; the species of 1,000 plants is made in the copy from
 // the largest genus. Make the database first (bench/README.md).
 
+#include "BareRows.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
@@ -138,32 +139,6 @@ World* world(benchmark::State& state)
     return w.get();
 }
 
-// The bare read: every row of `sql` stepped, every column read as text.
-int bareRead(const db::Database& db, const char* sql, const QVariantList& params)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.handle(), sql, -1, &st, nullptr);
-    QVector<QByteArray> texts;
-    for (int i = 0; i < params.size(); ++i) {
-        if (params[i].typeId() == QMetaType::QString) {
-            texts << params[i].toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, texts.last().constData(), int(texts.last().size()),
-                              SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(st, i + 1, params[i].toLongLong());
-        }
-    }
-    int rows = 0;
-    const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int c = 0; c < cols; ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
 // ---------------------------------------------------------------- loading
 
 void BM_LoadProfile(benchmark::State& state)
@@ -191,7 +166,7 @@ void BM_LoadProfile_Bare(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         const qint64 plantno = w->nameOrder[(i += 7919) % w->nameOrder.size()];
-        bareRead(w->s.data(), "SELECT * FROM plants WHERE plantno = ? AND deleted = 0", {plantno});
+        bench::bareRows(w->s.data(), "SELECT * FROM plants WHERE plantno = ? AND deleted = 0", {plantno});
     }
 }
 BENCHMARK(BM_LoadProfile_Bare)->Unit(benchmark::kMillisecond);
@@ -223,11 +198,11 @@ void BM_Step_Bare(benchmark::State& state)
     if (!w)
         return;
     for (auto _ : state) {
-        bareRead(w->s.data(),
-                 "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus, upper_species, "
-                 "upper_subspecies, upper_cultivar, recno LIMIT 1",
-                 {});
-        bareRead(
+        bench::bareRows(w->s.data(),
+                        "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus, upper_species, "
+                        "upper_subspecies, upper_cultivar, recno LIMIT 1",
+                        {});
+        bench::bareRows(
             w->s.data(),
             "SELECT plantno FROM plants WHERE deleted = 0 ORDER BY upper_genus DESC, upper_species DESC, "
             "upper_subspecies DESC, upper_cultivar DESC, recno DESC LIMIT 1",
@@ -265,10 +240,11 @@ void BM_NameKeystroke_Bare(benchmark::State& state)
         return;
     const QString typed = w->genus.left(3).toUpper();
     for (auto _ : state)
-        bareRead(w->s.data(),
-                 "SELECT genus FROM plants WHERE upper_genus >= ? AND deleted = 0 ORDER BY upper_genus, "
-                 "upper_species, upper_subspecies, upper_cultivar LIMIT 1",
-                 {typed});
+        bench::bareRows(
+            w->s.data(),
+            "SELECT genus FROM plants WHERE upper_genus >= ? AND deleted = 0 ORDER BY upper_genus, "
+            "upper_species, upper_subspecies, upper_cultivar LIMIT 1",
+            {typed});
 }
 BENCHMARK(BM_NameKeystroke_Bare)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 // suggestion list.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
@@ -239,32 +240,6 @@ BENCHMARK(BM_DeleteTheLastPlantOfAGenus)->Unit(benchmark::kMillisecond);
 
 // ------------------------------------------------------------------ reads
 
-// Steps through the rows of each statement, reading every column, as a list would.
-int bareRows(sqlite3* db, const QStringList& sqls, const QVariantList& params)
-{
-    int rows = 0;
-    for (const QString& sql : sqls) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
-            const QVariant& v = params.value(i - 1);
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(st, i, v.toLongLong());
-            }
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-    }
-    return rows;
-}
-
 void bare(benchmark::State& state, const QStringList& sqls,
           const std::function<QVariantList(const Bench&)>& params)
 {
@@ -274,7 +249,7 @@ void bare(benchmark::State& state, const QStringList& sqls,
     const QVariantList p = params(*b);
     int rows = 0;
     for (auto _ : state)
-        rows = bareRows(b->s.data().handle(), sqls, p);
+        rows = bench::bareRows(b->s.data().handle(), sqls, p);
     state.counters["rows"] = rows;
 }
 
