@@ -2,6 +2,7 @@
 
 #include "mainwindow/Seasons.h"
 #include "platform/db/Database.h"
+#include "platform/db/InBatches.h"
 
 #include <QStringBuilder>
 
@@ -195,38 +196,14 @@ QHash<qint64, QVector<SpecimenRow>> readAllSpecimens(const db::Database& db)
     return byPlant;
 }
 
-namespace {
-
-// Runs `read` over `ids` in batches of IN-lists, each batch's statement text
-// with its placeholders and the batch's values bound after `first`.
+// Plants a query reads at a time.
 constexpr size_t kBatch = 500;
-
-template <class Read>
-void inBatches(const std::vector<qint64>& ids, const QVariantList& first, Read read)
-{
-    std::vector<qint64> unique = ids;
-    std::sort(unique.begin(), unique.end());
-    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    for (size_t from = 0; from < unique.size(); from += kBatch) {
-        const size_t n = std::min(kBatch, unique.size() - from);
-        QString marks;
-        marks.reserve(qsizetype(2 * n));
-        QVariantList params = first;
-        for (size_t i = 0; i < n; ++i) {
-            marks += i ? QStringLiteral(",?") : QStringLiteral("?");
-            params << unique[from + i];
-        }
-        read(marks, params);
-    }
-}
-
-} // namespace
 
 QHash<qint64, QVector<SpecimenRow>> readSpecimensOfPlants(const db::Database& db,
                                                           const std::vector<qint64>& plantnos)
 {
     QHash<qint64, QVector<SpecimenRow>> byPlant;
-    inBatches(plantnos, {}, [&](const QString& marks, const QVariantList& params) {
+    db::inBatches(plantnos, {}, kBatch, [&](const QString& marks, const QVariantList& params) {
         db::Statement st =
             db.prepare(specimenSql(false, QStringLiteral("AND s.plantno IN (") % marks %
                                               QLatin1String(") ORDER BY s.plantno, s.specimenno, s.recno")));
@@ -242,7 +219,7 @@ QHash<qint64, QVector<SpecimenRow>> readSpecimensOfPlants(const db::Database& db
 QSet<qint64> plantsPlacedBy(const db::Database& db, qint64 grno, const std::vector<qint64>& plantnos)
 {
     QSet<qint64> placed;
-    inBatches(plantnos, {grno}, [&](const QString& marks, const QVariantList& params) {
+    db::inBatches(plantnos, {grno}, kBatch, [&](const QString& marks, const QVariantList& params) {
         db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 "
                                                      "AND grno = ? AND plantno IN (") %
                                       marks % QLatin1Char(')'));

@@ -2,6 +2,7 @@
 
 #include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
+#include "platform/db/InBatches.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 
@@ -25,7 +26,7 @@ constexpr int kMostBatch = 512;
 // Reading the whole order at once: fewer statements, more rows per thread.
 constexpr int kWholeBatch = 16384;
 // The plants of one rowsAt query: bound parameters per statement.
-constexpr int kRowsPerRead = 200;
+constexpr size_t kRowsPerRead = 200;
 // The name index's key cut to this many units is still a lower bound of every
 // key that begins with it.
 constexpr int kBoundUnits = 100;
@@ -430,14 +431,7 @@ struct PlantStream::Impl {
     QHash<qint64, quint8> kindsOf(const std::vector<qint64>& plantnos) const
     {
         QHash<qint64, quint8> out;
-        for (size_t from = 0; from < plantnos.size(); from += kRowsPerRead) {
-            const size_t n = std::min<size_t>(kRowsPerRead, plantnos.size() - from);
-            QString marks;
-            QVariantList params;
-            for (size_t i = 0; i < n; ++i) {
-                marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
-                params << plantnos[from + i];
-            }
+        db::inBatches(plantnos, {}, kRowsPerRead, [&](const QString& marks, const QVariantList& params) {
             db::RawQuery st(db(),
                             QStringLiteral("SELECT pp.plantno, CASE h.oleflag WHEN 'L' THEN 1 ELSE 2 END "
                                            "FROM plantpic pp JOIN picheads h ON h.picno = pp.picno "
@@ -447,7 +441,7 @@ struct PlantStream::Impl {
             st.bindAll(params);
             while (st.next())
                 out[st.integer(0)] |= quint8(st.integer(1));
-        }
+        });
         return out;
     }
 
@@ -455,14 +449,7 @@ struct PlantStream::Impl {
     QHash<qint64, PlantNameParts> readByRecord(const std::vector<qint64>& recnos)
     {
         QHash<qint64, PlantNameParts> out;
-        for (size_t from = 0; from < recnos.size(); from += kRowsPerRead) {
-            const size_t n = std::min<size_t>(kRowsPerRead, recnos.size() - from);
-            QString marks;
-            QVariantList params;
-            for (size_t i = 0; i < n; ++i) {
-                marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
-                params << recnos[from + i];
-            }
+        db::inBatches(recnos, {}, kRowsPerRead, [&](const QString& marks, const QVariantList& params) {
             db::RawQuery st(db(), QStringLiteral("SELECT ") % plantListColumns() %
                                       QStringLiteral(" FROM plants p WHERE p.recno IN (") % marks %
                                       QLatin1Char(')'));
@@ -472,7 +459,7 @@ struct PlantStream::Impl {
                 const qint64 recno = readPlantListRow(st, p);
                 out.insert(recno, p);
             }
-        }
+        });
         return out;
     }
 };

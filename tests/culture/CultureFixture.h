@@ -149,9 +149,9 @@ struct CultureFixture {
     }
 
     // A care month: "G:F3", "S2:F3", "P101:F3".
-    qint64 careRow(const QString& spec, bool removed = false)
+    qint64 careRow(const QString& careMonth, bool removed = false)
     {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+        const QStringList parts = careMonth.split(QLatin1Char(':'));
         const QString who = parts[0];
         qint64 speciescd = 0;
         qint64 plantno = 0;

@@ -1,5 +1,6 @@
 #include "frame/screens/Controls.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace mb {
@@ -9,6 +10,15 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QLineEdit(text, parent);
+    b->setObjectName(name);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <qnamespace.h>
 
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -15,5 +16,8 @@ inline constexpr Qt::WindowFlags kCloseBoxOnly =
 // A button named for its control. Enter presses it only when a screen makes
 // it the default, so typing in a box never sets it off.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption);
+
+// A box that only shows a value: read only, and passed over by Tab and clicks.
+QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text);
 
 } // namespace mb

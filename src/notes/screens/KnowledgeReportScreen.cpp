@@ -28,7 +28,7 @@ namespace {
 
 const QString kHint = QStringLiteral("Hint");
 
-QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
 {
     auto* b = new QLineEdit(text, parent);
     b->setObjectName(name);
@@ -69,7 +69,7 @@ KnowledgeReportScreen::KnowledgeReportScreen(ScreenContext& context,
     const QString texts[] = {plant_.plname, plant_.genus, plant_.species, plant_.divdesc, plant_.family};
     for (int i = 0; i < 5; ++i) {
         names->addWidget(new QLabel(QLatin1String(shown[i].second), this), i, 0);
-        names->addWidget(shownBox(this, QLatin1String(shown[i].first), texts[i]), i, 1);
+        names->addWidget(readOnlyBox(this, QLatin1String(shown[i].first), texts[i]), i, 1);
     }
 
     auto* r02 = new QGroupBox(QStringLiteral("Report ZK004R02"), this);

@@ -21,15 +21,6 @@ namespace mb::specimens {
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 bool isHeading(const PickRow& r)
 {
     return r.more.size() > 1 && r.more[1].toBool();

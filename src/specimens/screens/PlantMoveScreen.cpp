@@ -19,15 +19,6 @@ namespace mb::specimens {
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QComboBox* fixedList(QWidget* parent, const QString& name, const QString& text)
 {
     auto* b = new QComboBox(parent);
