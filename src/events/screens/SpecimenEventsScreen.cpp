@@ -1,5 +1,6 @@
 #include "events/screens/SpecimenEventsScreen.h"
 
+#include "containers/screens/EmptyPotsContract.h"
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotHistoryContract.h"
 #include "events/screens/PotUsageContract.h"
@@ -574,13 +575,9 @@ void SpecimenEventsScreen::emptyMulti()
     if (!event_)
         return;
     const qint64 before = event_->potsused;
-    const ChildResult r = openChild(QStringLiteral("ZK629S07"), QStringLiteral("EMPTYMULTI"),
-                                    {{QStringLiteral("plantno"), event_->plantno},
-                                     {QStringLiteral("specimenno"), event_->specimenno},
-                                     {QStringLiteral("multino"), event_->multino},
-                                     {QStringLiteral("potcd"), event_->potcd},
-                                     {QStringLiteral("potno"), event_->potno},
-                                     {QStringLiteral("fillno"), event_->fillno}});
+    const auto r = openChild<EmptyPotsContract>(
+        QStringLiteral("EMPTYMULTI"),
+        {event_->plantno, event_->specimenno, event_->multino, event_->potcd, event_->potno, event_->fillno});
     if (r.quitting)
         return;
     if (const std::optional<StoredEvent> again = readEvent(session().data(), event_->recno)) {

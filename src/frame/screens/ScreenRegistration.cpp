@@ -24,11 +24,13 @@ const QStringList& screensToCome()
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
         // photolink
+        "ZK196S03",
         "ZK604S04",
         // plantphotos
         "ZK100S07",
         "ZK100S20",
         "ZK100S25",
+        "ZK100S27",
         "ZK100S31",
         "ZK604S15",
         "ZK604S22",
@@ -40,6 +42,8 @@ const QStringList& screensToCome()
         "ZK100S51",
         "ZK100S67",
         "ZK100S79",
+        // containers
+        "ZK629S07",
     };
     return names;
 }

@@ -16,6 +16,7 @@
 #include "photostore/screens/PeopleContract.h"
 #include "photostore/screens/PhotoRenameContract.h"
 #include "plantdata/PickLists.h"
+#include "plantphotos/screens/LargeViewerContract.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "platform/prompter/Prompter.h"
 
@@ -664,23 +665,16 @@ void GardenPicturesScreen::zoom()
         return;
     const QString folder = chosenFolderText();
     pathxname_ = folder + listing_.files[row].name;
-    session().pathxname = pathxname_;
-    // wfshowin27: one row per line of the list, the chosen one current.
-    QVariantList rows;
+    // One line per line of the list, the chosen one current.
+    LargeViewerContract::Args args{{}, row + 1, pathxname_};
     for (int i = 0; i < listing_.files.size(); ++i) {
         const photostore::FolderFile& f = listing_.files[i];
-        rows << QVariantMap{
-            {QStringLiteral("filsx"), i + 1},     {QStringLiteral("callpath"), folder},
-            {QStringLiteral("filename"), f.name}, {QStringLiteral("ItsUsed"), f.linked},
-            {QStringLiteral("phPicno"), f.picno}, {QStringLiteral("rotateFlag"), QStringLiteral("X")}};
+        args.lines << LargeViewerContract::Line{i + 1, folder, f.name, f.linked, f.picno};
     }
-    const ChildResult r =
-        openChild(QStringLiteral("ZK100S27"), QStringLiteral("XXXX"),
-                  {{QStringLiteral("wfshowin27"), rows}, {QStringLiteral("current"), row + 1}});
+    const auto r = openChild<LargeViewerContract>(QStringLiteral("XXXX"), args);
     if (r.quitting)
         return;
-    const int shown = r.values.value(QStringLiteral("current"), row + 1).toInt();
-    chooseLine(shown);
+    chooseLine(r.current > 0 ? r.current : row + 1);
 }
 
 void GardenPicturesScreen::renameChosen()

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "photolink/screens/FolderUsesContract.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
@@ -121,10 +122,8 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
         const auto picked = prompter().chooseFolder(QStringLiteral("Select a Folder"), QStringLiteral("/"));
         path_->setText(picked ? storedFolder(*picked) : QString());
     });
-    connect(show, &QPushButton::clicked, this, [this] {
-        openChild(QStringLiteral("ZK196S03"), QStringLiteral("XXXX"),
-                  {{QStringLiteral("pathcd"), info_.pathcd}});
-    });
+    connect(show, &QPushButton::clicked, this,
+            [this] { openChild<FolderUsesContract>(QStringLiteral("XXXX"), {info_.pathcd}); });
     connect(change, &QPushButton::clicked, this, &PhotoFolderScreen::save);
     connect(del, &QPushButton::clicked, this, &PhotoFolderScreen::remove);
     connect(mergeButton, &QPushButton::clicked, this, &PhotoFolderScreen::merge);
