@@ -95,6 +95,19 @@ void CultureSet::mkplistful()
     work = WorkList::build(db(), ogenuscd, hybGx, tree);
 }
 
+bool& CultureSet::filled(CultureScreen which)
+{
+    switch (which) {
+    case CultureScreen::Care:
+        return filledLins;
+    case CultureScreen::Dimensions:
+        return filledZlins;
+    case CultureScreen::Grades:
+        break;
+    }
+    return filledGlins;
+}
+
 void CultureSet::markOthers(CultureScreen from)
 {
     if (from != CultureScreen::Grades)

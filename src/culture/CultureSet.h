@@ -52,6 +52,8 @@ public:
     bool filledGlins = false;
     bool filledLins = false;
     bool filledZlins = false;
+    // The flag of `which` screen: its lines stand for the work list as it is.
+    bool& filled(CultureScreen which);
 
     // The size entry of the dimensions screen.
     Dimension sizemode = Dimension::Height;

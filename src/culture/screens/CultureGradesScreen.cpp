@@ -1,15 +1,11 @@
 #include "culture/screens/CultureGradesScreen.h"
 
 #include "culture/HiddenGroups.h"
-#include "culture/screens/CultureSetScreen.h"
 #include "culture/screens/HideGroupsContract.h"
 #include "frame/Session.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,16 +18,6 @@ namespace mb::culture {
 
 namespace {
 
-const QColor kHeading(255, 255, 166);
-const QColor kChosen(61, 239, 254);
-
-void paint(QLineEdit* box, const QColor& colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
-
 QString configMessage(const char* what)
 {
     return QStringLiteral("Invalid condition.\nUse program ZK003 to define ") + QString::fromLatin1(what);
@@ -39,7 +25,7 @@ QString configMessage(const char* what)
 
 } // namespace
 
-CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScreen& host)
+CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost& host)
     : CulturePage(context, host, CultureScreen::Grades)
 {
     Session& s = session();
@@ -54,7 +40,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     for (int i = 0; i < kClassesPerPage; ++i) {
         parms_[size_t(i)] = readOnlyBox(QStringLiteral("PARM%1").arg(i + 1));
         parms_[size_t(i)]->installEventFilter(this);
-        paint(parms_[size_t(i)], kHeading);
+        paintHeading(parms_[size_t(i)], false);
     }
     previous_ = button(QStringLiteral("LSTparms"), QString::fromUtf8("◀"));
     next_ = button(QStringLiteral("NXTparms"), QString::fromUtf8("▶"));
@@ -73,9 +59,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     list_->setColumnWidth(0, 452);
     for (int i = 1; i <= kClassesPerPage; ++i)
         list_->setColumnWidth(i, 40);
-    list_->installEventFilter(this);
-    lines_ = list_;
-    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+    setLines(list_);
 
     const QString toGenus = QStringLiteral("Apply to ALL plants in this Genus");
     const QString toSpecies = QStringLiteral("Apply to plants in selected Species ONLY");
@@ -87,13 +71,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     removeSpecies_ = button(QStringLiteral("DelSP"), QStringLiteral("Species"), toSpecies);
     QPushButton* removePlants = button(QStringLiteral("DelPL"), QStringLiteral("Plants"), toPlants);
 
-    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
-    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
-    divNotes_->hide();
-    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
-    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
-    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
-    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propog. Notes"));
+    makeNotesButtons(QStringLiteral("Propog. Notes"));
     QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
     QPushButton* print = button(QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
     QPushButton* surf = button(QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"));
@@ -114,28 +92,8 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     left->addWidget(wwPARM_);
     left->addWidget(wwPARMful_);
     left->addWidget(gradeList_, 2);
-    auto* applyRow = new QHBoxLayout;
-    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
-    applyRow->addWidget(applyGenus);
-    applyRow->addWidget(applySpecies_);
-    applyRow->addWidget(applyPlants);
-    auto* removeRow = new QHBoxLayout;
-    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
-    removeRow->addWidget(removeGenus);
-    removeRow->addWidget(removeSpecies_);
-    removeRow->addWidget(removePlants);
-    left->addLayout(applyRow);
-    left->addLayout(removeRow);
-    auto* undoRow = new QHBoxLayout;
-    undoRow->addWidget(undo_);
-    undoRow->addWidget(undomsg_, 1);
-    left->addLayout(undoRow);
 
     auto* right = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    top->addWidget(genus_, 1);
-    top->addWidget(flag());
-    right->addLayout(top);
     auto* headings = new QHBoxLayout;
     headings->addWidget(previous_);
     for (QLineEdit* p : parms_)
@@ -143,30 +101,12 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     headings->addWidget(next_);
     right->addLayout(headings);
     right->addWidget(queryText_);
-    right->addWidget(list_, 1);
-    right->addWidget(status_);
-    auto* notes = new QGridLayout;
-    notes->addWidget(specNotes_, 0, 0);
-    notes->addWidget(divNotes_, 0, 1);
-    notes->addWidget(plantNotes, 0, 2);
-    notes->addWidget(genusNotes, 1, 0);
-    notes->addWidget(cultNotes, 1, 1);
-    notes->addWidget(propNotes, 1, 2);
-    right->addLayout(notes);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(filterBar(QStringLiteral("<----- Filter Buttons ---->")), 1);
-    filters->addWidget(displayOptions());
-    right->addLayout(filters);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {profile, print, surf, tutorial_, sizes, care, help_})
-        bottom->addWidget(b);
-    bottom->addStretch(1);
-    bottom->addWidget(quit);
-    right->addLayout(bottom);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
+    layOut(left, right,
+           {{applyGenus, applySpecies_, applyPlants},
+            {removeGenus, removeSpecies_, removePlants},
+            QStringLiteral("<----- Filter Buttons ---->"),
+            {profile, print, surf, tutorial_, sizes, care, help_},
+            quit});
 
     helpCodes_ = {{QStringLiteral("GCNDSindx"), QStringLiteral("ZK100S3001")},
                   {QStringLiteral("PRFSindx"), QStringLiteral("ZK100S3002")},
@@ -196,12 +136,6 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     connect(removeSpecies_, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::RemoveSpecies); });
     connect(removePlants, &QPushButton::clicked, this, [this] { runGradeButton(GradeOp::RemovePlants); });
     connect(undo_, &QPushButton::clicked, this, &CultureGradesScreen::undo);
-    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
-    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
-    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
-    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
-    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
-    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
     connect(groupNotes, &QPushButton::clicked, this, [this] {
         const int row = groupRow();
         if (row < 0 || groupIsPlaceholder())
@@ -213,22 +147,17 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetScree
     connect(surf, &QPushButton::clicked, this, &CultureGradesScreen::openSurfboard);
     connect(sizes, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Dimensions); });
     connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
-    wireDone(quit);
 
     // Opening, whatever screen the set shows first.
-    showGenus();
     s.gcnds = offeredGroups(set().db(), s.usehide, s.initchar);
     s.prfs = {PickRow{QStringLiteral("None defined"), s.initchar, {s.initchar, s.initchar}}};
     fillGroups();
     groups_->setCurrentRow(0);
     page_ = firstClassPage(kClassesPerPage);
-    showUndoCount(0);
-    undomsg_->clear();
-    finishInit();
-    wireHelp();
+    finishPage();
 }
 
-void CultureGradesScreen::startUp()
+void CultureGradesScreen::firstLines()
 {
     Session& s = session();
     if (const std::optional<QString> code = callerChoice(set().calledby))
@@ -238,21 +167,6 @@ void CultureGradesScreen::startUp()
                 break;
             }
     chooseGroup();
-    QVector<qint64> plantnos;
-    for (const GradeLine& l : glines_)
-        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
-    selectLine(lineOfPlant(plantnos, s.plant(QStringLiteral("plantno")).toLongLong()));
-    lineClick();
-}
-
-bool CultureGradesScreen::filled() const
-{
-    return set().filledGlins;
-}
-
-void CultureGradesScreen::setFilled(bool on)
-{
-    set().filledGlins = on;
 }
 
 void CultureGradesScreen::refill()
@@ -261,12 +175,9 @@ void CultureGradesScreen::refill()
     chooseGroup();
 }
 
-void CultureGradesScreen::showUndo()
+int CultureGradesScreen::changeno() const
 {
-    const int n = set().gradeLog.changeno();
-    undo_->setVisible(n > 0);
-    if (!undomsg_->text().isEmpty() || n > 0)
-        showUndoCount(n);
+    return set().gradeLog.changeno();
 }
 
 // ------------------------------------------------------------- groups
@@ -302,6 +213,11 @@ void CultureGradesScreen::chooseGroup()
     page_ = firstClassPage(int(classes_.size()));
     previous_->setVisible(page_.arrows);
     next_->setVisible(page_.arrows);
+    showClassPage();
+}
+
+void CultureGradesScreen::showClassPage()
+{
     previous_->setEnabled(page_.previousEnabled);
     next_->setEnabled(page_.nextEnabled);
     const auto headings = classHeadings(classes_, page_.frcolumn);
@@ -339,14 +255,14 @@ void CultureGradesScreen::hideGroups()
 void CultureGradesScreen::chooseClass(int n)
 {
     for (QLineEdit* p : parms_)
-        paint(p, kHeading);
+        paintHeading(p, false);
     const int index = page_.frcolumn - 1 + n; // 1-based into the classes
     // Heading 1 always has a class: the placeholder when the group has none.
     if (n >= 2 && index > classes_.size())
         return;
     if (index < 1 || index > classes_.size())
         return;
-    paint(parms_[size_t(n - 1)], kChosen);
+    paintHeading(parms_[size_t(n - 1)], true);
     const ClassColumn& c = classes_[index - 1];
     wwPARM_->setText(c.heading);
     wwPARMful_->setText(c.description);
@@ -369,13 +285,7 @@ void CultureGradesScreen::movePage(bool next)
 {
     const int n = int(classes_.size());
     page_ = next ? nextClassPage(page_, n) : previousClassPage(page_, n);
-    previous_->setEnabled(page_.previousEnabled);
-    next_->setEnabled(page_.nextEnabled);
-    const auto headings = classHeadings(classes_, page_.frcolumn);
-    for (int i = 0; i < kClassesPerPage; ++i)
-        parms_[size_t(i)]->setText(headings[size_t(i)]);
-    rebuildLines();
-    chooseClass(1);
+    showClassPage();
 }
 
 void CultureGradesScreen::chooseGrade()
@@ -393,9 +303,7 @@ void CultureGradesScreen::chooseGrade()
 
 qint64 CultureGradesScreen::plantAt(int line) const
 {
-    if (line < 1 || line > glines_.size() || glines_[line - 1].placeholder)
-        return 0;
-    return glines_[line - 1].plant.plantno;
+    return plantOf(glines_, line);
 }
 
 void CultureGradesScreen::rebuildLines()
@@ -422,7 +330,7 @@ void CultureGradesScreen::lineClick()
     if (groupIsPlaceholder())
         return;
     const qint64 plantno = plantAt(set().lineindx);
-    showDivisionPlace(plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    showDivisionPlace(plantno);
     const int classIndex = page_.frcolumn - 1 + coclcx_;
     if (classIndex < 1 || classIndex > classes_.size() || classes_[classIndex - 1].placeholder) {
         status_->clear();
@@ -454,8 +362,6 @@ bool CultureGradesScreen::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    if (watched == list_ && e->type() == QEvent::FocusOut)
-        status_->clear();
     return CulturePage::eventFilter(watched, e);
 }
 
@@ -505,11 +411,7 @@ void CultureGradesScreen::runGradeButton(GradeOp op)
         for (int line : selectedLines())
             if (plantAt(line) != 0)
                 a.lines.append(glines_[line - 1].plant);
-    const bool changed = runGradeOperation(set().db(), set().gradeLog, op, a);
-    rebuildLines();
-    lineClick();
-    if (changed)
-        showUndoCount(set().gradeLog.changeno());
+    afterChange(runGradeOperation(set().db(), set().gradeLog, op, a));
 }
 
 void CultureGradesScreen::undo()
@@ -533,25 +435,8 @@ void CultureGradesScreen::undo()
         question = QStringLiteral("Warning:- Culture setting changed to coincide with a recent Action\n\n"
                                   "Do you wish to undo this action?");
     }
-    if (prompter().ask(question, QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
-                           Icon::Exclamation);
-        return;
-    }
-    const UndoOutcome out = undoGrades(set().db(), log);
-    for (const QString& n : out.notices)
-        prompter().message(n, QString(), Icon::Exclamation);
-    rebuildLines();
-    lineClick();
-    showUndoCount(log.changeno());
-}
-
-void CultureGradesScreen::editPlantNotes(NoteKind kind)
-{
-    const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
-    if (plantno)
-        editNotes(kind, *plantno);
+    if (confirmUndo(question))
+        afterUndo(undoGrades(set().db(), log).notices);
 }
 
 } // namespace mb::culture

@@ -19,12 +19,7 @@ namespace mb::culture {
 class CultureGradesScreen : public CulturePage {
     Q_OBJECT
 public:
-    CultureGradesScreen(ScreenContext& context, CultureSetScreen& host);
-
-    // The set opened on this screen: the caller's group, its first class, the
-    // starting plant's line.
-    void startUp();
-    void showUndo() override;
+    CultureGradesScreen(ScreenContext& context, CultureSetHost& host);
 
     // The current choice, for tests and the set.
     QString condcd() const;
@@ -34,11 +29,12 @@ public:
 
 protected:
     void rebuildLines() override;
+    // The set opened on this screen: the caller's group and its first class.
+    void firstLines() override;
     void refill() override;
     void lineClick() override;
     qint64 plantAt(int line) const override;
-    bool filled() const override;
-    void setFilled(bool on) override;
+    int changeno() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -48,12 +44,12 @@ private:
     void chooseGroup();
     void chooseClass(int n);
     void movePage(bool next);
+    void showClassPage();
     void chooseGrade();
     void stepGroup(int by);
     void runGradeButton(GradeOp op);
     void undo();
     void hideGroups();
-    void editPlantNotes(NoteKind kind);
 
     QListWidget* groups_ = nullptr;    // GCNDSindx
     QListWidget* gradeList_ = nullptr; // PRFSindx
@@ -64,9 +60,6 @@ private:
     QLineEdit* wwPARM_ = nullptr;
     QLineEdit* wwPARMful_ = nullptr;
     QLineEdit* queryText_ = nullptr;
-    QLineEdit* status_ = nullptr;
-    QPushButton* applySpecies_ = nullptr;
-    QPushButton* removeSpecies_ = nullptr;
 
     QVector<ClassColumn> classes_;
     ClassPage page_;

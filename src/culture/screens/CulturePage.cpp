@@ -1,6 +1,5 @@
 #include "culture/screens/CulturePage.h"
 
-#include "culture/screens/CultureSetScreen.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/SurfboardContract.h"
@@ -31,6 +30,8 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kHint = QStringLiteral("Hint");
+const QString kInformation = QStringLiteral("Information");
+const QString kConfirm = QStringLiteral("Confirmation required...");
 
 } // namespace
 
@@ -40,8 +41,8 @@ QString readOnlyMessage()
            QStringLiteral("\n\nYou can NOT: Add, Change or Delete anything on this database");
 }
 
-CulturePage::CulturePage(ScreenContext& context, CultureSetScreen& host, CultureScreen which)
-    : Screen(context, QStringLiteral("ZK100S30") + cultureScreenCode(which), &host), host_(host),
+CulturePage::CulturePage(ScreenContext& context, CultureSetHost& host, CultureScreen which)
+    : Screen(context, QStringLiteral("ZK100S30") + cultureScreenCode(which), &host.hostScreen()), host_(host),
       which_(which)
 {
     // A screen inside the set's window; the set keeps the one position.
@@ -52,9 +53,11 @@ CulturePage::CulturePage(ScreenContext& context, CultureSetScreen& host, Culture
     undo_ = button(QStringLiteral("UNDO"), QStringLiteral("Undo"));
     undo_->hide();
     undomsg_ = readOnlyBox(QStringLiteral("Undomsg"));
+    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
     tutorial_ = button(QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     tutorial_->setVisible(session().tutison);
     connect(tutorial_, &QPushButton::clicked, this, &CulturePage::openTutorial);
+    showGenus();
 }
 
 CulturePage::~CulturePage()
@@ -102,12 +105,22 @@ void CulturePage::onChildClosed(const QString&)
     takeFocus();
 }
 
+void CulturePage::startUp()
+{
+    firstLines();
+    QVector<qint64> plantnos;
+    for (int line = 1; line <= lineCount(); ++line)
+        plantnos.append(plantAt(line));
+    selectLine(lineOfPlant(plantnos, session().plant(QStringLiteral("plantno")).toLongLong()));
+    lineClick();
+}
+
 void CulturePage::takeFocus()
 {
     // The line is noted first: rebuilding clicks a line of its own.
     const int line = set().lineindx;
-    if (!filled()) {
-        setFilled(true);
+    if (!set().filled(which_)) {
+        set().filled(which_) = true;
         refill();
     }
     selectLine(line > lineCount() ? 1 : line);
@@ -127,8 +140,17 @@ void CulturePage::showOrder()
         byDivision_->setChecked(set().dispx == DisplayOrder::ByDivision);
 }
 
-void CulturePage::wireHelp()
+void CulturePage::showUndo()
 {
+    const int n = changeno();
+    undo_->setVisible(n > 0);
+    if (!undomsg_->text().isEmpty() || n > 0)
+        showUndoCount(n);
+}
+
+void CulturePage::finishPage()
+{
+    finishInit();
     helpDrop_ = new HelpDrop(*this, help_, helpCodes_);
 }
 
@@ -138,7 +160,27 @@ void CulturePage::showUndoCount(int changeno)
     undomsg_->setText(QStringLiteral("You may undo %1 operations").arg(changeno));
 }
 
+void CulturePage::paintHeading(QLineEdit* box, bool chosen)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, chosen ? QColor(61, 239, 254) : QColor(255, 255, 166));
+    box->setPalette(p);
+}
+
 // ------------------------------------------------------------- the lines
+
+void CulturePage::setLines(QAbstractItemView* lines)
+{
+    lines_ = lines;
+    lines->installEventFilter(this);
+}
+
+bool CulturePage::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == lines_ && e->type() == QEvent::FocusOut)
+        status_->clear();
+    return Screen::eventFilter(watched, e);
+}
 
 int CulturePage::lineCount() const
 {
@@ -201,8 +243,7 @@ bool CulturePage::beginLineClick()
     return plantAt(set().lineindx) != 0;
 }
 
-void CulturePage::showDivisionPlace(qint64 plantno, const QVector<QAbstractButton*>& speciesButtons,
-                                    const QString& plainCaption)
+void CulturePage::showDivisionPlace(qint64 plantno)
 {
     if (!set().hasDivisions())
         return;
@@ -215,8 +256,8 @@ void CulturePage::showDivisionPlace(qint64 plantno, const QVector<QAbstractButto
                 break;
             }
     const bool division = place.divisionLevel;
-    for (QAbstractButton* b : speciesButtons)
-        b->setText(division ? QStringLiteral("Division") : plainCaption);
+    for (QPushButton* b : {applySpecies_, removeSpecies_})
+        b->setText(division ? QStringLiteral("Division") : QStringLiteral("Species"));
     specNotes_->setVisible(!division);
     divNotes_->setVisible(place.inDivision);
 }
@@ -238,6 +279,67 @@ QPushButton* CulturePage::button(const QString& name, const QString& caption, co
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return b;
+}
+
+void CulturePage::makeNotesButtons(const QString& propagationCaption)
+{
+    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
+    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
+    divNotes_->hide();
+    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
+    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
+    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
+    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), propagationCaption);
+    notes_ = {specNotes_, divNotes_, plantNotes, genusNotes, cultNotes, propNotes};
+    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
+    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
+    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
+    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
+    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
+    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
+}
+
+void CulturePage::layOut(QVBoxLayout* left, QVBoxLayout* right, const Frame& frame)
+{
+    auto buttonRow = [this](const QString& label, const QVector<QPushButton*>& buttons) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(label, this));
+        for (QPushButton* b : buttons)
+            row->addWidget(b);
+        return row;
+    };
+    left->addLayout(buttonRow(QStringLiteral("Apply Buttons"), frame.apply));
+    left->addLayout(buttonRow(QStringLiteral("Remove Buttons"), frame.remove));
+    auto* undoRow = new QHBoxLayout;
+    undoRow->addWidget(undo_);
+    undoRow->addWidget(undomsg_, 1);
+    left->addLayout(undoRow);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(genus_, 1);
+    top->addWidget(flag());
+    right->insertLayout(0, top);
+    right->addWidget(lines_, 1);
+    right->addWidget(status_);
+    auto* notes = new QGridLayout;
+    for (int i = 0; i < int(notes_.size()); ++i)
+        notes->addWidget(notes_[size_t(i)], i / 3, i % 3);
+    right->addLayout(notes);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filterBar(frame.filterCaption), 1);
+    filters->addWidget(displayOptions());
+    right->addLayout(filters);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : frame.bottom)
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(frame.done);
+    right->addLayout(bottom);
+    wireDone(frame.done);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
 }
 
 QWidget* CulturePage::filterBar(const QString& label)
@@ -348,6 +450,34 @@ bool CulturePage::refuseReadOnly()
     return true;
 }
 
+bool CulturePage::confirmed(const QString& question, const QString& otherwise)
+{
+    if (prompter().ask(question, kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes)
+        return true;
+    prompter().message(otherwise, kInformation, Icon::Exclamation);
+    return false;
+}
+
+bool CulturePage::confirmUndo(const QString& question)
+{
+    return confirmed(question, QStringLiteral("Undo operation aborted"));
+}
+
+void CulturePage::afterChange(bool changed)
+{
+    rebuildLines();
+    lineClick();
+    if (changed)
+        showUndoCount(changeno());
+}
+
+void CulturePage::afterUndo(const QStringList& notices)
+{
+    for (const QString& n : notices)
+        prompter().message(n, QString(), Icon::Exclamation);
+    afterChange(true);
+}
+
 std::optional<qint64> CulturePage::checkedLine(const char* noLine, const char* placeholder)
 {
     const int line = currentLine();
@@ -389,6 +519,13 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
     if (r.quitting || !r.acceptchg)
         return;
     saveNotes(set().db(), kind, record, set().ogenuscd, code, r.info);
+}
+
+void CulturePage::editPlantNotes(NoteKind kind)
+{
+    const NoteChecks checks = noteChecks(kind);
+    if (const std::optional<qint64> plantno = checkedLine(checks.noLine, checks.placeholder))
+        editNotes(kind, *plantno);
 }
 
 void CulturePage::openProfile()

@@ -59,20 +59,8 @@ CulturePage& CultureSetScreen::page(CultureScreen which) const
 
 void CultureSetScreen::start(CultureScreen first)
 {
-    switch (first) {
-    case CultureScreen::Grades:
-        set_->filledGlins = true;
-        grades_->startUp();
-        break;
-    case CultureScreen::Care:
-        set_->filledLins = true;
-        care_->startUp();
-        break;
-    case CultureScreen::Dimensions:
-        set_->filledZlins = true;
-        dimensions_->startUp();
-        break;
-    }
+    set_->filled(first) = true;
+    page(first).startUp();
     front(first);
 }
 

@@ -2,6 +2,7 @@
 
 #include "culture/CultureSet.h"
 #include "culture/screens/CultureSetContract.h"
+#include "culture/screens/CultureSetHost.h"
 #include "frame/screens/Screen.h"
 
 #include <memory>
@@ -17,8 +18,9 @@ class PlantDimensionsScreen;
 
 // ZK100S30: the window of the culture set. It holds the set's shared state
 // and its three screens (Culture Grades, Plant Care, Plant Dimensions) and
-// shows one at a time on the same plant; they keep one saved position.
-class CultureSetScreen : public Screen {
+// shows one at a time on the same plant; they keep one saved position. The
+// screens reach it as their CultureSetHost.
+class CultureSetScreen : public Screen, public CultureSetHost {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(CultureSetContract::name);
@@ -27,23 +29,19 @@ public:
     ~CultureSetScreen() override;
     static ScreenFactory factory();
 
-    CultureSet& set() const { return *set_; }
+    Screen& hostScreen() override { return *this; }
+    CultureSet& set() const override { return *set_; }
     CulturePage& page(CultureScreen which) const;
     CultureGradesScreen& grades() const { return *grades_; }
     PlantCareScreen& care() const { return *care_; }
     PlantDimensionsScreen& dimensions() const { return *dimensions_; }
     CultureScreen shown() const { return shown_; }
 
-    // Brings another screen of the set forward on the same line.
-    void showPage(CultureScreen which);
-    // The display order on every screen, as the set has it.
-    void showOrder();
-    // The genus and the undo counts on every screen again, after the profile.
-    void afterProfile();
-    // Done: the position is kept under the closing screen's code.
-    void keepPosition(CultureScreen from);
-    // Closes the three screens and the set.
-    void closeSet();
+    void showPage(CultureScreen which) override;
+    void showOrder() override;
+    void afterProfile() override;
+    void keepPosition(CultureScreen from) override;
+    void closeSet() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,14 +1,10 @@
 #include "culture/screens/PlantCareScreen.h"
 
-#include "culture/screens/CultureSetScreen.h"
 #include "frame/Session.h"
 #include "plantdata/Months.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +14,7 @@
 
 namespace mb::culture {
 
-PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
+PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetHost& host)
     : CulturePage(context, host, CultureScreen::Care)
 {
     Session& s = session();
@@ -33,9 +29,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     list_->setObjectName(QStringLiteral("LINSindx"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setFont(QFont(QStringLiteral("Monospace")));
-    lines_ = list_;
-    list_->installEventFilter(this);
-    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+    setLines(list_);
 
     auto* mode = new QGroupBox(this);
     mode->setObjectName(QStringLiteral("wrmode"));
@@ -55,13 +49,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     removeSpecies_ = button(QStringLiteral("DELforSPECIES"), QStringLiteral("Species"));
     QPushButton* removePlants = button(QStringLiteral("DELforPLANT"), QStringLiteral("Plants"));
 
-    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
-    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
-    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propog. Notes"));
-    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
-    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
-    divNotes_->hide();
-    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
+    makeNotesButtons(QStringLiteral("Propog. Notes"));
     QPushButton* careNotes = button(QStringLiteral("EdCareNots"), QStringLiteral("Notes"));
     QPushButton* profile = button(QStringLiteral("profile"), QStringLiteral("Profile"));
     QPushButton* print = button(QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
@@ -78,53 +66,14 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     left->addWidget(new QLabel(QStringLiteral("Months"), this));
     left->addWidget(months_, 3);
     left->addWidget(mode);
-    auto* applyRow = new QHBoxLayout;
-    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
-    applyRow->addWidget(applyGenus);
-    applyRow->addWidget(applySpecies_);
-    applyRow->addWidget(applyPlants);
-    auto* removeRow = new QHBoxLayout;
-    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
-    removeRow->addWidget(removeGenus);
-    removeRow->addWidget(removeSpecies_);
-    removeRow->addWidget(removePlants);
-    left->addLayout(applyRow);
-    left->addLayout(removeRow);
-    auto* undoRow = new QHBoxLayout;
-    undoRow->addWidget(undo_);
-    undoRow->addWidget(undomsg_, 1);
-    left->addLayout(undoRow);
-
     auto* right = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    top->addWidget(genus_, 1);
-    top->addWidget(flag());
-    right->addLayout(top);
     right->addWidget(summary_);
-    right->addWidget(list_, 1);
-    right->addWidget(status_);
-    auto* notes = new QGridLayout;
-    notes->addWidget(specNotes_, 0, 0);
-    notes->addWidget(divNotes_, 0, 1);
-    notes->addWidget(plantNotes, 0, 2);
-    notes->addWidget(genusNotes, 1, 0);
-    notes->addWidget(cultNotes, 1, 1);
-    notes->addWidget(propNotes, 1, 2);
-    right->addLayout(notes);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(filterBar(QStringLiteral("<------ Filter Buttons ------>")), 1);
-    filters->addWidget(displayOptions());
-    right->addLayout(filters);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {profile, print, surf, tutorial_, culture, sizes, help_})
-        bottom->addWidget(b);
-    bottom->addStretch(1);
-    bottom->addWidget(quit);
-    right->addLayout(bottom);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
+    layOut(left, right,
+           {{applyGenus, applySpecies_, applyPlants},
+            {removeGenus, removeSpecies_, removePlants},
+            QStringLiteral("<------ Filter Buttons ------>"),
+            {profile, print, surf, tutorial_, culture, sizes, help_},
+            quit});
 
     helpCodes_ = {{QStringLiteral("CNDSindx"), QStringLiteral("ZK100S3030")},
                   {QStringLiteral("APPforGENUS"), QStringLiteral("ZK100S3031")},
@@ -149,12 +98,6 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     connect(removeSpecies_, &QPushButton::clicked, this, [this] { runCareButton(CareOp::RemoveSpecies); });
     connect(removePlants, &QPushButton::clicked, this, [this] { runCareButton(CareOp::RemovePlants); });
     connect(undo_, &QPushButton::clicked, this, &PlantCareScreen::undo);
-    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
-    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
-    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
-    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
-    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
-    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
     connect(careNotes, &QPushButton::clicked, this, [this] {
         const QString code = culturecd();
         if (!code.isEmpty())
@@ -169,9 +112,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     connect(surf, &QPushButton::clicked, this, &PlantCareScreen::openSurfboard);
     connect(culture, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Grades); });
     connect(sizes, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Dimensions); });
-    wireDone(quit);
 
-    showGenus();
     cnds_ = careActivities(set().db());
     s.cnds.clear();
     for (const CareActivity& a : cnds_) {
@@ -181,15 +122,11 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetScreen& host)
     activities_->setCurrentRow(0);
     clines_ = {CareLine{QStringLiteral("None"), {}, 0, {}, true}};
     list_->addItem(clines_.first().text);
-    showUndoCount(0);
-    undomsg_->clear();
-    finishInit();
-    wireHelp();
+    finishPage();
 }
 
-void PlantCareScreen::startUp()
+void PlantCareScreen::firstLines()
 {
-    Session& s = session();
     if (const std::optional<QString> code = callerChoice(set().calledby))
         for (int i = 0; i < cnds_.size(); ++i)
             if (cnds_[i].culturecd == *code) {
@@ -197,29 +134,16 @@ void PlantCareScreen::startUp()
                 break;
             }
     rebuildLines();
-    QVector<qint64> plantnos;
-    for (const CareLine& l : clines_)
-        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
-    selectLine(lineOfPlant(plantnos, s.plant(QStringLiteral("plantno")).toLongLong()));
-    lineClick();
 }
 
-bool PlantCareScreen::filled() const
+int PlantCareScreen::changeno() const
 {
-    return set().filledLins;
+    return set().careLog.changeno();
 }
 
-void PlantCareScreen::setFilled(bool on)
+CulturePage::NoteChecks PlantCareScreen::noteChecks(NoteKind kind) const
 {
-    set().filledLins = on;
-}
-
-void PlantCareScreen::showUndo()
-{
-    const int n = set().careLog.changeno();
-    undo_->setVisible(n > 0);
-    if (!undomsg_->text().isEmpty() || n > 0)
-        showUndoCount(n);
+    return {nullptr, kind == NoteKind::Division ? "Not a Plant" : "Plant record is invalid"};
 }
 
 QString PlantCareScreen::culturecd() const
@@ -230,18 +154,9 @@ QString PlantCareScreen::culturecd() const
     return cnds_[row].culturecd;
 }
 
-bool PlantCareScreen::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == list_ && e->type() == QEvent::FocusOut)
-        status_->clear();
-    return CulturePage::eventFilter(watched, e);
-}
-
 qint64 PlantCareScreen::plantAt(int line) const
 {
-    if (line < 1 || line > clines_.size() || clines_[line - 1].placeholder)
-        return 0;
-    return clines_[line - 1].plant.plantno;
+    return plantOf(clines_, line);
 }
 
 void PlantCareScreen::rebuildLines()
@@ -261,7 +176,7 @@ void PlantCareScreen::lineClick()
     if (!beginLineClick())
         return;
     const CareLine& line = clines_[set().lineindx - 1];
-    showDivisionPlace(line.plant.plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    showDivisionPlace(line.plant.plantno);
     status_->setText(levelMessage(line.level));
 }
 
@@ -304,12 +219,8 @@ void PlantCareScreen::runCareButton(CareOp op)
                                : op == CareOp::RemoveSpecies
                                    ? "Do you wish to remove Species definitions?"
                                    : "Do you wish to remove definitions for this plant?";
-        if (prompter().ask(QString::fromLatin1(question), QStringLiteral("Confirmation required..."),
-                           Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes) {
-            prompter().message(QStringLiteral("Remove operation cancelled"), QStringLiteral("Information"),
-                               Icon::Exclamation);
+        if (!confirmed(QString::fromLatin1(question), QStringLiteral("Remove operation cancelled")))
             return;
-        }
     }
     const bool bySpecies = op == CareOp::ApplySpecies || op == CareOp::RemoveSpecies;
     const bool byPlant = op == CareOp::ApplyPlants || op == CareOp::RemovePlants;
@@ -336,10 +247,7 @@ void PlantCareScreen::runCareButton(CareOp op)
     const CareOutcome out = runCareOperation(set().db(), set().careLog, op, a);
     if (out.notice)
         prompter().message(*out.notice, out.noticeTitle, Icon::Exclamation);
-    rebuildLines();
-    lineClick();
-    if (out.changed)
-        showUndoCount(set().careLog.changeno());
+    afterChange(out.changed);
 }
 
 void PlantCareScreen::undo()
@@ -351,27 +259,8 @@ void PlantCareScreen::undo()
         return;
     if (refuseReadOnly())
         return;
-    if (prompter().ask(QStringLiteral("Do you wish to undo your last action?"),
-                       QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
-                           Icon::Exclamation);
-        return;
-    }
-    const CareUndo out = undoCare(set().db(), log);
-    for (const QString& notice : out.notices)
-        prompter().message(notice, QString(), Icon::Exclamation);
-    rebuildLines();
-    lineClick();
-    showUndoCount(log.changeno());
-}
-
-void PlantCareScreen::editPlantNotes(NoteKind kind)
-{
-    const std::optional<qint64> plantno =
-        checkedLine(nullptr, kind == NoteKind::Division ? "Not a Plant" : "Plant record is invalid");
-    if (plantno)
-        editNotes(kind, *plantno);
+    if (confirmUndo())
+        afterUndo(undoCare(set().db(), log).notices);
 }
 
 } // namespace mb::culture

@@ -15,22 +15,19 @@ namespace mb::culture {
 class PlantCareScreen : public CulturePage {
     Q_OBJECT
 public:
-    PlantCareScreen(ScreenContext& context, CultureSetScreen& host);
-
-    // The set opened on this screen: the caller's activity and the starting plant's line.
-    void startUp();
-    void showUndo() override;
+    PlantCareScreen(ScreenContext& context, CultureSetHost& host);
 
     QString culturecd() const; // the chosen activity; empty for none
     const QVector<CareLine>& careLines() const { return clines_; }
 
 protected:
     void rebuildLines() override;
+    // The set opened on this screen: the caller's activity.
+    void firstLines() override;
     void lineClick() override;
     qint64 plantAt(int line) const override;
-    bool filled() const override;
-    void setFilled(bool on) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    int changeno() const override;
+    NoteChecks noteChecks(NoteKind kind) const override;
 
 private:
     void chooseActivity();
@@ -38,17 +35,13 @@ private:
     QVector<int> userMonths() const;
     void runCareButton(CareOp op);
     void undo();
-    void editPlantNotes(NoteKind kind);
 
     QListWidget* activities_ = nullptr; // CNDSindx
     QListWidget* months_ = nullptr;     // MTHSindx
     QListWidget* list_ = nullptr;       // LINSindx
     QLineEdit* summary_ = nullptr;      // NewParm1
-    QLineEdit* status_ = nullptr;
     QRadioButton* keep_ = nullptr;
     QRadioButton* overwrite_ = nullptr;
-    QPushButton* applySpecies_ = nullptr;
-    QPushButton* removeSpecies_ = nullptr;
 
     QVector<CareActivity> cnds_;
     QVector<CareLine> clines_;

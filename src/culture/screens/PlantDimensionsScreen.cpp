@@ -1,6 +1,5 @@
 #include "culture/screens/PlantDimensionsScreen.h"
 
-#include "culture/screens/CultureSetScreen.h"
 #include "frame/Session.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,16 +21,6 @@
 namespace mb::culture {
 
 namespace {
-
-const QColor kTab(255, 255, 166);
-const QColor kChosenTab(61, 239, 254);
-
-void paint(QLineEdit* box, const QColor& colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
 
 QString modeCaption(Dimension d)
 {
@@ -55,7 +44,7 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 
 } // namespace
 
-PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetScreen& host)
+PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetHost& host)
     : CulturePage(context, host, CultureScreen::Dimensions)
 {
     list_ = new QTreeWidget(this);
@@ -66,9 +55,7 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setColumnWidth(0, 420);
-    list_->installEventFilter(this);
-    lines_ = list_;
-    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
+    setLines(list_);
 
     const char* tabNames[] = {"HEIGHTS", "SPREAD", "FLSIZES"};
     const char* tabCaptions[] = {"HEIGHTS", "SPREAD", "FLOWER SIZES"};
@@ -133,13 +120,7 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     QPushButton* applyPlants = button(QStringLiteral("ApplyPL"), QStringLiteral("Plants"), toPlants);
     removeSpecies_ = button(QStringLiteral("RemSpecies"), QStringLiteral("Species"), toSpecies);
     QPushButton* removePlants = button(QStringLiteral("RemPLant"), QStringLiteral("Plants"), toPlants);
-    specNotes_ = button(QStringLiteral("EDSpecNote"), QStringLiteral("Species Notes"));
-    QPushButton* plantNotes = button(QStringLiteral("EDPlantNote"), QStringLiteral("Plant Notes"));
-    QPushButton* propNotes = button(QStringLiteral("EdPropNote"), QStringLiteral("Propag. Notes"));
-    QPushButton* cultNotes = button(QStringLiteral("EdCultNote"), QStringLiteral("Cultivation"));
-    QPushButton* genusNotes = button(QStringLiteral("EdGenusNote"), QStringLiteral("Genus Notes"));
-    divNotes_ = button(QStringLiteral("EdDIVnotes"), QStringLiteral("Division Notes"));
-    divNotes_->hide();
+    makeNotesButtons(QStringLiteral("Propag. Notes"));
     QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
     QPushButton* culture = button(QStringLiteral("Command4"), QStringLiteral("Culture"));
     QPushButton* care = button(QStringLiteral("Command5"), QStringLiteral("Care"));
@@ -171,50 +152,13 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     entry->addWidget(flsize_, 8, 0, 1, 5);
     auto* left = new QVBoxLayout;
     left->addLayout(entry);
-    auto* applyRow = new QHBoxLayout;
-    applyRow->addWidget(new QLabel(QStringLiteral("Apply Buttons"), this));
-    applyRow->addWidget(applySpecies_);
-    applyRow->addWidget(applyPlants);
-    auto* removeRow = new QHBoxLayout;
-    removeRow->addWidget(new QLabel(QStringLiteral("Remove Buttons"), this));
-    removeRow->addWidget(removeSpecies_);
-    removeRow->addWidget(removePlants);
-    left->addLayout(applyRow);
-    left->addLayout(removeRow);
-    auto* undoRow = new QHBoxLayout;
-    undoRow->addWidget(undo_);
-    undoRow->addWidget(undomsg_, 1);
-    left->addLayout(undoRow);
+    layOut(left, new QVBoxLayout,
+           {{applySpecies_, applyPlants},
+            {removeSpecies_, removePlants},
+            QStringLiteral("<----- Filter Buttons ----->"),
+            {profile, tutorial_, culture, care, help_},
+            quit});
     left->addStretch(1);
-
-    auto* right = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    top->addWidget(genus_, 1);
-    top->addWidget(flag());
-    right->addLayout(top);
-    right->addWidget(list_, 1);
-    right->addWidget(status_);
-    auto* notes = new QGridLayout;
-    notes->addWidget(specNotes_, 0, 0);
-    notes->addWidget(divNotes_, 0, 1);
-    notes->addWidget(plantNotes, 0, 2);
-    notes->addWidget(genusNotes, 1, 0);
-    notes->addWidget(cultNotes, 1, 1);
-    notes->addWidget(propNotes, 1, 2);
-    right->addLayout(notes);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(filterBar(QStringLiteral("<----- Filter Buttons ----->")), 1);
-    filters->addWidget(displayOptions());
-    right->addLayout(filters);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {profile, tutorial_, culture, care, help_})
-        bottom->addWidget(b);
-    bottom->addStretch(1);
-    bottom->addWidget(quit);
-    right->addLayout(bottom);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
 
     helpCodes_ = {{QStringLiteral("HEIGHTS"), QStringLiteral("ZK100S3061")},
                   {QStringLiteral("SPREAD"), QStringLiteral("ZK100S3062")},
@@ -253,21 +197,11 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     connect(removeSpecies_, &QPushButton::clicked, this, [this] { remove(true); });
     connect(removePlants, &QPushButton::clicked, this, [this] { remove(false); });
     connect(undo_, &QPushButton::clicked, this, &PlantDimensionsScreen::undo);
-    connect(specNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Species); });
-    connect(plantNotes, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Plant); });
-    connect(divNotes_, &QPushButton::clicked, this, [this] { editPlantNotes(NoteKind::Division); });
-    connect(genusNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Genus, 0); });
-    connect(cultNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Cultivation, 0); });
-    connect(propNotes, &QPushButton::clicked, this, [this] { editNotes(NoteKind::Propagation, 0); });
     connect(profile, &QPushButton::clicked, this, &PlantDimensionsScreen::openProfile);
     connect(culture, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Grades); });
     connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
-    wireDone(quit);
 
     // Preparing: the entry of the user's unit system, on heights, nothing converted.
-    showGenus();
-    showUndoCount(0);
-    undomsg_->clear();
     CultureSet& cs = set();
     const QString system = session().uomsystem;
     if (system == QLatin1String("I")) {
@@ -288,43 +222,26 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetS
     }
     chooseDimension(Dimension::Height);
     cs.size = {};
-    finishInit();
-    wireHelp();
+    finishPage();
 }
 
-void PlantDimensionsScreen::startUp()
+int PlantDimensionsScreen::changeno() const
 {
-    rebuildLines();
-    QVector<qint64> plantnos;
-    for (const SizeLine& l : zlines_)
-        plantnos.append(l.placeholder ? 0 : l.plant.plantno);
-    selectLine(lineOfPlant(plantnos, session().plant(QStringLiteral("plantno")).toLongLong()));
-    lineClick();
+    return set().dimensionLog.changeno();
 }
 
-bool PlantDimensionsScreen::filled() const
+CulturePage::NoteChecks PlantDimensionsScreen::noteChecks(NoteKind kind) const
 {
-    return set().filledZlins;
-}
-
-void PlantDimensionsScreen::setFilled(bool on)
-{
-    set().filledZlins = on;
-}
-
-void PlantDimensionsScreen::showUndo()
-{
-    const int n = set().dimensionLog.changeno();
-    undo_->setVisible(n > 0);
-    if (!undomsg_->text().isEmpty() || n > 0)
-        showUndoCount(n);
+    if (kind == NoteKind::Species)
+        return {"Select a plant to yield a species", "Plant record is invalid"};
+    if (kind == NoteKind::Plant)
+        return {"Select a plant", "Plant record is invalid"};
+    return {nullptr, "Not a Plant"};
 }
 
 qint64 PlantDimensionsScreen::plantAt(int line) const
 {
-    if (line < 1 || line > zlines_.size() || zlines_[line - 1].placeholder)
-        return 0;
-    return zlines_[line - 1].plant.plantno;
+    return plantOf(zlines_, line);
 }
 
 void PlantDimensionsScreen::rebuildLines()
@@ -347,7 +264,7 @@ void PlantDimensionsScreen::lineClick()
         return;
     }
     const SizeLine& line = zlines_[set().lineindx - 1];
-    showDivisionPlace(line.plant.plantno, {applySpecies_, removeSpecies_}, QStringLiteral("Species"));
+    showDivisionPlace(line.plant.plantno);
     const size_t d = size_t(set().sizemode);
     // The line's text shows for editing; its sizes never fill the boxes.
     if (!line.texts[d].isEmpty()) {
@@ -367,8 +284,6 @@ bool PlantDimensionsScreen::eventFilter(QObject* watched, QEvent* e)
                 chooseDimension(kDimensions[i]);
                 return true;
             }
-    if (watched == list_ && e->type() == QEvent::FocusOut)
-        status_->clear();
     return CulturePage::eventFilter(watched, e);
 }
 
@@ -377,7 +292,7 @@ bool PlantDimensionsScreen::eventFilter(QObject* watched, QEvent* e)
 void PlantDimensionsScreen::chooseDimension(Dimension d)
 {
     for (size_t i = 0; i < tabs_.size(); ++i)
-        paint(tabs_[i], kDimensions[i] == d ? kChosenTab : kTab);
+        paintHeading(tabs_[i], kDimensions[i] == d);
     set().sizemode = d;
     modemsg_->setText(modeCaption(d));
     convert();
@@ -535,10 +450,7 @@ void PlantDimensionsScreen::write(bool species, const SizeValue& value)
         species ? setSpeciesDimension(cs.db(), cs.dimensionLog, cs.ogenuscd,
                                       zlines_[currentLine() - 1].plant.speciescd, cs.sizemode, value)
                 : setPlantsDimension(cs.db(), cs.dimensionLog, chosenPlants(), cs.sizemode, value);
-    rebuildLines();
-    lineClick();
-    if (changed)
-        showUndoCount(cs.dimensionLog.changeno());
+    afterChange(changed);
 }
 
 void PlantDimensionsScreen::apply(bool species)
@@ -574,12 +486,8 @@ void PlantDimensionsScreen::remove(bool species)
     const QString question = species
                                  ? QStringLiteral("Do you wish to remove dimensions for selected species?")
                                  : QStringLiteral("Do you wish to remove dimensions for selected plant(s)?");
-    if (prompter().ask(question, QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        prompter().message(QStringLiteral("Remove operation cancelled"), QStringLiteral("Information"),
-                           Icon::Exclamation);
+    if (!confirmed(question, QStringLiteral("Remove operation cancelled")))
         return;
-    }
     if (species && !speciesLineOk())
         return;
     write(species, {});
@@ -594,32 +502,8 @@ void PlantDimensionsScreen::undo()
         return;
     if (refuseReadOnly())
         return;
-    if (prompter().ask(QStringLiteral("Do you wish to undo your last action?"),
-                       QStringLiteral("Confirmation required..."), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes) {
-        prompter().message(QStringLiteral("Undo operation aborted"), QStringLiteral("Information"),
-                           Icon::Exclamation);
-        return;
-    }
-    const DimensionUndo out = undoDimensions(set().db(), log, set().ogenuscd);
-    for (const QString& notice : out.notices)
-        prompter().message(notice, QString(), Icon::Exclamation);
-    rebuildLines();
-    lineClick();
-    showUndoCount(log.changeno());
-}
-
-void PlantDimensionsScreen::editPlantNotes(NoteKind kind)
-{
-    std::optional<qint64> plantno;
-    if (kind == NoteKind::Species)
-        plantno = checkedLine("Select a plant to yield a species", "Plant record is invalid");
-    else if (kind == NoteKind::Plant)
-        plantno = checkedLine("Select a plant", "Plant record is invalid");
-    else
-        plantno = checkedLine(nullptr, "Not a Plant");
-    if (plantno)
-        editNotes(kind, *plantno);
+    if (confirmUndo())
+        afterUndo(undoDimensions(set().db(), log, set().ogenuscd).notices);
 }
 
 } // namespace mb::culture

@@ -20,10 +20,7 @@ namespace mb::culture {
 class PlantDimensionsScreen : public CulturePage {
     Q_OBJECT
 public:
-    PlantDimensionsScreen(ScreenContext& context, CultureSetScreen& host);
-
-    void startUp();
-    void showUndo() override;
+    PlantDimensionsScreen(ScreenContext& context, CultureSetHost& host);
 
     const QVector<SizeLine>& sizeLines() const { return zlines_; }
 
@@ -31,8 +28,8 @@ protected:
     void rebuildLines() override;
     void lineClick() override;
     qint64 plantAt(int line) const override;
-    bool filled() const override;
-    void setFilled(bool on) override;
+    int changeno() const override;
+    NoteChecks noteChecks(NoteKind kind) const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -52,10 +49,8 @@ private:
     void apply(bool species);
     void remove(bool species);
     void undo();
-    void editPlantNotes(NoteKind kind);
 
-    QTreeWidget* list_ = nullptr; // xLINSindx
-    QLineEdit* status_ = nullptr;
+    QTreeWidget* list_ = nullptr;      // xLINSindx
     std::array<QLineEdit*, 3> tabs_{}; // HEIGHTS, SPREAD, FLSIZES
     QLineEdit* modemsg_ = nullptr;
     QDoubleSpinBox* size1_ = nullptr;
@@ -75,8 +70,6 @@ private:
     QCheckBox* text_ = nullptr;
     QLineEdit* flsize_ = nullptr;
     QLineEdit* csize_ = nullptr;
-    QPushButton* applySpecies_ = nullptr;
-    QPushButton* removeSpecies_ = nullptr;
 
     QVector<SizeLine> zlines_;
     bool changed1_ = false;
