@@ -67,10 +67,14 @@ endfunction()
 # program whose tests ctest runs one by one, each in its own process, so
 # --parallel spreads them over the cores. A suite whose fixture is built once
 # for all its tests (SetUpTestSuite) is named in WHOLE_SUITES and runs as one
-# entry, so the fixture is still built once. The tests are listed when ctest
-# starts, again only after the program has been rebuilt (cmake/RegisterTests.cmake).
+# entry, so the fixture is still built once. A fixture that every test of the
+# program shares is made once per ctest run by the one test named in
+# SETUP_CASE (Suite.Test), which the others wait for: each test finds the
+# folder to make it in, or to read it from, in MB_TEST_FIXTURE. The tests are
+# listed when ctest starts, again only after the program has been rebuilt
+# (cmake/RegisterTests.cmake).
 function(mb_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SETUP_CASE" "SOURCES;DEPS;WHOLE_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   mb_fresh_moc(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${MB_WARNINGS})
@@ -85,6 +89,8 @@ set(MB_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake]==])
 set(MB_TEST_SETTINGS [==[${include_file}]==])
 set(MB_TEST_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(MB_WHOLE_SUITES [==[${ARG_WHOLE_SUITES}]==])
+set(MB_SETUP_CASE [==[${ARG_SETUP_CASE}]==])
+set(MB_FIXTURE_FOLDER [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_fixture]==])
 set(MB_TEST_ENVIRONMENT [==[${MB_TEST_ENVIRONMENT}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/RegisterTests.cmake]==])
 ")

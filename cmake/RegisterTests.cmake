@@ -56,11 +56,22 @@ if(NOT EXISTS "${MB_TEST_LIST}" OR "${MB_TEST_PROGRAM}" IS_NEWER_THAN "${MB_TEST
       endif()
     endforeach()
   endif()
+  set(environment "${MB_TEST_ENVIRONMENT}")
+  if(MB_SETUP_CASE)
+    list(APPEND environment "MB_TEST_FIXTURE=${MB_FIXTURE_FOLDER}")
+  endif()
   foreach(test IN LISTS names)
     string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES"
       " WORKING_DIRECTORY [==[${MB_TEST_WORKDIR}]==]"
       " LABELS [==[${MB_TEST_NAME}]==]"
-      " ENVIRONMENT [==[${MB_TEST_ENVIRONMENT}]==])\n")
+      " ENVIRONMENT [==[${environment}]==])\n")
+    # The set-up test makes the shared fixture; the others wait for it and
+    # do not run when it fails.
+    if(MB_SETUP_CASE AND test STREQUAL "${MB_TEST_NAME}/${MB_SETUP_CASE}")
+      string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES FIXTURES_SETUP [==[${MB_TEST_NAME}]==])\n")
+    elseif(MB_SETUP_CASE)
+      string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES FIXTURES_REQUIRED [==[${MB_TEST_NAME}]==])\n")
+    endif()
   endforeach()
   foreach(test IN LISTS disabled)
     string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES DISABLED TRUE)\n")

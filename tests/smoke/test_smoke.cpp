@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTest>
 #include <QTimer>
@@ -162,37 +163,78 @@ void collectCritical(QtMsgType type, const QMessageLogContext&, const QString& t
     fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// The demo made once per test program; each case opens a copy.
+// The demo's files, which each case copies.
 struct Demo {
-    std::unique_ptr<TempFolder> folder;
     QString systemFile;
     QString dataFile;
     QString masterFile;
 };
-Demo& demo()
+
+// The demo as makeDemo lays it out in `folder`.
+Demo demoIn(const QString& folder)
 {
-    static Demo d;
+    const QDir in(folder);
+    return {in.filePath(QStringLiteral("program/") + kSystemFileName),
+            in.filePath(QStringLiteral("demo/") + kDataFileName),
+            in.filePath(QStringLiteral("master/") + kDataFileName)};
+}
+
+// Makes the demo in `folder`, emptied first.
+Demo makeDemo(const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    static const volumes::DriveTable drives = rootDrive();
+    plantdata::DemoOptions options;
+    options.drives = &drives;
+    const plantdata::DemoDatabases made =
+        plantdata::makeDemoDatabase(QDir(folder).filePath(QStringLiteral("program")),
+                                    QDir(folder).filePath(QStringLiteral("demo")), options);
+    return {made.systemFile, made.dataFile,
+            QDir(made.masterFolder).filePath(QString::fromLatin1(kDataFileName))};
+}
+
+bool made(const Demo& d)
+{
+    return QFileInfo::exists(d.systemFile) && QFileInfo::exists(d.dataFile) &&
+           QFileInfo::exists(d.masterFile);
+}
+
+// Where the set-up case makes the demo for every case of one ctest run (each
+// case is a process of its own); empty when the program runs by itself.
+QString sharedFolder()
+{
+    return qEnvironmentVariable("MB_TEST_FIXTURE");
+}
+
+// The demo the cases copy: the one the set-up case made, else one made once
+// in this process.
+const Demo& demo()
+{
+    static std::unique_ptr<TempFolder> own;
+    static const Demo d = [] {
+        const QString shared = sharedFolder();
+        if (!shared.isEmpty() && made(demoIn(shared)))
+            return demoIn(shared);
+        own = std::make_unique<TempFolder>();
+        return makeDemo(own->path());
+    }();
     return d;
+}
+
+// The set-up case of a ctest run; run by itself, it makes the demo as a case would.
+TEST(SmokeDemo, IsMadeOnceForEveryCase)
+{
+    const QString shared = sharedFolder();
+    const Demo d = shared.isEmpty() ? demo() : makeDemo(shared);
+    EXPECT_TRUE(made(d));
+    if (!shared.isEmpty()) {
+        EXPECT_EQ(d.dataFile, demoIn(shared).dataFile);
+    }
 }
 
 class ProgramScreens : public ScreenTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Demo& d = demo();
-        if (d.folder)
-            return;
-        d.folder = std::make_unique<TempFolder>();
-        static const volumes::DriveTable drives = rootDrive();
-        plantdata::DemoOptions options;
-        options.drives = &drives;
-        const plantdata::DemoDatabases made = plantdata::makeDemoDatabase(
-            d.folder->file(QStringLiteral("program")), d.folder->file(QStringLiteral("demo")), options);
-        d.systemFile = made.systemFile;
-        d.dataFile = made.dataFile;
-        d.masterFile = QDir(made.masterFolder).filePath(QString::fromLatin1(kDataFileName));
-    }
-
     ProgramScreens()
     {
         // Every question and dialog is answered as a cancel: the case records
