@@ -58,25 +58,40 @@ QString nextFillWarning(const NextFill& f, qint64 potcd, qint64 potno)
     return {};
 }
 
-QHash<qint64, qint64> highestFills(const db::Database& db)
+QHash<qint64, qint64> highestFills(const db::Database& db, qint64 potcd)
 {
     QHash<qint64, qint64> out;
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT potcd, potno, max(fillno) FROM (SELECT potcd, potno, fillno FROM spevents WHERE deleted = 0 "
-        "AND potcd <> 0 UNION ALL SELECT potcd, potno, fillno FROM multipot WHERE deleted = 0) "
-        "GROUP BY potcd, potno"));
+    const QString one = potcd > 0 ? QStringLiteral(" AND potcd = ?") : QString();
+    db::Statement st = db.prepare(
+        QStringLiteral(
+            "SELECT potcd, potno, max(fillno) FROM (SELECT potcd, potno, fillno FROM spevents WHERE "
+            "deleted = 0 AND potcd <> 0%1 UNION ALL SELECT potcd, potno, fillno FROM multipot WHERE "
+            "deleted = 0%1) GROUP BY potcd, potno")
+            .arg(one));
+    if (potcd > 0)
+        st.bind(1, potcd).bind(2, potcd);
     while (st.next())
         out.insert(itemKey(st.integer(0), st.integer(1)), st.integer(2));
     return out;
 }
 
-QHash<qint64, bool> itemsInUse(const db::Database& db)
+QHash<qint64, bool> itemsInUse(const db::Database& db, InUseRule rule, qint64 potcd)
 {
     QHash<qint64, bool> out;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT potcd, potno FROM spevents WHERE deleted = 0 AND potcd <> 0 AND %1 "
-                                  "UNION SELECT potcd, potno FROM multipot WHERE deleted = 0 AND %1")
-                       .arg(QLatin1String(kOpen)));
+    const QString one = potcd > 0 ? QStringLiteral(" AND potcd = ?") : QString();
+    QString sql =
+        QStringLiteral("SELECT potcd, potno FROM spevents WHERE deleted = 0 AND potcd <> 0 AND %1%2%3")
+            .arg(QLatin1String(kOpen), rule.placingEvents ? QString() : QStringLiteral(" AND multino = 0"),
+                 one);
+    if (rule.multipotRows)
+        sql += QStringLiteral(" UNION SELECT potcd, potno FROM multipot WHERE deleted = 0 AND %1%2")
+                   .arg(QLatin1String(kOpen), one);
+    db::Statement st = db.prepare(sql);
+    if (potcd > 0) {
+        st.bind(1, potcd);
+        if (rule.multipotRows)
+            st.bind(2, potcd);
+    }
     while (st.next())
         out.insert(itemKey(st.integer(0), st.integer(1)), true);
     return out;
@@ -128,7 +143,7 @@ QVector<ContainerChoice> containerChoices(const db::Database& db, bool logpots, 
     return out;
 }
 
-EmptyItems emptyItems(const db::Database& db, qint64 potcd)
+EmptyItems emptyItems(const db::Database& db, qint64 potcd, InUseRule rule)
 {
     EmptyItems out;
     const QVariant qty = db.scalar(
@@ -142,25 +157,13 @@ EmptyItems emptyItems(const db::Database& db, qint64 potcd)
         out.problem = EmptyItems::QuantityZero;
         return out;
     }
-    // An open row of a multiple-pot placing's event does not hold the item: its multipot rows do.
-    QHash<qint64, bool> held;
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT potno FROM spevents WHERE deleted = 0 AND potcd = ? AND multino = 0 AND %1 "
-                       "UNION SELECT potno FROM multipot WHERE deleted = 0 AND potcd = ? AND %1")
-            .arg(QLatin1String(kOpen)));
-    st.bind(1, potcd).bind(2, potcd);
-    while (st.next())
-        held.insert(st.integer(0), true);
-    QHash<qint64, qint64> fills;
-    db::Statement f = db.prepare(QStringLiteral(
-        "SELECT potno, max(fillno) FROM (SELECT potno, fillno FROM spevents WHERE deleted = 0 AND potcd = ? "
-        "UNION ALL SELECT potno, fillno FROM multipot WHERE deleted = 0 AND potcd = ?) GROUP BY potno"));
-    f.bind(1, potcd).bind(2, potcd);
-    while (f.next())
-        fills.insert(f.integer(0), f.integer(1));
-    for (qint64 item = 1; item <= qty.toLongLong(); ++item)
-        if (!held.contains(item))
-            out.items << EmptyItem{item, fills.value(item, 0) + 1};
+    const QHash<qint64, bool> held = itemsInUse(db, rule, potcd);
+    const QHash<qint64, qint64> fills = highestFills(db, potcd);
+    for (qint64 item = 1; item <= qty.toLongLong(); ++item) {
+        const qint64 key = itemKey(potcd, item);
+        if (!held.contains(key))
+            out.items << EmptyItem{item, fills.value(key, 0) + 1};
+    }
     return out;
 }
 

@@ -32,13 +32,23 @@ struct NextFill {
     enum Warning { None, StillInUseSingle, StillInUseMulti } warning = None;
 };
 NextFill nextFill(const db::Database& db, qint64 potcd, qint64 potno);
-// The same for every item that has a fill: item key -> highest fill number.
-QHash<qint64, qint64> highestFills(const db::Database& db);
+// The same for every item that has a fill (of one container when potcd > 0):
+// item key -> highest fill number.
+QHash<qint64, qint64> highestFills(const db::Database& db, qint64 potcd = 0);
 // The warning text of a NextFill, empty when there is none.
 QString nextFillWarning(const NextFill& f, qint64 potcd, qint64 potno);
 
-// Items with an open spevents row or an open multipot row (item keys).
-QHash<qint64, bool> itemsInUse(const db::Database& db);
+// Which open rows hold an item. The free marks count every open row; a
+// multiple-pot placing passes over the open events of placings (their pots
+// are their multipot rows); the repairs of damaged rows count events only.
+struct InUseRule {
+    bool placingEvents = true; // an open spevents row with multino > 0
+    bool multipotRows = true;  // an open multipot row
+};
+inline constexpr InUseRule kPlacingRule{false, true};
+inline constexpr InUseRule kEventsOnlyRule{true, false};
+// Items held by an open row (item keys), of one container when potcd > 0.
+QHash<qint64, bool> itemsInUse(const db::Database& db, InUseRule rule = {}, qint64 potcd = 0);
 
 // A row of the events screen's container list (the form array POTS).
 struct ContainerChoice {
@@ -54,8 +64,9 @@ struct ContainerChoice {
 // none. With `markFree` each text gets its mark and the first empty item is found.
 QVector<ContainerChoice> containerChoices(const db::Database& db, bool logpots, bool markFree);
 
-// The empty items of one container for a multiple-pot placing (fillnupotlist):
-// no open single placing and no open multipot row; with their next fill.
+// The empty items of one container by `rule`, with their next fill: for a
+// multiple-pot placing (fillnupotlist, mkmultipots) no open single placing
+// and no open multipot row.
 struct EmptyItem {
     qint64 potno = 0;
     qint64 fillno = 0;
@@ -64,7 +75,7 @@ struct EmptyItems {
     enum Problem { None, NotFound, QuantityZero } problem = None;
     QVector<EmptyItem> items;
 };
-EmptyItems emptyItems(const db::Database& db, qint64 potcd);
+EmptyItems emptyItems(const db::Database& db, qint64 potcd, InUseRule rule = kPlacingRule);
 
 // One container item with the specimens it holds now (the work cursor workfile).
 struct ItemOccupancy {

@@ -5,6 +5,8 @@
 #include "platform/db/TextRules.h"
 #include "specimens/SpecimenRecord.h"
 
+#include <QSet>
+
 namespace mb::specimens {
 
 namespace {
@@ -77,27 +79,70 @@ void writeAccessionStyle(const Session& s, const AccessionStyle& style, bool opt
     tx.commit();
 }
 
-QString suggestYearPlant(const db::Database& db, int year, qint64 plantno, int* seqno)
+namespace {
+
+// The sequence the neighbouring number in text order suggests for a
+// year-plant prefix, and the sequences in use under that prefix, read along
+// the accession index in one range each.
+struct SequenceRange {
+    int start = 1;
+    QSet<int> used;
+};
+SequenceRange sequenceRange(const db::Database& db, const QString& prefix, int year, qint64 plantno)
 {
-    const QString prefix = QString::number(year).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') +
-                           QString::number(plantno) + QLatin1Char('-');
+    SequenceRange r;
     const QString bound = prefix + QString(qMax(0, kAccessionWidth - int(prefix.size())), QLatin1Char('9'));
-    int seq = 1;
     db::Statement below = db.prepare(QStringLiteral("SELECT smnyear, plantno, smnseqno FROM specimen WHERE "
                                                     "deleted = 0 AND upper_gardref < ? "
                                                     "ORDER BY upper_gardref DESC LIMIT 1"));
     below.bind(1, bound);
     if (below.next() && below.integer(0) == year && below.integer(1) == plantno)
-        seq = int(below.integer(2)) + 1;
+        r.start = int(below.integer(2)) + 1;
     below.reset();
-    QString number = prefix + QString::number(seq);
-    while (accessionInUse(db, number)) {
-        ++seq;
-        number = prefix + QString::number(seq);
+    // Digits and hyphens have no case: the upper-case key compares as typed.
+    db::Statement in = db.prepare(QStringLiteral("SELECT upper_gardref FROM specimen WHERE deleted = 0 AND "
+                                                 "upper_gardref >= ? AND upper_gardref < ?"));
+    in.bind(1, prefix).bind(2, prefix + QChar(0xFFFF));
+    while (in.next()) {
+        const QStringView rest = QStringView(in.text(0)).mid(prefix.size()).trimmed();
+        bool ok = false;
+        const int seq = rest.toInt(&ok);
+        if (ok && seq > 0 && rest.size() == QString::number(seq).size())
+            r.used.insert(seq);
     }
+    return r;
+}
+
+int firstFree(const SequenceRange& r)
+{
+    int seq = r.start;
+    while (r.used.contains(seq))
+        ++seq;
+    return seq;
+}
+
+} // namespace
+
+QString suggestYearPlant(const db::Database& db, int year, qint64 plantno, int* seqno)
+{
+    const QString prefix = QString::number(year).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') +
+                           QString::number(plantno) + QLatin1Char('-');
+    const int seq = firstFree(sequenceRange(db, prefix, year, plantno));
     if (seqno)
         *seqno = seq <= kMaxSeqno ? seq : 0; // past the field's three digits the number stands alone
-    return number;
+    return prefix + QString::number(seq);
+}
+
+std::optional<QString> splitOffAccession(const db::Database& db, qint64 plantno, const QDate& purchasedt)
+{
+    // Without a purchase date the year is 0; its leading blanks are not stored.
+    const int year = purchasedt.isValid() ? purchasedt.year() : 0;
+    const QString prefix =
+        QString::number(year) + QLatin1Char('-') + QString::number(plantno) + QLatin1Char('-');
+    const int seq = firstFree(sequenceRange(db, prefix, year, plantno));
+    if (seq > kMaxSeqno)
+        return std::nullopt;
+    return prefix + QString::number(seq);
 }
 
 void suggestYearAcquisition(const db::Database& db, const AccessionStyle& style, int year, AccessionFields& f)

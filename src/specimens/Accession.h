@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -52,6 +53,12 @@ struct AccessionFields {
 // neighbouring number in text order suggests. Gives the number and fills
 // `seqno` with its sequence.
 QString suggestYearPlant(const db::Database& db, int year, qint64 plantno, int* seqno = nullptr);
+
+// A split-off specimen's number (getgardref): the parent's purchase year (0
+// without a date), the plant number and the first free sequence after the one
+// the neighbouring number in text order suggests. Nothing when every sequence
+// up to 999 of that year and plant is in use.
+std::optional<QString> splitOffAccession(const db::Database& db, qint64 plantno, const QDate& purchasedt);
 
 // Style 2: elements 1 to 5 of the style for `year`; `fields` gives the typed
 // acquisition number (0: the next of the year) and sequence number, and

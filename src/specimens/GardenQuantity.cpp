@@ -110,4 +110,49 @@ void followQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 
         setQty(db, row.recno, qMax<qint64>(row.qty - (before - after), sum));
 }
 
+AreaRaise raiseToSpecimens(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd)
+{
+    const qint64 sum = specimensInArea(db, plantno, grno, gnareacd);
+    const GardenRow row = gardenRow(db, plantno, grno, gnareacd);
+    if (row.recno == 0) {
+        addRow(db, plantno, grno, gnareacd, sum);
+        return AreaRaise::Added;
+    }
+    if (row.qty >= sum)
+        return AreaRaise::Kept;
+    setQty(db, row.recno, sum);
+    return AreaRaise::Raised;
+}
+
+AreaLower lowerKeepingRow(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
+{
+    const GardenRow row = gardenRow(db, plantno, grno, gnareacd);
+    if (row.recno == 0)
+        return AreaLower::Missing;
+    if (row.qty < q) {
+        setQty(db, row.recno, 0);
+        return AreaLower::ToZero;
+    }
+    setQty(db, row.recno, row.qty - q);
+    return AreaLower::Lowered;
+}
+
+AreaLeft leaveArea(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
+{
+    const GardenRow row = gardenRow(db, plantno, grno, gnareacd);
+    AreaLeft out{AreaLeft::Missing, row.qty, row.qty};
+    if (row.recno == 0)
+        return out;
+    if (row.qty > q) {
+        out = {AreaLeft::Reduced, row.qty, row.qty - q};
+        setQty(db, row.recno, out.after);
+        return out;
+    }
+    out = {row.qty == q ? AreaLeft::DeletedExact : AreaLeft::DeletedShort, row.qty, 0};
+    if (row.qty == q)
+        setQty(db, row.recno, 0);
+    db.markDeleted(QStringLiteral("gardens"), row.recno);
+    return out;
+}
+
 } // namespace mb::specimens

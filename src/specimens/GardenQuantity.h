@@ -31,4 +31,23 @@ void delspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnar
 void followQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int before,
                     int after);
 
+// The container screens' rules. A row of the area is raised to the sum of
+// the plant's live specimens there when it holds less, or added with the sum.
+enum class AreaRaise { Kept, Raised, Added };
+AreaRaise raiseToSpecimens(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd);
+
+// q specimens split off elsewhere: the area's row goes down by q and stays
+// at 0 when it held less.
+enum class AreaLower { Missing, Lowered, ToZero };
+AreaLower lowerKeepingRow(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
+
+// A whole specimen of q has left the area: a row of exactly q or less goes,
+// a larger one goes down by q.
+struct AreaLeft {
+    enum Kind { Missing, DeletedExact, Reduced, DeletedShort } kind = Missing;
+    qint64 before = 0;
+    qint64 after = 0;
+};
+AreaLeft leaveArea(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
+
 } // namespace mb::specimens

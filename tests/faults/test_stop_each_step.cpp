@@ -5,6 +5,7 @@
 #include "gardens/GardenAreas.h"
 #include "support/FailingWrite.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StopEachStep.h"
 
 #include <functional>
 
@@ -30,49 +31,6 @@ struct Opened {
     }
     const db::Database& db() const { return s.data(); }
 };
-
-QStringList tablesOf(const db::Database& db)
-{
-    QStringList out;
-    for (const QVariantList& r : db.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = "
-                                                        "'table' AND name NOT LIKE 'sqlite%' ORDER BY name")))
-        out << r[0].toString();
-    return out;
-}
-
-// Stops `write` before each SQLite step in turn, as a kill there would,
-// until it goes through: after each stop every table is as it was and the
-// file is sound. Gives the number of steps the write took.
-int stopBeforeEachStep(const db::Database& db, const std::function<void()>& write)
-{
-    const QStringList tables = tablesOf(db);
-    const QString before = tableSnapshot(db, tables);
-    for (int stop = 1; stop < 20000; ++stop) {
-        int step = 0;
-        db.setStepHook([&](const QString&) {
-            if (++step == stop)
-                throw db::DbError(db::code::Sql, QStringLiteral("stopped"));
-        });
-        try {
-            write();
-        } catch (const db::DbError&) {
-        }
-        db.setStepHook({});
-        if (step < stop) {
-            EXPECT_NE(tableSnapshot(db, tables), before) << "the write went through";
-            return stop - 1;
-        }
-        SCOPED_TRACE(stop);
-        EXPECT_EQ(db.transactionDepth(), 0);
-        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
-        if (tableSnapshot(db, tables) != before) {
-            ADD_FAILURE() << "half a change was left when stopped before step " << stop;
-            return 0;
-        }
-    }
-    ADD_FAILURE() << "the write never went through";
-    return 0;
-}
 
 } // namespace
 
@@ -110,7 +68,7 @@ TEST(StopBeforeEachStep, MultiTableWritesAreAllOrNothing)
     Opened o;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_GT(stopBeforeEachStep(o.db(), [&] { c.write(o); }), 2);
+        EXPECT_GT(stopAtEachStep(o.db(), [&] { c.write(o); }), 2);
     }
 }
 
