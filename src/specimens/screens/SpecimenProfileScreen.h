@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,7 +38,9 @@ namespace mb::specimens {
 // (Details, Location, Specimen Notes, Supplier, Batch, Specimen Events, Pot
 // History). Nothing is written before Add, Apply Changes, Delete Specimen,
 // the Batch page's Apply Changes or Discard History; each of them is one
-// core call.
+// core call. The frame, loading and saves are in SpecimenProfileScreen.cpp,
+// each page in its own source (SpecimenDetailsPage, SpecimenSeasonRows,
+// SpecimenPlacePages, SpecimenBatchPage, SpecimenEventsPages).
 class SpecimenProfileScreen : public Screen {
     Q_OBJECT
 public:
@@ -63,8 +66,11 @@ protected:
 
 private:
     enum class PopupUse { None, Accession, FindGA, FindSO };
+    enum class Saved { Added, Edited, Deleted };
 
     void buildDetails(QWidget* page);
+    // The seasons rows of the details page, from grid row `row`; gives the row after them.
+    int buildSeasons(QWidget* page, QGridLayout* grid, int row);
     void buildLocation(QWidget* page);
     void buildNotes(QWidget* page);
     void buildSupplier(QWidget* page);
@@ -72,6 +78,7 @@ private:
     void buildEvents(QWidget* page);
     void buildPots(QWidget* page);
     QWidget* pageHeader(int page);
+    MemoText* memo(QWidget* parent, const QString& name);
 
     void start(const SpecimenProfileContract::Args& args);
     void startAdding(const SpecimenProfileContract::Args& args);
@@ -81,15 +88,25 @@ private:
     void setcolors(int page);
     void signalChange();
     bool mayClose();
+    QDate dateIn(const QLineEdit* box) const;
+    void showDate(QLineEdit* box, const QDate& d) const;
+    bool southern() const; // the session's hemisphere, whose seasons span two years
+    void warning(const QString& text);
+    bool discardChanges();
 
     // Details page.
     void calctotals();
     void setvizstyle();
     void getgardref(bool forSplit);
+    void suggestAccession(); // the style's own suggestion
     void accessionTyped(const QString& text);
     void freeStyleSuggestion();
+    void numberTyped();
     void purchaseLeft();
     void plantedLeft();
+    // Today and clear buttons of a date box; `left` runs as when the box is left.
+    void wireDateButtons(QLineEdit* date, QPushButton* today, QPushButton* clear,
+                         void (SpecimenProfileScreen::*left)());
     void originChosen();
     void fillorigs(int code);
     void chooseOrigin(int code);
@@ -98,12 +115,15 @@ private:
     void newCultivar();
     void styleOptions();
     void showPopup(QLineEdit* under, PopupUse use, const QStringList& texts, const QVector<qint64>& keys);
+    void showFinds(QLineEdit* under, PopupUse use, QVector<FindRow> rows);
     void popupPicked(int row);
 
     // Seasons and history.
     int season(QLineEdit* box) const;
     void setSeason(QLineEdit* box, int value);
     void firstSeasonChanged();
+    // A first season still empty takes the season of a date typed.
+    void firstSeasonFrom(const QDate& d);
     void seasonArrow(QLineEdit* box, int step, bool first);
     void setvizshowto(bool on);
     void setviz1year(bool on);
@@ -112,12 +132,15 @@ private:
     void discardHistory();
 
     // Location and supplier pages.
+    void locationButton();
+    // The area shown in the list and the details page; false when the
+    // chosen gardener's list lacks it.
+    bool showArea(qint64 gnareacd);
     void fillGardeners();
     void gardenerChosen(int row, bool focusAreas);
     void fillAreas();
     void areaClicked(bool tell);
     void applyLocation();
-    void setLocation(int grRow, qint64 gnareacd);
     void editGardens();
     void editArea();
     void addProfile(const QString& code);
@@ -151,6 +174,10 @@ private:
     // Saves.
     SpecimenForm form() const;
     SpecimenLoaded loaded() const;
+    // What a save corrected shows on the page; false when it refused.
+    bool showSaved(const SpecimenForm& f, const SaveOutcome& o);
+    void tellCaller(qint64 recno, Saved what);
+    void closeQuietly(); // no question about changes
     void add();
     void applyChanges();
     void deleteSpecimen();
