@@ -3,17 +3,16 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
-#include "frame/screens/PhotoDateTextContract.h"
 #include "frame/screens/TutorialContract.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "gardens/screens/GardensAreasContract.h"
+#include "photolink/screens/PhotoPickersBox.h"
 #include "photostore/DriveList.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRename.h"
 #include "photostore/PhotoUsage.h"
 #include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
-#include "photostore/screens/PeopleContract.h"
 #include "photostore/screens/PhotoRenameContract.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
@@ -22,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
 #include <QImageReader>
@@ -258,28 +256,13 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     auto* prevArea = pushButton(page, QStringLiteral("PrevArea"), QStringLiteral("<"));
     auto* nextArea = pushButton(page, QStringLiteral("NextArea"), QStringLiteral(">"));
     auto* gardener = pushButton(page, QStringLiteral("wwGardener"), QStringLiteral("Edit"));
-    photogsx_ = new QComboBox(page);
-    photogsx_->setObjectName(QStringLiteral("PHOTOGSx"));
-    locnsx_ = new QComboBox(page);
-    locnsx_->setObjectName(QStringLiteral("LOCNSx"));
-    auto* editPhotog = pushButton(page, QStringLiteral("cmdEditPhotog"), QStringLiteral("E"));
-    editPhotog->setToolTip(QStringLiteral("Edit this photographer"));
-    auto* newPhotog = pushButton(page, QStringLiteral("cmdNewPhotog"), QStringLiteral("+"));
-    newPhotog->setToolTip(QStringLiteral("Add a new photographer "));
-    auto* editLocn = pushButton(page, QStringLiteral("cmdEditLocn"), QStringLiteral("E"));
-    editLocn->setToolTip(QStringLiteral("Edit this location"));
-    auto* newLocn = pushButton(page, QStringLiteral("cmdNewLocn"), QStringLiteral("+"));
-    newLocn->setToolTip(QStringLiteral("Add a new location"));
-    picdate_ = new QDateEdit(page);
-    picdate_->setObjectName(QStringLiteral("picdate"));
-    picdate_->setCalendarPopup(true);
-    picdate_->setSpecialValueText(QStringLiteral(" "));
-    picdate_->setMinimumDate(QDate(1800, 1, 1));
-    picdate_->setDate(picdate_->minimumDate());
+    PhotoPickerOptions options;
+    options.photographerInserts = options.dateInserts = options.locationInserts = false;
+    options.locationChoice = options.leaveMovesFocus = false;
+    pickers_ = new PhotoPickersBox(*this, options, page);
     dateSource_ = new QLabel(QStringLiteral("Date Source"), page);
     dateSource_->setObjectName(QStringLiteral("lblDateSource"));
-    auto* dateText = pushButton(page, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
-    dateText->setToolTip(QStringLiteral("Edit date taken text"));
+    pickers_->grid()->addWidget(dateSource_, 1, 2);
     add_ = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Add Link"));
     repeat_ = new QCheckBox(QStringLiteral("Repeat Add Mode"), page);
     repeat_->setObjectName(QStringLiteral("chkRepeatAdd"));
@@ -291,18 +274,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     grid->addWidget(areaindx_, 14, 0, 1, 2);
     grid->addWidget(prevArea, 14, 2);
     grid->addWidget(nextArea, 14, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Photographer"), page), 15, 0);
-    grid->addWidget(photogsx_, 15, 1);
-    grid->addWidget(editPhotog, 15, 2);
-    grid->addWidget(newPhotog, 15, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Location"), page), 16, 0);
-    grid->addWidget(locnsx_, 16, 1);
-    grid->addWidget(editLocn, 16, 2);
-    grid->addWidget(newLocn, 16, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Photo Date Taken"), page), 17, 0);
-    grid->addWidget(picdate_, 17, 1);
-    grid->addWidget(dateSource_, 17, 2);
-    grid->addWidget(dateText, 17, 3);
+    grid->addWidget(pickers_, 15, 0, 3, 5);
     grid->addWidget(add_, 18, 0);
     grid->addWidget(repeat_, 18, 1);
 
@@ -312,9 +284,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         plantdata::fillarea(s, s.grindx);
     fillCombo(areaindx_, s.area);
     areaindx_->setCurrentIndex(std::min(s.areaindx, int(s.area.size())) - 1);
-    fillPeoplePickers();
-    photogsx_->setCurrentIndex(-1);
-    locnsx_->setCurrentIndex(-1);
+    pickers_->start(0, 0);
 
     connect(grindx_, &QComboBox::activated, this, [this] { gardenerChosen(); });
     connect(areaindx_, &QComboBox::activated, this, [this](int i) { session().areaindx = i + 1; });
@@ -335,11 +305,6 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         wasChanged_ = true;
         writeResult();
     });
-    connect(editPhotog, &QPushButton::clicked, this, [this] { editPeople(true, false); });
-    connect(newPhotog, &QPushButton::clicked, this, [this] { editPeople(true, true); });
-    connect(editLocn, &QPushButton::clicked, this, [this] { editPeople(false, false); });
-    connect(newLocn, &QPushButton::clicked, this, [this] { editPeople(false, true); });
-    connect(dateText, &QPushButton::clicked, this, [this] { openPlain<PhotoDateTextContract>(); });
     connect(add_, &QPushButton::clicked, this, &GardenPicturesScreen::addLink);
     connect(repeat_, &QCheckBox::toggled, this, [this](bool on) { repeatAdd_ = on; });
 }
@@ -577,16 +542,15 @@ void GardenPicturesScreen::showphoto()
     if (shown_.recno == 0 && shown_.otherFolderKnown && !repeatAdd_)
         prompter().notice(photostore::duplicateNameNotice(shown_.otherFolder),
                           QStringLiteral("Information only"), Icon::Exclamation, 300);
-    picdate_->setDate(shown_.date.isValid() ? shown_.date : picdate_->minimumDate());
+    pickers_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
-    auto pick = [&](QComboBox* box, const PickList& rows, qint64 key) {
-        if (shown_.recno != 0)
-            box->setCurrentIndex(-1);
-        if (key > 0)
-            box->setCurrentIndex(rowOfKey(rows, key));
-    };
-    pick(photogsx_, photogs_, shown_.picowner);
-    pick(locnsx_, locns_, shown_.locationno);
+    // A recorded photo chooses its own photographer and location, or none.
+    if (shown_.recno != 0) {
+        pickers_->preselect(shown_.picowner, shown_.locationno);
+    } else {
+        pickers_->preselectPhotographer(shown_.picowner);
+        pickers_->preselectLocation(shown_.locationno);
+    }
 
     QImageReader reader(local);
     reader.setAutoTransform(true);
@@ -812,48 +776,6 @@ void GardenPicturesScreen::stepArea(bool next)
     s.areaindx = areaindx_->currentIndex() + 1;
 }
 
-void GardenPicturesScreen::fillPeoplePickers()
-{
-    plantdata::fillPHOTOGS(session(), photogs_);
-    plantdata::fillLOCNS(session(), locns_);
-    fillCombo(photogsx_, photogs_);
-    fillCombo(locnsx_, locns_);
-}
-
-void GardenPicturesScreen::editPeople(bool photographer, bool adding)
-{
-    QComboBox* box = photographer ? photogsx_ : locnsx_;
-    const PickList& rows = photographer ? photogs_ : locns_;
-    const int row = box->currentIndex();
-    qint64 noted = 0;
-    if (!adding) {
-        if (row < 0 || row >= rows.size() || session().isNoRecord(rows[row].key)) {
-            prompter().message(photographer ? QStringLiteral("Select a Photographer and try again")
-                                            : QStringLiteral("Select a Location and try again"),
-                               QStringLiteral("Warning"), Icon::Question);
-            return;
-        }
-        noted = rows[row].more.value(0).toLongLong();
-    }
-    const QString code = photographer
-                             ? (adding ? QStringLiteral("ADDAPHOTOG") : QStringLiteral("EDITAPHOTOG"))
-                             : (adding ? QStringLiteral("ADDALOCATION") : QStringLiteral("EDITALOCATION"));
-    const PeopleResult r = photographer ? openChild<PhotographerContract>(code, {adding, noted})
-                                        : openChild<LocationContract>(code, {adding, noted});
-    if (r.quitting)
-        return;
-    const bool react = adding ? r.wasadded : (r.wasEdited || r.wasdeleted);
-    if (!react)
-        return;
-    const qint64 choose = adding ? r.photGrecno : noted;
-    fillPeoplePickers();
-    const PickList& now = photographer ? photogs_ : locns_;
-    box->setCurrentIndex(-1);
-    for (int i = 0; i < now.size(); ++i)
-        if (now[i].more.value(0).toLongLong() == choose)
-            box->setCurrentIndex(i);
-}
-
 void GardenPicturesScreen::addLink()
 {
     Session& s = session();
@@ -869,16 +791,11 @@ void GardenPicturesScreen::addLink()
     r.pathcd = s.picpathcd;
     r.fname = s.picfname;
     r.ftype = s.picftype;
-    if (picdate_->date() != picdate_->minimumDate())
-        r.date = picdate_->date();
-    auto chosen = [&](QComboBox* box, const PickList& rows) -> std::optional<qint64> {
-        const int i = box->currentIndex();
-        if (i < 0 || i >= rows.size())
-            return std::nullopt;
-        return rows[i].key.toLongLong();
-    };
-    r.picowner = chosen(photogsx_, photogs_);
-    r.locationno = chosen(locnsx_, locns_);
+    r.date = pickers_->date();
+    if (pickers_->photographerChosen())
+        r.picowner = pickers_->photographerNumber();
+    if (pickers_->locationChosen())
+        r.locationno = pickers_->locationNumber();
     r.picHeadsRecno = shown_.recno;
     const bool unlinkedBefore = std::any_of(listing_.files.cbegin(), listing_.files.cend(),
                                             [](const photostore::FolderFile& f) { return !f.linked; });

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +19,7 @@ class QTabWidget;
 
 namespace mb {
 class LinkOpener;
+class PhotoPickersBox;
 namespace volumes {
 class DriveTable;
 }
@@ -71,19 +71,13 @@ private:
     // page 1, the link side
     void gardenerChosen();
     void stepArea(bool next);
-    void fillPeoplePickers();
-    void editPeople(bool photographer, bool adding);
     void addLink();
     void writeResult();
 
-    // the type-ahead boxes
-    enum class Search { None, Area, Photographer, Location };
+    // the area's type-ahead box; the photographer's and location's are the pickers'
     void buildSearch(QWidget* page);
     void resetAreaSearch();
     void areaSearch();
-    void peopleSearch(bool photographer);
-    void showMatches(QWidget* box, int width);
-    void matchChosen();
     void chooseArea(int row);
 
     // page 2
@@ -104,7 +98,7 @@ private:
     ScreenHelp help_;
     photostore::FolderListing listing_;
     photostore::ShownPhoto shown_;
-    PickList filtpths_, photogs_, locns_;
+    PickList filtpths_;
     qint64 wfPicno_ = 0;
     bool wasChanged_ = false;
     bool repeatAdd_ = false;
@@ -121,17 +115,14 @@ private:
     QLabel* image_ = nullptr;
     QListWidget* links_ = nullptr;
     QList<QWidget*> linkControls_;
-    QComboBox *grindx_ = nullptr, *areaindx_ = nullptr, *photogsx_ = nullptr, *locnsx_ = nullptr;
-    QDateEdit* picdate_ = nullptr;
+    QComboBox *grindx_ = nullptr, *areaindx_ = nullptr;
+    PhotoPickersBox* pickers_ = nullptr;
     QLabel* dateSource_ = nullptr;
     QPushButton* add_ = nullptr;
     QCheckBox* repeat_ = nullptr;
-    QLineEdit *typeText_ = nullptr, *lokupTxt_ = nullptr, *lokupLoc_ = nullptr;
+    QLineEdit* typeText_ = nullptr;
     QLabel *noMatches_ = nullptr, *found_ = nullptr;
     QPushButton* clear_ = nullptr;
-    QListWidget* arx_ = nullptr;
-    QVector<photostore::Match> matches_;
-    Search inUse_ = Search::None;
     QListWidget* folders_ = nullptr;
     QLabel* folderTitle_ = nullptr;
     QLabel* searchPath_ = nullptr;

@@ -2,7 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "photostore/PhotoPeople.h"
+#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/GardenPictures.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-// The three type-ahead boxes of ZK605S02's page 1 and the one list they share.
+// The area's type-ahead box of ZK605S02's page 1, over the match list of its pickers.
 namespace mb {
 
 namespace {
@@ -50,54 +51,28 @@ void GardenPicturesScreen::buildSearch(QWidget* page)
     noMatches_->setFont(bold);
     found_->setFont(bold);
     clear_ = pushButton(page, QStringLiteral("cmdClear"), QStringLiteral("Clear -->"));
-    lokupTxt_ = new QLineEdit(page);
-    lokupTxt_->setObjectName(QStringLiteral("LokupTxt"));
-    lokupLoc_ = new QLineEdit(page);
-    lokupLoc_->setObjectName(QStringLiteral("lokupLoc"));
-    arx_ = new QListWidget(this);
-    arx_->setObjectName(QStringLiteral("arx"));
-    arx_->hide();
     grid->addWidget(typeText_, 14, 4);
     grid->addWidget(noMatches_, 13, 4);
     grid->addWidget(found_, 13, 3);
     grid->addWidget(clear_, 13, 3);
-    grid->addWidget(lokupTxt_, 15, 4);
-    grid->addWidget(lokupLoc_, 16, 4);
     resetAreaSearch();
 
     connect(typeText_, &QLineEdit::textEdited, this, [this] { areaSearch(); });
-    connect(lokupTxt_, &QLineEdit::textEdited, this, [this] { peopleSearch(true); });
-    connect(lokupLoc_, &QLineEdit::textEdited, this, [this] { peopleSearch(false); });
     connect(clear_, &QPushButton::clicked, this, [this] {
         typeText_->setText(kType);
         noMatches_->hide();
         clear_->hide();
     });
-    connect(arx_, &QListWidget::itemClicked, this, [this] { matchChosen(); });
     typeText_->installEventFilter(new ClearOnClick(typeText_));
 }
 
 void GardenPicturesScreen::resetAreaSearch()
 {
-    arx_->hide();
+    pickers_->hideMatches();
     noMatches_->hide();
     found_->hide();
     clear_->hide();
     typeText_->setText(kType);
-}
-
-void GardenPicturesScreen::showMatches(QWidget* box, int width)
-{
-    arx_->clear();
-    for (const photostore::Match& m : matches_)
-        arx_->addItem(m.text);
-    const QPoint below = box->mapTo(this, QPoint(0, box->height()));
-    QPoint at = below;
-    if (below.y() + 170 > height())
-        at = box->mapTo(this, QPoint(0, -170));
-    arx_->setGeometry(at.x(), at.y(), width, 170);
-    arx_->show();
-    arx_->raise();
 }
 
 void GardenPicturesScreen::areaSearch()
@@ -105,46 +80,33 @@ void GardenPicturesScreen::areaSearch()
     noMatches_->hide();
     found_->hide();
     clear_->hide();
-    inUse_ = Search::Area;
     const QString typed = typeText_->text().trimmed();
     if (typed.size() < 2) {
-        arx_->hide();
+        pickers_->hideMatches();
         return;
     }
-    matches_ = photostore::areaMatches(session().area, typed);
-    if (matches_.isEmpty()) {
-        arx_->hide();
+    const QVector<photostore::Match> matches = photostore::areaMatches(session().area, typed);
+    if (matches.isEmpty()) {
+        pickers_->hideMatches();
         noMatches_->show();
         clear_->show();
         return;
     }
-    if (matches_.size() == 1) {
-        arx_->hide();
+    if (matches.size() == 1) {
+        pickers_->hideMatches();
         found_->show();
-        chooseArea(int(matches_.first().key));
+        chooseArea(int(matches.first().key));
         typeText_->setText(kType);
         return;
     }
-    showMatches(typeText_, areaindx_->width());
-}
-
-void GardenPicturesScreen::peopleSearch(bool photographer)
-{
-    QLineEdit* box = photographer ? lokupTxt_ : lokupLoc_;
-    inUse_ = photographer ? Search::Photographer : Search::Location;
-    const QString typed = box->text().trimmed();
-    if (typed.size() < 2) {
-        arx_->hide();
-        return;
-    }
-    matches_ = photostore::peopleMatches(
-        session().data(),
-        photographer ? photostore::PeopleKind::Photographer : photostore::PeopleKind::Location, typed);
-    if (matches_.isEmpty()) {
-        arx_->hide();
-        return;
-    }
-    showMatches(box, 150);
+    QStringList texts;
+    for (const photostore::Match& m : matches)
+        texts << m.text;
+    pickers_->showMatches(typeText_, texts, areaindx_->width(), [this, matches](int row) {
+        if (row < matches.size())
+            chooseArea(int(matches[row].key));
+        typeText_->setText(kType);
+    });
 }
 
 void GardenPicturesScreen::chooseArea(int row)
@@ -153,29 +115,6 @@ void GardenPicturesScreen::chooseArea(int row)
         return;
     areaindx_->setCurrentIndex(row - 1);
     session().areaindx = row;
-}
-
-void GardenPicturesScreen::matchChosen()
-{
-    const int i = arx_->currentRow();
-    if (i < 0 || i >= matches_.size())
-        return;
-    const qint64 key = matches_[i].key;
-    if (inUse_ == Search::Area) {
-        chooseArea(int(key));
-    } else {
-        const bool photographer = inUse_ == Search::Photographer;
-        (photographer ? lokupTxt_ : lokupLoc_)->clear();
-        QComboBox* picker = photographer ? photogsx_ : locnsx_;
-        const PickList& rows = photographer ? photogs_ : locns_;
-        picker->setCurrentIndex(-1);
-        for (int r = 0; r < rows.size(); ++r)
-            if (rows[r].more.value(0).toLongLong() == key)
-                picker->setCurrentIndex(r);
-    }
-    inUse_ = Search::None;
-    typeText_->setText(kType);
-    arx_->hide();
 }
 
 } // namespace mb

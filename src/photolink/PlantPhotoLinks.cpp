@@ -1,0 +1,271 @@
+#include "photolink/PlantPhotoLinks.h"
+
+#include "photostore/PhotoUsage.h"
+#include "photostore/Refuse.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+namespace mb::photolink {
+
+namespace {
+
+const QString kTable = QStringLiteral("plantpic");
+
+const QString kColumns =
+    QStringLiteral("recno, plantno, picno, seq, mainpic, %1, specimenno FROM plantpic WHERE deleted = 0 ");
+
+QString columns(const db::Database& db)
+{
+    return kColumns.arg(hasLabelField(db) ? QStringLiteral("labelpic") : QStringLiteral("0"));
+}
+
+PlantLink linkOf(const db::Statement& st)
+{
+    return {st.integer(0),      st.integer(1),      st.integer(2), st.integer(3),
+            st.integer(4) != 0, st.integer(5) != 0, st.integer(6)};
+}
+
+// A photo as far as it names a file or an address.
+struct PhotoFile {
+    bool found = false;
+    bool internet = false;
+    qint64 pathcd = 0;
+    QString fname, ftype;
+};
+
+PhotoFile photoFile(const db::Database& db, qint64 picno)
+{
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT picpathcd, picfname, picftype, oleflag FROM picheads WHERE deleted = 0 AND "
+                       "picno = ? ORDER BY recno LIMIT 1"),
+        {picno});
+    if (rows.isEmpty())
+        return {};
+    const QVariantList& r = rows.first();
+    return {true, r[3].toString().trimmed().toUpper() == QLatin1String("W"), r[0].toLongLong(),
+            r[1].toString().trimmed(), r[2].toString().trimmed()};
+}
+
+bool sameFile(const PhotoFile& a, const PhotoFile& b)
+{
+    if (!a.found || !b.found || a.internet != b.internet)
+        return false;
+    if (a.internet) // an address is compared as it stands
+        return a.fname == b.fname;
+    return a.pathcd == b.pathcd && text::keyEquals(a.fname, b.fname) && text::keyEquals(a.ftype, b.ftype);
+}
+
+// The plant's live links with the file of each photo, in photo-number order.
+struct FiledLink {
+    qint64 recno = 0, picno = 0;
+    PhotoFile file;
+};
+
+QVector<FiledLink> filedLinks(const db::Database& db, qint64 plantno)
+{
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT pp.recno, pp.picno, h.picpathcd, h.picfname, h.picftype, h.oleflag, h.recno IS NOT NULL "
+        "FROM plantpic pp LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE "
+        "x.deleted = 0 AND x.picno = pp.picno) "
+        "WHERE pp.deleted = 0 AND pp.plantno = ? ORDER BY pp.picno, pp.recno"));
+    st.bind(1, plantno);
+    QVector<FiledLink> out;
+    while (st.next())
+        out << FiledLink{st.integer(0), st.integer(1),
+                         PhotoFile{st.integer(6) != 0, st.text(5).trimmed().toUpper() == QLatin1String("W"),
+                                   st.integer(2), st.text(3).trimmed(), st.text(4).trimmed()}};
+    return out;
+}
+
+} // namespace
+
+bool hasLabelField(const db::Database& db)
+{
+    return db.hasField(kTable, QStringLiteral("labelpic"));
+}
+
+QVector<PlantLink> plantLinks(const db::Database& db, qint64 plantno)
+{
+    db::Statement st = db.prepare(QStringLiteral("SELECT ") + columns(db) +
+                                  QStringLiteral("AND plantno = ? ORDER BY seq, recno"));
+    st.bind(1, plantno);
+    QVector<PlantLink> out;
+    while (st.next())
+        out << linkOf(st);
+    return out;
+}
+
+std::optional<PlantLink> readLink(const db::Database& db, qint64 recno)
+{
+    db::Statement st = db.prepare(QStringLiteral("SELECT ") + columns(db) + QStringLiteral("AND recno = ?"));
+    st.bind(1, recno);
+    if (!st.next())
+        return std::nullopt;
+    return linkOf(st);
+}
+
+qint64 linkOfFile(const db::Database& db, qint64 plantno, qint64 pathcd, const QString& fname,
+                  const QString& ftype)
+{
+    const PhotoFile wanted{true, false, pathcd, fname.trimmed(), ftype.trimmed()};
+    for (const FiledLink& l : filedLinks(db, plantno))
+        if (sameFile(l.file, wanted))
+            return l.recno;
+    return 0;
+}
+
+qint64 highestSeq(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(
+            QStringLiteral("SELECT coalesce(max(seq), 0) FROM plantpic WHERE deleted = 0 AND plantno = ?"),
+            {plantno})
+        .toLongLong();
+}
+
+Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
+                    qint64 specimenNo)
+{
+    Appended out;
+    if (photostore::refuseReadOnly(db, prompter)) {
+        out.refused = true;
+        return out;
+    }
+    db::Transaction tx(db);
+    const PhotoFile file = photoFile(db, picno);
+    for (const FiledLink& l : filedLinks(db, plantno))
+        if (l.picno == picno || sameFile(l.file, file)) {
+            out.existing = l.recno;
+            return out;
+        }
+    out.seq = std::max<qint64>(highestSeq(db, plantno), 0) + 1;
+    out.mainpic = out.seq == 1;
+    QVariantMap row{{QStringLiteral("plantno"), plantno},
+                    {QStringLiteral("picno"), picno},
+                    {QStringLiteral("seq"), out.seq},
+                    {QStringLiteral("mainpic"), out.mainpic},
+                    {QStringLiteral("specimenno"), specimenNo}};
+    if (hasLabelField(db))
+        row.insert(QStringLiteral("labelpic"), false);
+    out.recno = db.insert(kTable, row);
+    tx.commit();
+    return out;
+}
+
+Unlinked unlinkPhoto(const db::Database& db, Prompter& prompter, qint64 linkRecno, PhotoRow photo)
+{
+    Unlinked out;
+    if (photostore::refuseReadOnly(db, prompter))
+        return out;
+    const std::optional<PlantLink> link = readLink(db, linkRecno);
+    if (!link)
+        return out;
+    db::Transaction tx(db);
+    db.markDeleted(kTable, linkRecno);
+    if (link->mainpic) {
+        const QVector<QVariantList> next =
+            db.rows(QStringLiteral("SELECT recno, picno FROM plantpic WHERE deleted = 0 AND plantno = ? "
+                                   "ORDER BY picno, recno LIMIT 1"),
+                    {link->plantno});
+        if (!next.isEmpty()) {
+            db.update(kTable, next[0][0].toLongLong(), {{QStringLiteral("mainpic"), true}});
+            out.newMainPicno = next[0][1].toLongLong();
+        }
+    }
+    if (photo == PhotoRow::DropWhenUnused) {
+        const photostore::PhotoUsage u = photostore::testPHDSusage(db, link->picno);
+        if (u.deletable()) {
+            db.markDeleted(QStringLiteral("picheads"), u.wfphrecno);
+            out.photoDeleted = true;
+        }
+    }
+    tx.commit();
+    out.done = true;
+    return out;
+}
+
+qint64 neighbourInList(const db::Database& db, qint64 linkRecno, int direction,
+                       std::optional<qint64> specimenNo)
+{
+    const std::optional<PlantLink> link = readLink(db, linkRecno);
+    if (!link || direction == 0)
+        return 0;
+    QVector<PlantLink> list = plantLinks(db, link->plantno);
+    if (specimenNo)
+        list.removeIf([&](const PlantLink& l) { return l.specimenNo != *specimenNo; });
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].recno == linkRecno) {
+            const int j = i + (direction < 0 ? -1 : 1);
+            return j >= 0 && j < list.size() ? list[j].recno : 0;
+        }
+    return 0;
+}
+
+bool exchangePlaces(const db::Database& db, Prompter& prompter, qint64 linkA, qint64 linkB)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return false;
+    const std::optional<PlantLink> a = readLink(db, linkA), b = readLink(db, linkB);
+    if (!a || !b || a->plantno != b->plantno || a->recno == b->recno)
+        return false;
+    db::Transaction tx(db);
+    db.update(kTable, a->recno, {{QStringLiteral("seq"), b->seq}});
+    db.update(kTable, b->recno, {{QStringLiteral("seq"), a->seq}});
+    tx.commit();
+    return true;
+}
+
+namespace {
+
+// Sets `field` on the one link and clears it on the plant's others.
+bool markOnly(const db::Database& db, Prompter& prompter, qint64 linkRecno, const QString& field)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return false;
+    const std::optional<PlantLink> link = readLink(db, linkRecno);
+    if (!link)
+        return false;
+    db::Transaction tx(db);
+    db.exec(QStringLiteral("UPDATE plantpic SET %1 = 0 WHERE deleted = 0 AND plantno = ? AND %1 <> 0 AND "
+                           "recno <> ?")
+                .arg(field),
+            {link->plantno, linkRecno});
+    db.update(kTable, linkRecno, {{field, true}});
+    tx.commit();
+    return true;
+}
+
+} // namespace
+
+bool setMainLink(const db::Database& db, Prompter& prompter, qint64 linkRecno)
+{
+    return markOnly(db, prompter, linkRecno, QStringLiteral("mainpic"));
+}
+
+bool setLabelLink(const db::Database& db, Prompter& prompter, qint64 linkRecno)
+{
+    if (!hasLabelField(db))
+        return false;
+    return markOnly(db, prompter, linkRecno, QStringLiteral("labelpic"));
+}
+
+bool setLinkSpecimen(const db::Database& db, Prompter& prompter, qint64 linkRecno, qint64 specimenNo)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return false;
+    const std::optional<PlantLink> link = readLink(db, linkRecno);
+    if (!link)
+        return false;
+    if (specimenNo != 0 &&
+        db.scalar(QStringLiteral("SELECT count(*) FROM specimen WHERE deleted = 0 AND plantno = ? AND "
+                                 "specimenno = ?"),
+                  {link->plantno, specimenNo})
+                .toInt() == 0)
+        return false;
+    db::Transaction tx(db);
+    db.update(kTable, linkRecno, {{QStringLiteral("specimenno"), specimenNo}});
+    tx.commit();
+    return true;
+}
+
+} // namespace mb::photolink

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+#include "photolink/screens/PhotoFileHandOver.h"
+
+namespace mb {
+
+// ZK630S02 "Linking a Garden Area Photo": links the handed-over photo file
+// to one garden area. The result is wf630S02, the gardener and area linked
+// ((0, 0) when nothing was); the session's grindx and areaindx are the rows
+// shown, and after a link its grno, gnareacd and picno are the link's.
+struct AreaLinkContract {
+    static constexpr const char* name = "ZK630S02";
+    using Args = PhotoLinkArgs;
+    struct Result : ScreenOutcome {
+        qint64 grno = 0;
+        qint64 gnareacd = 0;
+        bool linked() const { return grno != 0 || gnareacd != 0; }
+
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("grno"), grno}, {QStringLiteral("gnareacd"), gnareacd}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
+        {
+            Result r;
+            r.grno = raw.values.value(QStringLiteral("grno")).toLongLong();
+            r.gnareacd = raw.values.value(QStringLiteral("gnareacd")).toLongLong();
+            return r;
+        }
+    };
+};
+
+} // namespace mb

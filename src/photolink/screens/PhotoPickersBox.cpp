@@ -1,0 +1,441 @@
+#include "photolink/screens/PhotoPickersBox.h"
+
+#include "frame/PhotoDate.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/PhotoDateTextContract.h"
+#include "frame/screens/Screen.h"
+#include "photostore/screens/PeopleContract.h"
+#include "plantdata/PickLists.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kSelectPhotographer = QStringLiteral("Select a Photographer and try again");
+const QString kSelectLocation = QStringLiteral("Select a Location and try again");
+
+void fillCombo(QComboBox* box, const PickList& rows)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const PickRow& r : rows)
+        box->addItem(r.text, r.key);
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
+PhotoPickersBox::PhotoPickersBox(Screen& host, const PhotoPickerOptions& options, QWidget* parent)
+    : QWidget(parent), host_(host), options_(options)
+{
+    build();
+}
+
+void PhotoPickersBox::build()
+{
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    photogsx_ = new QComboBox(this);
+    photogsx_->setObjectName(QStringLiteral("PHOTOGSx"));
+    photogsx_->setMaxVisibleItems(25);
+    lokupTxt_ = new QLineEdit(this);
+    lokupTxt_->setObjectName(QStringLiteral("LokupTxt"));
+    auto* editPhotog = pushButton(this, QStringLiteral("cmdEditPhotog"), QStringLiteral("E"));
+    editPhotog->setToolTip(QStringLiteral("Edit this photographer"));
+    auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), QStringLiteral("+"));
+    newPhotog->setToolTip(QStringLiteral("Add a new photographer"));
+    picdate_ = new QDateEdit(this);
+    picdate_->setObjectName(QStringLiteral("picdate"));
+    picdate_->setCalendarPopup(true);
+    picdate_->setSpecialValueText(QStringLiteral(" "));
+    picdate_->setMinimumDate(QDate(1800, 1, 1));
+    picdate_->setDate(picdate_->minimumDate());
+    auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
+    dateText->setToolTip(QStringLiteral("Edit date taken text"));
+    locnsx_ = new QComboBox(this);
+    locnsx_->setObjectName(QStringLiteral("LOCNSx"));
+    locnsx_->setMaxVisibleItems(25);
+    lokupLoc_ = new QLineEdit(this);
+    lokupLoc_->setObjectName(QStringLiteral("lokupLoc"));
+    auto* editLocn = pushButton(this, QStringLiteral("cmdEditLocn"), QStringLiteral("E"));
+    editLocn->setToolTip(QStringLiteral("Edit this location"));
+    auto* newLocn = pushButton(this, QStringLiteral("cmdNewLocn"), QStringLiteral("+"));
+    newLocn->setToolTip(QStringLiteral("Add a new location"));
+
+    grid_->addWidget(new QLabel(QStringLiteral("Photographer"), this), 0, 0);
+    grid_->addWidget(photogsx_, 0, 1);
+    grid_->addWidget(lokupTxt_, 0, 2);
+    grid_->addWidget(editPhotog, 0, 3);
+    grid_->addWidget(newPhotog, 0, 4);
+    grid_->addWidget(new QLabel(QStringLiteral("Photo Date Taken:"), this), 1, 0);
+    grid_->addWidget(picdate_, 1, 1);
+    grid_->addWidget(dateText, 1, 3);
+    grid_->addWidget(new QLabel(QStringLiteral("Location"), this), 2, 0);
+    grid_->addWidget(locnsx_, 2, 1);
+    grid_->addWidget(lokupLoc_, 2, 2);
+    grid_->addWidget(editLocn, 2, 3);
+    grid_->addWidget(newLocn, 2, 4);
+
+    auto inserts = [this](int row, const QString& first, const QString& second, const QString& undoName,
+                          QPushButton*& undo) {
+        auto* a = pushButton(this, first, QStringLiteral("^"));
+        a->setToolTip(QStringLiteral("Insert at beginning"));
+        auto* b = pushButton(this, second, QStringLiteral("v"));
+        b->setToolTip(QStringLiteral("Insert at bottom"));
+        undo = pushButton(this, undoName, QStringLiteral("Undo"));
+        undo->setToolTip(QStringLiteral("Undo inserted text"));
+        undo->hide();
+        connect(undo, &QPushButton::clicked, this, [this] { this->undo(); });
+        grid_->addWidget(a, row, 5);
+        grid_->addWidget(b, row, 6);
+        grid_->addWidget(undo, row, 7);
+        return std::pair{a, b};
+    };
+    if (options_.photographerInserts) {
+        auto [a, b] =
+            inserts(0, options_.insertBeginning, options_.insertBottom, QStringLiteral("cmdUndo1"), undo1_);
+        connect(a, &QPushButton::clicked, this,
+                [this] { insertPerson(true, photolink::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this, [this] { insertPerson(true, photolink::InsertAt::Bottom); });
+    }
+    if (options_.dateInserts) {
+        auto [a, b] = inserts(1, QStringLiteral("cmdInsDt1"), QStringLiteral("cmdInsDt2"),
+                              QStringLiteral("cmdUndo2"), undo2_);
+        connect(a, &QPushButton::clicked, this, [this] { insertDate(photolink::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this, [this] { insertDate(photolink::InsertAt::Bottom); });
+    }
+    if (options_.locationInserts) {
+        auto [a, b] = inserts(2, QStringLiteral("cmdInsLOCN1"), QStringLiteral("cmdInsLocn2"),
+                              QStringLiteral("cmdUndo3"), undo3_);
+        insLocn1_ = a;
+        insLocn2_ = b;
+        connect(a, &QPushButton::clicked, this,
+                [this] { insertPerson(false, photolink::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this, [this] { insertPerson(false, photolink::InsertAt::Bottom); });
+        a->installEventFilter(this);
+        b->installEventFilter(this);
+    }
+    location_ = new QTextEdit(this);
+    location_->setObjectName(QStringLiteral("location"));
+    location_->setReadOnly(true);
+    location_->setFocusPolicy(Qt::NoFocus);
+    location_->setMaximumHeight(60);
+    location_->hide();
+    grid_->addWidget(location_, 3, 1, 1, 6);
+
+    // The list floats over the host, so it belongs to the host window.
+    arx_ = new QListWidget(&host_);
+    arx_->setObjectName(QStringLiteral("arx"));
+    arx_->hide();
+    arx_->installEventFilter(this);
+    arx_->setMouseTracking(true);
+    lokupTxt_->installEventFilter(this);
+    lokupLoc_->installEventFilter(this);
+
+    connect(lokupTxt_, &QLineEdit::textEdited, this, [this] { lookUp(true); });
+    connect(lokupLoc_, &QLineEdit::textEdited, this, [this] { lookUp(false); });
+    connect(arx_, &QListWidget::itemClicked, this, [this] { picked(); });
+    connect(editPhotog, &QPushButton::clicked, this, [this] { edit(true, false); });
+    connect(newPhotog, &QPushButton::clicked, this, [this] { edit(true, true); });
+    connect(editLocn, &QPushButton::clicked, this, [this] { edit(false, false); });
+    connect(newLocn, &QPushButton::clicked, this, [this] { edit(false, true); });
+    connect(locnsx_, &QComboBox::activated, this, [this](int row) {
+        if (options_.locationChoice)
+            chooseLocation(row);
+    });
+    connect(dateText, &QPushButton::clicked, this, [this] {
+        host_.openPlain<PhotoDateTextContract>();
+        readTakenText();
+    });
+}
+
+void PhotoPickersBox::setDescription(QPlainTextEdit* box)
+{
+    description_ = box;
+}
+
+QString PhotoPickersBox::storedDescription() const
+{
+    return description_ ? photolink::storedDescription(description_->toPlainText()) : QString();
+}
+
+void PhotoPickersBox::setStoredDescription(const QString& stored)
+{
+    if (description_)
+        description_->setPlainText(photolink::shownDescription(stored));
+}
+
+void PhotoPickersBox::readTakenText()
+{
+    const Session& s = host_.session();
+    if (!s.hasSystem())
+        return;
+    if (const std::optional<QString> t = readPhotoDateText(s.system(), s.puUsercd))
+        takenText_ = t->trimmed();
+}
+
+void PhotoPickersBox::fillLists()
+{
+    plantdata::fillPHOTOGS(host_.session(), photogs_);
+    plantdata::fillLOCNS(host_.session(), locns_);
+    fillCombo(photogsx_, photogs_);
+    fillCombo(locnsx_, locns_);
+}
+
+void PhotoPickersBox::start(qint64 picowner, qint64 locationNo)
+{
+    hideMatches();
+    takenText_.clear();
+    readTakenText();
+    setUndoVisible(0);
+    locnText_.clear();
+    locatGrno_ = 0;
+    fillLists();
+    preselect(picowner, locationNo);
+}
+
+void PhotoPickersBox::preselect(qint64 picowner, qint64 locationNo)
+{
+    photogsx_->setCurrentIndex(-1);
+    photogsx_->setCurrentIndex(photolink::rowOfNumber(photogs_, picowner));
+    locnsx_->setCurrentIndex(-1);
+    const int row = photolink::rowOfNumber(locns_, locationNo);
+    locnsx_->setCurrentIndex(row);
+    if (row >= 0 && options_.locationChoice)
+        chooseLocation(row);
+}
+
+void PhotoPickersBox::preselectPhotographer(qint64 picowner)
+{
+    if (picowner <= 0)
+        return;
+    photogsx_->setCurrentIndex(-1);
+    photogsx_->setCurrentIndex(photolink::rowOfNumber(photogs_, picowner));
+}
+
+void PhotoPickersBox::preselectLocation(qint64 locationNo, bool runChoice)
+{
+    if (locationNo <= 0)
+        return;
+    locnsx_->setCurrentIndex(-1);
+    const int row = photolink::rowOfNumber(locns_, locationNo);
+    locnsx_->setCurrentIndex(row);
+    if (row >= 0 && runChoice && options_.locationChoice)
+        chooseLocation(row);
+}
+
+int PhotoPickersBox::photographerRow() const
+{
+    const int row = photogsx_->currentIndex();
+    return row >= 0 && row < photogs_.size() ? row : -1;
+}
+
+int PhotoPickersBox::locationRow() const
+{
+    const int row = locnsx_->currentIndex();
+    return row >= 0 && row < locns_.size() ? row : -1;
+}
+
+qint64 PhotoPickersBox::photographerNumber() const
+{
+    return photolink::storedNumber(host_.session(), photogs_, photogsx_->currentIndex());
+}
+
+qint64 PhotoPickersBox::locationNumber() const
+{
+    return photolink::storedNumber(host_.session(), locns_, locnsx_->currentIndex());
+}
+
+QDate PhotoPickersBox::date() const
+{
+    return picdate_->date() == picdate_->minimumDate() ? QDate() : picdate_->date();
+}
+
+void PhotoPickersBox::setDate(const QDate& date)
+{
+    picdate_->setDate(date.isValid() ? date : picdate_->minimumDate());
+}
+
+void PhotoPickersBox::chooseLocation(int row)
+{
+    locnText_.clear();
+    const std::optional<photolink::ChosenPerson> p = photolink::chosenPerson(host_.session(), locns_, row);
+    if (!p)
+        return;
+    const photostore::PeopleRow r =
+        photostore::readPeopleRow(host_.session().data(), photostore::PeopleKind::Location, p->recno);
+    locnText_ = r.entry.text;
+    location_->setPlainText(photolink::shownDescription(locnText_));
+    locatGrno_ = r.entry.grno;
+}
+
+void PhotoPickersBox::showMatches(QWidget* box, const QStringList& texts, int width,
+                                  std::function<void(int)> picked)
+{
+    onPick_ = std::move(picked);
+    arx_->clear();
+    arx_->addItems(texts);
+    const QPoint below = box->mapTo(&host_, QPoint(0, box->height()));
+    QPoint at = below;
+    if (below.y() + 170 > host_.height())
+        at = box->mapTo(&host_, QPoint(0, -170));
+    arx_->setGeometry(at.x(), at.y(), width, 170);
+    arx_->show();
+    arx_->raise();
+}
+
+void PhotoPickersBox::hideMatches()
+{
+    arx_->hide();
+}
+
+void PhotoPickersBox::picked()
+{
+    const int row = arx_->currentRow();
+    std::function<void(int)> pick = onPick_;
+    if (row >= 0 && pick)
+        pick(row);
+    arx_->hide();
+}
+
+void PhotoPickersBox::lookUp(bool photographer)
+{
+    QLineEdit* box = photographer ? lokupTxt_ : lokupLoc_;
+    const QVector<photostore::Match> matches = photolink::lookUp(
+        host_.session().data(),
+        photographer ? photostore::PeopleKind::Photographer : photostore::PeopleKind::Location, box->text());
+    if (matches.isEmpty()) {
+        hideMatches();
+        return;
+    }
+    QStringList texts;
+    for (const photostore::Match& m : matches)
+        texts << m.text;
+    showMatches(box, texts, 150, [this, photographer, matches](int row) {
+        if (row >= matches.size())
+            return;
+        const qint64 recno = matches[row].key;
+        (photographer ? lokupTxt_ : lokupLoc_)->clear();
+        QComboBox* list = photographer ? photogsx_ : locnsx_;
+        list->setCurrentIndex(-1);
+        list->setCurrentIndex(photolink::rowOfRecord(photographer ? photogs_ : locns_, recno));
+        if (photographer)
+            emit photographerPicked();
+    });
+}
+
+void PhotoPickersBox::edit(bool photographer, bool adding)
+{
+    QComboBox* list = photographer ? photogsx_ : locnsx_;
+    qint64 kept = 0;
+    if (!adding) {
+        const std::optional<photolink::ChosenPerson> p =
+            photolink::chosenPerson(host_.session(), photographer ? photogs_ : locns_, list->currentIndex());
+        if (!p) {
+            host_.prompter().message(photographer ? kSelectPhotographer : kSelectLocation, kWarning,
+                                     Icon::Question);
+            return;
+        }
+        kept = p->recno;
+    }
+    const QString code = photographer
+                             ? (adding ? QStringLiteral("ADDAPHOTOG") : QStringLiteral("EDITAPHOTOG"))
+                             : (adding ? QStringLiteral("ADDALOCATION") : QStringLiteral("EDITALOCATION"));
+    const PeopleResult r = photographer ? host_.openChild<PhotographerContract>(code, {adding, kept})
+                                        : host_.openChild<LocationContract>(code, {adding, kept});
+    if (r.quitting)
+        return;
+    if (!(adding ? r.wasadded : (r.wasEdited || r.wasdeleted)))
+        return;
+    const qint64 choose = adding ? r.photGrecno : kept;
+    // Only this list is built again; the other keeps its rows and choice.
+    if (photographer) {
+        plantdata::fillPHOTOGS(host_.session(), photogs_);
+        fillCombo(photogsx_, photogs_);
+        photogsx_->setCurrentIndex(photolink::rowOfRecord(photogs_, choose));
+    } else {
+        plantdata::fillLOCNS(host_.session(), locns_);
+        fillCombo(locnsx_, locns_);
+        locnsx_->setCurrentIndex(photolink::rowOfRecord(locns_, choose));
+    }
+}
+
+void PhotoPickersBox::insertPerson(bool photographer, photolink::InsertAt at)
+{
+    const std::optional<photolink::ChosenPerson> p =
+        photolink::chosenPerson(host_.session(), photographer ? photogs_ : locns_,
+                                (photographer ? photogsx_ : locnsx_)->currentIndex());
+    if (!p) {
+        host_.prompter().message(photographer ? kSelectPhotographer : kSelectLocation, kWarning,
+                                 Icon::Question);
+        return;
+    }
+    const QString before = storedDescription();
+    const photostore::PeopleRow row = photostore::readPeopleRow(
+        host_.session().data(),
+        photographer ? photostore::PeopleKind::Photographer : photostore::PeopleKind::Location, p->recno);
+    undo_.remember(before, photographer ? 1 : 3);
+    setStoredDescription(photolink::withText(before, row.entry.text, at));
+    setUndoVisible(undo_.visible());
+}
+
+void PhotoPickersBox::insertDate(photolink::InsertAt at)
+{
+    const QString before = storedDescription();
+    undo_.remember(before, 2);
+    const QString line = photoDateLine(takenText_, date(), host_.session().datefmt);
+    setStoredDescription(photolink::withDateLine(before, line, at));
+    setUndoVisible(undo_.visible());
+}
+
+void PhotoPickersBox::undo()
+{
+    setStoredDescription(undo_.undo());
+    setUndoVisible(0);
+}
+
+void PhotoPickersBox::setUndoVisible(int kind)
+{
+    if (undo1_)
+        undo1_->setVisible(kind == 1);
+    if (undo2_)
+        undo2_->setVisible(kind == 2);
+    if (undo3_)
+        undo3_->setVisible(kind == 3);
+}
+
+bool PhotoPickersBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == arx_) {
+        if (e->type() == QEvent::Enter)
+            arx_->setFocus();
+        else if (e->type() == QEvent::FocusOut)
+            arx_->hide();
+    } else if (watched == lokupTxt_ || watched == lokupLoc_) {
+        if (e->type() == QEvent::Leave && options_.leaveMovesFocus && arx_->isVisible())
+            arx_->setFocus();
+    } else if (watched == insLocn1_ || watched == insLocn2_) {
+        if (e->type() == QEvent::Enter) {
+            location_->setPlainText(photolink::shownDescription(locnText_));
+            location_->show();
+        } else if (e->type() == QEvent::Leave) {
+            location_->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace mb

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "photolink/PhotoPickers.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace mb {
+class Screen;
+
+// The photographer, location and date controls of the photo linking
+// screens, with the one match list their look-up boxes share with the
+// host's own. The host says which members it carries; it stores what the
+// pickers hold in its own Link or Add.
+struct PhotoPickerOptions {
+    bool photographerInserts = true;
+    QString insertBeginning = QStringLiteral("cmdInsPTGR1");
+    QString insertBottom = QStringLiteral("cmdInsPTGR2");
+    bool dateInserts = true;
+    bool locationInserts = true;
+    // A choice in the location list takes its text and garden; off, it does nothing.
+    bool locationChoice = true;
+    // The mouse leaving a look-up box moves the focus into the match list.
+    bool leaveMovesFocus = true;
+};
+
+class PhotoPickersBox : public QWidget {
+    Q_OBJECT
+public:
+    PhotoPickersBox(Screen& host, const PhotoPickerOptions& options, QWidget* parent);
+
+    // The box the inserts and undo change: the host's description.
+    void setDescription(QPlainTextEdit* box);
+    QString storedDescription() const;
+    void setStoredDescription(const QString& stored);
+
+    // The start: the user's date text read, both lists built and the rows of
+    // these numbers chosen (0 none), the location's choice run.
+    void start(qint64 picowner, qint64 locationNo);
+    // Chooses the first rows of these numbers, after choosing nothing.
+    void preselect(qint64 picowner, qint64 locationNo);
+    // Chooses a number's row in one list only when it is above 0.
+    void preselectPhotographer(qint64 picowner);
+    void preselectLocation(qint64 locationNo, bool runChoice = true);
+
+    // Chosen rows from 0, -1 none; numbers 0 for none or the placeholder.
+    int photographerRow() const;
+    int locationRow() const;
+    bool photographerChosen() const { return photographerRow() >= 0; }
+    bool locationChosen() const { return locationRow() >= 0; }
+    qint64 photographerNumber() const;
+    qint64 locationNumber() const;
+    // The garden of the location last chosen in its list (0 none).
+    qint64 locationGarden() const { return locatGrno_; }
+    const QString& locationText() const { return locnText_; }
+    const QString& takenText() const { return takenText_; }
+
+    // The date picker; an invalid date shows it empty.
+    QDate date() const;
+    void setDate(const QDate& date);
+    QDateEdit* dateBox() const { return picdate_; }
+
+    QGridLayout* grid() const { return grid_; }
+
+    // The shared match list: shown under `box` (above it when there is no
+    // room below) with `width`; `picked` hears the row chosen, from 0.
+    void showMatches(QWidget* box, const QStringList& texts, int width, std::function<void(int)> picked);
+    void hideMatches();
+    QListWidget* matchList() const { return arx_; }
+
+    // Reads the user's date text again (after ZK100S83).
+    void readTakenText();
+
+signals:
+    void photographerPicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void fillLists();
+    void lookUp(bool photographer);
+    void edit(bool photographer, bool adding);
+    void chooseLocation(int row);
+    void insertPerson(bool photographer, photolink::InsertAt at);
+    void insertDate(photolink::InsertAt at);
+    void undo();
+    void setUndoVisible(int kind);
+    void picked();
+
+    Screen& host_;
+    PhotoPickerOptions options_;
+    PickList photogs_, locns_;
+    QString takenText_, locnText_;
+    qint64 locatGrno_ = 0;
+    photolink::DescriptionUndo undo_;
+    std::function<void(int)> onPick_;
+
+    QGridLayout* grid_ = nullptr;
+    QComboBox *photogsx_ = nullptr, *locnsx_ = nullptr;
+    QLineEdit *lokupTxt_ = nullptr, *lokupLoc_ = nullptr;
+    QDateEdit* picdate_ = nullptr;
+    QPushButton *undo1_ = nullptr, *undo2_ = nullptr, *undo3_ = nullptr;
+    QPushButton *insLocn1_ = nullptr, *insLocn2_ = nullptr;
+    QTextEdit* location_ = nullptr;
+    QListWidget* arx_ = nullptr;
+    QPlainTextEdit* description_ = nullptr;
+};
+
+} // namespace mb

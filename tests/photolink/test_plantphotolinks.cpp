@@ -1,0 +1,226 @@
+#include "photolink/PlantPhotoLinks.h"
+#include "plantdata/Fixture.h"
+#include "support/FailingWrite.h"
+#include "support/TestPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace mb::test {
+namespace {
+
+using namespace photolink;
+
+struct Links : ::testing::Test {
+    OpenedFolders f;
+    TestPrompter p;
+
+    const db::Database& db() const { return f.db(); }
+    qint64 photo(qint64 picno, const QString& name, const QString& type = "jpg", qint64 pathcd = 1,
+                 const QString& kind = "L")
+    {
+        return f.add("picheads", {{"picno", picno},
+                                  {"picpathcd", pathcd},
+                                  {"picfname", name},
+                                  {"picftype", type},
+                                  {"oleflag", kind}});
+    }
+    qint64 link(qint64 plantno, qint64 picno, qint64 seq, bool main = false, qint64 specimen = 0)
+    {
+        return f.add("plantpic", {{"plantno", plantno},
+                                  {"picno", picno},
+                                  {"seq", seq},
+                                  {"mainpic", main},
+                                  {"specimenno", specimen}});
+    }
+    QString seqs(qint64 plantno) const
+    {
+        QStringList out;
+        for (const PlantLink& l : plantLinks(db(), plantno))
+            out << QStringLiteral("%1:%2%3").arg(l.picno).arg(l.seq).arg(l.mainpic ? "*" : "");
+        return out.join(' ');
+    }
+    QString rows() const { return tableSnapshot(db(), {"plantpic", "picheads"}); }
+};
+
+TEST_F(Links, AnAppendTakesTheNextPlaceAfterTheHighestLiveOneAndIsMainOnlyAtTheFirst)
+{
+    for (qint64 n = 1; n <= 5; ++n)
+        photo(n, QStringLiteral("p%1").arg(n));
+    link(7, 1, 1, true);
+    const qint64 second = link(7, 2, 2);
+    link(7, 3, 3);
+    link(7, 4, 4);
+    db().markDeleted("plantpic", second);
+    db().markDeleted("plantpic", link(7, 9, 9)); // a removed higher place does not count
+
+    const Appended a = appendLink(db(), p, 7, 5, 3);
+    ASSERT_TRUE(a.added());
+    EXPECT_EQ(a.seq, 5);
+    EXPECT_FALSE(a.mainpic);
+    EXPECT_EQ(seqs(7), "1:1* 3:3 4:4 5:5");
+    EXPECT_EQ(readLink(db(), a.recno)->specimenNo, 3);
+    EXPECT_FALSE(readLink(db(), a.recno)->labelpic);
+
+    // A plant without links: place 1, main.
+    const Appended first = appendLink(db(), p, 8, 1);
+    EXPECT_EQ(first.seq, 1);
+    EXPECT_TRUE(first.mainpic);
+}
+
+TEST_F(Links, LinksWithoutAMainStaySoWhenOneIsAppended)
+{
+    photo(1, "a");
+    photo(2, "b");
+    link(7, 1, 1, false);
+    const Appended a = appendLink(db(), p, 7, 2);
+    EXPECT_EQ(a.seq, 2);
+    EXPECT_EQ(seqs(7), "1:1 2:2");
+}
+
+TEST_F(Links, TheSamePhotoOrTheSameFileIsNotLinkedTwice)
+{
+    photo(1, "Rose", "JPG", 4);
+    photo(2, "rose", "jpg", 4);  // the same file recorded twice, by case
+    photo(3, "rose", "jpg", 5);  // another folder: another photo
+    photo(4, "rose", "jpeg", 4); // another type
+    photo(5, "https://example.org/Rose.jpg", "", 0, "W");
+    photo(6, "https://example.org/Rose.jpg", "", 0, "W");
+    photo(7, "https://example.org/rose.jpg", "", 0, "W");
+    const qint64 known = link(7, 1, 1, true);
+    const qint64 web = link(7, 5, 2);
+
+    struct Case {
+        qint64 picno;
+        qint64 existing; // 0: appended
+    };
+    for (const Case& c : {Case{1, known}, Case{2, known}, Case{3, 0}, Case{4, 0}, Case{6, web}, Case{7, 0}}) {
+        SCOPED_TRACE(c.picno);
+        const Appended a = appendLink(db(), p, 7, c.picno);
+        EXPECT_EQ(a.existing, c.existing);
+        EXPECT_EQ(a.added(), c.existing == 0);
+    }
+    EXPECT_EQ(linkOfFile(db(), 7, 4, " ROSE ", "Jpg"), known);
+    EXPECT_EQ(linkOfFile(db(), 7, 6, "rose", "jpg"), 0);
+}
+
+TEST_F(Links, RemovingTheMainLinkHandsTheMarkToTheLowestPhotoNumber)
+{
+    photo(40, "forty");
+    photo(12, "twelve");
+    photo(50, "fifty");
+    link(7, 40, 1);
+    link(7, 12, 2);
+    const qint64 main = link(7, 50, 3, true);
+    const Unlinked u = unlinkPhoto(db(), p, main);
+    EXPECT_TRUE(u.done);
+    EXPECT_EQ(u.newMainPicno, 12);
+    EXPECT_TRUE(u.photoDeleted) << "nothing else used photo 50";
+    EXPECT_EQ(seqs(7), "40:1 12:2*");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM picheads WHERE deleted = 0 AND picno = 50").toInt(), 0);
+}
+
+TEST_F(Links, TheOnlyLinkRemovedLeavesNoMainAndTheNextAppendIsMainAgain)
+{
+    photo(3, "three");
+    photo(4, "four");
+    f.add("gardpics", {{"picno", 3}, {"grno", 1}, {"gnareacd", 1}});
+    const qint64 only = link(7, 3, 4, true);
+    const Unlinked u = unlinkPhoto(db(), p, only);
+    EXPECT_EQ(u.newMainPicno, 0);
+    EXPECT_FALSE(u.photoDeleted) << "a garden area still uses it";
+    EXPECT_EQ(seqs(7), "");
+    const Appended a = appendLink(db(), p, 7, 4);
+    EXPECT_EQ(a.seq, 1);
+    EXPECT_TRUE(a.mainpic);
+
+    const qint64 kept = link(8, 4, 1);
+    EXPECT_FALSE(unlinkPhoto(db(), p, kept, PhotoRow::Keep).photoDeleted);
+}
+
+TEST_F(Links, AnExchangeInAListNarrowedToASpecimenLeavesTheOtherPlaces)
+{
+    for (qint64 n = 1; n <= 4; ++n)
+        photo(n, QStringLiteral("p%1").arg(n));
+    const qint64 a = link(7, 1, 1, true, 2);
+    link(7, 2, 2, false, 0);
+    const qint64 c = link(7, 3, 3, false, 2);
+    link(7, 4, 4, false, 0);
+    EXPECT_EQ(neighbourInList(db(), a, +1, 2), c);
+    EXPECT_EQ(neighbourInList(db(), a, -1, 2), 0);
+    EXPECT_EQ(neighbourInList(db(), a, +1), readLink(db(), a)->recno + 1);
+    ASSERT_TRUE(exchangePlaces(db(), p, a, c));
+    EXPECT_EQ(seqs(7), "3:1 2:2 1:3* 4:4");
+
+    const qint64 other = link(8, 1, 1);
+    EXPECT_FALSE(exchangePlaces(db(), p, a, other)) << "links of two plants";
+}
+
+TEST_F(Links, MainAndLabelMarksStayOnOneLinkAndASpecimenMustBeThePlants)
+{
+    photo(1, "a");
+    photo(2, "b");
+    const qint64 x = link(7, 1, 1, true);
+    const qint64 y = link(7, 2, 2);
+    const qint64 elsewhere = link(8, 1, 1, true);
+    ASSERT_TRUE(setMainLink(db(), p, y));
+    EXPECT_EQ(seqs(7), "1:1 2:2*");
+    EXPECT_TRUE(readLink(db(), elsewhere)->mainpic) << "another plant's mark stays";
+    ASSERT_TRUE(hasLabelField(db()));
+    ASSERT_TRUE(setLabelLink(db(), p, x));
+    ASSERT_TRUE(setLabelLink(db(), p, y));
+    EXPECT_FALSE(readLink(db(), x)->labelpic);
+    EXPECT_TRUE(readLink(db(), y)->labelpic);
+
+    f.add("specimen", {{"plantno", 7}, {"specimenno", 3}});
+    f.add("specimen", {{"plantno", 8}, {"specimenno", 4}});
+    EXPECT_TRUE(setLinkSpecimen(db(), p, x, 3));
+    EXPECT_FALSE(setLinkSpecimen(db(), p, x, 4)) << "another plant's specimen";
+    EXPECT_EQ(readLink(db(), x)->specimenNo, 3);
+    EXPECT_TRUE(setLinkSpecimen(db(), p, x, 0));
+    EXPECT_EQ(readLink(db(), x)->specimenNo, 0);
+}
+
+TEST_F(Links, EveryWriteIsWholeOrNothingAndJoinsTheCallersTransaction)
+{
+    for (qint64 n = 1; n <= 3; ++n)
+        photo(n, QStringLiteral("p%1").arg(n));
+    link(7, 2, 1);
+    const qint64 main = link(7, 1, 2, true);
+    const qint64 third = link(7, 3, 3);
+    const QStringList tables{"plantpic", "picheads"};
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { exchangePlaces(db(), p, third, main); }), 2);
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { setMainLink(db(), p, third); }), 2);
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { unlinkPhoto(db(), p, third); }), 3);
+
+    // Inside the caller's transaction: rolled back with it.
+    const QString before = rows();
+    {
+        db::Transaction tx(db());
+        appendLink(db(), p, 9, 1);
+        setLabelLink(db(), p, third);
+    }
+    EXPECT_EQ(rows(), before);
+}
+
+TEST(LinksReadOnly, EveryWriteIsRefusedFirst)
+{
+    OpenedFolders f;
+    f.add("picheads", {{"picno", 1}, {"picfname", "a"}, {"picftype", "jpg"}, {"picpathcd", 1}});
+    const qint64 a = f.add("plantpic", {{"plantno", 7}, {"picno", 1}, {"seq", 1}, {"mainpic", true}});
+    const qint64 b = f.add("plantpic", {{"plantno", 7}, {"picno", 2}, {"seq", 2}});
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    TestPrompter p;
+    for (int i = 0; i < 6; ++i)
+        p.expectMessage("This database is READ ONLY");
+    EXPECT_TRUE(appendLink(f.db(), p, 7, 3).refused);
+    EXPECT_FALSE(unlinkPhoto(f.db(), p, a).done);
+    EXPECT_FALSE(exchangePlaces(f.db(), p, a, b));
+    EXPECT_FALSE(setMainLink(f.db(), p, b));
+    EXPECT_FALSE(setLabelLink(f.db(), p, b));
+    EXPECT_FALSE(setLinkSpecimen(f.db(), p, b, 0));
+    EXPECT_EQ(p.messageTexts().size(), 6);
+}
+
+} // namespace
+} // namespace mb::test
