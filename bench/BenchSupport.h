@@ -99,6 +99,8 @@ public:
     explicit AnsweringPrompter(Answer answer) : answer_(answer) {}
     void message(const QString&, const QString&, Icon) override {}
     void notice(const QString&, const QString&, Icon, int) override {}
+    std::unique_ptr<PassingNotice> showWhile(const QString&, const QString&, Icon) override { return {}; }
+    void passing(const QString&, const QString&, Icon, int) override {}
     Answer ask(const QString&, const QString&, Icon, Buttons, Answer defaultAnswer) override
     {
         return answer_.value_or(defaultAnswer);

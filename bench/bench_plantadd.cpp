@@ -12,6 +12,7 @@
 // benchmark database. Make the database first (bench/README.md).
 
 #include "BareRows.h"
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantadd/AddPlant.h"
 #include "plantadd/AddPlantSave.h"
@@ -47,19 +48,8 @@ QString benchFolder()
 }
 
 // Says nothing and answers No.
-struct Quiet : Prompter {
-    void message(const QString&, const QString&, Icon) override {}
-    void notice(const QString&, const QString&, Icon, int) override {}
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::No; }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+struct Quiet : bench::AnsweringPrompter {
+    Quiet() : AnsweringPrompter(Answer::No) {}
 };
 
 enum class MasterKind { None = 0, Demo = 1, BenchCopy = 2 };

@@ -10,6 +10,7 @@
 // the largest genus. Make the database first (bench/README.md).
 
 #include "BareRows.h"
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
@@ -46,20 +47,10 @@ QString benchFolder()
 }
 
 // Says nothing and answers No; keeps the last message.
-struct Quiet : Prompter {
+struct Quiet : bench::AnsweringPrompter {
+    Quiet() : AnsweringPrompter(Answer::No) {}
     QString last;
     void message(const QString& text, const QString&, Icon) override { last = text; }
-    void notice(const QString&, const QString&, Icon, int) override {}
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::No; }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QStringList> openFiles(const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
 };
 
 struct World {

@@ -24,11 +24,11 @@ int nudgeTarget(const Session& s, Prompter& prompter, int row, int n, bool up)
     if (row < 1 || row > n)
         return 0;
     if (up && row == 1) {
-        prompter.notice(QStringLiteral("Cannot shuffle up any further"), QString(), Icon::None, 0);
+        prompter.passing(QStringLiteral("Cannot shuffle up any further"), QString(), Icon::None);
         return 0;
     }
     if (!up && row == n) {
-        prompter.notice(QStringLiteral("Cannot nudge down any further"), QString(), Icon::None, 0);
+        prompter.passing(QStringLiteral("Cannot nudge down any further"), QString(), Icon::None);
         return 0;
     }
     if (refuseReadOnly(s, prompter))

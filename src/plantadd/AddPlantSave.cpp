@@ -47,6 +47,11 @@ public:
     {
         held_ << Held{text, title, icon};
     }
+    std::unique_ptr<PassingNotice> showWhile(const QString&, const QString&, Icon) override { return {}; }
+    void passing(const QString& text, const QString& title, Icon icon, int) override
+    {
+        held_ << Held{text, title, icon};
+    }
     Answer ask(const QString&, const QString&, Icon, Buttons, Answer defaultAnswer) override
     {
         return defaultAnswer;

@@ -103,10 +103,11 @@ VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picn
         for (const QChar letter : letters) {
             if (own.isValid() && own.kind == paths::WinPath::Kind::Letter && letter == own.letter)
                 continue;
+            std::unique_ptr<PassingNotice> searching;
             if (prompter)
-                prompter->notice(QStringLiteral("Searching for VIDEO on drive= ") + letter.toLower() +
-                                     QLatin1Char(':'),
-                                 QStringLiteral("Please wait"), Icon::Information, 1000);
+                searching = prompter->showWhile(QStringLiteral("Searching for VIDEO on drive= ") +
+                                                    letter.toLower() + QLatin1Char(':'),
+                                                QStringLiteral("Please wait"), Icon::Information);
             const QString there = paths::withDriveLetter(stored, letter);
             if (const QString here = finder.find(drives, there); !here.isEmpty()) {
                 v.pathxname = here;

@@ -200,8 +200,8 @@ SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneL
     if (refuseReadOnly(s, prompter))
         return {SaveStop::ReadOnly, {}};
     if (!e.group) {
-        prompter.notice(QStringLiteral("Plant Group required"), QStringLiteral("Information"),
-                        Icon::Information, 1000);
+        prompter.passing(QStringLiteral("Plant Group required"), QStringLiteral("Information"),
+                         Icon::Information);
         return {SaveStop::NoPlantType, QStringLiteral("Grpsindx")};
     }
     if (const auto refusal = sizes.limitRefusal()) {

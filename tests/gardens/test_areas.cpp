@@ -232,7 +232,7 @@ TEST(GardenAreas, NudgesSwapWithTheNeighbourAndStopAtEitherEnd)
     g.area(20, 2, "Lawn", 2);
     g.area(20, 3, "Pond", 3);
     g.pick(20);
-    g.prompter.expectNotice("Cannot shuffle up any further").expectNotice("Cannot nudge down any further");
+    g.prompter.expectPassing("Cannot shuffle up any further").expectPassing("Cannot nudge down any further");
     EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 1, true), 0);
     EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 3, false), 0);
     EXPECT_EQ(g.areas(20), "1:" + headingText("Front") + "@1 2:Lawn@2 3:Pond@3");

@@ -116,7 +116,7 @@ TEST_F(Titles, NudgesExchangeTheListedPlaces)
     title(2, "Two", 2);
     title(3, "Three", 3);
     QVector<TitleLine> t = titlesOf(db(), 21, s().initno);
-    prompter.expectNotice("Cannot shuffle up any further").expectNotice("Cannot nudge down any further");
+    prompter.expectPassing("Cannot shuffle up any further").expectPassing("Cannot nudge down any further");
     EXPECT_EQ(nudgeTitle(s(), prompter, 21, t, 1, true), 0);
     EXPECT_EQ(nudgeTitle(s(), prompter, 21, t, 3, false), 0);
     EXPECT_EQ(nudgeTitle(s(), prompter, 21, t, 3, true), 2);

@@ -115,7 +115,7 @@ TEST_F(MediaTest, AVideoIsFoundInItsFolderOrOnTheDiskUnderItsNewLetter)
         EXPECT_EQ(v.diffdrive, c.diffdrive);
         EXPECT_EQ(v.pathxname, tour);
         EXPECT_EQ(v.stored, QString(c.cardLetter) + ":\\Videos\\GARDEN TOUR.mp4");
-        EXPECT_EQ(shown.texts(Kind::Notice), c.notices);
+        EXPECT_EQ(shown.texts(Kind::Passing), c.notices);
         EXPECT_EQ(f.s.pathxname, tour);
         EXPECT_EQ(f.s.picfname, "GARDEN TOUR");
         EXPECT_EQ(f.s.picpathcd, 1);
@@ -141,7 +141,7 @@ TEST_F(MediaTest, AVideoThatIsNowhereSaysWhereItWasLookedFor)
         EXPECT_FALSE(v.gottit) << c.picno;
         EXPECT_FALSE(v.diffdrive) << c.picno;
         EXPECT_EQ(v.pathxname, c.path) << c.picno;
-        EXPECT_EQ(shown.texts(Kind::Notice).size(), c.notices) << c.picno;
+        EXPECT_EQ(shown.texts(Kind::Passing).size(), c.notices) << c.picno;
     }
     put(nas, "TALK.avi");
     EXPECT_TRUE(getVIDpaxnm(f.s, drives('E'), 3, &shown).gottit);

@@ -208,7 +208,7 @@ TEST(OneLineSave, ChecksThenOneWrite)
     sizes.load({});
     const QString before = fx.snapshot();
 
-    fx.prompter.expectNotice("Plant Group required");
+    fx.prompter.expectPassing("Plant Group required");
     EXPECT_EQ(saveOneLine(fx.s(), fx.prompter, recno, e, sizes).stop, SaveStop::NoPlantType);
     e.group = QStringLiteral("SHRUB");
     e.colour = QStringLiteral("RED");

@@ -13,6 +13,8 @@ QString ScriptedPrompter::kindName(Kind k)
         return QStringLiteral("message");
     case Kind::Notice:
         return QStringLiteral("notice");
+    case Kind::Passing:
+        return QStringLiteral("passing notice");
     case Kind::Question:
         return QStringLiteral("question");
     case Kind::OpenFile:
@@ -58,6 +60,11 @@ ScriptedPrompter& ScriptedPrompter::expectMessage(const QString& containing)
 ScriptedPrompter& ScriptedPrompter::expectNotice(const QString& containing)
 {
     return push(step(Kind::Notice, containing));
+}
+
+ScriptedPrompter& ScriptedPrompter::expectPassing(const QString& containing)
+{
+    return push(step(Kind::Passing, containing));
 }
 
 ScriptedPrompter& ScriptedPrompter::answer(Answer a, const QString& containing)
@@ -124,7 +131,16 @@ QStringList ScriptedPrompter::messageTexts() const
 {
     QStringList out;
     for (const Shown& s : shown_)
-        if (s.kind == Kind::Message || s.kind == Kind::Notice)
+        if (s.kind == Kind::Message || s.kind == Kind::Notice || s.kind == Kind::Passing)
+            out << s.text;
+    return out;
+}
+
+QStringList ScriptedPrompter::passingUp() const
+{
+    QStringList out;
+    for (const Shown& s : shown_)
+        if (s.kind == Kind::Passing && s.serial == *passingUp_)
             out << s.text;
     return out;
 }
@@ -158,7 +174,10 @@ void ScriptedPrompter::fail(const QString& what)
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Shown& shown, const QString& checked)
 {
     shown_.append(shown);
-    const bool isMessage = shown.kind == Kind::Message || shown.kind == Kind::Notice;
+    shown_.last().serial = ++serial_;
+    shown_.last().overPassing = *passingUp_ != 0;
+    const bool isMessage =
+        shown.kind == Kind::Message || shown.kind == Kind::Notice || shown.kind == Kind::Passing;
     const QString what = QStringLiteral("%1 \"%2\": %3").arg(kindName(shown.kind), shown.title, checked);
     if (!script_.isEmpty() && script_.first().kind == shown.kind) {
         Step s = script_.takeFirst();
@@ -194,6 +213,7 @@ void ScriptedPrompter::reset()
     shown_.clear();
     script_.clear();
     failures_.clear();
+    *passingUp_ = 0;
     messagesAllowed_ = true;
 }
 
@@ -207,6 +227,39 @@ void ScriptedPrompter::notice(const QString& text, const QString& title, Icon ic
     Shown s = prompt(Kind::Notice, icon, title, text);
     s.ms = ms;
     take(s, text);
+}
+
+namespace {
+// Takes the notice down unless a newer one has replaced it.
+class ScriptedPassing : public PassingNotice {
+public:
+    ScriptedPassing(std::weak_ptr<int> up, int serial) : up_(std::move(up)), serial_(serial) {}
+    ~ScriptedPassing() override
+    {
+        if (const auto up = up_.lock(); up && *up == serial_)
+            *up = 0;
+    }
+
+private:
+    std::weak_ptr<int> up_;
+    int serial_;
+};
+} // namespace
+
+std::unique_ptr<PassingNotice> ScriptedPrompter::showWhile(const QString& text, const QString& title,
+                                                           Icon icon)
+{
+    take(prompt(Kind::Passing, icon, title, text), text);
+    *passingUp_ = shown_.last().serial;
+    return std::make_unique<ScriptedPassing>(passingUp_, *passingUp_);
+}
+
+void ScriptedPrompter::passing(const QString& text, const QString& title, Icon icon, int ms)
+{
+    Shown s = prompt(Kind::Passing, icon, title, text);
+    s.ms = ms;
+    take(s, text);
+    *passingUp_ = 0;
 }
 
 Answer ScriptedPrompter::ask(const QString& text, const QString& title, Icon icon, Buttons buttons,

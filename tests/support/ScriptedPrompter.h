@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 namespace mb {
 
@@ -15,14 +16,27 @@ namespace mb {
 // a test failure) and answered as if the user had cancelled.
 class ScriptedPrompter : public Prompter {
 public:
-    enum class Kind { Message, Notice, Question, OpenFile, OpenFiles, SaveFile, Folder, Input, Print };
+    enum class Kind {
+        Message,
+        Notice,
+        Passing,
+        Question,
+        OpenFile,
+        OpenFiles,
+        SaveFile,
+        Folder,
+        Input,
+        Print
+    };
 
     struct Shown {
         Kind kind = Kind::Message;
         Icon icon = Icon::None;
         QString title;
         QString text; // dialogs: what they were given (the print dialog: the document name)
-        int ms = 0;   // notices: how long the box stays
+        int ms = 0;   // notices: how long the box stays; passing notices held by work: 0
+        int serial = 0;
+        bool overPassing = false; // a held passing notice still showed when this came
         Buttons buttons = Buttons::Ok;
         Answer defaultAnswer = Answer::Ok;
     };
@@ -33,6 +47,7 @@ public:
     // prompt's text (or caption, for dialogs).
     ScriptedPrompter& expectMessage(const QString& containing = {});
     ScriptedPrompter& expectNotice(const QString& containing = {});
+    ScriptedPrompter& expectPassing(const QString& containing = {});
     ScriptedPrompter& answer(Answer a, const QString& containing = {});
     ScriptedPrompter& answerOpenFile(std::optional<QString> file, const QString& containing = {});
     ScriptedPrompter& answerOpenFiles(std::optional<QStringList> files, const QString& containing = {});
@@ -54,8 +69,11 @@ public:
     const QStringList& failures() const { return failures_; }
 
     const QVector<Shown>& shown() const { return shown_; }
-    // The texts of every message and notice, in order.
+    // The texts of every message and notice, passing ones too, in order.
     QStringList messageTexts() const;
+    // The texts of the passing notices showing now: those whose work still
+    // holds them (the last one only, as a new one replaces the one before).
+    QStringList passingUp() const;
     // The texts of every prompt of one kind, in order.
     QStringList texts(Kind kind) const;
     // "title: text" of every prompt of one kind, in order.
@@ -72,6 +90,8 @@ public:
 
     void message(const QString& text, const QString& title, Icon icon) override;
     void notice(const QString& text, const QString& title, Icon icon, int ms) override;
+    std::unique_ptr<PassingNotice> showWhile(const QString& text, const QString& title, Icon icon) override;
+    void passing(const QString& text, const QString& title, Icon icon, int ms = kPassingMs) override;
     Answer ask(const QString& text, const QString& title, Icon icon, Buttons buttons,
                Answer defaultAnswer) override;
     std::optional<QString> openFile(const QString& caption, const QString& folder,
@@ -113,6 +133,10 @@ private:
     QStringList failures_;
     std::function<void(const QString&)> onFailure_;
     bool messagesAllowed_ = true;
+    int serial_ = 0;
+    // The serial of the held passing notice showing now, 0 for none; its
+    // holder may outlive the prompter.
+    std::shared_ptr<int> passingUp_ = std::make_shared<int>(0);
 };
 
 } // namespace mb

@@ -20,6 +20,12 @@ public:
     {
         held_ << Held{text, title, icon, ms};
     }
+    // The work a passing notice tells of is over by the time it could show.
+    std::unique_ptr<PassingNotice> showWhile(const QString&, const QString&, Icon) override { return {}; }
+    void passing(const QString& text, const QString& title, Icon icon, int ms) override
+    {
+        held_ << Held{text, title, icon, ms, true};
+    }
     Answer ask(const QString&, const QString&, Icon, Buttons, Answer defaultAnswer) override
     {
         return defaultAnswer;
@@ -38,7 +44,9 @@ public:
     void replay(Prompter& to)
     {
         for (const Held& h : held_) {
-            if (h.ms < 0)
+            if (h.passing)
+                to.passing(h.text, h.title, h.icon, h.ms);
+            else if (h.ms < 0)
                 to.message(h.text, h.title, h.icon);
             else
                 to.notice(h.text, h.title, h.icon, h.ms);
@@ -53,6 +61,7 @@ private:
         QString title;
         Icon icon;
         int ms; // a notice's time; -1 for a message box
+        bool passing = false;
     };
     QVector<Held> held_;
 };

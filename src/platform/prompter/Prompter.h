@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -15,6 +16,15 @@ enum class Icon : int { None = 0, Stop = 16, Question = 32, Exclamation = 48, In
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
+// A passing notice held by the work it tells of: destroying it removes the notice.
+class PassingNotice {
+public:
+    virtual ~PassingNotice() = default;
+};
+
+// How long a passing notice that no work holds stays when nobody touches anything.
+inline constexpr int kPassingMs = 2000;
+
 // Every message box, timed notice, question and file, folder, input or print
 // dialog goes through this, so a test can script the answers. It holds no
 // widget types: the cores that show messages link no Widgets.
@@ -26,6 +36,15 @@ public:
     virtual void message(const QString& text, const QString& title, Icon icon) = 0;
     // A box that closes itself after `ms` milliseconds, or sooner when the user closes it.
     virtual void notice(const QString& text, const QString& title, Icon icon, int ms) = 0;
+    // A passing notice over work that runs now: it shows at once, has no
+    // button, is never modal (the window beneath keeps the keyboard and the
+    // mouse) and goes when the returned holder is destroyed, or sooner at the
+    // user's next key press or click. A new passing notice replaces the last.
+    [[nodiscard]] virtual std::unique_ptr<PassingNotice> showWhile(const QString& text, const QString& title,
+                                                                   Icon icon) = 0;
+    // A passing notice that no work holds: it goes at the user's next key
+    // press or click, or by itself after `ms` milliseconds.
+    virtual void passing(const QString& text, const QString& title, Icon icon, int ms = kPassingMs) = 0;
     // A question; `defaultAnswer` is the button Enter presses. Closing the box
     // answers Cancel, or No when there is no Cancel button.
     virtual Answer ask(const QString& text, const QString& title, Icon icon, Buttons buttons,

@@ -1,5 +1,7 @@
 #include "platform/prompter/QtPrompter.h"
 
+#include "platform/prompter/PassingBox.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -158,6 +160,19 @@ private:
     Qt::MouseButtons buttons_;
 };
 
+class HeldPassing : public PassingNotice {
+public:
+    explicit HeldPassing(PassingBox* box) : box_(box) {}
+    ~HeldPassing() override
+    {
+        if (box_)
+            box_->close();
+    }
+
+private:
+    QPointer<PassingBox> box_;
+};
+
 } // namespace
 
 QString displayText(const QString& text)
@@ -198,6 +213,31 @@ void QtPrompter::notice(const QString& text, const QString& title, Icon icon, in
         closing->start(ms);
     box.exec();
     input->noticeClosed();
+}
+
+PassingBox* QtPrompter::openPassing(const QString& text, const QString& title, Icon icon)
+{
+    if (passing_)
+        passing_->close();
+    // The picture of a message box with that icon.
+    QMessageBox pictured;
+    pictured.setIcon(boxIcon(icon));
+    auto* box = new PassingBox(text, title, pictured.iconPixmap(), parent());
+    passing_ = box;
+    box->showNow();
+    return box;
+}
+
+std::unique_ptr<PassingNotice> QtPrompter::showWhile(const QString& text, const QString& title, Icon icon)
+{
+    return std::make_unique<HeldPassing>(openPassing(text, title, icon));
+}
+
+void QtPrompter::passing(const QString& text, const QString& title, Icon icon, int ms)
+{
+    const QPointer<PassingBox> box = openPassing(text, title, icon);
+    if (box)
+        box->closeAfter(clock_, ms);
 }
 
 Answer QtPrompter::ask(const QString& text, const QString& title, Icon icon, Buttons buttons,

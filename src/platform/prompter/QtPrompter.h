@@ -9,14 +9,19 @@ class QWidget;
 
 namespace mb {
 
+class PassingBox;
+
 // The prompter of the running program: Qt's message boxes and dialogs, over
-// the window in front unless a parent is given. Timed notices close on `clock`.
+// the window in front unless a parent is given. Timed and passing notices
+// close on `clock`.
 class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent = nullptr, Clock& clock = systemClock());
 
     void message(const QString& text, const QString& title, Icon icon) override;
     void notice(const QString& text, const QString& title, Icon icon, int ms) override;
+    std::unique_ptr<PassingNotice> showWhile(const QString& text, const QString& title, Icon icon) override;
+    void passing(const QString& text, const QString& title, Icon icon, int ms = kPassingMs) override;
     Answer ask(const QString& text, const QString& title, Icon icon, Buttons buttons,
                Answer defaultAnswer) override;
     std::optional<QString> openFile(const QString& caption, const QString& folder,
@@ -32,7 +37,9 @@ public:
 
 private:
     QWidget* parent() const;
+    PassingBox* openPassing(const QString& text, const QString& title, Icon icon);
     QPointer<QWidget> parent_;
+    QPointer<QWidget> passing_; // the passing notice showing now
     Clock& clock_;
 };
 

@@ -143,8 +143,8 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
             prompter().message(QStringLiteral("ERROR: Record not found in GENDATA"),
                                QStringLiteral("Warning"), Icon::Question);
         else
-            prompter().notice(QStringLiteral("Use ADD before typing notes"), QStringLiteral("Information"),
-                              Icon::Information, 1000);
+            prompter().passing(QStringLiteral("Use ADD before typing notes"), QStringLiteral("Information"),
+                               Icon::Information);
         return;
     }
     const QString field = genusNoteField(note);
@@ -203,9 +203,9 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
     const qint64 code = division ? plant_->number("divcd") : plant_->number("speciescd");
     const qint64 recno = speciesRowOf(s.data(), genuscd, code);
     if (recno == 0) {
-        prompter().notice(division ? QStringLiteral("ERROR:- DIVCD record not found")
-                                   : QStringLiteral("Use ADD before typing notes"),
-                          QStringLiteral("Information"), Icon::Information, 1000);
+        prompter().passing(division ? QStringLiteral("ERROR:- DIVCD record not found")
+                                    : QStringLiteral("Use ADD before typing notes"),
+                           QStringLiteral("Information"), Icon::Information);
         return;
     }
     if (division || plant_->hasdivs) {

@@ -211,13 +211,17 @@ void ProfilePrintScreen::selectAnother()
 
 void ProfilePrintScreen::print()
 {
-    prompter().notice(QStringLiteral("Please wait... time depends on the size of your photo"),
-                      QStringLiteral("Information"), Icon::Information, 0);
     PrintChoices choices;
     choices.photo = printPhoto_->isChecked() && !photoFile_.isEmpty();
     choices.species = !printSpecies_->isHidden() && printSpecies_->isChecked();
     choices.plant = printPlant_->isChecked();
-    const Report report = profileReport(profile_, choices, choices.photo ? photoFile_ : QString());
+    // The notice shows while the report is made, and is gone before the preview or the printer dialog.
+    const Report report = [&] {
+        const auto wait =
+            prompter().showWhile(QStringLiteral("Please wait... time depends on the size of your photo"),
+                                 QStringLiteral("Information"), Icon::Information);
+        return profileReport(profile_, choices, choices.photo ? photoFile_ : QString());
+    }();
     if (preview_->isChecked()) {
         preview(report, this);
         return;

@@ -38,14 +38,14 @@ TEST_F(GardensScreen, ItListsTheGardenersAreasAndNudgesALine)
         EXPECT_EQ(widget<QComboBox>(&s, "GrIndx")->currentText(), "Ann Lee");
         EXPECT_EQ(texts(lines(s)), (QStringList{headingText("Front"), "Lawn", "Pond", "Roses", "Shed"}));
         EXPECT_EQ(lines(s)->currentRow(), 0);
-        prompter.expectNotice("Cannot shuffle up any further");
+        prompter.expectPassing("Cannot shuffle up any further");
         click(&s, "Shufleup");
         clickRow(lines(s), 2);
         click(&s, "Shufleup");
         EXPECT_EQ(texts(lines(s))[1], "Pond");
         EXPECT_EQ(lines(s)->currentRow(), 1) << "the selection moves with the line";
         clickRow(lines(s), 4);
-        prompter.expectNotice("Cannot nudge down any further");
+        prompter.expectPassing("Cannot nudge down any further");
         click(&s, "Shufledown");
         click(&s, "cmdClose");
     });

@@ -52,7 +52,7 @@ TEST_F(ReviewScreens, TitlesAreNudgedAddedLastAndNumberedAgain)
         click(&s, "Shufleup");
         EXPECT_EQ(texts(titles(s)), (QStringList{"One", "Three", "Two"}));
         EXPECT_EQ(titles(s)->currentRow(), 1);
-        prompter.expectNotice("Cannot shuffle up any further");
+        prompter.expectPassing("Cannot shuffle up any further");
         clickRow(titles(s), 0);
         click(&s, "Shufleup");
         click(&s, "ADDREVU");

@@ -3,6 +3,8 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
@@ -290,4 +292,101 @@ TEST(QtPrompter, ANoticeTakesTheEnterAndClickMeantForIt)
     EXPECT_EQ(picked, 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third);
     EXPECT_EQ(list.currentRow(), 2);
+}
+
+namespace {
+
+// The passing notice showing now, if any.
+QWidget* passingBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "passingNotice" && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QString passingText()
+{
+    QWidget* box = passingBox();
+    auto* label = box ? box->findChild<QLabel*>("passingText") : nullptr;
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+TEST(QtPrompter, APassingNoticeShowsWhileItsWorkRunsAndLeavesTheWindowItsInput)
+{
+    app();
+    mb::test::ManualClock clock;
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    mb::QtPrompter p(&edit, clock);
+
+    {
+        const auto wait = p.showWhile("Please wait... time depends on the size of your photo", "Information",
+                                      Icon::Information);
+        EXPECT_EQ(passingText(), "Please wait... time depends on the size of your photo");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "never modal";
+        EXPECT_EQ(passingBox()->findChild<QPushButton*>(), nullptr) << "nothing to click away";
+        clock.advance(60000);
+        EXPECT_NE(passingBox(), nullptr) << "it stays as long as the work holds it";
+    }
+    EXPECT_EQ(passingBox(), nullptr) << "gone with its work";
+
+    // A key press takes it down and still reaches the box it was typed into.
+    const auto searching = p.showWhile("Searching for VIDEO on drive= f:", "Please wait", Icon::Information);
+    QTest::keyClick(&edit, Qt::Key_A);
+    EXPECT_EQ(passingBox(), nullptr);
+    EXPECT_EQ(edit.text(), "a");
+}
+
+TEST(QtPrompter, APassingNoticeNoWorkHoldsGoesByItselfOrAtAClick)
+{
+    app();
+    mb::test::ManualClock clock;
+    QLineEdit edit;
+    edit.show();
+    mb::QtPrompter p(&edit, clock);
+
+    p.passing("Cannot shuffle up any further", {}, Icon::None, 2000);
+    EXPECT_EQ(passingText(), "Cannot shuffle up any further");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the caller went on at once";
+    clock.advance(1999);
+    EXPECT_NE(passingBox(), nullptr);
+    clock.advance(1);
+    EXPECT_EQ(passingBox(), nullptr) << "closed on the clock";
+
+    // A newer notice replaces the one showing; a click anywhere ends it.
+    p.passing("Cannot shuffle up any further", {}, Icon::None, 2000);
+    p.passing("Cannot nudge down any further", {}, Icon::None, 2000);
+    EXPECT_EQ(passingText(), "Cannot nudge down any further");
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->objectName() == "passingNotice" && w->isVisible();
+    EXPECT_EQ(shown, 1);
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(passingBox(), nullptr);
+    clock.advance(5000); // its timer went with it
+}
+
+TEST(ScriptedPrompter, RecordsAPassingNoticeAsLongAsItsWorkHoldsIt)
+{
+    Recorded r;
+    r.p.expectPassing("Please wait").answer(Answer::Yes);
+    auto wait = r.p.showWhile("Please wait", "Information", Icon::Information);
+    EXPECT_EQ(r.p.passingUp(), QStringList{"Please wait"});
+    EXPECT_TRUE(r.p.askYesNo("Print it?"));
+    wait.reset();
+    EXPECT_TRUE(r.p.passingUp().isEmpty());
+    r.p.passing("Cannot shuffle up any further", {}, Icon::None);
+
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+    ASSERT_EQ(r.p.shown().size(), 3);
+    EXPECT_EQ(r.p.shown()[0].kind, ScriptedPrompter::Kind::Passing);
+    EXPECT_TRUE(r.p.shown()[1].overPassing) << "the question came while the wait showed";
+    EXPECT_EQ(r.p.shown()[2].ms, mb::kPassingMs);
+    EXPECT_TRUE(r.p.passingUp().isEmpty()) << "a passing notice no work holds is not held";
+    EXPECT_EQ(r.p.messageTexts(), (QStringList{"Please wait", "Cannot shuffle up any further"}));
 }

@@ -176,7 +176,7 @@ TEST_F(OneLineScreen, EditModeSavesTheProfileAndAsksBeforeChangesAreLost)
     auto bare = editing(104);
     EXPECT_TRUE(widget(bare.get(), "spknowledg")->isHidden());
     typeText(bare.get(), "Colour", "Green");
-    prompter.expectNotice("Plant Group required");
+    prompter.expectPassing("Plant Group required");
     click(bare.get(), "SAVECHGS");
     EXPECT_EQ(field(104, "colour"), "");
     EXPECT_EQ(QApplication::focusWidget(), widget(bare.get(), "Grpsindx"));

@@ -105,17 +105,26 @@ TEST_F(PrintScreen, PrintingGoesThroughThePrinterAndPreviewLeavesNoFilesBehind)
 {
     auto p = print(101);
     const QString pdf = disk.file(QStringLiteral("profile.pdf"));
-    prompter.expectNotice("Please wait");
+    prompter.clearShown();
+    prompter.expectPassing("Please wait");
     prompter.answerPrint(true, pdf);
     prompter.expectNotice("Printing completed");
     click(p.get(), "cmdPRINT");
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    // The wait shows while the report is made and is gone before the printer dialog.
+    ASSERT_EQ(prompter.shown().size(), 3);
+    EXPECT_EQ(prompter.shown()[1].kind, ScriptedPrompter::Kind::Print);
+    EXPECT_FALSE(prompter.shown()[1].overPassing);
+    EXPECT_TRUE(prompter.passingUp().isEmpty());
 
     auto* preview = widget<QRadioButton>(p.get(), "optPreview");
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(6, preview->height() / 2));
     ASSERT_TRUE(preview->isChecked());
-    prompter.expectNotice("Please wait");
-    whenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* d) { d->reject(); });
+    prompter.expectPassing("Please wait");
+    whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+        EXPECT_TRUE(prompter.passingUp().isEmpty()) << "the wait is gone before the preview";
+        d->reject();
+    });
     click(p.get(), "cmdPRINT");
     EXPECT_TRUE(QFileInfo::exists(photos + "/FLOWER.jpg")) << "the photo is printed from its own file";
     EXPECT_EQ(QDir(photos).entryList(QDir::Files).size(), 2);
