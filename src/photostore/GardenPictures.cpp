@@ -326,7 +326,7 @@ ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QStr
         }
         if (out.recno == 0 && otherPath != 0) {
             out.otherFolderKnown = true;
-            out.otherFolder = QStringLiteral("Path name not found in PATHS");
+            out.otherFolder = QStringLiteral("Path name not found in PATHS file");
             for (const PickRow& p : s.pths)
                 if (p.key.toLongLong() == otherPath && !s.isNoRecord(p.key)) {
                     out.otherFolder = p.text;

@@ -95,7 +95,8 @@ Typed typeAddGenus(const QString& text, int caret)
         t = leftTrimmed(t.mid(2));
     } else if (t.startsWith(kGraftMark)) {
         r.mark = QString(kGraftMark);
-        t = leftTrimmed(t.mid(1));
+        // A mark typed hard against the name left its first letter small.
+        t = properCase(leftTrimmed(t.mid(1)));
     }
     r.markTyped = !r.mark.isEmpty();
     r.text = t;

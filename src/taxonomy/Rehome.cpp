@@ -279,6 +279,16 @@ QString noDestinationMessage()
     return QStringLiteral("ERROR:- Cannot find new Genuscd records in PLANTS");
 }
 
+QString moveCountsMessage(const MoveCodes& c, const Destination& d)
+{
+    const auto count = [](bool one) {
+        return one ? QStringLiteral("one plant") : QStringLiteral("more than one plant");
+    };
+    return QStringLiteral(
+               "OLD Genus holds %1\nOLD Species holds %2\nNEW Genus holds %3\nNEW Species holds %4")
+        .arg(count(c.oneOldGC), count(c.oneOldSC), count(d.oneNewGC), count(d.oneNewSC));
+}
+
 QVector<GradeMove> cuprread(const db::Database& db, const MoveCodes& c, bool doGs)
 {
     QVector<GradeMove> out;

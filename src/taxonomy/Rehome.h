@@ -75,4 +75,8 @@ QVector<CareMove> carerw(const db::Database& db, const MoveCodes& codes, const D
 // The message when the destination genus has no plant.
 QString noDestinationMessage();
 
+// The developer's box after a move: for the old and the new place, whether
+// the genus and the species hold one plant or more.
+QString moveCountsMessage(const MoveCodes& codes, const Destination& dest);
+
 } // namespace mb::taxonomy

@@ -288,6 +288,8 @@ void Saver::rehome(qint64 ngenuscd, qint64 nspeciescd, bool doGs, Destination* d
     const Destination d = setonenews(db_, c);
     if (!d.found)
         boxes_.append(Box{noDestinationMessage(), QStringLiteral("WARNING")});
+    else if (s_.devmode)
+        boxes_.append(Box{moveCountsMessage(c, d), QStringLiteral("TEST information")});
     cuprwrite(db_, c, d, grades);
     const QVector<CareMove> care = carerw(db_, c, d, doGs);
     step(QStringLiteral("setonenews"), QString::number(grades.size()),

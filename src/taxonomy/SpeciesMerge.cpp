@@ -66,14 +66,15 @@ SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequ
     return v;
 }
 
+// Notes are stored with carriage returns between their lines.
 QString notesAtBeginning(const QString& oldNotes, const QString& newNotes)
 {
-    return oldNotes + QLatin1Char('\n') + newNotes;
+    return oldNotes + QLatin1Char('\r') + newNotes;
 }
 
 QString notesAtEnd(const QString& oldNotes, const QString& newNotes)
 {
-    return newNotes + QLatin1Char('\n') + oldNotes;
+    return newNotes + QLatin1Char('\r') + oldNotes;
 }
 
 } // namespace mb::taxonomy

@@ -212,6 +212,8 @@ SearchTyping tidySearchBox(NameSource source, const QString& text, int cursor)
         } else if (s.startsWith(plantdata::kGraftMark)) {
             t.mark = QString(plantdata::kGraftMark);
             s.remove(0, s.startsWith(QStringLiteral("+ ")) ? 2 : 1);
+            // A mark typed hard against the name left its first letter small.
+            s = plantdata::properCase(s);
         }
         t.text = s;
         t.cursor = int(s.size());

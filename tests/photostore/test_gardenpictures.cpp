@@ -197,6 +197,13 @@ TEST(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
     EXPECT_TRUE(other.otherFolderKnown);
     EXPECT_EQ(other.otherFolder.trimmed(), "F:\\Old\\");
     EXPECT_FALSE(other.dateStored);
+
+    // A folder code the folder list lacks.
+    f.photo(3, "iris", "jpg", 0, 0, 9);
+    f.file("iris.jpg");
+    const ShownPhoto lost = showphoto(f.s, 1, "iris", "jpg", f.dir + "/iris.jpg", {});
+    EXPECT_TRUE(lost.otherFolderKnown);
+    EXPECT_EQ(lost.otherFolder, "Path name not found in PATHS file");
 }
 
 TEST(GardenPictures, AddLinkWritesThePhotoTheLinkAndTheFoldersUseTogether)

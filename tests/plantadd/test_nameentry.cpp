@@ -55,6 +55,10 @@ TEST(NameEntry, AddScreenBoxes)
         // clang-format off
         {"genus", "x cupressocyparis", -1, "Cupressocyparis", kX},
         {"genus", "+ laburno", -1, "Laburno", "+"},
+        {"genus", "+rosa", -1, "Rosa", "+"},       // the mark off first, then proper case
+        {"genus", "+ rosa", -1, "Rosa", "+"},
+        {"genus", "x rosa", -1, "Rosa", kX},
+        {"genus", "\xC3\x97 rosa", -1, "Rosa", kX},
         {"genus", "rosa   ", -1, "Rosa ", ""},
         {"genus", "rosa gallica", 4, "Rosa", ""},
         {"species", "GALLICA", -1, "gallica", ""},

@@ -524,6 +524,43 @@ TEST_F(MoveGenus, TheTargetKeepsItsFamilyUnlessTheFamilyBoxChanged)
     EXPECT_FALSE(prompter.messageTexts().join("|").contains("Family changes"));
 }
 
+TEST_F(MoveGenus, DeveloperModeTellsHowManyPlantsTheOldAndNewPlaceHoldAfterTheSave)
+{
+    // Notes when the box shows whether the save's transaction is still open.
+    struct Watching : ScriptedPrompter {
+        const db::Database* db = nullptr;
+        int depth = -1;
+        void message(const QString& text, const QString& title, Icon icon) override
+        {
+            if (title == "TEST information")
+                depth = db->transactionDepth();
+            ScriptedPrompter::message(text, title, icon);
+        }
+    } watching;
+    watching.db = &g.db();
+    watching.answer(Answer::Yes, "Category/Division").answer(Answer::Yes, "transferred");
+    g.s().devmode = true;
+    const RenamePlant o = old(1);
+    NewPlantName n = unchanged(o);
+    n.ngenuscd = 20;
+    n.nspeciescd = 2;
+    n.genus = "Rosa";
+    n.species = "gallica";
+    ASSERT_TRUE(saveRename(g.s(), watching, screens, o, n).saved);
+    EXPECT_TRUE(watching.titled(ScriptedPrompter::Kind::Message)
+                    .contains("TEST information: OLD Genus holds one plant\nOLD Species holds one plant\n"
+                              "NEW Genus holds more than one plant\nNEW Species holds more than one plant"));
+    EXPECT_EQ(watching.depth, 0);
+    EXPECT_TRUE(watching.verifyDone());
+}
+
+TEST_F(MoveGenus, WithoutDeveloperModeTheCountsStayHidden)
+{
+    prompter.answer(Answer::Yes, "Category/Division").answer(Answer::Yes, "transferred");
+    ASSERT_TRUE(moveTo(20, "Rosa", 2, "gallica").saved);
+    EXPECT_FALSE(prompter.messageTexts().join("|").contains("OLD Genus holds"));
+}
+
 TEST_F(MoveGenus, AChangedFamilyBoxGivesTheTargetThatFamily)
 {
     g.f.add("families", {{"family", "Other"}, {"famno", 3}, {"ucode", "U"}});

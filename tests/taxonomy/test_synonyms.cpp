@@ -1,6 +1,7 @@
 #include "taxonomy/Synonyms.h"
 
 #include "TaxonomyFixture.h"
+#include "plantdata/PlantIdentity.h"
 #include "plantdata/PlantNames.h"
 #include "taxonomy/SpeciesMerge.h"
 
@@ -136,6 +137,31 @@ TEST_F(SynonymTest, TypedNamesAreBuiltFromPickedParts)
     EXPECT_TRUE(synonymNameHits(g.db(), NameSource::Cultivar, "G_rnet").isEmpty());
 }
 
+TEST(SynonymSearchBox, TheGenusMarkComesOffBeforeTheNameIsPutInProperCase)
+{
+    const QString x(plantdata::kIntergenericMark);
+    const struct {
+        const char* typed;
+        const char* text;
+        QString mark;
+    } cases[] = {
+        {"+rosa", "Rosa", "+"},
+        {"+ rosa", "Rosa", "+"},
+        {"x rosa", "Rosa", x},
+        {"\xC3\x97 rosa", "Rosa", x},
+        {"X ROSA", "Rosa", x},
+        {"rosa  ", "Rosa ", ""},
+        {"+rosa gallica", "Rosa Gallica", "+"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const SearchTyping t = tidySearchBox(NameSource::Genus, typed, int(typed.size()));
+        EXPECT_EQ(t.text, QString::fromUtf8(c.text)) << c.typed;
+        EXPECT_EQ(t.mark, c.mark) << c.typed;
+        EXPECT_EQ(t.cursor, t.text.size()) << c.typed;
+    }
+}
+
 TEST(SpeciesMergeView, ThePlantBeingRenamedHeadsTheNewSpeciesList)
 {
     test::Garden g;
@@ -154,7 +180,9 @@ TEST(SpeciesMergeView, ThePlantBeingRenamedHeadsTheNewSpeciesList)
     EXPECT_EQ(g.count("specdata", "genuscd = 20"), 0); // the view writes nothing
     r.speciescd = 9;
     EXPECT_EQ(speciesMergeView(g.db(), r).oldNotes, "Record not found in SPECDATA");
-    EXPECT_EQ(notesAtEnd(notesAtBeginning("A", "B"), "B"), "B\nA\nB");
+    // The two are joined as stored notes are, by a carriage return.
+    EXPECT_EQ(notesAtBeginning("A", "B"), "A\rB");
+    EXPECT_EQ(notesAtEnd("A", "B"), "B\rA");
 }
 
 } // namespace

@@ -58,6 +58,7 @@ void SpecimenProfileScreen::buildEvents(QWidget* p)
     g->addWidget(evs_, 3, 0, 1, 2);
     g->addWidget(eventNotes_, 3, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Double click on an Event to Edit "), p), 4, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Event details for this Specimen"), p), 4, 2, 1, 2);
     g->addLayout(ui::row({addEvent, edit, del, addTask}), 5, 0, 1, 4);
     connect(showTasks_, &QRadioButton::clicked, this, &SpecimenProfileScreen::fillEvents);
     connect(hideTasks_, &QRadioButton::clicked, this, &SpecimenProfileScreen::fillEvents);

@@ -426,6 +426,13 @@ TEST_F(ProfileScreen, TheEventsPageListsTheChainAndRefusesAParentsEvent)
     profile(changing(child, 6), [&](Profile& p) {
         QWidget* e = page(p, 6);
         EXPECT_EQ(p.page(), 6);
+        QStringList captions;
+        for (const QLabel* l : e->findChildren<QLabel*>())
+            if (l->isVisible())
+                captions << l->text();
+        for (const char* caption : {"Events for this specimen", "Summary of Events for this Specimen",
+                                    "Event details for this Specimen", "Double click on an Event to Edit "})
+            EXPECT_TRUE(captions.contains(caption)) << caption;
         EXPECT_EQ(rows(e, "EVSx"), (QStringList{"Repotted 01/05/2024 (M)", "Split off 10/05/2024 (M)"}));
         EXPECT_TRUE(
             widget<QPlainTextEdit>(e, "EVENTnotes")->toPlainText().contains("********** Begin AS: P-1"));

@@ -236,7 +236,13 @@ TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
         click(&m, "cmdAddBeg");
         click(&m, "Command1"); // Reset
         click(&m, "cmdAddEnd");
-        EXPECT_EQ(widget<NotesBox>(&m, "spknowledg2")->storedText(), "Old rose\nSilver");
+        EXPECT_EQ(widget<NotesBox>(&m, "spknowledg2")->storedText(), "Old rose\rSilver");
+        click(&m, "Command1");
+        click(&m, "cmdAddBeg");
+        click(&m, "cmdAddEnd");
+        EXPECT_EQ(widget<NotesBox>(&m, "spknowledg2")->storedText(), "Silver\rOld rose\rSilver");
+        click(&m, "Command1");
+        click(&m, "cmdAddEnd");
         click(&m, "savechgs");
     });
     const ChildResult r = rename(4, [&](Screen& s) {
@@ -249,7 +255,7 @@ TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
     EXPECT_EQ(r.code, QDialog::Accepted);
     EXPECT_EQ(plant(4, "genuscd || '/' || speciescd"), "20/2");
     EXPECT_EQ(get("SELECT spknowledg FROM specdata WHERE genuscd = 20 AND speciescd = 2").toString(),
-              "Old rose\nSilver");
+              "Old rose\rSilver");
     EXPECT_EQ(get("SELECT count(*) FROM gendata WHERE genuscd = 30 AND deleted = 0").toInt(), 0);
 }
 
