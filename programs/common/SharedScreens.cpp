@@ -4,6 +4,7 @@
 #include "events/screens/EventsScreens.h"
 #include "gardens/screens/GardensScreens.h"
 #include "notes/screens/NotesScreens.h"
+#include "photolink/screens/PhotolinkScreens.h"
 #include "photostore/screens/PhotostoreScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
@@ -28,7 +29,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"events", &registerEventsScreens},
         {"photostore", &registerPhotostoreScreens},
         {"plantphotos", nullptr},
-        {"photolink", nullptr},
+        {"photolink", &registerPhotolinkScreens},
         {"gardenphotos", nullptr},
         {"labels", nullptr},
         {"webprojects", nullptr},

@@ -26,12 +26,9 @@ const QStringList& screensToCome()
         // photolink
         "ZK100S71",
         "ZK196S03",
-        "ZK604S04",
-        "ZK604S13",
         "ZK604S16",
         "ZK630S02",
         "ZK630S03",
-        "ZK630S04",
         // plantphotos
         "ZK100S07",
         "ZK100S20",

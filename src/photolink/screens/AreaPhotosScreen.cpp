@@ -1,0 +1,134 @@
+#include "photolink/screens/AreaPhotosScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "gardens/screens/GardensWidgets.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantLists.h"
+#include "plantphotos/screens/PhotoViewerContract.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mb {
+
+namespace {
+
+bool realRow(const Session& s, const PickList& rows, int row)
+{
+    return row >= 1 && row <= rows.size() && !s.isNoRecord(rows[row - 1].key);
+}
+
+} // namespace
+
+AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContract::Args&, QWidget* parent)
+    : Screen(context, kName, parent)
+{
+    Session& s = session();
+    const bool titled = s.configValue(QStringLiteral("defacnfg")).toBool();
+    setWindowTitle(titled ? QStringLiteral("ZK604S13 - Photos of Garden Areas") : QStringLiteral("ZK004S13"));
+    auto* title = new QLabel(QStringLiteral("Photos of Garden Areas"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setVisible(titled);
+    grindx_ = gardens::dropDown(this, QStringLiteral("Grindx"), 20);
+    areaindx_ = gardens::dropDown(this, QStringLiteral("Areaindx"), 20);
+    pics_ = gardens::lineList(this, QStringLiteral("PICSindx"));
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(s.tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { gardens::runTutorial(*this, false); });
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    closeButton->setShortcut(Qt::Key_Escape);
+    wireCloseButton(closeButton);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0, 1, 3);
+    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 1, 0);
+    grid->addWidget(grindx_, 1, 1, 1, 2);
+    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 2, 0);
+    grid->addWidget(areaindx_, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Photo List"), this), 3, 0);
+    grid->addWidget(pics_, 4, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Double click on a line to edit"), this), 5, 0, 1, 2);
+    grid->addLayout(gardens::buttonRow({tutorial}, {closeButton}), 6, 0, 1, 3);
+
+    gardens::fillDropDown(grindx_, s.gr, s.grindx);
+    gardens::fillDropDown(areaindx_, s.area, s.areaindx);
+    s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+    if (realRow(s, s.gr, s.grindx) && realRow(s, s.area, s.areaindx))
+        plantdata::fillpics(s, prompter(), s.grindx, s.areaindx);
+    showPhotos();
+
+    connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChosen(i + 1); });
+    connect(areaindx_, &QComboBox::currentIndexChanged, this, [this](int i) { areaChosen(i + 1); });
+    connect(pics_, &QListWidget::itemDoubleClicked, this, [this] { openPhoto(); });
+    resize(560, 420);
+    finishInit();
+    areaindx_->setFocus();
+}
+
+void AreaPhotosScreen::showPhotos()
+{
+    QStringList lines;
+    for (const PickRow& r : session().pics)
+        lines << r.text;
+    gardens::fillLines(pics_, lines, 1);
+}
+
+void AreaPhotosScreen::gardenerChosen(int row)
+{
+    Session& s = session();
+    if (row < 1)
+        return;
+    s.grindx = row;
+    plantdata::fillarea(s, row);
+    s.areaindx = 1;
+    {
+        const QSignalBlocker quiet(areaindx_);
+        gardens::fillDropDown(areaindx_, s.area, 1);
+    }
+    if (realRow(s, s.area, 1))
+        plantdata::fillpics(s, prompter(), s.grindx, 1);
+    else
+        s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+    showPhotos();
+    pics_->setFocus();
+}
+
+void AreaPhotosScreen::areaChosen(int row)
+{
+    Session& s = session();
+    if (grindx_->currentIndex() < 0 || row < 1)
+        return;
+    s.areaindx = row;
+    if (!realRow(s, s.area, 1))
+        return;
+    plantdata::fillpics(s, prompter(), s.grindx, row);
+    showPhotos();
+    areaindx_->setFocus();
+}
+
+void AreaPhotosScreen::openPhoto()
+{
+    Session& s = session();
+    const int row = pics_->currentRow();
+    if (row < 0 || row >= s.pics.size())
+        return;
+    const PickRow& line = s.pics[row];
+    if (s.isNoRecord(line.key) || line.key.toString() == s.initchar)
+        return;
+    s.picno = line.more.value(1).toLongLong();
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {s.picno});
+}
+
+ScreenFactory AreaPhotosScreen::factory()
+{
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<AreaPhotosScreen>(context, AreaPhotosContract::Args::fromMap(args), parent);
+    };
+}
+
+} // namespace mb
