@@ -1,6 +1,7 @@
 #include "ZK629/ZK629Screens.h"
 
 #include "common/SharedScreens.h"
+#include "containers/screens/ContainersScreens.h"
 
 namespace mb {
 
@@ -9,7 +10,7 @@ const QVector<HeldSubsystem>& zk629Subsystems()
     static const QVector<HeldSubsystem> held = [] {
         QVector<HeldSubsystem> h = sharedSubsystems();
         h.append({"specimenwindow", nullptr});
-        h.append({"containers", nullptr});
+        h.append({"containers", &registerContainersScreens});
         h.append({"containerphotos", nullptr});
         return h;
     }();

@@ -35,6 +35,27 @@ QString remarksOf(const SplitOff& s)
 
 } // namespace
 
+specimens::SpecimenRow splitOffRow(const specimens::SpecimenRow& parent, qint64 specimenno)
+{
+    specimens::SpecimenRow row;
+    row.plantno = parent.plantno;
+    row.specimenno = specimenno;
+    row.parentno = parent.specimenno;
+    row.batchno = parent.batchno;
+    row.purchasedt = parent.purchasedt;
+    row.planteddt = parent.planteddt;
+    row.cost = parent.cost;
+    row.dieddt = parent.dieddt;
+    row.origindt = parent.origindt;
+    row.origincd = parent.origincd;
+    row.ordercd = parent.ordercd;
+    row.suppliercd = parent.suppliercd;
+    row.sellprice = parent.sellprice;
+    row.costqty = parent.costqty;
+    row.sellqty = parent.sellqty;
+    return row;
+}
+
 bool isPerishing(const QString& code)
 {
     return code == kDead || code == kNotGerminated;
@@ -75,29 +96,14 @@ SplitOffMade addSplitOff(const db::Database& db, const SplitOff& split, Told& to
     const Filling into = out ? Filling{} : split.filling;
     const QString remarks = remarksOf(split);
 
-    specimens::SpecimenRow row;
-    row.plantno = parent->plantno;
-    row.specimenno = specimens::nextSpecimenNo(db, parent->plantno);
+    specimens::SpecimenRow row = splitOffRow(*parent, specimens::nextSpecimenNo(db, parent->plantno));
     row.gardref = split.gardref;
     row.specimende = QStringLiteral("Edit specimen profile");
     row.grno = split.grno;
     row.gnareacd = split.gnareacd;
     row.smnsqty = split.qty;
-    row.parentno = parent->specimenno;
     row.remarks = remarks;
     row.seedsown = split.code == kSowSeeds ? split.qty : 0;
-    row.batchno = parent->batchno;
-    row.purchasedt = parent->purchasedt;
-    row.planteddt = parent->planteddt;
-    row.cost = parent->cost;
-    row.dieddt = parent->dieddt;
-    row.origindt = parent->origindt;
-    row.origincd = parent->origincd;
-    row.ordercd = parent->ordercd;
-    row.suppliercd = parent->suppliercd;
-    row.sellprice = parent->sellprice;
-    row.costqty = parent->costqty;
-    row.sellqty = parent->sellqty;
     SplitOffMade made;
     made.specimenno = row.specimenno;
     made.recno = db.insert(QStringLiteral("specimen"), specimens::specimenValues(row));

@@ -2,6 +2,7 @@
 
 #include "containers/Filling.h"
 #include "containers/Told.h"
+#include "specimens/SpecimenRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,10 @@ inline const QString kDead = QStringLiteral("-");
 inline const QString kNotGerminated = QStringLiteral("~");
 
 bool isPerishing(const QString& code);
+
+// A split-off's row before its own values: the parent's plant, number as its
+// parent, batch, dates, costs, origin and source; everything else empty.
+specimens::SpecimenRow splitOffRow(const specimens::SpecimenRow& parent, qint64 specimenno);
 
 // The notice of a specimen recorded dead (or as not germinated).
 QString perishedNotice(const QString& plname, const QString& gardref, const QDate& date,

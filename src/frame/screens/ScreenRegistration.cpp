@@ -46,7 +46,7 @@ const QStringList& screensToCome()
         "ZK100S67",
         "ZK100S79",
         // containers
-        "ZK629S07",
+        "ZK100S90",
     };
     return names;
 }
