@@ -12,6 +12,7 @@
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/PageControls.h"
 #include "mainwindow/screens/PlantLinesView.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -62,16 +63,6 @@ SpecimenProfileContract::Args boughtSpecimen(qint64 plantno)
     return a;
 }
 
-QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
 QLineEdit* box(QWidget* parent, const char* name, bool readOnly)
 {
     auto* e = new QLineEdit(parent);
@@ -87,7 +78,8 @@ QLabel* label(QWidget* parent, const QString& text)
 
 } // namespace
 
-SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+SpreesPage::SpreesPage(MainWindow& window, QWidget* parent)
+    : QWidget(parent), PlantLinesPage(window, mainwindow::ListKind::Sprees), window_(window)
 {
     setObjectName(QStringLiteral("PGSpre"));
     build();
@@ -95,8 +87,8 @@ SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
 
     Session& s = session();
     const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
-    og2_->setEnabled(master);
-    myData_->setChecked(true);
+    finder_.og2.group->setEnabled(master);
+    finder_.og2.myData->setChecked(true);
     pending_->hide();
     state().showSprees({commands::noneLine(s.initno)});
     // The start lists every venue's sprees under "One Venue", then shows
@@ -110,16 +102,6 @@ SpreesPage::SpreesPage(MainWindow& window, QWidget* parent) : QWidget(parent), w
 }
 
 SpreesPage::~SpreesPage() = default;
-
-Session& SpreesPage::session() const
-{
-    return window_.session();
-}
-
-mainwindow::WindowState& SpreesPage::state() const
-{
-    return window_.state();
-}
 
 const mainwindow::ListLines& SpreesPage::lines() const
 {
@@ -169,12 +151,7 @@ void SpreesPage::build()
     pltsinSpree_->setMaximumWidth(60);
 
     lokup_ = box(this, "LokupTxt", false);
-    ts_ = box(this, "TS", false);
-    tc_ = box(this, "TC", false);
-    const DataSourceChoice og2 = makeDataSourceChoice(this);
-    og2_ = og2.group;
-    myData_ = og2.myData;
-    masterData_ = og2.masterData;
+    finder_ = makePlantFinderBoxes(this);
 
     pending_ = new QPlainTextEdit(this);
     pending_->setObjectName(QStringLiteral("SpreAddMsg"));
@@ -227,11 +204,11 @@ void SpreesPage::build()
     auto* finders = new QHBoxLayout;
     finders->addWidget(label(this, QStringLiteral("Spree Venue Finder ")));
     finders->addWidget(lokup_);
-    finders->addWidget(og2_);
+    finders->addWidget(finder_.og2.group);
     finders->addWidget(label(this, QStringLiteral("Species")));
-    finders->addWidget(ts_);
+    finders->addWidget(finder_.species);
     finders->addWidget(label(this, QStringLiteral("Cultivar")));
-    finders->addWidget(tc_);
+    finders->addWidget(finder_.cultivar);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
@@ -258,10 +235,7 @@ void SpreesPage::build()
 
 void SpreesPage::wire()
 {
-    auto on = [this](const char* name, auto fn) {
-        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
-    };
+    auto on = [this](const char* name, auto fn) { onClick(this, QString::fromLatin1(name), this, fn); };
     on("GoNewerYear", [this] { stepYear(false); });
     on("GoOlderYear", [this] { stepYear(true); });
     on("PrevSpre", [this] { stepSpree(false); });
@@ -280,16 +254,17 @@ void SpreesPage::wire()
     connect(detsx_, &QComboBox::activated, this, guarded([this](int row) { chooseSpree(row); }));
     connect(oneVenue_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
     connect(allSprees_, &QRadioButton::clicked, this, guarded([this](bool) { optionChanged(); }));
-    connect(list_, &QAbstractItemView::clicked, this,
-            guarded([this](const QModelIndex&) { clickSelected(); }));
+    connect(list_, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
     connect(totalspent_, &QLineEdit::textEdited, this, guarded([this](const QString&) { totalTyped(); }));
 
     connect(lokup_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findVenue(); }));
-    connect(ts_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(true); }));
-    connect(tc_, &QLineEdit::textEdited, this, guarded([this](const QString&) { findPlant(false); }));
+    connect(finder_.species, &QLineEdit::textEdited, this,
+            guarded([this](const QString&) { findPlant(true); }));
+    connect(finder_.cultivar, &QLineEdit::textEdited, this,
+            guarded([this](const QString&) { findPlant(false); }));
     connect(&window_.matchList(), &MatchList::picked, this,
             guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
-    for (QLineEdit* b : {lokup_, ts_, tc_})
+    for (QLineEdit* b : {lokup_, finder_.species, finder_.cultivar})
         b->installEventFilter(this);
     pending_->viewport()->installEventFilter(this);
 }
@@ -301,7 +276,8 @@ bool SpreesPage::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     // Leaving a finder with its matches showing hands them the keyboard.
-    if ((watched == lokup_ || watched == ts_ || watched == tc_) && e->type() == QEvent::Leave) {
+    if ((watched == lokup_ || watched == finder_.species || watched == finder_.cultivar) &&
+        e->type() == QEvent::Leave) {
         MatchList& arx = window_.matchList();
         if (arx.isVisible())
             arx.setFocus(Qt::MouseFocusReason);
@@ -409,7 +385,7 @@ void SpreesPage::fillspre()
     if (starting_)
         return;
     list_->setFocus();
-    clickSelected();
+    clickLine();
 }
 
 void SpreesPage::stepSpree(bool older)
@@ -464,44 +440,16 @@ void SpreesPage::optionChanged()
 
 // ------------------------------------------------------------ the list
 
-int SpreesPage::selectedRow() const
+bool SpreesPage::clickable(int row)
 {
-    return list_->selectedRow();
-}
-
-void SpreesPage::selectRow(int row)
-{
-    list_->selectRow(row);
-}
-
-std::optional<ListPick> SpreesPage::selectedLine() const
-{
-    return list_->selectedLine();
-}
-
-void SpreesPage::clickSelected()
-{
-    Session& s = session();
-    const int row = selectedRow();
     if (row < 0 || row >= lines().size()) {
         state().setPlantInHand(0);
-        return;
+        return false;
     }
-    if (lines().at(row).plantno == s.initno)
-        return; // the "None" line
-    const auto clicked = window_.beginLineClick(mainwindow::ListKind::Sprees, row);
-    if (!clicked)
-        return;
-    if (clicked->ref == 0) {
-        showSpecimens(row);
-        window_.armPlantToolbar();
-    } else {
-        // The channel names no plant after a Sprees specimen line.
-        window_.armSpecimenToolbar(clicked->ref, 0);
-    }
+    return lines().at(row).plantno != session().initno;
 }
 
-void SpreesPage::showSpecimens(int row)
+void SpreesPage::putSpecimensUnder(int row)
 {
     const ListLine plant = lines().at(row);
     list_->putUnder(row, commands::spreeSpecimenLines(session(), state().spreeno(), plant.plantno));
@@ -911,10 +859,7 @@ void SpreesPage::addBought(qint64 plantno)
 
 MatchSource SpreesPage::source() const
 {
-    const Session& s = session();
-    return masterData_->isChecked() && s.puMasterOpen && plantdata::masterAttached(s.data())
-               ? MatchSource::Master
-               : MatchSource::Mine;
+    return finder_.source(session());
 }
 
 void SpreesPage::findVenue()
@@ -939,7 +884,7 @@ void SpreesPage::findPlant(bool species)
     const QString mode = QString::fromLatin1(species ? kMatchSpreeSpecies : kMatchSpreeCultivar);
     state().setCtrlInUse(mode);
     MatchList& arx = window_.matchList();
-    QLineEdit* b = species ? ts_ : tc_;
+    QLineEdit* b = species ? finder_.species : finder_.cultivar;
     const QString text = b->text();
     if (species && arx.isVisible()) {
         // A blank typed after the letters picks the first match.
@@ -949,18 +894,7 @@ void SpreesPage::findPlant(bool species)
             return;
         }
     }
-    const QString key = matchKey(text);
-    if (key.size() < kMatchMinLength) {
-        arx.hide();
-        return;
-    }
-    if (species)
-        arx.setRows(mode, lookupSpecies(s.data(), key, source()));
-    else
-        arx.setFeed(mode, std::make_unique<CultivarMatches>(s.data(), key, source(), s.hasSSPindx,
-                                                            CultivarForm::Sprees));
-    if (!arx.rows().isEmpty())
-        arx.showAt(b, true, 300, 170);
+    finder_.showMatches(arx, mode, b, s, CultivarForm::Sprees);
 }
 
 void SpreesPage::pickMatch(const QString& mode, int row)
@@ -1040,15 +974,12 @@ void SpreesPage::linkNewSpecimen(qint64 specimenRecno, qint64 plantno)
     Session& s = session();
     commands::linkToSpree(s.data(), specimenRecno, state().spreeno());
     fillspre();
-    const int row = mainwindow::rowOfPlant(lines(), plantno, s.initno);
-    if (row < 0)
+    if (!clickPlant(plantno))
         return;
-    selectRow(row);
-    clickSelected();
     for (int i = std::max(0, selectedRow()); i < lines().size(); ++i)
         if (lines().at(i).ref == specimenRecno) {
             selectRow(i);
-            clickSelected();
+            clickLine();
             return;
         }
 }

@@ -3,7 +3,8 @@
 #include "commands/SpreesList.h"
 #include "commands/screens/VenuesContract.h"
 #include "mainwindow/ListLines.h"
-#include "mainwindow/screens/WindowHost.h"
+#include "mainwindow/screens/MatchList.h"
+#include "mainwindow/screens/PlantLinesPage.h"
 #include "platform/report/Report.h"
 
 #include <QWidget>
@@ -19,13 +20,10 @@ class QRadioButton;
 namespace mb {
 
 class MainWindow;
-class PlantLinesView;
-class Session;
-enum class MatchSource;
 
 // The Sprees page (PGSpre) of the main window: buying trips at venues and
 // the specimens bought on them.
-class SpreesPage : public QWidget, public PlantListPage {
+class SpreesPage : public QWidget, public PlantLinesPage {
     Q_OBJECT
 public:
     SpreesPage(MainWindow& window, QWidget* parent = nullptr);
@@ -39,13 +37,6 @@ public:
 
     // SPRE, the plant list of the chosen spree.
     const mainwindow::ListLines& lines() const;
-    // The selected row of SPREx, -1 when none; selecting does not click.
-    int selectedRow() const override;
-    void selectRow(int row) override;
-    std::optional<ListPick> selectedLine() const override;
-    // The SPREx click of the selected line.
-    void clickSelected();
-    void clickLine() override { clickSelected(); }
 
     // ---- The lists of the page.
     // fillspreyers: the years list, "ALL" chosen and the year choice run.
@@ -75,19 +66,23 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A click of no line names no plant in hand; the "None" line does nothing.
+    bool clickable(int row) override;
+    // The spree's specimen lines show whatever the tick says, and the
+    // channel names no plant after one.
+    bool followsSpecimensTick() const override { return false; }
+    void putSpecimensUnder(int row) override;
+    qint64 specimensPlant() const override { return 0; }
 
 private:
     void build();
     void wire();
-    Session& session() const;
-    mainwindow::WindowState& state() const;
 
     // Handlers of the controls.
     void yearChosen();
     void optionChanged();
     void stepSpree(bool older);
     void stepYear(bool older);
-    void showSpecimens(int row);
     void newVenue();
     void editVenue();
     void newSpree();
@@ -127,7 +122,6 @@ private:
     bool starting_ = true;
     bool addExisting_ = false;
 
-    PlantLinesView* list_ = nullptr;
     QComboBox* yearsx_ = nullptr;
     QComboBox* detsx_ = nullptr;
     QRadioButton* oneVenue_ = nullptr;
@@ -138,11 +132,7 @@ private:
     QLineEdit* itemcount_ = nullptr;
     QLineEdit* pltsinSpree_ = nullptr;
     QLineEdit* lokup_ = nullptr;
-    QLineEdit* ts_ = nullptr;
-    QLineEdit* tc_ = nullptr;
-    QRadioButton* myData_ = nullptr;
-    QRadioButton* masterData_ = nullptr;
-    QWidget* og2_ = nullptr;
+    PlantFinderBoxes finder_; // TS, TC, OG2
     QPlainTextEdit* pending_ = nullptr;
 };
 

@@ -532,7 +532,7 @@ void WindowCommands::muspecimens(int page)
             if (SpreesPage* sp = sprees()) {
                 sp->fillspre();
                 choosePlantLine(
-                    *sp, sp->lines(), [sp] { sp->clickSelected(); }, line.plantno, initno);
+                    *sp, sp->lines(), [sp] { sp->clickLine(); }, line.plantno, initno);
             }
             break;
         default:
@@ -557,7 +557,7 @@ void WindowCommands::muspecimens(int page)
     case MainWindow::PGSpre:
         if (SpreesPage* sp = sprees()) {
             sp->fillspre();
-            const auto click = [sp] { sp->clickSelected(); };
+            const auto click = [sp] { sp->clickLine(); };
             if (chooseSpecimenLine(*sp, sp->lines(), click, line.plantno, specimen, initno) >= 0)
                 click();
         }
@@ -617,7 +617,7 @@ void WindowCommands::getlastandclick()
             const int kept = sp->selectedRow();
             sp->fillspre();
             sp->selectRow(commands::followRow(sp->lines(), remembered.hPlantno, there, kept, initno));
-            sp->clickSelected();
+            sp->clickLine();
             w.freshenAfter();
         }
         break;

@@ -62,14 +62,12 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
     setLines(list_);
 
     const QString toGenus = QStringLiteral("Apply to ALL plants in this Genus");
-    const QString toSpecies = QStringLiteral("Apply to plants in selected Species ONLY");
-    const QString toPlants = QStringLiteral("Apply to SELECTED plants ONLY");
     QPushButton* applyGenus = button(QStringLiteral("ApplyG"), QStringLiteral("Genus"), toGenus);
-    applySpecies_ = button(QStringLiteral("ApplySP"), QStringLiteral("Species"), toSpecies);
-    QPushButton* applyPlants = button(QStringLiteral("ApplyPL"), QStringLiteral("Plants"), toPlants);
+    applySpecies_ = speciesButton(QStringLiteral("ApplySP"));
+    QPushButton* applyPlants = plantsButton(QStringLiteral("ApplyPL"));
     QPushButton* removeGenus = button(QStringLiteral("DelG"), QStringLiteral("Genus"), toGenus);
-    removeSpecies_ = button(QStringLiteral("DelSP"), QStringLiteral("Species"), toSpecies);
-    QPushButton* removePlants = button(QStringLiteral("DelPL"), QStringLiteral("Plants"), toPlants);
+    removeSpecies_ = speciesButton(QStringLiteral("DelSP"));
+    QPushButton* removePlants = plantsButton(QStringLiteral("DelPL"));
 
     makeNotesButtons(QStringLiteral("Propog. Notes"));
     QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
@@ -108,17 +106,9 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
             {profile, print, surf, tutorial_, sizes, care, help_},
             quit});
 
-    helpCodes_ = {{QStringLiteral("GCNDSindx"), QStringLiteral("ZK100S3001")},
-                  {QStringLiteral("PRFSindx"), QStringLiteral("ZK100S3002")},
-                  {QStringLiteral("ApplyG"), QStringLiteral("ZK100S3004")},
-                  {QStringLiteral("ApplySP"), QStringLiteral("ZK100S3005")},
-                  {QStringLiteral("ApplyPL"), QStringLiteral("ZK100S3006")},
-                  {QStringLiteral("DelG"), QStringLiteral("ZK100S3007")},
-                  {QStringLiteral("DelSP"), QStringLiteral("ZK100S3008")},
-                  {QStringLiteral("DelPL"), QStringLiteral("ZK100S3009")},
-                  {QStringLiteral("DLINSindx"), QStringLiteral("ZK100S3010")},
-                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3011")},
-                  {QStringLiteral("linestatmsg"), QStringLiteral("ZK100S3012")}};
+    addHelp("GCNDSindx=ZK100S3001 PRFSindx=ZK100S3002 ApplyG=ZK100S3004 ApplySP=ZK100S3005 "
+            "ApplyPL=ZK100S3006 DelG=ZK100S3007 DelSP=ZK100S3008 DelPL=ZK100S3009 "
+            "DLINSindx=ZK100S3010 UNDO=ZK100S3011 linestatmsg=ZK100S3012");
     for (int i = 1; i <= kClassesPerPage; ++i)
         helpCodes_.append({QStringLiteral("PARM%1").arg(i), QStringLiteral("ZK100S3003")});
 

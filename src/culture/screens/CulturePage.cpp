@@ -148,6 +148,14 @@ void CulturePage::showUndo()
         showUndoCount(n);
 }
 
+void CulturePage::addHelp(const char* codes)
+{
+    for (const QString& word : QString::fromLatin1(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype at = word.indexOf(QLatin1Char('='));
+        helpCodes_.append({word.left(at), word.mid(at + 1)});
+    }
+}
+
 void CulturePage::finishPage()
 {
     finishInit();
@@ -279,6 +287,17 @@ QPushButton* CulturePage::button(const QString& name, const QString& caption, co
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return b;
+}
+
+QPushButton* CulturePage::speciesButton(const QString& name)
+{
+    return button(name, QStringLiteral("Species"),
+                  QStringLiteral("Apply to plants in selected Species ONLY"));
+}
+
+QPushButton* CulturePage::plantsButton(const QString& name)
+{
+    return button(name, QStringLiteral("Plants"), QStringLiteral("Apply to SELECTED plants ONLY"));
 }
 
 void CulturePage::makeNotesButtons(const QString& propagationCaption)
@@ -476,6 +495,14 @@ void CulturePage::afterUndo(const QStringList& notices)
     for (const QString& n : notices)
         prompter().message(n, QString(), Icon::Exclamation);
     afterChange(true);
+}
+
+void CulturePage::runUndo(bool canUndo, const std::function<QStringList()>& undo)
+{
+    if (!canUndo || refuseReadOnly())
+        return;
+    if (confirmUndo())
+        afterUndo(undo());
 }
 
 std::optional<qint64> CulturePage::checkedLine(const char* noLine, const char* placeholder)

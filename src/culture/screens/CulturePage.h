@@ -119,6 +119,10 @@ protected:
     // ---- controls every screen has
     QLineEdit* readOnlyBox(const QString& name, const QString& text = {});
     QPushButton* button(const QString& name, const QString& caption, const QString& tip = {});
+    // An Apply or Remove button of the highlighted lines' species, or of the
+    // highlighted plants, with its tip.
+    QPushButton* speciesButton(const QString& name);
+    QPushButton* plantsButton(const QString& name);
     QLineEdit* genus_ = nullptr;
     QLineEdit* status_ = nullptr; // linestatmsg
     QPushButton* undo_ = nullptr;
@@ -134,7 +138,9 @@ protected:
     QLineEdit* abrcult_ = nullptr;
     QRadioButton* byName_ = nullptr;
     QRadioButton* byDivision_ = nullptr;
-    // The help codes of its controls; finishPage() arms the help button with them.
+    // The help codes of its controls, as "control=code" words; finishPage()
+    // arms the help button with them.
+    void addHelp(const char* codes);
     HelpTargets helpCodes_;
     HelpDrop* helpDrop_ = nullptr;
 
@@ -178,6 +184,9 @@ protected:
     void afterChange(bool changed);
     // After an undo: its notices told, then as after a change.
     void afterUndo(const QStringList& notices);
+    // The Undo button: when `canUndo`, on a writable database and after Yes,
+    // `undo` runs and the screen follows it.
+    void runUndo(bool canUndo, const std::function<QStringList()>& undo);
     void openProfile();
     void openReport();
     void openSurfboard();

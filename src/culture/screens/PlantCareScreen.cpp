@@ -75,18 +75,10 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetHost& host)
             {profile, print, surf, tutorial_, culture, sizes, help_},
             quit});
 
-    helpCodes_ = {{QStringLiteral("CNDSindx"), QStringLiteral("ZK100S3030")},
-                  {QStringLiteral("APPforGENUS"), QStringLiteral("ZK100S3031")},
-                  {QStringLiteral("appforspecies"), QStringLiteral("ZK100S3032")},
-                  {QStringLiteral("APPforPlant"), QStringLiteral("ZK100S3033")},
-                  {QStringLiteral("MTHSindx"), QStringLiteral("ZK100S3034")},
-                  {QStringLiteral("LINSindx"), QStringLiteral("ZK100S3035")},
-                  {QStringLiteral("modekeep"), QStringLiteral("ZK100S3036")},
-                  {QStringLiteral("modeovr"), QStringLiteral("ZK100S3036")},
-                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3037")},
-                  {QStringLiteral("DELforGENUS"), QStringLiteral("ZK100S3039")},
-                  {QStringLiteral("DELforSPECIES"), QStringLiteral("ZK004S3040")},
-                  {QStringLiteral("DELforPLANT"), QStringLiteral("ZK004S3041")}};
+    addHelp("CNDSindx=ZK100S3030 APPforGENUS=ZK100S3031 appforspecies=ZK100S3032 "
+            "APPforPlant=ZK100S3033 MTHSindx=ZK100S3034 LINSindx=ZK100S3035 modekeep=ZK100S3036 "
+            "modeovr=ZK100S3036 UNDO=ZK100S3037 DELforGENUS=ZK100S3039 DELforSPECIES=ZK004S3040 "
+            "DELforPLANT=ZK004S3041");
 
     connect(activities_, &QListWidget::itemClicked, this, [this] { chooseActivity(); });
     connect(months_, &QListWidget::itemSelectionChanged, this, &PlantCareScreen::showSummary);
@@ -254,13 +246,9 @@ void PlantCareScreen::undo()
 {
     CareLog& log = set().careLog;
     const int n = log.changeno();
-    if (n <= 0 || std::none_of(log.rows().begin(), log.rows().end(),
-                               [n](const CareLogRow& r) { return r.changeno == n; }))
-        return;
-    if (refuseReadOnly())
-        return;
-    if (confirmUndo())
-        afterUndo(undoCare(set().db(), log).notices);
+    runUndo(n > 0 && std::any_of(log.rows().begin(), log.rows().end(),
+                                 [n](const CareLogRow& r) { return r.changeno == n; }),
+            [this, &log] { return undoCare(set().db(), log).notices; });
 }
 
 } // namespace mb::culture

@@ -114,12 +114,10 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetH
     csize_->setObjectName(QStringLiteral("csize"));
     csize_->hide();
 
-    const QString toSpecies = QStringLiteral("Apply to plants in selected Species ONLY");
-    const QString toPlants = QStringLiteral("Apply to SELECTED plants ONLY");
-    applySpecies_ = button(QStringLiteral("ApplySP"), QStringLiteral("Species"), toSpecies);
-    QPushButton* applyPlants = button(QStringLiteral("ApplyPL"), QStringLiteral("Plants"), toPlants);
-    removeSpecies_ = button(QStringLiteral("RemSpecies"), QStringLiteral("Species"), toSpecies);
-    QPushButton* removePlants = button(QStringLiteral("RemPLant"), QStringLiteral("Plants"), toPlants);
+    applySpecies_ = speciesButton(QStringLiteral("ApplySP"));
+    QPushButton* applyPlants = plantsButton(QStringLiteral("ApplyPL"));
+    removeSpecies_ = speciesButton(QStringLiteral("RemSpecies"));
+    QPushButton* removePlants = plantsButton(QStringLiteral("RemPLant"));
     makeNotesButtons(QStringLiteral("Propag. Notes"));
     QPushButton* profile = button(QStringLiteral("PROFILE"), QStringLiteral("Profile"));
     QPushButton* culture = button(QStringLiteral("Command4"), QStringLiteral("Culture"));
@@ -160,15 +158,9 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetH
             quit});
     left->addStretch(1);
 
-    helpCodes_ = {{QStringLiteral("HEIGHTS"), QStringLiteral("ZK100S3061")},
-                  {QStringLiteral("SPREAD"), QStringLiteral("ZK100S3062")},
-                  {QStringLiteral("FLSIZES"), QStringLiteral("ZK100S3063")},
-                  {QStringLiteral("ApplySP"), QStringLiteral("ZK100S3064")},
-                  {QStringLiteral("ApplyPL"), QStringLiteral("ZK100S3065")},
-                  {QStringLiteral("RemSpecies"), QStringLiteral("ZK100S3066")},
-                  {QStringLiteral("RemPLant"), QStringLiteral("ZK100S3067")},
-                  {QStringLiteral("UNDO"), QStringLiteral("ZK100S3068")},
-                  {QStringLiteral("xLINSindx"), QStringLiteral("ZK100S3071")}};
+    addHelp("HEIGHTS=ZK100S3061 SPREAD=ZK100S3062 FLSIZES=ZK100S3063 ApplySP=ZK100S3064 "
+            "ApplyPL=ZK100S3065 RemSpecies=ZK100S3066 RemPLant=ZK100S3067 UNDO=ZK100S3068 "
+            "xLINSindx=ZK100S3071");
     for (int i = 1; i <= 3; ++i) {
         helpCodes_.append({QStringLiteral("FQ%1").arg(i), QStringLiteral("ZK100S3070")});
         helpCodes_.append({QStringLiteral("TQ%1").arg(i), QStringLiteral("ZK100S3070")});
@@ -497,13 +489,9 @@ void PlantDimensionsScreen::undo()
 {
     DimensionLog& log = set().dimensionLog;
     const int n = log.changeno();
-    if (n <= 0 || std::none_of(log.plants().begin(), log.plants().end(),
-                               [n](const PlantDimensionEntry& e) { return e.changeno == n; }))
-        return;
-    if (refuseReadOnly())
-        return;
-    if (confirmUndo())
-        afterUndo(undoDimensions(set().db(), log, set().ogenuscd).notices);
+    runUndo(n > 0 && std::any_of(log.plants().begin(), log.plants().end(),
+                                 [n](const PlantDimensionEntry& e) { return e.changeno == n; }),
+            [this, &log] { return undoDimensions(set().db(), log, set().ogenuscd).notices; });
 }
 
 } // namespace mb::culture

@@ -12,6 +12,7 @@
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/SpecimenLines.h"
 #include "mainwindow/screens/ListModels.h"
+#include "mainwindow/screens/PageControls.h"
 #include "mainwindow/screens/PlantLinesView.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -76,34 +77,6 @@ protected:
     }
 };
 
-QLineEdit* readOnlyBox(QWidget* parent, const char* name, int width = 0)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (width > 0)
-        b->setMaximumWidth(width);
-    return b;
-}
-
-QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 // The key of a pick-list row (from 1); initno for no row or the placeholder.
 qint64 keyAt(const Session& s, const PickList& list, int row)
 {
@@ -136,7 +109,7 @@ QString amount(double v)
 } // namespace
 
 GardensPage::GardensPage(WindowHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), screen_(host.hostScreen())
+    : QWidget(parent), PlantLinesPage(host, mainwindow::ListKind::Gardens), screen_(host.hostScreen())
 {
     setObjectName(QStringLiteral("PgG"));
     build();
@@ -144,8 +117,6 @@ GardensPage::GardensPage(WindowHost& host, QWidget* parent)
 
     Session& s = session();
     mainwindow::WindowState& st = state();
-    connect(&st, &mainwindow::WindowState::showSpecimensChanged, this,
-            [this](bool on) { setSpecimensTick(on); });
     connect(&st, &mainwindow::WindowState::filteredChanged, this,
             [this](bool, bool gardens) { setFiltered(gardens); });
     connect(&st, &mainwindow::WindowState::yearsChanged, this, [this] { showYears(); });
@@ -158,9 +129,9 @@ GardensPage::GardensPage(WindowHost& host, QWidget* parent)
 
     // Searching the master needs one attached.
     const bool master = s.puMasterOpen && s.hasData() && plantdata::masterAttached(s.data());
-    masterData_->setChecked(master);
-    myData_->setChecked(!master);
-    og2_->setEnabled(master);
+    finder_.og2.masterData->setChecked(master);
+    finder_.og2.myData->setChecked(!master);
+    finder_.og2.group->setEnabled(master);
     specimens_->setChecked(s.puShowSpmns);
     setFiltered(false);
     lbTotCost_->setVisible(false);
@@ -174,11 +145,6 @@ GardensPage::GardensPage(WindowHost& host, QWidget* parent)
 }
 
 GardensPage::~GardensPage() = default;
-
-Session& GardensPage::session() const
-{
-    return screen_.session();
-}
 
 QWidget* GardensPage::areaPicker() const
 {
@@ -232,23 +198,13 @@ void GardensPage::build()
     pltsinArea_ = readOnlyBox(this, "pltsinAREA", 60);
     pltsInGard_ = readOnlyBox(this, "pltsInGard", 60);
     pltsShowing_ = readOnlyBox(this, "PltsShowing", 60);
-    lbTotCost_ = label(this, "lbtotCost", QStringLiteral("Total Cost"));
+    lbTotCost_ = pageLabel(this, "lbtotCost", QStringLiteral("Total Cost"));
     totCost_ = readOnlyBox(this, "totCost", 100);
-    lbTotSell_ = label(this, "lbtotSell", QStringLiteral("Total Sell"));
+    lbTotSell_ = pageLabel(this, "lbtotSell", QStringLiteral("Total Sell"));
     totSell_ = readOnlyBox(this, "totSell", 100);
-    specimens_ = new QCheckBox(QStringLiteral("Show specimens on click"), this);
-    specimens_->setObjectName(QStringLiteral("chkSpecimens"));
-    filtered_ = new QCheckBox(QStringLiteral("Filtered"), this);
-    filtered_->setObjectName(QStringLiteral("chkFiltered"));
+    makeTicks(this);
 
-    ts_ = new QLineEdit(this);
-    ts_->setObjectName(QStringLiteral("TS"));
-    tc_ = new QLineEdit(this);
-    tc_->setObjectName(QStringLiteral("TC"));
-    const DataSourceChoice og2 = makeDataSourceChoice(this);
-    og2_ = og2.group;
-    myData_ = og2.myData;
-    masterData_ = og2.masterData;
+    finder_ = makePlantFinderBoxes(this);
 
     yersx_ = new QComboBox(this);
     yersx_->setObjectName(QStringLiteral("YERSx"));
@@ -279,7 +235,7 @@ void GardensPage::build()
     grid->addLayout(areaRow, r++, 1);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(label(this, "lblPLTSHeader", QStringLiteral("List of Plants in this Garden Area")));
+    header->addWidget(pageLabel(this, "lblPLTSHeader", QStringLiteral("List of Plants in this Garden Area")));
     header->addStretch(1);
     header->addWidget(specimens_);
     header->addWidget(filtered_);
@@ -290,11 +246,11 @@ void GardensPage::build()
     grid->setRowStretch(r - 1, 1);
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(label(this, "lblThisArea", QStringLiteral("This Area")));
+    counts->addWidget(pageLabel(this, "lblThisArea", QStringLiteral("This Area")));
     counts->addWidget(pltsinArea_);
-    counts->addWidget(label(this, "lblThisGarden", QStringLiteral("This Garden")));
+    counts->addWidget(pageLabel(this, "lblThisGarden", QStringLiteral("This Garden")));
     counts->addWidget(pltsInGard_);
-    counts->addWidget(label(this, "lblShowing", QStringLiteral("Showing")));
+    counts->addWidget(pageLabel(this, "lblShowing", QStringLiteral("Showing")));
     counts->addWidget(pltsShowing_);
     counts->addWidget(lbTotCost_);
     counts->addWidget(totCost_);
@@ -305,22 +261,22 @@ void GardensPage::build()
     grid->addLayout(counts, r++, 0, 1, 2);
 
     auto* finder = new QHBoxLayout;
-    finder->addWidget(
-        label(this, "lbMsgFind", QStringLiteral("Type in these boxes to find a plant to add to this area")));
+    finder->addWidget(pageLabel(this, "lbMsgFind",
+                                QStringLiteral("Type in these boxes to find a plant to add to this area")));
     finder->addStretch(1);
-    finder->addWidget(og2_);
+    finder->addWidget(finder_.og2.group);
     grid->addLayout(finder, r++, 0, 1, 2);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(label(this, "lbSpecies", QStringLiteral("Species")));
-    boxes->addWidget(ts_, 1);
-    boxes->addWidget(label(this, "lbCultivar", QStringLiteral("Cultivar")));
-    boxes->addWidget(tc_, 1);
+    boxes->addWidget(pageLabel(this, "lbSpecies", QStringLiteral("Species")));
+    boxes->addWidget(finder_.species, 1);
+    boxes->addWidget(pageLabel(this, "lbCultivar", QStringLiteral("Cultivar")));
+    boxes->addWidget(finder_.cultivar, 1);
     boxes->addWidget(pageButton(this, "cmdSelect", QStringLiteral("Find a plant"),
                                 QStringLiteral("Select a plant to add to this garden area")));
     grid->addLayout(boxes, r++, 0, 1, 2);
 
     auto* years = new QHBoxLayout;
-    years->addWidget(label(this, "lb_yers", QStringLiteral("This Garden in:")));
+    years->addWidget(pageLabel(this, "lb_yers", QStringLiteral("This Garden in:")));
     years->addWidget(yersx_);
     years->addWidget(nextYear_);
     years->addWidget(prevYear_);
@@ -335,10 +291,7 @@ void GardensPage::build()
 
 void GardensPage::wire()
 {
-    auto on = [this](const char* name, auto fn) {
-        auto* b = findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
-    };
+    auto on = [this](const char* name, auto fn) { onClick(this, QString::fromLatin1(name), this, fn); };
     on("PrevGr", [this] { stepGardener(false); });
     on("NextGr", [this] { stepGardener(true); });
     on("PrevArea", [this] { stepArea(false); });
@@ -371,17 +324,16 @@ void GardensPage::wire()
     connect(list_, &QAbstractItemView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
 
-    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });
     // Shown only while ticked: unticking clears the filters.
     connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool) { host_.clearFilters(); }));
 
-    connect(ts_, &QLineEdit::textEdited, this,
+    connect(finder_.species, &QLineEdit::textEdited, this,
             guarded([this](const QString&) { lookUp(QLatin1String(kMatchSpecies)); }));
-    connect(tc_, &QLineEdit::textEdited, this,
+    connect(finder_.cultivar, &QLineEdit::textEdited, this,
             guarded([this](const QString&) { lookUp(QLatin1String(kMatchCultivar)); }));
     connect(&host_.matchList(), &MatchList::picked, this,
             guarded([this](const QString& mode, int row) { pickMatch(mode, row); }));
-    for (QLineEdit* box : {ts_, tc_})
+    for (QLineEdit* box : {finder_.species, finder_.cultivar})
         box->installEventFilter(this);
 }
 
@@ -391,20 +343,6 @@ void GardensPage::showParams()
     const bool suppliers = keyAt(s, s.gr, s.grindx) == 3;
     param1_->setText(suppliers ? QStringLiteral("SPECIAL") : s.param1().trimmed());
     param2_->setText(suppliers ? QStringLiteral("Suppliers") : s.param2().trimmed());
-}
-
-void GardensPage::setSpecimensTick(bool on)
-{
-    const QSignalBlocker quiet(specimens_);
-    specimens_->setChecked(on);
-}
-
-void GardensPage::setFiltered(bool on)
-{
-    const QSignalBlocker quiet(filtered_);
-    filtered_->setChecked(on);
-    filtered_->setEnabled(on);
-    filtered_->setVisible(on);
 }
 
 void GardensPage::notice(const QString& text, const QString& title, int ms)
@@ -731,52 +669,6 @@ void GardensPage::showCounts()
     cmdNotShown_->setVisible(g.showNotShown);
 }
 
-int GardensPage::selectedRow() const
-{
-    return list_->selectedRow();
-}
-
-void GardensPage::selectRow(int row)
-{
-    list_->selectRow(row);
-}
-
-std::optional<ListPick> GardensPage::selectedLine() const
-{
-    return list_->selectedLine();
-}
-
-void GardensPage::clickLine()
-{
-    Session& s = session();
-    const int row = selectedRow();
-    const auto clicked = host_.beginLineClick(mainwindow::ListKind::Gardens, row);
-    if (!clicked)
-        return;
-    const ListLine line = *clicked;
-    if (!s.puShowSpmns) {
-        host_.armPlantToolbar();
-        return;
-    }
-    if (line.ref == 0) {
-        list_->showSpecimens(row);
-        host_.armPlantToolbar();
-    } else if (line.ref == s.initno) {
-        addSpecimen();
-    } else {
-        host_.armSpecimenToolbar(line.ref, state().editrecno());
-    }
-}
-
-void GardensPage::addSpecimen()
-{
-    if (session().VQreadonly) {
-        notice(kCannotAdd, kInformation, 1000);
-        return;
-    }
-    host_.addSpecimen();
-}
-
 void GardensPage::openSpecimen(qint64 recno)
 {
     state().setSpecimenOption(QString());
@@ -860,40 +752,19 @@ void GardensPage::stepPlant(bool forward)
     auto plantLine = [&](int i) {
         return mainwindow::isPlantLine(lines.at(i), s.initno) && lines.at(i).plantno > 0;
     };
-    if (forward) {
-        for (int i = row + 1; i < n; ++i)
-            if (plantLine(i)) {
-                selectRow(i);
-                clickLine();
-                return;
-            }
-        getnextga();
-    } else {
-        for (int i = row - 1; i >= 0; --i)
-            if (plantLine(i)) {
-                selectRow(i);
-                clickLine();
-                return;
-            }
-        getprevga();
-    }
+    if (!clickNext(row, forward, plantLine))
+        forward ? getnextga() : getprevga();
 }
 
 // ----------------------------------------------------------- season years
 
 void GardensPage::yearChanged()
 {
-    Session& s = session();
     state().chooseYear(yersx_->currentIndex() + 1);
     state().markGardensFiltered(state().listOptions().gardensFilterOn());
     areaChanged(false);
-    if (tracePlantno_ != 0) {
-        const int at = mainwindow::rowOfPlant(state().gPLTS().lines, tracePlantno_, s.initno);
-        if (at >= 0) {
-            selectRow(at);
-            clickLine();
-        }
-    }
+    if (tracePlantno_ != 0)
+        clickPlant(tracePlantno_);
 }
 
 void GardensPage::setYearButtons(bool nextEnabled, bool prevEnabled)
@@ -998,11 +869,7 @@ void GardensPage::gardenPhotos()
         s.data(), QLatin1String(mainwindow::kPhotoBrowserHandOverKey),
         {{QStringLiteral("settingn1"), view.grno}, {QStringLiteral("settingn2"), view.gnareacd}}, false);
     freshenAfter(state().beforeGrno(), state().beforeArea());
-    const int at = mainwindow::rowOfPlant(state().gPLTS().lines, state().remembered().hPlantno, s.initno);
-    if (at >= 0) {
-        selectRow(at);
-        clickLine();
-    }
+    clickPlant(state().remembered().hPlantno);
 }
 
 Report GardensPage::printReport(bool withSpecimens)
@@ -1089,16 +956,13 @@ MatchList& GardensPage::matchList() const
 
 MatchSource GardensPage::source() const
 {
-    const Session& s = session();
-    return masterData_->isChecked() && s.puMasterOpen && plantdata::masterAttached(s.data())
-               ? MatchSource::Master
-               : MatchSource::Mine;
+    return finder_.source(session());
 }
 
 bool GardensPage::eventFilter(QObject* watched, QEvent* e)
 {
     // Leaving a box with its matches showing hands them the keyboard.
-    if ((watched == ts_ || watched == tc_) && e->type() == QEvent::Leave) {
+    if ((watched == finder_.species || watched == finder_.cultivar) && e->type() == QEvent::Leave) {
         MatchList& arx = matchList();
         if (arx.isVisible())
             arx.setFocus(Qt::MouseFocusReason);
@@ -1116,9 +980,9 @@ void GardensPage::lookUp(const QString& mode)
     }
     state().setCtrlInUse(mode);
     MatchList& arx = matchList();
-    QLineEdit* box = mode == QLatin1String(kMatchSpecies) ? ts_ : tc_;
+    QLineEdit* box = mode == QLatin1String(kMatchSpecies) ? finder_.species : finder_.cultivar;
     const QString text = box->text();
-    if (box == ts_ && arx.isVisible()) {
+    if (box == finder_.species && arx.isVisible()) {
         // A blank typed after the letters picks the first match.
         int lead = 0;
         while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
@@ -1129,18 +993,7 @@ void GardensPage::lookUp(const QString& mode)
             return;
         }
     }
-    const QString key = matchKey(text);
-    if (key.size() < kMatchMinLength) {
-        arx.hide();
-        return;
-    }
-    const db::Database& db = s.data();
-    if (box == ts_)
-        arx.setRows(mode, lookupSpecies(db, key, source()));
-    else
-        arx.setFeed(mode, std::make_unique<CultivarMatches>(db, key, source(), s.hasSSPindx));
-    if (!arx.rows().isEmpty())
-        arx.showAt(box, true, 300, 170);
+    finder_.showMatches(arx, mode, box, s);
 }
 
 void GardensPage::pickMatch(const QString& mode, int row)
@@ -1185,10 +1038,8 @@ bool GardensPage::addToArea(qint64 plantno)
     }
     fillList();
     totgardplts();
-    const int at = mainwindow::rowOfPlant(state().gPLTS().lines, plantno, s.initno);
-    selectRow(at);
-    if (at >= 0)
-        clickLine();
+    if (!clickPlant(plantno))
+        selectRow(-1);
     screen_.prompter().notice(QLatin1String(mainwindow::kAddedToArea), kInformation, Icon::Information, 1000);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "mainwindow/GardensList.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/MatchList.h"
-#include "mainwindow/screens/WindowHost.h"
+#include "mainwindow/screens/PlantLinesPage.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -12,17 +12,13 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace mb {
 
-class PlantLinesView;
 class Screen;
 class Session;
 class TextRowsModel;
@@ -31,7 +27,7 @@ class TextRowsModel;
 // the plants placed in it (gPLTS) with the specimens of the clicked plant
 // under it, the season years the garden can be viewed in, and adding a plant
 // to the area by typing the beginning of its species or cultivar name.
-class GardensPage : public QWidget, public PlantListPage {
+class GardensPage : public QWidget, public PlantLinesPage {
     Q_OBJECT
 public:
     GardensPage(WindowHost& host, QWidget* parent = nullptr);
@@ -78,10 +74,6 @@ public:
     void initList();
     // Shows `list` as it is (no refill), e.g. the lines kept before another screen.
     void showList(mainwindow::GardensList list);
-    int selectedRow() const override; // 0-based; -1 none
-    void selectRow(int row) override; // -1 clears the choice
-    std::optional<ListPick> selectedLine() const override;
-    void clickLine() override; // Click of GPLTSx on the selected line
     void doubleClickLine();
     void rightClickLine();
     // NextPlant / PrevPlant while this page is active.
@@ -113,10 +105,6 @@ public:
     // line is chosen and clicked. False when nothing was added.
     bool addToArea(qint64 plantno);
 
-    // ---- Ticks shared with the other pages.
-    void setSpecimensTick(bool on); // chkSpecimens, without its handler
-    void setFiltered(bool on);      // chkFiltered shown, ticked and enabled
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -127,7 +115,6 @@ private:
     void showParams();
     void showYears();
     bool hasAreas() const;
-    void addSpecimen();
     void openSpecimen(qint64 recno);
     void notice(const QString& text, const QString& title, int ms);
     // One step of a gardener or area picker from `row` (1-based, 0 none) among
@@ -135,10 +122,6 @@ private:
     void stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
                     const QString& firstText, const QString& lastText);
 
-    Session& session() const;
-    mainwindow::WindowState& state() const { return host_.state(); }
-
-    WindowHost& host_;
     Screen& screen_;
     // The plant traced through the season years (TracePlantno); 0 none.
     qint64 tracePlantno_ = 0;
@@ -151,7 +134,6 @@ private:
     QComboBox* grindx_ = nullptr;
     QComboBox* areaindx_ = nullptr;
     QLineEdit* selarname_ = nullptr;
-    PlantLinesView* list_ = nullptr;
     QLineEdit* pltsinArea_ = nullptr;
     QLineEdit* pltsInGard_ = nullptr;
     QLineEdit* pltsShowing_ = nullptr;
@@ -159,13 +141,7 @@ private:
     QLineEdit* totCost_ = nullptr;
     QLabel* lbTotSell_ = nullptr;
     QLineEdit* totSell_ = nullptr;
-    QCheckBox* specimens_ = nullptr;
-    QCheckBox* filtered_ = nullptr;
-    QLineEdit* ts_ = nullptr;
-    QLineEdit* tc_ = nullptr;
-    QGroupBox* og2_ = nullptr;
-    QRadioButton* myData_ = nullptr;
-    QRadioButton* masterData_ = nullptr;
+    PlantFinderBoxes finder_; // TS, TC, OG2
     QComboBox* yersx_ = nullptr;
     QPushButton* nextYear_ = nullptr;
     QPushButton* prevYear_ = nullptr;

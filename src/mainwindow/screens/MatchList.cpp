@@ -1,6 +1,7 @@
 #include "mainwindow/screens/MatchList.h"
 
 #include "commands/screens/SpeciesPlantsContract.h"
+#include "frame/Session.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/SearchLookups.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -33,6 +35,41 @@ DataSourceChoice makeDataSourceChoice(QWidget* parent)
     layout->addWidget(c.myData);
     layout->addWidget(c.masterData);
     return c;
+}
+
+PlantFinderBoxes makePlantFinderBoxes(QWidget* parent)
+{
+    PlantFinderBoxes f;
+    f.species = new QLineEdit(parent);
+    f.species->setObjectName(QStringLiteral("TS"));
+    f.cultivar = new QLineEdit(parent);
+    f.cultivar->setObjectName(QStringLiteral("TC"));
+    f.og2 = makeDataSourceChoice(parent);
+    return f;
+}
+
+MatchSource PlantFinderBoxes::source(const Session& s) const
+{
+    return og2.masterData->isChecked() && s.puMasterOpen && plantdata::masterAttached(s.data())
+               ? MatchSource::Master
+               : MatchSource::Mine;
+}
+
+void PlantFinderBoxes::showMatches(MatchList& arx, const QString& mode, QLineEdit* box, const Session& s,
+                                   CultivarForm form) const
+{
+    const QString key = matchKey(box->text());
+    if (key.size() < kMatchMinLength) {
+        arx.hide();
+        return;
+    }
+    const db::Database& db = s.data();
+    if (box == species)
+        arx.setRows(mode, lookupSpecies(db, key, source(s)));
+    else
+        arx.setFeed(mode, std::make_unique<CultivarMatches>(db, key, source(s), s.hasSSPindx, form));
+    if (!arx.rows().isEmpty())
+        arx.showAt(box, true, 300, 170);
 }
 
 int MatchRowsModel::rowCount(const QModelIndex& parent) const

@@ -12,11 +12,14 @@
 #include <optional>
 
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 
 namespace mb {
 
+class MatchList;
 class Screen;
+class Session;
 class WindowHost;
 
 // Modes of the match list (ctrlInUse) that the Gardens page fills.
@@ -35,6 +38,23 @@ struct DataSourceChoice {
     QRadioButton* masterData = nullptr;
 };
 DataSourceChoice makeDataSourceChoice(QWidget* parent);
+
+// The boxes a page finds a plant to add by: its species box (TS), its
+// cultivar box (TC) and where they search (OG2).
+struct PlantFinderBoxes {
+    QLineEdit* species = nullptr;
+    QLineEdit* cultivar = nullptr;
+    DataSourceChoice og2;
+
+    // The master while it is chosen, open and attached; the user's data otherwise.
+    MatchSource source(const Session& s) const;
+    // The matches of what `box` (one of the two) holds, in `arx` under
+    // `mode` and shown beside the box; `arx` hidden while the typed key is
+    // too short.
+    void showMatches(MatchList& arx, const QString& mode, QLineEdit* box, const Session& s,
+                     CultivarForm form = CultivarForm::Gardens) const;
+};
+PlantFinderBoxes makePlantFinderBoxes(QWidget* parent);
 
 // The rows as the list shows them (only the text).
 class MatchRowsModel : public QAbstractListModel {

@@ -13,6 +13,7 @@
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/SpecimenLines.h"
+#include "mainwindow/screens/PageControls.h"
 #include "mainwindow/screens/PlantLinesView.h"
 #include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
@@ -39,25 +40,6 @@ using mainwindow::ListLine;
 using mainwindow::ListLines;
 
 namespace {
-
-const QString kInformation = QStringLiteral("Information");
-
-QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QString letterStyle(bool bold, int pointSize, int blue)
 {
@@ -93,13 +75,9 @@ LetterIndex::LetterIndex(QWidget* parent) : QWidget(parent)
     narrow(QStringLiteral("Next"), QStringLiteral(">"), 24, 40);
     narrow(QStringLiteral("Command2"), QStringLiteral(">>"), 24, 40);
     row->addSpacing(8);
-    row->addWidget(label(this, "lblTotPlants", QStringLiteral("Total Plants")));
-    total_ = new QLineEdit(this);
-    total_->setObjectName(QStringLiteral("totPTScount"));
-    total_->setReadOnly(true);
-    total_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(pageLabel(this, QStringLiteral("lblTotPlants"), QStringLiteral("Total Plants")));
+    total_ = readOnlyBox(this, QStringLiteral("totPTScount"), 70);
     total_->setToolTip(QStringLiteral("Total plants in this database"));
-    total_->setMaximumWidth(70);
     row->addWidget(total_);
     row->addStretch(1);
 }
@@ -116,15 +94,13 @@ QPushButton* LetterIndex::buttonOf(const QString& nowshowing) const
 // -------------------------------------------------------------- the page
 
 PlantsPage::PlantsPage(WindowHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), screen_(host.hostScreen())
+    : QWidget(parent), PlantLinesPage(host, mainwindow::ListKind::Plants), screen_(host.hostScreen())
 {
     setObjectName(QStringLiteral("PgP"));
     build();
     wire();
 
     mainwindow::WindowState& st = state();
-    connect(&st, &mainwindow::WindowState::showSpecimensChanged, this,
-            [this](bool on) { setSpecimensTick(on); });
     connect(&st, &mainwindow::WindowState::filteredChanged, this,
             [this](bool plants, bool) { setFiltered(plants); });
     for (auto years : {&mainwindow::WindowState::yearsChanged, &mainwindow::WindowState::yearChosen})
@@ -140,11 +116,6 @@ PlantsPage::PlantsPage(WindowHost& host, QWidget* parent)
 
 PlantsPage::~PlantsPage() = default;
 
-Session& PlantsPage::session() const
-{
-    return screen_.session();
-}
-
 void PlantsPage::build()
 {
     // Above the page frame: the window places it in its own layout.
@@ -153,40 +124,30 @@ void PlantsPage::build()
     list_ = new PlantLinesView(state(), mainwindow::ListKind::Plants, QStringLiteral("mypltsx"), this);
     list_->readOrderWhenIdle(screen_.context().clock);
 
-    count_ = new QLineEdit(this);
-    count_->setObjectName(QStringLiteral("PTScount"));
-    count_->setReadOnly(true);
-    count_->setFocusPolicy(Qt::NoFocus);
-    count_->setMaximumWidth(70);
-    specimens_ = new QCheckBox(QStringLiteral("Show specimens on click"), this);
-    specimens_->setObjectName(QStringLiteral("chkSpecimens"));
-    filtered_ = new QCheckBox(QStringLiteral("Filtered"), this);
-    filtered_->setObjectName(QStringLiteral("chkFiltered"));
-    yearText_ = new QLineEdit(QStringLiteral("ALL"), this);
-    yearText_->setObjectName(QStringLiteral("YERStxt"));
-    yearText_->setReadOnly(true);
-    yearText_->setFocusPolicy(Qt::NoFocus);
-    yearText_->setMaximumWidth(70);
+    count_ = readOnlyBox(this, QStringLiteral("PTScount"), 70);
+    makeTicks(this);
+    yearText_ = readOnlyBox(this, QStringLiteral("YERStxt"), 70);
+    yearText_->setText(QStringLiteral("ALL"));
     nextYear_ = pageButton(this, QStringLiteral("NextYear"), QStringLiteral("\u25B2"),
                            QStringLiteral("A later season"));
     prevYear_ = pageButton(this, QStringLiteral("PrevYear"), QStringLiteral("\u25BC"),
                            QStringLiteral("An earlier season"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(label(this, "lblGenus", QStringLiteral("Genus")));
+    top->addWidget(pageLabel(this, QStringLiteral("lblGenus"), QStringLiteral("Genus")));
     top->addWidget(
         pageButton(this, QStringLiteral("PrevGenus"), QStringLiteral("-"), QStringLiteral("Previous genus")));
     top->addWidget(
         pageButton(this, QStringLiteral("NextGenus"), QStringLiteral("+"), QStringLiteral("Next genus")));
     top->addSpacing(12);
-    top->addWidget(label(this, "lblPTScount", QStringLiteral("Plants listed")));
+    top->addWidget(pageLabel(this, QStringLiteral("lblPTScount"), QStringLiteral("Plants listed")));
     top->addWidget(count_);
     top->addStretch(1);
     top->addWidget(specimens_);
     top->addWidget(filtered_);
 
     auto* years = new QHBoxLayout;
-    years->addWidget(label(this, "lb_yers", QStringLiteral("This Garden in:")));
+    years->addWidget(pageLabel(this, QStringLiteral("lb_yers"), QStringLiteral("This Garden in:")));
     years->addWidget(yearText_);
     years->addWidget(nextYear_);
     years->addWidget(prevYear_);
@@ -200,10 +161,7 @@ void PlantsPage::build()
 
 void PlantsPage::wire()
 {
-    auto on = [this](QObject* root, const QString& name, auto fn) {
-        auto* b = root->findChild<QPushButton*>(name);
-        connect(b, &QPushButton::clicked, this, guarded([fn] { fn(); }));
-    };
+    auto on = [this](QObject* root, const QString& name, auto fn) { onClick(root, name, this, fn); };
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString letter{QLatin1Char(c)};
         on(index_, letter, [this, letter] { letterClicked(letter); });
@@ -222,25 +180,10 @@ void PlantsPage::wire()
     connect(list_, &PlantLinesView::recounted, this, [this] { doptscount(); });
     connect(list_, &QAbstractItemView::customContextMenuRequested, this,
             guarded([this](const QPoint&) { rightClickLine(); }));
-    connect(specimens_, &QCheckBox::clicked, this, [this](bool on) { state().setShowSpecimens(on); });
     connect(filtered_, &QCheckBox::clicked, this, guarded([this](bool ticked) {
                 if (!ticked) // ticking by hand does nothing
                     host_.clearFilters();
             }));
-}
-
-void PlantsPage::setSpecimensTick(bool on)
-{
-    const QSignalBlocker quiet(specimens_);
-    specimens_->setChecked(on);
-}
-
-void PlantsPage::setFiltered(bool on)
-{
-    const QSignalBlocker quiet(filtered_);
-    filtered_->setChecked(on);
-    filtered_->setEnabled(on);
-    filtered_->setVisible(on);
 }
 
 void PlantsPage::setYearText(const QString& text)
@@ -367,40 +310,8 @@ void PlantsPage::clickLastShowing()
 
 // --------------------------------------------------------------- the list
 
-int PlantsPage::selectedRow() const
+void PlantsPage::clicked()
 {
-    return list_->selectedRow();
-}
-
-void PlantsPage::selectRow(int row)
-{
-    list_->selectRow(row);
-}
-
-std::optional<ListPick> PlantsPage::selectedLine() const
-{
-    return list_->selectedLine();
-}
-
-void PlantsPage::clickLine()
-{
-    Session& s = session();
-    const int row = selectedRow();
-    const auto clicked = host_.beginLineClick(mainwindow::ListKind::Plants, row);
-    if (!clicked)
-        return;
-    const ListLine line = *clicked;
-    if (!s.puShowSpmns) {
-        host_.armPlantToolbar();
-    } else if (line.ref == 0) {
-        list_->showSpecimens(row);
-        host_.armPlantToolbar();
-    } else if (line.ref == s.initno) {
-        addSpecimen();
-        return;
-    } else {
-        host_.armSpecimenToolbar(line.ref, state().editrecno());
-    }
     list_->setFocus();
 }
 
@@ -408,16 +319,6 @@ void PlantsPage::reshowSpecimens(int row)
 {
     if (row >= 0 && row < state().myPLTS().lines.size())
         state().showSpecimens(mainwindow::ListKind::Plants, row);
-}
-
-void PlantsPage::addSpecimen()
-{
-    if (session().VQreadonly) {
-        screen_.prompter().notice(QStringLiteral("Cannot add. This database is read only"), kInformation,
-                                  Icon::Question, 1000);
-        return;
-    }
-    host_.addSpecimen();
 }
 
 template <ScreenContract C>
@@ -536,23 +437,13 @@ void PlantsPage::stepPlant(bool forward)
     }
     auto plantLine = [&](int i) { return lines.at(i).ref == 0 && lines.at(i).plantno != s.initno; };
     if (forward) {
-        for (int i = row + 1; i < n; ++i)
-            if (plantLine(i)) {
-                selectRow(i);
-                clickLine();
-                return;
-            }
-        getnextalpha();
+        if (!clickNext(row, true, plantLine))
+            getnextalpha();
         return;
     }
     const qint64 current = lines.at(row).plantno;
-    for (int i = row - 1; i >= 0; --i)
-        if (plantLine(i) && lines.at(i).plantno != current) {
-            selectRow(i);
-            clickLine();
-            return;
-        }
-    getprevalpha();
+    if (!clickNext(row, false, [&](int i) { return plantLine(i) && lines.at(i).plantno != current; }))
+        getprevalpha();
 }
 
 // ---------------------------------------------------------- genus stepping

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "frame/screens/ScreenContract.h"
-#include "mainwindow/screens/WindowHost.h"
+#include "mainwindow/screens/PlantLinesPage.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 namespace mb {
 
-class PlantLinesView;
 class Screen;
-class Session;
 
 // The letter index that stands on the window outside the pages: the letter
 // buttons "A" to "Z", "All", the four step buttons and the "Total Plants"
@@ -36,7 +33,7 @@ private:
 // The Plants page (PgP): the plants of one listing (a letter, every plant or
 // one genus) in mypltsx over myPLTS, the clicked plant's specimens under its
 // line, genus stepping and the season year of the Gardens page.
-class PlantsPage : public QWidget, public PlantListPage {
+class PlantsPage : public QWidget, public PlantLinesPage {
     Q_OBJECT
 public:
     PlantsPage(WindowHost& host, QWidget* parent = nullptr);
@@ -74,10 +71,6 @@ public:
     void doptscount();
 
     // ---- The list.
-    int selectedRow() const override; // 0-based; -1 none
-    void selectRow(int row) override;
-    std::optional<ListPick> selectedLine() const override;
-    void clickLine() override;
     void rightClickLine();
     // Builds the specimen lines of the plant line at `row` again and puts
     // them under it in place of the ones shown (a specimen was edited, added
@@ -95,27 +88,20 @@ public:
     void setYearText(const QString& text);
     void setYearButtons(bool nextEnabled, bool prevEnabled);
 
-    void setSpecimensTick(bool on);
-    void setFiltered(bool on);
+protected:
+    // The list keeps the keyboard after a click.
+    void clicked() override;
 
 private:
     void build();
     void wire();
-    void addSpecimen();
     // Hands `command` to the command set; without one, its screen C opens here.
     template <ScreenContract C>
     void runCommand(const QString& command, const typename C::Args& args = {});
 
-    Session& session() const;
-    mainwindow::WindowState& state() const { return host_.state(); }
-
-    WindowHost& host_;
     Screen& screen_;
     LetterIndex* index_ = nullptr;
-    PlantLinesView* list_ = nullptr;
     QLineEdit* count_ = nullptr;
-    QCheckBox* specimens_ = nullptr;
-    QCheckBox* filtered_ = nullptr;
     QLineEdit* yearText_ = nullptr;
     QPushButton* nextYear_ = nullptr;
     QPushButton* prevYear_ = nullptr;

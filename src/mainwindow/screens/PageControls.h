@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/screens/Application.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mb {
+
+// The controls the window's pages make alike.
+
+// A button that Enter never presses, with its tip.
+QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tip = {});
+QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text);
+// A box that only shows a count or a name, passed over by Tab; `width` caps it.
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, int width = 0);
+
+// Runs `fn` on a click of the button named `name` below `root`, its errors
+// caught; `context` ends the connection.
+template <class F>
+void onClick(QObject* root, const QString& name, QObject* context, F fn)
+{
+    auto* b = root->findChild<QPushButton*>(name);
+    QObject::connect(b, &QPushButton::clicked, context, guarded([fn] { fn(); }));
+}
+
+} // namespace mb
