@@ -47,6 +47,18 @@ function(mb_fresh_moc name)
 endfunction()
 
 # mb_library(NAME SOURCES ... DEPS ...): one static library per layer or subsystem.
+# mb_qrc_section(VAR PREFIX FILE ...): appends to VAR a <qresource> block
+# that names each file by its own name under PREFIX.
+function(mb_qrc_section var prefix)
+  set(block "<qresource prefix=\"${prefix}\">\n")
+  foreach(f ${ARGN})
+    get_filename_component(n ${f} NAME)
+    string(APPEND block "  <file alias=\"${n}\">${f}</file>\n")
+  endforeach()
+  string(APPEND block "</qresource>\n")
+  set(${var} "${${var}}${block}" PARENT_SCOPE)
+endfunction()
+
 function(mb_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)

@@ -1,5 +1,6 @@
 #include "photostore/ThumbFolder.h"
 
+#include "photostore/FolderRows.h"
 #include "photostore/PhotoFinder.h"
 
 #include <QDir>
@@ -49,10 +50,8 @@ QString getTNpath(const Session& s)
         return row->folderPath;
     if (row->noDrvPath.isEmpty())
         return {};
-    for (const PickRow& d : s.drvs)
-        if (d.more.value(0).toString().trimmed().compare(row->serial, Qt::CaseInsensitive) == 0)
-            return d.text + QLatin1Char(':') + row->noDrvPath;
-    return {};
+    const QString letter = letterOfSerial(s.drvs, row->serial);
+    return letter.isEmpty() ? QString() : letter + QLatin1Char(':') + row->noDrvPath;
 }
 
 QString defaultThumbnailFolder(const Session& s)

@@ -44,12 +44,12 @@ int ThumbnailPool::request(const Session& s, const QVector<qint64>& picnos, bool
     }
     QSet<qint64> answered;
     for (qint64 n : picnos) {
-        if (have.contains(n) || answered.contains(n) || jobs_.contains(n))
+        if (have.contains(n) || answered.contains(n) || jobs_.contains({n, {}}))
             continue;
         answered.insert(n);
         auto job = std::make_shared<Job>();
         job->work.photo.picno = n;
-        jobs_.insert(n, job);
+        jobs_.insert({n, {}}, job);
         ThumbResult missing;
         missing.picno = n;
         missing.status = ThumbStatus::NotFound;
@@ -62,18 +62,36 @@ int ThumbnailPool::request(const Session& s, const QVector<qint64>& picnos, bool
 
 bool ThumbnailPool::request(const PhotoRecord& photo, bool refresh)
 {
-    if (jobs_.contains(photo.picno))
-        return false;
+    return request(photo, {setup_.folder, setup_.size, {}, false, refresh}, setup_.wantImages);
+}
+
+bool ThumbnailPool::request(const PhotoRecord& photo, const CopyRequest& copy)
+{
+    return request(photo, copy, false);
+}
+
+bool ThumbnailPool::request(const PhotoRecord& photo, const CopyRequest& copy, bool wantImage)
+{
     auto job = std::make_shared<Job>();
     job->work.photo = photo;
     job->work.finder = setup_.finder;
-    job->work.folder = setup_.folder;
+    job->work.folder = copy.folder;
     job->work.types = setup_.types;
-    job->work.size = setup_.size;
+    job->work.size = copy.size;
     job->work.quality = setup_.quality;
-    job->work.refresh = refresh;
-    job->work.wantImage = setup_.wantImages;
-    jobs_.insert(photo.picno, job);
+    job->work.refresh = copy.refresh;
+    job->work.wantImage = wantImage;
+    job->work.name = copy.name;
+    job->work.asIs = copy.asIs;
+    return add(job);
+}
+
+bool ThumbnailPool::add(const std::shared_ptr<Job>& job)
+{
+    const Key key{job->work.photo.picno, job->work.name};
+    if (jobs_.contains(key))
+        return false;
+    jobs_.insert(key, job);
     queue(job);
     return true;
 }
@@ -93,7 +111,7 @@ void ThumbnailPool::queue(const std::shared_ptr<Job>& job)
 
 void ThumbnailPool::deliver(const std::shared_ptr<Job>& job, ThumbResult result)
 {
-    auto it = jobs_.find(result.picno);
+    auto it = jobs_.find({result.picno, result.name});
     if (it != jobs_.end() && it.value() == job)
         jobs_.erase(it);
     if (job->dropped.load() || job->state.load() == Job::Cancelled)
@@ -103,7 +121,12 @@ void ThumbnailPool::deliver(const std::shared_ptr<Job>& job, ThumbResult result)
 
 int ThumbnailPool::cancel(qint64 picno)
 {
-    auto it = jobs_.find(picno);
+    return cancel(Key{picno, {}});
+}
+
+int ThumbnailPool::cancel(const Key& key)
+{
+    auto it = jobs_.find(key);
     if (it == jobs_.end())
         return 0;
     const std::shared_ptr<Job> job = it.value();
@@ -116,9 +139,9 @@ int ThumbnailPool::cancel(qint64 picno)
 int ThumbnailPool::cancelAll()
 {
     int n = 0;
-    const QList<qint64> numbers = jobs_.keys();
-    for (qint64 picno : numbers)
-        n += cancel(picno);
+    const QList<Key> keys = jobs_.keys();
+    for (const Key& key : keys)
+        n += cancel(key);
     return n;
 }
 

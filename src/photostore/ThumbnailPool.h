@@ -22,6 +22,16 @@ namespace mb::photostore {
 
 class Mailbox;
 
+// A copy of a photo in a folder of its own (a web site): its size limit and
+// file name, or the file copied as it is (a video).
+struct CopyRequest {
+    QString folder;
+    int size = kThumbnailSize;
+    QString name;
+    bool asIs = false;
+    bool refresh = false;
+};
+
 struct ThumbnailSetup {
     QString folder; // the thumbnail folder on this machine
     std::shared_ptr<const PhotoFinder> finder;
@@ -46,15 +56,19 @@ public:
     int request(const Session& s, const QVector<qint64>& picnos, bool refresh = false);
     // Queues one photo whose row the caller has; false when it is queued already.
     bool request(const PhotoRecord& photo, bool refresh = false);
+    // Queues a copy of its own; its result carries the copy's name. False
+    // when a copy of that photo and name is queued already.
+    bool request(const PhotoRecord& photo, const CopyRequest& copy);
 
     // Queued work that has not started is dropped and answers nothing; a
     // thumbnail being made is finished but its result is dropped too.
+    // cancel() drops the photo's thumbnail, cancelAll() every job.
     int cancel(qint64 picno);
     int cancelAll();
 
     // Photos asked for whose results have not been delivered.
     int pending() const { return int(jobs_.size()); }
-    bool isPending(qint64 picno) const { return jobs_.contains(picno); }
+    bool isPending(qint64 picno) const { return jobs_.contains({picno, {}}); }
 
     // Calls `fn` on `context`'s thread for every result until `context` goes.
     QMetaObject::Connection onReady(QObject* context, std::function<void(const ThumbResult&)> fn);
@@ -67,12 +81,16 @@ signals:
 
 private:
     struct Job;
+    using Key = std::pair<qint64, QString>; // photo, copy name (empty for a thumbnail)
+    bool request(const PhotoRecord& photo, const CopyRequest& copy, bool wantImage);
+    bool add(const std::shared_ptr<Job>& job);
+    int cancel(const Key& key);
     void queue(const std::shared_ptr<Job>& job);
     void deliver(const std::shared_ptr<Job>& job, ThumbResult result);
 
     ThumbnailSetup setup_;
     std::shared_ptr<Mailbox> box_;
-    QHash<qint64, std::shared_ptr<Job>> jobs_; // this thread only
+    QHash<Key, std::shared_ptr<Job>> jobs_; // this thread only
     QThreadPool workers_;
 };
 

@@ -2,9 +2,12 @@
 
 #include "photostore/Resize.h"
 #include "photostore/ThumbFolder.h"
+#include "platform/paths/Confine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace mb::photostore {
 
@@ -20,12 +23,51 @@ QImage readSmall(const QString& file, int size, const ImageTypes& types)
     return decodeScaled(PictureSource::fromFile(file), target, types);
 }
 
+// Copied through a temporary file, so the target is whole or untouched.
+bool copyWhole(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size())
+            return false;
+    return in.error() == QFile::NoError && out.commit();
+}
+
+ThumbResult copyAsIs(const ThumbJob& job, const PhotoFile& file, ThumbResult out)
+{
+    if (!file.found()) {
+        out.status = ThumbStatus::NotFound;
+        return out;
+    }
+    out.source = file.local;
+    if (!paths::isPlainName(job.name)) {
+        out.status = ThumbStatus::NoFolder;
+        return out;
+    }
+    const QString target = QDir(job.folder).filePath(job.name);
+    out.thumbnail = target;
+    if (!job.refresh && QFileInfo(target).isFile()) {
+        out.status = ThumbStatus::Existing;
+        return out;
+    }
+    out.status = copyWhole(file.local, target) ? ThumbStatus::Copied : ThumbStatus::NoFolder;
+    return out;
+}
+
 } // namespace
 
 ThumbResult makeThumbnail(const ThumbJob& job)
 {
     ThumbResult out;
     out.picno = job.photo.picno;
+    out.name = job.name;
+    const QString name = job.name.isEmpty() ? thumbnailFileName(job.photo.picno) : job.name;
     if (job.folder.isEmpty() || !QFileInfo(job.folder).isDir()) {
         out.status = ThumbStatus::NoFolder;
         return out;
@@ -50,6 +92,8 @@ ThumbResult makeThumbnail(const ThumbJob& job)
             out.status = ThumbStatus::Refused;
             return out;
         }
+        if (job.asIs)
+            return copyAsIs(job, file, out);
         if (kind == PhotoKind::Video) {
             // A video's thumbnail comes from the still picture that stands for it.
             const QString still = job.finder->findStored(job.photo.vidpicname);
@@ -74,7 +118,7 @@ ThumbResult makeThumbnail(const ThumbJob& job)
         out.source = source.file;
     }
 
-    const QString target = QDir(job.folder).filePath(thumbnailFileName(job.photo.picno));
+    const QString target = QDir(job.folder).filePath(name);
     if (!job.refresh && QFileInfo(target).isFile()) {
         out.status = ThumbStatus::Existing;
         out.thumbnail = target;
@@ -85,12 +129,12 @@ ThumbResult makeThumbnail(const ThumbJob& job)
     ResizeOptions options;
     options.quality = job.quality;
     options.types = types;
-    ResizeResult r =
-        resizePhoto(source, job.folder, job.size, job.size, thumbnailFileName(job.photo.picno), options);
+    ResizeResult r = resizePhoto(source, job.folder, job.size, job.size, name, options);
     switch (r.status) {
     case ResizeStatus::Resized:
         out.status = ThumbStatus::Made;
         out.thumbnail = r.file;
+        out.size = r.size;
         if (job.wantImage)
             out.image = std::move(r.image);
         break;
@@ -98,6 +142,9 @@ ThumbResult makeThumbnail(const ThumbJob& job)
     case ResizeStatus::Kept:
         out.status = r.status == ResizeStatus::Copied ? ThumbStatus::Copied : ThumbStatus::Existing;
         out.thumbnail = r.file;
+        out.size = r.size;
+        out.diskName = r.diskName;
+        out.diskExt = r.diskExt;
         if (job.wantImage)
             out.image = readSmall(r.file, job.size, types);
         break;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMetaType>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,8 @@ struct ThumbJob {
     int quality = -1; // JPEG quality; -1 the library's default
     bool refresh = false;
     bool wantImage = true; // give the thumbnail back decoded, ready to show
+    QString name;          // the file written; empty: "<picno>-100.jpg"
+    bool asIs = false;     // the photo's file copied unchanged (a video), not resized
 };
 
 struct ThumbResult {
@@ -47,6 +50,10 @@ struct ThumbResult {
     QString thumbnail; // the thumbnail file, when there is one
     QString source;    // the photo's file, when found
     QImage image;      // the thumbnail, when asked for
+    QString name;      // the job's own file name, empty for a thumbnail of the thumbnail folder
+    QSize size;        // the copy's size when one was written
+    QString diskName;  // a copy written unchanged: its name part and extension on disk
+    QString diskExt;
 
     bool hasThumbnail() const
     {

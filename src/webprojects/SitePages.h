@@ -1,0 +1,35 @@
+#pragma once
+
+#include "webprojects/SitePlan.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The pages of a site, once the run knows which photos made it in and the
+// sizes of their copies: a pure function of the plan and those outcomes.
+namespace mb::webprojects {
+
+struct PhotoOutcome {
+    bool included = false;
+    QString reason; // why it was left out
+    int copyWidth = 0, copyHeight = 0;
+    int thumbWidth = 0, thumbHeight = 0; // as made; the grid shows at most 100 by 75
+    QString bigFile;                     // the copy as found on disk; empty: the planned name
+};
+
+struct SitePage {
+    QString file;
+    QByteArray html;
+};
+
+struct AssembledSite {
+    QVector<SitePage> pages;      // site order, the first is index.html
+    int sitePages = 0;            // the page count
+    QStringList refusedAddresses; // addresses written as their text alone
+};
+
+AssembledSite assembleSite(const SitePlan& plan, const QVector<PhotoOutcome>& outcomes);
+
+} // namespace mb::webprojects
