@@ -91,24 +91,25 @@ PhotoFinder::Folder PhotoFinder::resolve(const QString& text) const
     f.valid = true;
     w.folder = true; // a folder text that lost its closing backslash is still a folder
     const QString own = w.text();
-    auto add = [&](const QString& stored, PhotoFile::Where where) {
+    // A letter whose drive lacks the folder stays listed: the search is told of every letter it tries.
+    auto add = [&](const QString& stored, PhotoFile::Where where, QChar letter) {
         const QString local = localFolder(stored);
-        if (!local.isEmpty())
-            f.candidates.append({local, stored, where});
+        if (!local.isEmpty() || !letter.isNull())
+            f.candidates.append({local, stored, where, letter});
     };
-    add(own, PhotoFile::Where::Own);
+    add(own, PhotoFile::Where::Own, {});
     if (w.kind != paths::WinPath::Kind::Letter)
         return f; // no letter can stand in for a share
     const QChar ownLetter = w.letter;
     if (!photodrive_.isNull() && photodrive_ != ownLetter)
-        add(paths::withDriveLetter(own, photodrive_), PhotoFile::Where::PhotoDrive);
+        add(paths::withDriveLetter(own, photodrive_), PhotoFile::Where::PhotoDrive, photodrive_);
     for (const PickRow& r : drvs_) {
         const QChar l = letterOf(r.text);
         // Flash and floppy drives come back under any letter; only the photo drive stands in for one.
         if (l.isNull() || l == ownLetter || l == photodrive_ ||
             r.key.toInt() == int(volumes::DriveType::Removable))
             continue;
-        add(paths::withDriveLetter(own, l), PhotoFile::Where::OtherDrive);
+        add(paths::withDriveLetter(own, l), PhotoFile::Where::OtherDrive, l);
     }
     return f;
 }
@@ -127,7 +128,8 @@ PhotoFinder::Folder PhotoFinder::folder(const QString& text) const
     return f;
 }
 
-PhotoFile PhotoFinder::find(qint64 picpathcd, const QString& picfname, const QString& picftype) const
+PhotoFile PhotoFinder::find(qint64 picpathcd, const QString& picfname, const QString& picftype,
+                            const DriveTried& tried) const
 {
     PhotoFile out;
     const auto it = pths_.constFind(picpathcd);
@@ -147,6 +149,10 @@ PhotoFile PhotoFinder::find(qint64 picpathcd, const QString& picfname, const QSt
         return out;
     }
     for (const Candidate& c : f.candidates) {
+        if (tried && !c.letter.isNull())
+            tried(c.letter, c.where);
+        if (c.local.isEmpty())
+            continue;
         const QString local = names_.find(c.local, {name});
         if (isFile(local)) {
             out.where = c.where;
@@ -159,14 +165,14 @@ PhotoFile PhotoFinder::find(qint64 picpathcd, const QString& picfname, const QSt
     return out;
 }
 
-PhotoFile PhotoFinder::find(const PhotoRecord& photo) const
+PhotoFile PhotoFinder::find(const PhotoRecord& photo, const DriveTried& tried) const
 {
     if (!photo.strpic.isEmpty()) {
         PhotoFile out;
         out.where = PhotoFile::Where::Stored;
         return out;
     }
-    return find(photo.picpathcd, photo.picfname, photo.picftype);
+    return find(photo.picpathcd, photo.picfname, photo.picftype, tried);
 }
 
 QString PhotoFinder::findStored(const QString& storedFile) const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -40,6 +41,12 @@ struct PhotoFile {
     }
 };
 
+// Told of each drive letter a search stands in for the folder's own, just
+// before the file is looked for there (the photo drive, then the others), so
+// a screen can say where it is searching. Not told when the file is at its own
+// place or the folder is a share.
+using DriveTried = std::function<void(QChar letter, PhotoFile::Where where)>;
+
 // A snapshot of the drives, the drive list, the photo folders and the photo
 // drive, safe to share between threads. Folders are resolved once per
 // snapshot (clear() forgets them); files are looked up on every call.
@@ -51,8 +58,9 @@ public:
     static std::shared_ptr<PhotoFinder> fromSession(const Session& s,
                                                     std::shared_ptr<const volumes::DriveTable> drives);
 
-    PhotoFile find(const PhotoRecord& photo) const;
-    PhotoFile find(qint64 picpathcd, const QString& picfname, const QString& picftype) const;
+    PhotoFile find(const PhotoRecord& photo, const DriveTried& tried = {}) const;
+    PhotoFile find(qint64 picpathcd, const QString& picfname, const QString& picftype,
+                   const DriveTried& tried = {}) const;
     // A full stored path (a video's still picture) at its own place only; empty when absent.
     QString findStored(const QString& storedFile) const;
     // The local folder of a stored folder at its own letter or share, when its
@@ -64,9 +72,10 @@ public:
 
 private:
     struct Candidate {
-        QString local;  // folder on this machine
+        QString local;  // folder on this machine; empty when that drive lacks it
         QString stored; // the stored folder with the letter that found it
         PhotoFile::Where where;
+        QChar letter; // the letter standing in; none for the own place
     };
     struct Folder {
         bool valid = false;

@@ -103,6 +103,35 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
     }
 }
 
+TEST(PhotoFinder, TellsEachDriveItTriesBeforeLookingThere)
+{
+    Disks d;
+    const PickList pths = folders({"E:\\Photos\\", "E:\\Moved\\", " \\\\nas\\photos\\Garden\\"});
+    const struct {
+        const char* what;
+        qint64 folder;
+        QString name;
+        QString told; // letter and place of each drive tried, in order
+        Where where;
+    } cases[] = {
+        {"found at its own place", 1, "a", "", Where::Own},
+        {"the photo drive, then the others until found", 2, "b", "H2 F3", Where::OtherDrive},
+        {"every drive when missing, flash cards passed over", 1, "zzz", "H2 F3", Where::NotFound},
+        {"a share stands alone", 3, "zzz", "", Where::NotFound},
+    };
+    for (const auto& c : cases) {
+        QStringList told;
+        const PhotoFinder finder = d.finder("H", pths);
+        const PhotoFile got = finder.find(c.folder, c.name, "jpg", [&](QChar letter, Where where) {
+            told << QString(letter) + QString::number(int(where));
+        });
+        EXPECT_EQ(told.join(' '), c.told) << c.what;
+        EXPECT_EQ(int(got.where), int(c.where)) << c.what;
+        // Telling changes nothing of what is found.
+        EXPECT_EQ(finder.find(c.folder, c.name, "jpg").local, got.local) << c.what;
+    }
+}
+
 TEST(PhotoFinder, FollowsAVolumeToItsNewMountPoint)
 {
     TempFolder tmp;

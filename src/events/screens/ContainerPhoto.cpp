@@ -1,7 +1,7 @@
 #include "events/screens/ContainerPhoto.h"
 
 #include "events/PotUsage.h"
-#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoSearch.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,12 +27,12 @@ void ContainerPhoto::clear(const QString& text)
     name_->setText(text);
 }
 
-bool ContainerPhoto::show(const db::Database& db, qint64 potcd)
+bool ContainerPhoto::show(const db::Database& db, qint64 potcd, Prompter& prompter)
 {
     const std::optional<PotPhoto> p = potPhoto(db, potcd);
     photostore::PhotoFile file;
     if (p && finder_ && !p->picfname.isEmpty())
-        file = finder_->find(p->picpathcd, p->picfname, p->picftype);
+        file = photostore::findShowingDrives(*finder_, prompter, p->picpathcd, p->picfname, p->picftype);
     if (!file.found()) {
         clear(QStringLiteral("Photo Not found"));
         return false;

@@ -7,6 +7,9 @@
 
 class QLabel;
 
+namespace mb {
+class Prompter;
+}
 namespace mb::photostore {
 class PhotoFinder;
 }
@@ -18,8 +21,8 @@ namespace mb::events {
 
 // A container's photo (Image1) and its file name (picname). The file is found
 // through the photo finder: its own folder, the photo drive, then the other
-// drives, and its name without regard to case, since the stored name's case
-// need not be the file's.
+// drives, each drive searched told by a passing notice, and its name without
+// regard to case, since the stored name's case need not be the file's.
 class ContainerPhoto {
 public:
     ContainerPhoto(QWidget* parent, std::shared_ptr<const photostore::PhotoFinder> finder);
@@ -27,7 +30,7 @@ public:
     QLabel* image() const { return image_; }
     QLabel* name() const { return name_; }
     // Shows the container's photo; false (and "Photo Not found") when there is none.
-    bool show(const db::Database& db, qint64 potcd);
+    bool show(const db::Database& db, qint64 potcd, Prompter& prompter);
     void clear(const QString& text = {});
 
 private:

@@ -508,7 +508,7 @@ void SpecimenEventsScreen::containerChosen()
         fillno_->setText(QString::number(c.fillno));
         fillde_->clear();
     }
-    const bool shown = photo_.show(session().data(), c.potcd);
+    const bool shown = photo_.show(session().data(), c.potcd, prompter());
     dateLabel_->setText(shown ? QStringLiteral("Event Date and Container IN date")
                               : QStringLiteral("Event Date"));
     if (multi_) {
@@ -563,7 +563,7 @@ void SpecimenEventsScreen::findFree()
             prompter().message(nextFillWarning(f, r.potcd, r.potno), QStringLiteral("Warning"),
                                Icon::Question);
         fillno_->setText(QString::number(f.fillno));
-        photo_.show(session().data(), r.potcd);
+        photo_.show(session().data(), r.potcd, prompter());
     } else if (found < 0) {
         fillno_->setText(QStringLiteral("0"));
     }

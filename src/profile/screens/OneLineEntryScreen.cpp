@@ -7,8 +7,8 @@
 #include "gardens/screens/BbcFinderContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "gardens/screens/WebPhotoSearchContract.h"
-#include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/PhotoSearch.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/Months.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
@@ -819,7 +819,7 @@ void OneLineEntryScreen::showPhoto()
     if (!photo)
         return;
     picid_->setText(QStringLiteral("%1 of %2").arg(photos_.current).arg(photos_.picnos.size()));
-    const photostore::PhotoFile file = finder().find(*photo);
+    const photostore::PhotoFile file = photostore::findShowingDrives(finder(), prompter(), *photo);
     if (!file.found())
         return;
     const QPixmap picture(file.local);

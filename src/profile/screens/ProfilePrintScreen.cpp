@@ -1,8 +1,8 @@
 #include "profile/screens/ProfilePrintScreen.h"
 
 #include "frame/Session.h"
-#include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/PhotoSearch.h"
 #include "plantdata/PlantNames.h"
 #include "plantphotos/screens/PhotoZoomContract.h"
 #include "platform/prompter/Prompter.h"
@@ -54,13 +54,14 @@ QLineEdit* shownBox(QWidget* parent, QGridLayout* grid, int row, const QString& 
 
 } // namespace
 
-QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno)
+QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno, Prompter* tell)
 {
     const auto photo = photostore::readPhoto(s, picno);
     if (!photo || photo->kind() == photostore::PhotoKind::Internet ||
         photo->kind() == photostore::PhotoKind::Stored)
         return {};
-    const photostore::PhotoFile file = finder.find(*photo);
+    const photostore::PhotoFile file =
+        tell ? photostore::findShowingDrives(finder, *tell, *photo) : finder.find(*photo);
     return file.found() ? file.local : QString();
 }
 
@@ -189,7 +190,7 @@ void ProfilePrintScreen::findPhoto()
     s.picno = picno_;
     s.picfname = photo->picfname.trimmed().toUpper();
     s.picftype = photo->picftype.trimmed();
-    photoFile_ = photoFileOf(s, finder(), picno_);
+    photoFile_ = photoFileOf(s, finder(), picno_, &prompter());
     if (photoFile_.isEmpty() || !showPicture(image_, photoFile_)) {
         photoFile_.clear();
         image_->hide();

@@ -25,8 +25,10 @@ namespace mb::profile {
 using DriveSource = plantdata::DrivesAndGuide::DriveSource;
 
 // The photo file of a picno, found on this machine's drives; empty when the
-// photo or its file is not there.
-QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno);
+// photo or its file is not there. With a prompter each drive searched beyond
+// the folder's own shows a passing notice.
+QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno,
+                    Prompter* tell = nullptr);
 
 // ZK100S41, the read-only profile of the plant in hand with its photo,
 // printed or previewed with the options ticked. Modeless.

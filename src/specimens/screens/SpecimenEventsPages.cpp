@@ -6,7 +6,7 @@
 #include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
 #include "frame/screens/MemoEditorText.h"
-#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoSearch.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 #include "specimens/screens/SpecimenProfileWidgets.h"
@@ -293,7 +293,8 @@ void SpecimenProfileScreen::potLineClicked()
     // Without the drives found at start only the photo's own folder is tried.
     const auto finder = photostore::PhotoFinder::fromSession(
         s, services_.drives ? services_.drives : std::make_shared<const volumes::DriveTable>());
-    const photostore::PhotoFile file = finder->find(stay->picpathcd, stay->picfname, stay->picftype);
+    const photostore::PhotoFile file =
+        photostore::findShowingDrives(*finder, prompter(), stay->picpathcd, stay->picfname, stay->picftype);
     QPixmap picture;
     if (file.found())
         picture.load(file.local);

@@ -1,15 +1,43 @@
 #include "EventsScreenFixture.h"
+#include "photostore/DriveList.h"
 #include "platform/volumes/DriveTable.h"
 
 using namespace mb;
 using namespace mb::test;
 
+namespace {
+
+// The pot usage screen over container 3, whose photo is `name`.jpg in the
+// photo folder `folder`; the disk diskE holds Pots/`file`.
+struct ContainerPhotos : EventsScreenTest {
+    QString disk = tmp.mkdir("diskE");
+
+    void potWithPhoto(const QString& folder, const QString& name, const QString& file)
+    {
+        tmp.write("diskE/Pots/" + file, "jpeg");
+        opener.runReal(events::PotUsageScreen::kName, events::PotUsageScreen::factory(services));
+        session.pths = PickList{PickRow{folder, 1, {}}};
+        add("pots", {{"potcd", 3},
+                     {"potde", "Maple"},
+                     {"qty", 1},
+                     {"picpathcd", 1},
+                     {"picfname", name},
+                     {"picftype", "jpg"}});
+    }
+    static void clickLine(QListWidget* list, int row)
+    {
+        list->setCurrentRow(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+};
+
+} // namespace
+
 // The photo's stored name is not in the file's letter case: it is found all
 // the same, on a file system that tells the cases apart.
-TEST_F(EventsScreenTest, AContainerPhotoIsFoundWhateverTheCaseOfItsName)
+TEST_F(ContainerPhotos, AContainerPhotoIsFoundWhateverTheCaseOfItsName)
 {
-    const QString disk = tmp.mkdir("diskE");
-    tmp.write("diskE/Pots/maple_pot.JPG", "jpeg");
     volumes::Volume v;
     v.mountPoint = disk;
     v.serial = "E0E0E0E0";
@@ -18,23 +46,39 @@ TEST_F(EventsScreenTest, AContainerPhotoIsFoundWhateverTheCaseOfItsName)
     services.drives = std::make_shared<const volumes::DriveTable>(
         QVector<volumes::Volume>{v}, QVector<volumes::DriveMapping>{{'E', "E0E0E0E0", {}}},
         QVector<volumes::ShareMapping>{});
-    opener.runReal(events::PotUsageScreen::kName, events::PotUsageScreen::factory(services));
-    session.pths = PickList{PickRow{"E:\\Pots\\", 1, {}}};
-    add("pots", {{"potcd", 3},
-                 {"potde", "Maple"},
-                 {"qty", 1},
-                 {"picpathcd", 1},
-                 {"picfname", "Maple_Pot"},
-                 {"picftype", "jpg"}});
+    potWithPhoto("E:\\Pots\\", "Maple_Pot", "maple_pot.JPG");
     openNamed("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "HSTx");
         ASSERT_EQ(list->count(), 8);
-        list->setCurrentRow(7);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(7)).center());
+        clickLine(list, 7);
         EXPECT_EQ(widget<QLabel>(&s, "picname")->text(), "maple_pot.JPG");
-        list->setCurrentRow(2);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        clickLine(list, 2);
         EXPECT_EQ(widget<QLabel>(&s, "picname")->text(), "Photo Not found");
+        click(&s, "ESC");
+    });
+}
+
+// A photo whose folder's letter has gone is looked for on the photo drive and
+// then on each drive of the drive list, each search told while it runs.
+TEST_F(ContainerPhotos, EachDriveSearchedForAContainerPhotoShowsItsPassingNotice)
+{
+    services.drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', "0E0E0E0E", disk}});
+    photostore::fillDRVS(session, *services.drives);
+    session.photodrive = "G";
+    potWithPhoto("F:\\Pots\\", "maple_pot", "maple_pot.jpg");
+    openNamed("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
+        auto* list = widget<QListWidget>(&s, "HSTx");
+        ASSERT_EQ(list->count(), 8);
+        prompter.clearShown();
+        prompter.expectPassing("Searching for PHOTO on PHOTODRIVE drive= g:")
+            .expectPassing("Searching for PHOTO on PHOTODRIVE drive= e:");
+        clickLine(list, 7);
+        EXPECT_EQ(widget<QLabel>(&s, "picname")->text(), "maple_pot.jpg");
+        EXPECT_TRUE(prompter.passingUp().isEmpty()) << "the notice goes with the search";
+        EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Passing).size(), 2);
+        for (const auto& shown : prompter.shown())
+            EXPECT_EQ(shown.kind, ScriptedPrompter::Kind::Passing) << "nothing waits for a click";
         click(&s, "ESC");
     });
 }

@@ -164,6 +164,42 @@ TEST_F(PrintScreen, AnotherPhotoIsChosenFromTheDiskPhotosOnly)
     EXPECT_EQ(p->photoShown(), 1);
 }
 
+TEST_F(PrintScreen, APhotoWhoseDriveHasGoneIsSearchedForDriveByDriveAndTheSearchIsTold)
+{
+    // The photo folder names drive F:, which has gone; its photos are on E:.
+    s().pths = PickList{PickRow{"F:\\Photos\\", 1, {}}};
+    s().photodrive = "G";
+    const QString searching = "Searching for PHOTO on PHOTODRIVE drive= ";
+    const auto expectSearch = [&] {
+        prompter.clearShown();
+        prompter.expectPassing(searching + "g:").expectPassing(searching + "e:");
+    };
+    expectSearch();
+    auto p = print(101);
+    EXPECT_EQ(QFileInfo(p->photoFile()).fileName(), "FLOWER.jpg");
+    EXPECT_TRUE(prompter.passingUp().isEmpty()) << "the notice goes with the search";
+    EXPECT_EQ(prompter.shown().size(), 2) << "nothing waits for a click";
+
+    expectSearch();
+    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    o.show();
+    processEvents();
+    EXPECT_FALSE(widget<QLabel>(&o, "Image1")->pixmap().isNull());
+    EXPECT_TRUE(prompter.passingUp().isEmpty());
+    EXPECT_EQ(prompter.shown().size(), 2);
+
+    // The print screen's photo picker searches without a word.
+    auto k = picker(101);
+    auto* list = widget<QListWidget>(k.get(), "PICSindx");
+    prompter.clearShown();
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    click(k.get(), "cmdSelect");
+    EXPECT_FALSE(k->isVisible()) << "the photo was found";
+}
+
 TEST_F(PrintScreen, TheOneLineScreenStepsThroughThePlantsDiskPhotos)
 {
     ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));

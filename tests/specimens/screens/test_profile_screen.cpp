@@ -1,9 +1,13 @@
 #include "ProfileFixture.h"
 
+#include "photostore/DriveList.h"
+#include "platform/volumes/DriveTable.h"
 #include "specimens/SpecimenRecord.h"
+#include "support/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -35,6 +39,15 @@ struct ProfileScreen : ProfileTest {
         a.specimen = recno;
         a.page = page;
         return a;
+    }
+    // Container 5, whose photo is pot5.jpg in photo folder 3.
+    void addPot5()
+    {
+        fx.add("pots", {{"potcd", 5},
+                        {"potde", "Blue glazed oval"},
+                        {"picpathcd", 3},
+                        {"picfname", "pot5"},
+                        {"picftype", "jpg"}});
     }
     static void setQty(QWidget* root, const char* name, int v)
     {
@@ -517,11 +530,7 @@ namespace {
 TEST_F(ProfileScreen, ThePotHistoryListsTheContainerStaysAndLooksForTheContainersPhoto)
 {
     s().logpots = true;
-    fx.add("pots", {{"potcd", 5},
-                    {"potde", "Blue glazed oval"},
-                    {"picpathcd", 3},
-                    {"picfname", "pot5"},
-                    {"picftype", "jpg"}});
+    addPot5();
     const qint64 rec = fx.specimen(57, 1, "ACER-1");
     fx.event(57, 1, QDate(2023, 4, 1), "R", {{"potcd", 5}, {"outdate", QDate(2024, 4, 1)}});
     fx.event(57, 1, QDate(2024, 4, 1), "R", {{"potcd", 9}});
@@ -537,6 +546,37 @@ TEST_F(ProfileScreen, ThePotHistoryListsTheContainerStaysAndLooksForTheContainer
         EXPECT_EQ(text(h, "potde"), "Blue glazed oval");
         EXPECT_EQ(text(h, "INdate"), "01/04/2023");
         EXPECT_EQ(text(h, "potPhotoName"), "Photo Not found");
+        click(&p, "cmdClose");
+    });
+}
+
+TEST_F(ProfileScreen, ThePotPhotoSearchTellsEachDriveWhileItRuns)
+{
+    // The container's folder names drive F:, which has gone; its photo is on E:.
+    TempFolder disk;
+    QImage(8, 6, QImage::Format_RGB32).save(disk.mkdir("Pots") + "/POT5.jpg");
+    ProgramServices services{&links};
+    services.drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', "0E0E0E0E", disk.path()}});
+    opener.runReal(specimens::SpecimenProfileScreen::kName,
+                   specimens::SpecimenProfileScreen::factory(services));
+    photostore::fillDRVS(s(), *services.drives);
+    s().photodrive = "G";
+    s().pths = PickList{PickRow{"F:\\Pots\\", 3, {}}};
+    s().logpots = true;
+    addPot5();
+    const qint64 rec = fx.specimen(57, 1, "ACER-1");
+    fx.event(57, 1, QDate(2023, 4, 1), "R", {{"potcd", 5}});
+    profile(changing(rec), [&](Profile& p) {
+        prompter.clearShown();
+        prompter.expectPassing("Searching for PHOTO on PHOTODRIVE drive= g:")
+            .expectPassing("Searching for PHOTO on PHOTODRIVE drive= e:");
+        click(&p, "cmdPotHist");
+        QWidget* h = page(p, 7);
+        EXPECT_EQ(text(h, "potPhotoName"), "pot5.jpg");
+        EXPECT_TRUE(prompter.passingUp().isEmpty()) << "the notice goes with the search";
+        for (const auto& shown : prompter.shown())
+            EXPECT_EQ(shown.kind, ScriptedPrompter::Kind::Passing) << "nothing waits for a click";
         click(&p, "cmdClose");
     });
 }
