@@ -11,6 +11,7 @@
 #include "profile/screens/ProfileScreens.h"
 #include "specimens/screens/SpecimensScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
+#include "webprojects/screens/WebprojectsScreens.h"
 
 namespace mb {
 
@@ -32,7 +33,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"photolink", &registerPhotolinkScreens},
         {"gardenphotos", nullptr},
         {"labels", nullptr},
-        {"webprojects", nullptr},
+        {"webprojects", &registerWebprojectsScreens},
     };
     return held;
 }

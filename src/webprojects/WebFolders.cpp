@@ -100,8 +100,6 @@ std::optional<FolderRow> defaultFolderRow(const Session& s, const volumes::Drive
             *failed = true;
         return std::nullopt;
     }
-    if (!s.VQreadonly && !s.data().isReadOnly())
-        photostore::recordFolderRow(s.data(), kDefaultFolderRow, *made);
     return made;
 }
 

@@ -34,9 +34,10 @@ QString webDirOf(const photostore::FolderRow& row, const PickList& drvs);
 std::optional<photostore::FolderRow> recommendedFolderRow(const Session& s,
                                                           const volumes::DriveTable& drives);
 
-// Row 1, made from the recommended folder when missing (kept in memory only
-// on a database that cannot be written). Nothing, after the error message,
-// when it can be neither read nor made.
+// Row 1, or the recommended folder when the table has none: opening the
+// builder writes nothing, and the row is stored with the first project
+// (createProject). Nothing, and `failed` set, when it can be neither read
+// nor made.
 inline const QString kNoDefaultRow =
     QStringLiteral("ERROR: Default Web Folder record not created in WPFOLDRS");
 std::optional<photostore::FolderRow> defaultFolderRow(const Session& s, const volumes::DriveTable& drives,

@@ -1,6 +1,7 @@
 #include "webprojects/WebHeader.h"
 
 #include "platform/db/Database.h"
+#include "webprojects/WebFolders.h"
 #include "webprojects/WebTables.h"
 
 namespace mb::webprojects {
@@ -94,6 +95,8 @@ ProjectMade createProject(const db::Database& db, const QString& prefix,
                           const std::optional<photostore::FolderRow>& folder)
 {
     db::Transaction tx(db);
+    if (folder && !photostore::readFolderRow(db, kDefaultFolderRow))
+        photostore::recordFolderRow(db, kDefaultFolderRow, *folder);
     ProjectMade m;
     m.projno = newProjno(db);
     m.recno =

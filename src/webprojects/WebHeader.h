@@ -55,7 +55,8 @@ QString prefixCharacterRefusal(const QString& prefix);
 
 // A new project with its first page and, when the project has none, its
 // folder row, a copy of `folder` (an empty row without one), in one
-// transaction; the number is taken inside it.
+// transaction; the number is taken inside it. The default folder row
+// (row 1) is written first from `folder` when the table has none.
 struct ProjectMade {
     qint64 recno = 0;
     qint64 projno = 0;

@@ -1,4 +1,5 @@
 #include "webprojects/WebFolders.h"
+#include "webprojects/WebHeader.h"
 
 #include "Support.h"
 
@@ -75,7 +76,11 @@ TEST(WebFolders, TheDefaultRowIsMadeOnTheDatabasesDriveOrShare)
         bool failed = true;
         EXPECT_EQ(text(defaultFolderRow(f.s, *drives, &failed)), c.row);
         EXPECT_FALSE(failed);
+        // Stored with the first project, in its transaction.
+        EXPECT_EQ(text(photostore::readFolderRow(f.db(), 1)), "none");
+        createProject(f.db(), "roses", defaultFolderRow(f.s, *drives));
         EXPECT_EQ(text(photostore::readFolderRow(f.db(), 1)), c.row);
+        EXPECT_EQ(text(photostore::readFolderRow(f.db(), 2)), c.row);
         EXPECT_EQ(text(recommendedFolderRow(f.s, *drives)), c.row);
     }
     // A database folder on no drive of the list: no row, and the caller reports it.

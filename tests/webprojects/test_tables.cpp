@@ -62,10 +62,9 @@ TEST(WebTables, StepOneMakesProjectPageAndFolderRowInOneTransaction)
 {
     OpenedFolders f;
     const photostore::FolderRow row1{"E", "E0E0E0E0", "\\VQ_webProjects\\", {}, {}};
-    photostore::recordFolderRow(f.db(), 1, row1);
     const int steps = test::failAtEachStep(f.db(), {"wpheds", "wpagdets", "wpfoldrs"},
                                            [&] { createProject(f.db(), "roses", row1); });
-    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(steps, 4); // the default row, the project, its page, its folder row
     const auto p = readProjectNo(f.db(), 2);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->websitecd, "roses");

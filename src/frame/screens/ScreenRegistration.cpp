@@ -48,12 +48,8 @@ const QStringList& screensToCome()
         // containers
         "ZK100S90",
         // webprojects
-        "ZK100S73",
         "ZK100S74",
-        "ZK642S02",
         "ZK642S03",
-        "ZK642S04",
-        "ZK642S05",
     };
     return names;
 }

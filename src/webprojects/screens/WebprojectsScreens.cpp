@@ -1,0 +1,23 @@
+#include "webprojects/screens/WebprojectsScreens.h"
+
+#include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenRegistration.h"
+#include "webprojects/screens/BuilderScreen.h"
+#include "webprojects/screens/ProjectLinkScreen.h"
+#include "webprojects/screens/WebProjectListScreen.h"
+
+namespace mb {
+
+void registerWebprojectsScreens(ScreenRegistry& registry, const ProgramServices& services)
+{
+    registry.add(WebProjectListScreen::kName,
+                 WebProjectListScreen::factory(services.drives, services.launcher));
+    registry.add(BuilderScreen::kName,
+                 BuilderScreen::factory({services.drives, services.links, services.launcher}));
+    registry.add(QString::fromLatin1(MainSiteLinkContract::name),
+                 ProjectLinkScreen::factory(webprojects::ProjectLink::MainSite, services.links));
+    registry.add(QString::fromLatin1(GoAfterLinkContract::name),
+                 ProjectLinkScreen::factory(webprojects::ProjectLink::GoAfter, services.links));
+}
+
+} // namespace mb

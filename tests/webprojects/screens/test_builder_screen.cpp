@@ -1,0 +1,190 @@
+#include "WebScreenFixture.h"
+
+#include "frame/HelpTexts.h"
+#include "platform/report/PdfReader.h"
+#include "webprojects/WebHeader.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+const QString kGate = "Web Site Prefix changes have not been saved";
+
+void writeJpeg(const QString& file, int w, int h)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    img.save(file, "JPG", 90);
+}
+
+} // namespace
+
+TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
+{
+    run<BuilderContract>({0}, [this](Screen& s) {
+        EXPECT_TRUE(find<QLabel>(s, "lblToBegin")->isVisible());
+        EXPECT_FALSE(find(s, "cmdGetFolder")->isVisible());
+        EXPECT_TRUE(find<QCheckBox>(s, "chkShowDates")->isChecked());
+        // The gate of every step while the prefix is pending.
+        for (const char* step : {"cmdWebPages", "cmdGlobalLinks", "cmdWebsiteLink", "cmdGoAfterLink",
+                                 "cmdView", "cmdGenerate"}) {
+            prompter.expectMessage(kGate);
+            click(&s, step);
+        }
+        prompter.expectMessage("Web Page Prefix (Step 1) has not been saved");
+        click(&s, "cmdSaveTitle");
+        prompter.expectMessage("Step 1 is incomplete");
+        click(&s, "cmdGetFolder");
+
+        typeText(&s, "websitecd", "...");
+        prompter.expectMessage("Dot(s) in Web Page Prefix have been removed");
+        prompter.expectMessage("Web Page Prefix cannot be blank");
+        click(&s, "cmdSavePrefix");
+        EXPECT_EQ(get("SELECT count(*) FROM wpheds").toInt(), 0);
+
+        find<QLineEdit>(s, "websitecd")->clear();
+        typeText(&s, "websitecd", "my roses.2024");
+        prompter.expectMessage("Space(s) in Web Page Prefix have been replaced with Underscores");
+        prompter.expectMessage("Dot(s) in Web Page Prefix have been removed (Not permitted)");
+        click(&s, "cmdSavePrefix");
+        EXPECT_EQ(find<QLineEdit>(s, "websitecd")->text(), "my_roses2024");
+        EXPECT_FALSE(find(s, "cmdSavePrefix")->isVisible());
+        EXPECT_FALSE(find(s, "lblToBegin")->isVisible());
+        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(), "e:\\VQ_webProjects\\my_roses2024\\");
+
+        // The title, then Global Links only tells.
+        typeText(&s, "ProjTitle", "Our roses");
+        click(&s, "cmdSaveTitle");
+        prompter.expectMessage("This feature coming in an update soon");
+        click(&s, "cmdGlobalLinks");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT projno || '|' || websitecd || '|' || projtitle FROM wpheds").toString(),
+              "2|my_roses2024|Our roses");
+    EXPECT_EQ(get("SELECT pagetitle FROM wpagdets WHERE projno = 2").toString(), "Edit me...");
+    EXPECT_EQ(get("SELECT drvletter || vserialno || nodrvpath FROM wpfoldrs WHERE projno = 2").toString(),
+              "EE0E0E0E0\\VQ_webProjects\\");
+    // A prefix that cannot name a folder is refused.
+    run<BuilderContract>({2}, [this](Screen& s) {
+        find<QLineEdit>(s, "websitecd")->clear();
+        typeText(&s, "websitecd", "a/b");
+        prompter.expectMessage("cannot hold any of these");
+        click(&s, "cmdSavePrefix");
+        prompter.answer(Answer::Yes, "Changes have not been saved");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT websitecd FROM wpheds").toString(), "my_roses2024");
+}
+
+TEST_F(WebScreenTest, CloseAsksOnlyWhileThePrefixIsPending)
+{
+    // A new project never saved: Close asks although nothing was typed; No keeps the screen.
+    run<BuilderContract>({0}, [this](Screen& s) {
+        prompter.answer(Answer::No, "Changes have not been saved");
+        click(&s, "cmdClose");
+        EXPECT_TRUE(s.isVisible());
+        // A right-click asks too; No clears getoutprog again.
+        prompter.answer(Answer::No, "Changes have not been saved");
+        click(&s, "cmdClose", Qt::RightButton);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(f.s.getoutprog);
+        prompter.answer(Answer::Yes, "Changes have not been saved");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT count(*) FROM wpheds").toInt(), 0);
+    EXPECT_EQ(get("SELECT count(*) FROM wpfoldrs WHERE projno > 1").toInt(), 0);
+
+    // The wheel over Close: the question, then back to the main window.
+    const auto r = run<BuilderContract>({0}, [this](Screen& s) {
+        prompter.answer(Answer::No, "Changes have not been saved");
+        wheelOver(find(s, "cmdClose"));
+    });
+    EXPECT_TRUE(r.quitting);
+}
+
+TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    writeJpeg(disk + "/Photos/albertine.jpg", 400, 300);
+    db().insert(
+        "picheads",
+        {{"picno", 11}, {"picpathcd", 1}, {"picfname", "albertine"}, {"picftype", "jpg"}, {"oleflag", "L"}});
+    db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"seq", 1}, {"wspicno", 11}});
+    QDir().mkpath(disk + "/Sites");
+    run<BuilderContract>({projno}, [&](Screen& s) {
+        // The project's folder row was made empty (no default row could be read): invalid.
+        EXPECT_TRUE(find(s, "cmdRecommended")->isVisible());
+        prompter.expectMessage("Web Folder is Invalid");
+        click(&s, "cmdGenerate");
+        prompter.expectMessage("The required folder does not (yet) exist:\n\nGenerate your web pages");
+        click(&s, "cmdView");
+
+        // Another folder: the picker starts at home, a file is refused and Generate stays off.
+        prompter.answerFolder(disk + "/Sites/nothing-here", "Select a Folder for your Web Project");
+        prompter.expectMessage("MUST be a folder, not a file.");
+        click(&s, "cmdGetFolder");
+        EXPECT_FALSE(find(s, "cmdGenerate")->isEnabled());
+        prompter.answerFolder(std::nullopt);
+        click(&s, "cmdGetFolder");
+        EXPECT_EQ(find<QLabel>(s, "lblStatus")->text(), "");
+        prompter.answerFolder(disk + "/Sites");
+        click(&s, "cmdGetFolder");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(), "E:\\Sites\\Roses\\");
+        EXPECT_EQ(find<QLabel>(s, "lblStatus")->text(), "OK to generate");
+        EXPECT_TRUE(find(s, "cmdGenerate")->isEnabled());
+
+        prompter.expectMessage("A NEW folder of this name will now be created");
+        prompter.expectNotice("Web pages have been generated");
+        click(&s, "cmdGenerate");
+        auto* builder = static_cast<BuilderScreen*>(&s);
+        EXPECT_TRUE(spinUntil([builder] { return builder->generator() == nullptr; }));
+        EXPECT_TRUE(QFileInfo::exists(disk + "/Sites/Roses/index.html"));
+
+        click(&s, "cmdView");
+        ASSERT_EQ(launcher.calls.size(), 1);
+        EXPECT_TRUE(launcher.calls[0].arguments.join(' ').endsWith("/Sites/Roses/index.html"));
+        click(&s, "cmdGoToWebsite");
+        ASSERT_EQ(links.opened.size(), 1);
+        EXPECT_EQ(links.opened[0].toString(), "https://www.marrowby.org/webprojects/Roses/index.html");
+
+        // The recommended folder: VQ_webProjects on the database's drive.
+        click(&s, "cmdRecommended");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(), "e:\\VQ_webProjects\\Roses\\");
+        EXPECT_FALSE(find(s, "cmdRecommended")->isVisible());
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT showdates FROM wpheds").toInt(), 0);
+}
+
+TEST_F(WebScreenTest, TheHelpPaneFollowsTheMouseAndSavesItsText)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    run<BuilderContract>({projno}, [&](Screen& s) {
+        auto* pane = find<QPlainTextEdit>(s, "HelpText");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(find(s, "cmdGenerate"), &enter);
+        EXPECT_TRUE(pane->toPlainText().startsWith("Step 7. Generate your web pages"));
+        EXPECT_EQ(f.s.callcode, "ZK642S0206");
+        pane->setPlainText("My own words");
+        prompter.expectNotice("Help text has been saved");
+        click(&s, "cmdSaveHelp");
+        EXPECT_FALSE(find(s, "cmdSaveHelp")->isVisible());
+        // Print goes through the report layer to the printer chosen.
+        const QString pdf = f.tmp.path() + "/help.pdf";
+        prompter.answerPrint(true, pdf);
+        click(&s, "cmdPrint");
+        PdfReader read(pdf);
+        ASSERT_TRUE(read.ok());
+        EXPECT_TRUE(read.text(0).contains("Help Content for Web Page Generation Feature"));
+        EXPECT_TRUE(read.text(0).contains("My own words"));
+        click(&s, "cmdMenu");
+    });
+    EXPECT_EQ(help::findMessage(f.s.system(), "ZK642S0206")->mesage, "My own words");
+    EXPECT_TRUE(f.s.getoutprog);
+}
