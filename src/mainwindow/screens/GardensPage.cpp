@@ -77,6 +77,22 @@ protected:
     }
 };
 
+// A picker over `model` that reads its rows again before it drops down,
+// keeping its row while that row stands.
+PickCombo* pickCombo(QWidget* parent, const QString& name, TextRowsModel* model)
+{
+    auto* combo = new PickCombo(parent);
+    combo->setObjectName(name);
+    combo->setModel(model);
+    combo->setMaxVisibleItems(25);
+    combo->beforePopup = [combo, model] {
+        const int row = combo->currentIndex();
+        model->reload();
+        combo->setCurrentIndex(row < model->rowCount() ? row : -1);
+    };
+    return combo;
+}
+
 // The key of a pick-list row (from 1); initno for no row or the placeholder.
 qint64 keyAt(const Session& s, const PickList& list, int row)
 {
@@ -165,25 +181,8 @@ void GardensPage::build()
 
     param1_ = readOnlyBox(this, "Param1", 120);
     param2_ = readOnlyBox(this, "Param2", 120);
-    auto* grCombo = new PickCombo(this);
-    grCombo->setObjectName(QStringLiteral("Grindx"));
-    grCombo->setModel(grModel_);
-    grCombo->setMaxVisibleItems(25);
-    grCombo->beforePopup = [this] {
-        const int row = grindx_->currentIndex();
-        grModel_->reload();
-        grindx_->setCurrentIndex(row < grModel_->rowCount() ? row : -1);
-    };
-    grindx_ = grCombo;
-    auto* areaCombo = new PickCombo(this);
-    areaCombo->setObjectName(QStringLiteral("Areaindx"));
-    areaCombo->setModel(areaModel_);
-    areaCombo->setMaxVisibleItems(25);
-    areaCombo->beforePopup = [this] {
-        const int row = areaindx_->currentIndex();
-        areaModel_->reload();
-        areaindx_->setCurrentIndex(row < areaModel_->rowCount() ? row : -1);
-    };
+    grindx_ = pickCombo(this, QStringLiteral("Grindx"), grModel_);
+    PickCombo* areaCombo = pickCombo(this, QStringLiteral("Areaindx"), areaModel_);
     areaCombo->rightClicked = guarded([this] { editAreaNotes(); });
     areaindx_ = areaCombo;
     selarname_ = readOnlyBox(this, "selarname");
