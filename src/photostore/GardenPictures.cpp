@@ -1,5 +1,7 @@
 #include "photostore/GardenPictures.h"
 
+#include "frame/FieldWidths.h"
+
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
@@ -427,23 +429,54 @@ QString duplicateNameNotice(const QString& otherFolder)
         .arg(otherFolder);
 }
 
-qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
+LinkRequest linkRequest(const Session& s, int grRow, int areaRow)
+{
+    LinkRequest r;
+    r.areaChosen = grRow >= 0 && areaRow >= 0 && areaRow < s.area.size();
+    if (grRow >= 0 && grRow < s.gr.size())
+        r.grno = s.isNoRecord(s.gr[grRow].key) ? 0 : s.gr[grRow].key.toLongLong();
+    if (r.areaChosen) {
+        r.gnareacd = s.area[areaRow].key.toLongLong();
+        r.division = s.area[areaRow].more.value(1).toBool();
+    }
+    r.pathcd = s.picpathcd;
+    r.fname = s.picfname;
+    r.ftype = s.picftype;
+    return r;
+}
+
+namespace {
+
+// The two questions of a link made without a photographer or a location.
+bool askPeople(Prompter& prompter, const LinkRequest& r)
+{
+    const QString question = QStringLiteral("Confirmation Required");
+    if (!r.picowner &&
+        prompter.ask(QStringLiteral("A Photographer has not been selected\n\nDo you wish to continue"),
+                     question, Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
+        return false;
+    if (!r.locationno &&
+        prompter.ask(QStringLiteral("A Location has not been selected\n\nDo you wish to continue"), question,
+                     Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
+        return false;
+    return true;
+}
+
+bool areaRefused(Session& s, Prompter& prompter, const LinkRequest& r)
 {
     const db::Database& db = s.data();
-    if (refuseReadOnly(db, prompter))
-        return 0;
     if (r.grno == 0 || !r.areaChosen) {
         prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
-        return 0;
+        return true;
     }
     if (r.division) {
         prompter.message(QStringLiteral("This is a garden DIVISION\n\nSelect a garden area and try again"),
                          kWARNING, Icon::Exclamation);
-        return 0;
+        return true;
     }
     if (s.isNoRecord(r.gnareacd)) {
         prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
-        return 0;
+        return true;
     }
     // Never a gardener with another's area.
     if (db.scalar(QStringLiteral(
@@ -452,23 +485,48 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                   {r.grno, r.gnareacd})
             .toInt() == 0) {
         prompter.message(QStringLiteral("Invalid garden area"), kWARNING, Icon::Exclamation);
-        return 0;
+        return true;
     }
-    if (r.pathcd == 0 || r.fname.trimmed().isEmpty()) {
-        prompter.message(QStringLiteral("Select a Photograph"), kWARNING, Icon::Exclamation);
+    return false;
+}
+
+} // namespace
+
+qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
+{
+    const db::Database& db = s.data();
+    if (refuseReadOnly(db, prompter))
         return 0;
+    if (r.linker && !askPeople(prompter, r))
+        return 0;
+    if (areaRefused(s, prompter, r))
+        return 0;
+    if (r.linker) {
+        if (r.locationGarden > 0 && r.locationGarden != r.grno &&
+            prompter.ask(QStringLiteral("Location and Gardener selections are conflicting\n\nDo you wish to "
+                                        "continue?"),
+                         QStringLiteral("Confirmation Required"), Icon::Question, Buttons::YesNo,
+                         Answer::No) != Answer::Yes)
+            return 0;
+        if (r.fname.trimmed().isEmpty() || r.ftype.trimmed().isEmpty()) {
+            prompter.message(QStringLiteral("Select a photo and try again"), QStringLiteral("Tip"),
+                             Icon::Information);
+            return 0;
+        }
+    } else {
+        if (r.pathcd == 0 || r.fname.trimmed().isEmpty()) {
+            prompter.message(QStringLiteral("Select a Photograph"), kWARNING, Icon::Exclamation);
+            return 0;
+        }
+        if (!askPeople(prompter, r))
+            return 0;
     }
-    const QString question = QStringLiteral("Confirmation Required");
-    if (!r.picowner &&
-        prompter.ask(QStringLiteral("A Photographer has not been selected\n\nDo you wish to continue"),
-                     question, Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
-        return 0;
-    if (!r.locationno &&
-        prompter.ask(QStringLiteral("A Location has not been selected\n\nDo you wish to continue"), question,
-                     Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
-        return 0;
     const qint64 owner = r.picowner && !s.isNoRecord(*r.picowner) ? *r.picowner : 0;
     const qint64 location = r.locationno && !s.isNoRecord(*r.locationno) ? *r.locationno : 0;
+    // The linker's title is its box, else the file name; both cut to the field.
+    const QString title =
+        fields::fitToField(QStringLiteral("picheads"), QStringLiteral("phototitle"),
+                           r.linker && !r.title.trimmed().isEmpty() ? r.title.trimmed() : r.fname.trimmed());
 
     db::Transaction tx(db);
     qint64 picno = 0;
@@ -484,10 +542,12 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                       "picno = ?"),
                   {r.grno, r.gnareacd, picno})
             .toInt() > 0) {
-        prompter.message(
-            QStringLiteral("This photo is already linked to this area\n\nSelect another Photograph and try "
-                           "again"),
-            kWARNING, Icon::Exclamation);
+        prompter.message(r.linker
+                             ? QStringLiteral("This photo is already linked to this area\n\nUse another "
+                                              "Photograph or close this screen")
+                             : QStringLiteral("This photo is already linked to this area\n\nSelect another "
+                                              "Photograph and try again"),
+                         kWARNING, Icon::Exclamation);
         return 0;
     }
     const qint64 seq = db.nextKey(QStringLiteral("gardpics"), QStringLiteral("seq"), false,
@@ -506,8 +566,8 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                    {QStringLiteral("picpathcd"), r.pathcd},
                    {QStringLiteral("picfname"), r.fname.trimmed()},
                    {QStringLiteral("picftype"), r.ftype.trimmed()},
-                   {QStringLiteral("phototitle"), r.fname.trimmed().left(kPhotoTitleWidth)},
-                   {QStringLiteral("photodesc"), QString()},
+                   {QStringLiteral("phototitle"), title},
+                   {QStringLiteral("photodesc"), r.linker ? r.description : QString()},
                    {QStringLiteral("picdate"), date},
                    {QStringLiteral("picowner"), owner},
                    {QStringLiteral("locationno"), location},
@@ -515,10 +575,14 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                    {QStringLiteral("talksetno"), 0},
                    {QStringLiteral("oleflag"), video ? QStringLiteral("M") : QStringLiteral("L")}});
     } else {
-        db.update(QStringLiteral("picheads"), r.picHeadsRecno,
-                  {{QStringLiteral("picowner"), owner},
-                   {QStringLiteral("locationno"), location},
-                   {QStringLiteral("picdate"), date}});
+        QVariantMap changed{{QStringLiteral("picowner"), owner},
+                            {QStringLiteral("locationno"), location},
+                            {QStringLiteral("picdate"), date}};
+        if (r.linker) {
+            changed.insert(QStringLiteral("phototitle"), title);
+            changed.insert(QStringLiteral("photodesc"), r.description);
+        }
+        db.update(QStringLiteral("picheads"), r.picHeadsRecno, changed);
     }
     db.exec(QStringLiteral("UPDATE paths SET lastdttime = ? WHERE deleted = 0 AND pathcd = ?"),
             {QDateTime::currentDateTime(), r.pathcd});

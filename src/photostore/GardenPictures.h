@@ -102,11 +102,22 @@ struct LinkRequest {
     std::optional<qint64> picowner;   // nothing: no row chosen
     std::optional<qint64> locationno; //
     qint64 picHeadsRecno = 0;
+    // The area linker ZK630S02: its questions come before the area checks,
+    // a location of another gardener's garden is asked about, and its title
+    // and notes are written to the photo record, new or known.
+    bool linker = false;
+    qint64 locationGarden = 0;
+    QString title, description;
 };
+
+// A Link's gardener and area from the rows chosen in the session's gr and
+// area (from 0, -1 none), and the file in hand (picpathcd, picfname, picftype).
+LinkRequest linkRequest(const Session& s, int grRow, int areaRow);
 
 // Add Link: the checks and questions, then the photo record, the area link
 // and the folder's last use in one transaction. Gives the photo's number,
-// or 0 when nothing was written. A title longer than the field is cut.
+// or 0 when nothing was written. A title longer than the field is cut; a
+// new photo of a video type is recorded as a video.
 qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r);
 
 // The "Do you wish to remove this link?" answer: the broken plant link goes,

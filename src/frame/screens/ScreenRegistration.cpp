@@ -24,10 +24,7 @@ const QStringList& screensToCome()
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
         // photolink
-        "ZK100S71",
-        "ZK196S03",
         "ZK604S16",
-        "ZK630S02",
         "ZK630S03",
         // plantphotos
         "ZK100S07",

@@ -259,6 +259,15 @@ qint64 PhotoPickersBox::locationNumber() const
     return photolink::storedNumber(host_.session(), locns_, locnsx_->currentIndex());
 }
 
+void PhotoPickersBox::fillRequest(photostore::LinkRequest& r) const
+{
+    r.date = date();
+    if (photographerChosen())
+        r.picowner = photographerNumber();
+    if (locationChosen())
+        r.locationno = locationNumber();
+}
+
 QDate PhotoPickersBox::date() const
 {
     return picdate_->date() == picdate_->minimumDate() ? QDate() : picdate_->date();

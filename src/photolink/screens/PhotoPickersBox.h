@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "photolink/PhotoPickers.h"
+#include "photostore/GardenPictures.h"
 
 #include <QDate>
 #include <QWidget>
@@ -66,6 +67,10 @@ public:
     qint64 locationGarden() const { return locatGrno_; }
     const QString& locationText() const { return locnText_; }
     const QString& takenText() const { return takenText_; }
+
+    // What a Link stores of the pickers: the date, and the numbers of the
+    // rows chosen (nothing for a list with no row chosen).
+    void fillRequest(photostore::LinkRequest& r) const;
 
     // The date picker; an invalid date shows it empty.
     QDate date() const;

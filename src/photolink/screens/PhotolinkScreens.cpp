@@ -1,17 +1,23 @@
 #include "photolink/screens/PhotolinkScreens.h"
 
 #include "frame/screens/ProgramServices.h"
+#include "photolink/screens/AreaLinkScreen.h"
 #include "photolink/screens/AreaPhotosScreen.h"
+#include "photolink/screens/FolderUsesScreen.h"
+#include "photolink/screens/PhotoPanelScreen.h"
 #include "photolink/screens/PlantUsageScreen.h"
 #include "photolink/screens/SelectPlantScreen.h"
 
 namespace mb {
 
-void registerPhotolinkScreens(ScreenRegistry& registry, const ProgramServices&)
+void registerPhotolinkScreens(ScreenRegistry& registry, const ProgramServices& services)
 {
     registry.add(PlantUsageScreen::kName, PlantUsageScreen::factory());
     registry.add(AreaPhotosScreen::kName, AreaPhotosScreen::factory());
     registry.add(SelectPlantScreen::kName, SelectPlantScreen::factory());
+    registry.add(FolderUsesScreen::kName, FolderUsesScreen::factory(services.drives));
+    registry.add(PhotoPanelScreen::kName, PhotoPanelScreen::factory(services.drives));
+    registry.add(AreaLinkScreen::kName, AreaLinkScreen::factory(services.drives));
 }
 
 } // namespace mb

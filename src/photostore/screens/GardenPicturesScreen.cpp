@@ -13,6 +13,7 @@
 #include "photostore/PhotoUsage.h"
 #include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
+#include "photostore/screens/ClickPicture.h"
 #include "photostore/screens/PhotoRenameContract.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
@@ -23,11 +24,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,21 +53,6 @@ int rowOfKey(const PickList& rows, qint64 key)
             return i;
     return -1;
 }
-
-// A picture label that zooms on a click.
-class ClickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && clicked)
-            clicked();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
 
 } // namespace
 
@@ -164,7 +148,7 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
     picfname_->setObjectName(QStringLiteral("PICFNAME"));
     picfname_->setReadOnly(true);
     picfname_->setFocusPolicy(Qt::NoFocus);
-    auto* image = new ClickLabel(page);
+    auto* image = new ClickPicture(page);
     image->setObjectName(QStringLiteral("Image1"));
     image->setMinimumSize(240, 180);
     image->setAlignment(Qt::AlignCenter);
@@ -552,16 +536,7 @@ void GardenPicturesScreen::showphoto()
         pickers_->preselectLocation(shown_.locationno);
     }
 
-    QImageReader reader(local);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(image_->size(), Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        image_->clear();
-    else
-        image_->setPixmap(QPixmap::fromImage(picture));
+    image_->showFile(local, image_->size());
 }
 
 void GardenPicturesScreen::step(const QString& button)
@@ -779,23 +754,9 @@ void GardenPicturesScreen::stepArea(bool next)
 void GardenPicturesScreen::addLink()
 {
     Session& s = session();
-    photostore::LinkRequest r;
-    const int gr = grindx_->currentIndex(), ar = areaindx_->currentIndex();
-    r.areaChosen = gr >= 0 && ar >= 0 && ar < s.area.size();
-    if (gr >= 0 && gr < s.gr.size())
-        r.grno = s.isNoRecord(s.gr[gr].key) ? 0 : s.gr[gr].key.toLongLong();
-    if (r.areaChosen) {
-        r.gnareacd = s.area[ar].key.toLongLong();
-        r.division = s.area[ar].more.value(1).toBool();
-    }
-    r.pathcd = s.picpathcd;
-    r.fname = s.picfname;
-    r.ftype = s.picftype;
-    r.date = pickers_->date();
-    if (pickers_->photographerChosen())
-        r.picowner = pickers_->photographerNumber();
-    if (pickers_->locationChosen())
-        r.locationno = pickers_->locationNumber();
+    photostore::LinkRequest r =
+        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
+    pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;
     const bool unlinkedBefore = std::any_of(listing_.files.cbegin(), listing_.files.cend(),
                                             [](const photostore::FolderFile& f) { return !f.linked; });

@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace mb {
+class ClickPicture;
 class LinkOpener;
 class PhotoPickersBox;
 namespace volumes {
@@ -112,7 +113,7 @@ private:
     QLabel* filesCaption_ = nullptr;
     QListWidget* filsx_ = nullptr;
     QLineEdit* picfname_ = nullptr;
-    QLabel* image_ = nullptr;
+    ClickPicture* image_ = nullptr;
     QListWidget* links_ = nullptr;
     QList<QWidget*> linkControls_;
     QComboBox *grindx_ = nullptr, *areaindx_ = nullptr;

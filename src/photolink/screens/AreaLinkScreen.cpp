@@ -1,0 +1,231 @@
+#include "photolink/screens/AreaLinkScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
+#include "gardens/screens/GardensAreasContract.h"
+#include "gardens/screens/GardensWidgets.h"
+#include "photolink/PhotoPanel.h"
+#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/screens/ClickPicture.h"
+#include "plantdata/PickLists.h"
+#include "plantphotos/screens/LargeViewerContract.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mb {
+
+namespace {
+
+const QString kInformationOnly = QStringLiteral("Information only");
+
+int rowOfKey(const Session& s, const PickList& rows, qint64 key)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (!s.isNoRecord(rows[i].key) && rows[i].key.toLongLong() == key)
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
+AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::Args& args,
+                               std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+{
+    setWindowTitle(QStringLiteral("Linking a Garden Area Photo -  ZK630S02"));
+    setWindowFlags(kCloseBoxOnly);
+    Session& s = session();
+    setResults(AreaLinkContract::Result{});
+
+    auto* photo = new ClickPicture(this);
+    photo->setObjectName(QStringLiteral("Image1"));
+    photo->setMinimumSize(240, 180);
+    photo->setAlignment(Qt::AlignCenter);
+    photo->clicked = [this] {
+        openChild<LargeViewerContract>(QStringLiteral("XXXX"), {.pathxname = session().pathxname});
+    };
+    photo_ = photo;
+    auto* fileName = new QLineEdit(s.picfname, this);
+    fileName->setObjectName(QStringLiteral("picfname"));
+    fileName->setReadOnly(true);
+    fileName->setEnabled(false);
+    title_ = new QLineEdit(this);
+    title_->setObjectName(QStringLiteral("phototitle"));
+    bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
+    description_ = new QPlainTextEdit(this);
+    description_->setObjectName(QStringLiteral("photodesc"));
+    grindx_ = gardens::dropDown(this, QStringLiteral("Grindx"), 20);
+    areaindx_ = gardens::dropDown(this, QStringLiteral("Areaindx"), 20);
+    auto* addEdit = pushButton(this, QStringLiteral("cmdAddEdit"), QStringLiteral("Add/Edit"));
+    auto* linkButton = pushButton(this, QStringLiteral("cmdLink"), QStringLiteral("Link"));
+    auto* back = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Back"));
+    back->setShortcut(Qt::Key_Escape);
+    wireCloseButton(back);
+    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
+    wireHomeButton(home);
+    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
+    wireQuitButton(menu);
+    pickers_ = new PhotoPickersBox(*this, {}, this);
+    pickers_->setDescription(description_);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(photo_, 0, 0, 4, 2);
+    grid->addWidget(new QLabel(QStringLiteral("File Name"), this), 0, 2);
+    grid->addWidget(fileName, 0, 3, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Title for this photo"), this), 1, 2);
+    grid->addWidget(title_, 1, 3, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Notes about this photo"), this), 2, 2);
+    grid->addWidget(description_, 2, 3, 2, 2);
+    grid->addWidget(pickers_, 4, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Photo will be linked to this Gardener and Garden Area"), this),
+                    5, 0, 1, 5);
+    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 6, 0);
+    grid->addWidget(grindx_, 6, 1, 1, 2);
+    grid->addWidget(addEdit, 6, 3);
+    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 7, 0);
+    grid->addWidget(areaindx_, 7, 1, 1, 2);
+    grid->addLayout(gardens::buttonRow({linkButton}, {home, menu, back}), 8, 0, 1, 5);
+
+    pickers_->start(args.picowner, args.locationno);
+    startArea(args.grno, args.gnareacd);
+    findRecord();
+
+    connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChosen(i + 1); });
+    connect(areaindx_, &QComboBox::activated, this, [this](int i) { session().areaindx = i + 1; });
+    connect(addEdit, &QPushButton::clicked, this, &AreaLinkScreen::addEdit);
+    connect(linkButton, &QPushButton::clicked, this, &AreaLinkScreen::link);
+    resize(760, 620);
+    finishInit();
+}
+
+void AreaLinkScreen::startArea(qint64 grno, qint64 gnareacd)
+{
+    Session& s = session();
+    const int keptGr = s.grindx;
+    if (grno > 0 && gnareacd > 0) {
+        if (const int gr = rowOfKey(s, s.gr, grno)) {
+            plantdata::fillarea(s, gr);
+            if (const int area = rowOfKey(s, s.area, gnareacd)) {
+                s.grindx = gr;
+                s.areaindx = area;
+            } else if (keptGr >= 1 && keptGr <= s.gr.size()) {
+                plantdata::fillarea(s, keptGr); // back to the session's own gardener
+            }
+        }
+    }
+    gardens::fillDropDown(grindx_, s.gr, s.grindx);
+    gardens::fillDropDown(areaindx_, s.area, s.areaindx);
+    if (s.grindx >= 1 && s.grindx <= s.gr.size() && !s.isNoRecord(s.gr[s.grindx - 1].key))
+        s.grno = s.gr[s.grindx - 1].key.toLongLong();
+    if (s.areaindx >= 1 && s.areaindx <= s.area.size() && !s.isNoRecord(s.area[s.areaindx - 1].key))
+        s.gnareacd = s.area[s.areaindx - 1].key.toLongLong();
+}
+
+void AreaLinkScreen::findRecord()
+{
+    Session& s = session();
+    const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
+    const photostore::PhotoFile file = finder.find(s.picpathcd, s.picfname, s.picftype);
+    localFile_ = file.found() ? file.local : QString();
+    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, localFile_, {});
+    if (shown_.recno != 0) {
+        if (const auto record = photolink::readPanelPhoto(s.data(), shown_.recno)) {
+            title_->setText(record->phototitle);
+            pickers_->setStoredDescription(record->photodesc);
+        }
+        pickers_->setDate(shown_.date);
+        pickers_->preselectPhotographer(shown_.picowner);
+        pickers_->preselectLocation(shown_.locationno);
+        const bool linked =
+            std::any_of(shown_.links.cbegin(), shown_.links.cend(),
+                        [](const photostore::LinkLine& l) { return l.kind == 'P' || l.kind == 'G'; });
+        if (linked)
+            prompter().message(
+                QStringLiteral("This photo in this folder has already been linked\n\nYou may also link "
+                               "this garden area to this photo but the\ntitle and description must be "
+                               "shared"),
+                kInformationOnly, Icon::Exclamation);
+    } else {
+        if (shown_.otherFolderKnown && s.picdupwarn.value_or(true))
+            prompter().message(photostore::duplicateNameNotice(shown_.otherFolder.trimmed()),
+                               kInformationOnly, Icon::Exclamation);
+        pickers_->setDate(shown_.date);
+        title_->setText(s.picfname);
+    }
+    if (title_->text().trimmed().isEmpty())
+        title_->setText(s.picfname);
+    photo_->showFile(localFile_, photo_->minimumSize());
+}
+
+void AreaLinkScreen::gardenerChosen(int row)
+{
+    Session& s = session();
+    if (row < 1)
+        return;
+    s.grindx = row;
+    plantdata::fillarea(s, row);
+    s.areaindx = 1;
+    gardens::fillDropDown(areaindx_, s.area, 1);
+}
+
+void AreaLinkScreen::addEdit()
+{
+    Session& s = session();
+    const int areaRow = areaindx_->currentIndex();
+    const qint64 kept = areaRow >= 0 && areaRow < s.area.size() ? s.area[areaRow].key.toLongLong() : s.initno;
+    const int grRow = grindx_->currentIndex() + 1;
+    const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow});
+    if (r.quitting)
+        return;
+    gardens::fillDropDown(grindx_, s.gr, grRow);
+    gardenerChosen(grRow);
+    if (const int again = rowOfKey(s, s.area, kept))
+        areaindx_->setCurrentIndex(again - 1);
+}
+
+void AreaLinkScreen::link()
+{
+    Session& s = session();
+    photostore::LinkRequest r =
+        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
+    r.linker = true;
+    pickers_->fillRequest(r);
+    r.locationGarden = pickers_->locationGarden();
+    r.title = title_->text();
+    r.description = pickers_->storedDescription();
+    r.picHeadsRecno = shown_.recno;
+    const qint64 picno = photostore::addGardenLink(s, prompter(), r);
+    if (picno == 0) {
+        title_->setFocus();
+        return;
+    }
+    AreaLinkContract::Result result;
+    result.grno = r.grno;
+    result.gnareacd = r.gnareacd;
+    setResults(result);
+    s.grno = r.grno;
+    s.gnareacd = r.gnareacd;
+    s.picno = picno;
+    accept();
+}
+
+ScreenFactory AreaLinkScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<AreaLinkScreen>(context, AreaLinkContract::Args::fromMap(args), drives,
+                                                parent);
+    };
+}
+
+} // namespace mb
