@@ -48,7 +48,13 @@ StoredEvent eventAt(const QVariantList& r)
     return e;
 }
 
-// The fill's description row: written with the description, added when missing.
+bool hasPotfills(const db::Database& db)
+{
+    return db.tableExists(QStringLiteral("potfills"));
+}
+
+} // namespace
+
 void writeFill(const db::Database& db, qint64 potcd, qint64 potno, qint64 fillno, const QString& fillde)
 {
     const QVariant row =
@@ -63,13 +69,6 @@ void writeFill(const db::Database& db, qint64 potcd, qint64 potno, qint64 fillno
                                                {QStringLiteral("fillno"), fillno},
                                                {QStringLiteral("fillde"), fillde}});
 }
-
-bool hasPotfills(const db::Database& db)
-{
-    return db.tableExists(QStringLiteral("potfills"));
-}
-
-} // namespace
 
 std::optional<EventSpecimen> readEventSpecimen(const db::Database& db, qint64 recno)
 {

@@ -99,6 +99,10 @@ std::optional<HistoryRow> lastStay(const QVector<HistoryRow>& history);
 // so a back-dated event never gives a stay an OUT date before its IN date.
 bool closesLastStay(const std::optional<HistoryRow>& last, const QDate& eventDate);
 
+// The fill's description row: written with the description, added when
+// missing. Inside the caller's transaction; potfills must exist.
+void writeFill(const db::Database& db, qint64 potcd, qint64 potno, qint64 fillno, const QString& fillde);
+
 // Specimens still in one fill, the event's own row passed over.
 int fillContents(const db::Database& db, qint64 potcd, qint64 potno, qint64 fillno, qint64 exceptRecno = 0);
 

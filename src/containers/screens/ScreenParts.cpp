@@ -75,7 +75,8 @@ bool openHandover(Screen& screen, const Handover& next, bool shade)
         return true;
     screen.prompter().message(next.notice, QStringLiteral("For your information"), Icon::Information);
     if (next.kind == Handover::Profile) {
-        const SpecimenProfileContract::Args args{false, 0, 0, 1, next.specimenRecno, next.plantno};
+        const SpecimenProfileContract::Args args{false, next.grindx,        next.areaindx,
+                                                 1,     next.specimenRecno, next.plantno};
         const auto r = shade ? screen.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args)
                              : screen.openPlain<SpecimenProfileContract>(args);
         return !r.quitting;

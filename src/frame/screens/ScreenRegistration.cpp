@@ -42,11 +42,11 @@ const QStringList& screensToCome()
         "ZK100S51",
         "ZK100S67",
         "ZK100S79",
-        // containers
-        "ZK100S90",
         // webprojects
         "ZK100S74",
         "ZK642S03",
+        // containerphotos
+        "ZK629S03",
     };
     return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "containers/screens/ContainerScreen.h"
 #include "containers/screens/ContainersScreens.h"
 #include "containers/screens/EmptyFillingScreen.h"
 #include "containers/screens/EmptyPotsScreen.h"
@@ -8,6 +9,7 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
 #include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 #include "support/screen/ScreenTest.h"
 
@@ -48,6 +50,7 @@ struct ContainersScreenTest : SessionTest {
         session.logpots = true;
         prompter.setMessagesAllowed(false);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        opener.runReal(containers::ContainerScreen::kName, containers::ContainerScreen::factory(services));
         opener.runReal(containers::EmptyFillingScreen::kName, containers::EmptyFillingScreen::factory());
         opener.runReal(containers::EmptyPotsScreen::kName,
                        containers::EmptyPotsScreen::factory(services, true));
@@ -72,6 +75,10 @@ struct ContainersScreenTest : SessionTest {
         add("plants", {{"plantno", 5}, {"genuscd", 1}, {"genus", "Acer"}, {"species", "palmatum"}});
         add("plants", {{"plantno", 6}, {"genuscd", 2}, {"genus", "Buxus"}, {"comname", "Box"}});
         add("pots", {{"potcd", 4}, {"potde", "Trough"}, {"qty", 10}});
+        add("gardener", {{"grno", 20}, {"firstname", "Ann"}, {"profilecd", "G"}});
+        add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Front bed"}, {"seq", 1}});
+        add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Back bed"}, {"seq", 2}});
+        plantdata::fillgr(session);
         host = std::make_unique<Screen>(ctx, QStringLiteral("ZK629S01"));
         host->resize(900, 700);
         host->show();

@@ -1,0 +1,214 @@
+#include "ContainersScreenFixture.h"
+
+#include "events/screens/SpecimenEventsContract.h"
+
+#include <QCheckBox>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct ContainerScreenTest : ContainersScreenTest {
+    qint64 a = specimen(5, 1, "A-1", 1);
+    qint64 b = specimen(6, 1, "2024-6-1", 5, {{"purchasedt", QDate(2024, 2, 1)}});
+    ContainerScreenTest()
+    {
+        for (const qint64 plantno : {5, 6})
+            add("contlist", {{"plantno", plantno}, {"specimenno", 1}});
+        add("gardens", {{"grno", 20}, {"gnareacd", 1}, {"plantno", 6}, {"qty", 5}, {"active", true}});
+    }
+    static QVariantMap adding() { return ContainerScreenContract::Args{true, 1, 1, 0, 0, 0}.toMap(); }
+    // Picks a container-list line and starts composing it.
+    static void compose(Screen& s, int line)
+    {
+        clickRow(widget<QListWidget>(&s, "SMNSindx"), line);
+        click(&s, "cmdSelect");
+    }
+    int listed(qint64 plantno) const
+    {
+        return get("SELECT clistqty FROM contlist WHERE deleted = 0 AND isused = 0 AND plantno = ?",
+                   {plantno})
+            .toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(ContainerScreenTest, ComposingMovesQuantitiesBetweenTheLists)
+{
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        auto* smns = widget<QListWidget>(&s, "SMNSindx");
+        EXPECT_EQ(texts(smns).mid(4), (QStringList{"", "How to add to this list"}));
+        EXPECT_EQ(smns->item(1)->text(), QString(23, ' ') + " SM: A-1 1/1 ");
+        compose(s, 0);
+        EXPECT_EQ(widget<QLineEdit>(&s, "qty")->text(), "1"); // a quantity of 1 is offered
+        click(&s, "cmdaddthis");
+        compose(s, 0); // Buxus now first
+        EXPECT_EQ(widget<QLineEdit>(&s, "qty")->text(), "0");
+        prompter.expectMessage("Select a Quantity to add between 1 and 5");
+        click(&s, "cmdaddthis");
+        typeText(&s, "qty", "3");
+        EXPECT_EQ(widget<QLineEdit>(&s, "smnsmsg")->text(), "Specimens available= 5 - 3 = 2");
+        click(&s, "cmdaddthis");
+        EXPECT_EQ(listed(6), 2);
+        compose(s, 0);
+        typeText(&s, "qty", "2");
+        prompter.expectMessage(
+            "This specimen found in this container\n\nQuantity has been increased from 3 to 5");
+        click(&s, "cmdaddthis");
+        EXPECT_EQ(texts(smns), (QStringList{"", "How to add to this list"}));
+        auto* list = widget<QListWidget>(&s, "potlistx");
+        EXPECT_EQ(list->item(3)->text(), "     Qty 5 x                    SM: 2024-6-1 5 ");
+        // Part given back, then the rest: the row leaves the filling.
+        clickRow(list, 3);
+        click(&s, "cmdRemove");
+        typeText(&s, "qty", "2");
+        click(&s, "cmdaddcont");
+        EXPECT_EQ(listed(6), 2);
+        clickRow(list, 3);
+        click(&s, "cmdRemove");
+        click(&s, "cmdAll");
+        click(&s, "cmdaddcont");
+        EXPECT_EQ(listed(6), 5);
+        EXPECT_EQ(list->count(), 2);
+        // "Remove" takes the specimen off the list without asking.
+        compose(s, 0);
+        click(&s, "cmdClear");
+        clickRow(smns, 0);
+        click(&s, "Command6");
+        EXPECT_EQ(count("contlist"), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ContainerScreenTest, AddSplitsAndMovesWholeSpecimens)
+{
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        compose(s, 0);
+        click(&s, "cmdaddthis"); // A-1 whole
+        compose(s, 0);
+        typeText(&s, "qty", "2"); // 2 of 5
+        click(&s, "cmdaddthis");
+        choose(&s, "POTSx", 0);
+        EXPECT_EQ(widget<QLineEdit>(&s, "potno")->text(), "1");
+        prompter.expectMessage("Select a date for this action");
+        click(&s, "cmdADD");
+        typeText(&s, "EventDt2", "03/06/2024");
+        choose(&s, "EVCDS2x", 0);
+        prompter.expectMessage("Add a description for this Fill Number");
+        click(&s, "cmdADD");
+        typeText(&s, "FillDe", "Grit");
+        prompter.expectNotice("Specimens have been added to Container");
+        click(&s, "cmdADD");
+    });
+    EXPECT_EQ(count("spevents", "potcd = 4 AND potno = 1 AND fillno = 1 AND coalesce(outdate, '') = ''"), 2);
+    EXPECT_EQ(get("SELECT smnsqty FROM specimen WHERE recno = ?", {b}).toInt(), 3);
+    EXPECT_EQ(
+        get("SELECT smnsqty || '/' || gardref FROM specimen WHERE plantno = 6 AND specimenno = 2").toString(),
+        "2/2024-6-2");
+    EXPECT_EQ(get("SELECT fillde FROM potfills").toString(), "Grit");
+}
+
+TEST_F(ContainerScreenTest, MultiplePotsForOneRowOfFourOrMore)
+{
+    for (int item = 1; item <= 7; ++item)
+        stay(9, 1, item, 1);
+    db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 5");
+    db().exec("UPDATE specimen SET smnsqty = 10 WHERE recno = ?", {b});
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        compose(s, 0);
+        typeText(&s, "qty", "10");
+        click(&s, "cmdaddthis");
+        choose(&s, "POTSx", 0);
+        click(&s, "chkMulti");
+        EXPECT_EQ(widget<QLineEdit>(&s, "emptypots")->text(), "3");
+        typeText(&s, "qtyperpot", "-3"); // a minus is refused as typed
+        EXPECT_EQ(widget<QLineEdit>(&s, "potsUsed")->text(), "4");
+        EXPECT_EQ(widget<QListWidget>(&s, "potlistx")->item(1)->text().left(40),
+                  "     Qty 12 in 4 pots with 3 per pot    ");
+        typeText(&s, "EventDt2", "03/06/2024");
+        choose(&s, "EVCDS2x", 0);
+        typeText(&s, "FillDe", "Grit");
+        prompter.expectMessage(
+            "There are not enough empty POTS for this action\n\nPots required= 4\nEmpty Pots "
+            "available= 3");
+        click(&s, "cmdADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(count("multipot"), 0);
+}
+
+TEST_F(ContainerScreenTest, ASecondRowUnticksMultiplePotsForGood)
+{
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        auto* multi = widget<QCheckBox>(&s, "chkMulti");
+        EXPECT_TRUE(multi->isVisible());
+        compose(s, 0);
+        click(&s, "cmdaddthis");
+        EXPECT_FALSE(multi->isVisible());
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ContainerScreenTest, RefusedOnAReadOnlyDatabase)
+{
+    session.VQreadonly = true;
+    prompter.expectMessage("This database is READ ONLY");
+    host->openChild(containers::ContainerScreen::kName, QStringLiteral("XXXX"), adding());
+    EXPECT_EQ(get("SELECT clistqty FROM contlist WHERE plantno = 6").toInt(), 0);
+}
+
+TEST_F(ContainerScreenTest, EditTakesTwoOfFiveOutDead)
+{
+    stay(6, 1, 3, 2);
+    db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 6");
+    add("potfills", {{"potcd", 4}, {"potno", 3}, {"fillno", 2}, {"fillde", "Grit"}});
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             EXPECT_EQ(widget<QLineEdit>(&s, "FillDe")->text(), "Grit");
+             EXPECT_FALSE(widget(&s, "cmdADD")->isVisible());
+             auto* list = widget<QListWidget>(&s, "potlistx");
+             clickRow(list, 1);
+             click(&s, "cmdRemove");
+             typeText(&s, "qty", "2");
+             prompter.expectMessage("Select an EVENT from the Events pop-up");
+             click(&s, "cmdaddcont");
+             choose(&s, "EVCDSx", eventRow(&s, "*Dead"));
+             typeText(&s, "EventDt", "03/06/2024");
+             click(&s, "cmdaddcont");
+             EXPECT_FALSE(widget(&s, "cmdEmpty")->isEnabled());
+             EXPECT_TRUE(widget<QListWidget>(&s, "SMNSindx")->item(3)->text().endsWith("  Removed"));
+             prompter.expectMessage("Recorded as Perished (dead)");
+             prompter.expectMessage("Specimen has been removed from pot");
+             click(&s, "cmdCHANGE");
+         });
+    EXPECT_EQ(get("SELECT smnsqty FROM specimen WHERE recno = ?", {b}).toInt(), 3);
+    EXPECT_EQ(get("SELECT smnsqty || perished FROM specimen WHERE plantno = 6 AND specimenno = 2").toString(),
+              "21");
+    EXPECT_EQ(count("contlist", "contitem <> 0"), 0); // the put-back row went with the screen
+}
+
+TEST_F(ContainerScreenTest, PottingOnAWholeSpecimenOpensTheEventsScreen)
+{
+    stay(5, 1, 3, 2);
+    qint64 handed = 0;
+    opener.standIn(SpecimenEventsContract::name, [&](const QVariantMap& args, Screen&) {
+        handed = SpecimenEventsContract::Args::fromMap(args).event;
+        return ChildResult{};
+    });
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             clickRow(widget<QListWidget>(&s, "potlistx"), 1);
+             click(&s, "cmdRemove");
+             choose(&s, "EVCDSx", eventRow(&s, "*Potted On"));
+             typeText(&s, "EventDt", "03/06/2024");
+             prompter.expectMessage("You will be able to choose a new Pot AFTER you click \"Save Changes\"");
+             click(&s, "cmdaddcont");
+             typeText(&s, "FillDe", "Grit");
+             prompter.expectMessage("Screen ZK100S26 - Working with an Event will now appear");
+             click(&s, "cmdCHANGE");
+         });
+    EXPECT_EQ(get("SELECT culturecd || potcd FROM spevents WHERE recno = ?", {handed}).toString(), "$0");
+    EXPECT_EQ(count("spevents", "plantno = 5 AND outdate = '2024-06-03'"), 1);
+}
