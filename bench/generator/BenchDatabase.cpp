@@ -191,6 +191,7 @@ Made makeBenchDatabase(const QString& folder, Sizes sizes, const volumes::DriveT
             addContainers(w);
             addEvents(w);
             addPhotos(w);
+            addContainerLoads(w);
             tx.commit();
         }
         d->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

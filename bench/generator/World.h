@@ -148,6 +148,7 @@ void addSpecimens(World& w);
 void addContainers(World& w);
 void addEvents(World& w);
 void addPhotos(World& w);
+void addContainerLoads(World& w);
 
 // Word lists shared by the parts.
 extern const char* const kEpithets[50];

@@ -111,7 +111,7 @@ inline const char* const kDataRules[] = {
     "SELECT count(*) FROM spevents e WHERE NOT EXISTS (SELECT 1 FROM specimen s WHERE s.plantno = e.plantno "
     "AND "
     "s.specimenno = e.specimenno) OR NOT EXISTS (SELECT 1 FROM cultures c WHERE c.culturecd = e.culturecd)",
-    // Containers: known items, a fill row for every fill, one open stay per item.
+    // Containers: known items, a fill row for every fill, one open fill per item.
     "SELECT count(*) FROM spevents e WHERE e.potcd <> 0 AND NOT EXISTS (SELECT 1 FROM pots p WHERE p.potcd = "
     "e.potcd AND e.potno BETWEEN 1 AND p.qty)",
     "SELECT count(*) FROM (SELECT potcd, potno, fillno FROM spevents WHERE potcd <> 0 UNION SELECT potcd, "
@@ -119,10 +119,12 @@ inline const char* const kDataRules[] = {
     "fillno FROM multipot) f WHERE NOT EXISTS (SELECT 1 FROM potfills p WHERE p.potcd = f.potcd AND p.potno "
     "= "
     "f.potno AND p.fillno = f.fillno)",
-    "SELECT count(*) FROM (SELECT potcd, potno FROM (SELECT potcd, potno FROM spevents WHERE potcd <> 0 AND "
-    "outdate = '' AND multino = 0 UNION ALL SELECT potcd, potno FROM multipot WHERE outdate = '') GROUP BY "
-    "1, 2 "
-    "HAVING count(*) > 1)",
+    // (one open fill per item: a fill may hold several specimens)
+    "SELECT count(*) FROM (SELECT potcd, potno FROM (SELECT potcd, potno, fillno FROM spevents WHERE potcd "
+    "<> 0 "
+    "AND outdate = '' AND multino = 0 UNION ALL SELECT potcd, potno, fillno FROM multipot WHERE outdate = "
+    "'') "
+    "GROUP BY 1, 2 HAVING count(DISTINCT fillno) > 1)",
     "SELECT count(*) FROM spevents e WHERE e.multino <> 0 AND e.potsused <> (SELECT count(*) FROM multipot m "
     "WHERE m.multino = e.multino AND m.outdate = '')",
     // A specimen's stays follow each other; an item's fills follow each other in date order.
