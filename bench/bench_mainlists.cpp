@@ -46,7 +46,7 @@ ListOptions options(bool filtered)
 // The gardener of grno 20 and its first real area.
 std::pair<int, int> firstGarden(Session& s)
 {
-    const int gr = rowOfKey(s.gr, 20);
+    const int gr = plantdata::rowOfKey(s.gr, 20);
     plantdata::fillarea(s, gr);
     return {gr, int(s.nPubVar1)};
 }

@@ -9,7 +9,7 @@
 
 #include "BenchSupport.h"
 #include "frame/Session.h"
-#include "mainwindow/MatchLookup.h"
+#include "plantdata/MatchLookup.h"
 #include "platform/db/Database.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 
 #include "events/PotUsage.h"
 #include "frame/Session.h"
-#include "mainwindow/ScreenState.h"
 #include "plantdata/Months.h"
+#include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "specimens/SpecimenRecord.h"
 
@@ -366,10 +366,10 @@ void deleteEvent(const Session& s, qint64 recno)
 std::optional<PendingEvent> takePendingEvent(const Session& s)
 {
     const QString key = QStringLiteral("ZK100S2603");
-    const std::optional<mainwindow::SettingRecord> row = mainwindow::readSetting(s.data(), key);
+    const std::optional<plantdata::SettingRecord> row = plantdata::readSetting(s.data(), key);
     if (!row || !row->l1 || !specimens::writable(s))
         return std::nullopt;
-    mainwindow::writeSetting(s.data(), key, {{QStringLiteral("settingl1"), false}}, false);
+    plantdata::writeSetting(s.data(), key, {{QStringLiteral("settingl1"), false}}, false);
     return PendingEvent{row->dt1, row->c1.trimmed()};
 }
 

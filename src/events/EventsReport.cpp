@@ -1,9 +1,9 @@
 #include "events/EventsReport.h"
 
 #include "frame/Session.h"
-#include "mainwindow/ScreenState.h"
 #include "plantdata/PlantLists.h"
 #include "plantdata/PlantNames.h"
+#include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
 #include "specimens/SpecimenRecord.h"
@@ -43,20 +43,13 @@ ReportOptions loadReportOptions(const Session& s)
 {
     ReportOptions o;
     o.cutoff = QDate(s.today.year(), 1, 1);
-    const std::optional<mainwindow::SettingRecord> row =
-        mainwindow::readSetting(s.data(), kSettingKey, s.puUsercd);
+    const std::optional<plantdata::SettingRecord> row =
+        plantdata::readSetting(s.data(), kSettingKey, s.puUsercd);
     if (row) {
         o.allEvents = row->l1;
         o.showTasks = row->l2;
         o.onNewLine = row->l3;
         o.cutoff = row->dt1;
-    } else if (specimens::writable(s)) {
-        mainwindow::writeSetting(s.data(), kSettingKey,
-                                 {{QStringLiteral("settingl1"), o.allEvents},
-                                  {QStringLiteral("settingl2"), o.showTasks},
-                                  {QStringLiteral("settingl3"), o.onNewLine},
-                                  {QStringLiteral("settingdt1"), o.cutoff}},
-                                 true, s.puUsercd);
     }
     return o;
 }
@@ -65,12 +58,12 @@ void saveReportOptions(const Session& s, const ReportOptions& o)
 {
     if (!specimens::writable(s))
         return;
-    mainwindow::writeSetting(s.data(), kSettingKey,
-                             {{QStringLiteral("settingl1"), o.allEvents},
-                              {QStringLiteral("settingl2"), o.showTasks},
-                              {QStringLiteral("settingl3"), o.onNewLine},
-                              {QStringLiteral("settingdt1"), o.cutoff}},
-                             false, s.puUsercd);
+    plantdata::writeSetting(s.data(), kSettingKey,
+                            {{QStringLiteral("settingl1"), o.allEvents},
+                             {QStringLiteral("settingl2"), o.showTasks},
+                             {QStringLiteral("settingl3"), o.onNewLine},
+                             {QStringLiteral("settingdt1"), o.cutoff}},
+                            true, s.puUsercd);
 }
 
 QVector<ReportRow> reportRows(const Session& s, const QVector<qint64>& plants)

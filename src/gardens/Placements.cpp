@@ -2,7 +2,7 @@
 
 #include "gardens/GardenAreas.h"
 #include "gardens/Refusals.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -224,7 +224,7 @@ bool saveAreaNotes(Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd,
 
 std::optional<LinkPlace> readLinkPlace(const db::Database& db)
 {
-    const auto rec = mainwindow::readSetting(db, QString::fromLatin1(kLinkPlaceKey));
+    const auto rec = plantdata::readSetting(db, QString::fromLatin1(kLinkPlaceKey));
     if (!rec || rec->n1 <= 0 || rec->n2 <= 0)
         return std::nullopt;
     return LinkPlace{int(rec->n1), int(rec->n2)};
@@ -234,7 +234,7 @@ void saveLinkPlace(const Session& s, const LinkPlace& place)
 {
     if (s.VQreadonly || s.data().isReadOnly())
         return;
-    mainwindow::writeSetting(
+    plantdata::writeSetting(
         s.data(), QString::fromLatin1(kLinkPlaceKey),
         {{QStringLiteral("settingn1"), place.grRow}, {QStringLiteral("settingn2"), place.areaRow}}, true);
 }

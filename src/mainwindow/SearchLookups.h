@@ -2,8 +2,8 @@
 
 #include "frame/Session.h"
 #include "mainwindow/ListPreferences.h"
-#include "mainwindow/MatchLookup.h"
 #include "mainwindow/PlantsList.h"
+#include "plantdata/MatchLookup.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "plantadd/PlantFinder.h"
 
 #include "frame/Session.h"
-#include "mainwindow/ScreenState.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantLists.h"
+#include "plantdata/Settings.h"
 #include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -577,7 +577,7 @@ qint64 PlantFinder::myPlantOf(const QVector<DetailLine>& details) const
 FinderMemory readFinderMemory(const db::Database& db)
 {
     FinderMemory m;
-    const auto r = mainwindow::readSetting(db, QLatin1String(kFinderSettingKey));
+    const auto r = plantdata::readSetting(db, QLatin1String(kFinderSettingKey));
     if (!r)
         return m;
     if (r->n1 > 0)
@@ -601,7 +601,7 @@ void rememberFinder(const Session& s, DisplayOrder order, const std::optional<Pi
         fields.insert(QStringLiteral("settingc1"), master->text.trimmed());
         fields.insert(QStringLiteral("settingc2"), master->key.toString().trimmed());
     }
-    mainwindow::writeSetting(s.data(), QLatin1String(kFinderSettingKey), fields, false);
+    plantdata::writeSetting(s.data(), QLatin1String(kFinderSettingKey), fields, false);
 }
 
 int mdbsRowOfOpenMaster(const Session& s, const volumes::DriveTable& drives)

@@ -1,7 +1,7 @@
 #include "specimens/NewCultivar.h"
 
 #include "frame/Session.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "specimens/SpecimenRecord.h"
 
@@ -169,9 +169,9 @@ void saveCultivarPositions(const Session& s, int grRow, int areaRow)
 {
     if (!writable(s))
         return;
-    mainwindow::writeSetting(s.data(), QString::fromLatin1(kCultivarPositionsKey),
-                             {{QStringLiteral("settingn1"), grRow}, {QStringLiteral("settingn2"), areaRow}},
-                             true);
+    plantdata::writeSetting(s.data(), QString::fromLatin1(kCultivarPositionsKey),
+                            {{QStringLiteral("settingn1"), grRow}, {QStringLiteral("settingn2"), areaRow}},
+                            true);
 }
 
 } // namespace mb::specimens

@@ -139,6 +139,7 @@ TEST_F(EventsReportTest, TheOptionsAreKeptPerUser)
     const ReportOptions first = loadReportOptions(s);
     EXPECT_TRUE(first.allEvents && first.showTasks && first.onNewLine);
     EXPECT_EQ(first.cutoff, QDate(2024, 1, 1));
+    EXPECT_EQ(count("settings", "settingcd = 'ZK629S0201'"), 0) << "a read writes nothing";
     ReportOptions changed{false, true, false, QDate(2022, 2, 2)};
     saveReportOptions(s, changed);
     const ReportOptions again = loadReportOptions(s);

@@ -1,6 +1,6 @@
 #include "EventsFixture.h"
 #include "events/EventWrite.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 
 using namespace mb;
 using namespace mb::events;
@@ -237,8 +237,8 @@ TEST_F(EventWrite, TheHistoryAndThePendingEvent)
     EXPECT_EQ(accessionLine(who()), "A-1 which has 1 specimen");
 
     EXPECT_FALSE(takePendingEvent(s));
-    mainwindow::writeSetting(db(), "ZK100S2603",
-                             {{"settingl1", true}, {"settingdt1", kMar}, {"settingc1", "$"}}, true);
+    plantdata::writeSetting(db(), "ZK100S2603",
+                            {{"settingl1", true}, {"settingdt1", kMar}, {"settingc1", "$"}}, true);
     const std::optional<PendingEvent> pending = takePendingEvent(s);
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->date, kMar);

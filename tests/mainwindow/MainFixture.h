@@ -90,9 +90,9 @@ struct MainFixture : OpenedFolders {
     std::pair<int, int> choose(int grno, int code)
     {
         plantdata::fillgr(s);
-        const int gr = mainwindow::rowOfKey(s.gr, grno);
+        const int gr = plantdata::rowOfKey(s.gr, grno);
         plantdata::fillarea(s, gr);
-        return {gr, mainwindow::rowOfKey(s.area, code)};
+        return {gr, plantdata::rowOfKey(s.area, code)};
     }
 };
 

@@ -1,7 +1,7 @@
 #include "plantadd/PlantFinder.h"
 
 #include "Fixture.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +320,7 @@ TEST_F(Finder, TheRememberedOrderAndMaster)
     EXPECT_TRUE(m.serial.isEmpty());
     // Without the record nothing is written.
     rememberFinder(s, DisplayOrder::CultivarName, PickRow{"Second", "ABCD1234", {}});
-    EXPECT_FALSE(mainwindow::readSetting(db(), kFinderSettingKey));
+    EXPECT_FALSE(plantdata::readSetting(db(), kFinderSettingKey));
 
     add("settings", {{"settingcd", kFinderSettingKey},
                      {"settingn1", 2},
@@ -342,7 +342,7 @@ TEST_F(Finder, TheRememberedOrderAndMaster)
     };
     for (const auto& c : cases) {
         rememberFinder(s, DisplayOrder::PlantName, c.picked);
-        const auto r = mainwindow::readSetting(db(), kFinderSettingKey);
+        const auto r = plantdata::readSetting(db(), kFinderSettingKey);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->n1, 1);
         EXPECT_EQ(r->c1, c.c1);
@@ -350,7 +350,7 @@ TEST_F(Finder, TheRememberedOrderAndMaster)
     }
     s.VQreadonly = true;
     rememberFinder(s, DisplayOrder::CultivarName, std::nullopt);
-    EXPECT_EQ(mainwindow::readSetting(db(), kFinderSettingKey)->n1, 1);
+    EXPECT_EQ(plantdata::readSetting(db(), kFinderSettingKey)->n1, 1);
 }
 
 TEST_F(Finder, AddNewPlantStartsFromTheGenusAsItsPlantsHoldIt)

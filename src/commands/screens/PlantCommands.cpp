@@ -424,14 +424,14 @@ void musuppcats(MainWindow& window)
     if (suppArea <= 0)
         return;
     // The buy lists are areas of gardener 3: the page goes over to him first.
-    const int grRow = mainwindow::rowOfKey(s.gr, kBuyListGardener);
+    const int grRow = plantdata::rowOfKey(s.gr, kBuyListGardener);
     if (grRow <= 0)
         return;
     GardensPage* g = window.gardensPage();
     s.grindx = grRow;
     g->requery();
     g->gardenerChanged();
-    const int areaRow = mainwindow::rowOfKey(s.area, suppArea);
+    const int areaRow = plantdata::rowOfKey(s.area, suppArea);
     if (areaRow <= 0)
         return;
     s.areaindx = areaRow;

@@ -456,14 +456,14 @@ void GardensPage::areaChanged(bool click)
 void GardensPage::freshenAfter(qint64 grno, qint64 gnareacd)
 {
     Session& s = session();
-    const int grRow = mainwindow::rowOfKey(s.gr, grno);
+    const int grRow = plantdata::rowOfKey(s.gr, grno);
     s.grindx = grRow > 0 ? grRow : 1;
     if (!s.gr.isEmpty())
         plantdata::fillarea(s, s.grindx);
     s.areaindx = 1;
     // Area codes count within a gardener: another gardener's area of the
     // same number is not the one the user had.
-    if (const int r = mainwindow::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
+    if (const int r = plantdata::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
         s.areaindx = r;
     requery();
     areaChanged(false);
@@ -852,11 +852,14 @@ void GardensPage::gardenPhotos()
     s.grno = view.grno;
     s.gnareacd = view.gnareacd;
     state().rememberGarden(view.grno, view.gnareacd);
-    mainwindow::handOverToPhotoBrowser(s, view);
+    plantdata::handOverToPhotoBrowser(s, QLatin1String(mainwindow::kPhotoBrowserHandOverKey), view);
     const std::optional<ListPick> line = selectedLine();
     state().rememberPlant(line ? line->plantno : 0);
     const QString progname = s.progname;
-    if (screen_.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX")).quitting)
+    if (screen_
+            .openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX"),
+                                                   {QStringLiteral("ZK604"), view.grno, view.gnareacd})
+            .quitting)
         return;
     // The browser reports errors under its own name while it runs.
     s.progname = progname;
@@ -864,7 +867,7 @@ void GardensPage::gardenPhotos()
         if (ErrorHandler* h = app->errorHandler())
             h->setProgram(progname);
     // The codes only: the browser cleared its "called" flag and must find it clear.
-    mainwindow::writeSetting(
+    plantdata::writeSetting(
         s.data(), QLatin1String(mainwindow::kPhotoBrowserHandOverKey),
         {{QStringLiteral("settingn1"), view.grno}, {QStringLiteral("settingn2"), view.gnareacd}}, false);
     freshenAfter(state().beforeGrno(), state().beforeArea());

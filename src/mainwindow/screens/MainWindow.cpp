@@ -426,12 +426,12 @@ void MainWindow::restsettings()
     const int grRowMain = std::clamp(s.grindx, 1, int(std::max<qsizetype>(1, s.gr.size())));
     // Nothing on a read-only database: the saved view is neither used nor kept.
     const std::optional<mainwindow::GardenView> view = mainwindow::readLastGardenView(s);
-    const int savedRow = view ? mainwindow::rowOfKey(s.gr, view->grno) : 0;
+    const int savedRow = view ? plantdata::rowOfKey(s.gr, view->grno) : 0;
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
     gardensPage_->requery();
     gardensPage_->gardenerChanged();
     if (savedRow > 0) {
-        if (const int r = mainwindow::rowOfKey(s.area, view->gnareacd); r > 0) {
+        if (const int r = plantdata::rowOfKey(s.area, view->gnareacd); r > 0) {
             s.areaindx = r;
             gardensPage_->requery();
             gardensPage_->areaChanged();

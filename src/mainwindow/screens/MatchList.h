@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/MatchLookup.h"
+#include "plantdata/MatchLookup.h"
 #include "platform/clock/Clock.h"
 
 #include <QAbstractListModel>

@@ -173,11 +173,11 @@ TEST_F(PlantAddingTest, ADivisionHeadingOrAGardenerWithoutAreasAsksNothing)
     int next = 110;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        session.grindx = mainwindow::rowOfKey(session.gr, c.grno);
+        session.grindx = plantdata::rowOfKey(session.gr, c.grno);
         w.gardensPage()->requery();
         w.gardensPage()->gardenerChanged();
         if (c.area) {
-            session.areaindx = mainwindow::rowOfKey(session.area, c.area);
+            session.areaindx = plantdata::rowOfKey(session.area, c.area);
             w.gardensPage()->requery();
             w.gardensPage()->areaChanged();
         }

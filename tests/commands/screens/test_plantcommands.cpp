@@ -372,7 +372,7 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     });
     commands::musuppcats(w);
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
-    EXPECT_EQ(mainwindow::rowOfKey(session.gr, 3), session.grindx);
+    EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
     ASSERT_EQ(w.state().gPLTS().lines.value(0).plantno, 102);
     EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);

@@ -274,7 +274,7 @@ TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGarde
         now << l.text;
     EXPECT_EQ(now, was) << "the specimen lines stay under their plant";
     EXPECT_EQ(w.gardensPage()->selectedRow(), b1Row);
-    EXPECT_EQ(session.grindx, mainwindow::rowOfKey(session.gr, 22));
+    EXPECT_EQ(session.grindx, plantdata::rowOfKey(session.gr, 22));
 }
 
 TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOrANeighbour)

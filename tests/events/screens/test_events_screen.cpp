@@ -1,5 +1,5 @@
 #include "EventsScreenFixture.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QPlainTextEdit>
@@ -99,9 +99,9 @@ TEST_F(EventsScreen, TheDateChecksRefuseBeforeAnythingIsWritten)
 
 TEST_F(EventsScreen, AHandedOverEventComesWithItsDateAndCodeFixed)
 {
-    mainwindow::writeSetting(db(), "ZK100S2603",
-                             {{"settingl1", true}, {"settingdt1", QDate(2024, 7, 1)}, {"settingc1", "*"}},
-                             true);
+    plantdata::writeSetting(db(), "ZK100S2603",
+                            {{"settingl1", true}, {"settingdt1", QDate(2024, 7, 1)}, {"settingc1", "*"}},
+                            true);
     openEvents(true, 0, [&](Screen& s) {
         EXPECT_EQ(widget<QComboBox>(&s, "EVCDSx")->currentText(), "*Added to container");
         EXPECT_FALSE(widget<QComboBox>(&s, "EVCDSx")->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(EventsScreen, AHandedOverEventComesWithItsDateAndCodeFixed)
         EXPECT_TRUE(widget(&s, "potpart")->isVisible());
         click(&s, "cmdClose");
     });
-    EXPECT_FALSE(mainwindow::readSetting(db(), "ZK100S2603")->l1);
+    EXPECT_FALSE(plantdata::readSetting(db(), "ZK100S2603")->l1);
 }
 
 TEST_F(EventsScreen, ATaskMadeEventKeepsItsCodeAndIsNotDeleted)

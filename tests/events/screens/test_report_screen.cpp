@@ -1,6 +1,6 @@
 #include "EventsScreenFixture.h"
 #include "events/screens/EventsReportScreen.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ TEST_F(ReportScreen, LinesAreMarkedAndPrintedToAFile)
         click(&s, "cmdDone");
     });
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
-    const auto row = mainwindow::readSetting(db(), "ZK629S0201", session.puUsercd);
+    const auto row = plantdata::readSetting(db(), "ZK629S0201", session.puUsercd);
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->l1); // "All Events" unticked is remembered
 }

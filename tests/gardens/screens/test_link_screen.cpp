@@ -1,7 +1,7 @@
 #include "GardensScreenFixture.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/Placements.h"
-#include "mainwindow/ScreenState.h"
+#include "plantdata/Settings.h"
 
 #include <QLabel>
 
@@ -94,7 +94,7 @@ TEST_F(LinkScreen, AHeadingIsRefusedAndRemoveTakesThePlantOut)
 
 TEST_F(LinkScreen, OpenedWithoutAGardenerItStartsFromTheMainGardenAndRemembersThePlace)
 {
-    ASSERT_FALSE(mainwindow::readSetting(db(), "ZK100S4801"));
+    ASSERT_FALSE(plantdata::readSetting(db(), "ZK100S4801"));
     openLink(0, 0, [&](Screen& s) {
         EXPECT_EQ(widget<QComboBox>(&s, "Grindx")->currentText(), "Ann Lee");
         EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText(), "Lawn")
@@ -140,7 +140,7 @@ TEST_F(LinkScreen, AReadOnlyDatabaseRefusesLinkingAndKeepsNoPlace)
         click(&s, "QUIT");
     });
     EXPECT_EQ(placed(), "20/4x5");
-    EXPECT_FALSE(mainwindow::readSetting(db(), "ZK100S4801"));
+    EXPECT_FALSE(plantdata::readSetting(db(), "ZK100S4801"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "DemoFixture.h"
-#include "mainwindow/ScreenState.h"
 #include "plantadd/PlantFinder.h"
 #include "plantadd/screens/PlantFinderScreen.h"
 #include "plantdata/PlantIdentity.h"
+#include "plantdata/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -385,7 +385,7 @@ TEST_F(FinderScreen, WithoutAMasterEveryPlantIsPresentAndClosingHandsBackNothing
     EXPECT_TRUE(f->tempPlants().isEmpty());
     EXPECT_EQ(session.nPubVar1, 0);
     EXPECT_FALSE(session.adding);
-    EXPECT_EQ(mainwindow::readSetting(session.data(), kFinderSettingKey)->n1, 2);
+    EXPECT_EQ(plantdata::readSetting(session.data(), kFinderSettingKey)->n1, 2);
 }
 
 TEST_F(FinderScreen, GoogleOpensTheWebSearchForTheChosenPlant)
