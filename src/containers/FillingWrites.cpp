@@ -100,6 +100,15 @@ std::optional<QString> splitNumber(const db::Database& db, const specimens::Spec
     return gardref;
 }
 
+// The codes the container screen offers can no longer be deleted; marked
+// with the write that uses them, so merely opening the screen writes nothing.
+void markOffered(const db::Database& db)
+{
+    db.exec(QStringLiteral(
+        "UPDATE cultures SET cannotdel = 1 WHERE deleted = 0 AND coalesce(cannotdel, 0) = 0 AND "
+        "(zk629in <> 0 OR zk629out <> 0)"));
+}
+
 } // namespace
 
 QString tooFewPotsText(int needed, int empty)
@@ -209,6 +218,7 @@ FillingDone addFilling(const Session& s, const AddPlan& plan)
         tx.commit();
         return done;
     }
+    markOffered(db);
     if (db.tableExists(QStringLiteral("potfills")))
         events::writeFill(db, plan.filling.potcd, plan.filling.potno, plan.filling.fillno, plan.fillde);
     tx.commit();
@@ -392,6 +402,7 @@ FillingDone saveFilling(const Session& s, const SavePlan& plan)
         done.next.grindx = plan.grindx;
         done.next.areaindx = plan.areaindx;
     }
+    markOffered(db);
     if (db.tableExists(QStringLiteral("potfills")))
         events::writeFill(db, plan.filling.potcd, plan.filling.potno, plan.filling.fillno, plan.fillde);
     tx.commit();

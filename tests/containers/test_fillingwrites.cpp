@@ -98,6 +98,9 @@ TEST_F(FillingWrites, AddSplitsAndMovesInOneTransaction)
     EXPECT_EQ(qtyIn(1, 20, 6), -1);
     EXPECT_EQ(qtyIn(1, 10, 6), 2);
     EXPECT_EQ(field("SELECT fillde FROM potfills WHERE potcd = 4 AND potno = 1 AND fillno = 1"), "Grit");
+    // The codes offered are in use now.
+    EXPECT_EQ(count("cultures", "deleted = 0 AND (zk629in <> 0 OR zk629out <> 0) AND cannotdel = 0"), 0);
+    EXPECT_GT(count("cultures", "cannotdel <> 0"), 5);
 }
 
 // A row its specimen no longer holds is passed over; with nothing placed no

@@ -4,6 +4,7 @@
 #include "containers/screens/ContainersScreens.h"
 #include "containers/screens/EmptyFillingScreen.h"
 #include "containers/screens/EmptyPotsScreen.h"
+#include "events/screens/PotUsageScreen.h"
 #include "events/screens/SpecimenEventsScreen.h"
 #include "frame/Session.h"
 #include "frame/screens/ProgramServices.h"

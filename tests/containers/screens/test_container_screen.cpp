@@ -1,6 +1,7 @@
 #include "ContainersScreenFixture.h"
 
 #include "events/screens/SpecimenEventsContract.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QCheckBox>
 
@@ -211,4 +212,93 @@ TEST_F(ContainerScreenTest, PottingOnAWholeSpecimenOpensTheEventsScreen)
          });
     EXPECT_EQ(get("SELECT culturecd || potcd FROM spevents WHERE recno = ?", {handed}).toString(), "$0");
     EXPECT_EQ(count("spevents", "plantno = 5 AND outdate = '2024-06-03'"), 1);
+}
+
+// ZK100S45's free item: the picker takes its container, the item box the item
+// chosen and the fill box that item's next fill number.
+TEST_F(ContainerScreenTest, FindAnEmptyContainerTakesTheItemChosen)
+{
+    stay(9, 1, 1, 1, {{"outdate", QDate(2024, 2, 1)}});
+    stay(9, 2, 2, 3, {{"outdate", QDate(2024, 2, 1)}});
+    opener.runReal(events::PotUsageScreen::kName, events::PotUsageScreen::factory(services));
+    acts.insert(events::PotUsageScreen::kName, [&](Screen& s) {
+        auto* list = widget<QListWidget>(&s, "HSTx");
+        ASSERT_TRUE(list->item(2)->text().contains("Item No: 2 of 10"));
+        doubleClickRow(list, 2);
+    });
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        click(&s, "cmdFree");
+        EXPECT_EQ(widget<QComboBox>(&s, "POTSx")->currentIndex(), 0);
+        EXPECT_EQ(widget<QLineEdit>(&s, "potno")->text(), "2");
+        EXPECT_EQ(widget<QLineEdit>(&s, "fillno")->text(), "4");
+        click(&s, "cmdClose");
+    });
+}
+
+// A specimen put into a filled container whole, another planted out: the
+// planted-out one is processed alone and opens its profile on the caller's rows.
+TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
+{
+    stay(5, 1, 3, 2);
+    stay(6, 1, 3, 2);
+    QVariantMap profileArgs;
+    opener.standIn(SpecimenProfileContract::name, [&](const QVariantMap& args, Screen&) {
+        profileArgs = args;
+        return ChildResult{};
+    });
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 2, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             auto* list = widget<QListWidget>(&s, "potlistx");
+             clickRow(list, 1);
+             click(&s, "cmdRemove");
+             choose(&s, "EVCDSx", eventRow(&s, "*Planted Out"));
+             typeText(&s, "EventDt", "03/06/2024");
+             prompter.expectMessage("You will be able to choose a new Garden Area AFTER you click");
+             click(&s, "cmdaddcont");
+             typeText(&s, "FillDe", "Grit");
+             prompter.expectMessage("Only ONE plant can be processed at a time for:\nAction= Planted out");
+             prompter.expectMessage("Planted Date in Specimen profile has been set to 03/06/2024");
+             click(&s, "cmdCHANGE");
+         });
+    const auto args = SpecimenProfileContract::Args::fromMap(profileArgs);
+    EXPECT_EQ(args.specimen, a);
+    EXPECT_EQ(args.grindx, 1);
+    EXPECT_EQ(args.areaindx, 2);
+    EXPECT_FALSE(args.adding);
+    EXPECT_EQ(get("SELECT planteddt || '/' || showfrom FROM specimen WHERE recno = ?", {a}).toString(),
+              "2024-06-03/2024");
+    EXPECT_EQ(count("spevents", "plantno = 6 AND coalesce(outdate, '') = ''"), 1); // the other waits
+}
+
+// In edit mode a specimen from the container list goes in with its own event
+// and date; the one already in follows the area chosen.
+TEST_F(ContainerScreenTest, EditAddsAWholeSpecimenAndMovesTheRest)
+{
+    stay(5, 1, 3, 2);
+    db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 5");
+    db().exec("UPDATE specimen SET smnsqty = 1 WHERE recno = ?", {b});
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 2, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             compose(s, 0);
+             prompter.expectMessage("Select an EVENT for this action");
+             click(&s, "cmdaddthis");
+             choose(&s, "EVCDS2x", 0);
+             typeText(&s, "EventDt", "03/06/2024");
+             click(&s, "cmdaddthis");
+             typeText(&s, "FillDe", "Grit");
+             prompter.setMessagesAllowed(true); // the garden rows' notices
+             click(&s, "cmdCHANGE");
+         });
+    EXPECT_EQ(prompter.messageTexts().filter("Changing garden area for A-1").size(), 1);
+    EXPECT_EQ(prompter.messageTexts().filter("Adding to filled container").size(), 1);
+    EXPECT_EQ(prompter.messageTexts()
+                  .filter("OLD gardens record quantity reduced from:          5to          4")
+                  .size(),
+              1);
+    EXPECT_EQ(count("spevents",
+                    "plantno = 6 AND potcd = 4 AND potno = 3 AND fillno = 2 AND remarks = 'Added to "
+                    "container #4' AND gnareacd = 2"),
+              1);
+    EXPECT_EQ(get("SELECT gnareacd FROM specimen WHERE recno = ?", {a}).toInt(), 2);
+    EXPECT_EQ(get("SELECT gnareacd FROM specimen WHERE recno = ?", {b}).toInt(), 2);
 }
