@@ -25,32 +25,37 @@ struct Use {
     bool counts = false; // a garden, plant or web-page use makes the photo count
 };
 
-// The display names of the plants met, each read once.
+// The display names of every plant the folder's photos are used for, read in one query.
 class PlantNames {
 public:
-    explicit PlantNames(const Session& s)
-        : db_(s.data()), prefs_(plantdata::NamePreferences::from(s)),
-          types_(plantdata::SubspeciesTypes::load(db_))
+    PlantNames(const Session& s, qint64 pathcd)
     {
-        sw_.colour = sw_.group = true;
+        const db::Database& db = s.data();
+        const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+        const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
+        plantdata::NameSwitches sw;
+        sw.colour = sw.group = true;
+        db::Statement st = db.prepare(
+            QStringLiteral("SELECT ") + plantdata::plantNameColumns(db) +
+            QStringLiteral(
+                " FROM plants p WHERE p.deleted = 0 AND p.plantno IN (SELECT plantno FROM plantpic WHERE "
+                "deleted = 0 AND picno ") +
+            kOfFolder + QStringLiteral(" UNION SELECT plantno FROM wpdets WHERE deleted = 0 AND wspicno ") +
+            kOfFolder + QStringLiteral(" UNION SELECT plantno FROM wsplpics WHERE deleted = 0 AND wspicno ") +
+            kOfFolder + QStringLiteral(") ORDER BY p.recno"));
+        st.bind(1, pathcd).bind(2, pathcd).bind(3, pathcd);
+        while (st.next()) {
+            const plantdata::PlantNameParts parts = plantdata::plantNamePartsAt(st);
+            if (!names_.contains(parts.plantno))
+                names_.insert(parts.plantno, plantdata::getPlname(parts, sw, prefs, types));
+        }
     }
-    QString of(qint64 plantno)
+    QString of(qint64 plantno) const
     {
-        auto it = names_.constFind(plantno);
-        if (it != names_.constEnd())
-            return *it;
-        const std::optional<plantdata::PlantNameParts> parts = plantdata::readPlantNameParts(db_, plantno);
-        const QString name = parts ? plantdata::getPlname(*parts, sw_, prefs_, types_)
-                                   : QStringLiteral("Plant Name not found in PLANTS");
-        names_.insert(plantno, name);
-        return name;
+        return names_.value(plantno, QStringLiteral("Plant Name not found in PLANTS"));
     }
 
 private:
-    const db::Database& db_;
-    plantdata::NamePreferences prefs_;
-    plantdata::SubspeciesTypes types_;
-    plantdata::NameSwitches sw_;
     QHash<qint64, QString> names_;
 };
 
@@ -67,7 +72,7 @@ FolderUses folderUses(const Session& s, std::shared_ptr<const volumes::DriveTabl
     if (out.gotpath)
         out.folder = folder[0][0].toString().trimmed();
 
-    PlantNames plants(s);
+    const PlantNames plants(s, pathcd);
     QHash<qint64, QVector<Use>> uses;
     {
         db::Statement st =

@@ -55,25 +55,34 @@ bool sameFile(const PhotoFile& a, const PhotoFile& b)
     return a.pathcd == b.pathcd && text::keyEquals(a.fname, b.fname) && text::keyEquals(a.ftype, b.ftype);
 }
 
-// The plant's live links with the file of each photo, in photo-number order.
-struct FiledLink {
-    qint64 recno = 0, picno = 0;
-    PhotoFile file;
-};
-
-QVector<FiledLink> filedLinks(const db::Database& db, qint64 plantno)
+// The plant's live link to one of `picnos`, 0 when none.
+qint64 linkToAny(const db::Database& db, qint64 plantno, const QVector<qint64>& picnos)
 {
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT pp.recno, pp.picno, h.picpathcd, h.picfname, h.picftype, h.oleflag, h.recno IS NOT NULL "
-        "FROM plantpic pp LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE "
-        "x.deleted = 0 AND x.picno = pp.picno) "
-        "WHERE pp.deleted = 0 AND pp.plantno = ? ORDER BY pp.picno, pp.recno"));
-    st.bind(1, plantno);
-    QVector<FiledLink> out;
-    while (st.next())
-        out << FiledLink{st.integer(0), st.integer(1),
-                         PhotoFile{st.integer(6) != 0, st.text(5).trimmed().toUpper() == QLatin1String("W"),
-                                   st.integer(2), st.text(3).trimmed(), st.text(4).trimmed()}};
+        "SELECT recno FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ? ORDER BY recno LIMIT 1"));
+    for (qint64 picno : picnos) {
+        st.reset();
+        st.bind(1, plantno).bind(2, picno);
+        if (st.next())
+            return st.integer(0);
+    }
+    return 0;
+}
+
+// The live photos of this file (or address), through the folder and name index.
+QVector<qint64> photosOfFile(const db::Database& db, const PhotoFile& file)
+{
+    QVector<qint64> out;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT picno, picpathcd, picfname, picftype, oleflag FROM picheads WHERE deleted = 0 AND "
+        "picpathcd = ? AND upper_picfname = ?"));
+    st.bind(1, file.pathcd).bind(2, text::foldKey(file.fname));
+    while (st.next()) {
+        const PhotoFile other{true, st.text(4).trimmed().toUpper() == QLatin1String("W"), st.integer(1),
+                              st.text(2).trimmed(), st.text(3).trimmed()};
+        if (sameFile(file, other))
+            out << st.integer(0);
+    }
     return out;
 }
 
@@ -108,10 +117,7 @@ qint64 linkOfFile(const db::Database& db, qint64 plantno, qint64 pathcd, const Q
                   const QString& ftype)
 {
     const PhotoFile wanted{true, false, pathcd, fname.trimmed(), ftype.trimmed()};
-    for (const FiledLink& l : filedLinks(db, plantno))
-        if (sameFile(l.file, wanted))
-            return l.recno;
-    return 0;
+    return linkToAny(db, plantno, photosOfFile(db, wanted));
 }
 
 qint64 highestSeq(const db::Database& db, qint64 plantno)
@@ -133,11 +139,13 @@ Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, 
     }
     db::Transaction tx(db);
     const PhotoFile file = photoFile(db, picno);
-    for (const FiledLink& l : filedLinks(db, plantno))
-        if (l.picno == picno || sameFile(l.file, file)) {
-            out.existing = l.recno;
-            return out;
-        }
+    QVector<qint64> same{picno};
+    if (file.found)
+        same += photosOfFile(db, file);
+    if (const qint64 existing = linkToAny(db, plantno, same)) {
+        out.existing = existing;
+        return out;
+    }
     out.seq = std::max<qint64>(highestSeq(db, plantno), 0) + 1;
     out.mainpic = out.seq == 1;
     QVariantMap row{{QStringLiteral("plantno"), plantno},

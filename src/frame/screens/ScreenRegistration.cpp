@@ -25,7 +25,6 @@ const QStringList& screensToCome()
     static const QStringList names{
         // photolink
         "ZK604S16",
-        "ZK630S03",
         // plantphotos
         "ZK100S07",
         "ZK100S20",

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace mb {
@@ -148,6 +149,10 @@ void PhotoPickersBox::build()
     connect(lokupTxt_, &QLineEdit::textEdited, this, [this] { lookUp(true); });
     connect(lokupLoc_, &QLineEdit::textEdited, this, [this] { lookUp(false); });
     connect(arx_, &QListWidget::itemClicked, this, [this] { picked(); });
+    connect(arx_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= arx_->verticalScrollBar()->maximum())
+            readMore();
+    });
     connect(editPhotog, &QPushButton::clicked, this, [this] { edit(true, false); });
     connect(newPhotog, &QPushButton::clicked, this, [this] { edit(true, true); });
     connect(editLocn, &QPushButton::clicked, this, [this] { edit(false, false); });
@@ -292,9 +297,10 @@ void PhotoPickersBox::chooseLocation(int row)
 }
 
 void PhotoPickersBox::showMatches(QWidget* box, const QStringList& texts, int width,
-                                  std::function<void(int)> picked)
+                                  std::function<void(int)> picked, std::function<QStringList()> more)
 {
     onPick_ = std::move(picked);
+    more_ = std::move(more);
     arx_->clear();
     arx_->addItems(texts);
     const QPoint below = box->mapTo(&host_, QPoint(0, box->height()));
@@ -309,6 +315,18 @@ void PhotoPickersBox::showMatches(QWidget* box, const QStringList& texts, int wi
 void PhotoPickersBox::hideMatches()
 {
     arx_->hide();
+    more_ = {};
+}
+
+void PhotoPickersBox::readMore()
+{
+    if (!more_)
+        return;
+    const QStringList rows = more_();
+    if (rows.isEmpty())
+        more_ = {};
+    else
+        arx_->addItems(rows);
 }
 
 void PhotoPickersBox::picked()

@@ -81,7 +81,10 @@ public:
 
     // The shared match list: shown under `box` (above it when there is no
     // room below) with `width`; `picked` hears the row chosen, from 0.
-    void showMatches(QWidget* box, const QStringList& texts, int width, std::function<void(int)> picked);
+    // `more`, when given, gives the next rows as the list is scrolled to its
+    // end (nothing once there are no more).
+    void showMatches(QWidget* box, const QStringList& texts, int width, std::function<void(int)> picked,
+                     std::function<QStringList()> more = {});
     void hideMatches();
     QListWidget* matchList() const { return arx_; }
 
@@ -105,6 +108,7 @@ private:
     void undo();
     void setUndoVisible(int kind);
     void picked();
+    void readMore();
 
     Screen& host_;
     PhotoPickerOptions options_;
@@ -113,6 +117,7 @@ private:
     qint64 locatGrno_ = 0;
     photolink::DescriptionUndo undo_;
     std::function<void(int)> onPick_;
+    std::function<QStringList()> more_;
 
     QGridLayout* grid_ = nullptr;
     QComboBox *photogsx_ = nullptr, *locnsx_ = nullptr;

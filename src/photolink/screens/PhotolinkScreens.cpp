@@ -5,6 +5,7 @@
 #include "photolink/screens/AreaPhotosScreen.h"
 #include "photolink/screens/FolderUsesScreen.h"
 #include "photolink/screens/PhotoPanelScreen.h"
+#include "photolink/screens/PlantLinkScreen.h"
 #include "photolink/screens/PlantUsageScreen.h"
 #include "photolink/screens/SelectPlantScreen.h"
 
@@ -18,6 +19,7 @@ void registerPhotolinkScreens(ScreenRegistry& registry, const ProgramServices& s
     registry.add(FolderUsesScreen::kName, FolderUsesScreen::factory(services.drives));
     registry.add(PhotoPanelScreen::kName, PhotoPanelScreen::factory(services.drives));
     registry.add(AreaLinkScreen::kName, AreaLinkScreen::factory(services.drives));
+    registry.add(PlantLinkScreen::kName, PlantLinkScreen::factory(services.drives));
 }
 
 } // namespace mb

@@ -1,0 +1,196 @@
+// Linking photos over the benchmark database (100,000 plants, 50,000 photos
+// in 50 folders).
+// - 1,000 appends to one plant through the link core in one transaction
+//   (rolled back untimed), beside 1,000 bare inserts. Goal: under 100 ms, the
+//   last hundred as fast as the first (both printed).
+// - The uses of one folder of 1,000 photos (ZK196S03), beside the bare query
+//   of their uses. Goal: within 2x the bare query plus one listing.
+// - A keystroke in the plant linker's cultivar box (the first page of the
+//   commonest two letters; the rest is read as the list is scrolled), beside
+//   the bare prefix query of the whole range. Goal: under 16 ms.
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "BareRows.h"
+#include "BenchSupport.h"
+#include "frame/Session.h"
+#include "photolink/FolderUses.h"
+#include "photolink/PlantPhotoLinks.h"
+#include "plantdata/MatchLookup.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace mb;
+
+namespace {
+
+bench::BenchCopy* copy(benchmark::State& state)
+{
+    static std::unique_ptr<bench::BenchCopy> c = [] {
+        auto made = bench::BenchCopy::make(QStringLiteral("photolink"));
+        if (made) {
+            plantdata::setpubvars(made->s);
+            plantdata::Q6openfiles(made->s);
+        }
+        return made;
+    }();
+    if (!c)
+        state.SkipWithError("no benchmark database; build the target bench_db first");
+    return c.get();
+}
+
+void BM_Append1000(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const db::Database& db = c->s.data();
+    const qint64 plantno = db.scalar("SELECT max(plantno) FROM plants").toLongLong() + 1;
+    QVector<qint64> picnos;
+    for (const QVariantList& r :
+         db.rows("SELECT picno FROM picheads WHERE deleted = 0 ORDER BY picno LIMIT 1000"))
+        picnos << r[0].toLongLong();
+    bench::AnsweringPrompter prompter;
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        auto tx = std::make_unique<db::Transaction>(db);
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < picnos.size(); ++i) {
+            if (i == 100)
+                first = t.nsecsElapsed() / 1e6;
+            if (i == picnos.size() - 100)
+                t.restart();
+            photolink::appendLink(db, prompter, plantno, picnos[i]);
+        }
+        last = t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        tx.reset(); // rolled back untimed
+        state.ResumeTiming();
+    }
+    state.counters["first_100_ms"] = first;
+    state.counters["last_100_ms"] = last;
+}
+BENCHMARK(BM_Append1000)->Unit(benchmark::kMillisecond);
+
+void BM_BareInsert1000(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const db::Database& db = c->s.data();
+    for (auto _ : state) {
+        auto tx = std::make_unique<db::Transaction>(db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO plantpic (plantno, picno, seq, mainpic) VALUES (?, ?, ?, 0)", -1, &st,
+                           nullptr);
+        for (int i = 1; i <= 1000; ++i) {
+            sqlite3_bind_int64(st, 1, 999999);
+            sqlite3_bind_int64(st, 2, i);
+            sqlite3_bind_int64(st, 3, i);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        state.PauseTiming();
+        tx.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareInsert1000)->Unit(benchmark::kMillisecond);
+
+qint64 firstFolder(const db::Database& db)
+{
+    return db
+        .scalar("SELECT picpathcd FROM picheads WHERE deleted = 0 GROUP BY picpathcd ORDER BY count(*) DESC "
+                "LIMIT 1")
+        .toLongLong();
+}
+
+void BM_FolderUses(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const qint64 code = firstFolder(c->s.data());
+    auto drives = std::make_shared<volumes::DriveTable>();
+    int lines = 0;
+    for (auto _ : state) {
+        const photolink::FolderUses u = photolink::folderUses(c->s, drives, code);
+        lines = int(u.lines.size());
+        benchmark::DoNotOptimize(u.lines.data());
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_FolderUses)->Unit(benchmark::kMillisecond);
+
+void BM_FolderUsesBare(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const qint64 code = firstFolder(c->s.data());
+    const QString of = QStringLiteral("IN (SELECT picno FROM picheads WHERE deleted = 0 AND picpathcd = ?)");
+    const QStringList sqls{"SELECT picno, picfname, picftype FROM picheads WHERE deleted = 0 AND picpathcd = "
+                           "? ORDER BY upper_picfname",
+                           "SELECT picno, grno, gnareacd FROM gardpics WHERE deleted = 0 AND picno " + of,
+                           "SELECT picno, plantno FROM plantpic WHERE deleted = 0 AND picno " + of,
+                           "SELECT wspicno, plantno FROM wpdets WHERE deleted = 0 AND wspicno " + of};
+    int rows = 0;
+    for (auto _ : state)
+        rows = bench::bareRows(c->s.data().handle(), sqls, {code});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FolderUsesBare)->Unit(benchmark::kMillisecond);
+
+QString commonest(const db::Database& db)
+{
+    return db
+        .scalar("SELECT substr(upper_cultivar, 1, 2) AS k FROM plants WHERE deleted = 0 AND length(cultivar) "
+                ">= 2 "
+                "GROUP BY k ORDER BY count(*) DESC LIMIT 1")
+        .toString();
+}
+
+void BM_LinkerCultivarKeystroke(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const QString key = commonest(c->s.data());
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        CultivarMatches matches(c->s.data(), key, MatchSource::Mine, c->s.hasSSPindx);
+        const MatchRows found = matches.next(100); // the page a keystroke shows
+        rows = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LinkerCultivarKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_LinkerCultivarBare(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    if (!c)
+        return;
+    const QString key = commonest(c->s.data());
+    int rows = 0;
+    for (auto _ : state)
+        rows = bench::bareRows(
+            c->s.data().handle(),
+            {"SELECT recno, cultivar, species, genuscd, genus FROM plants WHERE upper_cultivar >= ? "
+             "AND upper_cultivar < ? AND deleted = 0 ORDER BY upper_cultivar, genus, recno"},
+            {key, text::prefixUpperBound(key)});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LinkerCultivarBare)->Unit(benchmark::kMillisecond);
+
+} // namespace

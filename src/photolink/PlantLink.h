@@ -1,0 +1,97 @@
+#pragma once
+
+#include "frame/Session.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace mb {
+class Prompter;
+}
+
+// Linking one photo file to a plant (and perhaps one of its specimens): the
+// plant's specimen list, the file's photo record, the look-ups that choose
+// another plant, and the Link itself. Widget-free.
+namespace mb::photolink {
+
+// One line of a plant's specimen list: divider, gardener and area headings
+// carry initno as their record number.
+struct SpecimenLine {
+    QString text;
+    qint64 recno = 0;
+    QString shortText; // "accession : description[ : bought: Owned:n yrs]"
+    qint64 specimenno = 0;
+};
+struct SpecimenList {
+    QVector<SpecimenLine> lines; // the one line "None Defined" when the plant has none
+    int definitions = 0;
+    int count = 0; // the quantities added up
+    bool empty() const { return definitions == 0; }
+};
+// The plant's live specimens by gardener (first name, surname, number) and
+// area, each gardener under a divider and its name, each area under its name.
+SpecimenList specimenLines(const Session& s, qint64 plantno);
+
+// The recorded photo of a file in a folder (name and type case and outer
+// blanks aside), and the folder of a photo of the same name and type
+// elsewhere, when this folder has none.
+struct FileRecord {
+    qint64 recno = 0;
+    qint64 picno = 0;
+    QString title, description;
+    QDate date;
+    qint64 otherPathcd = 0;
+};
+FileRecord fileRecord(const db::Database& db, qint64 pathcd, const QString& fname, const QString& ftype);
+
+// The number of the plant's live links.
+int plantPhotoCount(const db::Database& db, qint64 plantno);
+
+// The plants of a genus, or of a genus and species: how many (counted up to
+// two) and the first, in genus and species order.
+struct TaxonCount {
+    int count = 0;
+    qint64 plantno = 0;
+};
+TaxonCount countPlants(const db::Database& db, qint64 genuscd, std::optional<qint64> speciescd);
+
+// The genus look-up: genus names that begin with the text, each name once
+// (with the first row's record number), in name order; nothing under two
+// characters.
+struct TaxonMatch {
+    QString text;
+    qint64 recno = 0;
+};
+QVector<TaxonMatch> genusMatches(const db::Database& db, const QString& typed);
+
+// What Link writes: the photo record (new, or the known one's title, notes,
+// photographer, location and date) and the plant's link, in one transaction.
+// The photo adder's Add (adder) titles a new photo by its file name and
+// type, records a video as one, changes only the photographer, location and
+// date of a known photo, and stamps the folder.
+struct PlantLinkRequest {
+    bool adder = false;
+    qint64 plantno = 0;
+    qint64 specimenNo = 0;
+    qint64 pathcd = 0;
+    QString fname, ftype;
+    QString title, description; // an empty title is the file name
+    QDate date;
+    QString picmethod;                     // how the date was found, for a new record
+    std::optional<qint64> picowner;        // nothing: no row chosen
+    std::optional<qint64> locationno;      //
+    qint64 picHeadsRecno = 0;              // the file's known record, 0 none
+    QString oleflag = QStringLiteral("L"); // a new record's kind; the adder's follows the type
+};
+struct PlantLinked {
+    qint64 picno = 0; // 0: nothing written
+    bool newPhoto = false;
+};
+// The checks and questions first (read-only, no plant, no file, no
+// photographer or location, the link there already), then the writes.
+PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkRequest& r);
+
+} // namespace mb::photolink

@@ -1,0 +1,462 @@
+#include "photolink/screens/PlantLinkScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/FieldBinding.h"
+#include "frame/screens/TutorialContract.h"
+#include "gardens/screens/GardensWidgets.h"
+#include "gardens/screens/WebPhotoSearchContract.h"
+#include "photolink/screens/PhotoPickersBox.h"
+#include "photolink/screens/SelectPlantContract.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PicDate.h"
+#include "photostore/screens/ClickPicture.h"
+#include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/MatchLookup.h"
+#include "plantdata/PlantNames.h"
+#include "plantphotos/screens/LargeViewerContract.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+// The cultivar rows read at a keystroke, and at each scroll to the list's end.
+constexpr int kFirstMatches = 100;
+
+qint64 plantRecno(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT recno FROM plants WHERE deleted = 0 AND plantno = ? ORDER BY recno LIMIT 1"),
+                {plantno})
+        .toLongLong();
+}
+
+} // namespace
+
+PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract::Args& args,
+                                 std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+{
+    setWindowTitle(QStringLiteral("Linking a Photo to a Plant - ZK630S03"));
+    setWindowFlags(kCloseBoxOnly);
+    Session& s = session();
+    const qint64 current = s.plant(QStringLiteral("plantno")).toLongLong();
+    oplantno_ = current != 0 && plantRecno(s.data(), current) != 0 ? current : 0;
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    auto* details = new QWidget;
+    details->setObjectName(QStringLiteral("Page1"));
+    auto* specimens = new QWidget;
+    specimens->setObjectName(QStringLiteral("Page2"));
+    pages_->addTab(details, QStringLiteral("Photo Details"));
+    pages_->addTab(specimens, QStringLiteral("Specimens"));
+    buildDetailsPage(details);
+    buildSpecimensPage(specimens);
+
+    auto* back = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Back"));
+    back->setShortcut(Qt::Key_Escape);
+    wireCloseButton(back);
+    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
+    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
+    wireHomeButton(home);
+    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
+    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
+    wireQuitButton(menu);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(s.tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(pages_);
+    box->addLayout(gardens::buttonRow({tutorial}, {home, menu, back}));
+
+    // The date: the photo's own, else the file's.
+    const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
+    const photostore::PhotoFile file = finder.find(s.picpathcd, s.picfname, s.picftype);
+    const photostore::DateTaken taken = photostore::dateTaken(file.found() ? file.local : QString());
+    picmethod_ = taken.picmethod;
+    pickers_->start(args.picowner, args.locationno);
+    pickers_->setDate(taken.date);
+    plantdets();
+    pages_->setCurrentIndex(0);
+    photo_->showFile(file.found() ? file.local : QString(), photo_->minimumSize());
+    showphoto();
+    resize(820, 680);
+    finishInit();
+}
+
+void PlantLinkScreen::buildDetailsPage(QWidget* page)
+{
+    Session& s = session();
+    auto* grid = new QGridLayout(page);
+    auto* photo = new ClickPicture(page);
+    photo->setObjectName(QStringLiteral("Image1"));
+    photo->setMinimumSize(240, 180);
+    photo->setAlignment(Qt::AlignCenter);
+    photo->clicked = [this] { openPlain<LargeViewerContract>({.pathxname = session().pathxname}); };
+    photo_ = photo;
+    plantName_ = gardens::readOnlyBox(page, QStringLiteral("plname"));
+    gen_ = new QLineEdit(page);
+    gen_->setObjectName(QStringLiteral("GEN"));
+    ts_ = new QLineEdit(page);
+    ts_->setObjectName(QStringLiteral("TS"));
+    tc_ = new QLineEdit(page);
+    tc_->setObjectName(QStringLiteral("TC"));
+    auto* getPlant = pushButton(page, QStringLiteral("cmdGetPlant"), QStringLiteral("Get another Plant"));
+    getPlant->setToolTip(QStringLiteral("Use this button if plant exists in your database"));
+    auto* newPlant = pushButton(page, QStringLiteral("cmdNewPlant"), QStringLiteral("Add a NEW Plant"));
+    newPlant->setToolTip(QStringLiteral("Use this button if you need to add a new plant to your database"));
+    auto* google = pushButton(page, QStringLiteral("cmdGoogle"), QStringLiteral("Google"));
+    google->setToolTip(QStringLiteral("Search Google for info on this plant"));
+    auto* fileName = gardens::readOnlyBox(page, QStringLiteral("picfname"), s.picfname);
+    title_ = new QLineEdit(page);
+    title_->setObjectName(QStringLiteral("phototitle"));
+    bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
+    description_ = new QPlainTextEdit(page);
+    description_->setObjectName(QStringLiteral("photodesc"));
+    specimenBox_ = gardens::readOnlyBox(page, QStringLiteral("specimenDE"));
+    photoCount_ = new QLabel(page);
+    photoCount_->setObjectName(QStringLiteral("lblPhotoCount"));
+    auto* linkButton = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Link"));
+    PhotoPickerOptions options;
+    options.insertBeginning = QStringLiteral("ComposeDe");
+    options.insertBottom = QStringLiteral("Command5");
+    pickers_ = new PhotoPickersBox(*this, options, page);
+    pickers_->setDescription(description_);
+
+    grid->addWidget(photo_, 0, 0, 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Photo will be linked to this Plant"), page), 0, 2);
+    grid->addWidget(plantName_, 0, 3, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Find another plant"), page), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Genus"), page), 2, 2);
+    grid->addWidget(gen_, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Species"), page), 3, 2);
+    grid->addWidget(ts_, 3, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Cultivar"), page), 4, 2);
+    grid->addWidget(tc_, 4, 3);
+    grid->addWidget(getPlant, 2, 4);
+    grid->addWidget(newPlant, 3, 4);
+    grid->addWidget(google, 4, 4);
+    grid->addWidget(photoCount_, 5, 2, 1, 3);
+    grid->addWidget(specimenBox_, 6, 2, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("File Name"), page), 7, 0);
+    grid->addWidget(fileName, 7, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Title for this Photo"), page), 8, 0);
+    grid->addWidget(title_, 8, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Title Suggestions"), page), 9, 0);
+    auto* suggestions = new QHBoxLayout;
+    for (const auto& [name, text] : {std::pair{"Single", "Close up of single flower"},
+                                     {"Multi", "View showing a number of flower heads"},
+                                     {"General", "General view of plant"},
+                                     {"Foliage", "View of the Foliage"}}) {
+        auto* b =
+            pushButton(page, QStringLiteral("cmd") + QString::fromLatin1(name), QString::fromLatin1(name));
+        const QString t = QString::fromLatin1(text);
+        connect(b, &QPushButton::clicked, this, [this, t] { title_->setText(t); });
+        suggestions->addWidget(b);
+    }
+    grid->addLayout(suggestions, 9, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Description for this Photo"), page), 10, 0);
+    grid->addWidget(description_, 10, 1, 2, 4);
+    grid->addWidget(pickers_, 12, 0, 1, 5);
+    grid->addWidget(linkButton, 13, 0);
+
+    connect(gen_, &QLineEdit::textEdited, this, [this] { lookUp(gen_, 'G'); });
+    connect(ts_, &QLineEdit::textEdited, this, [this] { lookUp(ts_, 'S'); });
+    connect(tc_, &QLineEdit::textEdited, this, [this] { lookUp(tc_, 'C'); });
+    connect(pickers_, &PhotoPickersBox::photographerPicked, this, [this] { tc_->clear(); });
+    connect(getPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("S")); });
+    connect(newPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("A")); });
+    connect(google, &QPushButton::clicked, this, [this] {
+        if (oplantno_ == 0 || plantRecno(session().data(), oplantno_) == 0) {
+            prompter().message(QStringLiteral("Select a plant and try again"), QStringLiteral("Information"),
+                               Icon::Information);
+            return;
+        }
+        plantdata::makePlantCurrent(session(), oplantno_);
+        openChild<WebPhotoSearchContract>(QStringLiteral("XXXX"), {QStringLiteral("MY"), oplantno_});
+    });
+    connect(linkButton, &QPushButton::clicked, this, &PlantLinkScreen::link);
+}
+
+void PlantLinkScreen::buildSpecimensPage(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    plantName2_ = gardens::readOnlyBox(page, QStringLiteral("plname2"));
+    specimens_ = gardens::lineList(page, QStringLiteral("SMNSindx"));
+    specCount_ = new QLabel(page);
+    specCount_->setObjectName(QStringLiteral("lblSpecCount"));
+    auto* select = pushButton(page, QStringLiteral("applySO"), QStringLiteral("Select"));
+    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), page), 0, 0);
+    grid->addWidget(plantName2_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Specimens for this plant."), page), 1, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Select a Specimen from this list if applicable to Photo"), page), 2, 0, 1,
+        2);
+    grid->addWidget(specimens_, 3, 0, 1, 2);
+    grid->addWidget(specCount_, 4, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Click on  a line, then click Select button"), page), 5, 0);
+    grid->addWidget(select, 5, 1);
+    connect(select, &QPushButton::clicked, this, &PlantLinkScreen::selectSpecimen);
+}
+
+void PlantLinkScreen::showphoto()
+{
+    Session& s = session();
+    record_ = photolink::fileRecord(s.data(), s.picpathcd, s.picfname, s.picftype);
+    const QString info = QStringLiteral("Information only");
+    if (record_.recno != 0) {
+        title_->setText(record_.title);
+        pickers_->setStoredDescription(record_.description);
+        if (record_.date.isValid())
+            pickers_->setDate(record_.date);
+        prompter().message(
+            QStringLiteral("This photo in this folder has already been linked\n\nYou may also link "
+                           "this plant to this photo but the\ntitle and description must be shared"),
+            info, Icon::Exclamation);
+        return;
+    }
+    if (record_.otherPathcd != 0 && s.picdupwarn.value_or(true)) {
+        QString folder = QStringLiteral("Path name not found in PATHS file");
+        for (const PickRow& p : s.pths)
+            if (!s.isNoRecord(p.key) && p.key.toLongLong() == record_.otherPathcd) {
+                folder = p.text.trimmed();
+                break;
+            }
+        prompter().message(photostore::duplicateNameNotice(folder), info, Icon::Exclamation);
+    }
+    title_->setText(s.picfname);
+}
+
+void PlantLinkScreen::plantdets()
+{
+    Session& s = session();
+    plantdata::NameSwitches sw;
+    sw.colour = sw.full = sw.division = true;
+    const QString name =
+        oplantno_ == 0 ? QString()
+                       : plantdata::getPlname(s.data(), oplantno_, sw, plantdata::NamePreferences::from(s),
+                                              plantdata::SubspeciesTypes::load(s.data()));
+    plantName_->setText(name);
+    plantName2_->setText(name);
+    specimenNo_ = 0;
+    smns_ = photolink::specimenLines(s, oplantno_);
+    QStringList lines;
+    for (const photolink::SpecimenLine& l : smns_.lines)
+        lines << l.text;
+    gardens::fillLines(specimens_, lines, 1);
+    pages_->setTabEnabled(1, !smns_.empty());
+    if (smns_.empty()) {
+        specimenBox_->setText(QStringLiteral("Specimens not defined"));
+    } else {
+        specCount_->setText(QStringLiteral("No of specimens definitions= %1 Specimen count= %2")
+                                .arg(smns_.definitions)
+                                .arg(smns_.count));
+        specimenBox_->setText(QStringLiteral("SPECIMEN:- Not identified"));
+    }
+    photoCount_->setText(QString::number(photolink::plantPhotoCount(s.data(), oplantno_)) +
+                         QStringLiteral(" photos are already linked to this plant"));
+}
+
+void PlantLinkScreen::choosePlant(qint64 plantno)
+{
+    if (plantno <= 0 || plantRecno(session().data(), plantno) == 0)
+        return; // nothing chosen: the plant on show stays
+    oplantno_ = plantno;
+    plantdata::makePlantCurrent(session(), plantno);
+    plantdets();
+}
+
+void PlantLinkScreen::lookUp(QLineEdit* box, char kind)
+{
+    const db::Database& db = session().data();
+    const QString typed = box->text();
+    // A blank typed after a name picks the first row on show.
+    if (kind != 'C' && typed.endsWith(QLatin1Char(' ')) && !typed.trimmed().isEmpty() &&
+        pickers_->matchList()->isVisible() && pickers_->matchList()->count() > 0) {
+        pickers_->matchList()->setCurrentRow(0);
+        emit pickers_->matchList()->itemClicked(pickers_->matchList()->item(0));
+        return;
+    }
+    const QString key = matchKey(typed);
+    if (key.size() < kMatchMinLength) {
+        pickers_->hideMatches();
+        return;
+    }
+    if (kind == 'C') {
+        // A page of cultivars at a keystroke; the rest as the list is scrolled.
+        auto feed = std::make_shared<CultivarMatches>(db, key, MatchSource::Mine, session().hasSSPindx);
+        auto recnos = std::make_shared<QVector<qint64>>();
+        auto page = [feed, recnos](int count) {
+            QStringList texts;
+            for (const MatchRow& r : feed->next(count)) {
+                texts << r.text;
+                *recnos << r.recno;
+            }
+            return texts;
+        };
+        const QStringList first = page(kFirstMatches);
+        if (first.isEmpty()) {
+            pickers_->hideMatches();
+            return;
+        }
+        pickers_->showMatches(
+            box, first, 400,
+            [this, recnos](int row) {
+                if (row < recnos->size())
+                    picked('C', recnos->at(row));
+            },
+            [page] { return page(kFirstMatches); });
+        return;
+    }
+    QStringList texts;
+    QVector<qint64> recnos;
+    if (kind == 'G') {
+        for (const photolink::TaxonMatch& m : photolink::genusMatches(db, typed)) {
+            texts << m.text;
+            recnos << m.recno;
+        }
+    } else {
+        for (const MatchRow& r : lookupSpecies(db, key, MatchSource::Mine)) {
+            texts << r.text;
+            recnos << r.recno;
+        }
+    }
+    if (texts.isEmpty()) {
+        pickers_->hideMatches();
+        return;
+    }
+    pickers_->showMatches(box, texts, kind == 'G' ? 200 : 400, [this, kind, recnos](int row) {
+        if (row < recnos.size())
+            picked(kind, recnos[row]);
+    });
+}
+
+void PlantLinkScreen::picked(char kind, qint64 recno)
+{
+    const db::Database& db = session().data();
+    pickers_->hideMatches();
+    if (kind == 'G') {
+        gen_->clear();
+        const QVector<QVariantList> g =
+            db.rows(QStringLiteral("SELECT genuscd, genus FROM gendata WHERE recno = ?"), {recno});
+        if (!g.isEmpty()) {
+            session().setPlant(QStringLiteral("genus"), g[0][1]);
+            taxonPicked(g[0][0].toLongLong(), std::nullopt, QStringLiteral("G"));
+        }
+    } else if (kind == 'S') {
+        ts_->clear();
+        const QVector<QVariantList> sp =
+            db.rows(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"), {recno});
+        if (!sp.isEmpty())
+            taxonPicked(sp[0][0].toLongLong(), sp[0][1].toLongLong(), QStringLiteral("S"));
+    } else {
+        tc_->clear();
+        choosePlant(
+            db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ?"), {recno}).toLongLong());
+    }
+}
+
+void PlantLinkScreen::taxonPicked(qint64 genuscd, std::optional<qint64> speciescd, const QString& mode)
+{
+    const photolink::TaxonCount plants = photolink::countPlants(session().data(), genuscd, speciescd);
+    if (plants.count == 1) {
+        choosePlant(plants.plantno);
+        return;
+    }
+    const auto r =
+        openChild<SelectPlantContract>(QStringLiteral("XXXX"), {mode, genuscd, speciescd.value_or(0)});
+    if (r.quitting)
+        return;
+    choosePlant(r.plantno);
+}
+
+void PlantLinkScreen::findPlant(const QString& mode)
+{
+    const auto r = openChild<PlantFinderContract>(
+        mode == QLatin1String("S") ? QStringLiteral("GETAPLANT") : QStringLiteral("XXXX"), {mode});
+    if (r.quitting)
+        return;
+    choosePlant(r.newplantno);
+}
+
+void PlantLinkScreen::selectSpecimen()
+{
+    const int row = specimens_->currentRow();
+    if (row < 0) {
+        prompter().message(QStringLiteral("Invalid selection"), kWarning, Icon::Question);
+        return;
+    }
+    if (row >= smns_.lines.size()) {
+        prompter().message(QStringLiteral("Make a selection"), kWarning, Icon::Question);
+        return;
+    }
+    const photolink::SpecimenLine& line = smns_.lines[row];
+    if (session().isNoRecord(line.recno)) {
+        prompter().message(QStringLiteral("Invalid selection"), kWarning, Icon::Question);
+        return;
+    }
+    specimenNo_ = line.specimenno;
+    specimenBox_->setText(QStringLiteral("SPECIMEN:-") + line.shortText);
+    pages_->setCurrentIndex(0);
+}
+
+void PlantLinkScreen::link()
+{
+    Session& s = session();
+    photolink::PlantLinkRequest r;
+    r.plantno = oplantno_;
+    r.specimenNo = specimenNo_;
+    r.pathcd = s.picpathcd;
+    r.fname = s.picfname;
+    r.ftype = s.picftype;
+    r.title = title_->text();
+    r.description = pickers_->storedDescription();
+    r.date = pickers_->date();
+    r.picmethod = picmethod_;
+    if (pickers_->photographerChosen())
+        r.picowner = pickers_->photographerNumber();
+    if (pickers_->locationChosen())
+        r.locationno = pickers_->locationNumber();
+    r.picHeadsRecno = record_.recno;
+    const photolink::PlantLinked done = photolink::linkFileToPlant(s, prompter(), r);
+    if (done.picno == 0) {
+        title_->setFocus();
+        return;
+    }
+    const QString confirmation = QStringLiteral("Confirmation");
+    if (done.newPhoto)
+        prompter().notice(QStringLiteral("Photo has been added\n\nNext photo will be selected"), confirmation,
+                          Icon::Question, 900);
+    else
+        prompter().message(QStringLiteral("Photo has been UPDATED\n\nNext photo will be selected"),
+                           confirmation, Icon::Question);
+    accept();
+}
+
+ScreenFactory PlantLinkScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PlantLinkScreen>(context, PlantLinkContract::Args::fromMap(args), drives,
+                                                 parent);
+    };
+}
+
+} // namespace mb

@@ -1,0 +1,179 @@
+#include "photolink/screens/PlantLinkScreen.h"
+#include "photolink/screens/SelectPlantScreen.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/PickLists.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct PlantLink : PhotoScreenTest {
+    TempFolder disk;
+    QString mount = disk.mkdir("disk");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume("/", "11112222")}, {{'P', "0000BEEF", mount}});
+
+    PlantLink()
+    {
+        f.add("paths", {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}});
+        f.add("gendata", {{"genuscd", 5}, {"genus", "Rosa"}});
+        f.add("gendata", {{"genuscd", 6}, {"genus", "Rodgersia"}});
+        f.add("specdata", {{"genuscd", 5}, {"speciescd", 2}, {"species", "canina"}});
+        f.add("plants",
+              {{"plantno", 7}, {"genuscd", 5}, {"speciescd", 2}, {"genus", "Rosa"}, {"species", "canina"}});
+        f.add("plants", {{"plantno", 8},
+                         {"genuscd", 5},
+                         {"speciescd", 2},
+                         {"genus", "Rosa"},
+                         {"species", "canina"},
+                         {"cultivar", "Albertine"}});
+        f.add("plants", {{"plantno", 9}, {"genuscd", 6}, {"genus", "Rodgersia"}, {"species", "pinnata"}});
+        f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Pond"}});
+        f.add("specimen", {{"plantno", 7},
+                           {"specimenno", 3},
+                           {"grno", 20},
+                           {"gnareacd", 1},
+                           {"smnsqty", 1},
+                           {"gardref", "A1"},
+                           {"specimende", "big"}});
+        f.add("photogrs", {{"picowner", 4}, {"picownerna", "Ann"}, {"piccredits", "(c) Ann"}});
+        writeJpeg(mount + "/Photos/rose.jpg", 40, 30);
+        plantdata::Q6FillPTHS(f.s);
+        plantdata::makePlantCurrent(f.s, 7);
+        opener.runReal(PlantLinkScreen::kName, PlantLinkScreen::factory(drives));
+        opener.runReal(SelectPlantScreen::kName, SelectPlantScreen::factory());
+    }
+    static PhotoLinkArgs file(qint64 owner = 4)
+    {
+        return {QDate(), owner, 0, 0, 0, {"P:\\Photos\\rose.jpg", 1, "ROSE", "jpg"}};
+    }
+};
+
+TEST_F(PlantLink, ANewPhotoIsLinkedToThePlantAndAChosenSpecimen)
+{
+    run<PlantLinkContract>(file(), [&](Screen& s) {
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rosa canina"));
+        EXPECT_EQ(find<QLineEdit>(s, "phototitle")->text(), "ROSE");
+        EXPECT_EQ(find<QLineEdit>(s, "specimenDE")->text(), "SPECIMEN:- Not identified");
+        EXPECT_TRUE(find<QLabel>(s, "lblPhotoCount")->text().startsWith("0 photos"));
+        auto* pages = find<QTabWidget>(s, "pages");
+        pages->setCurrentIndex(1);
+        auto* list = find<QListWidget>(s, "SMNSindx");
+        prompter.expectMessage("Invalid selection");
+        clickRow(list, 0); // the divider
+        click(&s, "applySO");
+        clickRow(list, 3);
+        click(&s, "applySO");
+        EXPECT_EQ(pages->currentIndex(), 0);
+        EXPECT_EQ(find<QLineEdit>(s, "specimenDE")->text(), "SPECIMEN:-A1 : big");
+        click(&s, "cmdGeneral");
+        EXPECT_EQ(find<QLineEdit>(s, "phototitle")->text(), "General view of plant");
+        click(&s, "ComposeDe");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "photodesc")->toPlainText(), "(c) Ann\n\n");
+        prompter.answer(Answer::Yes, "A Location has not been selected");
+        prompter.expectNotice("Photo has been added");
+        click(&s, "ADD");
+    });
+    EXPECT_EQ(get("SELECT phototitle || '|' || photodesc || '|' || oleflag || '|' || picowner FROM picheads")
+                  .toString(),
+              "General view of plant|(c) Ann\r\r|L|4");
+    EXPECT_EQ(
+        get("SELECT plantno || '/' || seq || '/' || mainpic || '/' || specimenno FROM plantpic").toString(),
+        "7/1/1/3");
+}
+
+TEST_F(PlantLink, TheTypeAheadBoxesAndTheSelectionScreenChooseAnotherPlant)
+{
+    run<PlantLinkContract>(file(), [&](Screen& s) {
+        auto* arx = find<QListWidget>(s, "arx");
+        QTest::keyClicks(find<QLineEdit>(s, "TC"), "al");
+        ASSERT_TRUE(arx->isVisible());
+        EXPECT_EQ(texts(arx), QStringList({"' Albertine' (in Rosa canina)"}));
+        clickRow(arx, 0);
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().contains("Albertine"));
+        EXPECT_EQ(find<QLineEdit>(s, "specimenDE")->text(), "Specimens not defined");
+        EXPECT_FALSE(find<QTabWidget>(s, "pages")->isTabEnabled(1));
+
+        QTest::keyClicks(find<QLineEdit>(s, "GEN"), "ro");
+        EXPECT_EQ(texts(arx), QStringList({"Rodgersia", "Rosa"}));
+        QTest::keyClicks(find<QLineEdit>(s, "GEN"), "d ");
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rodgersia"))
+            << "one plant: chosen at once";
+
+        opener.onOpen([](Screen& child) {
+            if (child.formName() != "ZK630S04")
+                return;
+            QTimer::singleShot(0, &child, [&child] {
+                clickRow(find<QListWidget>(child, "List1"), 1);
+                click(&child, "cmdSelect");
+            });
+        });
+        QTest::keyClicks(find<QLineEdit>(s, "TS"), "can");
+        clickRow(arx, 0);
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rosa canina"));
+        opener.onOpen({});
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(opener.openedNames().count("ZK630S04"), 1);
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0) << "Back writes nothing";
+}
+
+TEST_F(PlantLink, ALongCultivarListIsReadOnAsItIsScrolled)
+{
+    for (int i = 0; i < 250; ++i)
+        f.add("plants", {{"plantno", 100 + i},
+                         {"genuscd", 5},
+                         {"speciescd", 2},
+                         {"genus", "Rosa"},
+                         {"species", "canina"},
+                         {"cultivar", QString("Alba %1").arg(i, 3, 10, QChar('0'))}});
+    run<PlantLinkContract>(file(), [&](Screen& s) {
+        auto* arx = find<QListWidget>(s, "arx");
+        QTest::keyClicks(find<QLineEdit>(s, "TC"), "al");
+        ASSERT_EQ(arx->count(), 100) << "one page at the keystroke";
+        for (int i = 0; i < 3; ++i) {
+            arx->verticalScrollBar()->setValue(arx->verticalScrollBar()->maximum());
+            processEvents();
+        }
+        EXPECT_EQ(arx->count(), 251) << "every Alba and Albertine";
+        clickRow(arx, 250);
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().contains("Albertine"));
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(PlantLink, AKnownPhotoIsSharedAndAPlantFinderCancelKeepsThePlant)
+{
+    f.add("picheads", {{"picno", 5},
+                       {"picpathcd", 1},
+                       {"picfname", "rose"},
+                       {"picftype", "JPG"},
+                       {"phototitle", "Roses"},
+                       {"photodesc", "June"},
+                       {"picdate", QDate(2025, 6, 1)}});
+    f.add("plantpic", {{"plantno", 8}, {"picno", 5}, {"seq", 1}, {"mainpic", true}});
+    f.add("plantpic", {{"plantno", 7}, {"picno", 6}, {"seq", 3}});
+    opener.standIn("ZK100S00", ChildResult{});
+    prompter.expectMessage("This photo in this folder has already been linked");
+    run<PlantLinkContract>(file(0), [&](Screen& s) {
+        EXPECT_EQ(find<QLineEdit>(s, "phototitle")->text(), "Roses");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "photodesc")->toPlainText(), "June");
+        click(&s, "cmdGetPlant");
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rosa canina"));
+        prompter.answer(Answer::Yes, "A Photographer has not been selected")
+            .answer(Answer::Yes, "A Location has not been selected")
+            .expectMessage("Photo has been UPDATED");
+        click(&s, "ADD");
+    });
+    EXPECT_EQ(get("SELECT seq || mainpic FROM plantpic WHERE plantno = 7 AND picno = 5").toString(), "40");
+    EXPECT_EQ(get("SELECT picowner FROM picheads").toInt(), 0);
+}
+
+} // namespace
