@@ -8,6 +8,7 @@
 #include "photostore/screens/PhotostoreScreens.h"
 #include "plantadd/screens/PlantaddScreens.h"
 #include "plantdata/screens/PlantdataScreens.h"
+#include "plantphotos/screens/PlantphotosScreens.h"
 #include "profile/screens/ProfileScreens.h"
 #include "specimens/screens/SpecimensScreens.h"
 #include "taxonomy/screens/TaxonomyScreens.h"
@@ -29,7 +30,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"specimens", &registerSpecimensScreens},
         {"events", &registerEventsScreens},
         {"photostore", &registerPhotostoreScreens},
-        {"plantphotos", nullptr},
+        {"plantphotos", &registerPlantphotosScreens},
         {"photolink", &registerPhotolinkScreens},
         {"gardenphotos", nullptr},
         {"labels", nullptr},

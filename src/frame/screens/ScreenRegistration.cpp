@@ -26,10 +26,7 @@ const QStringList& screensToCome()
         // photolink
         "ZK604S16",
         // plantphotos
-        "ZK100S07",
         "ZK100S20",
-        "ZK100S25",
-        "ZK100S27",
         "ZK100S31",
         "ZK604S15",
         "ZK604S22",

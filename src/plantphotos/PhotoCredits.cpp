@@ -1,0 +1,39 @@
+#include "plantphotos/PhotoCredits.h"
+
+#include "frame/UserPref.h"
+#include "photostore/Refuse.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+namespace mb::plantphotos {
+
+namespace {
+const QString kField = QStringLiteral("pictaker");
+} // namespace
+
+std::optional<QString> readCredit(const db::Database& system, int usercd)
+{
+    const auto row = userprefRow(system, usercd, {kField});
+    if (!row)
+        return std::nullopt;
+    return row->value(kField).toString();
+}
+
+bool saveCredit(const db::Database& system, Prompter& prompter, int usercd, const QString& text)
+{
+    if (photostore::refuseReadOnly(system, prompter))
+        return false;
+    const auto row = userprefRow(system, usercd);
+    if (!row) {
+        prompter.message(QStringLiteral("Your user preferences were not found"), QStringLiteral("Warning"),
+                         Icon::Exclamation);
+        return false;
+    }
+    db::Transaction tx(system);
+    system.update(QStringLiteral("userpref"), row->value(QStringLiteral("recno")).toLongLong(),
+                  {{kField, text}});
+    tx.commit();
+    return true;
+}
+
+} // namespace mb::plantphotos

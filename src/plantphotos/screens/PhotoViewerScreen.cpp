@@ -1,0 +1,154 @@
+#include "plantphotos/screens/PhotoViewerScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoSearch.h"
+#include "photostore/StoredPicture.h"
+#include "plantphotos/screens/ViewerPicture.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Plant Photos  - ZK100S07");
+const QString kEmbedded = QStringLiteral("Embedded  ");
+
+} // namespace
+
+PhotoViewerScreen::PhotoViewerScreen(ScreenContext& context, const OnePhotoArgs& args,
+                                     std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), picno_(args.picno)
+{
+    setWindowTitle(kTitle);
+    picture_ = new ViewerPicture(QStringLiteral("Image1"), this);
+    picture_->clicked = [this] { close(); };
+    path_ = shownBox(this, QStringLiteral("pathxname"), {});
+    path_->installEventFilter(this);
+    auto* close1 = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    auto* close2 = pushButton(this, QStringLiteral("cmdClose2"), QStringLiteral("Close"));
+    wireCloseButton(close1);
+    wireCloseButton(close2);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(close1);
+    row->addWidget(path_, 1);
+    row->addWidget(close2);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(picture_, 1);
+    box->addLayout(row);
+    resize(800, 640);
+    showPhoto();
+    finishInit();
+}
+
+void PhotoViewerScreen::showPhoto()
+{
+    Session& s = session();
+    const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(s, picno_);
+    if (!photo) {
+        picture_->showNothing();
+        path_->clear();
+        return;
+    }
+    if (s.FieldPIC && !photo->strpic.isEmpty()) {
+        picture_->showImage(photostore::decodeStoredPicture(photo->strpic));
+        QString text = kEmbedded;
+        if (showtruepath_)
+            for (const PickRow& folder : s.pths)
+                if (folder.key.toLongLong() == photo->picpathcd) {
+                    text += folder.text.trimmed() + photo->picfname.trimmed().toUpper() + QLatin1Char('.') +
+                            photo->picftype.trimmed();
+                    break;
+                }
+        path_->setText(text);
+        if (!storedShown_)
+            setWindowTitle(kTitle + QStringLiteral("   (Embedded)"));
+        storedShown_ = true;
+        return;
+    }
+    if (showtruepath_)
+        return; // a photo shown from its file shows its path already
+    const auto finder = photostore::PhotoFinder::fromSession(s, drives_);
+    const photostore::PhotoFile file = photostore::findShowingDrives(*finder, prompter(), *photo);
+    if (file.found()) {
+        picture_->showFile(file.local);
+        path_->setText(file.stored);
+    } else {
+        picture_->showNothing();
+        path_->setText(file.expected.isEmpty() ? QString()
+                                               : QStringLiteral("Photo File NOT FOUND:- ") + file.expected);
+    }
+}
+
+bool PhotoViewerScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == path_ && e->type() == QEvent::MouseButtonRelease) {
+        showtruepath_ = true;
+        showPhoto();
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+void PhotoViewerScreen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        close();
+        return;
+    }
+    Screen::keyPressEvent(e);
+}
+
+ScreenFactory PhotoViewerScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PhotoViewerScreen>(context, OnePhotoArgs::fromMap(args), drives, parent);
+    };
+}
+
+PhotoZoomScreen::PhotoZoomScreen(ScreenContext& context, const PhotoZoomContract::Args& args, QWidget* parent)
+    : Screen(context, kName, parent)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto* picture = new ViewerPicture(QStringLiteral("Image1"), this);
+    picture->setCursor(Qt::ArrowCursor);
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(closeButton);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(picture, 1);
+    box->addWidget(closeButton, 0, Qt::AlignRight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    picture->showFile(args.file.trimmed());
+    finishInit();
+}
+
+void PhotoZoomScreen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept(); // only Close closes it
+        return;
+    }
+    Screen::keyPressEvent(e);
+}
+
+ScreenFactory PhotoZoomScreen::factory()
+{
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PhotoZoomScreen>(context, PhotoZoomContract::Args::fromMap(args), parent);
+    };
+}
+
+} // namespace mb

@@ -1,0 +1,18 @@
+#include "plantphotos/screens/PlantphotosScreens.h"
+
+#include "frame/screens/ProgramServices.h"
+#include "plantphotos/screens/LargeViewerScreen.h"
+#include "plantphotos/screens/PhotoCreditsScreen.h"
+#include "plantphotos/screens/PhotoViewerScreen.h"
+
+namespace mb {
+
+void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices& services)
+{
+    registry.add(PhotoViewerScreen::kName, PhotoViewerScreen::factory(services.drives));
+    registry.add(PhotoZoomScreen::kName, PhotoZoomScreen::factory());
+    registry.add(LargeViewerScreen::kName, LargeViewerScreen::factory());
+    registry.add(PhotoCreditsScreen::kName, PhotoCreditsScreen::factory());
+}
+
+} // namespace mb

@@ -1,0 +1,73 @@
+#include "plantphotos/screens/ViewerPicture.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QTransform>
+
+namespace mb {
+
+ViewerPicture::ViewerPicture(const QString& objectName, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(1, 1);
+    setCursor(Qt::CrossCursor);
+}
+
+bool ViewerPicture::showFile(const QString& localFile)
+{
+    QImageReader reader(localFile);
+    reader.setAutoTransform(true);
+    const QImage image = localFile.isEmpty() ? QImage() : reader.read();
+    showImage(image);
+    return !image.isNull();
+}
+
+void ViewerPicture::showImage(const QImage& image)
+{
+    image_ = image;
+    redraw();
+}
+
+void ViewerPicture::showNothing()
+{
+    showImage({});
+}
+
+void ViewerPicture::setQuarterTurns(int turns)
+{
+    turns_ = ((turns % 4) + 4) % 4;
+    redraw();
+}
+
+QImage ViewerPicture::shownImage() const
+{
+    if (image_.isNull() || turns_ == 0)
+        return image_;
+    return image_.transformed(QTransform().rotate(90.0 * turns_));
+}
+
+void ViewerPicture::redraw()
+{
+    const QImage shown = shownImage();
+    if (shown.isNull()) {
+        clear();
+        return;
+    }
+    setPixmap(QPixmap::fromImage(shown.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void ViewerPicture::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (clicked && rect().contains(e->position().toPoint()))
+        clicked();
+}
+
+void ViewerPicture::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    redraw();
+}
+
+} // namespace mb
