@@ -1,6 +1,7 @@
 // The container screen's composing steps and commands.
 #include "containerphotos/screens/ContainerPhotosContract.h"
 #include "containers/FillingWrites.h"
+#include "containers/GardenerSite.h"
 #include "containers/MultiPots.h"
 #include "containers/PotDates.h"
 #include "containers/screens/ContainerScreen.h"
@@ -10,6 +11,7 @@
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotUsageContract.h"
 #include "frame/Session.h"
+#include "notes/screens/NotesEditorContract.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -527,6 +529,24 @@ void ContainerScreen::profileOf(qint64 specimenRecno, qint64 plantno, bool shade
                            QStringLiteral("Info"), Icon::Information);
         accept();
     }
+}
+
+void ContainerScreen::editGardenerSite()
+{
+    Session& s = session();
+    const int row = grindx_->currentIndex();
+    if (row < 0 || row >= s.gr.size() || s.gr[row].key.toLongLong() == kInitNo)
+        return;
+    const std::optional<GardenerSite> g = readGardenerSite(s.data(), s.gr[row].key.toLongLong());
+    if (!g) {
+        prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
+                           Icon::Question);
+        return;
+    }
+    const NotesEditorContract::Result r =
+        openPlain<NotesEditorContract>({QStringLiteral("G_AREA_NOTES"), g->name, g->heading, g->website});
+    if (r.acceptchg && specimens::writable(s))
+        saveGardenerSite(s, g->recno, r.info);
 }
 
 } // namespace mb::containers

@@ -6,6 +6,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
@@ -49,9 +50,13 @@ QLineEdit* numberBox(QWidget* parent, const QString& name)
 
 ContainerScreen::ContainerScreen(ScreenContext& context,
                                  std::shared_ptr<const photostore::PhotoFinder> finder,
-                                 const ContainerScreenContract::Args& args, QWidget* parent)
+                                 const ContainerScreenContract::Args& args,
+                                 std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links,
+                                 QWidget* parent)
     : Screen(context, kName, parent), args_(args),
-      adding_(args.adding), filling_{args.potcd, args.potno, args.fillno}, photo_(this, std::move(finder))
+      adding_(args.adding), filling_{args.potcd, args.potno, args.fillno}, photo_(this, std::move(finder)),
+      guide_(plantdata::startDrives(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
+             links)
 {
     setWindowTitle(QStringLiteral("ZK100S90 - Working with Containers"));
     setWindowFlags(kCloseBoxOnly);
@@ -71,11 +76,12 @@ ContainerScreen::ContainerScreen(ScreenContext& context,
 ScreenFactory ContainerScreen::factory(const ProgramServices& services)
 {
     auto drives = services.drives;
-    return [drives](ScreenContext& context, const QVariantMap& args,
-                    QWidget* parent) -> std::unique_ptr<Screen> {
+    LinkOpener* links = services.links;
+    return [drives, links](ScreenContext& context, const QVariantMap& args,
+                           QWidget* parent) -> std::unique_ptr<Screen> {
         auto finder = photostore::PhotoFinder::fromSession(context.session, drives);
-        return std::make_unique<ContainerScreen>(context, std::move(finder),
-                                                 ContainerScreenContract::Args::fromMap(args), parent);
+        return std::make_unique<ContainerScreen>(
+            context, std::move(finder), ContainerScreenContract::Args::fromMap(args), drives, links, parent);
     };
 }
 
@@ -165,6 +171,13 @@ void ContainerScreen::build()
     QPushButton* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
     wireCloseButton(close);
+    QPushButton* browCont = pushButton(this, QStringLiteral("browCont"), QStringLiteral("CONTLIST"));
+    QPushButton* browWf = pushButton(this, QStringLiteral("browwf"), QStringLiteral("wfPOTLIST"));
+    QPushButton* browMulti = pushButton(this, QStringLiteral("cmdwfMulti"), QStringLiteral("WFMULTI"));
+    browMulti->setVisible(session().hollisfernguy);
+    connect(browCont, &QPushButton::clicked, this, [this] { showContlist(); });
+    connect(browWf, &QPushButton::clicked, this, [this] { showFilling(); });
+    connect(browMulti, &QPushButton::clicked, this, [this] { showFreePots(); });
     plantno_ = named(this, QStringLiteral("plantno"), QString());
     specimenno_ = named(this, QStringLiteral("specimenno"), QString());
     specname_ = named(this, QStringLiteral("specname"), QString());
@@ -241,7 +254,20 @@ void ContainerScreen::build()
     for (QPushButton* b : {add_, change_, empty_, emptyMulti_, photos_, clearButton})
         right->addWidget(b);
     right->addStretch(1);
+    const ScreenHelp guide = wireScreenHelp(
+        *this, QStringLiteral("UG100S9001"), QStringLiteral("UG100S9001"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        true);
+    guide.balloons->hide();
+    grindx_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grindx_, &QWidget::customContextMenuRequested, this, [this] { editGardenerSite(); });
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(guide.uglink);
+    bottom->addWidget(browCont);
+    bottom->addWidget(browWf);
+    bottom->addWidget(browMulti);
     bottom->addWidget(help);
     bottom->addStretch(1);
     bottom->addWidget(close);

@@ -9,6 +9,7 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "plantdata/DrivesAndGuide.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +31,9 @@ public:
     static inline const QString kName = QString::fromLatin1(ContainerScreenContract::name);
 
     ContainerScreen(ScreenContext& context, std::shared_ptr<const photostore::PhotoFinder> finder,
-                    const ContainerScreenContract::Args& args, QWidget* parent = nullptr);
+                    const ContainerScreenContract::Args& args,
+                    std::shared_ptr<const volumes::DriveTable> drives = {}, LinkOpener* links = nullptr,
+                    QWidget* parent = nullptr);
     static ScreenFactory factory(const ProgramServices& services);
 
     const Filling& filling() const { return filling_; }
@@ -77,6 +80,11 @@ private:
     void emptyFilling();
     void emptyPots(int row);
     void profileOf(qint64 specimenRecno, qint64 plantno, bool shade);
+    void editGardenerSite();
+    // ContainerTables.cpp: the plain table windows.
+    void showContlist();
+    void showFilling();
+    void showFreePots();
 
     ContainerScreenContract::Args args_;
     bool adding_ = true;
@@ -99,6 +107,7 @@ private:
     bool choosing_ = false;
     qint64 multino_ = 0;
     events::ContainerPhoto photo_;
+    plantdata::DrivesAndGuide guide_;
 
     QComboBox* grindx_ = nullptr;
     QComboBox* areaindx_ = nullptr;

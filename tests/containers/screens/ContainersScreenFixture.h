@@ -15,6 +15,7 @@
 #include "support/screen/ScreenTest.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -156,6 +157,14 @@ struct ContainersScreenTest : SessionTest {
         for (int i = 0; i < 40 && box->currentIndex() != row; ++i)
             QTest::keyClick(box, box->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(box->currentIndex(), row);
+    }
+    // A right click as the user makes it: press, release and the context menu event.
+    static void rightClick(QWidget* w)
+    {
+        const QPoint at = w->rect().center();
+        QTest::mouseClick(w, Qt::RightButton, {}, at);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &e);
     }
     static int eventRow(QWidget* root, const QString& done)
     {

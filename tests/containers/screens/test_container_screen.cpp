@@ -4,6 +4,7 @@
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 
 using namespace mb;
 using namespace mb::test;
@@ -301,4 +302,55 @@ TEST_F(ContainerScreenTest, EditAddsAWholeSpecimenAndMovesTheRest)
               1);
     EXPECT_EQ(get("SELECT gnareacd FROM specimen WHERE recno = ?", {a}).toInt(), 2);
     EXPECT_EQ(get("SELECT gnareacd FROM specimen WHERE recno = ?", {b}).toInt(), 2);
+}
+
+// "CONTLIST" edits the container list through the table layer: a value that
+// does not fit is refused and the cell shows the stored one again.
+TEST_F(ContainerScreenTest, TheContainerListWindowWritesThroughTheTableLayer)
+{
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        whenModal([&](QWidget* dialog) {
+            auto* grid = widget<QTableWidget>(dialog, "grid");
+            ASSERT_EQ(grid->rowCount(), 2);
+            // As a user edits a cell: F2, the text, Enter.
+            auto type = [grid](int row, int column, const QString& text) {
+                grid->setFocus();
+                grid->setCurrentCell(row, column);
+                QTest::keyClick(grid, Qt::Key_F2);
+                QWidget* editor = QApplication::focusWidget();
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, text);
+                QTest::keyClick(editor, Qt::Key_Return);
+            };
+            type(1, 4, "3"); // clistqty of Buxus
+            prompter.expectMessage();
+            type(1, 4, "123456");
+            EXPECT_EQ(grid->item(1, 4)->text(), "3");
+            dialog->close();
+        });
+        click(&s, "browCont");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT clistqty FROM contlist WHERE plantno = 6").toInt(), 3);
+}
+
+// A right-click on the gardener list edits the gardener's web-site text in
+// the notes editor and stores it when accepted.
+TEST_F(ContainerScreenTest, TheGardenersWebSiteTextIsEditedAsNotes)
+{
+    QVariantMap given;
+    opener.standIn("ZK100S09", [&](const QVariantMap& args, Screen&) {
+        given = args;
+        session.acceptchg = true;
+        session.info = "www.example.org/ann";
+        return ChildResult{};
+    });
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        auto* gardeners = widget<QComboBox>(&s, "Grindx");
+        choose(&s, "Grindx", gardeners->findText("Ann", Qt::MatchStartsWith));
+        rightClick(gardeners);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(given.value("mode").toString(), "G_AREA_NOTES");
+    EXPECT_EQ(get("SELECT website FROM gardener WHERE grno = 20").toString(), "www.example.org/ann");
 }
