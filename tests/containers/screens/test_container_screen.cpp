@@ -313,14 +313,21 @@ TEST_F(ContainerScreenTest, TheContainerListWindowWritesThroughTheTableLayer)
             auto* grid = widget<QTableWidget>(dialog, "grid");
             ASSERT_EQ(grid->rowCount(), 2);
             // As a user edits a cell: F2, the text, Enter.
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
             auto type = [grid](int row, int column, const QString& text) {
                 grid->setFocus();
                 grid->setCurrentCell(row, column);
                 QTest::keyClick(grid, Qt::Key_F2);
-                QWidget* editor = QApplication::focusWidget();
+                QLineEdit* editor = nullptr; // the one open now, not one closed and not yet gone
+                for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible())
+                        editor = e;
+                ASSERT_TRUE(editor);
                 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(editor, text);
                 QTest::keyClick(editor, Qt::Key_Return);
+                processEvents();
             };
             type(1, 4, "3"); // clistqty of Buxus
             prompter.expectMessage();
