@@ -193,3 +193,17 @@ TEST_F(FillingWrites, PottingOnIsProcessedAlone)
     EXPECT_EQ(field("SELECT culturecd || potcd FROM spevents WHERE recno = ?", {done.next.eventRecno}), "$0");
     EXPECT_EQ(field("SELECT gnareacd FROM specimen WHERE recno = ?", {a}), "20");
 }
+
+// A container item raised above what it held is told and passed over.
+TEST_F(FillingWrites, AContainerItemRaisedIsAnError)
+{
+    const qint64 a = specimen(5, 1, "A-1", {{"smnsqty", 2}, {"grno", 1}, {"gnareacd", 10}});
+    stay(5, 1, QDate(2024, 3, 1), {}, 4, 2, 1);
+    ContentRow r = row(a, 2, true);
+    r.wfQty = 3;
+    const FillingDone done = saveFilling(s, {{r}, -1, {4, 2, 1}, "Pumice", 1, 10});
+    ASSERT_EQ(done.told.lines.size(), 1);
+    EXPECT_EQ(done.told.lines[0].text, "ERROR: wfqty > wfSpQty");
+    EXPECT_EQ(done.told.lines[0].title, "ERROR");
+    EXPECT_EQ(count("spevents"), 1);
+}

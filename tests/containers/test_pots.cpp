@@ -132,7 +132,8 @@ TEST_F(Pots, TheOpenedFillingsDamagedRowsTakeAFreeItem)
     const qint64 b = stay(5, 1, jan.addDays(-40), jan.addDays(-20), 1, 0, 2);
     const qint64 other = stay(6, 1, jan, {}, 1, 0, 3); // not among the filling's specimens
 
-    const EmptyFix fix = fixEmpty(s, 1, {{5, 1}});
+    EmptyFix fix;
+    EXPECT_GT(mb::test::stopAtEachStep(db(), [&] { fix = fixEmpty(s, 1, {{5, 1}}); }), 2);
     EXPECT_EQ(fix.outcome, EmptyFix::Fixed);
     EXPECT_EQ(fix.potno, 2);
     EXPECT_EQ(fix.fillno, 5);

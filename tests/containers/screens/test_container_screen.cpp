@@ -361,3 +361,29 @@ TEST_F(ContainerScreenTest, TheGardenersWebSiteTextIsEditedAsNotes)
     EXPECT_EQ(given.value("mode").toString(), "G_AREA_NOTES");
     EXPECT_EQ(get("SELECT website FROM gardener WHERE grno = 20").toString(), "www.example.org/ann");
 }
+
+// A filling opened with item 0 is repaired at start, and the screen goes on
+// with the repaired item: Save Changes finds its rows there.
+TEST_F(ContainerScreenTest, AFillingWithoutAnItemIsRepairedAndFollowed)
+{
+    stay(6, 1, 0, 2);
+    prompter.setMessagesAllowed(true);
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 0, 2}.toMap(),
+         [&](Screen& s) {
+             EXPECT_EQ(widget<QLineEdit>(&s, "potno")->text(), "1");
+             EXPECT_EQ(widget<QLineEdit>(&s, "fillno")->text(), "1");
+             EXPECT_EQ(widget<QListWidget>(&s, "potlistx")->count(), 2);
+             clickRow(widget<QListWidget>(&s, "potlistx"), 1);
+             click(&s, "cmdRemove");
+             click(&s, "cmdAll");
+             choose(&s, "EVCDSx", eventRow(&s, "*Removed from container"));
+             typeText(&s, "EventDt", "03/06/2024");
+             click(&s, "cmdaddcont");
+             typeText(&s, "FillDe", "Grit");
+             click(&s, "cmdCHANGE");
+         });
+    EXPECT_EQ(prompter.messageTexts().filter("1 Speciman records have been corrected").size(), 1);
+    EXPECT_EQ(count("spevents", "potcd = 4 AND potno = 1 AND fillno = 1 AND outdate = '2024-06-03'"), 1);
+    EXPECT_EQ(get("SELECT fillde FROM potfills WHERE potcd = 4 AND potno = 1 AND fillno = 1").toString(),
+              "Grit");
+}
