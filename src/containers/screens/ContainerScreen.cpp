@@ -6,6 +6,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/PickLists.h"
@@ -170,6 +171,8 @@ void ContainerScreen::build()
     QPushButton* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     QPushButton* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
+    // Dragged, it shows the no-drop pointer over the whole screen: no control here gives help.
+    new HelpDrop(*this, help, {});
     wireCloseButton(close);
     QPushButton* browCont = pushButton(this, QStringLiteral("browCont"), QStringLiteral("CONTLIST"));
     QPushButton* browWf = pushButton(this, QStringLiteral("browwf"), QStringLiteral("wfPOTLIST"));
