@@ -122,8 +122,13 @@ ThumbResult makeThumbnail(const ThumbJob& job)
     if (!job.refresh && QFileInfo(target).isFile()) {
         out.status = ThumbStatus::Existing;
         out.thumbnail = target;
-        if (job.wantImage)
+        if (job.wantImage) {
             out.image = readSmall(target, job.size, types);
+        } else {
+            // From the header alone, on the worker.
+            const PictureSize ps = getPicSizes(target, types);
+            out.size = QSize(ps.width, ps.height);
+        }
         return out;
     }
     ResizeOptions options;

@@ -51,7 +51,7 @@ struct ThumbResult {
     QString source;    // the photo's file, when found
     QImage image;      // the thumbnail, when asked for
     QString name;      // the job's own file name, empty for a thumbnail of the thumbnail folder
-    QSize size;        // the copy's size when one was written
+    QSize size;        // the copy's size when one was written, or found without its image
     QString diskName;  // a copy written unchanged: its name part and extension on disk
     QString diskExt;
 

@@ -9,10 +9,19 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <mutex>
+
 namespace mb::webprojects {
 
 using photostore::ThumbResult;
 using photostore::ThumbStatus;
+
+namespace {
+
+// Page files written at once; each mostly waits for its flush to disk.
+constexpr int kPageWriters = 64;
+
+} // namespace
 
 struct SiteGenerator::Waiting {
     // Jobs by (photo number, copy name): the plan's photos waiting on each.
@@ -227,28 +236,39 @@ void SiteGenerator::writePages()
         const AssembledSite site = assembleSite(plan, outcomes);
         report.refusedAddresses = site.refusedAddresses;
         report.end = SiteReport::End::Generated;
-        int step = 0;
+        // Pages are written whole, several at once: each waits for its own flush to disk.
+        std::atomic<int> written{0};
+        std::atomic<bool> stop{false};
+        std::mutex failMutex;
+        QThreadPool pages;
+        pages.setMaxThreadCount(kPageWriters);
         for (const SitePage& page : site.pages) {
-            if (*cancelled) {
-                report.end = SiteReport::End::Cancelled;
-                break;
-            }
-            QSaveFile f(QDir(folder).filePath(page.file));
-            const bool ok =
-                f.open(QIODevice::WriteOnly) && f.write(page.html) == page.html.size() && f.commit();
-            if (!ok) {
-                report.end = SiteReport::End::WriteFailed;
-                report.failure =
-                    QDir::toNativeSeparators(f.fileName()) + QStringLiteral("\n") + f.errorString();
-                break;
-            }
-            ++report.pagesWritten;
-            if (++step % 16 == 0 || step == site.pages.size())
-                if (auto b = box.lock())
-                    b->post([this, name = page.file, d = done + step, total] {
-                        emit progress(QStringLiteral("Creating webpage: ") + name, d, total);
-                    });
+            pages.start([&, page] {
+                if (stop || *cancelled)
+                    return;
+                const QByteArray html = page.html();
+                QSaveFile f(QDir(folder).filePath(page.file));
+                if (!(f.open(QIODevice::WriteOnly) && f.write(html) == html.size() && f.commit())) {
+                    std::lock_guard lk(failMutex);
+                    if (!stop.exchange(true))
+                        report.failure =
+                            QDir::toNativeSeparators(f.fileName()) + QStringLiteral("\n") + f.errorString();
+                    return;
+                }
+                const int step = ++written;
+                if (step % 16 == 0 || step == site.pages.size())
+                    if (auto b = box.lock())
+                        b->post([this, name = page.file, d = done + step, total] {
+                            emit progress(QStringLiteral("Creating webpage: ") + name, d, total);
+                        });
+            });
         }
+        pages.waitForDone();
+        report.pagesWritten = written;
+        if (stop)
+            report.end = SiteReport::End::WriteFailed;
+        else if (*cancelled)
+            report.end = SiteReport::End::Cancelled;
         if (auto b = box.lock())
             b->post([this, report] { end(report); });
     });

@@ -47,10 +47,9 @@ AssembledSite assembleSite(const SitePlan& plan, const QVector<PhotoOutcome>& ou
         SitePageRows& page = pages.last();
         page.lastFile = p.file;
         GridCell cell{p.file, ph.seq, 0, 0, ph.thumbFile};
-        if (!ph.video) {
-            cell.height = std::min(out.thumbHeight, 75);
-            cell.width = std::min(out.thumbWidth, 100);
-        }
+        // A video shows its tile, 100 by 75.
+        cell.height = ph.video ? 75 : std::min(out.thumbHeight, 75);
+        cell.width = ph.video ? 100 : std::min(out.thumbWidth, 100);
         page.cells.append(cell);
         placed.append(p);
     }
@@ -108,7 +107,7 @@ AssembledSite assembleSite(const SitePlan& plan, const QVector<PhotoOutcome>& ou
         v.bannerUrl = plan.settings.bannerUrl;
         v.creditUrl = plan.settings.creditUrl(plan.bonsai ? QStringLiteral("B") : QStringLiteral("I"));
         v.generator = plan.settings.generator;
-        site.pages.append({p.file, composePage(v)});
+        site.pages.append({p.file, std::move(v)});
     }
     site.refusedAddresses.removeDuplicates();
     return site;

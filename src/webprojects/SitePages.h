@@ -1,5 +1,6 @@
 #pragma once
 
+#include "webprojects/PageFormat.h"
 #include "webprojects/SitePlan.h"
 
 #include <QByteArray>
@@ -21,7 +22,10 @@ struct PhotoOutcome {
 
 struct SitePage {
     QString file;
-    QByteArray html;
+    PageValues values;
+
+    // Composed when asked, so the pages of a site can be composed on several threads.
+    QByteArray html() const { return composePage(values); }
 };
 
 struct AssembledSite {

@@ -127,6 +127,21 @@ QString pageFileName(qint64 wsPageNo, qint64 seq)
     return QStringLiteral("Garden-Photos-%1-%2.html").arg(wsPageNo).arg(seq);
 }
 
+QString sitePlanSql()
+{
+    return QStringLiteral(
+        "SELECT d.recno, d.wspageno, d.seq, d.wspicno, d.wpictitle, d.wphotodesc, d.plantno, d.specimenno, "
+        "p.recno, p.pageseq, p.pagetitle, "
+        "h.recno, h.picpathcd, h.picfname, h.picftype, h.oleflag, h.vidpicname, h.phototitle, h.photodesc, "
+        "h.picdate "
+        "FROM wpdets d "
+        "LEFT JOIN wpagdets p ON p.recno = (SELECT min(g.recno) FROM wpagdets g WHERE g.deleted = 0 AND "
+        "g.projno = d.projno AND g.wspageno = d.wspageno) "
+        "LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE x.deleted = 0 AND "
+        "x.picno = d.wspicno) "
+        "WHERE d.deleted = 0 AND d.projno = ? ORDER BY p.pageseq, d.seq, d.recno");
+}
+
 SitePlan readSitePlan(const Session& s, qint64 projno, const QString& prefix, const PlanOptions& options)
 {
     const db::Database& db = s.data();
@@ -142,17 +157,7 @@ SitePlan readSitePlan(const Session& s, qint64 projno, const QString& prefix, co
     readLinks(db, plan);
 
     PlantTexts texts(s);
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT d.recno, d.wspageno, d.seq, d.wspicno, d.wpictitle, d.wphotodesc, d.plantno, d.specimenno, "
-        "p.recno, p.pageseq, p.pagetitle, "
-        "h.recno, h.picpathcd, h.picfname, h.picftype, h.oleflag, h.vidpicname, h.phototitle, h.photodesc, "
-        "h.picdate "
-        "FROM wpdets d "
-        "LEFT JOIN wpagdets p ON p.recno = (SELECT min(g.recno) FROM wpagdets g WHERE g.deleted = 0 AND "
-        "g.projno = d.projno AND g.wspageno = d.wspageno) "
-        "LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE x.deleted = 0 AND "
-        "x.picno = d.wspicno) "
-        "WHERE d.deleted = 0 AND d.projno = ? ORDER BY p.pageseq, d.seq, d.recno"));
+    db::Statement st = db.prepare(sitePlanSql());
     st.bind(1, projno);
     QHash<qint64, qint64> highestSeq; // by page
     while (st.next()) {
@@ -177,7 +182,9 @@ SitePlan readSitePlan(const Session& s, qint64 projno, const QString& prefix, co
             ph.photo.picftype = st.text(14);
             ph.photo.oleflag = st.text(15);
             ph.photo.vidpicname = st.text(16);
-            ph.video = plantdata::checkIfVideo(s, ph.photo.picftype.trimmed());
+            // A video row is a video whatever its type's row says.
+            ph.video = ph.photo.kind() == photostore::PhotoKind::Video ||
+                       plantdata::checkIfVideo(s, ph.photo.picftype.trimmed());
             ph.picdate = QDate::fromString(st.text(19), Qt::ISODate);
             ph.title = st.text(4).trimmed();
             if (ph.title.isEmpty())

@@ -65,6 +65,8 @@ struct PlanOptions {
 };
 
 SitePlan readSitePlan(const Session& s, qint64 projno, const QString& prefix, const PlanOptions& options);
+// Its read of the placements with their pages and photos, the project number bound first.
+QString sitePlanSql();
 
 // Names of a photo's files in the site: stem-number-650.jpg, stem-number-100.jpg, stem.type.
 QString bigFileName(const QString& stem, qint64 picno);

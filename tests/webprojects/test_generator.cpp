@@ -206,3 +206,29 @@ TEST(SiteGenerator, ADescriptionIsMadeFromTheLinkedPlant)
     EXPECT_TRUE(html.contains("<TITLE>Rosa 'Albertine' - roses-1-1-11</TITLE>"));
     EXPECT_TRUE(html.contains("CONTENT=\"Rosa 'Albertine' ; Accession No: R-001 ; ;"));
 }
+
+TEST(SiteGenerator, VideosAreCopiedOnceAndShowTheirTile)
+{
+    test::Site t;
+    t.f.s.pths.append(PickRow{QStringLiteral("E:\\Clips\\"), 2, {}});
+    t.f.tmp.write("diskE/Photos/clip.mp4", "video one");
+    t.f.tmp.write("diskE/Clips/clip.mp4", "video two");
+    t.photo(21, "clip", 0, 0, "mp4", {{"oleflag", "M"}});
+    const qint64 second = t.photo(22, "clip", 0, 0, "mp4", {{"oleflag", "M"}});
+    t.db().update("picheads", second, {{"picpathcd", 2}});
+    t.place(1, 1, 21);
+    t.place(1, 2, 22);
+    // Read-only: the site is still written, the date choice is not.
+    t.f.s.VQreadonly = true;
+    const SiteReport r = t.generate(false, true);
+    ASSERT_EQ(r.end, End::Generated) << r.details().toStdString();
+    EXPECT_EQ(test::fileBytes(t.site() + "clip.mp4"), "video one");
+    EXPECT_EQ(test::fileBytes(t.site() + "clip-22.mp4"), "video two");
+    ASSERT_EQ(r.renamed.size(), 1);
+    EXPECT_TRUE(r.renamed[0].contains("clip-22.mp4"));
+    const QString html = t.html("index.html");
+    EXPECT_TRUE(html.contains("<EMBED SRC=\"clip.mp4\""));
+    EXPECT_TRUE(html.contains("HEIGHT= 75 WIDTH= 100 SRC=\"PlayVideo-TN.gif\""));
+    EXPECT_TRUE(t.files().contains("PlayVideo-TN.gif"));
+    EXPECT_EQ(t.db().scalar("SELECT showdates FROM wpheds").toInt(), 0);
+}

@@ -101,3 +101,19 @@ TEST_F(WebScreenTest, TheBuildersStepsOpenTheLinksAndTheReadOnlyDatabaseRefusesE
     });
     EXPECT_EQ(storedLinks(db()), "|||");
 }
+
+TEST_F(WebScreenTest, SaveHelpIsForDevelopersAndRefusedOnAReadOnlyProgramFolder)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    f.s.hollisfernguy = true;
+    f.s.setSystem(db::Database::open(f.s.system().file(), db::Location::Program, {.readOnly = true}));
+    run<GoAfterLinkContract>({projno}, [this](Screen& s) {
+        EXPECT_TRUE(find(s, "cmdSaveHelp")->isVisible());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(find(s, "txtLinkText"), &enter);
+        EXPECT_TRUE(find<QPlainTextEdit>(s, "HelpText")->toPlainText().startsWith("The link text"));
+        prompter.expectMessage("This database is READ ONLY");
+        click(&s, "cmdSaveHelp");
+        click(&s, "cmdClose");
+    });
+}
