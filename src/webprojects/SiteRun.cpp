@@ -161,7 +161,7 @@ void finishGeneration(const Session& s, Prompter& prompter, qint64 projno, bool 
             s.data().update(QStringLiteral("wpheds"), h->recno, {{QStringLiteral("showdates"), showDates}});
     }
     if (!details.isEmpty())
-        prompter.message(QStringLiteral("Some photos need your attention:\n\n") + details,
+        prompter.message(QStringLiteral("The web pages were generated with these notes:\n\n") + details,
                          QStringLiteral("Information"), Icon::Information);
     prompter.notice(QStringLiteral("Web pages have been generated"), QStringLiteral("Information"),
                     Icon::Question, 1000);

@@ -232,3 +232,31 @@ TEST(SiteGenerator, VideosAreCopiedOnceAndShowTheirTile)
     EXPECT_TRUE(t.files().contains("PlayVideo-TN.gif"));
     EXPECT_EQ(t.db().scalar("SELECT showdates FROM wpheds").toInt(), 0);
 }
+
+TEST(SiteGenerator, CancelDropsTheQueuedCopiesAndEndsTheRun)
+{
+    test::Site t;
+    for (int i = 1; i <= 6; ++i) {
+        t.photo(10 + i, QString("p%1").arg(i));
+        t.place(1, i, 10 + i);
+    }
+    GenerateRequest r;
+    r.projno = t.projno;
+    r.prefix = t.prefix;
+    r.webDir = "e:\\Web\\";
+    auto run = prepareGeneration(t.f.s, t.prompter, *t.drives, r);
+    ASSERT_TRUE(run);
+    SiteGenerator gen(run->plan, run->setup);
+    std::optional<SiteReport> report;
+    QObject::connect(&gen, &SiteGenerator::finished, [&](const SiteReport& rep) { report = rep; });
+    gen.start();
+    EXPECT_TRUE(gen.isRunning());
+    gen.cancel();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->end, End::Cancelled);
+    EXPECT_FALSE(gen.isRunning());
+    EXPECT_FALSE(t.files().contains("index.html"));
+    t.prompter.expectMessage("Generating was cancelled");
+    finishGeneration(t.f.s, t.prompter, t.projno, false, *report);
+    EXPECT_TRUE(t.prompter.verifyDone());
+}
