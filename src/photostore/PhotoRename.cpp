@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "photostore/ImageTypes.h"
 #include "plantdata/PlantNames.h"
+#include "platform/paths/Confine.h"
 #include "platform/paths/SafeRename.h"
 #include "platform/prompter/Prompter.h"
 
@@ -115,8 +116,7 @@ QString renamePhotoFile(Prompter& prompter, const QString& localFolder, const QS
         return {};
     }
     // A name is a name: nothing in it may lead out of the photo's folder.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1Char(':')) || name.contains(QLatin1String(".."))) {
+    if (!paths::isPlainName(name) || name.contains(QLatin1Char(':')) || name.contains(QLatin1String(".."))) {
         prompter.message(
             QStringLiteral("A file name cannot contain / \\ : or ..\n\nRename operation has been "
                            "cancelled"),

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace mb {
 
@@ -46,6 +47,9 @@ PhotoRenameScreen::PhotoRenameScreen(ScreenContext& context, const PhotoRenameCo
     original->setEnabled(false);
     newName_ = new QLineEdit(this);
     newName_->setObjectName(QStringLiteral("nuFileName"));
+    // Control characters cannot be typed or pasted into a name.
+    newName_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}-\\x{9f}]*")), newName_));
     count_ = new QLineEdit(this);
     count_->setObjectName(QStringLiteral("charcount"));
     count_->setEnabled(false);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace mb::paths {
 
 namespace {
@@ -35,8 +37,11 @@ QString resolveExisting(const QString& path)
 
 bool isPlainName(const QString& name)
 {
+    // A control character cuts a name short (NUL) or hides in it unseen.
+    const bool control =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0));
+           !name.contains('/') && !name.contains('\\') && !control;
 }
 
 QString confinedPath(const QString& folder, const QString& relative)

@@ -5,7 +5,8 @@
 // Keeping a file inside the folder it belongs to.
 namespace mb::paths {
 
-// One file or folder name: not empty, no slash or backslash, not "." or "..", no NUL.
+// One file or folder name: not empty, no slash or backslash, not "." or "..", no
+// NUL or other control character.
 bool isPlainName(const QString& name);
 
 // `relative` under `folder`, when it cannot leave it: empty for an absolute
