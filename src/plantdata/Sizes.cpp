@@ -285,25 +285,42 @@ qint64 entered(qint64 milli, int quarters, bool inQuarters, QStringView uom)
     return ceilScaled(milli * unit + qint64(quarters) * (unit / 4) * 1000, 1, 100);
 }
 
+// Millimetres in one of a unit.
+double unitSize(QStringView uom, bool inQuarters)
+{
+    if (uom == u"F")
+        return kFoot;
+    if (uom == u"I" || inQuarters)
+        return kInch;
+    return uom == u"M" ? 1000 : uom == u"C" ? 10 : 1;
+}
+
+// A size in millimetres: the whole-number sums above stay far inside their range.
+qint64 millimetres(double typed, int quarters, bool inQuarters, QStringView uom)
+{
+    constexpr double kLargestEntered = 1e12;
+    if (!std::isfinite(typed) || std::fabs(typed) * unitSize(uom, inQuarters) > kLargestEntered)
+        return kSizeTooLarge;
+    return entered(thousandths(typed), quarters, inQuarters, uom);
+}
+
 } // namespace
 
 StoredSize getsizes(const SizeEntry& e, const StoredSize& before)
 {
     StoredSize out = before;
-    const qint64 v1 = thousandths(e.size1);
-    const qint64 v2 = thousandths(e.size2);
     if (e.DorQ == u"D") {
         static const QStringList units{QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("M"),
                                        QStringLiteral("C"), QStringLiteral("m")};
         if (!units.contains(e.uom))
             return out;
-        out.sz1 = entered(v1, 0, false, e.uom);
-        out.sz2 = entered(v2, 0, false, e.uom);
+        out.sz1 = millimetres(e.size1, 0, false, e.uom);
+        out.sz2 = millimetres(e.size2, 0, false, e.uom);
         out.csz = QLatin1Char('D') + e.uom;
     } else if (e.DorQ == u"Q") {
         const bool feet = e.uom == u"F";
-        out.sz1 = entered(v1, std::clamp(e.quarter1, 0, 3), true, e.uom);
-        out.sz2 = entered(v2, std::clamp(e.quarter2, 0, 3), true, e.uom);
+        out.sz1 = millimetres(e.size1, std::clamp(e.quarter1, 0, 3), true, e.uom);
+        out.sz2 = millimetres(e.size2, std::clamp(e.quarter2, 0, 3), true, e.uom);
         out.csz = feet ? QStringLiteral("QF") : QStringLiteral("QI");
     }
     return out;

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
+
+#include <limits>
 
 namespace mb {
 class Session;
@@ -66,6 +69,11 @@ struct StoredSize {
     QString csz;
     bool operator==(const StoredSize&) const = default;
 };
+
+// What a typed size that no field can hold comes back as: a value that is not
+// a finite number, or is beyond 10^12 mm. It is larger than every field's
+// limit, so the entry's check refuses it before anything is written.
+inline constexpr qint64 kSizeTooLarge = std::numeric_limits<qint64>::max();
 
 // The entry in millimetres, each rounded up to a whole millimetre and worked
 // in exact decimals (the boxes hold at most three decimal places), so 1.5 in
