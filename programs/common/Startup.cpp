@@ -1,5 +1,6 @@
 #include "common/Startup.h"
 
+#include "common/DamageWatch.h"
 #include "frame/ErrorHandler.h"
 #include "frame/Session.h"
 #include "frame/VersionCheck.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 namespace mb {
@@ -181,6 +183,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     ProgramWindow started = buildWindow(parts, handler, makeWindow);
     if (!started.window)
         return 1;
+    DamageWatch damage(session, prompter);
+    QTimer::singleShot(0, &damage, [&damage] { damage.start(); });
     const int rc = Application::exec();
     started.window.reset();
     session.closeDatabases();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ForeignLog.h"
 #include "platform/paths/CaseLookup.h"
 #include "platform/paths/PathMap.h"
 #include "platform/paths/WinPath.h"
@@ -270,6 +271,7 @@ MasterOutcome openMaster(Session& s, MasterInUse& master, const volumes::DriveTa
             const QString file =
                 place.exists ? QDir(place.local).filePath(QString::fromLatin1(kDataFileName)) : QString();
             bool attached = false;
+            QString refusal; // a master whose log is another database's is refused for what it is
             if (!file.isEmpty() && QFileInfo(file).isFile()) {
                 const db::Database& data = s.data();
                 try {
@@ -282,11 +284,13 @@ MasterOutcome openMaster(Session& s, MasterInUse& master, const volumes::DriveTa
                         data.detach(kMasterSchema);
                         attached = false;
                     }
-                } catch (const db::DbError&) {
+                } catch (const db::DbError& e) {
                     // A damaged or foreign file is no master; nothing was written to it.
                     if (attached || masterAttached(data))
                         data.detach(kMasterSchema);
                     attached = false;
+                    if (dynamic_cast<const db::ForeignLogError*>(&e))
+                        refusal = e.message();
                 }
             }
             if (attached) {
@@ -297,7 +301,7 @@ MasterOutcome openMaster(Session& s, MasterInUse& master, const volumes::DriveTa
                 master.shortname = chosen->shortname;
                 master.usemy = false;
             } else {
-                out.reason = missing;
+                out.reason = refusal.isEmpty() ? missing : refusal;
             }
         }
     }

@@ -221,7 +221,10 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
 void setpubvars(Session& s)
 {
     const db::Database& db = s.data();
+    // What the opening left to tell is still to be told.
+    QVector<Notice> notices = std::move(s.notices);
     static_cast<ProgramVariables&>(s) = ProgramVariables{};
+    s.notices = std::move(notices);
     s.DEFDIR43 = QDir::toNativeSeparators(QDir::currentPath());
 
     const TableDef& plants = layoutOf(db, QStringLiteral("plants"));

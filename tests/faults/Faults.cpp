@@ -86,4 +86,29 @@ QString integrityOf(const QString& file)
     return answer;
 }
 
+void overwrite(const QString& file, qint64 at, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(at);
+    f.write(bytes);
+}
+
+Damage pagesOf(const char* object)
+{
+    return [object](const QString& file) {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT rootpage FROM sqlite_master WHERE name = ?", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, object, -1, SQLITE_STATIC);
+        const qint64 root = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        ASSERT_GT(root, 0) << object;
+        const int page = 4096;
+        overwrite(file, (root - 1) * page, QByteArray(page, '\x5a'));
+    };
+}
+
 } // namespace mb::test

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace mb::test {
@@ -54,5 +55,11 @@ QByteArray treeDigest(const QString& folder);
 // The answer of SQLite's own check, read with a connection of SQLite's alone
 // (no function of ours registered): "ok" for a sound file.
 QString integrityOf(const QString& file);
+
+// A way to damage a file, and two of them: bytes written over it at `at`, and
+// junk over the root page of one table or index b-tree.
+using Damage = std::function<void(const QString& file)>;
+void overwrite(const QString& file, qint64 at, const QByteArray& bytes);
+Damage pagesOf(const char* object);
 
 } // namespace mb::test

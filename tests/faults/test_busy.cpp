@@ -1,7 +1,11 @@
+#include "common/StartWindow.h"
 #include "common/Startup.h"
+#include "faults/Faults.h"
+#include "faults/Programs.h"
 #include "frame/ErrorHandler.h"
 #include "frame/screens/Application.h"
 #include "mainwindow/screens/MainWindowFixture.h"
+#include "platform/db/BusyTimeout.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,6 +119,93 @@ TEST_F(BusyDatabase, RetryAfterTheOtherProgramLetsGoSavesTheChange)
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(storedNotes(), "Shelter from wind; mulch in May");
     EXPECT_FALSE(shutDown);
+}
+
+} // namespace mb::test
+
+namespace mb::test {
+namespace {
+
+// A start that must write while another program holds the database: the
+// questions are answered at once, the other program never lets go.
+class BusyStart : public ::testing::Test {
+protected:
+    BusyStart()
+    {
+        Demo::made().copyTo(tmp.path());
+        db::setDefaultBusyTimeout(0);
+        // A plant changed by a program that does not make the name keys.
+        sqlite3* h = nullptr;
+        sqlite3_open(tmp.file("demo/marrowby.sqlite").toUtf8().constData(), &h);
+        EXPECT_EQ(sqlite3_exec(
+                      h,
+                      "UPDATE plants SET genus = 'Zzyzx' WHERE plantno = (SELECT min(plantno) FROM plants)",
+                      nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    ~BusyStart() override
+    {
+        db::setDefaultBusyTimeout(5000);
+        db::Database::setDefaultBusyPrompt({});
+    }
+    static void cancelTheWait(ScriptedPrompter& p)
+    {
+        db::Database::setDefaultBusyPrompt(busyPrompt(p));
+        p.answer(Answer::Cancel, db::kBusyMessage);
+        p.expectMessage(QStringLiteral("READ ONLY for this session"));
+        p.setMessagesAllowed(false);
+    }
+    // The changed plant as a list by its name key finds it.
+    static qint64 listedUnderZ(const db::Database& d)
+    {
+        return d.scalar("SELECT count(*) FROM plants WHERE upper_genus >= 'ZZYZX' AND upper_genus < 'ZZYZY'")
+            .toLongLong();
+    }
+
+    TempFolder tmp;
+};
+
+} // namespace
+
+TEST_F(BusyStart, CancelOpensTheDatabaseReadOnlyForTheSessionWithOneNotice)
+{
+    const QString file = tmp.file("demo/marrowby.sqlite");
+    OtherProgram other(file);
+    {
+        StartedZK604 run(tmp.path(), cancelTheWait);
+        EXPECT_TRUE(run.boxes.verifyDone()) << run.boxes.messageTexts().join(" | ").toStdString();
+        ASSERT_TRUE(run.window.window) << run.boxes.messageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(run.shutdown.isEmpty());
+        EXPECT_TRUE(run.session.data().isReadOnly());
+        EXPECT_TRUE(run.session.VQreadonly);
+        EXPECT_EQ(listedUnderZ(run.session.data()), 1);
+    }
+    {
+        ScriptedPrompter prompter;
+        cancelTheWait(prompter);
+        Session s;
+        EXPECT_TRUE(startZK629(s, prompter, tmp.file("program"), tmp.file("demo")));
+        EXPECT_TRUE(prompter.verifyDone());
+        EXPECT_TRUE(s.data().isReadOnly());
+        EXPECT_TRUE(StartWindow::summary(s).contains("READ ONLY"));
+    }
+    other.release();
+    // Once it is free the next start fills the keys in the file itself.
+    auto writable = db::Database::open(file, db::Location::User, {});
+    EXPECT_FALSE(writable->isReadOnly());
+    EXPECT_EQ(writable->scalar("SELECT count(*) FROM plants WHERE upper_genus IS NULL").toInt(), 0);
+    EXPECT_EQ(listedUnderZ(*writable), 1);
+}
+
+TEST_F(BusyStart, ARowWithAStaleKeyIsListedInItsPlaceOnAnyReadOnlyOpening)
+{
+    auto reading =
+        db::Database::open(tmp.file("demo/marrowby.sqlite"), db::Location::User, {.readOnly = true});
+    EXPECT_EQ(listedUnderZ(*reading), 1);
+    EXPECT_EQ(reading->scalar("SELECT genus FROM plants WHERE upper_genus = 'ZZYZX'").toString(), "Zzyzx");
+    const qint64 all = reading->scalar("SELECT count(*) FROM plants").toLongLong();
+    EXPECT_EQ(reading->scalar("SELECT count(*) FROM plants WHERE upper_genus IS NOT NULL").toLongLong(), all);
 }
 
 } // namespace mb::test

@@ -1,15 +1,6 @@
 #include "faults/Faults.h"
+#include "faults/Programs.h"
 
-#include "ZK604/ZK604Screens.h"
-#include "common/Startup.h"
-#include "frame/ErrorHandler.h"
-#include "frame/screens/ScreenOpener.h"
-#include "frame/screens/ShortcutMenu.h"
-#include "mainwindow/MainWindowStart.h"
-#include "mainwindow/screens/MainWindow.h"
-#include "platform/browser/Browser.h"
-#include "platform/launch/Launcher.h"
-#include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QRandomGenerator>
@@ -17,76 +8,6 @@
 #include <sqlite3.h>
 
 namespace mb::test {
-namespace {
-
-// ZK604 as its main() makes it: the start, then the window with its commands.
-class ZK604Program {
-public:
-    ZK604Program(const QString& programFolder, const QString& databaseFolder)
-    {
-        options.programFolder = programFolder;
-        options.databaseFolder = databaseFolder;
-    }
-
-    ProgramWindow operator()(ProgramParts& p)
-    {
-        ZK604Start start;
-        start.programFolder = p.options.programFolder;
-        start.databaseFolder = p.options.databaseFolder;
-        start.drives = drives;
-        const ZK604Opened opened = openZK604(p.session, p.prompter, start);
-        if (!opened.ok)
-            return {};
-        ProgramServices services;
-        services.links = &p.links;
-        services.launcher = &launcher;
-        services.browser = [](QWidget* parent) { return std::make_unique<NullBrowserView>(parent); };
-        services.drives = drives;
-        services.menu = &menu;
-        registerHeld(registry, zk604Subsystems(), services);
-        context = std::make_unique<ScreenContext>(ScreenContext{p.session, p.prompter, registry, clock});
-        return {registry.create(MainWindow::kName, *context), opened.progname};
-    }
-
-    StartOptions options;
-    std::shared_ptr<const volumes::DriveTable> drives = std::make_shared<volumes::DriveTable>(fixedDrives());
-    RecordingLinkOpener links;
-    RecordingLauncher launcher;
-    ScriptedShortcutMenu menu;
-    ScreenRegistry registry;
-    ManualClock clock;
-    std::unique_ptr<ScreenContext> context;
-};
-
-using Damage = std::function<void(const QString& file)>;
-
-void overwrite(const QString& file, qint64 at, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(at);
-    f.write(bytes);
-}
-
-// Every page of one table or index b-tree, as SQLite's own page list tells.
-Damage pagesOf(const char* object)
-{
-    return [object](const QString& file) {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "SELECT rootpage FROM sqlite_master WHERE name = ?", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, object, -1, SQLITE_STATIC);
-        const qint64 root = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
-        sqlite3_finalize(st);
-        sqlite3_close(h);
-        ASSERT_GT(root, 0) << object;
-        const int page = 4096;
-        overwrite(file, (root - 1) * page, QByteArray(page, '\x5a'));
-    };
-}
-
-} // namespace
 
 class DamagedFiles : public ScreenTest {};
 
@@ -139,26 +60,15 @@ TEST_F(DamagedFiles, EachGivesAMessageNamingTheFileAndIsLeftAsItWas)
         SCOPED_TRACE(c.what);
         TempFolder tmp;
         Demo::made().copyTo(tmp.path());
-        ZK604Program zk604(tmp.file("program"), tmp.file("demo"));
         const QString file = tmp.file("demo/marrowby.sqlite");
         c.damage(file);
         const QByteArray before = fileBytes(file);
 
-        ScriptedPrompter boxes;
-        boxes.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-        Session session;
-        ErrorHandler handler(session, boxes, QStringLiteral("ZK604"));
-        QStringList shutdown;
-        ErrorHandler::Shutdown steps;
-        steps.closeScreens = [&] { shutdown << "close"; };
-        steps.showShutdownScreen = [&](const QString&) { shutdown << "ZK000S00"; };
-        steps.quit = [&] { shutdown << "quit"; };
-        handler.setShutdown(steps);
-        ProgramParts parts{session, boxes, zk604.links, zk604.options};
-
-        ProgramWindow w = buildWindow(parts, handler, std::ref(zk604));
-        processEvents();
-        EXPECT_FALSE(w.window) << "no window on a damaged database";
+        StartedZK604 run(tmp.path());
+        const ScriptedPrompter& boxes = run.boxes;
+        const Session& session = run.session;
+        const QStringList& shutdown = run.shutdown;
+        EXPECT_FALSE(run.window.window) << "no window on a damaged database";
         ASSERT_EQ(boxes.messageTexts().size(), 1) << boxes.messageTexts().join(" | ").toStdString();
         const QString text = boxes.messageTexts()[0];
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
@@ -173,8 +83,7 @@ TEST_F(DamagedFiles, EachGivesAMessageNamingTheFileAndIsLeftAsItWas)
             ASSERT_TRUE(session.hasSystem());
             EXPECT_EQ(session.system().scalar("SELECT count(*) FROM errfile WHERE errnum = 15").toInt(), 1);
         }
-        w = {};
-        session.closeDatabases();
+        run.close();
         EXPECT_EQ(fileBytes(file), before) << "the damaged file was written";
     }
 }

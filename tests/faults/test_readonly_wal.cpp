@@ -1,6 +1,6 @@
 #include "faults/Faults.h"
 
-#include "common/Startup.h"
+#include "faults/Programs.h"
 #include "support/LockedFolder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -10,8 +10,6 @@
 
 namespace mb::test {
 namespace {
-
-const ProgramInfo kZK629{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34, false};
 
 // Every file and folder of a tree, made unwritable while this lives.
 class LockedTree {
@@ -64,11 +62,7 @@ TEST(ReadOnlyMedia, ChangesALostWriterLeftInItsLogAreShown)
                 GTEST_SKIP() << "this file system cannot make a folder unwritable";
             ScriptedPrompter prompter;
             Session s;
-            StartOptions o;
-            o.programFolder = tmp.file("program");
-            o.databaseFolder = cd;
-            StartResult started;
-            ASSERT_TRUE(startProgram(s, prompter, o, kZK629, started))
+            ASSERT_TRUE(startZK629(s, prompter, tmp.file("program"), cd))
                 << prompter.messageTexts().join(" | ").toStdString();
             EXPECT_TRUE(s.data().isReadOnly());
             EXPECT_EQ(s.data().scalar("SELECT count(*) FROM sprevens WHERE deleted = 0").toInt(),

@@ -1,7 +1,7 @@
 #include "faults/Faults.h"
+#include "faults/Programs.h"
 
 #include "commands/SpreeRecords.h"
-#include "common/Startup.h"
 #include "gardens/GardenAreas.h"
 #include "support/FailingWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -12,8 +12,6 @@
 namespace mb::test {
 namespace {
 
-const ProgramInfo kZK629{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34, false};
-
 // A copy of the demo, opened as a start opens it.
 struct Opened {
     TempFolder tmp;
@@ -22,11 +20,7 @@ struct Opened {
     Opened()
     {
         Demo::made().copyTo(tmp.path());
-        StartOptions o;
-        o.programFolder = tmp.file("program");
-        o.databaseFolder = tmp.file("demo");
-        StartResult started;
-        if (!startProgram(s, prompter, o, kZK629, started))
+        if (!startZK629(s, prompter, tmp.file("program"), tmp.file("demo")))
             ADD_FAILURE() << prompter.messageTexts().join(" | ").toStdString();
     }
     const db::Database& db() const { return s.data(); }

@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/BusyTimeout.h"
+#include "platform/db/ForeignLog.h"
 #include "platform/db/TextRules.h"
 #include "platform/volumes/Mounts.h"
 
@@ -25,6 +27,8 @@ namespace {
 // Marks a file as one of ours ("MRWB").
 constexpr int kApplicationId = 0x4D525742;
 constexpr int kBusyTimeoutMs = 5000;
+
+std::atomic<int> defaultBusyTimeout{kBusyTimeoutMs};
 
 Database::BusyPrompt& defaultBusyPrompt()
 {
@@ -63,6 +67,78 @@ QString uriFor(const QString& file, bool readOnly, bool immutable)
         query += QStringLiteral("&immutable=1");
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
+}
+
+// What the header of a file says through the open connection `db`: its
+// application id and how many objects its layout holds; SQLite's answer.
+int headerOf(sqlite3* db, int& appId, int& objects)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        appId = sqlite3_column_int(st, 0);
+    else
+        rc = sqlite3_errcode(db);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            objects = sqlite3_column_int(st, 0);
+        else
+            rc = sqlite3_errcode(db);
+        sqlite3_finalize(st);
+    }
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool isOurs(int appId, int objects)
+{
+    return appId == kApplicationId || objects == 0;
+}
+
+// The same through a connection of its own that reads `uri` and can write nothing.
+int headerAt(const QString& uri, int& appId, int& objects)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
+                             SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, defaultBusyTimeout);
+        rc = headerOf(db, appId, objects);
+    }
+    sqlite3_close_v2(db);
+    return rc;
+}
+
+} // namespace
+
+QString foreignLogMessage(const QString& file, const QString& log)
+{
+    return QStringLiteral("The database %1 has not been opened, and nothing in it has been changed: the log "
+                          "file beside it, %2, belongs to another database (a copy left by a backup, a "
+                          "restore or a sync program).\n\nTo open the database as it was last saved, move "
+                          "%2 to another folder and start again.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(log));
+}
+
+namespace {
+
+void refuseForeignLog(const QString& file, const QString& copyFolder);
+
+QString busyReadOnlyNotice(const QString& file)
+{
+    return QStringLiteral("%1 is in use by another program, so it has been opened READ ONLY for this "
+                          "session: nothing in it can be added, changed or deleted.\n\nTo change it, close "
+                          "the other program and start again.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString notOursMessage(const QString& file)
+{
+    return QStringLiteral("The file %1 is not a Marrowby database; it has not been changed.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace
@@ -277,6 +353,8 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
             QStringLiteral("A new database cannot be made in %1: the folder cannot be written.").arg(folder),
             QStringLiteral("Database::open"));
 
+    if (exists && !d->readOnly_)
+        refuseForeignLog(d->file_, options.copyFolder);
     d->busyPrompt_ = defaultBusyPrompt();
     int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     flags |= d->readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -294,11 +372,8 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     } else {
         d->openWithLog(options, appId, objects);
     }
-    if (exists && appId != kApplicationId && objects > 0)
-        throw DbError(code::NotATable,
-                      QStringLiteral("The file %1 is not a Marrowby database; it has not been changed.")
-                          .arg(QDir::toNativeSeparators(d->file_)),
-                      QStringLiteral("Database::open"));
+    if (exists && !isOurs(appId, objects))
+        throw DbError(code::NotATable, notOursMessage(d->file_), QStringLiteral("Database::open"));
 
     // Lists scan the plant table whole; a larger cache keeps a 100,000-plant
     // database off the disk after the first pass. Reads are not memory-mapped:
@@ -320,7 +395,20 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
         d->exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (appId != kApplicationId)
             d->exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
-        d->syncSchema();
+        try {
+            d->syncSchema();
+        } catch (const DbError& e) {
+            if (e.code() != code::Busy || !e.answered() || !exists)
+                throw;
+            // The user chose not to wait for the program that holds the file:
+            // this session reads it as it stands.
+            d.reset();
+            Options reading = options;
+            reading.readOnly = true;
+            auto r = open(file, where, schema, reading);
+            r->notice_ = busyReadOnlyNotice(r->file_);
+            return r;
+        }
     } else {
         d->makeTemporaryStandIns();
     }
@@ -340,7 +428,7 @@ void Database::connect(const QString& uri, int flags)
                       QStringLiteral("Database::open"));
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, defaultBusyTimeout);
     sqlite3_update_hook(db_, &Database::rowChanged, this);
     sqlite3_create_function_v2(db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                nullptr, nullptr, nullptr);
@@ -348,23 +436,7 @@ void Database::connect(const QString& uri, int flags)
 
 int Database::tryHeader(int& appId, int& objects) const
 {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &st, nullptr);
-    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        appId = sqlite3_column_int(st, 0);
-    else
-        rc = sqlite3_errcode(db_);
-    sqlite3_finalize(st);
-    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
-        st = nullptr;
-        rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            objects = sqlite3_column_int(st, 0);
-        else
-            rc = sqlite3_errcode(db_);
-        sqlite3_finalize(st);
-    }
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return headerOf(db_, appId, objects);
 }
 
 void Database::readHeader(int& appId, int& objects) const
@@ -399,6 +471,42 @@ std::unique_ptr<QTemporaryDir> privateCopyOf(const QString& file, const QString&
         }
     }
     return copy;
+}
+
+// Throws, having written nothing, when a log beside `file` belongs to another
+// database or the file read with it is not ours.
+void refuseForeignLog(const QString& file, const QString& copyFolder)
+{
+    // A connection that can write folds the log into the file as it closes,
+    // whatever database the log came from; so the file is first read with
+    // its log where nothing can be written.
+    const QString log = file + QStringLiteral("-wal");
+    if (QFileInfo(log).size() <= 0)
+        return;
+    int appId = 0;
+    int objects = 0;
+    int rc = SQLITE_CANTOPEN;
+    if (!QFileInfo::exists(file + QStringLiteral("-shm"))) {
+        // Without the log's index a reader in place would leave a new one
+        // beside the file: a private copy is read instead, when one can be made.
+        QString why;
+        if (const auto copy = privateCopyOf(file, copyFolder, why))
+            rc = headerAt(uriFor(copy->filePath(QFileInfo(file).fileName()), true, false), appId, objects);
+    }
+    if (rc == SQLITE_CANTOPEN)
+        rc = headerAt(uriFor(file, true, false), appId, objects);
+    if ((rc & 0xFF) == SQLITE_BUSY)
+        return; // a live program holds the log: it is the file's own
+    if (rc == SQLITE_OK && isOurs(appId, objects))
+        return;
+    int aloneId = 0;
+    int aloneObjects = 0;
+    if (headerAt(uriFor(file, true, true), aloneId, aloneObjects) == SQLITE_OK &&
+        isOurs(aloneId, aloneObjects))
+        throw ForeignLogError(code::NotATable, foreignLogMessage(file, log),
+                              QStringLiteral("Database::open"));
+    throw DbError(code::NotATable, rc == SQLITE_OK ? notOursMessage(file) : unreadableMessage(file),
+                  QStringLiteral("Database::open"));
 }
 
 } // namespace
@@ -476,12 +584,50 @@ void Database::beforeStep(sqlite3_stmt* stmt) const
     }
 }
 
+namespace {
+
+// A connection that can only read cannot fold or remove the log files SQLite
+// makes beside a file in WAL mode; the last connection that can write does
+// both as it closes. So once this program's reader is gone, such a connection
+// opens and closes the file; SQLite leaves the files when another program
+// still has it open. Only an empty log is tidied: there is nothing to fold.
+void tidyLog(const QString& file)
+{
+    const QFileInfo log(file + QStringLiteral("-wal"));
+    if (!log.exists() || log.size() != 0 || !QFileInfo(file).isWritable() ||
+        !QFileInfo(QFileInfo(file).absolutePath()).isWritable())
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uriFor(file, false, false).toUtf8().constData(), &db,
+                        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA application_id", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+}
+
+} // namespace
+
 Database::~Database()
 {
+    // The files this connection only read: its own and those attached for reading.
+    QStringList readOnly;
+    if (db_) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                const auto* file = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                if (file && *file && sqlite3_db_readonly(db_, name) == 1)
+                    readOnly << QString::fromUtf8(file);
+            }
+        }
+        sqlite3_finalize(st);
+    }
     for (sqlite3_stmt* st : std::as_const(cache_))
         sqlite3_finalize(st);
     if (db_)
         sqlite3_close_v2(db_);
+    for (const QString& file : std::as_const(readOnly))
+        tidyLog(file);
 }
 
 void Database::fail(int rc, const QString& sql) const
@@ -517,6 +663,11 @@ bool Database::retryWhenBusy(int rc, bool gaveRow, const QString& sql) const
 void Database::setDefaultBusyPrompt(BusyPrompt prompt)
 {
     defaultBusyPrompt() = std::move(prompt);
+}
+
+void setDefaultBusyTimeout(int ms)
+{
+    defaultBusyTimeout = ms;
 }
 
 void Database::setBusyTimeout(int ms) const
@@ -845,9 +996,25 @@ void Database::makeTemporaryStandIns()
         for (const QString& f : t->keyFields)
             if (!hasField(t->name, keyColumn(f)))
                 keys << QStringLiteral("mupper(%1) AS %2").arg(quoted(f), quoted(keyColumn(f)));
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT *, %2 FROM main.%1")
                     .arg(quoted(t->name), keys.join(QStringLiteral(", "))));
+            continue;
+        }
+        // Keys another program left stale cannot be filled here: the rows are
+        // read through a view that makes them, so no row drops out of a list.
+        if (!t->keyFields.isEmpty() && hasStaleKeys(*t)) {
+            QStringList columns;
+            for (const auto& row :
+                 rows(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t->name})) {
+                const QString c = row[0].toString();
+                columns << (isKeyColumn(*t, c) ? QStringLiteral("coalesce(%1, mupper(%2)) AS %1")
+                                                     .arg(quoted(c), quoted(c.mid(keyColumn({}).size())))
+                                               : quoted(c));
+            }
+            run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1")
+                    .arg(quoted(t->name), columns.join(QStringLiteral(", "))));
+        }
     }
 }
 
@@ -1085,6 +1252,8 @@ void Database::attachFile(const QString& alias, const QString& file, bool readOn
         sqlite3_finalize(st);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     };
+    if (canWrite)
+        refuseForeignLog(file, {});
     attachedCopies_.remove(alias);
     int rc = attachUri(uriFor(file, !canWrite, !dirWritable && !logLeft));
     if (!logLeft) {
@@ -1134,6 +1303,10 @@ void Database::detach(const QString& alias) const
             ++it;
         }
     }
+    const QByteArray name = alias.toUtf8();
+    const QString readFile = sqlite3_db_readonly(db_, name.constData()) == 1
+                                 ? QString::fromUtf8(sqlite3_db_filename(db_, name.constData()))
+                                 : QString();
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8();
     int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
@@ -1142,6 +1315,8 @@ void Database::detach(const QString& alias) const
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE && rc != SQLITE_OK)
         fail(rc, QString::fromUtf8(sql));
+    if (!readFile.isEmpty())
+        tidyLog(readFile);
 }
 
 // ---------------------------------------------------------------- Transaction
