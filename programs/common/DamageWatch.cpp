@@ -83,7 +83,8 @@ void DamageWatch::report(const Findings& found)
             }
         }
     }
-    prompter_.notice(damageNotice(found), QStringLiteral("Warning"), Icon::Exclamation, kNoticeMs);
+    // A passing notice: it never waits, so the window is never held up by it.
+    prompter_.passing(damageNotice(found), QStringLiteral("Warning"), Icon::Exclamation, kNoticeMs);
 }
 
 QString damageNotice(const DamageWatch::Findings& found)

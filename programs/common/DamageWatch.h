@@ -20,7 +20,7 @@ class QuickCheck;
 // Damage anywhere in the session's two files (the user's database and the
 // program folder's), not only on the pages the start read: SQLite's own
 // quick check runs off the window's thread once the window answers. A
-// finding is told once, in a notice naming each file and how to check and
+// finding is told once, in a passing notice naming each file and how to check and
 // repair a copy, and written to the error log.
 class DamageWatch : public QObject {
 public:

@@ -207,8 +207,6 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
         makeSystemFile(programFolder);
     auto system = db::Database::open(systemFile, db::Location::Program, schema,
                                      {.create = options.createProgramDatabase, .readOnly = false});
-    if (!data->notice().isEmpty())
-        s.notices.append({data->notice(), QStringLiteral("Warning"), kIconWarning});
     s.setData(std::move(data));
     s.setSystem(std::move(system));
 
@@ -221,10 +219,7 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
 void setpubvars(Session& s)
 {
     const db::Database& db = s.data();
-    // What the opening left to tell is still to be told.
-    QVector<Notice> notices = std::move(s.notices);
     static_cast<ProgramVariables&>(s) = ProgramVariables{};
-    s.notices = std::move(notices);
     s.DEFDIR43 = QDir::toNativeSeparators(QDir::currentPath());
 
     const TableDef& plants = layoutOf(db, QStringLiteral("plants"));
@@ -306,6 +301,10 @@ void Q6openfiles(Session& s)
     fillgrps(s);
     fillftyp(s);
 
+    // What the opening has to tell (read-only for this session, changes that
+    // cannot be shown), then the missing files.
+    if (!db.notice().isEmpty())
+        s.notices.append({db.notice(), QStringLiteral("Warning"), kIconWarning});
     if (s.filemissing)
         s.notices.append(missingFilesNotice());
 }

@@ -28,7 +28,8 @@ void setpubvars(Session& s);
 // Opening of the database for the session: the sentinels in force, the
 // read-only flag, hasSSPindx and FieldPIC, the optional tables, the main
 // grconfig record, and the lists ssp, picset, tlkset, gr, area, plts, grps and
-// ftyp. Missing optional tables leave a notice in s.notices.
+// ftyp. What the opening of the database has to tell, and missing optional
+// tables, leave notices in s.notices.
 void Q6openfiles(Session& s);
 
 // The notice shown when a database of an older generation lacks optional tables.

@@ -19,7 +19,7 @@ QStringList watched(Session& s, ScriptedPrompter& boxes)
     watch.start();
     watch.wait();
     processEvents();
-    return boxes.texts(ScriptedPrompter::Kind::Notice);
+    return boxes.texts(ScriptedPrompter::Kind::Passing);
 }
 
 void expectToldOnce(const QStringList& notices, const QString& file)
@@ -85,7 +85,7 @@ TEST_F(DamageFoundLater, ASoundDatabaseIsCheckedWithoutAWord)
         watch.start();
     }
     processEvents();
-    EXPECT_TRUE(run.boxes.texts(ScriptedPrompter::Kind::Notice).isEmpty());
+    EXPECT_TRUE(run.boxes.texts(ScriptedPrompter::Kind::Passing).isEmpty());
 }
 
 } // namespace mb::test
