@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowStart.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/DemoDatabase.h"
+#include "plantdata/OpenDatabase.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
@@ -15,12 +16,14 @@
 #include "platform/volumes/DriveTable.h"
 #include "support/screen/ScreenTest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +65,35 @@ const QHash<QString, Closing>& closings()
         {QStringLiteral("ZK629S02"), {{}, {QStringLiteral("ZK629S0201")}}}, // the report's options
     };
     return closing;
+}
+
+// The words of a button's caption that say it writes: on a read-only
+// database each such button is pressed in turn, and each must refuse.
+const QStringList& writingWords()
+{
+    static const QStringList words{
+        QStringLiteral("save"),   QStringLiteral("add"),    QStringLiteral("delete"),
+        QStringLiteral("remove"), QStringLiteral("change"), QStringLiteral("update"),
+        QStringLiteral("apply"),  QStringLiteral("undo"),   QStringLiteral("rename"),
+        QStringLiteral("copy"),   QStringLiteral("move"),   QStringLiteral("split"),
+        QStringLiteral("insert"), QStringLiteral("new"),    QStringLiteral("recall"),
+        QStringLiteral("pack"),   QStringLiteral("store"),  QStringLiteral("replace"),
+        QStringLiteral("link"),   QStringLiteral("unlink"), QStringLiteral("merge"),
+        QStringLiteral("record"), QStringLiteral("empty"),  QStringLiteral("write"),
+    };
+    return words;
+}
+
+bool writes(const QAbstractButton& b)
+{
+    const QStringList words = b.text()
+                                  .remove(QLatin1Char('&'))
+                                  .toLower()
+                                  .split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
+    for (const QString& w : words)
+        if (writingWords().contains(w))
+            return true;
+    return false;
 }
 
 const QVector<HeldSubsystem>& heldBy(const std::string& program)
@@ -256,7 +288,7 @@ protected:
 
     // The program's own start on a copy of the demo, the demo's first
     // specimen's plant in hand.
-    void start(const std::string& program)
+    void start(const std::string& program, bool readOnly = false)
     {
         const QString programFolder = tmp.mkdir(QStringLiteral("program"));
         const QString dataFolder = tmp.mkdir(QStringLiteral("demo"));
@@ -288,6 +320,15 @@ protected:
             StartResult started;
             ASSERT_TRUE(startProgram(session, prompter, o, info, started));
             services.links = &links;
+        }
+        if (readOnly) {
+            // The same folders opened as a database that cannot be written opens.
+            plantdata::FolderOptions fo;
+            fo.readOnly = true;
+            plantdata::openDatabaseFolder(session, dataFolder, programFolder, fo);
+            plantdata::Q6openfiles(session);
+            ASSERT_TRUE(session.data().isReadOnly());
+            ASSERT_TRUE(session.VQreadonly);
         }
         registerHeld(registry, heldBy(program), services);
 
@@ -326,6 +367,8 @@ protected:
         clock.advance(1000);
         processEvents();
         EXPECT_TRUE(screen->isVisible()) << "closed itself as it opened";
+        if (pressWriting)
+            pressWritingButtons(*screen);
         if (screen->isVisible() && !closing.button.isEmpty()) {
             QWidget* button = nullptr;
             for (QWidget* w : screen->findChildren<QWidget*>(closing.button))
@@ -348,16 +391,42 @@ protected:
         processEvents();
     }
 
-    void openAndClose(const std::string& program)
+    // Every visible, enabled button whose caption says it writes, pressed in
+    // turn while the screen stays open.
+    void pressWritingButtons(Screen& screen)
+    {
+        QStringList seen;
+        for (;;) {
+            QAbstractButton* next = nullptr;
+            for (QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+                const QString key = b->objectName() + QLatin1Char('|') + b->text();
+                if (b->isVisible() && b->isEnabled() && writes(*b) && !seen.contains(key)) {
+                    next = b;
+                    seen << key;
+                    break;
+                }
+            }
+            if (!next || !screen.isVisible())
+                break;
+            pressed << next->objectName();
+            QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(6, next->height() / 2));
+            processEvents();
+        }
+    }
+
+    void openAndClose(const std::string& program, bool readOnly = false)
     {
         const QString name = QString::fromStdString(GetParam());
         const QString known =
             knownFailures().value(QString::fromStdString(program) + QLatin1Char('/') + name);
         if (!known.isEmpty())
             GTEST_SKIP() << known.toStdString();
-        start(program);
+        start(program, readOnly);
         if (HasFatalFailure())
             return;
+        pressWriting = readOnly;
+        const qint64 logged =
+            session.system().scalar(QStringLiteral("SELECT count(*) FROM errfile")).toLongLong();
 
         const Closing closing = closings().value(name);
         const QMap<QString, QByteArray> before = tableDigests(session.data(), closing.remembers);
@@ -399,6 +468,11 @@ protected:
         const QStringList changed = changedTables(before, tableDigests(session.data(), closing.remembers));
         EXPECT_TRUE(changed.isEmpty())
             << "written by opening and closing: " << changed.join(", ").toStdString();
+        EXPECT_EQ(session.system().scalar(QStringLiteral("SELECT count(*) FROM errfile")).toLongLong(),
+                  logged)
+            << "an error was logged";
+        if (readOnly)
+            std::cout << "pressed on a read-only database: " << pressed.join(", ").toStdString() << "\n";
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
@@ -415,6 +489,8 @@ protected:
     qint64 firstSpecimen = 0;
     QStringList unscripted;
     QStringList childrenClosed;
+    bool pressWriting = false;
+    QStringList pressed;
 };
 
 class ZK604Screens : public ProgramScreens {};
@@ -428,6 +504,18 @@ TEST_P(ZK604Screens, OpenAndCloseWithoutWriting)
 TEST_P(ZK629Screens, OpenAndCloseWithoutWriting)
 {
     openAndClose("ZK629");
+}
+
+// On a read-only database every writing button refuses: nothing written,
+// no error logged, none escaping.
+TEST_P(ZK604Screens, RefuseEveryWriteOnAReadOnlyDatabase)
+{
+    openAndClose("ZK604", true);
+}
+
+TEST_P(ZK629Screens, RefuseEveryWriteOnAReadOnlyDatabase)
+{
+    openAndClose("ZK629", true);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::string>& info)
