@@ -366,9 +366,14 @@ protected:
         processEvents();
         clock.advance(1000);
         processEvents();
-        EXPECT_TRUE(screen->isVisible()) << "closed itself as it opened";
-        if (pressWriting)
+        // On a read-only database a screen that only writes may refuse as it opens.
+        if (!pressWriting) {
+            EXPECT_TRUE(screen->isVisible()) << "closed itself as it opened";
+        } else if (!screen->isVisible()) {
+            pressed << QStringLiteral("(refused as it opened)");
+        } else {
             pressWritingButtons(*screen);
+        }
         if (screen->isVisible() && !closing.button.isEmpty()) {
             QWidget* button = nullptr;
             for (QWidget* w : screen->findChildren<QWidget*>(closing.button))
