@@ -102,6 +102,21 @@ void initExistGenus(const db::Database& db, AddPlantDraft& d, const plantdata::G
     d.genuscd = g.genuscd;
     d.hybridG = g.hybridg;
     d.familyName = plantdata::familyNameOf(db, {}, g.familycd);
+    d.familyTyped = false;
+}
+
+// Another known genus: the family the user gave stands (the save writes it
+// to the genus); one the program filled in for the genus before gives way to
+// this genus' own, so that the save does not write a wrong family to it.
+void takeKnownGenus(const db::Database& db, AddPlantDraft& d, const plantdata::GenusRow& g)
+{
+    const QString family = d.familyName;
+    const bool typed = d.familyTyped && !family.trimmed().isEmpty();
+    initExistGenus(db, d, g);
+    if (typed) {
+        d.familyName = family;
+        d.familyTyped = true;
+    }
 }
 
 void takeSizes(const Session& s, AddPlantDraft& d, const RowMap& row)
@@ -304,12 +319,7 @@ void leaveGenus(const Session& s, AddPlantDraft& d)
     const db::Database& db = s.data();
     if (const auto g = plantdata::genusByName(db, {}, d.genus)) {
         d.modeLine = kKnownGenusLine;
-        const QString family = d.familyName;
-        initExistGenus(db, d, *g);
-        // A family typed already stands; otherwise the genus' own family is shown,
-        // so the save does not take it away.
-        if (!family.trimmed().isEmpty())
-            d.familyName = family;
+        takeKnownGenus(db, d, *g);
         d.showNewGenus = false;
         chkgenusspecies(s, d);
         d.showGetSpecies = true;
@@ -327,10 +337,7 @@ void pickGenus(const Session& s, AddPlantDraft& d, const QString& genus, const Q
     d.genus = genus.trimmed();
     const db::Database& db = s.data();
     if (const auto g = plantdata::genusByName(db, {}, d.genus)) {
-        const QString family = d.familyName;
-        initExistGenus(db, d, *g);
-        if (!family.trimmed().isEmpty())
-            d.familyName = family;
+        takeKnownGenus(db, d, *g);
         d.hybridG = hybridG;
         d.showNewGenus = false;
         d.showGetSpecies = true;

@@ -75,6 +75,9 @@ struct AddPlantDraft {
     qint64 genuscd = 0;
     QString hybridG;
     QString familyName; // the Family box
+    // The Family box holds what the user typed or picked there, not the
+    // family the program filled in for the genus.
+    bool familyTyped = false;
     QString species;
     qint64 speciescd = 1;
     QString hybridSP;

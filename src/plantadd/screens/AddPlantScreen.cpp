@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +168,7 @@ void AddPlantScreen::build()
     family_ = lineEdit(this, QStringLiteral("Family"));
     bindToField(family_, QStringLiteral("families"), QStringLiteral("family"));
     connect(family_, &QLineEdit::textEdited, this, [this] {
+        d_.familyTyped = true;
         if (family_->text().endsWith(QLatin1Char(' ')) && arx_->isVisible() &&
             ctrlInUse_ == PredictiveBox::Family)
             pickPredictive(0);

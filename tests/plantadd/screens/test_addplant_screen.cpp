@@ -204,6 +204,28 @@ TEST_F(AddScreen, PredictiveListsAndTheMastersGenus)
     EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
 }
 
+TEST_F(AddScreen, EnterTakesTheChosenLineAndTabOrEscapeCloseTheList)
+{
+    auto a = open("", 0);
+    clickRadio(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option1"));
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        widget<QLineEdit>(a.get(), "Genus")->clear();
+        typeText(a.get(), "Genus", "ros");
+        ASSERT_TRUE(shown(a.get(), "arx"));
+        pressKey(a.get(), "Genus", key);
+        EXPECT_FALSE(shown(a.get(), "arx"));
+        EXPECT_TRUE(a->isVisible()) << "the list closed, not the screen";
+        EXPECT_EQ(text(a.get(), "Genus"), "Ros");
+    }
+    widget<QLineEdit>(a.get(), "Genus")->clear();
+    typeText(a.get(), "Genus", "ros");
+    pressKey(a.get(), "Genus", Qt::Key_Return);
+    EXPECT_FALSE(shown(a.get(), "arx"));
+    EXPECT_EQ(text(a.get(), "Genus"), "Rosa");
+    EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
+}
+
 TEST_F(AddScreen, SizesShownAndCleared)
 {
     const qint64 genus = genuscdOf("Acer");
@@ -399,3 +421,75 @@ TEST_F(AddScreen, CommonNamePlantScreen)
 }
 
 } // namespace
+
+namespace {
+
+// Every field of a genus row, as its stored bytes.
+std::string genusRowBytes(Session& s, const QString& genus)
+{
+    const QString fields = s.data()
+                               .scalar("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM "
+                                       "pragma_table_info('gendata')")
+                               .toString();
+    return s.data()
+        .scalar("SELECT " + fields + " FROM gendata WHERE genus = ?", {genus})
+        .toString()
+        .toStdString();
+}
+
+// Selects the whole box by a click and Ctrl+A and types over it, as a user does.
+void retype(QWidget* root, const char* name, const QString& text)
+{
+    auto* box = widget<QLineEdit>(root, name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+TEST_F(AddScreen, AnotherKnownGenusTakesItsOwnFamilyUnlessTheUserGaveOne)
+{
+    const qint64 dahlia = session.data()
+                              .scalar("SELECT plantno FROM plants WHERE cultivar = 'Bishop of Llandaff'")
+                              .toLongLong();
+    const std::string acerBefore = genusRowBytes(session, "Acer");
+    ASSERT_FALSE(acerBefore.empty());
+    const struct {
+        const char* what;
+        const char* family; // typed into the Family box after the genus; null for none
+        const char* savedFamily;
+        const char* cultivar;
+    } cases[] = {
+        {"the family the copy brought gives way", nullptr, "Sapindaceae", "Autumn Fire"},
+        {"a family the user typed stands", "Cupressaceae", "Cupressaceae", "Winter Fire"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = open("", dahlia);
+        QApplication::setActiveWindow(a.get());
+        ASSERT_EQ(text(a.get(), "Family"), "Asteraceae");
+        clickRadio(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option1"));
+        retype(a.get(), "Genus", "Acer");
+        // Leaving the box by a click on the next one.
+        auto* species = widget<QLineEdit>(a.get(), "Species");
+        QTest::mouseClick(species, Qt::LeftButton, {}, QPoint(4, species->height() / 2));
+        EXPECT_EQ(text(a.get(), "Family"), "Sapindaceae");
+        if (c.family)
+            retype(a.get(), "Family", c.family);
+        retype(a.get(), "Species", "palmatum");
+        retype(a.get(), "Cultivar", c.cultivar);
+        click(a.get(), "ADD");
+        const qint64 added = qint64(session.nPubVar1);
+        EXPECT_EQ(
+            sql("SELECT g.genus FROM plants p JOIN gendata g ON g.genuscd = p.genuscd WHERE p.plantno = ?",
+                {added}),
+            "Acer");
+        const QString familycd =
+            QString::fromStdString(sql("SELECT familycd FROM gendata WHERE genus = 'Acer'"));
+        EXPECT_EQ(plantdata::familyNameOf(session.data(), {}, familycd), c.savedFamily);
+        if (!c.family) {
+            EXPECT_EQ(genusRowBytes(session, "Acer"), acerBefore) << "the known genus is left as it was";
+        }
+    }
+}
