@@ -8,6 +8,8 @@
 #include "platform/browser/Browser.h"
 #include "platform/launch/Launcher.h"
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     mb::ProgramInfo info{QStringLiteral("ZK604"), mb::MainWindow::kCaption, mb::MainWindow::kDataFormat,
@@ -32,7 +34,9 @@ int main(int argc, char** argv)
         mb::ProgramServices services;
         services.links = &p.links;
         services.launcher = &launcher;
-        services.browser = [](QWidget* parent) { return mb::makeWebEngineView(parent); };
+        services.browser = [links = &p.links](QWidget* parent) {
+            return mb::makeBrowserView(parent, *links, ::geteuid());
+        };
         services.drives = opened.drives;
         services.menu = &menu;
         // Screens still to come are not registered: the registry tells the

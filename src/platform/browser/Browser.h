@@ -9,7 +9,11 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+
 namespace mb {
+
+class LinkOpener;
 
 // The embedded browser of the screens that show web pages in place (internet
 // photos, plant web sites). Only web pages ever load in it: no local files,
@@ -102,9 +106,36 @@ private:
     QList<QUrl> history_;
 };
 
+// The browser of a program that runs as root. The web engine does not start
+// there without turning its sandbox off, which is never done: each page goes
+// to the desktop's browser through the links layer instead, and the view is
+// one line that says so.
+class DesktopBrowserView : public BrowserView {
+public:
+    DesktopBrowserView(QWidget* parent, LinkOpener& links);
+    ~DesktopBrowserView() override;
+    QWidget* widget() override;
+    QUrl url() const override { return url_; }
+    void clear() override { url_ = QUrl(); }
+    void back() override {}
+
+    static const QString kNotice;
+
+protected:
+    void load(const QUrl& url) override;
+
+private:
+    QPointer<QLabel> notice_;
+    LinkOpener& links_;
+    QUrl url_;
+};
+
 // The real browser over Qt WebEngine. The engine starts on the first load,
 // so a window that shows no web page never pays for it.
 std::unique_ptr<BrowserView> makeWebEngineView(QWidget* parent);
+// The browser for a program run by `userId`: the embedded one, or for root
+// (user id 0) the desktop's.
+std::unique_ptr<BrowserView> makeBrowserView(QWidget* parent, LinkOpener& links, uint userId);
 
 // The browser's own navigation rule, for every request it gets.
 bool navigationAllowed(const QUrl& url);

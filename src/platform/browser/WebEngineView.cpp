@@ -116,4 +116,11 @@ std::unique_ptr<BrowserView> makeWebEngineView(QWidget* parent)
     return std::make_unique<WebEngineBrowser>(parent);
 }
 
+std::unique_ptr<BrowserView> makeBrowserView(QWidget* parent, LinkOpener& links, uint userId)
+{
+    if (userId == 0)
+        return std::make_unique<DesktopBrowserView>(parent, links);
+    return makeWebEngineView(parent);
+}
+
 } // namespace mb

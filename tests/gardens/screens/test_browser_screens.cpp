@@ -194,6 +194,48 @@ TEST_F(BrowserScreens, TheDocumentViewerShowsAWebPageAndHandsALocalFileToTheDesk
     processEvents();
 }
 
+TEST_F(BrowserScreens, AsRootEveryBrowserScreenOpensAndHandsItsPagesToTheDesktop)
+{
+    asRoot = true;
+    engine("B engine", "https://b.example/?q=", true);
+    // The screen as it stands, with the page it was opened on gone to the desktop.
+    auto check = [&](Screen& s, bool addressBox) {
+        auto* notice = widget<QLabel>(&s, "oWebBrowser");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text(), DesktopBrowserView::kNotice);
+        EXPECT_TRUE(s.findChild<QPushButton*>("BAKbutton"));
+        if (addressBox) {
+            EXPECT_FALSE(widget<QLineEdit>(&s, "statmsg")->text().isEmpty());
+        }
+        ASSERT_FALSE(links.opened.isEmpty());
+        EXPECT_TRUE(links.opened.last().scheme().startsWith("http"));
+        for (QWidget* w : s.findChildren<QWidget*>())
+            EXPECT_STRNE(w->metaObject()->className(), "QWebEngineView");
+    };
+    for (const char* name : {"ZK100S33", "ZK100S61", "ZK100S64"}) {
+        SCOPED_TRACE(name);
+        links.opened.clear();
+        open(name, {{"mode", "MY"}}, [&](Screen& s) {
+            check(s, true);
+            click(&s, "cmdClose");
+        });
+    }
+    links.opened.clear();
+    Screen* page = host->openModeless("ZK100S34", "XXXX", {{"address", "https://docs.example/a.html"}});
+    ASSERT_TRUE(page);
+    processEvents();
+    check(*page, false);
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl("https://docs.example/a.html")});
+    page->reject();
+    processEvents();
+    Screen* text = host->openModeless<TextSearchContract>("XXXX", {"pruning roses in spring"});
+    ASSERT_TRUE(text);
+    processEvents();
+    check(*text, false);
+    click(text, "cmdClose");
+    processEvents();
+}
+
 TEST_F(BrowserScreens, TheTextSearchRunsTheFixedQueryForItsText)
 {
     Screen* shown = host->openModeless<TextSearchContract>("XXXX", {"pruning roses in spring"});

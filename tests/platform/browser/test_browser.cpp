@@ -2,6 +2,8 @@
 #include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 using namespace mb;
@@ -162,4 +164,35 @@ TEST_F(BrowserScreen, ARedrawNeverReloadsThePage)
     screen.repaint();
     test::processEvents();
     EXPECT_EQ(view.loaded.size(), 1);
+}
+
+TEST(Browser, AsRootPagesOpenInTheDesktopsBrowserAndTheEngineIsNeverMade)
+{
+    RecordingLinkOpener links;
+    QWidget window;
+    const std::unique_ptr<BrowserView> view = makeBrowserView(&window, links, 0);
+    auto* notice = qobject_cast<QLabel*>(view->widget());
+    ASSERT_TRUE(notice) << "as root the view is the one-line notice";
+    EXPECT_EQ(notice->text(), DesktopBrowserView::kNotice);
+    QList<QUrl> finished;
+    view->setLoadedHook([&](const QUrl& url) { finished << url; });
+    bool refuse = false;
+    view->setNavigationHook([&](const QUrl&) { return !refuse; });
+
+    EXPECT_TRUE(browse(*view, "www.rhs.org.uk/plants").loaded);
+    const QList<QUrl> page{QUrl("http://www.rhs.org.uk/plants")};
+    EXPECT_EQ(links.opened, page);
+    EXPECT_EQ(finished, page);
+    EXPECT_EQ(view->url(), page.first());
+    // The browser's rules and the screen's refusal hold as they do in the embedded view.
+    EXPECT_FALSE(browse(*view, "file:///etc/passwd").loaded);
+    refuse = true;
+    browse(*view, "https://example.org/");
+    EXPECT_EQ(links.opened, page);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        EXPECT_STRNE(w->metaObject()->className(), "QWebEngineView");
+
+    // Anyone else gets the embedded browser, which starts only on its first page.
+    const std::unique_ptr<BrowserView> embedded = makeBrowserView(&window, links, 1000);
+    EXPECT_FALSE(qobject_cast<QLabel*>(embedded->widget()));
 }
