@@ -42,15 +42,18 @@ cached_option() {
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
+# configure_and_build [TARGET ...]: everything, or only the targets given
+# and what they link.
 configure_and_build() {
-  local werror="${MARROWBY_WERROR:-OFF}" sanitize="${MARROWBY_SANITIZE:-OFF}"
+  local werror="${MARROWBY_WERROR:-OFF}" sanitize="${MARROWBY_SANITIZE:-OFF}" targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
   if [ ! -f "$BUILD/build.ninja" ] || [ "$(cached_option MB_WERROR)" != "$werror" ] ||
     [ "$(cached_option MB_SANITIZE)" != "$sanitize" ]; then
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
       -DMB_WERROR="$werror" -DMB_SANITIZE="$sanitize"
   fi
-  cmake --build "$BUILD" --parallel "$(nproc)"
+  cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # slowest_tests JUNIT N: the N tests that took longest in a ctest JUnit report.
