@@ -55,6 +55,8 @@ public:
                                             const QString& filter) = 0;
     virtual std::optional<QStringList> openFiles(const QString& caption, const QString& folder,
                                                  const QString& filter) = 0;
+    // A bare file name starts in the folder of the last save, at first the
+    // user's documents folder.
     virtual std::optional<QString> saveFile(const QString& caption, const QString& file,
                                             const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(const QString& caption, const QString& folder) = 0;

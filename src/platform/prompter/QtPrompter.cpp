@@ -3,7 +3,9 @@
 #include "platform/prompter/PassingBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QWindow>
 
 namespace mb {
@@ -290,12 +293,26 @@ std::optional<QStringList> QtPrompter::openFiles(const QString& caption, const Q
     return f;
 }
 
+QString saveStart(const QString& file, const QString& lastFolder)
+{
+    if (QFileInfo(file).isAbsolute())
+        return file;
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return file.isEmpty() ? folder : QDir(folder).filePath(file);
+}
+
 std::optional<QString> QtPrompter::saveFile(const QString& caption, const QString& file,
                                             const QString& filter)
 {
-    const QString f = QFileDialog::getSaveFileName(parent(), caption, file, filter);
+    const QString f =
+        QFileDialog::getSaveFileName(parent(), caption, saveStart(file, lastSaveFolder_), filter);
     if (f.isEmpty())
         return std::nullopt;
+    lastSaveFolder_ = QFileInfo(f).absolutePath();
     return f;
 }
 

@@ -40,8 +40,14 @@ private:
     PassingBox* openPassing(const QString& text, const QString& title, Icon icon);
     QPointer<QWidget> parent_;
     QPointer<QWidget> passing_; // the passing notice showing now
+    QString lastSaveFolder_;    // where the last file was saved
     Clock& clock_;
 };
+
+// Where a save dialog starts for `file`: a file with a folder there; a bare
+// name in `lastFolder`, or without one in the user's documents folder (their
+// home when there is none).
+QString saveStart(const QString& file, const QString& lastFolder);
 
 // Texts from the tables break lines with carriage returns; Qt's labels want
 // line feeds.

@@ -3,12 +3,15 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -389,4 +392,61 @@ TEST(ScriptedPrompter, RecordsAPassingNoticeAsLongAsItsWorkHoldsIt)
     EXPECT_EQ(r.p.shown()[2].ms, mb::kPassingMs);
     EXPECT_TRUE(r.p.passingUp().isEmpty()) << "a passing notice no work holds is not held";
     EXPECT_EQ(r.p.messageTexts(), (QStringList{"Please wait", "Cannot shuffle up any further"}));
+}
+
+TEST(QtPrompter, ASaveDialogStartsInTheDocumentsFolderAndThenWhereTheLastFileWent)
+{
+    app();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const QString docs = home.path() + "/Documents";
+    const QString other = home.path() + "/Reports";
+
+    // Without a documents folder the home folder; a name with a folder of its own stays.
+    EXPECT_EQ(mb::saveStart("Notes.pdf", {}), home.path() + "/Notes.pdf");
+    QDir().mkpath(docs);
+    QDir().mkpath(other);
+    EXPECT_EQ(mb::saveStart("Notes.pdf", {}), docs + "/Notes.pdf");
+    EXPECT_EQ(mb::saveStart("Notes.pdf", other), other + "/Notes.pdf");
+    EXPECT_EQ(mb::saveStart("Notes.pdf", home.path() + "/gone"), docs + "/Notes.pdf");
+    EXPECT_EQ(mb::saveStart(other + "/Mine.pdf", docs), other + "/Mine.pdf");
+
+    // The prompter remembers the folder the user saved in.
+    mb::QtPrompter p;
+    QStringList started;
+    auto answer = [&](const QString& file) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, file, &started] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                timer->deleteLater();
+                timer->stop();
+                started << d->directory().absolutePath();
+                // Typed into the file name box, as a user would.
+                if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
+                    name->setText(file);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        });
+        timer->start(10);
+    };
+    answer(other + "/First.pdf");
+    EXPECT_EQ(p.saveFile("Save the report as a PDF file", "Notes.pdf", "PDF files (*.pdf)")
+                  .value_or("")
+                  .toStdString(),
+              (other + "/First.pdf").toStdString());
+    answer(other + "/Second.pdf");
+    EXPECT_EQ(p.saveFile("Save the report as a PDF file", "Notes.pdf", "PDF files (*.pdf)")
+                  .value_or("")
+                  .toStdString(),
+              (other + "/Second.pdf").toStdString());
+    EXPECT_EQ(started.join(" ").toStdString(), (docs + " " + other).toStdString());
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
