@@ -177,6 +177,12 @@ void MatchList::hideEvent(QHideEvent* e)
 
 void MatchList::showAt(QWidget* box, bool above, int width, int height)
 {
+    if (box_ != box) {
+        if (box_)
+            box_->removeEventFilter(this);
+        box_ = box;
+        box->installEventFilter(this);
+    }
     QWidget* window = parentWidget();
     resize(width, height);
     const QPoint topLeft = box->mapTo(window, QPoint(0, 0));
@@ -228,6 +234,32 @@ void MatchList::keyPressEvent(QKeyEvent* e)
         return;
     }
     QListView::keyPressEvent(e);
+}
+
+bool MatchList::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != box_ || !isVisible() ||
+        (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride))
+        return QListView::eventFilter(watched, e);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The window's own Enter and Escape wait while the list is open.
+        if (enter || key == Qt::Key_Escape)
+            e->accept();
+        return false;
+    }
+    if (enter) {
+        pick(chosenRow());
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        hide();
+    return QListView::eventFilter(watched, e);
 }
 
 // ------------------------------------------------------ plant of a pick

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -75,7 +76,9 @@ private:
 // with its rows and mode, places it beside itself and shows it. A click (or
 // Enter) on a row is the pick; the page that owns the mode acts on it. The
 // list takes the keyboard focus when the mouse enters it and hides itself
-// when it loses the focus.
+// when it loses the focus. While it shows, the box it stands beside keeps
+// the keyboard: Enter there takes the chosen row, Tab and Escape close the
+// list.
 class MatchList : public QListView {
     Q_OBJECT
 public:
@@ -119,6 +122,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void readMore();
@@ -127,6 +131,7 @@ private:
     QString mode_;
     std::unique_ptr<CultivarMatches> feed_;
     std::unique_ptr<Timer> more_;
+    QPointer<QWidget> box_; // the box the list stands beside
 };
 
 // The plant of the user's database that a cultivar row names: the row's own

@@ -613,6 +613,7 @@ void AddPlantScreen::predictive(PredictiveBox box, QLineEdit* from)
     for (const PredictiveLine& l : std::as_const(ar_))
         arx_->addItem(l.text);
     arx_->addItem(kClosePredictive);
+    arx_->setCurrentRow(0);
     const QPoint at = from->mapTo(this, QPoint(0, from->height()));
     arx_->setGeometry(at.x(), at.y(), from->width(), 160);
     arx_->show();
@@ -630,6 +631,7 @@ void AddPlantScreen::pickPredictive(int row)
     switch (ctrlInUse_) {
     case PredictiveBox::Family:
         family_->setText(line.text);
+        d_.familyTyped = true;
         break;
     case PredictiveBox::Genus:
         if (const auto g = predictiveGenus(s.data(), source(), line.recno)) {
@@ -690,6 +692,25 @@ void AddPlantScreen::left(QLineEdit* box)
 bool AddPlantScreen::eventFilter(QObject* watched, QEvent* e)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
+    // While the list shows, its box keeps the keyboard: Enter takes the
+    // chosen line, Tab and Escape close the list.
+    if (box && box == predictiveBox_ && arx_->isVisible() &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (e->type() == QEvent::ShortcutOverride) {
+            if (enter || key == Qt::Key_Escape)
+                e->accept();
+        } else if (enter) {
+            pickPredictive(std::max(0, arx_->currentRow()));
+            return true;
+        } else if (key == Qt::Key_Escape) {
+            arx_->hide();
+            return true;
+        } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            arx_->hide();
+        }
+    }
     if (box && box != opmode_ && e->type() == QEvent::FocusIn && box != predictiveBox_)
         changed_ = false;
     if (box && e->type() == QEvent::FocusOut) {

@@ -168,6 +168,28 @@ TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
     EXPECT_EQ(window->state().nowshowing(), "*GEN");
 }
 
+TEST_F(SearchPageTest, EnterTakesTheChosenMatchAndTabOrEscapeCloseTheList)
+{
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    const struct {
+        Qt::Key key;
+        bool picks;
+    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_Tab, false}, {Qt::Key_Return, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        type("Abrname", "ac");
+        ASSERT_EQ(matchTexts(), (QStringList{"Acer", "Achillea"}));
+        pressKey(search(), "Abrname", c.key);
+        processEvents();
+        EXPECT_FALSE(matches().isVisible());
+        EXPECT_TRUE(window->isVisible()) << "the list closed, not the window";
+        EXPECT_EQ(window->state().nowshowing() == "*GEN", c.picks);
+    }
+    EXPECT_EQ(session.lstgenuscd, 201) << "Enter took the first match, Acer";
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
+}
+
 TEST_F(SearchPageTest, AGenusPickWarnsWhenTheGardenFilterMayHidePlants)
 {
     startAndOpen();
