@@ -5,6 +5,7 @@
 #include "platform/prompter/Prompter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mb {
 
@@ -74,7 +75,7 @@ QString resizeHint(const QString& screenName, bool again)
 }
 
 std::optional<QRect> restorePosition(Session& session, Prompter& prompter, const QString& screenName,
-                                     const QSize& available)
+                                     const QSize& available, double scale)
 {
     if (!session.useresize || !session.hasSystem())
         return std::nullopt;
@@ -82,8 +83,9 @@ std::optional<QRect> restorePosition(Session& session, Prompter& prompter, const
     if (row) {
         session.usepredict = row->usepredict;
         session.pShowBalloons = row->balloons;
-        return QRect(row->l, row->t, std::min(row->w, available.width()),
-                     std::min(row->h, available.height()));
+        const auto at = [scale](int pixels) { return int(std::lround(pixels / scale)); };
+        return QRect(at(row->l), at(row->t), std::min(at(row->w), available.width()),
+                     std::min(at(row->h), available.height()));
     }
     session.pShowBalloons = true;
     session.usepredict = true;
@@ -95,18 +97,19 @@ std::optional<QRect> restorePosition(Session& session, Prompter& prompter, const
     return std::nullopt;
 }
 
-void savePosition(Session& session, const QString& screenName, const QRect& geometry)
+void savePosition(Session& session, const QString& screenName, const QRect& geometry, double scale)
 {
+    const auto pixels = [scale](int at) { return int(std::lround(at * scale)); };
     // A program folder that cannot be written keeps the old place; closing a
     // screen is no reason for an error box.
     if (!session.hasSystem() || session.system().isReadOnly())
         return;
     const db::Database& sys = session.system();
     const QString name = positionName(screenName);
-    const QVariantMap values{{QStringLiteral("t"), std::max(0, geometry.top())},
-                             {QStringLiteral("l"), std::max(0, geometry.left())},
-                             {QStringLiteral("w"), geometry.width()},
-                             {QStringLiteral("h"), geometry.height()},
+    const QVariantMap values{{QStringLiteral("t"), std::max(0, pixels(geometry.top()))},
+                             {QStringLiteral("l"), std::max(0, pixels(geometry.left()))},
+                             {QStringLiteral("w"), pixels(geometry.width())},
+                             {QStringLiteral("h"), pixels(geometry.height())},
                              {QStringLiteral("balloons"), session.pShowBalloons},
                              {QStringLiteral("usepredict"), session.usepredict}};
     db::Transaction tx(sys);

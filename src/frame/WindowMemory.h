@@ -34,16 +34,20 @@ QString positionName(const QString& screenName);
 
 std::optional<FormPosition> findFormposn(const db::Database& system, int usercd, const QString& formname);
 
+// Places are kept in the display's own pixels: `scale` is the device pixel
+// ratio of the window's display (its scale factor), so a place saved under
+// one factor opens at the same size on the display under another.
+
 // Window memory on opening (mode "I"). Gives the place to apply, with the
 // width and height capped to `available`, or nothing when the screen keeps its
 // designed place. Sets pShowBalloons and usepredict, and shows the first-time
 // resize hint when it is due.
 std::optional<QRect> restorePosition(Session& session, Prompter& prompter, const QString& screenName,
-                                     const QSize& available);
+                                     const QSize& available, double scale = 1);
 
 // Window memory on closing (mode "C"): writes this user's row of the screen;
 // a negative top or left is kept as 0. Done whatever useresize says.
-void savePosition(Session& session, const QString& screenName, const QRect& geometry);
+void savePosition(Session& session, const QString& screenName, const QRect& geometry, double scale = 1);
 
 // The host's shutdown step: while puDoShutCode is on, keeps the application
 // window's place as this user's row "MENUSIZE" (negative values as they are)

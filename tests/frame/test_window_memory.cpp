@@ -66,6 +66,32 @@ TEST_F(WindowMemoryTest, APlaceIsSavedPerUserAndScreenAndComesBackCapped)
     EXPECT_EQ(findFormposn(sys(), 8, "ZK100S36")->l, 40);
 }
 
+TEST_F(WindowMemoryTest, APlaceSavedUnderAnotherScaleFactorIsConverted)
+{
+    // Closed at scale factor 2 on a 1366 x 768 display: 1198 x 625 of its pixels are the display's 2396 x
+    // 1250.
+    savePosition(s, "ZK604S01", QRect(40, 30, 1198, 625), 2);
+    const auto kept = findFormposn(sys(), 7, "ZK604S01");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QRect(kept->l, kept->t, kept->w, kept->h), QRect(80, 60, 2396, 1250));
+    const struct {
+        double scale;
+        QSize available;
+        QRect place;
+    } cases[] = {
+        {2, QSize(683, 370), QRect(40, 30, 683, 370)},   // back at 2: capped to its display
+        {1, QSize(1366, 740), QRect(80, 60, 1366, 740)}, // a normal start: not 1198 x 625
+        {1.5, QSize(911, 493), QRect(53, 40, 911, 493)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(*restorePosition(s, prompter, "ZK604S01", c.available, c.scale), c.place);
+    }
+    // The same factor both ways gives back what was saved.
+    savePosition(s, "ZK100S36", QRect(11, 13, 301, 199), 1.5);
+    EXPECT_EQ(*restorePosition(s, prompter, "ZK100S36", QSize(2000, 2000), 1.5), QRect(11, 13, 301, 199));
+}
+
 TEST_F(WindowMemoryTest, TheThreeScreensOfTheSetShareOneRow)
 {
     savePosition(s, "ZK100S30PC", QRect(11, 12, 500, 400));

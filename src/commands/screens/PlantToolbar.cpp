@@ -257,7 +257,7 @@ void PlantToolbar::showEvent(QShowEvent* e)
 
 void PlantToolbar::dragged()
 {
-    savePosition(session(), kName, QRect(pos(), shrunk_ ? normalSize() : size()));
+    savePosition(session(), kName, QRect(pos(), shrunk_ ? normalSize() : size()), devicePixelRatioF());
 }
 
 } // namespace mb

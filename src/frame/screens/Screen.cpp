@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/ScreenCaptions.h"
+#include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/ScreenStyle.h"
 #include "frame/screens/WindowShade.h"
@@ -337,6 +338,12 @@ bool Screen::event(QEvent* e)
 
 void Screen::showEvent(QShowEvent* e)
 {
+    // Opened on a display smaller than its design, or at another scale, it
+    // still opens whole on it.
+    if (!fitted_ && !e->spontaneous()) {
+        fitted_ = true;
+        fitOnScreen(*this);
+    }
     QDialog::showEvent(e);
     shown_ = true;
     left_ = false;

@@ -207,6 +207,7 @@ private:
     bool savesPosition_ = true;
     bool inFormList_ = true;
     bool shown_ = false;
+    bool fitted_ = false; // brought onto its display at its first showing
     bool inFocus_ = false;
     int childDepth_ = 0;
 };

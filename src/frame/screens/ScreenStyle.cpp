@@ -178,14 +178,15 @@ void resizform(QWidget& form, const QString& formName, const QString& mode, Sess
                Prompter& prompter)
 {
     if (mode != QStringLiteral("I")) {
-        savePosition(session, formName, QRect(form.pos(), form.size()));
+        savePosition(session, formName, QRect(form.pos(), form.size()), form.devicePixelRatioF());
         return;
     }
     QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const auto place =
-        restorePosition(session, prompter, formName, QSize(avail.width(), avail.height() - titleBar));
+        restorePosition(session, prompter, formName, QSize(avail.width(), avail.height() - titleBar),
+                        screen ? screen->devicePixelRatio() : 1);
     if (!place)
         return;
     // A place saved on a larger or a removed display is brought back on screen.

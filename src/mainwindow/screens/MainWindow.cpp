@@ -9,6 +9,7 @@
 #include "frame/screens/Application.h"
 #include "frame/screens/Balloon.h"
 #include "frame/screens/MemoEditorContract.h"
+#include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "frame/screens/SurfboardContract.h"
@@ -402,22 +403,7 @@ void MainWindow::initialise()
 
 void MainWindow::fitToScreen(const QRect& available)
 {
-    if (!available.isValid())
-        return;
-    // The title bar and frame come on top of the window's own size.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize room(available.width(), available.height() - titleBar);
-    const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room));
-    if (fitted != size())
-        resize(fitted);
-    // Moved only when it sticks out: a saved place that fits stays.
-    QPoint at = pos();
-    at.setX(
-        std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
-    at.setY(std::clamp(at.y(), available.top(),
-                       std::max(available.top(), available.bottom() + 1 - height() - titleBar)));
-    if (at != pos())
-        move(at);
+    fitOnScreen(*this, available);
 }
 
 void MainWindow::restsettings()

@@ -2,12 +2,15 @@
 
 #include "frame/Session.h"
 #include "frame/WindowMemory.h"
+#include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenStyle.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 using namespace mb;
@@ -157,4 +160,42 @@ TEST_F(ProtocolTest, NoFontSetLeavesFontsAndColoursAlone)
     EXPECT_EQ(l->font().family(), "Arial");
     EXPECT_EQ(l->font().pointSize(), 12);
     EXPECT_EQ(session.pufontsize, 0);
+}
+
+TEST_F(ProtocolTest, AWindowOpensWholeOnADisplaySmallerThanItsDesign)
+{
+    // A design of long labels in a grid, wider and taller than a small display.
+    ProbeScreen s(context, "ZK100S36");
+    auto* grid = new QGridLayout;
+    QList<QLabel*> labels;
+    for (int r = 0; r < 18; ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* l = new QLabel(QStringLiteral("Gardener and garden area %1").arg(r * 4 + c), &s);
+            grid->addWidget(l, r, c);
+            labels << l;
+        }
+    static_cast<QVBoxLayout*>(s.layout())->addLayout(grid);
+    s.resize(s.sizeHint());
+    const QRect small(0, 20, 640, 420);
+    ASSERT_GT(s.minimumSizeHint().height(), small.height()) << "the design does not fit";
+    ASSERT_GT(s.minimumSizeHint().width(), small.width());
+    const int points = s.font().pointSize();
+
+    s.move(-50, -40); // as a window centred on a display too small for it would be
+    fitOnScreen(s, small);
+    const int titleBar = s.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_TRUE(small.contains(QRect(s.pos(), s.size() + QSize(0, titleBar))))
+        << s.pos().x() << "," << s.pos().y() << " " << s.width() << "x" << s.height() << " + " << titleBar;
+    EXPECT_LT(s.font().pointSizeF(), points) << "scaled down";
+    s.show();
+    processEvents();
+    for (QLabel* l : labels)
+        ASSERT_GE(l->width(), l->sizeHint().width()) << "no label is cut: " << l->text().toStdString();
+
+    // A window that fits stays as it is.
+    ProbeScreen fits(context, "ZK100S37");
+    fits.move(30, 40);
+    fitOnScreen(fits, small);
+    EXPECT_EQ(QRect(fits.pos(), fits.size()), QRect(30, 40, 300, 200));
+    EXPECT_EQ(fits.font().pointSize(), points);
 }
