@@ -1,0 +1,127 @@
+#include "specimenwindow/SpecimenFacts.h"
+
+#include <QStringBuilder>
+
+namespace mb::specimenwindow::detail {
+
+namespace {
+
+QDate dateOf(const db::Statement& st, int col)
+{
+    return QDate::fromString(st.text(col), Qt::ISODate);
+}
+
+} // namespace
+
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
+                                                   const QVariantList& params)
+{
+    QHash<qint64, QVector<Specimen>> out;
+    QHash<qint64, std::pair<qint64, int>> at; // specimen recno -> plant, index
+    {
+        db::Statement st = db.prepare(
+            QStringLiteral(
+                "SELECT s.recno, s.plantno, s.specimenno, s.grno, s.gnareacd, s.gardref, s.specimende, "
+                "s.smnsqty, s.cost, s.costqty, s.sellprice, s.sellqty, s.perished, "
+                "(SELECT b.batchref FROM batches b WHERE b.deleted = 0 AND b.batchno = s.batchno "
+                "ORDER BY b.recno LIMIT 1), s.batchno "
+                "FROM specimen s WHERE s.deleted = 0 AND ") %
+            where % QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
+        st.bindAll(params);
+        while (st.next()) {
+            Specimen sp;
+            sp.recno = st.integer(0);
+            sp.plantno = st.integer(1);
+            sp.specimenno = st.integer(2);
+            sp.grno = st.integer(3);
+            sp.gnareacd = st.integer(4);
+            sp.gardref = st.text(5);
+            sp.specimende = st.text(6);
+            sp.qty = st.integer(7);
+            sp.cost = st.real(8);
+            sp.costqty = st.integer(9);
+            sp.sellprice = st.real(10);
+            sp.sellqty = st.integer(11);
+            sp.perished = st.integer(12) != 0;
+            if (st.integer(14) > 0 && !st.isNull(13))
+                sp.batchText = QStringLiteral("Btch: ") % st.text(13).leftJustified(12);
+            QVector<Specimen>& list = out[sp.plantno];
+            at.insert(sp.recno, {sp.plantno, int(list.size())});
+            list << sp;
+        }
+    }
+    if (out.isEmpty())
+        return out;
+    {
+        db::Statement st = db.prepare(
+            QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
+                           "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot "
+                           "FROM specimen s JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
+                           "AND e.specimenno = s.specimenno WHERE s.deleted = 0 AND ") %
+            where % QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno"));
+        st.bindAll(params);
+        while (st.next()) {
+            const auto it = at.constFind(st.integer(0));
+            if (it == at.constEnd())
+                continue;
+            EventRow e;
+            e.code = st.text(1);
+            e.date = dateOf(st, 2);
+            e.done = st.text(3) == QLatin1String("D");
+            e.recno = st.integer(4);
+            e.potcd = st.integer(5);
+            e.potno = st.integer(6);
+            e.fillno = st.integer(7);
+            e.open = e.potcd != 0 && (st.isNull(8) || st.text(8).isEmpty());
+            e.multino = st.integer(9);
+            e.potsused = st.integer(10);
+            e.qtyperpot = st.integer(11);
+            out[it->first][it->second].events << e;
+        }
+    }
+    {
+        db::Statement st = db.prepare(
+            QStringLiteral("SELECT s.recno, t.taskno, d.taskdt, (SELECT k.culturecd FROM tasks k WHERE "
+                           "k.deleted = 0 AND k.taskno = t.taskno ORDER BY k.recno LIMIT 1) "
+                           "FROM specimen s JOIN tasktodo t ON t.deleted = 0 AND t.plantno = s.plantno "
+                           "AND t.specimenno = s.specimenno LEFT JOIN taskdats d ON d.deleted = 0 AND "
+                           "d.taskno = t.taskno AND d.taskdateno = t.taskdateno WHERE s.deleted = 0 AND ") %
+            where % QStringLiteral(" ORDER BY s.recno, t.taskno, t.taskdateno, t.recno"));
+        st.bindAll(params);
+        while (st.next()) {
+            const auto it = at.constFind(st.integer(0));
+            if (it == at.constEnd())
+                continue;
+            out[it->first][it->second].tasks << TaskRow{st.integer(1), dateOf(st, 2), st.text(3)};
+        }
+    }
+    return out;
+}
+
+PotPlace potPlaceOf(const db::Database& db, const QVector<EventRow>& events)
+{
+    PotPlace p;
+    const EventRow* last = nullptr;
+    for (const EventRow& e : events)
+        if (e.open)
+            last = &e;
+    if (!last)
+        return p;
+    p.potno = last->potno;
+    p.fillno = last->fillno;
+    p.potEvRecno = last->recno;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT recno, potde FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"));
+    st.bind(1, last->potcd);
+    if (!st.next())
+        return p;
+    p.potsrecno = st.integer(0);
+    p.potde = st.text(1);
+    p.potcd = last->potcd;
+    p.multino = last->multino;
+    p.potsused = last->potsused;
+    p.qtyperpot = last->qtyperpot;
+    return p;
+}
+
+} // namespace mb::specimenwindow::detail

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "specimenwindow/SpecimenViews.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+// What the specimen views read of the specimens they may list: their rows,
+// events, tasks and containers, read in three queries over one filter.
+namespace mb::specimenwindow::detail {
+
+struct EventRow {
+    QString code;
+    QDate date;
+    bool done = false;
+    bool open = false; // a container stay without an out date
+    qint64 recno = 0;
+    qint64 potcd = 0;
+    qint64 potno = 0;
+    qint64 fillno = 0;
+    qint64 multino = 0;
+    qint64 potsused = 0;
+    qint64 qtyperpot = 0;
+};
+
+struct TaskRow {
+    qint64 taskno = 0;
+    QDate date;
+    QString code;
+};
+
+struct Specimen {
+    qint64 recno = 0;
+    qint64 plantno = 0;
+    qint64 specimenno = 0;
+    qint64 grno = 0;
+    qint64 gnareacd = 0;
+    QString gardref;
+    QString specimende;
+    QString batchText; // "Btch: " and the reference at its width, or empty
+    qint64 qty = 0;
+    double cost = 0;
+    qint64 costqty = 0;
+    double sellprice = 0;
+    qint64 sellqty = 0;
+    bool perished = false;
+    QVector<EventRow> events; // in date order
+    QVector<TaskRow> tasks;   // in task order
+};
+
+// The specimens whose row `s` passes `where` (over the alias s), by plant, in
+// specimen order.
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
+                                                   const QVariantList& params);
+
+// The container of the specimen's last open stay; potsrecno 0 when none, or
+// when its container has no row.
+PotPlace potPlaceOf(const db::Database& db, const QVector<EventRow>& events);
+
+} // namespace mb::specimenwindow::detail

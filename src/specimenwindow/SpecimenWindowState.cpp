@@ -1,0 +1,474 @@
+#include "specimenwindow/SpecimenWindowState.h"
+
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantLists.h"
+#include "plantdata/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QStringBuilder>
+
+namespace mb::specimenwindow {
+
+namespace {
+
+constexpr char kClickALine[] = "Click on a line to select a plant, then try again";
+
+qint64 keyOf(const Session& s, const PickList& list, int row)
+{
+    if (row < 1 || row > list.size())
+        return 0;
+    const QVariant& key = list.at(row - 1).key;
+    if (key.typeId() == QMetaType::Bool || s.isNoRecord(key))
+        return 0;
+    return key.toLongLong();
+}
+
+} // namespace
+
+WindowState::WindowState(Session& s, Prompter& prompter, QObject* parent)
+    : QObject(parent), s_(s), prompter_(prompter)
+{
+    lines_ << placeholder();
+}
+
+void WindowState::notice(const QString& text, const QString& title, int icon, int ms) const
+{
+    prompter_.notice(text, title, Icon(icon), ms);
+}
+
+bool WindowState::start()
+{
+    doingInit_ = true;
+    addcultures(s_);
+    codes_ = specimenwindow::eventCodes(s_.data());
+    eventRow_ = 0;
+    options_ = ViewOptions{};
+    view_ = View::SPxGA;
+    const int sessionRow = s_.grindx;
+    const RestoredView r = restoreView(s_);
+    bool created = false;
+    if (r.view) {
+        options_.thisYear = r.view->thisYear;
+        options_.common = r.view->common;
+        const int mode = r.view->showMode;
+        options_.mode = mode == 2   ? ShowMode::NextTask
+                        : mode == 3 ? ShowMode::OnlyWithTasks
+                                    : ShowMode::LastDone;
+        setEventRow(r.view->eventRow - 1);
+        const int grRow = plantdata::rowOfKey(s_.gr, r.view->grno);
+        if (grRow == 0) {
+            chooseGardener(sessionRow);
+        } else {
+            chooseGardener(grRow);
+            if (const int areaRow = plantdata::rowOfKey(s_.area, r.view->gnareacd); areaRow > 0) {
+                chooseArea(areaRow);
+                showView(r.view->view);
+            }
+        }
+    } else {
+        if (r.created) {
+            prompter_.message(QStringLiteral("Creating a new settings record"), QStringLiteral("Info"),
+                              Icon::Information);
+            created = true;
+        }
+        chooseGardener(sessionRow);
+    }
+    clickLine(0);
+    doingInit_ = false;
+    return created;
+}
+
+bool WindowState::saveOnClose() const
+{
+    const int mode = int(options_.mode);
+    return saveView(s_, RememberedView{grno(), gnareacd(), view_, eventRow_ + 1, mode, options_.thisYear,
+                                       options_.common});
+}
+
+const SpecimenLine* WindowState::chosen() const
+{
+    return chosen_ >= 0 && chosen_ < lines_.size() ? &lines_[chosen_] : nullptr;
+}
+
+void WindowState::setEventRow(int row)
+{
+    row = std::clamp(row, 0, std::max(0, int(codes_.size()) - 1));
+    if (row == eventRow_)
+        return;
+    eventRow_ = row;
+    emit eventRowChanged(row);
+}
+
+QString WindowState::chosenCode() const
+{
+    return eventRow_ < codes_.size() ? codes_[eventRow_].code : QString();
+}
+
+qint64 WindowState::grno() const
+{
+    return keyOf(s_, s_.gr, s_.grindx);
+}
+
+qint64 WindowState::gnareacd() const
+{
+    return keyOf(s_, s_.area, s_.areaindx);
+}
+
+bool WindowState::hasAreas() const
+{
+    return keyOf(s_, s_.area, 1) != 0;
+}
+
+QString WindowState::divisionHeading() const
+{
+    if (s_.grindx < 1 || s_.areaindx < 1 || s_.areaindx > s_.area.size() || gnareacd() == 0)
+        return QString();
+    const QVariantList& more = s_.area.at(s_.areaindx - 1).more;
+    if (more.size() < 3 || s_.isNoRecord(more.at(2)))
+        return QString();
+    return more.at(2).toString();
+}
+
+qint64 WindowState::plantsInGarden() const
+{
+    return s_.data()
+        .scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE deleted = 0 AND grno = ?"), {grno()})
+        .toLongLong();
+}
+
+void WindowState::chooseGardener(int row)
+{
+    if (row < 1 || row > s_.gr.size())
+        return;
+    s_.grindx = row;
+    s_.nPubVar1 = 1;
+    plantdata::fillarea(s_, row);
+    s_.areaindx = std::max(1, int(s_.nPubVar1));
+    emit gardenChanged();
+    // A plant-based view takes its plant from the area's plants at line 1.
+    if (!isPlantView(view_) && view_ != View::SPxGA && view_ != View::SPxGRDN) {
+        if (hasAreas())
+            buildPlantLines(View::PLxGA);
+        else
+            setLines(ViewLines{});
+        choose(0);
+    }
+    rerun();
+}
+
+void WindowState::chooseArea(int row)
+{
+    if (s_.grindx < 1 || row < 1 || row > s_.area.size())
+        return;
+    s_.areaindx = row;
+    emit gardenChanged();
+    showView(view_ == View::SPxGA ? View::SPxGA : View::PLxGA);
+}
+
+void WindowState::stepArea(int delta)
+{
+    if (s_.grindx < 1)
+        return;
+    const QString title = QStringLiteral("Information");
+    if (delta < 0) {
+        if (s_.areaindx < 1)
+            chooseArea(1);
+        if (s_.areaindx <= 1) {
+            notice(QStringLiteral("First Area in Garden is displayed"), title, kIconQuestion, 500);
+            return;
+        }
+        chooseArea(s_.areaindx - 1);
+        return;
+    }
+    const int row = std::max(1, s_.areaindx);
+    if (row >= s_.area.size()) {
+        notice(QStringLiteral("Last Area in Garden is displayed"), title, kIconQuestion, 500);
+        return;
+    }
+    chooseArea(row + 1);
+}
+
+void WindowState::stepGardener(int delta)
+{
+    const QString title = QStringLiteral("Information");
+    const int row = std::max(1, s_.grindx);
+    if (delta < 0) {
+        if (row <= 1) {
+            notice(QStringLiteral("First Gardener is displayed"), title, kIconQuestion, 500);
+            return;
+        }
+        chooseGardener(row - 1);
+        return;
+    }
+    if (row >= s_.gr.size()) {
+        notice(QStringLiteral("Last gardener is displayed"), title, kIconQuestion, 500);
+        return;
+    }
+    chooseGardener(row + 1);
+}
+
+void WindowState::goHoldingBed()
+{
+    const qint64 gr = grno();
+    if (gr == 0)
+        return;
+    const QVariant code = s_.data().scalar(
+        QStringLiteral(
+            "SELECT gnareacd FROM gnareas WHERE deleted = 0 AND grno = ? AND substr(areadesc, 1, 11) "
+            "= 'Holding Bed' ORDER BY areadesc, recno LIMIT 1"),
+        {gr});
+    if (!code.isValid() || code.isNull())
+        return;
+    if (const int row = plantdata::rowOfKey(s_.area, code.toLongLong()); row > 0)
+        chooseArea(row);
+}
+
+void WindowState::stepGenus(int delta)
+{
+    struct Genus {
+        qint64 code;
+        QString name;
+    };
+    QVector<Genus> genera;
+    db::Statement st = s_.data().prepare(
+        QStringLiteral("SELECT genuscd, genus FROM gendata WHERE deleted = 0 ORDER BY upper(genus), recno"));
+    while (st.next())
+        genera << Genus{st.integer(0), st.text(1)};
+    if (genera.isEmpty())
+        return;
+    const int end = delta > 0 ? 0 : int(genera.size()) - 1;
+    int at = end;
+    if (s_.lstgenuscd != 0) {
+        for (int i = 0; i < genera.size(); ++i)
+            if (genera[i].code == s_.lstgenuscd) {
+                at = i;
+                break;
+            }
+    }
+    const int next = at + (delta > 0 ? 1 : -1);
+    if (next < 0 || next >= genera.size()) {
+        notice(delta > 0 ? QStringLiteral("Last Genus is already displayed")
+                         : QStringLiteral("First Genus is already displayed"),
+               QStringLiteral("Information.."), kIconQuestion, 1000);
+        return;
+    }
+    const Genus& g = genera[next];
+    s_.lstgenuscd = g.code;
+    if (g.name.trimmed().isEmpty())
+        plantdata::fillpltsco(s_, g.code);
+    else
+        plantdata::fillplts(s_, g.name);
+    view_ = View::PLxGe;
+    buildPlantLines(View::PLxGe);
+    emit viewChanged(view_);
+    clickLine(0);
+    if (!lines_.isEmpty() && lines_[0].kind == LineKind::Plant)
+        keepGplantno_ = lines_[0].plantno;
+}
+
+std::optional<qint64> WindowState::plantOfChosen() const
+{
+    const SpecimenLine* l = chosen();
+    if (!l || l->plantno == kInitNo || l->plantno == s_.initno || l->plantno == 0)
+        return std::nullopt;
+    return l->plantno;
+}
+
+bool WindowState::showView(View v)
+{
+    const QString hint = QStringLiteral("Hint");
+    if (v == View::SPxGA || v == View::SPxGRDN || v == View::PLxGA) {
+        if (s_.grindx < 1 || s_.areaindx < 1 || !hasAreas())
+            return false;
+        if (v == View::PLxGA)
+            buildPlantLines(v);
+        else if (v == View::SPxGA)
+            setLines(areaView(s_, grno(), gnareacd(), options_));
+        else
+            setLines(gardenView(s_, grno(), options_));
+        if (v == View::SPxGRDN) {
+            keepGplantno_ = 0;
+            for (const SpecimenLine& l : lines_)
+                if (l.kind == LineKind::Plant || l.kind == LineKind::Specimen) {
+                    keepGplantno_ = l.plantno;
+                    break;
+                }
+        }
+    } else {
+        std::optional<qint64> plant = plantOfChosen();
+        const bool noLine = chosen_ < 0 || chosen_ >= lines_.size();
+        if (!plant) {
+            const qint64 kept = v == View::SPxSp ? keepSplantno_ : keepGplantno_;
+            if (v != View::SPxPl && kept > 0) {
+                plant = kept;
+            } else if (noLine) {
+                notice(QLatin1String(kClickALine), hint, kIconWarning,
+                       v == View::SPxGe || v == View::SPxPl ? 1000 : 500);
+                return false;
+            } else {
+                const QString text = v == View::PLxGe   ? QStringLiteral("Nothing to show.")
+                                     : v == View::SPxGe ? QStringLiteral("Find a Genus for display")
+                                     : v == View::SPxSp ? QStringLiteral("Select a plant, then try again")
+                                                        : QStringLiteral("Select a Plant");
+                notice(text, hint, kIconWarning, v == View::SPxSp ? 500 : 1000);
+                return false;
+            }
+        }
+        db::Statement st = s_.data().prepare(QStringLiteral(
+            "SELECT genus, genuscd FROM plants WHERE deleted = 0 AND plantno = ? ORDER BY recno LIMIT 1"));
+        st.bind(1, *plant);
+        if (!st.next()) {
+            prompter_.passing(QStringLiteral("ERROR:- Record not found in PLANTS"), QStringLiteral("Error"),
+                              Icon::Exclamation, 60000);
+            return false;
+        }
+        s_.lstgenuscd = st.integer(1);
+        if (v != View::PLxGe)
+            keepGplantno_ = *plant;
+        if (v == View::PLxGe) {
+            if (st.text(0).trimmed().isEmpty())
+                plantdata::fillpltsco(s_, st.integer(1));
+            else
+                plantdata::fillplts(s_, st.text(0));
+            buildPlantLines(v);
+        } else {
+            setLines(plantView(s_, v, *plant, options_));
+        }
+        if (v == View::SPxSp && !lines_.isEmpty() && lines_[0].plantno != kInitNo)
+            keepSplantno_ = lines_[0].plantno;
+    }
+    const bool changed = view_ != v;
+    view_ = v;
+    if (changed)
+        emit viewChanged(v);
+    clickLine(0);
+    return true;
+}
+
+void WindowState::rerun()
+{
+    showView(view_);
+}
+
+void WindowState::setShowMode(ShowMode m)
+{
+    const std::optional<qint64> plant = plantOfChosen();
+    options_.mode = m;
+    rerun();
+    choosePlant(plant.value_or(0));
+    clickLine(chosen_);
+}
+
+void WindowState::setThisYear(bool on)
+{
+    options_.thisYear = on;
+    rerun();
+}
+
+void WindowState::setCommon(bool on)
+{
+    options_.common = on;
+    rerun();
+}
+
+void WindowState::setShowDeads(bool on)
+{
+    options_.showDeads = on;
+    rerun();
+}
+
+void WindowState::setSell(bool sell)
+{
+    options_.sell = sell;
+    showView(View::SPxGA);
+}
+
+void WindowState::buildPlantLines(View v)
+{
+    if (v == View::PLxGA) {
+        plantdata::PlantOrder order;
+        plantdata::fillplts2(s_, s_.grindx, s_.areaindx, order);
+    }
+    ViewLines out;
+    for (const PickRow& r : s_.plts) {
+        SpecimenLine l;
+        l.text = r.text;
+        const bool none = r.key.typeId() == QMetaType::Bool || s_.isNoRecord(r.key);
+        l.kind = none ? LineKind::Placeholder : LineKind::Plant;
+        l.plantno = none ? kInitNo : r.key.toLongLong();
+        out.lines << l;
+    }
+    out.plantCount =
+        out.lines.size() == 1 && out.lines[0].kind == LineKind::Placeholder ? 0 : int(out.lines.size());
+    setLines(out);
+}
+
+void WindowState::setLines(ViewLines v)
+{
+    if (v.lines.isEmpty())
+        v.lines << placeholder();
+    lines_ = std::move(v.lines);
+    plantCount_ = v.plantCount;
+    value_ = v.value;
+    chosen_ = 0;
+    emit linesChanged();
+}
+
+void WindowState::choose(int row)
+{
+    chosen_ = row >= 0 && row < lines_.size() ? row : -1;
+    emit chosenLineChanged(chosen_);
+}
+
+void WindowState::clickLine(int row)
+{
+    choose(row);
+    const SpecimenLine* l = chosen();
+    if (!l || l->plantno == kInitNo || plantdata::makePlantCurrent(s_, l->plantno) == 0)
+        return;
+    if (doingInit_ || l->kind != LineKind::Specimen || codes_.isEmpty())
+        return;
+    db::Statement st = s_.data().prepare(
+        QStringLiteral("SELECT (SELECT k.culturecd FROM tasks k WHERE k.deleted = 0 AND k.taskno = t.taskno "
+                       "ORDER BY k.recno "
+                       "LIMIT 1) FROM tasktodo t WHERE t.deleted = 0 AND t.plantno = ? AND t.specimenno = ? "
+                       "ORDER BY t.taskno, t.taskdateno, t.recno"));
+    st.bind(1, l->plantno).bind(2, l->specimenno);
+    QStringList codes;
+    while (st.next())
+        codes << st.text(0);
+    const QString code = chosenCode();
+    if (codes.isEmpty() || codes.contains(code))
+        return;
+    for (int i = 0; i < codes_.size(); ++i)
+        if (codes_[i].code == codes.first()) {
+            setEventRow(i);
+            notice(QStringLiteral("WARNING\n\nCulture setting has been reset to: \n\n") % codes_[i].done %
+                       QStringLiteral("\n\nTo suit next Task To Do"),
+                   QStringLiteral("Information"), kIconInformation, 1000);
+            return;
+        }
+}
+
+void WindowState::chooseSpecimen(qint64 recno)
+{
+    for (int i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == LineKind::Specimen && lines_[i].specimenRecno == recno) {
+            choose(i);
+            return;
+        }
+}
+
+void WindowState::choosePlant(qint64 plantno)
+{
+    for (int i = 0; i < lines_.size(); ++i)
+        if (plantno != 0 && lines_[i].plantno == plantno) {
+            choose(i);
+            return;
+        }
+    choose(0);
+}
+
+} // namespace mb::specimenwindow

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "specimenwindow/EventCodes.h"
+#include "specimenwindow/RememberedView.h"
+#include "specimenwindow/SpecimenViews.h"
+
+#include <QObject>
+#include <QVector>
+
+namespace mb {
+class Prompter;
+}
+
+// The specimens window without its widgets: the view on show with its lines,
+// the gardener and area, the chosen line, the event-code list and its row,
+// the kept plants and the options. Every change is a named operation; the
+// window's parts follow it through its signals.
+namespace mb::specimenwindow {
+
+class WindowState : public QObject {
+    Q_OBJECT
+public:
+    WindowState(Session& s, Prompter& prompter, QObject* parent = nullptr);
+
+    Session& session() const { return s_; }
+    Prompter& prompter() const { return prompter_; }
+
+    // The start: the reserved codes, the event list and the start view, then
+    // the remembered view. Gives whether a new settings record was made.
+    bool start();
+    // The close: saves the view when gardener and area are real rows.
+    bool saveOnClose() const;
+
+    View view() const { return view_; }
+    const ViewOptions& options() const { return options_; }
+    const QVector<SpecimenLine>& lines() const { return lines_; }
+    int plantCount() const { return plantCount_; }
+    double value() const { return value_; }
+    // 0-based; -1 when no line is chosen.
+    int chosenLine() const { return chosen_; }
+    const SpecimenLine* chosen() const;
+    qint64 keptPlant() const { return keepGplantno_; }
+    bool starting() const { return doingInit_; }
+
+    const QVector<EventCode>& eventCodes() const { return codes_; }
+    int eventRow() const { return eventRow_; } // 0-based
+    void setEventRow(int row);
+    QString chosenCode() const;
+
+    int gardenerRow() const { return s_.grindx; }
+    int areaRow() const { return s_.areaindx; }
+    qint64 grno() const;
+    qint64 gnareacd() const;
+    bool hasAreas() const;
+    // The division heading of the chosen area ("" before the first).
+    QString divisionHeading() const;
+    // Plants placed by the chosen gardener (pltsInGard).
+    qint64 plantsInGarden() const;
+
+    // The pickers (rows from 1).
+    void chooseGardener(int row);
+    void chooseArea(int row);
+    // The step buttons; each tells at the end of its list.
+    void stepArea(int delta);
+    void stepGardener(int delta);
+    void goHoldingBed();
+    // "<" and ">" through the genera, listed as plants.
+    void stepGenus(int delta);
+
+    // A view button; refuses with its notice when it lacks a plant or area.
+    bool showView(View v);
+    // whichtoclick: the current view again.
+    void rerun();
+
+    void setShowMode(ShowMode m);
+    void setThisYear(bool on);
+    void setCommon(bool on);
+    void setShowDeads(bool on);
+    void setSell(bool sell); // builds the area's specimens, whatever was on show
+
+    // The line click: the plant and specimen in hand, and the event code
+    // reset to suit the specimen's next task.
+    void clickLine(int row);
+    // Chooses the line of a specimen record (after a child closed), without a click.
+    void chooseSpecimen(qint64 recno);
+    // The first line of a plant, or line 0.
+    void choosePlant(qint64 plantno);
+
+signals:
+    void linesChanged();
+    void viewChanged(View v);
+    void chosenLineChanged(int row);
+    void eventRowChanged(int row);
+    void gardenChanged();
+
+private:
+    void buildPlantLines(View v);
+    void setLines(ViewLines v);
+    void choose(int row);
+    std::optional<qint64> plantOfChosen() const;
+    void notice(const QString& text, const QString& title, int icon, int ms) const;
+
+    Session& s_;
+    Prompter& prompter_;
+    View view_ = View::SPxGA;
+    ViewOptions options_;
+    QVector<SpecimenLine> lines_;
+    int plantCount_ = 0;
+    double value_ = 0;
+    int chosen_ = -1;
+    QVector<EventCode> codes_;
+    int eventRow_ = 0;
+    qint64 keepGplantno_ = 0;
+    qint64 keepSplantno_ = 0;
+    bool doingInit_ = true;
+};
+
+} // namespace mb::specimenwindow

@@ -1,0 +1,298 @@
+#include "events/EventsFixture.h"
+#include "specimenwindow/SpecimenViews.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+using namespace mb::specimenwindow;
+using mb::test::EventsFixture;
+
+namespace {
+
+struct Views : ::testing::Test, EventsFixture {
+    const QDate jan{2024, 1, 1};
+    ViewOptions o;
+
+    Views()
+    {
+        s.datefmt = "dd/MM/yyyy";
+        add("cultures", {{"culturecd", "W"}, {"culturede", "Water"}, {"culturedea", "Watered"}});
+        add("cultures",
+            {{"culturecd", "*"}, {"culturede", "*Add to container"}, {"culturedea", "*Added to container"}});
+        gardener(20, "Ann");
+        area(20, 1, "Rose Border", 1);
+        area(20, 2, "Greenhouse", 2);
+    }
+
+    QStringList texts(const ViewLines& v) const
+    {
+        QStringList out;
+        for (const SpecimenLine& l : v.lines)
+            out << l.text;
+        return out;
+    }
+    // A plant with one specimen in area 20/1, watered on `when`.
+    void wateredRose(qint64 plantno, const QString& ref, const QDate& when)
+    {
+        plant(plantno, "Rosa", "gallica");
+        place(20, 1, plantno, 1);
+        specimen(plantno, 1, ref, {{"grno", 20}, {"gnareacd", 1}});
+        event(plantno, 1, when, "W");
+    }
+};
+
+} // namespace
+
+TEST(SpecimenValues, QuantityTextAndValue)
+{
+    const std::pair<qint64, QString> quantities[] = {{1, "Qty:1x   "},
+                                                     {25, "Qty:25x  "},
+                                                     {1234, "Qty:1234x"},
+                                                     {12345, "Qty:12345x"},
+                                                     {123456, "Qty:123456x"}};
+    for (const auto& [qty, text] : quantities)
+        EXPECT_EQ(quantityText(qty), text) << qty;
+
+    struct Case {
+        double price;
+        qint64 qty, priceQty;
+        double value;
+    };
+    const Case cases[] = {
+        {10.0, 3, 2, 15.0}, {1.0, 1, 3, 0.33}, {2.0, 1, 3, 0.67}, {5.0, 4, 0, 0.0}, {0.0, 9, 1, 0.0}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(specimenValue(c.price, c.qty, c.priceQty), c.value) << c.price << "x" << c.qty;
+}
+
+// A plant in two container items and out of any has three plant lines, one
+// per group, each container group under its heading; a multiple-pot filling
+// says so in its heading and plant line.
+TEST_F(Views, AreaViewGroupsByContainerItem)
+{
+    plant(5, "Acer", "palmatum");
+    place(20, 1, 5, 3);
+    pot(12, "Clay pot", 4);
+    pot(14, "Seed tray", 2);
+    add("potfills", {{"potcd", 12}, {"potno", 3}, {"fillno", 1}, {"fillde", "John Innes 2"}});
+    for (int no : {1, 2, 3, 4})
+        specimen(5, no, QString("A%1").arg(no), {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", no}});
+    event(5, 1, jan, "W");
+    stay(5, 2, jan, {}, 12, 3, 1);
+    stay(5, 3, jan.addDays(-30), jan, 12, 1, 1); // left that item: in no container
+    stay(5, 3, jan.addDays(5), {}, 14, 1, 2, "*", {{"multino", 7}, {"potsused", 2}, {"qtyperpot", 5}});
+    stay(5, 4, jan.addDays(-9), {}, 12, 2, 1); // two open stays: the later wins
+    stay(5, 4, jan.addDays(9), {}, 12, 3, 1);
+
+    const ViewLines v = areaView(s, 20, 1, o);
+    const QStringList expected{
+        "Acer palmatum ",
+        QString(22, ' ') + "Qty:1x    SM: A1              " + QString(40, ' ') + " Watered:-01/01/2024",
+        "---------- C#12-3-1 Container#: 12 (Clay pot) - Item#3- Fill No: 1 (Fill Desc. John Innes 2) "
+        "--------------------",
+        "C#12-3-1 Acer palmatum ",
+        QString(22, ' ') + "Qty:2x    SM: A2              " + QString(40, ' ') +
+            " *Added to container:-01/01/2024",
+        QString(22, ' ') + "Qty:4x    SM: A4              " + QString(40, ' ') +
+            " *Added to container:-10/01/2024",
+        "---------- C#14- in 2 Pots with 5 per pot Container#: 14 (Seed tray) (Fill Desc. ) "
+        "--------------------",
+        "C#14 (Multi Pots) Acer palmatum ",
+        QString(22, ' ') + "Qty:3x    SM: A3              " + QString(40, ' ') +
+            " *Added to container:-06/01/2024",
+    };
+    EXPECT_EQ(texts(v), expected);
+    EXPECT_EQ(v.plantCount, 1);
+    ASSERT_EQ(v.lines.size(), expected.size());
+    EXPECT_EQ(v.lines[0].kind, LineKind::Plant);
+    EXPECT_EQ(v.lines[1].kind, LineKind::Specimen);
+    EXPECT_EQ(v.lines[2].kind, LineKind::ContainerHeading);
+    EXPECT_EQ(v.lines[2].plantno, kInitNo);
+    EXPECT_EQ(v.lines[4].pot.potcd, 12);
+    EXPECT_EQ(v.lines[4].pot.potno, 3);
+    EXPECT_GT(v.lines[4].pot.potEvRecno, 0);
+    EXPECT_EQ(v.lines[8].pot.multino, 7);
+    EXPECT_EQ(chkForPots(db(), 5, 4).potno, 3) << "the later open stay";
+    EXPECT_EQ(chkForPots(db(), 5, 1).potsrecno, 0);
+}
+
+// What each view writes for the event of a specimen, by display option.
+TEST_F(Views, EventTextsByOptionAndView)
+{
+    plant(5, "Acer", "palmatum");
+    place(20, 1, 5, 1);
+    specimen(5, 1, "A1", {{"grno", 20}, {"gnareacd", 1}});
+    event(5, 1, QDate(2023, 5, 1), "W");
+    event(5, 1, QDate(2023, 5, 1), "Z"); // equal dates: the later row wins
+    add("tasks", {{"taskno", 4}, {"culturecd", "W"}});
+    add("tasks", {{"taskno", 6}, {"culturecd", "Q"}}); // a code without a cultures row
+    add("taskdats", {{"taskno", 4}, {"taskdateno", 1}, {"taskdt", QDate(2024, 9, 1)}});
+    add("taskdats", {{"taskno", 6}, {"taskdateno", 1}, {"taskdt", QDate(2024, 8, 20)}});
+    add("tasktodo", {{"plantno", 5}, {"specimenno", 1}, {"taskno", 6}, {"taskdateno", 1}});
+    add("tasktodo", {{"plantno", 5}, {"specimenno", 1}, {"taskno", 4}, {"taskdateno", 1}});
+
+    struct Case {
+        ShowMode mode;
+        bool thisYear;
+        QString area;  // nothing: passed over
+        QString plant; // the genus, species and plant views
+    };
+    const Case cases[] = {
+        {ShowMode::LastDone, false, "UNKNOWN-EVENT:-01/05/2023", "UNKNOWN-EVENT:-01/05/2023"},
+        {ShowMode::LastDone, true, {}, "No Past Events"},
+        {ShowMode::NextTask, false, "Task# 6 UNKNOWN-CULTURE:-20/08/2024", "UNKNOWN-CULTURE:-20/08/2024"},
+        {ShowMode::OnlyWithTasks, true, "Task# 6 UNKNOWN-CULTURE:-20/08/2024", "UNKNOWN-CULTURE:-20/08/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode) * 10 + c.thisYear);
+        o.mode = c.mode;
+        o.thisYear = c.thisYear;
+        const ViewLines area = areaView(s, 20, 1, o);
+        if (c.area.isEmpty())
+            EXPECT_EQ(texts(area), QStringList{"None"});
+        else
+            EXPECT_TRUE(area.lines.last().text.endsWith(" " + c.area))
+                << area.lines.last().text.toStdString();
+        const ViewLines garden = gardenView(s, 20, o);
+        if (c.area.isEmpty())
+            EXPECT_EQ(texts(garden), QStringList{"None"});
+        else
+            EXPECT_TRUE(garden.lines.last().text.endsWith(" " + c.plant))
+                << garden.lines.last().text.toStdString();
+        for (View pv : {View::SPxGe, View::SPxSp, View::SPxPl}) {
+            const ViewLines p = plantView(s, pv, 5, o);
+            ASSERT_EQ(p.lines.size(), 2);
+            EXPECT_TRUE(p.lines[1].text.contains(" " + c.plant + "  (Area 20/1)"))
+                << p.lines[1].text.toStdString();
+        }
+    }
+    // Removing the unknown task: the known one, then none.
+    db().exec("UPDATE tasktodo SET deleted = 1 WHERE taskno = 6");
+    o.mode = ShowMode::NextTask;
+    o.thisYear = false;
+    EXPECT_TRUE(areaView(s, 20, 1, o).lines.last().text.endsWith(" Task# 4 Water:-01/09/2024"));
+    db().exec("UPDATE tasktodo SET deleted = 1");
+    EXPECT_TRUE(areaView(s, 20, 1, o).lines.last().text.endsWith(" No Tasks To Do"));
+    o.thisYear = true;
+    EXPECT_TRUE(plantView(s, View::SPxPl, 5, o).lines.last().text.contains(" No Tasks To Do THIS year "));
+    o.mode = ShowMode::OnlyWithTasks;
+    EXPECT_EQ(texts(plantView(s, View::SPxPl, 5, o)), QStringList{"None"});
+}
+
+TEST_F(Views, EqualTaskDatesGoToTheFirstInKeyOrder)
+{
+    wateredRose(5, "R1", jan);
+    for (int task : {8, 3}) {
+        add("tasks", {{"taskno", task}, {"culturecd", "W"}});
+        add("taskdats", {{"taskno", task}, {"taskdateno", 1}, {"taskdt", QDate(2024, 9, 1)}});
+        add("tasktodo", {{"plantno", 5}, {"specimenno", 1}, {"taskno", task}, {"taskdateno", 1}});
+    }
+    o.mode = ShowMode::NextTask;
+    EXPECT_TRUE(areaView(s, 20, 1, o).lines.last().text.endsWith(" Task# 3 Water:-01/09/2024"));
+}
+
+// The value is counted for every specimen past the dead and location filters,
+// also those the event option leaves out; the count is of garden rows or plants.
+TEST_F(Views, ValueAndCounts)
+{
+    wateredRose(5, "R1", jan);
+    db().exec("UPDATE specimen SET cost = 10, costqty = 2, smnsqty = 3, sellprice = 1, sellqty = 3");
+    plant(6, "Rosa", "gallica");
+    place(20, 1, 6, 1);
+    specimen(6, 1, "R2", {{"grno", 20}, {"gnareacd", 1}, {"cost", 4}, {"costqty", 0}}); // no events
+    specimen(6, 2, "R3", {{"grno", 20}, {"gnareacd", 2}, {"cost", 4}, {"costqty", 1}}); // another area
+    specimen(6, 3, "R4", {{"grno", 20}, {"gnareacd", 1}, {"cost", 4}, {"costqty", 1}, {"perished", true}});
+    plant(7, "Rosa", "canina", "", {{"speciescd", 2}});
+    place(20, 2, 7, 1);
+
+    ViewLines v = areaView(s, 20, 1, o);
+    EXPECT_DOUBLE_EQ(v.value, 15.0);
+    EXPECT_EQ(v.plantCount, 2);
+    EXPECT_EQ(v.lines.size(), 2) << "the plant without a done event is left out";
+    o.showDeads = true;
+    EXPECT_DOUBLE_EQ(areaView(s, 20, 1, o).value, 19.0);
+    o.showDeads = false;
+    o.sell = true;
+    EXPECT_DOUBLE_EQ(areaView(s, 20, 1, o).value, 1.0);
+    o.sell = false;
+    v = gardenView(s, 20, o);
+    EXPECT_EQ(v.plantCount, 3);
+    EXPECT_DOUBLE_EQ(v.value, 15.0) << "a specimen counts only under a garden row of its own area";
+    v = plantView(s, View::SPxSp, 5, o);
+    EXPECT_EQ(v.plantCount, 2) << "both plants of the species";
+    EXPECT_DOUBLE_EQ(v.value, 19.0);
+    EXPECT_EQ(plantView(s, View::SPxGe, 5, o).plantCount, 3);
+    EXPECT_EQ(plantView(s, View::SPxPl, 5, o).plantCount, 1);
+}
+
+TEST_F(Views, GardenViewHeadsEachAreaAndNamesItsContainer)
+{
+    wateredRose(5, "R1", jan);
+    plant(6, "Buxus", "sempervirens");
+    place(20, 2, 6, 1);
+    specimen(6, 1, "B1", {{"grno", 20}, {"gnareacd", 2}, {"batchno", 3}});
+    add("batches", {{"batchno", 3}, {"batchref", "SEED24"}, {"plantno", 6}});
+    pot(12, "Clay pot", 4);
+    stay(6, 1, jan, {}, 12, 2, 3);
+    o.common = true;
+    db().exec("UPDATE plants SET comname = 'Box' WHERE plantno = 6");
+    const QString stars(90, '*');
+    const QStringList expected{
+        stars,
+        QString("Rose Border").leftJustified(50),
+        stars,
+        "Rosa gallica ",
+        "   " + QString(18, ' ') + " SM: R1              " + QString(40, ' ') + " Watered:-01/01/2024",
+        stars,
+        QString("Greenhouse").leftJustified(50),
+        stars,
+        "Buxus sempervirens [Box]",
+        "   Btch: SEED24       SM: B1              " + QString(40, ' ') +
+            " *Added to container:-01/01/2024 C#12-2-3 ",
+    };
+    const ViewLines v = gardenView(s, 20, o);
+    EXPECT_EQ(texts(v), expected);
+    EXPECT_EQ(v.lines[0].kind, LineKind::AreaHeading);
+    EXPECT_EQ(v.lines[9].gnareacd, 2);
+}
+
+// The genus, species and plant views sort on their keys: a plant line before
+// its specimens, those without a batch first.
+TEST_F(Views, PlantViewsSortPlantsAndSpecimens)
+{
+    plant(5, "Rosa", "gallica", "", {{"speciescd", 1}});
+    plant(6, "Rosa", "canina", "", {{"speciescd", 2}});
+    plant(7, "Acer", "palmatum", "", {{"genuscd", 11}});
+    add("batches", {{"batchno", 3}, {"batchref", "B"}, {"plantno", 5}});
+    specimen(5, 1, "Z9", {{"batchno", 3}, {"grno", 20}, {"gnareacd", 1}});
+    specimen(5, 2, "Z1", {{"grno", 20}, {"gnareacd", 2}});
+    specimen(6, 1, "C1", {{"grno", 0}, {"gnareacd", 0}});
+    specimen(7, 1, "X1");
+    for (auto [p, n] : {std::pair{5, 1}, {5, 2}, {6, 1}, {7, 1}})
+        event(p, n, jan, "W");
+    const ViewLines v = plantView(s, View::SPxGe, 5, o);
+    ASSERT_EQ(v.lines.size(), 5);
+    EXPECT_EQ(v.lines[0].text, "Rosa canina ");
+    EXPECT_EQ(v.lines[1].kind, LineKind::Specimen);
+    EXPECT_TRUE(v.lines[1].text.contains("SM: C1 ")) << v.lines[1].text.toStdString();
+    EXPECT_EQ(v.lines[2].text, "Rosa gallica ");
+    EXPECT_TRUE(v.lines[3].text.contains("SM: Z1 ")) << "no batch first";
+    EXPECT_TRUE(v.lines[4].text.startsWith("   Btch: B            SM: Z9 ")) << v.lines[4].text.toStdString();
+    EXPECT_EQ(plantView(s, View::SPxSp, 5, o).lines.size(), 3);
+    EXPECT_EQ(texts(plantView(s, View::SPxPl, 99, o)), QStringList{"None"});
+}
+
+TEST_F(Views, PlaceholdersAndWhatIsLeftOut)
+{
+    EXPECT_EQ(texts(areaView(s, 20, 1, o)), QStringList{"None"});
+    EXPECT_EQ(texts(areaView(s, 0, 1, o)), QStringList{"None"});
+    EXPECT_EQ(texts(gardenView(s, 0, o)), QStringList{"None"});
+    wateredRose(5, "R1", jan);
+    specimen(5, 2, "R2", {{"grno", 20}, {"gnareacd", 1}, {"perished", true}});
+    event(5, 2, jan, "W");
+    EXPECT_EQ(areaView(s, 20, 1, o).lines.size(), 2) << "the dead one is left out";
+    o.showDeads = true;
+    const ViewLines v = areaView(s, 20, 1, o);
+    ASSERT_EQ(v.lines.size(), 3);
+    EXPECT_TRUE(v.lines[2].text.endsWith(" (DEAD)"));
+    EXPECT_EQ(v.lines[0].kind, LineKind::Plant);
+}

@@ -1,0 +1,206 @@
+#include "specimenwindow/SpecimenWindowState.h"
+
+#include "events/EventsFixture.h"
+#include "plantdata/OpenDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+using namespace mb::specimenwindow;
+using mb::test::EventsFixture;
+
+namespace {
+
+// Two gardeners; Ann's areas are a heading, the Rose Border, a Holding Bed and
+// the Greenhouse; each area holds one plant with a watered specimen.
+struct State : ::testing::Test, EventsFixture {
+    State()
+    {
+        prompter.setMessagesAllowed(true);
+        add("cultures", {{"culturecd", "W"}, {"culturede", "Water"}, {"culturedea", "Watered"}});
+        add("cultures", {{"culturecd", "F"}, {"culturede", "Feed"}, {"culturedea", "Fed"}});
+        gardener(20, "Ann");
+        gardener(21, "Bob");
+        area(20, 1, "-- Front --", 1, true);
+        area(20, 2, "Rose Border", 2);
+        area(20, 3, "Holding Bed 1", 3);
+        area(20, 4, "Greenhouse", 4);
+        area(21, 1, "Back", 1);
+        add("gendata", {{"genuscd", 10}, {"genus", "Acer"}});
+        add("gendata", {{"genuscd", 11}, {"genus", "Buxus"}});
+        add("gendata", {{"genuscd", 12}, {"genus", "Rosa"}});
+        rose(5, 2, "R1");
+        rose(6, 3, "H1");
+        rose(7, 4, "G1");
+        db().exec("UPDATE gardener SET maingr = 1 WHERE grno = 20");
+        open();
+    }
+    void rose(qint64 plantno, qint64 area, const QString& ref)
+    {
+        plant(plantno, "Rosa", QString("r%1").arg(plantno), "", {{"genuscd", 12}});
+        place(20, area, plantno, 1);
+        specimen(plantno, 1, ref, {{"grno", 20}, {"gnareacd", area}});
+        event(plantno, 1, QDate(2024, 3, 1), "W");
+    }
+    QStringList texts(const WindowState& w) const
+    {
+        QStringList out;
+        for (const SpecimenLine& l : w.lines())
+            out << l.text;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(State, FirstStartListsTheFirstAreaAndTheNextRestoresTheView)
+{
+    {
+        WindowState w(s, prompter);
+        EXPECT_TRUE(w.start());
+        EXPECT_EQ(prompter.messageTexts(), QStringList{"Creating a new settings record"});
+        EXPECT_EQ(w.view(), View::SPxGA);
+        EXPECT_EQ(w.grno(), 20);
+        EXPECT_EQ(w.gnareacd(), 2) << "the first area that is not a heading";
+        EXPECT_EQ(w.lines().size(), 2);
+        EXPECT_EQ(w.lines()[0].text, "Rosa r5 ");
+        EXPECT_EQ(w.eventCodes().size(), 12) << "the ten reserved codes and the two of the user";
+        EXPECT_EQ(w.divisionHeading(), "-- Front --");
+        w.chooseArea(4);
+        w.showView(View::SPxGRDN);
+        w.setThisYear(true);
+        w.setShowMode(ShowMode::NextTask);
+        w.setEventRow(11);
+        EXPECT_TRUE(w.saveOnClose());
+    }
+    prompter.clearShown();
+    WindowState w(s, prompter);
+    EXPECT_FALSE(w.start());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
+    EXPECT_EQ(w.gnareacd(), 4);
+    EXPECT_EQ(w.view(), View::SPxGRDN);
+    EXPECT_EQ(w.eventRow(), 11);
+    EXPECT_TRUE(w.options().thisYear);
+    EXPECT_EQ(w.options().mode, ShowMode::NextTask);
+}
+
+TEST_F(State, AGardenerOrAreaGoneFallsBackButKeepsTheOptions)
+{
+    {
+        WindowState w(s, prompter);
+        w.start();
+        w.chooseArea(4);
+        w.showView(View::SPxGRDN);
+        w.setCommon(true);
+        w.saveOnClose();
+    }
+    db().exec("UPDATE gnareas SET deleted = 1 WHERE grno = 20 AND gnareacd = 4");
+    plantdata::Q6openfiles(s);
+    {
+        WindowState w(s, prompter);
+        w.start();
+        EXPECT_EQ(w.grno(), 20);
+        EXPECT_EQ(w.gnareacd(), 2);
+        EXPECT_EQ(w.view(), View::SPxGA) << "the start view";
+        EXPECT_TRUE(w.options().common);
+    }
+    db().exec("UPDATE gardener SET deleted = 1 WHERE grno = 20");
+    db().exec("UPDATE gardener SET maingr = 1 WHERE grno = 21");
+    plantdata::Q6openfiles(s);
+    WindowState w(s, prompter);
+    w.start();
+    EXPECT_EQ(w.grno(), 21);
+    EXPECT_TRUE(w.options().common);
+}
+
+TEST_F(State, StepsThroughAreasGardenersAndGenera)
+{
+    WindowState w(s, prompter);
+    w.start();
+    prompter.clearShown();
+    w.stepArea(-1);
+    EXPECT_EQ(w.areaRow(), 1) << "division headings are stepped through too";
+    w.stepArea(-1);
+    EXPECT_EQ(prompter.messageTexts().last(), "First Area in Garden is displayed");
+    w.goHoldingBed();
+    EXPECT_EQ(w.gnareacd(), 3);
+    EXPECT_EQ(w.view(), View::SPxGA);
+    EXPECT_TRUE(w.lines().last().text.contains("SM: H1 "));
+    w.showView(View::SPxGRDN);
+    w.stepArea(1);
+    EXPECT_EQ(w.view(), View::PLxGA) << "another area in a view other than the area's specimens";
+    w.stepArea(1);
+    EXPECT_EQ(prompter.messageTexts().last(), "Last Area in Garden is displayed");
+    for (int i = 0; i < s.gr.size(); ++i)
+        w.stepGardener(1);
+    EXPECT_EQ(prompter.messageTexts().last(), "Last gardener is displayed");
+    EXPECT_EQ(w.gardenerRow(), s.gr.size());
+
+    s.lstgenuscd = 0;
+    w.stepGenus(1);
+    EXPECT_EQ(s.lstgenuscd, 11) << "the first > gives the second genus";
+    EXPECT_EQ(w.view(), View::PLxGe);
+    w.stepGenus(1);
+    w.stepGenus(1);
+    EXPECT_EQ(prompter.messageTexts().last(), "Last Genus is already displayed");
+    EXPECT_EQ(texts(w).size(), 3) << "the three roses";
+    EXPECT_EQ(w.keptPlant(), 5);
+}
+
+TEST_F(State, PlantViewsTakeTheLinesPlantOrRefuse)
+{
+    WindowState w(s, prompter);
+    w.start();
+    prompter.clearShown();
+    w.clickLine(1);
+    EXPECT_TRUE(w.showView(View::SPxGe));
+    EXPECT_EQ(w.lines().size(), 6) << "three plants of the genus, each with its specimen";
+    EXPECT_TRUE(w.lines()[1].text.contains("(Area 20/2)"));
+    w.clickLine(-1);
+    EXPECT_FALSE(w.showView(View::SPxPl));
+    EXPECT_EQ(prompter.messageTexts().last(), "Click on a line to select a plant, then try again");
+    EXPECT_TRUE(w.showView(View::SPxGe)) << "falls back on the kept plant";
+
+    w.chooseArea(2);
+    db().exec("UPDATE specimen SET deleted = 1");
+    w.showView(View::SPxGA);
+    ASSERT_EQ(texts(w), QStringList{"None"});
+    w.clickLine(0);
+    EXPECT_FALSE(w.showView(View::SPxPl));
+    EXPECT_EQ(prompter.messageTexts().last(), "Select a Plant");
+}
+
+TEST_F(State, ALineClickSuitsTheEventCodeToTheNextTask)
+{
+    add("tasks", {{"taskno", 9}, {"culturecd", "F"}});
+    add("taskdats", {{"taskno", 9}, {"taskdateno", 1}, {"taskdt", QDate(2024, 9, 1)}});
+    add("tasktodo", {{"plantno", 5}, {"specimenno", 1}, {"taskno", 9}, {"taskdateno", 1}});
+    WindowState w(s, prompter);
+    w.start();
+    prompter.clearShown();
+    w.clickLine(1);
+    EXPECT_EQ(w.chosenCode(), "F");
+    ASSERT_FALSE(prompter.messageTexts().isEmpty());
+    EXPECT_EQ(prompter.messageTexts().last(),
+              "WARNING\n\nCulture setting has been reset to: \n\nFed\n\nTo suit next Task To Do");
+    prompter.clearShown();
+    w.clickLine(1);
+    EXPECT_TRUE(prompter.messageTexts().isEmpty()) << "the code suits now";
+    // An event option keeps the plant chosen: its first line.
+    w.setShowMode(ShowMode::NextTask);
+    EXPECT_EQ(w.chosenLine(), 0);
+    EXPECT_EQ(w.chosen()->plantno, 5);
+}
+
+TEST_F(State, ReadOnlyReadsAndWritesNoView)
+{
+    s.VQreadonly = true;
+    const int codes = count("cultures");
+    WindowState w(s, prompter);
+    EXPECT_FALSE(w.start());
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
+    EXPECT_EQ(w.gnareacd(), 2);
+    EXPECT_FALSE(w.saveOnClose());
+    EXPECT_EQ(count("settings"), 0);
+    EXPECT_EQ(count("cultures"), codes);
+}
