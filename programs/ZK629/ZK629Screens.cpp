@@ -2,6 +2,7 @@
 
 #include "common/SharedScreens.h"
 #include "containers/screens/ContainersScreens.h"
+#include "specimenwindow/screens/SpecimenwindowScreens.h"
 
 namespace mb {
 
@@ -9,7 +10,7 @@ const QVector<HeldSubsystem>& zk629Subsystems()
 {
     static const QVector<HeldSubsystem> held = [] {
         QVector<HeldSubsystem> h = sharedSubsystems();
-        h.append({"specimenwindow", nullptr});
+        h.append({"specimenwindow", &registerSpecimenwindowScreens});
         h.append({"containers", &registerContainersScreens});
         h.append({"containerphotos", nullptr});
         return h;

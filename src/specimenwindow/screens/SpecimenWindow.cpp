@@ -1,0 +1,488 @@
+#include "specimenwindow/screens/SpecimenWindow.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/Settings.h"
+#include "platform/prompter/Prompter.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+#include "specimenwindow/ListForContainers.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb::specimenwindow {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* numberBox(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+} // namespace
+
+QString SpecimenWindow::fullCaption()
+{
+    return kCaption + QStringLiteral("   Prog.Version:-  ") + QString::number(kRelease);
+}
+
+QString SpecimenWindow::progname()
+{
+    return QStringLiteral("ZK629/") + QString::number(kRelease);
+}
+
+SpecimenWindow::SpecimenWindow(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
+{
+    setMainWindow(true);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setWindowTitle(fullCaption());
+    Session& s = session();
+    s.getoutprog = false;
+    s.goscreen1 = false;
+    s.progname = progname();
+    state_ = std::make_unique<WindowState>(s, prompter());
+    build();
+    connect(state_.get(), &WindowState::linesChanged, this, [this] { showLines(); });
+    connect(state_.get(), &WindowState::chosenLineChanged, this, [this](int row) { showChosen(row); });
+    connect(state_.get(), &WindowState::viewChanged, this, [this] { setcolors(); });
+    connect(state_.get(), &WindowState::gardenChanged, this, [this] { refillPickers(); });
+    connect(state_.get(), &WindowState::eventRowChanged, this, [this](int row) {
+        const QSignalBlocker block(events_);
+        events_->setCurrentIndex(row);
+    });
+    state_->start();
+    {
+        const QSignalBlocker block(events_);
+        events_->clear();
+        for (const EventCode& c : state_->eventCodes())
+            events_->addItem(c.done);
+        events_->setCurrentIndex(state_->eventRow());
+    }
+    {
+        const QSignalBlocker a(thisYear_), b(common_);
+        thisYear_->setChecked(state_->options().thisYear);
+        common_->setChecked(state_->options().common);
+        if (QAbstractButton* m = showMode_->button(int(state_->options().mode))) {
+            const QSignalBlocker c(showMode_);
+            m->setChecked(true);
+        }
+    }
+    refillPickers();
+    showLines();
+    setcolors();
+    finishInit();
+}
+
+SpecimenWindow::~SpecimenWindow() = default;
+
+ScreenFactory SpecimenWindow::factory()
+{
+    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<SpecimenWindow>(context, parent);
+    };
+}
+
+void SpecimenWindow::build()
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(buildPickers(), 0, 0, 1, 2);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("Pltsindx"));
+    list_->setUniformItemSizes(true);
+    QFont mono = list_->font();
+    mono.setFamily(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    list_->setFont(mono);
+    list_->setMinimumSize(760, 420);
+    connect(list_, &QListWidget::itemClicked, this,
+            guarded([this](QListWidgetItem* item) { state_->clickLine(list_->row(item)); }));
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            guarded([this](QListWidgetItem* item) { openProfile(list_->row(item)); }));
+    grid->addWidget(list_, 1, 0);
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildViews());
+    side->addWidget(buildFilters());
+    side->addWidget(buildEvents());
+    side->addWidget(buildCounts());
+    side->addWidget(buildCommands());
+    side->addStretch();
+    auto* close = button(this, "cmdClose", QStringLiteral("Close"));
+    wireCloseButton(close);
+    side->addWidget(close);
+    grid->addLayout(side, 1, 1);
+}
+
+QWidget* SpecimenWindow::buildPickers()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    Session& s = session();
+    auto* p1 = new QLabel(s.param1().trimmed(), box);
+    p1->setObjectName(QStringLiteral("param1"));
+    gr_ = new QComboBox(box);
+    gr_->setObjectName(QStringLiteral("Grindx"));
+    gr_->setMaxVisibleItems(25);
+    auto* p2 = new QLabel(s.param2().trimmed(), box);
+    p2->setObjectName(QStringLiteral("param2"));
+    area_ = new QComboBox(box);
+    area_->setObjectName(QStringLiteral("Areaindx"));
+    area_->setMaxVisibleItems(25);
+    divider_ = new QLineEdit(box);
+    divider_->setObjectName(QStringLiteral("selarname"));
+    divider_->setReadOnly(true);
+    connect(gr_, &QComboBox::activated, this, guarded([this](int i) {
+                if (!filling_)
+                    state_->chooseGardener(i + 1);
+            }));
+    connect(area_, &QComboBox::activated, this, guarded([this](int i) {
+                if (!filling_)
+                    state_->chooseArea(i + 1);
+            }));
+    auto* prevGr = button(box, "PrevGr", QStringLiteral("-"));
+    auto* nextGr = button(box, "NextGr", QStringLiteral("+"));
+    auto* prevArea = button(box, "PrevArea", QStringLiteral("-"));
+    auto* nextArea = button(box, "NextArea", QStringLiteral("+"));
+    auto* hold = button(box, "GoHOLD", QStringLiteral("Go to Holding Bed"));
+    auto* prev = button(box, "Prev", QStringLiteral("<"));
+    auto* next = button(box, "Next", QStringLiteral(">"));
+    connect(prevGr, &QPushButton::clicked, this, guarded([this] { state_->stepGardener(-1); }));
+    connect(nextGr, &QPushButton::clicked, this, guarded([this] { state_->stepGardener(1); }));
+    connect(prevArea, &QPushButton::clicked, this, guarded([this] { state_->stepArea(-1); }));
+    connect(nextArea, &QPushButton::clicked, this, guarded([this] { state_->stepArea(1); }));
+    connect(hold, &QPushButton::clicked, this, guarded([this] { state_->goHoldingBed(); }));
+    connect(prev, &QPushButton::clicked, this, guarded([this] { state_->stepGenus(-1); }));
+    connect(next, &QPushButton::clicked, this, guarded([this] { state_->stepGenus(1); }));
+    for (QWidget* w : std::initializer_list<QWidget*>{p1, prevGr, gr_, nextGr, p2, prevArea, area_, nextArea,
+                                                      divider_, hold, prev, next})
+        row->addWidget(w);
+    return box;
+}
+
+QWidget* SpecimenWindow::buildViews()
+{
+    auto* box = new QGroupBox(QStringLiteral("Show"), this);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("Plants in this database and Garden"), box), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Specimens in this Garden"), box), 0, 1);
+    struct Def {
+        View view;
+        const char* name;
+        const char* caption;
+        int row, col;
+    };
+    const Def defs[] = {
+        {View::PLxGe, "cmdGETplants", "This Genus", 1, 0},
+        {View::PLxGA, "cmdRefresh", "This Garden Area", 2, 0},
+        {View::SPxGe, "cmdSPxGenus", "This Genus", 1, 1},
+        {View::SPxSp, "cmdSPxSp", "This Species", 2, 1},
+        {View::SPxPl, "cmdSPxPl", "This Plant", 3, 1},
+        {View::SPxGA, "cmdGetSpec", "This garden Area", 4, 1},
+        {View::SPxGRDN, "cmdSPxGard", "This Garden", 5, 1},
+    };
+    for (const Def& d : defs) {
+        QPushButton* b = button(box, d.name, QString::fromLatin1(d.caption));
+        const View v = d.view;
+        connect(b, &QPushButton::clicked, this, guarded([this, v] { state_->showView(v); }));
+        viewButtons_.insert(v, b);
+        grid->addWidget(b, d.row, d.col);
+    }
+    return box;
+}
+
+QWidget* SpecimenWindow::buildFilters()
+{
+    auto* box = new QGroupBox(QStringLiteral("Events Filter"), this);
+    auto* col = new QVBoxLayout(box);
+    showMode_ = new QButtonGroup(box);
+    const char* modes[] = {"Show Last Done", "Show Next Task To Do", "Show ONLY with Tasks To Do"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(modes[i]), box);
+        r->setObjectName(QStringLiteral("OG2_%1").arg(i + 1));
+        showMode_->addButton(r, i + 1);
+        col->addWidget(r, 0, Qt::AlignLeft);
+    }
+    showMode_->button(1)->setChecked(true);
+    connect(showMode_, &QButtonGroup::idClicked, this,
+            guarded([this](int id) { state_->setShowMode(ShowMode(id)); }));
+    thisYear_ = new QCheckBox(QStringLiteral("THIS year ONLY"), box);
+    thisYear_->setObjectName(QStringLiteral("chkThisYear"));
+    common_ = new QCheckBox(QStringLiteral("Include Common Names"), box);
+    common_->setObjectName(QStringLiteral("chkCommon"));
+    showDead_ = new QCheckBox(QStringLiteral("Show Dead Specimens"), box);
+    showDead_->setObjectName(QStringLiteral("chkshowdead"));
+    connect(thisYear_, &QCheckBox::toggled, this, guarded([this](bool on) { state_->setThisYear(on); }));
+    connect(common_, &QCheckBox::toggled, this, guarded([this](bool on) { state_->setCommon(on); }));
+    connect(showDead_, &QCheckBox::toggled, this, guarded([this](bool on) { state_->setShowDeads(on); }));
+    col->addWidget(thisYear_, 0, Qt::AlignLeft);
+    col->addWidget(common_, 0, Qt::AlignLeft);
+    col->addWidget(showDead_, 0, Qt::AlignLeft);
+
+    costOptions_ = new QWidget(box);
+    costOptions_->setObjectName(QStringLiteral("costoptions"));
+    auto* costRow = new QHBoxLayout(costOptions_);
+    costRow->setContentsMargins(0, 0, 0, 0);
+    cost_ = new QRadioButton(QStringLiteral("Cost"), costOptions_);
+    cost_->setObjectName(QStringLiteral("optCost"));
+    sell_ = new QRadioButton(QStringLiteral("Sell"), costOptions_);
+    sell_->setObjectName(QStringLiteral("optSell"));
+    cost_->setChecked(true);
+    costRow->addWidget(cost_);
+    costRow->addWidget(sell_);
+    connect(cost_, &QRadioButton::clicked, this, guarded([this] { state_->setSell(false); }));
+    connect(sell_, &QRadioButton::clicked, this, guarded([this] { state_->setSell(true); }));
+    col->addWidget(costOptions_, 0, Qt::AlignLeft);
+
+    auto* names = new QGroupBox(QStringLiteral("Plants with Trade Names"), box);
+    names->setObjectName(QStringLiteral("FullorShort"));
+    auto* nameRow = new QHBoxLayout(names);
+    full_ = new QRadioButton(QStringLiteral("Full"), names);
+    full_->setObjectName(QStringLiteral("optFull"));
+    short_ = new QRadioButton(QStringLiteral("Short"), names);
+    short_->setObjectName(QStringLiteral("optShort"));
+    full_->setChecked(true);
+    session().pufullname = true;
+    nameRow->addWidget(full_);
+    nameRow->addWidget(short_);
+    const auto setFull = [this](bool on) {
+        session().pufullname = on;
+        const View v = state_->view();
+        if (v == View::PLxGe || v == View::PLxGA || v == View::SPxGA) {
+            const int row = state_->chosenLine();
+            state_->rerun();
+            state_->clickLine(row);
+        }
+    };
+    connect(full_, &QRadioButton::clicked, this, guarded([setFull] { setFull(true); }));
+    connect(short_, &QRadioButton::clicked, this, guarded([setFull] { setFull(false); }));
+    col->addWidget(names, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget* SpecimenWindow::buildEvents()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    eventDate_ = new QDateEdit(session().today, box);
+    eventDate_->setObjectName(QStringLiteral("EventDt"));
+    eventDate_->setDisplayFormat(session().datefmt);
+    eventDate_->setCalendarPopup(true);
+    events_ = new QComboBox(box);
+    events_->setObjectName(QStringLiteral("EVCDSx"));
+    connect(events_, &QComboBox::activated, this, guarded([this](int i) { state_->setEventRow(i); }));
+    row->addWidget(eventDate_);
+    row->addWidget(events_);
+    return box;
+}
+
+QWidget* SpecimenWindow::buildCommands()
+{
+    auto* box = new QGroupBox(QStringLiteral("List to add to Containers"), this);
+    box->setObjectName(QStringLiteral("lb_Container"));
+    auto* row = new QHBoxLayout(box);
+    auto* add = button(box, "cmdAddtoList", QStringLiteral("Add to List"));
+    add->setEnabled(!session().VQreadonly && !session().data().isReadOnly());
+    connect(add, &QPushButton::clicked, this, guarded([this] { addToContainerList(); }));
+    row->addWidget(add);
+    return box;
+}
+
+void SpecimenWindow::addToContainerList()
+{
+    const SpecimenLine* l = state_->chosen();
+    if (!l)
+        return;
+    switch (addToList(session(), *l)) {
+    case Listed::NotASpecimen:
+        prompter().message(QStringLiteral("Select a specimen"), QStringLiteral("Tip"), Icon::Information);
+        break;
+    case Listed::InAContainer:
+        prompter().message(QStringLiteral("This specimen is already in a container"),
+                           QStringLiteral("Warning"), Icon::Question);
+        break;
+    case Listed::Added:
+        prompter().notice(QStringLiteral("Specimen has been added to the Container list"),
+                          QStringLiteral("Information"), Icon::Information, 1000);
+        break;
+    case Listed::ReadOnly:
+        prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
+                           Icon::Exclamation);
+        break;
+    case Listed::Nothing:
+    case Listed::ListedAgain:
+        break;
+    }
+}
+
+QWidget* SpecimenWindow::buildCounts()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    count_ = numberBox(box, "PTScount");
+    value_ = numberBox(box, "PTSValue");
+    inGarden_ = numberBox(box, "pltsInGard");
+    total_ = numberBox(box, "totPTScount");
+    total_->setToolTip(QStringLiteral("Total plants in this database"));
+    valueLabel_ = new QLabel(QStringLiteral("Value showing"), box);
+    valueLabel_->setObjectName(QStringLiteral("lblPTSValue"));
+    grid->addWidget(new QLabel(QStringLiteral("Plants showing"), box), 0, 0);
+    grid->addWidget(count_, 0, 1);
+    grid->addWidget(valueLabel_, 1, 0);
+    grid->addWidget(value_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Plants this Garden"), box), 2, 0);
+    grid->addWidget(inGarden_, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Plants in database"), box), 3, 0);
+    grid->addWidget(total_, 3, 1);
+    return box;
+}
+
+void SpecimenWindow::refillPickers()
+{
+    const Session& s = session();
+    filling_ = true;
+    {
+        const QSignalBlocker a(gr_), b(area_);
+        gr_->clear();
+        for (const PickRow& r : s.gr)
+            gr_->addItem(r.text);
+        gr_->setCurrentIndex(s.grindx - 1);
+        area_->clear();
+        for (const PickRow& r : s.area)
+            area_->addItem(r.text);
+        area_->setCurrentIndex(s.areaindx - 1);
+    }
+    filling_ = false;
+    divider_->setText(state_->divisionHeading());
+    inGarden_->setText(QString::number(state_->plantsInGarden()));
+}
+
+void SpecimenWindow::showLines()
+{
+    list_->clear();
+    for (const SpecimenLine& l : state_->lines())
+        list_->addItem(l.text);
+    count_->setText(QString::number(state_->plantCount()));
+    value_->setText(QString::number(state_->value(), 'f', 2));
+    showChosen(state_->chosenLine());
+}
+
+void SpecimenWindow::showChosen(int row)
+{
+    if (row >= 0 && row < list_->count())
+        list_->setCurrentRow(row);
+    else
+        list_->setCurrentRow(-1);
+}
+
+void SpecimenWindow::setcolors()
+{
+    const View now = state_->view();
+    for (auto it = viewButtons_.cbegin(); it != viewButtons_.cend(); ++it) {
+        QFont f = it.value()->font();
+        f.setBold(it.key() == now);
+        it.value()->setFont(f);
+        it.value()->setStyleSheet(it.key() == now ? QStringLiteral("color: rgb(0, 0, 255);") : QString());
+    }
+    const bool plants = isPlantView(now);
+    eventDate_->setVisible(!plants);
+    events_->setVisible(!plants);
+    costOptions_->setVisible(!plants);
+    prtvisibles();
+}
+
+void SpecimenWindow::prtvisibles()
+{
+    const Session& s = session();
+    if (s.grindx < 1 || s.grindx > s.gr.size())
+        return;
+    const bool shown = state_->grno() == 3 || !isPlantView(state_->view());
+    value_->setVisible(shown);
+    valueLabel_->setVisible(shown);
+}
+
+void SpecimenWindow::openProfile(int row)
+{
+    state_->clickLine(row);
+    const SpecimenLine* l = state_->chosen();
+    if (!l || l->plantno == kInitNo || !state_->hasAreas())
+        return;
+    if (isPlantView(state_->view())) {
+        prompter().notice(QStringLiteral("Use the Edit Plant button"), QStringLiteral("Warning"),
+                          Icon::Question, 1000);
+        return;
+    }
+    if (l->kind != LineKind::Specimen) {
+        prompter().notice(QStringLiteral("Select a Specimen"), QStringLiteral("Warning"), Icon::Question,
+                          1000);
+        return;
+    }
+    const qint64 recno = l->specimenRecno;
+    Session& s = session();
+    const qint64 grno = state_->grno();
+    const qint64 gnareacd = state_->gnareacd();
+    SpecimenProfileContract::Args args;
+    args.grindx = s.grindx;
+    args.areaindx = s.areaindx;
+    args.specimen = recno;
+    args.plantno = l->plantno;
+    if (openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args).quitting)
+        return;
+    // The profile may refill the areas for its own gardener: ours are chosen again by number.
+    if (const int grRow = plantdata::rowOfKey(s.gr, grno); grRow > 0) {
+        s.grindx = grRow;
+        plantdata::fillarea(s, grRow);
+        if (const int areaRow = plantdata::rowOfKey(s.area, gnareacd); areaRow > 0)
+            s.areaindx = areaRow;
+    }
+    refillPickers();
+    state_->rerun();
+    state_->chooseSpecimen(recno);
+}
+
+void SpecimenWindow::done(int result)
+{
+    if (!saved_)
+        saveOnClose();
+    Screen::done(result);
+}
+
+void SpecimenWindow::saveOnClose()
+{
+    saved_ = true;
+    state_->saveOnClose();
+    cleanContainerList(session());
+    Session& s = session();
+    s.tutison = false;
+    s.getoutprog = false;
+}
+
+} // namespace mb::specimenwindow

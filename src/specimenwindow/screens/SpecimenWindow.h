@@ -1,0 +1,88 @@
+#pragma once
+
+#include "frame/screens/Screen.h"
+#include "frame/screens/ScreenOpener.h"
+#include "specimenwindow/SpecimenWindowState.h"
+
+#include <QHash>
+
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace mb::specimenwindow {
+
+// ZK629S01, "Working with Specimens": the main window of ZK629. The lists
+// and rules live in the state; the window shows them and passes on the
+// user's clicks.
+class SpecimenWindow : public Screen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("ZK629S01");
+    static inline const QString kCaption = QStringLiteral("ZK629S01 - Working with Specimens");
+    static constexpr int kRelease = 35;
+    // The caption with the release, and the name errors are logged under.
+    static QString fullCaption();
+    static QString progname();
+
+    explicit SpecimenWindow(ScreenContext& context, QWidget* parent = nullptr);
+    ~SpecimenWindow() override;
+    static ScreenFactory factory();
+
+    WindowState& state() { return *state_; }
+
+    void done(int result) override;
+
+private:
+    void build();
+    QWidget* buildPickers();
+    QWidget* buildViews();
+    QWidget* buildFilters();
+    QWidget* buildEvents();
+    QWidget* buildCounts();
+    QWidget* buildCommands();
+    void addToContainerList();
+    void refillPickers();
+    void showLines();
+    void showChosen(int row);
+    void setcolors();
+    void prtvisibles();
+    void openProfile(int row);
+    void saveOnClose();
+
+    std::unique_ptr<WindowState> state_;
+    bool saved_ = false;
+    bool filling_ = false; // the pickers are refilled: their signals are not the user's
+    QComboBox* gr_ = nullptr;
+    QComboBox* area_ = nullptr;
+    QLineEdit* divider_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QHash<View, QPushButton*> viewButtons_;
+    QButtonGroup* showMode_ = nullptr;
+    QCheckBox* thisYear_ = nullptr;
+    QCheckBox* common_ = nullptr;
+    QCheckBox* showDead_ = nullptr;
+    QWidget* costOptions_ = nullptr;
+    QRadioButton* cost_ = nullptr;
+    QRadioButton* sell_ = nullptr;
+    QRadioButton* full_ = nullptr;
+    QRadioButton* short_ = nullptr;
+    QComboBox* events_ = nullptr;
+    QDateEdit* eventDate_ = nullptr;
+    QLineEdit* count_ = nullptr;
+    QLineEdit* value_ = nullptr;
+    QLabel* valueLabel_ = nullptr;
+    QLineEdit* inGarden_ = nullptr;
+    QLineEdit* total_ = nullptr;
+};
+
+} // namespace mb::specimenwindow
