@@ -281,3 +281,39 @@ TEST(Thumbnails, NoThumbnailsWithoutAFolder)
     EXPECT_EQ(int(collect(pool, 1).of(1).status), int(ThumbStatus::NoFolder));
     EXPECT_FALSE(QFileInfo::exists(setup.folder));
 }
+
+TEST(Thumbnails, ACopyOfItsOwnHasItsFolderSizeAndName)
+{
+    Photos f;
+    f.jpeg("rose.jpg", 1200, 800);
+    f.disk.write("Photos/clip.mp4", "video bytes");
+    const PhotoRecord rose{0, 1, 1, "rose", "jpg", "L", {}, {}};
+    const PhotoRecord clip{0, 2, 1, "clip", "mp4", "M", {}, {}};
+    const QString site = f.disk.mkdir("site");
+    ThumbnailPool pool(f.setup());
+    // The same photo twice, at two sizes: two jobs; a job asked again is queued once.
+    EXPECT_TRUE(pool.request(rose, CopyRequest{site, 850, "rose-1-650.jpg", false, false}));
+    EXPECT_TRUE(pool.request(rose, CopyRequest{site, 100, "rose-1-100.jpg", false, false}));
+    EXPECT_FALSE(pool.request(rose, CopyRequest{site, 100, "rose-1-100.jpg", false, false}));
+    EXPECT_TRUE(pool.request(clip, CopyRequest{site, 0, "clip.mp4", true, false}));
+    EXPECT_TRUE(pool.request(rose, CopyRequest{site, 100, "../escape.jpg", false, false}));
+    Collected got;
+    pool.onReady(&pool, [&](const ThumbResult& r) { got.results.append(r); });
+    ASSERT_TRUE(test::spinUntil([&] { return got.results.size() == 4; }));
+    QHash<QString, ThumbResult> by;
+    for (const ThumbResult& r : got.results)
+        by.insert(r.name, r);
+    EXPECT_EQ(int(by["rose-1-650.jpg"].status), int(ThumbStatus::Made));
+    EXPECT_EQ(by["rose-1-650.jpg"].size, QSize(850, 567));
+    EXPECT_EQ(sizeOf(site + "/rose-1-100.jpg"), QSize(100, 67));
+    EXPECT_EQ(int(by["clip.mp4"].status), int(ThumbStatus::Copied));
+    EXPECT_EQ(test::fileBytes(site + "/clip.mp4"), "video bytes");
+    EXPECT_EQ(int(by["../escape.jpg"].status), int(ThumbStatus::NoFolder));
+    EXPECT_FALSE(QFileInfo::exists(f.disk.path() + "/escape.jpg"));
+    // Present copies are kept and measured without their image unless refreshed.
+    pool.request(rose, CopyRequest{site, 850, "rose-1-650.jpg", false, false});
+    const ThumbResult kept = collect(pool, 1).of(1);
+    EXPECT_EQ(int(kept.status), int(ThumbStatus::Existing));
+    EXPECT_EQ(kept.size, QSize(850, 567));
+    EXPECT_TRUE(kept.image.isNull());
+}
