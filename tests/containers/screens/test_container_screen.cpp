@@ -387,3 +387,32 @@ TEST_F(ContainerScreenTest, AFillingWithoutAnItemIsRepairedAndFollowed)
     EXPECT_EQ(get("SELECT fillde FROM potfills WHERE potcd = 4 AND potno = 1 AND fillno = 1").toString(),
               "Grit");
 }
+
+// Potting on 2 of 5 into a new filling finishes the parent's to-do for
+// potting on: told after the write, the split-off's event carrying its task.
+TEST_F(ContainerScreenTest, AddFinishesTheParentsToDo)
+{
+    add("tasks", {{"taskno", 7}, {"grno", 20}, {"gnareacd", 1}, {"plantno", 6}, {"culturecd", "$"}});
+    add("taskheds", {{"taskno", 7}, {"flag", "A"}, {"grno", 20}, {"gnareacd", 1}});
+    add("taskdats", {{"taskno", 7}, {"taskdateno", 1}, {"flag", "A"}, {"taskdt", QDate(2024, 6, 1)}});
+    add("tasktodo",
+        {{"plantno", 6}, {"specimenno", 1}, {"taskno", 7}, {"taskdateno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 5");
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        compose(s, 0);
+        typeText(&s, "qty", "2");
+        click(&s, "cmdaddthis");
+        choose(&s, "POTSx", 0);
+        typeText(&s, "EventDt2", "03/06/2024");
+        choose(&s, "EVCDS2x", widget<QComboBox>(&s, "EVCDS2x")->findText("*Potted On"));
+        typeText(&s, "FillDe", "Grit");
+        prompter.expectMessage("FOUND: Unfinished task for this specimen");
+        prompter.expectMessage("now carries the task of its parent");
+        prompter.expectNotice("Specimens have been added to Container");
+        click(&s, "cmdADD");
+    });
+    EXPECT_EQ(count("tasktodo"), 0);
+    EXPECT_EQ(get("SELECT taskno FROM spevents WHERE plantno = 6 AND specimenno = 2 AND potcd = 4").toInt(),
+              7);
+    EXPECT_EQ(count("spevents", "plantno = 6 AND specimenno = 1 AND culturecd = '$' AND taskno = 7"), 1);
+}
