@@ -97,12 +97,14 @@ public:
     const QVariantMap& arguments() const { return arguments_; }
     void setArguments(const QVariantMap& args) { arguments_ = args; }
 
-    // Opens a child screen modally: shade up, offdoing = code ("XXXX" when the
-    // return needs nothing), wait; then the quit chain. When `quitting` is set
-    // in the result this screen has been closed and the caller must stop.
-    ChildResult openChild(const QString& name, const QString& offdoingCode, const QVariantMap& args = {});
-    // The same through the child's contract: its hand-over to the session,
-    // its arguments and its typed result (result.quitting as above).
+    // Child screens open through their contracts only (a name alone does not
+    // compile): the contract's hand-over to the session, its arguments and
+    // its typed result.
+    //
+    // Opens a child modally: shade up, offdoing = code ("XXXX" when the
+    // return needs nothing), wait; then the quit chain. When
+    // `result.quitting` is set this screen has been closed and the caller
+    // must stop.
     template <ScreenContract C>
     typename C::Result openChild(const QString& offdoingCode, const typename C::Args& args = {})
     {
@@ -117,8 +119,6 @@ public:
         handOver<C>(args, session());
         return resultOf<C>(openPlainChild(screenName<C>(), args.toMap()), session());
     }
-    ChildResult openPlainChild(const QString& name, const QVariantMap& args = {});
-
     // Opens a child modeless: shade up, offdoing = code, the child shown, and
     // the call returns at once. The child registers in pfrms as it shows, so
     // this screen's next focus releases it (undoformlist); closing this
@@ -127,8 +127,6 @@ public:
     // runs: getoutprog, or goscreen1 unless this is a main window, closes this
     // screen as well (`quitting` in the result). Gives the child; null when
     // there is no such screen.
-    Screen* openModeless(const QString& name, const QString& offdoingCode, const QVariantMap& args = {},
-                         std::function<void(const ChildResult&)> closed = {});
     template <ScreenContract C>
     Screen* openModeless(const QString& offdoingCode, const typename C::Args& args = {},
                          std::function<void(const typename C::Result&)> closed = {})
@@ -187,6 +185,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Opening by name, under the contract templates above. Tests reach it
+    // through OpenByName (tests/support/screen) to open names that no
+    // contract holds.
+    friend struct OpenByName;
+    ChildResult openChild(const QString& name, const QString& offdoingCode, const QVariantMap& args = {});
+    ChildResult openPlainChild(const QString& name, const QVariantMap& args = {});
+    Screen* openModeless(const QString& name, const QString& offdoingCode, const QVariantMap& args = {},
+                         std::function<void(const ChildResult&)> closed = {});
+
     void leave();
     void placeFlag();
     void modelessClosed(ChildResult result, const std::function<void(const ChildResult&)>& closed);

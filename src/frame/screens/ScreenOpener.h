@@ -18,6 +18,10 @@ namespace mb {
 class ScreenOpener {
 public:
     virtual ~ScreenOpener();
+
+protected:
+    // Only a screen opens a child, through its contract (Screen::openChild<C>).
+    friend class Screen;
     // Opens `name` modally over `caller` with `args` and waits until it closes.
     virtual ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) = 0;
     // Opens `name` modeless over `caller` and returns at once; `closed` runs
@@ -39,6 +43,8 @@ public:
     // Makes a screen (a main window, shown modeless by the program).
     std::unique_ptr<Screen> create(const QString& name, ScreenContext& context, const QVariantMap& args = {},
                                    QWidget* parent = nullptr) const;
+
+protected:
     ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) override;
     Screen* openModeless(const QString& name, const QVariantMap& args, Screen& caller,
                          std::function<void(const ChildResult&)> closed) override;
@@ -81,6 +87,8 @@ public:
 
     const QVector<Call>& calls() const { return calls_; }
     QStringList openedNames() const;
+
+protected:
     ChildResult open(const QString& name, const QVariantMap& args, Screen& caller) override;
     // A stand-in's result is heard from the event loop, as a real child's
     // would be once it closed; a real child runs modeless.

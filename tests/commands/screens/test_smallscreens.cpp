@@ -6,6 +6,7 @@
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/MainWindowFixture.h"
 #include "platform/db/Database.h"
+#include "support/screen/OpenByName.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ struct SmallScreenTest : SessionTest {
                 }
             });
         });
-        return host.openChild(name, QStringLiteral("XXXX"), args);
+        return OpenByName::child(host, name, QStringLiteral("XXXX"), args);
     }
 };
 

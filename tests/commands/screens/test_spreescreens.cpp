@@ -5,6 +5,7 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenOpener.h"
 #include "platform/db/Database.h"
+#include "support/screen/OpenByName.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QCalendarWidget>
@@ -65,7 +66,7 @@ struct SpreeScreenTest : SessionTest {
                 }
             });
         });
-        return host.openChild(name, QStringLiteral("XXXX"), args);
+        return OpenByName::child(host, name, QStringLiteral("XXXX"), args);
     }
 
     qint64 venue(qint64 no, const QString& name)

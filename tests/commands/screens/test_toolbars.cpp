@@ -7,6 +7,7 @@
 #include "frame/screens/ScreenOpener.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
+#include "support/screen/OpenByName.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QLineEdit>
@@ -79,9 +80,9 @@ protected:
                 }
             });
         });
-        return caller->openChild(
-            name, name == PlantToolbar::kName ? QStringLiteral("wf604PLT") : QStringLiteral("wf604SMN"),
-            args);
+        return OpenByName::child(
+            *caller, name,
+            name == PlantToolbar::kName ? QStringLiteral("wf604PLT") : QStringLiteral("wf604SMN"), args);
     }
     ChildResult plant(std::function<void(PlantToolbar&)> act)
     {

@@ -10,7 +10,7 @@
 #include "frame/screens/ScreenOpener.h"
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/Database.h"
-#include "support/screen/ScreenTest.h"
+#include "support/screen/ChildScreenTest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,13 +36,9 @@ namespace mb::test {
 // specimen 1 in area 20/1; containers 1 "Seed tray" (3 items) and 2
 // "Bonsai pot" (1 item); codes "*" and "/" take a container. Today is 15
 // August 2024.
-struct EventsScreenTest : SessionTest {
-    ScriptedOpener opener;
-    ScreenContext ctx{session, prompter, opener, clock};
+struct EventsScreenTest : ChildScreenTest {
     ProgramServices services;
-    std::unique_ptr<Screen> host;
     qint64 sp = 0;
-    QHash<QString, std::function<void(Screen&)>> acts;
 
     EventsScreenTest()
     {
@@ -51,7 +47,6 @@ struct EventsScreenTest : SessionTest {
         session.today = QDate(2024, 8, 15);
         session.logpots = true;
         prompter.setMessagesAllowed(false);
-        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(events::SpecimenEventsScreen::kName, events::SpecimenEventsScreen::factory(services));
         opener.runReal(events::PotUsageScreen::kName, events::PotUsageScreen::factory(services));
         opener.runReal(events::ContainerUsageScreen::kName, events::ContainerUsageScreen::factory());
@@ -77,25 +72,7 @@ struct EventsScreenTest : SessionTest {
                               {"gnareacd", 1}});
         add("pots", {{"potcd", 1}, {"potde", "Seed tray"}, {"qty", 3}});
         add("pots", {{"potcd", 2}, {"potde", "Bonsai pot"}, {"qty", 1}});
-        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK604S01"));
-        host->resize(900, 700);
-        host->show();
-        processEvents();
-        opener.onOpen([this](Screen& child) {
-            const auto it = acts.constFind(child.formName());
-            if (it == acts.constEnd())
-                return;
-            auto act = *it;
-            QTimer::singleShot(0, &child, [&child, act] {
-                child.activateWindow();
-                processEvents();
-                act(child);
-                if (child.isVisible()) {
-                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
-                    child.reject();
-                }
-            });
-        });
+        showHost(QStringLiteral("ZK604S01"), {900, 700});
     }
 
     const db::Database& db() const { return session.data(); }
@@ -127,13 +104,7 @@ struct EventsScreenTest : SessionTest {
 
     SpecimenEventsContract::Result openEvents(bool adding, qint64 event, std::function<void(Screen&)> act)
     {
-        acts.insert(events::SpecimenEventsScreen::kName, std::move(act));
-        return host->openChild<SpecimenEventsContract>("XXXX", {adding, sp, event});
-    }
-    ChildResult openNamed(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
-    {
-        acts.insert(name, std::move(act));
-        return host->openChild(name, QStringLiteral("XXXX"), args);
+        return open<SpecimenEventsContract>({adding, sp, event}, std::move(act));
     }
 
     // Picks a row of a list box as a user does: with the arrow keys.

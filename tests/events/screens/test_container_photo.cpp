@@ -47,7 +47,7 @@ TEST_F(ContainerPhotos, AContainerPhotoIsFoundWhateverTheCaseOfItsName)
         QVector<volumes::Volume>{v}, QVector<volumes::DriveMapping>{{'E', "E0E0E0E0", {}}},
         QVector<volumes::ShareMapping>{});
     potWithPhoto("E:\\Pots\\", "Maple_Pot", "maple_pot.JPG");
-    openNamed("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
+    open("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "HSTx");
         ASSERT_EQ(list->count(), 8);
         clickLine(list, 7);
@@ -67,7 +67,7 @@ TEST_F(ContainerPhotos, EachDriveSearchedForAContainerPhotoShowsItsPassingNotice
     photostore::fillDRVS(session, *services.drives);
     session.photodrive = "G";
     potWithPhoto("F:\\Pots\\", "maple_pot", "maple_pot.jpg");
-    openNamed("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
+    open("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "HSTx");
         ASSERT_EQ(list->count(), 8);
         prompter.clearShown();

@@ -163,7 +163,7 @@ TEST_F(EventsScreen, FindAnEmptyPotHandsTheFreeItemBack)
     stay(QDate(2024, 1, 1), {}, 1, 1, 2); // item 1/1 in use
     openEvents(true, 0, [&](Screen& s) {
         choose(&s, "EVCDSx", kAddToContainer);
-        acts.insert("ZK100S45", [&](Screen& usage) {
+        whenOpen("ZK100S45", [&](Screen& usage) {
             auto* list = widget<QListWidget>(&usage, "HSTx");
             EXPECT_EQ(widget<QLineEdit>(&usage, "NOP")->text(), "3"); // FREE: 1/2, 1/3 and 2/1
             list->setCurrentRow(0);
@@ -206,7 +206,7 @@ TEST_F(EventsScreen, TheHistoryViews)
 {
     stay(QDate(2023, 1, 1), QDate(2024, 1, 1), 1, 2, 1);
     stay(QDate(2024, 1, 1), {}, 1, 3, 1);
-    openNamed("ZK100S43", {{"potcd", 1}, {"potde", "Seed tray"}}, [&](Screen& s) {
+    open("ZK100S43", {{"potcd", 1}, {"potde", "Seed tray"}}, [&](Screen& s) {
         EXPECT_EQ(widget<QLineEdit>(&s, "potDe")->text(), "1 Seed tray");
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "2");
         EXPECT_FALSE(widget(&s, "itemno")->isVisible());
@@ -219,7 +219,7 @@ TEST_F(EventsScreen, TheHistoryViews)
         EXPECT_EQ(texts(widget<QListWidget>(&s, "HSTx")), QStringList{"No usage history for this container"});
         click(&s, "cmdClose");
     });
-    openNamed("ZK100S44", {{"plantno", 5}, {"specimenno", 1}, {"plname", "Acer palmatum"}}, [&](Screen& s) {
+    open("ZK100S44", {{"plantno", 5}, {"specimenno", 1}, {"plname", "Acer palmatum"}}, [&](Screen& s) {
         EXPECT_EQ(widget<QLineEdit>(&s, "spName")->text(), " : A-1");
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "2");
         click(&s, "OGdatesOnly");
@@ -233,7 +233,7 @@ TEST_F(EventsScreen, TheHistoryViews)
 TEST_F(EventsScreen, PotUsageListsAndRefusesItemsInUse)
 {
     stay(QDate(2024, 1, 1), {}, 2, 1, 1);
-    openNamed("ZK100S45", {{"mode", "FREE"}}, [&](Screen& s) {
+    open("ZK100S45", {{"mode", "FREE"}}, [&](Screen& s) {
         click(&s, "cmdALL");
         auto* list = widget<QListWidget>(&s, "HSTx");
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "4");

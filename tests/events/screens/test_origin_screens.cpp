@@ -15,7 +15,7 @@ struct OriginScreens : EventsScreenTest {
     }
     OriginsContract::Result openOrigin(bool adding, int code, std::function<void(Screen&)> act)
     {
-        acts.insert("ZK641S02", std::move(act));
+        whenOpen("ZK641S02", std::move(act));
         return host->openChild<OriginsContract>("XXXX", {adding, code});
     }
 };
@@ -52,7 +52,7 @@ TEST_F(OriginScreens, ChangedAndDeletedWithTheirSpecimensCleared)
         EXPECT_FALSE(widget(&s, "NOP")->isVisible());
         click(&s, "cmdcalc");
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "1");
-        acts.insert("ZK641S03", [&](Screen& usage) {
+        whenOpen("ZK641S03", [&](Screen& usage) {
             EXPECT_EQ(texts(widget<QListWidget>(&usage, "SPECSx")).size(), 1);
             EXPECT_EQ(widget<QLineEdit>(&usage, "NOP")->text(), "1");
             click(&usage, "cmdClose");

@@ -25,7 +25,7 @@ struct ReportScreen : EventsScreenTest {
     }
     void openReport(std::function<void(Screen&)> act)
     {
-        acts.insert("ZK629S02", std::move(act));
+        whenOpen("ZK629S02", std::move(act));
         host->openPlain<EventsReportContract>({{6, 5}});
     }
 };

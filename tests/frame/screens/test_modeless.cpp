@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "notes/screens/KnowledgeReportContract.h"
 #include "profile/screens/ProfilePrintContract.h"
+#include "support/screen/OpenByName.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -71,8 +72,8 @@ protected:
     // The caller, opened modeless from the main window; what the window hears of it goes to `mainHeard`.
     QPointer<Screen> openCaller()
     {
-        QPointer<Screen> c = main.openModeless(
-            QStringLiteral("ZK100S36"), QStringLiteral("doZK100S36"), {}, [this](const ChildResult& r) {
+        QPointer<Screen> c = OpenByName::modeless(
+            main, QStringLiteral("ZK100S36"), QStringLiteral("doZK100S36"), {}, [this](const ChildResult& r) {
                 mainHeard << QStringLiteral("%1 %2").arg(r.code).arg(r.quitting);
             });
         processEvents();
@@ -247,8 +248,8 @@ TEST_F(ModelessTest, AStandInOrAMissingScreenIsHeardFromTheEventLoop)
     processEvents();
     prompter.expectMessage("The screen ZK100S99 is not available yet.");
     bool heard = false;
-    EXPECT_EQ(caller.openModeless(QStringLiteral("ZK100S99"), QStringLiteral("XXXX"), {},
-                                  [&heard](const ChildResult& r) { heard = r.code == QDialog::Rejected; }),
+    EXPECT_EQ(OpenByName::modeless(caller, QStringLiteral("ZK100S99"), QStringLiteral("XXXX"), {},
+                                   [&heard](const ChildResult& r) { heard = r.code == QDialog::Rejected; }),
               nullptr);
     processEvents();
     processEvents();

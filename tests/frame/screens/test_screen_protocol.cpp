@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
+#include "support/screen/OpenByName.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -76,7 +77,7 @@ TEST_F(ProtocolTest, AChildRunsUnderTheShadeAndItsReturnIsActedOnOnce)
             c->accept();
         });
     });
-    const ChildResult r = main.openChild("ZK100S36", "RFSH", {{"mode", "EDIT"}});
+    const ChildResult r = OpenByName::child(main, "ZK100S36", "RFSH", {{"mode", "EDIT"}});
     EXPECT_EQ(r.code, QDialog::Accepted);
     EXPECT_EQ(r.values.value("plantno").toInt(), 42);
     EXPECT_FALSE(r.quitting);
@@ -128,7 +129,7 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
             QTimer::singleShot(0, &child, [&, s = &child] {
                 const QString name = s->formName();
                 if (next.contains(name)) {
-                    quitting[name] = s->openChild(next[name], "XXXX").quitting;
+                    quitting[name] = OpenByName::child(*s, next[name], "XXXX").quitting;
                     return;
                 }
                 deepest = listed();
@@ -139,7 +140,7 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
                     click(s, "cmdClose", Qt::RightButton);
             });
         });
-        const ChildResult r = main.openChild("ZK100S36", "XXXX");
+        const ChildResult r = OpenByName::child(main, "ZK100S36", "XXXX");
         EXPECT_EQ(deepest, (QStringList{"MAINFORM", "ZK604S01", "ZK100S36", "ZK100S09", "ZK100S10"}));
         EXPECT_TRUE(quitting.value("ZK100S09"));
         EXPECT_TRUE(quitting.value("ZK100S36"));
@@ -195,7 +196,7 @@ TEST_F(ProtocolTest, ClosingCopiesTheBalloonsBoxAndAScreenNotThereYetIsSaidSo)
     caller.init();
     caller.show();
     prompter.expectMessage("The screen ZK100S99 is not available yet.");
-    const ChildResult r = caller.openChild("ZK100S99", "XXXX");
+    const ChildResult r = OpenByName::child(caller, "ZK100S99", "XXXX");
     EXPECT_EQ(r.code, QDialog::Rejected);
     EXPECT_FALSE(r.quitting);
     caller.close();

@@ -11,7 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
-#include "support/screen/ScreenTest.h"
+#include "support/screen/ChildScreenTest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,9 +29,7 @@ namespace mb::test {
 // A caller screen that opens the garden screens through a scripted opener:
 // every garden screen real, the children of other subsystems stood in; the
 // program's services record what they are asked.
-struct GardensScreenTest : SessionTest, GardensRows<GardensScreenTest> {
-    ScriptedOpener opener;
-    ScreenContext ctx{session, prompter, opener, clock};
+struct GardensScreenTest : ChildScreenTest, GardensRows<GardensScreenTest> {
     RecordingLinkOpener links;
     RecordingLauncher launcher;
     NullBrowserView* view = nullptr; // the browser of the screen made last
@@ -45,20 +43,15 @@ struct GardensScreenTest : SessionTest, GardensRows<GardensScreenTest> {
                                  view = v.get();
                                  return v;
                              }};
-    std::unique_ptr<Screen> host;
 
     GardensScreenTest()
     {
         plantdata::setpubvars(session);
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
-        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         for (const auto& [name, factory] : gardens::screens(services))
             opener.runReal(name, factory);
-        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK604S01"));
-        host->resize(1000, 800);
-        host->show();
-        processEvents();
+        showHost(QStringLiteral("ZK604S01"));
     }
 
     const db::Database& db() const { return session.data(); }
@@ -82,34 +75,6 @@ struct GardensScreenTest : SessionTest, GardensRows<GardensScreenTest> {
         plantdata::openDatabaseFolder(session, databaseFolder, programFolder, {.readOnly = true});
         plantdata::Q6openfiles(session);
     }
-
-    // Drives the real screen `name` each time it opens: `act` runs once it is
-    // up. A screen that `act` leaves open is a failure.
-    void whenOpen(const QString& name, std::function<void(Screen&)> act)
-    {
-        acts_.insert(name, std::move(act));
-        opener.onOpen([this](Screen& child) {
-            const auto it = acts_.constFind(child.formName());
-            if (it == acts_.constEnd())
-                return;
-            auto act = *it;
-            QTimer::singleShot(0, &child, [&child, act] {
-                child.activateWindow();
-                processEvents();
-                act(child);
-                if (child.isVisible()) {
-                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
-                    child.reject();
-                }
-            });
-        });
-    }
-    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
-    {
-        whenOpen(name, std::move(act));
-        return host->openChild(name, QStringLiteral("XXXX"), args);
-    }
-    QHash<QString, std::function<void(Screen&)>> acts_;
 
     // Named here too: the combo box's overload would hide the list's.
     static QStringList texts(QListWidget* list) { return test::texts(list); }

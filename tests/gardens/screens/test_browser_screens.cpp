@@ -1,6 +1,7 @@
 #include "GardensScreenFixture.h"
 #include "frame/Surfboard.h"
 #include "gardens/screens/TextSearchContract.h"
+#include "support/screen/OpenByName.h"
 
 #include <QFile>
 #include <QLabel>
@@ -170,7 +171,8 @@ TEST_F(BrowserScreens, ThePlantFinderCannotSearchForAPlantKnownByItsCommonNameOn
 
 TEST_F(BrowserScreens, TheDocumentViewerShowsAWebPageAndHandsALocalFileToTheDesktop)
 {
-    Screen* shown = host->openModeless("ZK100S34", "XXXX", {{"address", "https://docs.example/a b.html"}});
+    Screen* shown =
+        OpenByName::modeless(*host, "ZK100S34", "XXXX", {{"address", "https://docs.example/a b.html"}});
     ASSERT_TRUE(shown);
     processEvents();
     EXPECT_EQ(shown->windowTitle(), "https://docs.example/a b.html");
@@ -180,7 +182,7 @@ TEST_F(BrowserScreens, TheDocumentViewerShowsAWebPageAndHandsALocalFileToTheDesk
 
     const QString doc = tmp.file("notes.txt");
     QFile(doc).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(host->openModeless("ZK100S34", "XXXX", {{"address", doc}}));
+    ASSERT_TRUE(OpenByName::modeless(*host, "ZK100S34", "XXXX", {{"address", doc}}));
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].program, "xdg-open");
     EXPECT_EQ(launcher.calls[0].arguments, QStringList{doc});
@@ -189,7 +191,7 @@ TEST_F(BrowserScreens, TheDocumentViewerShowsAWebPageAndHandsALocalFileToTheDesk
     processEvents();
 
     prompter.expectMessage("was not found");
-    host->openModeless("ZK100S34", "XXXX", {{"address", tmp.file("gone.pdf")}});
+    OpenByName::modeless(*host, "ZK100S34", "XXXX", {{"address", tmp.file("gone.pdf")}});
     processEvents();
     processEvents();
 }

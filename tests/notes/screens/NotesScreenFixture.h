@@ -8,7 +8,7 @@
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
-#include "support/screen/ScreenTest.h"
+#include "support/screen/ChildScreenTest.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -29,26 +29,19 @@ namespace mb::test {
 
 // A caller screen that opens the notes screens through a scripted opener,
 // every notes screen real, the children of other subsystems stood in.
-struct NotesScreenTest : SessionTest {
-    ScriptedOpener opener;
+struct NotesScreenTest : ChildScreenTest {
     RecordingLinkOpener links;
-    ScreenContext ctx{session, prompter, opener, clock};
-    std::unique_ptr<Screen> host;
 
     NotesScreenTest()
     {
         plantdata::setpubvars(session);
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
-        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         ProgramServices services;
         services.links = &links;
         for (const auto& [name, factory] : notes::screens(services))
             opener.runReal(name, factory);
-        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK604S01"));
-        host->resize(1000, 800);
-        host->show();
-        processEvents();
+        showHost(QStringLiteral("ZK604S01"));
     }
 
     const db::Database& db() const { return session.data(); }
@@ -58,36 +51,6 @@ struct NotesScreenTest : SessionTest {
         return db().scalar(sql, params);
     }
     void current(qint64 plantno) { ASSERT_TRUE(plantdata::makePlantCurrent(session, plantno)); }
-
-    // Drives the real screen `name` (its form name) each time it opens: `act`
-    // runs once it is up. A screen that `act` leaves open is a failure.
-    void whenOpen(const QString& name, std::function<void(Screen&)> act)
-    {
-        acts_.insert(name, std::move(act));
-        opener.onOpen([this](Screen& child) {
-            const auto it = acts_.constFind(child.formName());
-            if (it == acts_.constEnd())
-                return;
-            auto act = *it;
-            QTimer::singleShot(0, &child, [&child, act] {
-                child.activateWindow();
-                processEvents();
-                act(child);
-                if (child.isVisible()) {
-                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
-                    child.reject();
-                }
-            });
-        });
-    }
-
-    // Opens `name` over the host and drives it with `act`.
-    ChildResult open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
-    {
-        whenOpen(name, std::move(act));
-        return host->openChild(name, QStringLiteral("XXXX"), args);
-    }
-    QHash<QString, std::function<void(Screen&)>> acts_;
 
     // A right-click as the platform reports it: the press, then the menu request.
     static void rightClick(QWidget* w, QPoint at = {5, 5})
