@@ -70,7 +70,7 @@ struct BenchCopy {
     QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
 
     // Null when the benchmark database is not made.
-    static std::unique_ptr<BenchCopy> make(const QString& tag)
+    static std::unique_ptr<BenchCopy> make(const QString& tag, const plantdata::FolderOptions& options = {})
     {
         if (!QFileInfo::exists(benchDataFile()))
             return nullptr;
@@ -79,8 +79,24 @@ struct BenchCopy {
         QFile::copy(benchDataFile(), QDir(made->folder()).filePath(QString::fromLatin1(kDataFileName)));
         QFile::copy(QDir(benchFolder()).filePath(QStringLiteral("program/") + kSystemFileName),
                     QDir(made->programFolder()).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(made->s, made->folder(), made->programFolder());
+        plantdata::openDatabaseFolder(made->s, made->folder(), made->programFolder(), options);
         return made;
+    }
+
+    // A folder of the copy's own, made on the first call.
+    QString subfolder(const QString& name) const
+    {
+        QDir(folder()).mkdir(name);
+        return dir.filePath(name);
+    }
+
+    // Another copy of the benchmark database, in the folder `name` beside
+    // the copy's own (a master to attach); gives its file.
+    QString copyDatabase(const QString& name) const
+    {
+        const QString file = QDir(subfolder(name)).filePath(QString::fromLatin1(kDataFileName));
+        QFile::copy(benchDataFile(), file);
+        return file;
     }
 
 private:
@@ -90,6 +106,25 @@ private:
     }
 };
 
+// The world a benchmark program works on, made once over a copy of its own:
+// W is made from the copy and then `bool make()` fills it. Null, with the
+// benchmark skipped, when the database is not made or lacks what the world
+// needs (make() gives false).
+template <class W>
+W* worldOnCopy(benchmark::State& state, const QString& tag, const plantdata::FolderOptions& options = {})
+{
+    static std::unique_ptr<W> world = [&]() -> std::unique_ptr<W> {
+        std::unique_ptr<BenchCopy> copy = BenchCopy::make(tag, options);
+        if (!copy)
+            return nullptr;
+        auto made = std::make_unique<W>(std::move(copy));
+        return made->make() ? std::move(made) : nullptr;
+    }();
+    if (!world && benchDatabaseMade(state))
+        state.SkipWithError("the benchmark database lacks what this benchmark needs");
+    return world.get();
+}
+
 // Lets every message pass and gives one answer to every question, as a user
 // who always agrees (or always declines) would; without one, the question's
 // own default.
@@ -97,7 +132,7 @@ class AnsweringPrompter : public Prompter {
 public:
     AnsweringPrompter() = default;
     explicit AnsweringPrompter(Answer answer) : answer_(answer) {}
-    void message(const QString&, const QString&, Icon) override {}
+    void message(const QString& text, const QString&, Icon) override { last_ = text; }
     void notice(const QString&, const QString&, Icon, int) override {}
     std::unique_ptr<PassingNotice> showWhile(const QString&, const QString&, Icon) override { return {}; }
     void passing(const QString&, const QString&, Icon, int) override {}
@@ -115,8 +150,12 @@ public:
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&, const QString&) override { return false; }
 
+    // The last message let pass, to say why a write was refused.
+    const QString& lastMessage() const { return last_; }
+
 private:
     std::optional<Answer> answer_;
+    QString last_;
 };
 
 } // namespace mb::bench

@@ -10,6 +10,7 @@
 // suppliers' prices (goal under 20 ms, one query), beside their bare reads.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "gardens/Catalogues.h"
 #include "gardens/Profiles.h"
@@ -17,12 +18,6 @@
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/HeldPrompter.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -35,27 +30,18 @@ using namespace mb::gardens;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
-// Says Yes to every question; messages pass unseen.
-class YesPrompter : public HeldPrompter {
-public:
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::Yes; }
-};
-
 struct Bench {
-    QTemporaryDir dir;
-    Session s;
+    explicit Bench(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    Session& s;
     qint64 gardener = 0; // the gardener with the most placements
     StoredProfile gardenerRow;
     qint64 supplier = 0; // the supplier of 5,000 items
     QString supplierName;
     qint64 item = 0; // an item of a plant many suppliers sell
     int placements = 0;
+
+    bool make();
 };
 
 // The big catalogue: 5,000 items of different plants, and a buy list of 30 of them.
@@ -96,40 +82,26 @@ void makeBigCatalogue(Bench& b)
             .toLongLong();
 }
 
+// The gardener with the most placements, and the big catalogue.
+bool Bench::make()
+{
+    plantdata::setpubvars(s);
+    plantdata::Q6openfiles(s);
+    const db::Database& db = s.data();
+    gardener = db.scalar("SELECT g.grno FROM gardens g JOIN gardener p ON p.grno = g.grno AND "
+                         "p.profilecd = 'G' WHERE g.deleted = 0 AND g.grno >= 20 GROUP BY g.grno "
+                         "ORDER BY count(*) DESC LIMIT 1")
+                   .toLongLong();
+    gardenerRow = *readProfile(db, gardener);
+    placements = db.scalar("SELECT count(*) FROM gardens WHERE grno = ? AND deleted = 0", {gardener}).toInt();
+    makeBigCatalogue(*this);
+    plantdata::fillsupp04(s);
+    return true;
+}
+
 Bench* bench(benchmark::State& state)
 {
-    static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
-            return nullptr;
-        auto made = std::make_unique<Bench>();
-        const QString folder = made->dir.filePath("db");
-        const QString program = made->dir.filePath("program");
-        QDir().mkpath(folder);
-        QDir().mkpath(program);
-        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
-                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(made->s, folder, program);
-        plantdata::setpubvars(made->s);
-        plantdata::Q6openfiles(made->s);
-        const db::Database& db = made->s.data();
-        made->gardener = db.scalar("SELECT g.grno FROM gardens g JOIN gardener p ON p.grno = g.grno AND "
-                                   "p.profilecd = 'G' WHERE g.deleted = 0 AND g.grno >= 20 GROUP BY g.grno "
-                                   "ORDER BY count(*) DESC LIMIT 1")
-                             .toLongLong();
-        made->gardenerRow = *readProfile(db, made->gardener);
-        made->placements =
-            db.scalar("SELECT count(*) FROM gardens WHERE grno = ? AND deleted = 0", {made->gardener})
-                .toInt();
-        makeBigCatalogue(*made);
-        plantdata::fillsupp04(made->s);
-        return made;
-    }();
-    if (!b)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return b.get();
+    return bench::worldOnCopy<Bench>(state, QStringLiteral("gardens"));
 }
 
 // Times `write` (its own transaction, nested in an outer one) and rolls the
@@ -172,7 +144,7 @@ void BM_DeleteGardener(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter yes;
+    bench::AnsweringPrompter yes(Answer::Yes);
     const ProfileFields& f = b->gardenerRow.fields;
     const QString oname = f.firstname.trimmed() + f.surname.trimmed();
     timedWrite(state, *b, [&] {
@@ -204,7 +176,7 @@ void BM_CatalogueAndBuyList(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter quiet;
+    bench::AnsweringPrompter quiet(Answer::Yes);
     int lines = 0;
     for (auto _ : state) {
         OrphanRows orphans;

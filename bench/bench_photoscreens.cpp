@@ -12,19 +12,18 @@
 //   under 300 ms. Each runs in an outer transaction rolled back untimed.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BenchSupport.h"
 #include "frame/Session.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/PhotoFolders.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
-#include "platform/prompter/HeldPrompter.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -40,26 +39,17 @@ using namespace mb::photostore;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
-// Says Yes to every question; messages pass unseen.
-class YesPrompter : public HeldPrompter {
-public:
-    Answer ask(const QString&, const QString&, Icon, Buttons, Answer) override { return Answer::Yes; }
-};
-
 struct Bench {
-    QTemporaryDir dir; // removed with the bench
-    Session s;
+    explicit Bench(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy; // removed with the bench
+    Session& s;
     QString tree;
     QVector<qint64> codes;    // every photo folder
     qint64 big = 0;           // the folder of 5,000
     qint64 small = 0;         // a folder of 1,000
     qint64 kept = 0, dup = 0; // a folder of 1,000 and its duplicate row
+
+    bool make();
 };
 
 QString folderOf(const Bench& b, qint64 code)
@@ -80,65 +70,52 @@ void makeFiles(const Bench& b, qint64 code)
     }
 }
 
-Bench* bench(benchmark::State& state)
+// Five folders' photos made one of 5,000, a duplicate row of a folder, and
+// the files on disk.
+bool Bench::make()
 {
-    static std::unique_ptr<Bench> b = []() -> std::unique_ptr<Bench> {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
-            return nullptr;
-        auto made = std::make_unique<Bench>();
-        const QString folder = made->dir.filePath("db");
-        const QString program = made->dir.filePath("program");
-        made->tree = made->dir.filePath("tree");
-        QDir().mkpath(folder);
-        QDir().mkpath(program);
-        QFile::copy(source, QDir(folder).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(QDir(benchFolder()).filePath("program/" + QString::fromLatin1(kSystemFileName)),
-                    QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(made->s, folder, program);
-        plantdata::setpubvars(made->s);
-        plantdata::Q6openfiles(made->s);
-        const db::Database& db = made->s.data();
-        for (const QVariantList& r :
-             db.rows("SELECT pathcd FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd"))
-            made->codes << r[0].toLongLong();
-        if (made->codes.size() < 6)
-            return nullptr;
-        made->small = made->codes[0];
-        made->big = made->codes[1];
-        made->kept = made->codes[0];
-        // Four more folders' photos into one: 5,000.
-        db.exec(QStringLiteral("UPDATE picheads SET picpathcd = ? WHERE picpathcd IN (?, ?, ?, ?)"),
-                {made->big, made->codes[2], made->codes[3], made->codes[4], made->codes[5]});
-        db.exec(QStringLiteral("UPDATE paths SET deleted = 1 WHERE pathcd IN (?, ?, ?, ?)"),
-                {made->codes[2], made->codes[3], made->codes[4], made->codes[5]});
-        made->codes.remove(2, 4);
-        // A duplicate row of the kept folder holding a copy of its photos and plant links.
-        made->dup = db.nextKey("paths", "pathcd", false);
-        db.exec(
-            QStringLiteral("INSERT INTO paths (pathcd, picpath, pathp) SELECT ?, picpath, 1 FROM paths WHERE "
+    tree = copy->subfolder(QStringLiteral("tree"));
+    plantdata::setpubvars(s);
+    plantdata::Q6openfiles(s);
+    const db::Database& db = s.data();
+    for (const QVariantList& r :
+         db.rows("SELECT pathcd FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd"))
+        codes << r[0].toLongLong();
+    if (codes.size() < 6)
+        return false;
+    small = codes[0];
+    big = codes[1];
+    kept = codes[0];
+    // Four more folders' photos into one: 5,000.
+    db.exec(QStringLiteral("UPDATE picheads SET picpathcd = ? WHERE picpathcd IN (?, ?, ?, ?)"),
+            {big, codes[2], codes[3], codes[4], codes[5]});
+    db.exec(QStringLiteral("UPDATE paths SET deleted = 1 WHERE pathcd IN (?, ?, ?, ?)"),
+            {codes[2], codes[3], codes[4], codes[5]});
+    codes.remove(2, 4);
+    // A duplicate row of the kept folder holding a copy of its photos and plant links.
+    dup = db.nextKey("paths", "pathcd", false);
+    db.exec(QStringLiteral("INSERT INTO paths (pathcd, picpath, pathp) SELECT ?, picpath, 1 FROM paths WHERE "
                            "pathcd = ? AND deleted = 0"),
-            {made->dup, made->kept});
-        const qint64 offset = db.scalar("SELECT max(picno) FROM picheads").toLongLong();
-        db.exec(
-            QStringLiteral("INSERT INTO picheads (picno, picpathcd, picfname, picftype, oleflag, phototitle) "
+            {dup, kept});
+    const qint64 offset = db.scalar("SELECT max(picno) FROM picheads").toLongLong();
+    db.exec(QStringLiteral("INSERT INTO picheads (picno, picpathcd, picfname, picftype, oleflag, phototitle) "
                            "SELECT picno + ?, ?, picfname, picftype, oleflag, phototitle FROM picheads WHERE "
                            "deleted = 0 AND picpathcd = ?"),
-            {offset, made->dup, made->kept});
-        db.exec(QStringLiteral(
-                    "INSERT INTO plantpic (plantno, picno, seq) SELECT plantno + 1, picno + ?, seq FROM "
-                    "plantpic WHERE deleted = 0 AND picno IN (SELECT picno FROM picheads WHERE deleted = 0 "
-                    "AND picpathcd = ?)"),
-                {offset, made->kept});
-        for (qint64 code : made->codes)
-            makeFiles(*made, code);
-        plantdata::Q6FillPTHS(made->s);
-        return made;
-    }();
-    if (!b)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return b.get();
+            {offset, dup, kept});
+    db.exec(QStringLiteral(
+                "INSERT INTO plantpic (plantno, picno, seq) SELECT plantno + 1, picno + ?, seq FROM "
+                "plantpic WHERE deleted = 0 AND picno IN (SELECT picno FROM picheads WHERE deleted = 0 "
+                "AND picpathcd = ?)"),
+            {offset, kept});
+    for (qint64 code : codes)
+        makeFiles(*this, code);
+    plantdata::Q6FillPTHS(s);
+    return true;
+}
+
+Bench* bench(benchmark::State& state)
+{
+    return bench::worldOnCopy<Bench>(state, QStringLiteral("photoscreens"));
 }
 
 // The names of a folder's files, with a stat each when `stats` (as
@@ -192,7 +169,7 @@ void BM_fillfils(benchmark::State& state, bool big)
     Bench* b = bench(state);
     if (!b)
         return;
-    HeldPrompter quiet;
+    bench::AnsweringPrompter quiet;
     const qint64 code = big ? b->big : b->small;
     int files = 0;
     for (auto _ : state) {
@@ -237,7 +214,7 @@ void BM_ListEveryFolder(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    HeldPrompter quiet;
+    bench::AnsweringPrompter quiet;
     for (auto _ : state)
         for (qint64 code : b->codes)
             benchmark::DoNotOptimize(
@@ -291,7 +268,7 @@ void BM_MergeFolders(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter yes;
+    bench::AnsweringPrompter yes(Answer::Yes);
     timedWrite(state, *b, [&] {
         if (mergeFolders(b->s.data(), yes, b->kept, b->dup) != FolderAnswer::Deleted)
             state.SkipWithError("the merge did not run");
@@ -303,7 +280,7 @@ void BM_DeleteFolder(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    YesPrompter yes;
+    bench::AnsweringPrompter yes(Answer::Yes);
     const auto info = readFolder(b->s.data(), b->dup);
     timedWrite(state, *b, [&] {
         if (deleteFolder(b->s.data(), yes, b->dup, info->picpath, info->picpath) != FolderAnswer::Deleted)

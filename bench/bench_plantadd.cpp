@@ -7,8 +7,8 @@
 // and one copy from the master (goal 20 ms each). Each figure has its bare
 // SQLite read beside it.
 //
-// The database is copied into a temporary folder first, since the saves and
-// copies write; the masters are the demo's master and a second copy of the
+// The database is copied first (beside it), since the saves and copies
+// write; the masters are the demo's master and a second copy of the
 // benchmark database. Make the database first (bench/README.md).
 
 #include "BareRows.h"
@@ -27,9 +27,6 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -41,52 +38,28 @@ using namespace mb::plantadd;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
-// Says nothing and answers No.
-struct Quiet : bench::AnsweringPrompter {
-    Quiet() : AnsweringPrompter(Answer::No) {}
-};
-
 enum class MasterKind { None = 0, Demo = 1, BenchCopy = 2 };
 
 struct World {
-    QTemporaryDir tmp;
-    Session s;
+    explicit World(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    Session& s;
     QString demoMaster;
     QString benchMaster;
     MasterKind attached = MasterKind::None;
     qint64 largestGenus = 0;
     qint64 letterGenus = 0; // a genus of about a letter's share of plants
-    Quiet quiet;
+    bench::AnsweringPrompter quiet{Answer::No};
 
     bool make()
     {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
-            return false;
-        const QString user = QDir(tmp.path()).filePath(QStringLiteral("user"));
-        const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
-        const QString bench = QDir(tmp.path()).filePath(QStringLiteral("benchmaster"));
-        const QString demo = QDir(tmp.path()).filePath(QStringLiteral("demomaster"));
-        for (const QString& f : {user, program, bench, demo})
-            QDir().mkpath(f);
-        QFile::copy(source, QDir(user).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(source, QDir(bench).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(
-            QDir(benchFolder()).filePath(QStringLiteral("program/") + QString::fromLatin1(kSystemFileName)),
-            QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        benchMaster = QDir(bench).filePath(QString::fromLatin1(kDataFileName));
-        demoMaster = QDir(demo).filePath(QString::fromLatin1(kDataFileName));
+        benchMaster = copy->copyDatabase(QStringLiteral("benchmaster"));
+        demoMaster =
+            QDir(copy->subfolder(QStringLiteral("demomaster"))).filePath(QString::fromLatin1(kDataFileName));
         {
             auto m = db::Database::open(demoMaster, db::Location::User, {.create = true});
             plantdata::fillMasterDatabase(*m);
         }
-        plantdata::openDatabaseFolder(s, user, program, {.createProgramDatabase = true});
         plantdata::setpubvars(s);
         plantdata::Q6openfiles(s);
         largestGenus =
@@ -118,14 +91,7 @@ struct World {
 
 World* world(benchmark::State& state)
 {
-    static std::unique_ptr<World> w = [] {
-        auto made = std::make_unique<World>();
-        return made->make() ? std::move(made) : nullptr;
-    }();
-    if (!w)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return w.get();
+    return bench::worldOnCopy<World>(state, QStringLiteral("plantadd"), {.createProgramDatabase = true});
 }
 
 // The most common beginning of `field`, `letters` long, optionally in one genus.

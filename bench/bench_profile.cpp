@@ -5,8 +5,8 @@
 // plant type changed for a whole species of 1,000 plants in one transaction
 // (goal 100 ms). Each figure has its bare SQLite read or write beside it.
 //
-// The database is copied into a temporary folder first, since ADD and the
-// type change write; the species of 1,000 plants is made in the copy from
+// The database is copied first (beside it), since ADD and the type change
+// write; the species of 1,000 plants is made in the copy from
 // the largest genus. Make the database first (bench/README.md).
 
 #include "BareRows.h"
@@ -25,11 +25,6 @@
 #include "profile/ProfileSave.h"
 #include "profile/Reviews.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -40,23 +35,11 @@ using namespace mb::profile;
 
 namespace {
 
-QString benchFolder()
-{
-    const QString env = qEnvironmentVariable("MARROWBY_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral(MB_BENCH_DB) : env;
-}
-
-// Says nothing and answers No; keeps the last message.
-struct Quiet : bench::AnsweringPrompter {
-    Quiet() : AnsweringPrompter(Answer::No) {}
-    QString last;
-    void message(const QString& text, const QString&, Icon) override { last = text; }
-};
-
 struct World {
-    QTemporaryDir tmp;
-    Session s;
-    Quiet quiet;
+    explicit World(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    Session& s;
+    bench::AnsweringPrompter quiet{Answer::No};
     plantdata::SubspeciesTypes types;
     std::vector<qint64> nameOrder; // every plant in name order
     qint64 middle = 0;             // a plant halfway through
@@ -66,18 +49,6 @@ struct World {
 
     bool make()
     {
-        const QString source = QDir(benchFolder()).filePath(QString::fromLatin1(kDataFileName));
-        if (!QFileInfo::exists(source))
-            return false;
-        const QString user = QDir(tmp.path()).filePath(QStringLiteral("user"));
-        const QString program = QDir(tmp.path()).filePath(QStringLiteral("program"));
-        for (const QString& f : {user, program})
-            QDir().mkpath(f);
-        QFile::copy(source, QDir(user).filePath(QString::fromLatin1(kDataFileName)));
-        QFile::copy(
-            QDir(benchFolder()).filePath(QStringLiteral("program/") + QString::fromLatin1(kSystemFileName)),
-            QDir(program).filePath(QString::fromLatin1(kSystemFileName)));
-        plantdata::openDatabaseFolder(s, user, program, {.createProgramDatabase = true});
         plantdata::setpubvars(s);
         plantdata::Q6openfiles(s);
         types = plantdata::SubspeciesTypes::load(s.data());
@@ -120,14 +91,7 @@ struct World {
 
 World* world(benchmark::State& state)
 {
-    static std::unique_ptr<World> w = [] {
-        auto made = std::make_unique<World>();
-        return made->make() ? std::move(made) : nullptr;
-    }();
-    if (!w)
-        state.SkipWithError(qPrintable(
-            QStringLiteral("no database in %1; build the target bench_db first").arg(benchFolder())));
-    return w.get();
+    return bench::worldOnCopy<World>(state, QStringLiteral("profile"), {.createProgramDatabase = true});
 }
 
 // ---------------------------------------------------------------- loading
@@ -255,7 +219,7 @@ void BM_OneLineAdd(benchmark::State& state)
         in.colour = QStringLiteral("Red");
         const AddOutcome out = addOneLinePlant(w->s, w->quiet, in);
         if (!out.added())
-            state.SkipWithError(qPrintable(QStringLiteral("ADD refused: ") + w->quiet.last));
+            state.SkipWithError(qPrintable(QStringLiteral("ADD refused: ") + w->quiet.lastMessage()));
     }
 }
 BENCHMARK(BM_OneLineAdd)->Unit(benchmark::kMillisecond);
