@@ -12,7 +12,7 @@
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
-#include "support/screen/ScreenTest.h"
+#include "support/screen/ChildScreenTest.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <ostream>
@@ -36,12 +35,8 @@ namespace mb::test {
 // the specimen profile and the events screen stood in unless a test runs the
 // events screen. Plants 5 "Acer palmatum" and 6 "Buxus"; container 4
 // "Trough" of 10 items; the reserved codes. Today is 15 August 2024.
-struct ContainersScreenTest : SessionTest {
-    ScriptedOpener opener;
-    ScreenContext ctx{session, prompter, opener, clock};
+struct ContainersScreenTest : ChildScreenTest {
     ProgramServices services;
-    std::unique_ptr<Screen> host;
-    QHash<QString, std::function<void(Screen&)>> acts;
     const QDate day{2024, 6, 3};
 
     ContainersScreenTest()
@@ -51,7 +46,6 @@ struct ContainersScreenTest : SessionTest {
         session.today = QDate(2024, 8, 15);
         session.logpots = true;
         prompter.setMessagesAllowed(false);
-        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(containers::ContainerScreen::kName, containers::ContainerScreen::factory(services));
         opener.runReal(containers::EmptyFillingScreen::kName, containers::EmptyFillingScreen::factory());
         opener.runReal(containers::EmptyPotsScreen::kName,
@@ -81,25 +75,7 @@ struct ContainersScreenTest : SessionTest {
         add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Front bed"}, {"seq", 1}});
         add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Back bed"}, {"seq", 2}});
         plantdata::fillgr(session);
-        host = std::make_unique<Screen>(ctx, QStringLiteral("ZK629S01"));
-        host->resize(900, 700);
-        host->show();
-        processEvents();
-        opener.onOpen([this](Screen& child) {
-            const auto it = acts.constFind(child.formName());
-            if (it == acts.constEnd())
-                return;
-            auto act = *it;
-            QTimer::singleShot(0, &child, [&child, act] {
-                child.activateWindow();
-                processEvents();
-                act(child);
-                if (child.isVisible()) {
-                    ADD_FAILURE() << "the screen " << child.formName().toStdString() << " stayed open";
-                    child.reject();
-                }
-            });
-        });
+        showHost(QStringLiteral("ZK629S01"), {900, 700});
     }
 
     const db::Database& db() const { return session.data(); }
@@ -141,11 +117,6 @@ struct ContainersScreenTest : SessionTest {
         return add("spevents", v);
     }
 
-    void open(const QString& name, const QVariantMap& args, std::function<void(Screen&)> act)
-    {
-        acts.insert(name, std::move(act));
-        host->openChild(name, QStringLiteral("XXXX"), args);
-    }
     // Picks a row of a list box as a user does: with the arrow keys.
     static void choose(QWidget* root, const QString& name, int row)
     {

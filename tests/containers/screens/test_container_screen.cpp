@@ -157,7 +157,7 @@ TEST_F(ContainerScreenTest, RefusedOnAReadOnlyDatabase)
 {
     session.VQreadonly = true;
     prompter.expectMessage("This database is READ ONLY");
-    host->openChild(containers::ContainerScreen::kName, QStringLiteral("XXXX"), adding());
+    OpenByName::child(*host, containers::ContainerScreen::kName, QStringLiteral("XXXX"), adding());
     EXPECT_EQ(get("SELECT clistqty FROM contlist WHERE plantno = 6").toInt(), 0);
 }
 

@@ -181,7 +181,7 @@ TEST_F(PlacingTest, AllPotsTheSpecimenLeaves)
 TEST_F(PlacingTest, TheEventsScreenClosesWhenPotsWereEmptied)
 {
     opener.runReal(events::SpecimenEventsScreen::kName, events::SpecimenEventsScreen::factory(services));
-    acts.insert(containers::EmptyPotsScreen::kName, [&](Screen& s) {
+    whenOpen(containers::EmptyPotsScreen::kName, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "potlistx");
         clickRow(list, 0);
         clickRow(list, 1);
