@@ -222,7 +222,7 @@ TEST_F(ContainerScreenTest, FindAnEmptyContainerTakesTheItemChosen)
     stay(9, 1, 1, 1, {{"outdate", QDate(2024, 2, 1)}});
     stay(9, 2, 2, 3, {{"outdate", QDate(2024, 2, 1)}});
     opener.runReal(events::PotUsageScreen::kName, events::PotUsageScreen::factory(services));
-    acts.insert(events::PotUsageScreen::kName, [&](Screen& s) {
+    whenOpen(events::PotUsageScreen::kName, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "HSTx");
         ASSERT_TRUE(list->item(2)->text().contains("Item No: 2 of 10"));
         doubleClickRow(list, 2);
