@@ -223,7 +223,8 @@ TEST_F(BrowserScreens, AsRootEveryBrowserScreenOpensAndHandsItsPagesToTheDesktop
         });
     }
     links.opened.clear();
-    Screen* page = host->openModeless("ZK100S34", "XXXX", {{"address", "https://docs.example/a.html"}});
+    Screen* page =
+        OpenByName::modeless(*host, "ZK100S34", "XXXX", {{"address", "https://docs.example/a.html"}});
     ASSERT_TRUE(page);
     processEvents();
     check(*page, false);
