@@ -523,6 +523,8 @@ void muaddplant(MainWindow& window)
         }
         return;
     }
+    // Total Plants counts the new plant at once, whatever page is in front.
+    window.plantsAdded();
     window.restoreGarden();
     switch (window.activePage()) {
     case MainWindow::PgP:

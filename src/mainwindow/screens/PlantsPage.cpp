@@ -472,6 +472,8 @@ void PlantsPage::stepGenus(bool next)
         s.setPlant(QStringLiteral("genuscd"), to->genuscd);
         s.setPlant(QStringLiteral("genus"), to->genus);
         if (!to->genus.trimmed().isEmpty()) {
+            // A genus list is no letter: the letter shown so far loses its highlight.
+            setalpha(false, 8, 0);
             state().setNowshowing(QString::fromLatin1(mainwindow::kShowGenus));
             fillmyplts();
         }

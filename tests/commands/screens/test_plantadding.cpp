@@ -116,7 +116,10 @@ TEST_F(PlantAddingTest, OnTheGardensPageANewPlantIsOfferedOnceToTheAreaShown)
         const int plantno = next++;
         screenAdds("ZK100S01", plantno, "Cornus");
         prompter.answer(a, "Do you wish to add this plant to this garden area?\n\nGreenhouse\n");
+        const int total = widget<QLineEdit>(&w, "totPTScount")->text().toInt();
         commands::muaddplant(w);
+        EXPECT_EQ(widget<QLineEdit>(&w, "totPTScount")->text().toInt(), total + 1)
+            << "Total Plants counts the new plant at once";
         EXPECT_EQ(prompter.last()->title, QStringLiteral("Choose an option"));
         EXPECT_EQ(gardensRows(22, 2, plantno), a == Answer::Yes ? 1 : 0);
         EXPECT_EQ(w.activePage(), MainWindow::PgG);

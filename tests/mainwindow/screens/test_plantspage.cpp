@@ -136,6 +136,9 @@ TEST_F(PlantsPageTest, GenusSteppingWalksTheGeneraInNameOrder)
     click(page(), "NextGenus");
     EXPECT_EQ(session.lstgenuscd, 203) << "with no genus listed Next takes the second";
     EXPECT_EQ(window->state().nowshowing(), QStringLiteral("*GEN"));
+    for (QPushButton* b : index()->findChildren<QPushButton*>())
+        EXPECT_FALSE(b->styleSheet().contains(QStringLiteral("bold")))
+            << b->objectName().toStdString() << ": a genus list is no letter";
     EXPECT_EQ(texts(), QStringList{QString()}) << "Berberis has no plants";
     EXPECT_EQ(session.plant("genus").toString(), QStringLiteral("Berberis"));
 
