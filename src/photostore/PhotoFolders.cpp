@@ -162,11 +162,12 @@ FolderAnswer deleteFolder(const db::Database& db, Prompter& prompter, qint64 oco
         prompter.message(QStringLiteral("Path was NOT deleted"), kWarning, Icon::Information);
         return FolderAnswer::None;
     }
-    prompter.notice(QStringLiteral("Please wait"), QString(), Icon::None, 500);
+    auto wait = prompter.showWhile(QStringLiteral("Please wait"), QString(), Icon::None);
 
     db::Transaction tx(db);
     const qint64 recno = liveRecno(db, ocode);
     if (recno == 0) {
+        wait.reset();
         prompter.notice(kNotFound, QString(), Icon::None, 2000);
         return FolderAnswer::None;
     }
@@ -186,6 +187,7 @@ FolderAnswer deleteFolder(const db::Database& db, Prompter& prompter, qint64 oco
         db.hasField(QStringLiteral("fopanams"), QStringLiteral("pathcd")))
         db.exec(QStringLiteral("UPDATE fopanams SET deleted = 1 WHERE deleted = 0 AND pathcd = ?"), {ocode});
     tx.commit();
+    wait.reset();
 
     prompter.message(QStringLiteral("This path has been deleted\n\n%1 Plant photos have been unlinked\n"
                                     "%2 Garden photos have been unlinked\n"

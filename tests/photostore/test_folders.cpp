@@ -133,7 +133,7 @@ TEST(PhotoFolders, DeleteTakesThePhotosAndTheirLinksInOneTransaction)
 
     const int writes = test::failAtEachStep(f.db(), kTables, [&] {
         f.p.reset();
-        f.p.answer(Answer::Yes).expectNotice("Please wait");
+        f.p.answer(Answer::Yes).expectPassing("Please wait");
         f.p.expectMessage("     2 Plant photos have been unlinked\n         1 Garden photos");
         EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::Deleted);
     });
