@@ -1,7 +1,11 @@
 #include "frame/screens/Controls.h"
 
+#include <QDate>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace mb {
 
@@ -19,7 +23,31 @@ QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
     b->setObjectName(name);
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QLineEdit::textChanged, b, [b] { b->setCursorPosition(0); });
+    b->setCursorPosition(0);
     return b;
+}
+
+void widenFor(QLineEdit& box, const QString& text)
+{
+    const QFontMetrics metrics(box.font());
+    const QMargins margins = box.textMargins() + box.contentsMargins();
+    // The line edit keeps two pixels of its own on each side of the text.
+    const QSize content(metrics.horizontalAdvance(text) + margins.left() + margins.right() + 4 + 1,
+                        metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const int width = box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, &box).width();
+    if (width > box.minimumWidth())
+        box.setMinimumWidth(width);
+}
+
+QString widestDate(const QString& dateFormat)
+{
+    // The 30th of September 2026 is a Wednesday: the longest names of both.
+    return QDate(2026, 9, 30).toString(dateFormat);
 }
 
 } // namespace mb

@@ -18,6 +18,14 @@ inline constexpr Qt::WindowFlags kCloseBoxOnly =
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption);
 
 // A box that only shows a value: read only, and passed over by Tab and clicks.
+// A value longer than the box shows from its start.
 QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text);
+
+// Makes `box` at least wide enough to show `text` whole in its font, so a
+// value is not cut at any scale.
+void widenFor(QLineEdit& box, const QString& text);
+// A date as `dateFormat` writes it at its widest (long month and day names,
+// two-digit days), for sizing the boxes that hold dates.
+QString widestDate(const QString& dateFormat);
 
 } // namespace mb

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRect>
 #include <QScreen>
 #include <QStyle>
@@ -42,6 +43,7 @@ void shrinkToFit(QWidget& form, const QSize& room)
         for (QWidget* w : form.findChildren<QWidget*>())
             if (w->testAttribute(Qt::WA_SetFont) && !w->isWindow())
                 fonted << w;
+        const double before = form.font().pointSizeF();
         bool shrunk = false;
         for (QWidget* w : fonted) {
             QFont f = w->font();
@@ -54,6 +56,13 @@ void shrinkToFit(QWidget& form, const QSize& room)
         }
         if (!shrunk)
             return;
+        // Boxes widened for their values shrink with their text.
+        if (before > 0 && form.font().pointSizeF() < before) {
+            const double by = form.font().pointSizeF() / before;
+            for (QLineEdit* box : form.findChildren<QLineEdit*>())
+                if (box->minimumWidth() > 0 && box->maximumWidth() > box->minimumWidth())
+                    box->setMinimumWidth(int(box->minimumWidth() * by));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/ProgramServices.h"
@@ -103,6 +104,7 @@ void PlantDetails::showsizes()
 {
     sizetext_->setVisible(true);
     sizetext_->setText(sizeLine(session()));
+    widenFor(*sizetext_, sizetext_->text());
     sizetext_->setCursorPosition(0);
 }
 

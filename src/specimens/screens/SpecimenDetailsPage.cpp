@@ -56,6 +56,8 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     plantedDT_ = ui::box(p, QStringLiteral("PlantedDT"));
     auto* todayPltd = pushButton(p, QStringLiteral("cmdTodayPltd"), QStringLiteral("Today"));
     auto* clearPltd = pushButton(p, QStringLiteral("Command4"), QStringLiteral("X"));
+    for (QLineEdit* date : {purchaseDT_, plantedDT_})
+        widenFor(*date, widestDate(session().datefmt));
 
     qty_ = ui::count(p, QStringLiteral("smnsqty"));
     cost_ = ui::amount(p, QStringLiteral("Cost"));

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)
     } cases[] = {
         {"too big for the screen", QRect(300, 200, 1600, 1000), QRect()},
         {"off the right edge", QRect(900, 100, 1250, 650), QRect()},
-        {"fits and stays", QRect(50, 40, 1210, 640), QRect(50, 40, 1210, 640)},
+        {"fits and stays", QRect(0, 40, 1280, 640), QRect(0, 40, 1280, 640)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,8 +176,11 @@ TEST_F(MainWindowTest, ALineClickShowsTheSizesNotesAndWebButtonOfItsPlant)
     MainWindow& w = startAndOpen();
     clickPlant("GPLTSx", "Acer palmatum");
     EXPECT_GT(w.state().editrecno(), 0);
-    EXPECT_EQ(widget<QLineEdit>(&w, "sizetext")->text(),
-              QStringLiteral("HT:- 3-4m     SP:- Not defined     FL:- Not defined"));
+    auto* sizes = widget<QLineEdit>(&w, "sizetext");
+    EXPECT_EQ(sizes->text(), QStringLiteral("HT:- 3-4m     SP:- Not defined     FL:- Not defined"));
+    processEvents();
+    EXPECT_GE(sizes->width(), sizes->fontMetrics().horizontalAdvance(sizes->text()))
+        << "the line shows whole";
     EXPECT_EQ(widget<QPlainTextEdit>(&w, "pknowledg")->toPlainText(), QStringLiteral("Shelter from wind"));
     EXPECT_FALSE(widget<QPushButton>(&w, "hyperbutP1")->isEnabled());
     EXPECT_FALSE(widget<QPushButton>(&w, "cmdChange")->isVisible());

@@ -70,6 +70,11 @@ TEST_F(ProfileScreen, AddingStartsFromTheCallersPlaceAndWritesOneSpecimen)
         EXPECT_EQ(text(d, "Areaname"), "Front");
         EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Purchased");
         EXPECT_EQ(text(d, "purchaseDT"), "15/08/2024");
+        for (const char* date : {"purchaseDT", "PlantedDT"}) {
+            auto* box = widget<QLineEdit>(d, date);
+            EXPECT_GE(box->minimumWidth(), box->fontMetrics().horizontalAdvance("30/09/2026"))
+                << date << ": wide enough for a date in the user's format";
+        }
         EXPECT_EQ(text(d, "GARDREF"), "2024-57-1");
         EXPECT_TRUE(text(d, "PlantName").startsWith("Acer palmatum"));
         for (const char* hidden : {"SMCHANGE", "DELETE", "cmdEVENTS", "cmdPotHist"})
