@@ -105,13 +105,15 @@ ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString&
 
 QHBoxLayout* screenHelpRow(const ScreenHelp& help, QWidget* helpButton, QWidget* closeButton)
 {
+    // A screen without a help or close button of its own leaves them out.
     auto* row = new QHBoxLayout;
-    row->addWidget(help.balloons);
-    row->addWidget(help.uglink);
+    for (QWidget* w : {static_cast<QWidget*>(help.balloons), static_cast<QWidget*>(help.uglink)})
+        if (w)
+            row->addWidget(w);
     row->addStretch();
-    if (helpButton)
-        row->addWidget(helpButton);
-    row->addWidget(closeButton);
+    for (QWidget* w : {helpButton, closeButton})
+        if (w)
+            row->addWidget(w);
     return row;
 }
 
