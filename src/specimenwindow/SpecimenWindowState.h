@@ -84,6 +84,8 @@ public:
     void clickLine(int row);
     // Chooses the line of a specimen record (after a child closed), without a click.
     void chooseSpecimen(qint64 recno);
+    // Chooses a line without its click.
+    void chooseLine(int row) { choose(row); }
     // The first line of a plant, or line 0.
     void choosePlant(qint64 plantno);
 

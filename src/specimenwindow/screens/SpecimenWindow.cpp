@@ -1,5 +1,6 @@
 #include "specimenwindow/screens/SpecimenWindow.h"
 
+#include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "plantdata/PickLists.h"
@@ -7,6 +8,7 @@
 #include "platform/prompter/Prompter.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "specimenwindow/ListForContainers.h"
+#include "specimenwindow/QuickEvents.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -298,8 +300,15 @@ QWidget* SpecimenWindow::buildEvents()
     events_ = new QComboBox(box);
     events_->setObjectName(QStringLiteral("EVCDSx"));
     connect(events_, &QComboBox::activated, this, guarded([this](int i) { state_->setEventRow(i); }));
+    apply_ = button(box, "cmdAdd", QStringLiteral("Apply this event"));
+    undo_ = button(box, "cmdUndo", QStringLiteral("Undo last action"));
+    undo_->hide();
+    connect(apply_, &QPushButton::clicked, this, guarded([this] { applyEvent(); }));
+    connect(undo_, &QPushButton::clicked, this, guarded([this] { undoEvent(); }));
     row->addWidget(eventDate_);
     row->addWidget(events_);
+    row->addWidget(apply_);
+    row->addWidget(undo_);
     return box;
 }
 
@@ -415,6 +424,8 @@ void SpecimenWindow::setcolors()
     const bool plants = isPlantView(now);
     eventDate_->setVisible(!plants);
     events_->setVisible(!plants);
+    apply_->setVisible(!plants);
+    undo_->setVisible(!plants && lastEventRecno_ != 0);
     costOptions_->setVisible(!plants);
     prtvisibles();
 }
@@ -466,6 +477,59 @@ void SpecimenWindow::openProfile(int row)
     refillPickers();
     state_->rerun();
     state_->chooseSpecimen(recno);
+}
+
+void SpecimenWindow::applyEvent()
+{
+    const SpecimenLine* l = state_->chosen();
+    if (!l)
+        return;
+    ApplyRequest r;
+    r.line = *l;
+    r.code = state_->chosenCode();
+    r.date = eventDate_->date();
+    r.grno = state_->grno();
+    r.gnareacd = state_->gnareacd();
+    const int position = state_->chosenLine();
+    const qint64 recno = l->specimenRecno;
+    const qint64 plantno = l->plantno;
+    lastEventRecno_ = 0;
+    undo_->hide();
+    const Applied a = specimenwindow::applyEvent(session(), prompter(), r);
+    if (a.handOver) {
+        const auto result = openChild<SpecimenEventsContract>(QStringLiteral("XXXX"),
+                                                              SpecimenEventsContract::Args{true, recno, 0});
+        // An event the screen did not take must not wait for the next one.
+        clearPendingEvent(session());
+        if (result.quitting)
+            return;
+    } else if (a.eventRecno == 0) {
+        return;
+    } else {
+        lastEventRecno_ = a.eventRecno;
+    }
+    if (a.plantedOut) {
+        SpecimenProfileContract::Args args;
+        args.specimen = recno;
+        args.plantno = plantno;
+        openPlain<SpecimenProfileContract>(args);
+        openProfile(position);
+    }
+    state_->rerun();
+    if (position < state_->lines().size())
+        state_->chooseLine(position);
+    setcolors();
+}
+
+void SpecimenWindow::undoEvent()
+{
+    const int position = state_->chosenLine();
+    if (!specimenwindow::undoEvent(session(), prompter(), lastEventRecno_))
+        return;
+    state_->rerun();
+    if (position < state_->lines().size())
+        state_->chooseLine(position);
+    lastEventRecno_ = 0;
 }
 
 void SpecimenWindow::done(int result)

@@ -51,6 +51,8 @@ private:
     QWidget* buildCounts();
     QWidget* buildCommands();
     void addToContainerList();
+    void applyEvent();
+    void undoEvent();
     void refillPickers();
     void showLines();
     void showChosen(int row);
@@ -78,6 +80,9 @@ private:
     QRadioButton* short_ = nullptr;
     QComboBox* events_ = nullptr;
     QDateEdit* eventDate_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    qint64 lastEventRecno_ = 0; // the row the last Apply added; 0: nothing to undo
     QLineEdit* count_ = nullptr;
     QLineEdit* value_ = nullptr;
     QLabel* valueLabel_ = nullptr;

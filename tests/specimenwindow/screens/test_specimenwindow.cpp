@@ -155,3 +155,35 @@ TEST_F(WindowTest, ViewButtonsFiltersAndTheProfile)
     EXPECT_EQ(session.lstgenuscd, 5) << "the first > gives the second genus";
     EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGETplants")->font().bold());
 }
+
+TEST_F(WindowTest, ApplyAndUndoByClicksAndTheHandOverToTheEventsScreen)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    auto* events = widget<QComboBox>(w.get(), "EVCDSx");
+    const int events0 = session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt();
+    clickRow(list, 1);
+    w->state().setEventRow(events->findText("Watered"));
+    EXPECT_FALSE(widget<QPushButton>(w.get(), "cmdUndo")->isVisible());
+    click(w.get(), "cmdAdd");
+    EXPECT_TRUE(prompter.messageTexts().contains("Event has been added"));
+    EXPECT_EQ(session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt(), events0 + 1);
+    EXPECT_EQ(list->currentRow(), 1) << "the same position after the rebuild";
+    EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdUndo")->isVisible());
+    clickRow(list, 4); // another specimen: the undo still names its own
+    prompter.answer(Answer::Yes, "Specimen: R1\nEvent: Watered");
+    click(w.get(), "cmdUndo");
+    EXPECT_EQ(prompter.messageTexts().last(), "Last Event has been deleted");
+    EXPECT_EQ(session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt(), events0);
+
+    opener.standIn("ZK100S26", ChildResult{});
+    clickRow(list, 1);
+    w->state().setEventRow(events->findText("*Potted On"));
+    click(w.get(), "cmdAdd");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].name, "ZK100S26");
+    EXPECT_FALSE(
+        session.data().scalar("SELECT settingl1 FROM settings WHERE settingcd = 'ZK100S2603'").toBool())
+        << "an event the events screen did not take waits no more";
+}
