@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "platform/report/Report.h"
+#include "labels/LabelText.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,25 +45,9 @@ bool savePlantNotes(const Session& s, Prompter& prompter, qint64 plantno, const 
 // The heading of the species notes' editor.
 QString speciesNotesHeading(const QString& species, const QString& hybridSP);
 
-// What the label is built from: the name, months and sizes as the header
-// shows them, the colour, common name and type as stored.
-struct LabelInputs {
-    QString name; // the header's name box
-    bool hasGenus = true;
-    QString comname;
-    QString colour;
-    QString typeName;  // the plant type's name; empty without a type
-    int fromMonth = 0; // the header's flowering period (rows of mths); 0 none
-    int toMonth = 0;
-    QStringList mths;
-    QString height; // the header's size texts
-    QString spread;
-    QString flower;
-};
-// The label's lines joined by carriage returns.
-QString labelText(const LabelInputs& in);
-
-// The A4 sheet of 14 labels, each holding `text`.
-LabelSheet labelSheet(const QString& text);
+// The label's text and sheet follow the one rule of the labels.
+using labels::LabelInputs;
+using labels::labelSheet;
+using labels::labelText;
 
 } // namespace mb::profile
