@@ -13,7 +13,8 @@
 #include "photostore/PhotoUsage.h"
 #include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
-#include "photostore/screens/ClickPicture.h"
+#include "photostore/screens/PhotoFileList.h"
+#include "photostore/screens/PhotoFoldersPage.h"
 #include "photostore/screens/PhotoRenameContract.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
@@ -35,16 +36,7 @@ namespace mb {
 
 namespace {
 
-const QString kInfo = QStringLiteral("Info");
 const QString kInformation = QStringLiteral("Information");
-
-void fillCombo(QComboBox* box, const PickList& rows)
-{
-    const QSignalBlocker block(box);
-    box->clear();
-    for (const PickRow& r : rows)
-        box->addItem(r.text, r.key);
-}
 
 int rowOfKey(const PickList& rows, qint64 key)
 {
@@ -68,11 +60,8 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     Session& s = session();
     photostore::fillDRVS(s, *drives_);
     plantdata::Q6FillPTHS(s);
-    finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     if (s.ftyp.isEmpty())
         plantdata::fillftyp(s);
-    s.pused = {PickRow{QStringLiteral("List Unused Photos ONLY"), 1, {}},
-               PickRow{QStringLiteral("List ALL Photos"), 2, {}}};
     s.picpathcd = 0;
     s.picfname.clear();
     s.picftype.clear();
@@ -87,7 +76,10 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     pages_->addTab(find, QStringLiteral("Find folders with Photos"));
     connect(pages_, &QTabWidget::currentChanged, this, [this] { resetAreaSearch(); });
     buildPickPage(pick);
-    buildFoldersPage(find);
+    folders_ = new PhotoFoldersPage(*this, *files_, {}, find);
+    folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
+    folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
+    (new QVBoxLayout(find))->addWidget(folders_);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setShortcut(Qt::Key_Escape);
     wireCloseButton(closeButton);
@@ -112,10 +104,7 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
 
 GardenPicturesScreen::~GardenPicturesScreen()
 {
-    if (session().hasData())
-        photostore::saveFolderOption(
-            session().data(), photostore::optionsCode({dateOrder_->isChecked(), folderFirst_->isChecked(),
-                                                       showDrive_->isChecked()}));
+    folders_->save();
 }
 
 ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
@@ -131,32 +120,9 @@ ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::Drive
 void GardenPicturesScreen::buildPickPage(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    pthsx_ = new QComboBox(page);
-    pthsx_->setObjectName(QStringLiteral("pthsx"));
-    auto* next = pushButton(page, QStringLiteral("Command1"), QStringLiteral(">"));
-    auto* prev = pushButton(page, QStringLiteral("Command2"), QStringLiteral("<"));
-    ftypx_ = new QComboBox(page);
-    ftypx_->setObjectName(QStringLiteral("FTYPx"));
-    pusedx_ = new QComboBox(page);
-    pusedx_->setObjectName(QStringLiteral("Pusedx"));
-    auto* showAll = pushButton(page, QStringLiteral("cmdShowAll"), QStringLiteral("Show All"));
-    filesCaption_ = new QLabel(QStringLiteral("Files in Selected Path/Folder"), page);
-    filesCaption_->setObjectName(QStringLiteral("lblFilsx"));
-    filsx_ = new QListWidget(page);
-    filsx_->setObjectName(QStringLiteral("filsx"));
-    picfname_ = new QLineEdit(page);
-    picfname_->setObjectName(QStringLiteral("PICFNAME"));
-    picfname_->setReadOnly(true);
-    picfname_->setFocusPolicy(Qt::NoFocus);
-    auto* image = new ClickPicture(page);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setMinimumSize(240, 180);
-    image->setAlignment(Qt::AlignCenter);
-    image->clicked = [this] { zoom(); };
-    image_ = image;
-    auto* zoomButton = pushButton(page, QStringLiteral("cmdZOOM"), QStringLiteral("Zoom"));
-    auto* thumbs = pushButton(page, QStringLiteral("cmdThumbs"), QStringLiteral("Thumbnails"));
-    auto* rename = pushButton(page, QStringLiteral("cmdRename"), QStringLiteral("Rename"));
+    files_ = new PhotoFileList(*this, drives_, {}, page);
+    files_->shown = [this] { showphoto(); };
+    files_->usable = [this](bool on) { add_->setEnabled(on); };
     auto* linked = new QLabel(QStringLiteral("This photo has already been linked"), page);
     linked->setObjectName(QStringLiteral("lb_LinkedMsg"));
     auto* linksLabel = new QLabel(QStringLiteral("<==Links"), page);
@@ -168,55 +134,18 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
     auto* more = pushButton(page, QStringLiteral("cmdHelpLnkd"), QStringLiteral("More Info"));
     linkControls_ = {linked, linksLabel, edit, more};
 
-    grid->addWidget(new QLabel(QStringLiteral("Paths to Photographs on my computer"), page), 0, 0);
-    grid->addWidget(pthsx_, 1, 0, 1, 3);
-    grid->addWidget(prev, 1, 3);
-    grid->addWidget(next, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Photo Types"), page), 2, 0);
-    grid->addWidget(ftypx_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Use this pop-up to filter list of files"), page), 2, 2);
-    grid->addWidget(pusedx_, 2, 3);
-    grid->addWidget(showAll, 2, 4);
-    grid->addWidget(filesCaption_, 3, 0, 1, 5);
-    grid->addWidget(filsx_, 4, 0, 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Click a line to select"), page), 8, 0);
-    grid->addWidget(new QLabel(QStringLiteral("File name"), page), 9, 0);
-    grid->addWidget(picfname_, 9, 1);
-    grid->addWidget(image_, 4, 2, 3, 3);
-    auto* steps = new QHBoxLayout;
-    for (const auto& [name, caption] :
-         {std::pair{"FirstPic", "|<"}, {"PrevPic", "<"}, {"NextPic", ">"}, {"LastPic", ">|"}}) {
-        auto* b = pushButton(page, QString::fromLatin1(name), QString::fromLatin1(caption));
-        const QString n = QString::fromLatin1(name);
-        connect(b, &QPushButton::clicked, this, [this, n] { step(n); });
-        steps->addWidget(b);
-    }
-    steps->addWidget(zoomButton);
-    steps->addWidget(thumbs);
-    steps->addWidget(rename);
-    grid->addLayout(steps, 7, 2, 1, 3);
-    grid->addWidget(linked, 8, 2, 1, 3);
-    grid->addWidget(links_, 9, 2, 2, 2);
-    grid->addWidget(linksLabel, 9, 4);
-    grid->addWidget(edit, 10, 4);
-    grid->addWidget(more, 11, 4);
+    grid->addWidget(files_, 0, 0, 12, 5);
+    QGridLayout* side = files_->grid();
+    side->addWidget(linked, 8, 2, 1, 3);
+    side->addWidget(links_, 9, 2, 2, 2);
+    side->addWidget(linksLabel, 9, 4);
+    side->addWidget(edit, 10, 4);
+    side->addWidget(more, 11, 4);
     buildLinkSide(page);
     buildSearch(page);
 
-    fillCombo(pthsx_, session().pths);
-    fillCombo(ftypx_, session().ftyp);
-    fillCombo(pusedx_, session().pused);
-    connect(pthsx_, &QComboBox::activated, this, [this] { folderChosen(); });
-    connect(ftypx_, &QComboBox::activated, this, [this] { filterChosen(false); });
-    connect(pusedx_, &QComboBox::activated, this, [this] { filterChosen(false); });
-    connect(showAll, &QPushButton::clicked, this, [this] { filterChosen(true); });
-    connect(next, &QPushButton::clicked, this, [this] { stepFolder(true); });
-    connect(prev, &QPushButton::clicked, this, [this] { stepFolder(false); });
-    connect(filsx_, &QListWidget::itemClicked, this, [this] { lineClicked(); });
-    connect(zoomButton, &QPushButton::clicked, this, &GardenPicturesScreen::zoom);
-    connect(rename, &QPushButton::clicked, this, &GardenPicturesScreen::renameChosen);
     connect(edit, &QPushButton::clicked, this, &GardenPicturesScreen::openLink);
-    connect(thumbs, &QPushButton::clicked, this, [this] {
+    connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {
         prompter().message(
             QStringLiteral("Temporarily disabled during program update to improve this feature\n\n"
                            "The new Thumbnails feature is already released in the program ZK630"),
@@ -262,11 +191,11 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     grid->addWidget(add_, 18, 0);
     grid->addWidget(repeat_, 18, 1);
 
-    fillCombo(grindx_, s.gr);
+    fillPickCombo(grindx_, s.gr);
     grindx_->setCurrentIndex(s.grindx - 1);
     if (s.grindx >= 1 && s.grindx <= s.gr.size())
         plantdata::fillarea(s, s.grindx);
-    fillCombo(areaindx_, s.area);
+    fillPickCombo(areaindx_, s.area);
     areaindx_->setCurrentIndex(std::min(s.areaindx, int(s.area.size())) - 1);
     pickers_->start(0, 0);
 
@@ -310,21 +239,11 @@ void GardenPicturesScreen::startOn(const GardenPicturesContract::Args& args)
     }
     s.pthsx = recent > 0 ? recent : 1;
     const QString lastUsed = recent > 0 ? s.pths[recent - 1].text.trimmed() : QString();
-    ftypx_->setCurrentIndex(std::max(s.ftypx, 1) - 1);
-    pusedx_->setCurrentIndex(1);
-    pthsx_->setCurrentIndex(s.pthsx - 1);
-    folderChosen();
-
-    const photostore::FolderOptions o = photostore::optionsFromCode(photostore::readFolderOption(s.data()));
-    {
-        const QSignalBlocker a(dateOrder_), b(folderFirst_), c(showDrive_);
-        dateOrder_->setChecked(o.dateOrder);
-        folderFirst_->setChecked(o.folderFirst);
-        showDrive_->setChecked(o.withDrive);
-        showDrive_->setEnabled(o.folderFirst);
-    }
-    fillfiltpths();
-    searchPath_->setText(!lastUsed.isEmpty() ? lastUsed : QDir::homePath());
+    files_->setTypeRow(std::max(s.ftypx, 1) - 1);
+    files_->setUsedRow(1);
+    files_->setFolderRow(s.pthsx - 1);
+    files_->folderChosen();
+    folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath());
 
     int page = 1;
     const QString option = args.option.trimmed().toUpper();
@@ -333,8 +252,8 @@ void GardenPicturesScreen::startOn(const GardenPicturesContract::Args& args)
     } else if (option == QLatin1String("GOTOFOLDER")) {
         const int row = rowOfKey(s.pths, args.pathcd);
         if (row >= 0 && !noFolders) {
-            pthsx_->setCurrentIndex(row);
-            folderChosen();
+            files_->setFolderRow(row);
+            files_->folderChosen();
             page = 0;
         }
     }
@@ -348,9 +267,9 @@ void GardenPicturesScreen::startOn(const GardenPicturesContract::Args& args)
     }
     pages_->setCurrentIndex(page);
     if (option == QLatin1String("FINDPHOTO"))
-        findPhoto();
+        folders_->findPhoto();
     else if (option == QLatin1String("NEWFOLDER"))
-        findNewFolder();
+        folders_->findNewFolder();
 }
 
 void GardenPicturesScreen::writeResult()
@@ -363,157 +282,24 @@ void GardenPicturesScreen::writeResult()
 
 // ---- page 1, the file side
 
-QString GardenPicturesScreen::chosenFolderText() const
-{
-    const int row = pthsx_->currentIndex();
-    return row >= 0 && row < session().pths.size() ? session().pths[row].text.trimmed() : QString();
-}
-
-qint64 GardenPicturesScreen::chosenPathcd() const
-{
-    const int row = pthsx_->currentIndex();
-    if (row < 0 || row >= session().pths.size() || session().isNoRecord(session().pths[row].key))
-        return 0;
-    return session().pths[row].key.toLongLong();
-}
-
-QString GardenPicturesScreen::localFolder(const QString& stored) const
-{
-    return stored.isEmpty() ? QString() : finder_->localFolder(stored);
-}
-
-void GardenPicturesScreen::fillfils()
-{
-    Session& s = session();
-    s.pthsx = pthsx_->currentIndex() + 1;
-    s.ftypx = ftypx_->currentIndex() + 1;
-    s.pusedx = pusedx_->currentIndex() + 1;
-    if (s.pthsx == 0)
-        return;
-    photostore::ListFilter filter;
-    if (s.ftypx > 1)
-        filter.type = ftypx_->currentText();
-    filter.unusedOnly = s.pusedx == 1;
-    const qint64 code = chosenPathcd();
-    listing_ = code == 0 ? photostore::FolderListing{{}, {}}
-                         : photostore::fillfils(s.data(), prompter(), localFolder(chosenFolderText()), code,
-                                                filter, s.datefmt);
-    if (code == 0)
-        listing_.caption = QStringLiteral("Drive/Folder not found  -OR-  NO Files in this folder");
-    s.fils = photostore::filsRows(listing_);
-    filsx_->clear();
-    for (const PickRow& r : s.fils)
-        filsx_->addItem(r.text);
-    filesCaption_->setText(listing_.caption);
-    s.picfname.clear();
-    picfname_->clear();
-    image_->clear();
-}
-
-void GardenPicturesScreen::folderChosen()
-{
-    session().lastpthsx = pthsx_->currentIndex() + 1;
-    fillfils();
-    if (clickx_)
-        chooseLine(1);
-}
-
-void GardenPicturesScreen::filterChosen(bool showAll)
-{
-    const int row = filsx_->currentRow();
-    const QString remembered = row >= 0 && row < listing_.files.size() ? listing_.files[row].name : QString();
-    if (showAll)
-        pusedx_->setCurrentIndex(1);
-    rebuildKeeping(remembered);
-}
-
-void GardenPicturesScreen::rebuildKeeping(const QString& fileName)
-{
-    fillfils();
-    int line = 1;
-    if (!fileName.isEmpty())
-        if (const int found = photostore::findFileLine(listing_.files, fileName))
-            line = found;
-    chooseLine(line);
-}
-
-void GardenPicturesScreen::chooseLine(int row)
-{
-    if (row < 1 || row > filsx_->count())
-        return;
-    filsx_->setCurrentRow(row - 1);
-    lineClicked();
-}
-
-void GardenPicturesScreen::lineClicked()
-{
-    Session& s = session();
-    const int row = filsx_->currentRow();
-    if (row < 0 || listing_.files.isEmpty() || row >= listing_.files.size())
-        return;
-    photostore::FolderFile& file = listing_.files[row];
-    photostore::SplitName name = photostore::splitFileName(file.name);
-    picfname_->setText(name.stem);
-    s.picfname = name.stem;
-    s.picftype = name.ext;
-    const int n = int(listing_.files.size());
-    nextpic_ = n == 1 ? QString() : listing_.files[row + 1 < n ? row + 1 : row - 1].name;
-
-    if (name.stem.endsWith(QLatin1Char(' '))) {
-        image_->clear();
-        add_->setEnabled(false);
-        const QString repaired =
-            photostore::renameFile(prompter(), QDir(localFolder(chosenFolderText())).filePath(file.name));
-        if (repaired.isEmpty())
-            return;
-        // The line keeps the name as the file system now has it.
-        const QString fixed = QFileInfo(repaired).fileName();
-        const QString lead =
-            file.text.startsWith(QLatin1String("   ")) || file.text.startsWith(QLatin1String("***"))
-                ? file.text.left(4)
-                : QString();
-        file.name = fixed;
-        file.text = lead + fixed + QLatin1Char(' ') + file.date.toString(s.datefmt);
-        s.fils[row].text = file.text;
-        s.fils[row].more[3] = fixed;
-        filsx_->item(row)->setText(file.text);
-        name = photostore::splitFileName(fixed);
-        picfname_->setText(name.stem);
-        s.picfname = name.stem;
-    }
-    if (name.stem.size() > photostore::kMaxPhotoName) {
-        add_->setEnabled(false);
-        prompter().message(QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n"
-                                          "File name length must be 100 or less"),
-                           QStringLiteral("Warning"), Icon::Question);
-    } else {
-        add_->setEnabled(true);
-    }
-    showphoto();
-}
-
 void GardenPicturesScreen::showphoto()
 {
     Session& s = session();
     links_->clear();
     links_->addItems({QString(), QStringLiteral("   No Links to this photo")});
     shown_ = {};
-    if (picfname_->text().isEmpty()) {
+    if (files_->shownStem().isEmpty()) {
         prompter().message(QStringLiteral("Select a Photograph"), QStringLiteral("WARNING"),
                            Icon::Exclamation);
         return;
     }
-    s.picpathcd = chosenPathcd();
-    s.picfname = picfname_->text().trimmed();
-    const QString folder = chosenFolderText();
-    pathxname_ = folder + s.picfname + QLatin1Char('.') + s.picftype;
+    s.picpathcd = files_->chosenPathcd();
+    s.picfname = files_->shownStem().trimmed();
+    pathxname_ = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
     s.pathxname = pathxname_;
-    const int row = filsx_->currentRow();
-    const photostore::FolderFile guess =
-        row >= 0 && row < listing_.files.size() ? listing_.files[row] : photostore::FolderFile{};
-    const QString local =
-        QDir(localFolder(folder))
-            .filePath(guess.name.isEmpty() ? s.picfname + QLatin1Char('.') + s.picftype : guess.name);
+    const photostore::FolderFile* file = files_->currentFile();
+    const photostore::FolderFile guess = file ? *file : photostore::FolderFile{};
+    const QString local = files_->localFile();
     shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, local, guess);
     if (!shown_.links.isEmpty()) {
         links_->clear();
@@ -536,110 +322,7 @@ void GardenPicturesScreen::showphoto()
         pickers_->preselectLocation(shown_.locationno);
     }
 
-    image_->showFile(local, image_->size());
-}
-
-void GardenPicturesScreen::step(const QString& button)
-{
-    const int n = filsx_->count();
-    const int row = filsx_->currentRow() + 1; // 0 none
-    int to = 1;
-    if (button == QLatin1String("LastPic")) {
-        to = n;
-    } else if (button == QLatin1String("PrevPic")) {
-        if (row == 0)
-            to = 1;
-        else if (row > n)
-            to = n;
-        else if (row == 1) {
-            prompter().notice(QStringLiteral("First photo is displayed"), kInfo, Icon::Question, 1000);
-            to = 1;
-        } else
-            to = row - 1;
-    } else if (button == QLatin1String("NextPic")) {
-        if (row == 0)
-            to = 1;
-        else if (row >= n) {
-            if (row == n)
-                prompter().notice(QStringLiteral("LAST photo is displayed"), kInfo, Icon::Question, 1000);
-            to = n;
-        } else
-            to = row + 1;
-    }
-    chooseLine(to);
-}
-
-void GardenPicturesScreen::stepFolder(bool next)
-{
-    const int n = pthsx_->count();
-    if (next) {
-        if (pthsx_->currentIndex() < 0)
-            pthsx_->setCurrentIndex(0);
-        if (pthsx_->currentIndex() >= n - 1) {
-            prompter().notice(QStringLiteral("Last folder is displayed"), kInformation, Icon::Question, 500);
-            return;
-        }
-        pthsx_->setCurrentIndex(pthsx_->currentIndex() + 1);
-        folderChosen();
-        return;
-    }
-    if (pthsx_->currentIndex() < 0) {
-        pthsx_->setCurrentIndex(0);
-        folderChosen();
-        prompter().notice(QStringLiteral("First folder is displayed"), kInformation, Icon::Question, 500);
-        return;
-    }
-    if (pthsx_->currentIndex() == 0) {
-        prompter().notice(QStringLiteral("First folder is displayed"), kInformation, Icon::Question, 500);
-        return;
-    }
-    pthsx_->setCurrentIndex(pthsx_->currentIndex() - 1);
-    folderChosen();
-}
-
-void GardenPicturesScreen::zoom()
-{
-    const int row = filsx_->currentRow();
-    if (pthsx_->currentIndex() < 0 || row < 0 || listing_.files.isEmpty() || row >= listing_.files.size())
-        return;
-    const QString folder = chosenFolderText();
-    pathxname_ = folder + listing_.files[row].name;
-    // One line per line of the list, the chosen one current.
-    LargeViewerContract::Args args{{}, row + 1, pathxname_};
-    for (int i = 0; i < listing_.files.size(); ++i) {
-        const photostore::FolderFile& f = listing_.files[i];
-        args.lines << LargeViewerContract::Line{i + 1, folder, f.name, f.linked, f.picno};
-    }
-    const auto r = openChild<LargeViewerContract>(QStringLiteral("XXXX"), args);
-    if (r.quitting)
-        return;
-    chooseLine(r.current > 0 ? r.current : row + 1);
-}
-
-void GardenPicturesScreen::renameChosen()
-{
-    const int row = filsx_->currentRow();
-    if (row < 0 || listing_.files.isEmpty() || row >= listing_.files.size())
-        return;
-    // The record follows the file: refuse before the file is renamed.
-    if (shown_.recno != 0 && photostore::refuseReadOnly(session().data(), prompter()))
-        return;
-    const photostore::FolderFile file = listing_.files[row];
-    const auto r = openPlain<PhotoRenameContract>({chosenFolderText(), file.name, file.picno});
-    if (!r.wasChanged)
-        return;
-    const QString stem = r.newStem.trimmed();
-    if (shown_.recno != 0)
-        photostore::renamePhotoRecord(session().data(), shown_.recno, stem);
-    fillfils();
-    const int line = photostore::findFileLine(listing_.files, stem + QLatin1Char('.') + session().picftype);
-    if (line > 0)
-        prompter().notice(QStringLiteral("File has been renamed"), QStringLiteral("Confirmation"),
-                          Icon::Information, 1000);
-    else
-        prompter().message(QStringLiteral("Rename may have failed\n\nPlease check this file name"),
-                           QStringLiteral("Warning"), Icon::Question);
-    chooseLine(line > 0 ? line : 1);
+    files_->showImage(local);
 }
 
 void GardenPicturesScreen::openLink()
@@ -653,7 +336,7 @@ void GardenPicturesScreen::openLink()
     if (row >= shown_.links.size() || shown_.links[row].recno == 0)
         return;
     const photostore::LinkLine link = shown_.links[row];
-    const int fileRow = filsx_->currentRow() + 1;
+    const int fileRow = files_->currentRow() + 1;
     s.picno = shown_.picno;
     bool opened = false;
     ScreenOutcome outcome;
@@ -704,8 +387,8 @@ void GardenPicturesScreen::openLink()
     // Keep the page's gardener and its areas together after the editor.
     if (grindx_->currentIndex() >= 0)
         gardenerChosen();
-    fillfils();
-    chooseLine(std::min(fileRow, filsx_->count()));
+    files_->fillfils();
+    files_->chooseLine(std::min(fileRow, int(session().fils.size())));
 }
 
 // ---- page 1, the link side
@@ -718,7 +401,7 @@ void GardenPicturesScreen::gardenerChosen()
         return;
     s.grindx = row + 1;
     plantdata::fillarea(s, s.grindx);
-    fillCombo(areaindx_, s.area);
+    fillPickCombo(areaindx_, s.area);
     areaindx_->setCurrentIndex(0);
     s.areaindx = 1;
 }
@@ -758,7 +441,8 @@ void GardenPicturesScreen::addLink()
         photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
     pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;
-    const bool unlinkedBefore = std::any_of(listing_.files.cbegin(), listing_.files.cend(),
+    const auto& listed = files_->listing().files;
+    const bool unlinkedBefore = std::any_of(listed.cbegin(), listed.cend(),
                                             [](const photostore::FolderFile& f) { return !f.linked; });
     const qint64 picno = photostore::addGardenLink(s, prompter(), r);
     if (picno == 0)
@@ -775,9 +459,9 @@ void GardenPicturesScreen::addLink()
         close();
         return;
     }
-    const QString next = nextpic_;
+    const QString next = files_->nextpic();
     pages_->setCurrentIndex(0);
-    rebuildKeeping(next);
+    files_->rebuildKeeping(next);
 }
 
 } // namespace mb

@@ -1,17 +1,17 @@
-#include "photostore/screens/GardenPicturesScreen.h"
+#include "photostore/screens/PhotoFoldersPage.h"
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/Screen.h"
+#include "photostore/GardenPictures.h"
 #include "photostore/ImageTypes.h"
-#include "photostore/PhotoFinder.h"
 #include "photostore/PhotoFolders.h"
+#include "photostore/screens/PhotoFileList.h"
 #include "photostore/screens/PhotoFolderContract.h"
-#include "plantdata/PickLists.h"
 #include "platform/paths/PathMap.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,9 +19,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
-#include <QTabWidget>
 
-// Page 2 of ZK605S02, "Find folders with Photos".
 namespace mb {
 
 namespace {
@@ -32,9 +30,13 @@ const QString kTitle = QStringLiteral("This list shows known paths to folders wi
 
 } // namespace
 
-void GardenPicturesScreen::buildFoldersPage(QWidget* page)
+PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const PhotoFoldersOptions& options,
+                                   QWidget* parent)
+    : QWidget(parent), host_(host), files_(files), options_(options)
 {
+    QWidget* page = this;
     auto* grid = new QGridLayout(page);
+    grid_ = grid;
     folderTitle_ = new QLabel(kTitle, page);
     folderTitle_->setObjectName(QStringLiteral("lbltitle"));
     folders_ = new QListWidget(page);
@@ -43,12 +45,10 @@ void GardenPicturesScreen::buildFoldersPage(QWidget* page)
     searchPath_ = new QLabel(page);
     searchPath_->setObjectName(QStringLiteral("lblSearchPath"));
     auto* up = pushButton(page, QStringLiteral("cmdUPfolder"), QStringLiteral("^"));
-    auto* newFolder = pushButton(page, QStringLiteral("GetNewPath"), QStringLiteral("Find a NEW folder"));
+    auto* newFolder = pushButton(page, QStringLiteral("GetNewPath"), options_.newFolderCaption);
     newFolder->setToolTip(QStringLiteral("Search for a new folder with photos"));
     auto* photo = pushButton(page, QStringLiteral("FindPhoto"), QStringLiteral("Find a Photo"));
     photo->setToolTip(QStringLiteral("Search for a photo in another folder"));
-    auto* edit = pushButton(page, QStringLiteral("wwPath"), QStringLiteral("Edit selected path"));
-    edit->setToolTip(QStringLiteral("Edit or delete the selected path"));
     auto* usage = pushButton(page, QStringLiteral("cmdUsage"), QStringLiteral("Calculate Usage"));
     dateOrder_ = new QCheckBox(QStringLiteral("Show in last used date order"), page);
     dateOrder_->setObjectName(QStringLiteral("chkDateOrder"));
@@ -67,7 +67,12 @@ void GardenPicturesScreen::buildFoldersPage(QWidget* page)
     grid->addWidget(up, 3, 3);
     grid->addWidget(newFolder, 4, 0);
     grid->addWidget(photo, 4, 1);
-    grid->addWidget(edit, 4, 2);
+    if (options_.editPath) {
+        auto* edit = pushButton(page, QStringLiteral("wwPath"), QStringLiteral("Edit selected path"));
+        edit->setToolTip(QStringLiteral("Edit or delete the selected path"));
+        grid->addWidget(edit, 4, 2);
+        connect(edit, &QPushButton::clicked, this, &PhotoFoldersPage::editPath);
+    }
     grid->addWidget(usage, 4, 3);
     grid->addWidget(dateOrder_, 5, 0);
     grid->addWidget(folderFirst_, 5, 1);
@@ -79,27 +84,70 @@ void GardenPicturesScreen::buildFoldersPage(QWidget* page)
             folders_->setCurrentItem(item);
         setStartFolder();
     });
-    connect(up, &QPushButton::clicked, this, &GardenPicturesScreen::upFolder);
-    connect(newFolder, &QPushButton::clicked, this, &GardenPicturesScreen::findNewFolder);
-    connect(photo, &QPushButton::clicked, this, &GardenPicturesScreen::findPhoto);
-    connect(edit, &QPushButton::clicked, this, &GardenPicturesScreen::editPath);
-    connect(usage, &QPushButton::clicked, this, &GardenPicturesScreen::calculateUsage);
+    connect(up, &QPushButton::clicked, this, &PhotoFoldersPage::upFolder);
+    connect(newFolder, &QPushButton::clicked, this, &PhotoFoldersPage::findNewFolder);
+    connect(photo, &QPushButton::clicked, this, &PhotoFoldersPage::findPhoto);
+    connect(usage, &QPushButton::clicked, this, &PhotoFoldersPage::calculateUsage);
     for (QCheckBox* box : {dateOrder_, folderFirst_, showDrive_})
         connect(box, &QCheckBox::clicked, this, [this, box] { optionChanged(box); });
 }
 
-void GardenPicturesScreen::fillfiltpths()
+PhotoFoldersPage::~PhotoFoldersPage() = default;
+
+void PhotoFoldersPage::start(const QString& startFolder)
+{
+    const photostore::FolderOptions o =
+        photostore::optionsFromCode(photostore::readFolderOption(host_.session().data()));
+    {
+        const QSignalBlocker a(dateOrder_), b(folderFirst_), c(showDrive_);
+        dateOrder_->setChecked(o.dateOrder);
+        folderFirst_->setChecked(o.folderFirst);
+        showDrive_->setChecked(o.withDrive);
+        showDrive_->setEnabled(o.folderFirst);
+    }
+    fillfiltpths();
+    searchPath_->setText(startFolder);
+}
+
+void PhotoFoldersPage::save()
+{
+    if (host_.session().hasData())
+        photostore::saveFolderOption(
+            host_.session().data(),
+            photostore::optionsCode(
+                {dateOrder_->isChecked(), folderFirst_->isChecked(), showDrive_->isChecked()}));
+}
+
+qint64 PhotoFoldersPage::selectedCode() const
+{
+    const int row = selectedRow();
+    return row < 0 || host_.session().isNoRecord(filtpths_[row].key) ? 0 : filtpths_[row].key.toLongLong();
+}
+
+int PhotoFoldersPage::selectedRow() const
+{
+    const int row = folders_->currentRow();
+    return row >= 0 && row < filtpths_.size() ? row : -1;
+}
+
+void PhotoFoldersPage::selectRow(int row)
+{
+    folders_->setCurrentRow(row);
+}
+
+void PhotoFoldersPage::fillfiltpths()
 {
     const photostore::FolderOptions o{dateOrder_->isChecked(), folderFirst_->isChecked(),
                                       showDrive_->isChecked()};
-    filtpths_ = photostore::fillfiltpths(session().pths, o, session().datefmt, QDateTime::currentDateTime());
+    filtpths_ = photostore::fillfiltpths(host_.session().pths, o, host_.session().datefmt,
+                                         QDateTime::currentDateTime());
     folders_->clear();
     for (const PickRow& r : filtpths_)
         folders_->addItem(r.text);
     folderTitle_->setText(kTitle);
 }
 
-void GardenPicturesScreen::optionChanged(QCheckBox* which)
+void PhotoFoldersPage::optionChanged(QCheckBox* which)
 {
     if (which == dateOrder_) {
         if (dateOrder_->isChecked()) {
@@ -116,11 +164,11 @@ void GardenPicturesScreen::optionChanged(QCheckBox* which)
     fillfiltpths();
 }
 
-void GardenPicturesScreen::folderLineClicked()
+void PhotoFoldersPage::folderLineClicked()
 {
-    Session& s = session();
+    Session& s = host_.session();
     if (s.pths.isEmpty() || s.isNoRecord(s.pths.first().key)) {
-        prompter().message(
+        host_.prompter().message(
             QStringLiteral("Begin by adding a photo\n\nClick the Find a Folder button (to find a folder "
                            "with photos)\n-OR-\nClick the Find a Photo button"),
             QStringLiteral("Tip"), Icon::Information);
@@ -135,14 +183,15 @@ void GardenPicturesScreen::folderLineClicked()
             break;
     if (i == s.pths.size())
         return;
-    pthsx_->setCurrentIndex(i);
-    folderChosen();
-    pages_->setCurrentIndex(0);
+    files_.setFolderRow(i);
+    files_.folderChosen();
+    if (pickPage)
+        pickPage();
 }
 
-void GardenPicturesScreen::setStartFolder()
+void PhotoFoldersPage::setStartFolder()
 {
-    Session& s = session();
+    Session& s = host_.session();
     const int row = folders_->currentRow();
     QString text = QStringLiteral("c:\\");
     if (row >= 0 && row < filtpths_.size())
@@ -152,7 +201,7 @@ void GardenPicturesScreen::setStartFolder()
     searchPath_->setText(text);
 }
 
-QString GardenPicturesScreen::startFolder() const
+QString PhotoFoldersPage::startFolder() const
 {
     QString t = searchPath_->text().trimmed();
     if (t.contains(kStartPrefix))
@@ -160,36 +209,32 @@ QString GardenPicturesScreen::startFolder() const
     return t;
 }
 
-void GardenPicturesScreen::upFolder()
+void PhotoFoldersPage::upFolder()
 {
     const QString t = searchPath_->text().trimmed();
     if (t.endsWith(QLatin1String(":\\"))) {
-        prompter().message(QStringLiteral("Already at ROOT directory level for this drive"), kWarning,
-                           Icon::Question);
+        host_.prompter().message(QStringLiteral("Already at ROOT directory level for this drive"), kWarning,
+                                 Icon::Question);
         return;
     }
     if (!t.endsWith(QLatin1Char('\\'))) {
-        prompter().message(QStringLiteral("Unable to find higher level folder"), kWarning, Icon::Question);
+        host_.prompter().message(QStringLiteral("Unable to find higher level folder"), kWarning,
+                                 Icon::Question);
         return;
     }
     const QString cut = t.left(t.size() - 1);
     const int last = cut.lastIndexOf(QLatin1Char('\\'));
     if (last < 0) {
-        prompter().message(QStringLiteral("Unable to find \\higher level folder"), kWarning, Icon::Question);
+        host_.prompter().message(QStringLiteral("Unable to find \\higher level folder"), kWarning,
+                                 Icon::Question);
         return;
     }
     searchPath_->setText(cut.left(last + 1));
 }
 
-void GardenPicturesScreen::refreshFolders(qint64 selectCode)
+void PhotoFoldersPage::refreshFolders(qint64 selectCode)
 {
-    Session& s = session();
-    plantdata::Q6FillPTHS(s);
-    finder_ = photostore::PhotoFinder::fromSession(s, drives_);
-    const QSignalBlocker block(pthsx_);
-    pthsx_->clear();
-    for (const PickRow& r : s.pths)
-        pthsx_->addItem(r.text, r.key);
+    files_.refreshFolders();
     fillfiltpths();
     if (selectCode != 0)
         for (int i = 0; i < filtpths_.size(); ++i)
@@ -197,13 +242,13 @@ void GardenPicturesScreen::refreshFolders(qint64 selectCode)
                 folders_->setCurrentRow(i);
 }
 
-void GardenPicturesScreen::findNewFolder()
+void PhotoFoldersPage::findNewFolder()
 {
     // Dialogs speak local folders; the list keeps stored ones.
-    QString start = localFolder(startFolder());
+    QString start = files_.localFolder(startFolder());
     if (start.isEmpty() || !QFileInfo(start).isDir())
         start = QStringLiteral("/");
-    const auto picked = prompter().chooseFolder(QStringLiteral("Select a Folder"), start);
+    const auto picked = host_.prompter().chooseFolder(QStringLiteral("Select a Folder"), start);
     if (!picked)
         return;
     QString local = *picked;
@@ -223,28 +268,28 @@ void GardenPicturesScreen::findNewFolder()
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             summary += QStringLiteral("\n%1 %2 files").arg(it.value(), 4).arg(it.key().leftJustified(5));
     }
-    const QString stored = paths::toStored(*drives_, local);
+    const QString stored = paths::toStored(*files_.drives(), local);
     const QString shown = stored.isEmpty() ? QDir::toNativeSeparators(local) : stored;
-    if (prompter().ask(shown + QStringLiteral("\n\n") + summary +
-                           QStringLiteral("\n\nDo you wish to ADD this path to "
-                                          "the list?"),
-                       QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
-                       Answer::No) != Answer::Yes)
+    if (host_.prompter().ask(shown + QStringLiteral("\n\n") + summary +
+                                 QStringLiteral("\n\nDo you wish to ADD this path to "
+                                                "the list?"),
+                             QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
+                             Answer::No) != Answer::Yes)
         return;
     if (stored.isEmpty()) {
-        prompter().message(QStringLiteral("Operation failed"), kWarning, Icon::Question);
+        host_.prompter().message(QStringLiteral("Operation failed"), kWarning, Icon::Question);
         return;
     }
     const photostore::FolderCode existing =
-        photostore::findOrAddFolder(session().data(), prompter(), stored, false);
+        photostore::findOrAddFolder(host_.session().data(), host_.prompter(), stored, false);
     photostore::FolderCode code = existing;
     if (existing.pathcd != 0) {
-        prompter().message(
+        host_.prompter().message(
             QStringLiteral("This folder is already included in your paths list\n\nThis folder will "
                            "now be selected"),
             QStringLiteral("Information"), Icon::Question);
     } else {
-        code = photostore::findOrAddFolder(session().data(), prompter(), stored, true);
+        code = photostore::findOrAddFolder(host_.session().data(), host_.prompter(), stored, true);
         if (code.pathcd == 0)
             return;
     }
@@ -252,35 +297,35 @@ void GardenPicturesScreen::findNewFolder()
     folderLineClicked();
 }
 
-void GardenPicturesScreen::findPhoto()
+void PhotoFoldersPage::findPhoto()
 {
-    Session& s = session();
+    Session& s = host_.session();
     QString start = startFolder();
     if (start.isEmpty()) {
-        prompter().notice(QStringLiteral("Find has been Cancelled: Start folder has not been defined"),
-                          kWarning, Icon::Question, 2000);
+        host_.prompter().notice(QStringLiteral("Find has been Cancelled: Start folder has not been defined"),
+                                kWarning, Icon::Question, 2000);
         return;
     }
     // The dialog opens in the start folder; the program's current folder never changes.
-    QString local = localFolder(start);
+    QString local = files_.localFolder(start);
     if (local.isEmpty() && QFileInfo(start).isDir())
         local = start;
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        prompter().message(
+        host_.prompter().message(
             QStringLiteral("Most recently used photos folder not found\n\nDrive may not be connected\n\n"
                            "Marrowby will now allow you to choose a photo from another folder"),
             kWarning, Icon::Exclamation);
-        prompter().notice(QStringLiteral("Unable to start at specified folder. Default folder used"),
-                          kWarning, Icon::Question, 2000);
+        host_.prompter().notice(QStringLiteral("Unable to start at specified folder. Default folder used"),
+                                kWarning, Icon::Question, 2000);
         local = QDir::homePath();
     }
-    const auto chosen = prompter().openFile(QStringLiteral("File name"), local, QString());
+    const auto chosen = host_.prompter().openFile(QStringLiteral("File name"), local, QString());
     if (!chosen)
         return;
     const QFileInfo file(*chosen);
     QString ext = photostore::extensionOf(file.fileName());
     if (ext.isEmpty()) {
-        prompter().message(
+        host_.prompter().message(
             QStringLiteral("File does not have an extension\n\nUnable to use this file as a photo"), kWarning,
             Icon::Question);
         return;
@@ -288,10 +333,11 @@ void GardenPicturesScreen::findPhoto()
     QString match = ext.toUpper() == QLatin1String("TIFF") ? QStringLiteral("TIF") : ext.toUpper();
     int typeRow = -1;
     for (int i = 0; i < s.ftyp.size(); ++i)
-        if (!s.ftyp[i].text.trimmed().isEmpty() && match.startsWith(s.ftyp[i].text.trimmed().toUpper()))
+        if (const QString t = s.ftyp[i].text.trimmed().toUpper();
+            !t.isEmpty() && (options_.typeByPrefix ? match.startsWith(t) : match == t))
             typeRow = i;
     if (typeRow < 0) {
-        prompter().message(
+        host_.prompter().message(
             QStringLiteral("This file type is not listed in the known extensions\n\nUnable to use this "
                            "file as a photo\n\nPlease read this:\nPlease tell support about this file "
                            "type\nWe will investigate. If possible, we will add this file type to the "
@@ -299,56 +345,60 @@ void GardenPicturesScreen::findPhoto()
             kWarning, Icon::Question);
         return;
     }
-    ftypx_->setCurrentIndex(typeRow);
+    files_.setTypeRow(typeRow);
     s.ftypx = typeRow + 1;
-    const QString stored = paths::toStored(*drives_, file.absolutePath() + QLatin1Char('/'));
-    const photostore::FolderCode code = stored.isEmpty()
-                                            ? photostore::FolderCode{}
-                                            : photostore::findOrAddFolder(s.data(), prompter(), stored, true);
+    const QString stored = paths::toStored(*files_.drives(), file.absolutePath() + QLatin1Char('/'));
+    const photostore::FolderCode code =
+        stored.isEmpty() ? photostore::FolderCode{}
+                         : photostore::findOrAddFolder(s.data(), host_.prompter(), stored, true);
     refreshFolders(code.pathcd);
-    pages_->setCurrentIndex(0);
+    if (pickPage)
+        pickPage();
     int row = -1;
     for (int i = 0; i < s.pths.size(); ++i)
         if (!stored.isEmpty() && s.pths[i].text.trimmed().compare(stored, Qt::CaseInsensitive) == 0)
             row = i;
     if (row < 0) {
-        prompter().message(QStringLiteral("Operation failed"), kWarning, Icon::Question);
-        pages_->setCurrentIndex(1);
+        host_.prompter().message(QStringLiteral("Operation failed"), kWarning, Icon::Question);
+        if (foldersPage)
+            foldersPage();
         return;
     }
-    searchPath_->setText(s.pths[row].text);
-    pthsx_->setCurrentIndex(row);
-    clickx_ = false;
-    folderChosen();
-    clickx_ = true;
-    int line = photostore::findFileLine(listing_.files, file.fileName());
-    if (line == 0 && pusedx_->currentIndex() == 0) {
-        prompter().message(
-            QStringLiteral("This photo has been used\n\nWatch the List unused Photos ONLY pop-up\n"
-                           "The setting will be changed to List ALL photos to allow this photo to be "
-                           "listed"),
+    if (options_.findSetsStart)
+        searchPath_->setText(s.pths[row].text);
+    files_.setFolderRow(row);
+    files_.holdClick(true);
+    files_.folderChosen();
+    files_.holdClick(false);
+    int line = photostore::findFileLine(files_.listing().files, file.fileName());
+    if (line == 0 && files_.usedRow() == 0) {
+        host_.prompter().message(
+            QStringLiteral("This photo has been used\n\nWatch the List unused Photos ONLY ") +
+                options_.usedChoiceName +
+                QStringLiteral("\nThe setting will be changed to List ALL photos to allow this photo to be "
+                               "listed"),
             QStringLiteral("Information"), Icon::Question);
-        pusedx_->setCurrentIndex(1);
-        clickx_ = false;
-        folderChosen();
-        clickx_ = true;
-        line = photostore::findFileLine(listing_.files, file.fileName());
+        files_.setUsedRow(1);
+        files_.holdClick(true);
+        files_.folderChosen();
+        files_.holdClick(false);
+        line = photostore::findFileLine(files_.listing().files, file.fileName());
     }
-    chooseLine(line > 0 ? line : 1);
+    files_.chooseLine(line > 0 ? line : 1);
 }
 
-void GardenPicturesScreen::editPath()
+void PhotoFoldersPage::editPath()
 {
-    Session& s = session();
+    Session& s = host_.session();
     const int row = folders_->currentRow();
     if (row < 0 || row >= filtpths_.size() || s.isNoRecord(filtpths_[row].key))
         return;
     const qint64 code = filtpths_[row].key.toLongLong();
     if (!photostore::readFolder(s.data(), code)) {
-        prompter().message(QStringLiteral("NOT FOUND in PATHS"), kWarning, Icon::Question);
+        host_.prompter().message(QStringLiteral("NOT FOUND in PATHS"), kWarning, Icon::Question);
         return;
     }
-    const auto r = openChild<PhotoFolderContract>(QStringLiteral("XXXX"), {code});
+    const auto r = host_.openChild<PhotoFolderContract>(QStringLiteral("XXXX"), {code});
     if (r.quitting || r.actioncode.trimmed().isEmpty())
         return;
     refreshFolders(0);
@@ -359,23 +409,24 @@ void GardenPicturesScreen::editPath()
         for (int i = 0; i < s.pths.size(); ++i)
             if (s.pths[i].key.toLongLong() == filtpths_[at].key.toLongLong())
                 pick = i;
-    pthsx_->setCurrentIndex(pick);
-    folderChosen();
+    files_.setFolderRow(pick);
+    files_.folderChosen();
 }
 
-void GardenPicturesScreen::calculateUsage()
+void PhotoFoldersPage::calculateUsage()
 {
     QVector<qint64> codes;
     for (const PickRow& r : filtpths_)
         codes << r.key.toLongLong();
     const auto exists = [this](const QString& stored) {
-        const QString local = localFolder(stored);
+        const QString local = files_.localFolder(stored);
         return !local.isEmpty() && QFileInfo(local).isDir();
     };
-    const QVector<photostore::UsageLine> lines = photostore::calculateUsage(session().data(), codes, exists);
+    const QVector<photostore::UsageLine> lines =
+        photostore::calculateUsage(host_.session().data(), codes, exists);
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].missing) {
-            prompter().message(QStringLiteral("NOT FOUND in PATHS"), kWarning, Icon::Question);
+            host_.prompter().message(QStringLiteral("NOT FOUND in PATHS"), kWarning, Icon::Question);
             continue;
         }
         filtpths_[i].text = lines[i].prefix + filtpths_[i].text;

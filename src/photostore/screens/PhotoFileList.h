@@ -1,0 +1,116 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "photostore/GardenPictures.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace mb {
+class ClickPicture;
+class Screen;
+namespace volumes {
+class DriveTable;
+}
+namespace photostore {
+class PhotoFinder;
+}
+
+// Fills a drop-down with a pick list (text, key), quietly.
+void fillPickCombo(QComboBox* box, const PickList& rows);
+
+// What the screens that walk a photo folder file by file differ in.
+struct PhotoFileListOptions {
+    bool folderSteps = true; // the < and > buttons beside the folder drop-down
+    bool showAll = true;     // the Show All button
+    QString unusedCaption = QStringLiteral("List Unused Photos ONLY");
+    QString allCaption = QStringLiteral("List ALL Photos");
+};
+
+// The folder drop-down, the type filter, the used/unused choice, the file
+// list with its status line, the chosen file's name and picture, and the
+// step, zoom and rename buttons. The host shows the chosen file (its links
+// and pickers) in `shown`, and hears whether it may be linked in `usable`.
+class PhotoFileList : public QWidget {
+    Q_OBJECT
+public:
+    PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveTable> drives,
+                  const PhotoFileListOptions& options, QWidget* parent);
+    ~PhotoFileList() override;
+
+    std::function<void()> shown;
+    std::function<void(bool)> usable;
+
+    // Lists the chosen folder with the filters in force.
+    void fillfils();
+    // The folder drop-down's change: lists it and, unless held, chooses line 1.
+    void folderChosen();
+    // Chooses a line (from 1) and shows it as a click does.
+    void chooseLine(int row);
+    // Relists, choosing the file of that name again (line 1 when it has gone).
+    void rebuildKeeping(const QString& fileName);
+    // Reads the folders afresh into the session and the drop-down.
+    void refreshFolders();
+    // Chooses the folder of that row of pths, without listing it.
+    void setFolderRow(int row);
+    int folderRow() const;
+    void setTypeRow(int row);
+    // 0 "unused only", 1 all.
+    void setUsedRow(int row);
+    int usedRow() const;
+    // While held, a listing chooses no line.
+    void holdClick(bool held) { clickx_ = !held; }
+
+    QString chosenFolderText() const;
+    qint64 chosenPathcd() const;
+    QString localFolder(const QString& stored) const;
+    // The chosen line (from 0, -1 none) and its file.
+    int currentRow() const;
+    const photostore::FolderFile* currentFile() const;
+    photostore::FolderListing& listing() { return listing_; }
+    const QString& nextpic() const { return nextpic_; }
+    // The chosen file's name stem as shown; the local file of the chosen line.
+    QString shownStem() const;
+    QString localFile() const;
+    void showImage(const QString& localFile);
+
+    QGridLayout* grid() const { return grid_; }
+    QPushButton* renameButton() const { return rename_; }
+    QPushButton* thumbsButton() const { return thumbs_; }
+    const std::shared_ptr<const volumes::DriveTable>& drives() const { return drives_; }
+
+private:
+    void filterChosen(bool showAll);
+    void lineClicked();
+    void step(const QString& button);
+    void stepFolder(bool next);
+    void zoom();
+    void renameChosen();
+
+    Screen& host_;
+    PhotoFileListOptions options_;
+    std::shared_ptr<const volumes::DriveTable> drives_;
+    std::shared_ptr<photostore::PhotoFinder> finder_;
+    photostore::FolderListing listing_;
+    QString nextpic_;
+    bool clickx_ = true;
+
+    QGridLayout* grid_ = nullptr;
+    QComboBox *pthsx_ = nullptr, *ftypx_ = nullptr, *pusedx_ = nullptr;
+    QLabel* filesCaption_ = nullptr;
+    QListWidget* filsx_ = nullptr;
+    QLineEdit* picfname_ = nullptr;
+    ClickPicture* image_ = nullptr;
+    QPushButton *rename_ = nullptr, *thumbs_ = nullptr;
+};
+
+} // namespace mb

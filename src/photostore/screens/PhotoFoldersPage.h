@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frame/Session.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+
+namespace mb {
+class PhotoFileList;
+class Screen;
+
+// What the folders pages of the photo screens differ in.
+struct PhotoFoldersOptions {
+    QString newFolderCaption = QStringLiteral("Find a NEW folder");
+    // The Edit selected path button.
+    bool editPath = true;
+    // A type of the list matches the file's when it begins it; off, when equal.
+    bool typeByPrefix = true;
+    // Find a Photo makes the file's folder the start folder.
+    bool findSetsStart = true;
+    QString usedChoiceName = QStringLiteral("pop-up");
+};
+
+// The known photo folders with their display options, the start folder and
+// its Up button, Find a NEW folder, Find a Photo and Calculate Usage. A
+// folder chosen here is listed in the host's file list; `pickPage` and
+// `foldersPage` bring the host's pages forward.
+class PhotoFoldersPage : public QWidget {
+    Q_OBJECT
+public:
+    PhotoFoldersPage(Screen& host, PhotoFileList& files, const PhotoFoldersOptions& options, QWidget* parent);
+    ~PhotoFoldersPage() override;
+
+    std::function<void()> pickPage, foldersPage;
+
+    // The display options from the remembered code, then the list built.
+    void start(const QString& startFolder);
+    // Saves the display options.
+    void save();
+    void fillfiltpths();
+    // Reads the folders afresh, rebuilds the list and selects that folder's line.
+    void refreshFolders(qint64 selectCode);
+    // The selected line's folder code (0 none or the placeholder), and its row.
+    qint64 selectedCode() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    const PickList& lines() const { return filtpths_; }
+    // Lists the selected line's folder on the pick page.
+    void folderLineClicked();
+    void findNewFolder();
+    void findPhoto();
+    QString startFolder() const;
+
+    QGridLayout* grid() const { return grid_; }
+
+private:
+    void optionChanged(QCheckBox* which);
+    void setStartFolder();
+    void upFolder();
+    void editPath();
+    void calculateUsage();
+
+    Screen& host_;
+    PhotoFileList& files_;
+    PhotoFoldersOptions options_;
+    PickList filtpths_;
+
+    QGridLayout* grid_ = nullptr;
+    QListWidget* folders_ = nullptr;
+    QLabel* folderTitle_ = nullptr;
+    QLabel* searchPath_ = nullptr;
+    QCheckBox *dateOrder_ = nullptr, *folderFirst_ = nullptr, *showDrive_ = nullptr;
+};
+
+} // namespace mb
