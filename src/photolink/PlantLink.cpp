@@ -91,6 +91,30 @@ SpecimenList specimenLines(const Session& s, qint64 plantno)
     return out;
 }
 
+qint64 livePlantRecno(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT recno FROM plants WHERE deleted = 0 AND plantno = ? ORDER BY recno LIMIT 1"),
+                {plantno})
+        .toLongLong();
+}
+
+std::optional<SpecimenLine> chosenSpecimen(const Session& s, Prompter& prompter, const SpecimenList& list,
+                                           int row)
+{
+    const QString warning = QStringLiteral("Warning");
+    if (row >= list.lines.size()) {
+        prompter.message(QStringLiteral("Make a selection"), warning, Icon::Question);
+        return std::nullopt;
+    }
+    if (row < 0 || s.isNoRecord(list.lines[row].recno)) {
+        prompter.message(QStringLiteral("Invalid selection"), warning, Icon::Question);
+        return std::nullopt;
+    }
+    return list.lines[row];
+}
+
 FileRecord fileRecord(const db::Database& db, qint64 pathcd, const QString& fname, const QString& ftype)
 {
     FileRecord out;

@@ -35,6 +35,14 @@ struct SpecimenList {
 // area, each gardener under a divider and its name, each area under its name.
 SpecimenList specimenLines(const Session& s, qint64 plantno);
 
+// The record number of the plant's live row, 0 none.
+qint64 livePlantRecno(const db::Database& db, qint64 plantno);
+
+// The specimen line on `row` (from 0, -1 none) of the list, or nothing after
+// telling why it cannot be chosen.
+std::optional<SpecimenLine> chosenSpecimen(const Session& s, Prompter& prompter, const SpecimenList& list,
+                                           int row);
+
 // The recorded photo of a file in a folder (name and type case and outer
 // blanks aside), and the folder of a photo of the same name and type
 // elsewhere, when this folder has none.

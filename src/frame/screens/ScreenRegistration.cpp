@@ -23,8 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // photolink
-        "ZK604S16",
         // plantphotos
         "ZK100S20",
         "ZK100S31",

@@ -4,6 +4,7 @@
 #include "photolink/screens/AreaLinkScreen.h"
 #include "photolink/screens/AreaPhotosScreen.h"
 #include "photolink/screens/FolderUsesScreen.h"
+#include "photolink/screens/PhotoAdderScreen.h"
 #include "photolink/screens/PhotoPanelScreen.h"
 #include "photolink/screens/PlantLinkScreen.h"
 #include "photolink/screens/PlantUsageScreen.h"
@@ -20,6 +21,7 @@ void registerPhotolinkScreens(ScreenRegistry& registry, const ProgramServices& s
     registry.add(PhotoPanelScreen::kName, PhotoPanelScreen::factory(services.drives));
     registry.add(AreaLinkScreen::kName, AreaLinkScreen::factory(services.drives));
     registry.add(PlantLinkScreen::kName, PlantLinkScreen::factory(services.drives));
+    registry.add(PhotoAdderScreen::kName, PhotoAdderScreen::factory(services.drives));
 }
 
 } // namespace mb

@@ -32,19 +32,8 @@ namespace mb {
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning");
-
 // The cultivar rows read at a keystroke, and at each scroll to the list's end.
 constexpr int kFirstMatches = 100;
-
-qint64 plantRecno(const db::Database& db, qint64 plantno)
-{
-    return db
-        .scalar(QStringLiteral(
-                    "SELECT recno FROM plants WHERE deleted = 0 AND plantno = ? ORDER BY recno LIMIT 1"),
-                {plantno})
-        .toLongLong();
-}
 
 } // namespace
 
@@ -57,7 +46,7 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
     const qint64 current = s.plant(QStringLiteral("plantno")).toLongLong();
-    oplantno_ = current != 0 && plantRecno(s.data(), current) != 0 ? current : 0;
+    oplantno_ = current != 0 && photolink::livePlantRecno(s.data(), current) != 0 ? current : 0;
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -184,7 +173,7 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     connect(getPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("S")); });
     connect(newPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("A")); });
     connect(google, &QPushButton::clicked, this, [this] {
-        if (oplantno_ == 0 || plantRecno(session().data(), oplantno_) == 0) {
+        if (oplantno_ == 0 || photolink::livePlantRecno(session().data(), oplantno_) == 0) {
             prompter().message(QStringLiteral("Select a plant and try again"), QStringLiteral("Information"),
                                Icon::Information);
             return;
@@ -276,7 +265,7 @@ void PlantLinkScreen::plantdets()
 
 void PlantLinkScreen::choosePlant(qint64 plantno)
 {
-    if (plantno <= 0 || plantRecno(session().data(), plantno) == 0)
+    if (plantno <= 0 || photolink::livePlantRecno(session().data(), plantno) == 0)
         return; // nothing chosen: the plant on show stays
     oplantno_ = plantno;
     plantdata::makePlantCurrent(session(), plantno);
@@ -398,22 +387,11 @@ void PlantLinkScreen::findPlant(const QString& mode)
 
 void PlantLinkScreen::selectSpecimen()
 {
-    const int row = specimens_->currentRow();
-    if (row < 0) {
-        prompter().message(QStringLiteral("Invalid selection"), kWarning, Icon::Question);
+    const auto line = photolink::chosenSpecimen(session(), prompter(), smns_, specimens_->currentRow());
+    if (!line)
         return;
-    }
-    if (row >= smns_.lines.size()) {
-        prompter().message(QStringLiteral("Make a selection"), kWarning, Icon::Question);
-        return;
-    }
-    const photolink::SpecimenLine& line = smns_.lines[row];
-    if (session().isNoRecord(line.recno)) {
-        prompter().message(QStringLiteral("Invalid selection"), kWarning, Icon::Question);
-        return;
-    }
-    specimenNo_ = line.specimenno;
-    specimenBox_->setText(QStringLiteral("SPECIMEN:-") + line.shortText);
+    specimenNo_ = line->specimenno;
+    specimenBox_->setText(QStringLiteral("SPECIMEN:-") + line->shortText);
     pages_->setCurrentIndex(0);
 }
 

@@ -15,6 +15,7 @@
 #include "photostore/RenameFile.h"
 #include "photostore/screens/PhotoFileList.h"
 #include "photostore/screens/PhotoFoldersPage.h"
+#include "photostore/screens/PhotoLinkEdit.h"
 #include "photostore/screens/PhotoRenameContract.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
@@ -333,55 +334,17 @@ void GardenPicturesScreen::openLink()
         row = 0;
         links_->setCurrentRow(0);
     }
-    if (row >= shown_.links.size() || shown_.links[row].recno == 0)
-        return;
-    const photostore::LinkLine link = shown_.links[row];
     const int fileRow = files_->currentRow() + 1;
-    s.picno = shown_.picno;
-    bool opened = false;
-    ScreenOutcome outcome;
-    if (link.kind == 'G') {
-        const photostore::GardenLink g = photostore::readGardenLink(s.data(), link.recno);
-        s.grno = g.grno;
-        s.gnareacd = g.gnareacd;
-        s.picno = g.picno;
-        const int grRow = rowOfKey(s.gr, g.grno);
-        if (grRow < 0) {
-            prompter().notice(QStringLiteral("ERROR: Not found in Gardener array"), kInformation,
-                              Icon::Question, 3000);
-            return;
-        }
-        s.grindx = grRow + 1;
-        plantdata::fillarea(s, s.grindx);
-        const int areaRow = rowOfKey(s.area, g.gnareacd);
-        if (areaRow < 0) {
-            prompter().notice(QStringLiteral("ERROR: Not found in GardenArea array"), kInformation,
-                              Icon::Question, 3000);
-            return;
-        }
-        s.areaindx = areaRow + 1;
-        prompter().notice(QStringLiteral("Editing an existing link"), kInformation, Icon::Question, 250);
-        outcome = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0});
-        opened = true;
-    } else if (link.kind == 'P') {
-        const qint64 plantno = photostore::plantOfLink(s.data(), link.recno);
-        if (plantno != 0) {
-            const bool lassoed = photostore::getLasooed(s.data(), shown_.picno, plantno);
-            prompter().notice(QStringLiteral("Editing an existing link"), kInformation, Icon::Question, 250);
-            if (lassoed)
-                outcome = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno});
-            else
-                outcome = openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown_.picno});
-            opened = true;
-        } else if (prompter().ask(
-                       QStringLiteral("This photo link does not have a Garden OR Plant link\nThe link may be "
+    const LinkEdit done = editPhotoLink(*this, shown_, row);
+    if (done.stopped)
+        return;
+    if (done.brokenPlantLink != 0 &&
+        prompter().ask(QStringLiteral("This photo link does not have a Garden OR Plant link\nThe link may be "
                                       "broken\n\nDo you wish to remove this link?"),
                        QStringLiteral("Confirmation Required"), Icon::Exclamation, Buttons::YesNo,
-                       Answer::No) == Answer::Yes) {
-            photostore::removeBrokenLink(s.data(), prompter(), link.recno);
-        }
-    }
-    if (opened && outcome.quitting)
+                       Answer::No) == Answer::Yes)
+        photostore::removeBrokenLink(s.data(), prompter(), done.brokenPlantLink);
+    if (done.opened && done.quitting)
         return;
     s.goscreen1 = false;
     // Keep the page's gardener and its areas together after the editor.

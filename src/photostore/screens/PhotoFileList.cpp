@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace mb {
 
 namespace {
@@ -57,7 +59,7 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     ftypx_ = new QComboBox(this);
     ftypx_->setObjectName(QStringLiteral("FTYPx"));
     pusedx_ = new QComboBox(this);
-    pusedx_->setObjectName(QStringLiteral("Pusedx"));
+    pusedx_->setObjectName(options_.usedName);
     filesCaption_ = new QLabel(QStringLiteral("Files in Selected Path/Folder"), this);
     filesCaption_->setObjectName(QStringLiteral("lblFilsx"));
     filsx_ = new QListWidget(this);
@@ -77,14 +79,12 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
 
     grid_->addWidget(new QLabel(QStringLiteral("Paths to Photographs on my computer"), this), 0, 0);
     grid_->addWidget(pthsx_, 1, 0, 1, 3);
-    if (options_.folderSteps) {
-        auto* next = pushButton(this, QStringLiteral("Command1"), QStringLiteral(">"));
-        auto* prev = pushButton(this, QStringLiteral("Command2"), QStringLiteral("<"));
-        grid_->addWidget(prev, 1, 3);
-        grid_->addWidget(next, 1, 4);
-        connect(next, &QPushButton::clicked, this, [this] { stepFolder(true); });
-        connect(prev, &QPushButton::clicked, this, [this] { stepFolder(false); });
-    }
+    auto* next = pushButton(this, options_.nextFolderName, QStringLiteral(">"));
+    auto* prev = pushButton(this, options_.prevFolderName, QStringLiteral("<"));
+    grid_->addWidget(prev, 1, 3);
+    grid_->addWidget(next, 1, 4);
+    connect(next, &QPushButton::clicked, this, [this] { stepFolder(true); });
+    connect(prev, &QPushButton::clicked, this, [this] { stepFolder(false); });
     grid_->addWidget(new QLabel(QStringLiteral("Photo Types"), this), 2, 0);
     grid_->addWidget(ftypx_, 2, 1);
     grid_->addWidget(new QLabel(QStringLiteral("Use this pop-up to filter list of files"), this), 2, 2);
@@ -101,11 +101,12 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     grid_->addWidget(picfname_, 9, 1);
     grid_->addWidget(image_, 4, 2, 3, 3);
     auto* steps = new QHBoxLayout;
-    for (const auto& [name, caption] :
-         {std::pair{"FirstPic", "|<"}, {"PrevPic", "<"}, {"NextPic", ">"}, {"LastPic", ">|"}}) {
-        auto* b = pushButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        const QString n = QString::fromLatin1(name);
-        connect(b, &QPushButton::clicked, this, [this, n] { step(n); });
+    for (const auto& [name, caption, kind] : {std::tuple{QStringLiteral("FirstPic"), "|<", 'F'},
+                                              {options_.prevFileName, "<", 'P'},
+                                              {options_.nextFileName, ">", 'N'},
+                                              {QStringLiteral("LastPic"), ">|", 'L'}}) {
+        auto* b = pushButton(this, name, QString::fromLatin1(caption));
+        connect(b, &QPushButton::clicked, this, [this, k = kind] { step(k); });
         steps->addWidget(b);
     }
     steps->addWidget(zoomButton);
@@ -250,8 +251,11 @@ void PhotoFileList::filterChosen(bool showAll)
 {
     const photostore::FolderFile* file = currentFile();
     const QString remembered = file ? file->name : QString();
-    if (showAll)
+    if (showAll) {
         pusedx_->setCurrentIndex(1);
+        if (options_.showAllResetsType)
+            ftypx_->setCurrentIndex(0);
+    }
     rebuildKeeping(remembered);
 }
 
@@ -324,24 +328,25 @@ void PhotoFileList::lineClicked()
         shown();
 }
 
-void PhotoFileList::step(const QString& button)
+void PhotoFileList::step(char button)
 {
     const int n = filsx_->count();
     const int row = filsx_->currentRow() + 1; // 0 none
     int to = 1;
-    if (button == QLatin1String("LastPic")) {
+    if (button == 'L') {
         to = n;
-    } else if (button == QLatin1String("PrevPic")) {
+    } else if (button == 'P') {
         if (row == 0)
             to = 1;
         else if (row > n)
             to = n;
         else if (row == 1) {
-            host_.prompter().notice(QStringLiteral("First photo is displayed"), kInfo, Icon::Question, 1000);
+            host_.prompter().notice(QStringLiteral("First photo is displayed"), kInfo, Icon::Question,
+                                    options_.stepNoticeMs);
             to = 1;
         } else
             to = row - 1;
-    } else if (button == QLatin1String("NextPic")) {
+    } else if (button == 'N') {
         if (row == 0)
             to = 1;
         else if (row >= n) {

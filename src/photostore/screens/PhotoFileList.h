@@ -30,8 +30,13 @@ void fillPickCombo(QComboBox* box, const PickList& rows);
 
 // What the screens that walk a photo folder file by file differ in.
 struct PhotoFileListOptions {
-    bool folderSteps = true; // the < and > buttons beside the folder drop-down
-    bool showAll = true;     // the Show All button
+    // The < and > buttons beside the folder drop-down.
+    QString prevFolderName = QStringLiteral("Command2"), nextFolderName = QStringLiteral("Command1");
+    QString prevFileName = QStringLiteral("PrevPic"), nextFileName = QStringLiteral("NextPic");
+    int stepNoticeMs = 1000;
+    bool showAll = true;            // the Show All button
+    bool showAllResetsType = false; // Show All also lists every type
+    QString usedName = QStringLiteral("Pusedx");
     QString unusedCaption = QStringLiteral("List Unused Photos ONLY");
     QString allCaption = QStringLiteral("List ALL Photos");
 };
@@ -91,7 +96,7 @@ public:
 private:
     void filterChosen(bool showAll);
     void lineClicked();
-    void step(const QString& button);
+    void step(char button); // F, P, N or L
     void stepFolder(bool next);
     void zoom();
     void renameChosen();

@@ -1,0 +1,463 @@
+#include "photolink/screens/PhotoAdderScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/TutorialContract.h"
+#include "gardens/screens/GardensWidgets.h"
+#include "photolink/AdderFolders.h"
+#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/DriveList.h"
+#include "photostore/PhotoFolders.h"
+#include "photostore/screens/PhotoFileList.h"
+#include "photostore/screens/PhotoFoldersPage.h"
+#include "photostore/screens/PhotoLinkEdit.h"
+#include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/PlantNames.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kNoSpecimen = QStringLiteral("Do not link to a Specimen");
+
+} // namespace
+
+PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContract::Args& args,
+                                   std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+{
+    setWindowTitle(QStringLiteral("Adding Photos for Plants - ZK604S16"));
+    setWindowFlags(kCloseBoxOnly);
+    Session& s = session();
+    photostore::fillDRVS(s, *drives_);
+    plantdata::Q6FillPTHS(s);
+    if (s.ftyp.isEmpty())
+        plantdata::fillftyp(s);
+    s.picpathcd = 0;
+    s.picfname.clear();
+    s.picftype.clear();
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    auto* pick = new QWidget;
+    pick->setObjectName(QStringLiteral("Page1"));
+    auto* find = new QWidget;
+    find->setObjectName(QStringLiteral("Page2"));
+    auto* specimens = new QWidget;
+    specimens->setObjectName(QStringLiteral("Page3"));
+    pages_->addTab(pick, QStringLiteral("Pick Photos"));
+    pages_->addTab(find, QStringLiteral("Folders with Photos"));
+    pages_->addTab(specimens, QStringLiteral("Pick a Specimen"));
+    buildPickPage(pick);
+    PhotoFoldersOptions fo;
+    fo.newFolderCaption = QStringLiteral("Get a NEW folder");
+    fo.editPath = false;
+    fo.typeByPrefix = false;
+    fo.findSetsStart = false;
+    fo.usedChoiceName = QStringLiteral("Radio Controls");
+    folders_ = new PhotoFoldersPage(*this, *files_, fo, find);
+    folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
+    folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
+    auto* remove = pushButton(find, QStringLiteral("RemovePath"), QStringLiteral("Remove a Path"));
+    remove->setToolTip(QStringLiteral("Begin by right clicking (above) to select a folder"));
+    auto* main = pushButton(find, QStringLiteral("SetMain"), QStringLiteral("Set Main"));
+    folders_->grid()->addWidget(remove, 6, 0);
+    folders_->grid()->addWidget(main, 6, 1);
+    connect(remove, &QPushButton::clicked, this, &PhotoAdderScreen::removePath);
+    connect(main, &QPushButton::clicked, this, &PhotoAdderScreen::setMain);
+    (new QVBoxLayout(find))->addWidget(folders_);
+    buildSpecimenPage(specimens);
+
+    auto* done = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Done"));
+    done->setShortcut(Qt::Key_Escape);
+    wireCloseButton(done);
+    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
+    wireHomeButton(home);
+    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
+    wireQuitButton(menu);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(s.tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(pages_);
+    box->addLayout(gardens::buttonRow({tutorial}, {home, menu, done}));
+
+    startOn(args);
+    finishInit();
+}
+
+PhotoAdderScreen::~PhotoAdderScreen()
+{
+    folders_->save();
+    Session& s = session();
+    if (s.hasData()) {
+        plantdata::Q6FillPTHS(s);
+        if (oplantno_ != 0)
+            plantdata::makePlantCurrent(s, oplantno_);
+    }
+}
+
+ScreenFactory PhotoAdderScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PhotoAdderScreen>(context, PhotoAdderContract::Args::fromMap(args), drives,
+                                                  parent);
+    };
+}
+
+void PhotoAdderScreen::buildPickPage(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    PhotoFileListOptions fo;
+    fo.prevFolderName = QStringLiteral("PrevFolder");
+    fo.nextFolderName = QStringLiteral("NextFolder");
+    fo.prevFileName = QStringLiteral("PREVpic");
+    fo.nextFileName = QStringLiteral("NEXTpic");
+    fo.stepNoticeMs = 500;
+    fo.showAllResetsType = true;
+    fo.usedName = QStringLiteral("OG1");
+    fo.unusedCaption = QStringLiteral("Unused ONLY");
+    fo.allCaption = QStringLiteral("Used + Unused");
+    files_ = new PhotoFileList(*this, drives_, fo, page);
+    files_->shown = [this] { showphoto(); };
+    files_->usable = [this](bool on) { add_->setEnabled(on); };
+    connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {
+        prompter().notice(
+            QStringLiteral("This feature is under review.\n Please look out for program updates "
+                           "on Marrowby on the Web website"),
+            QStringLiteral("Information"), Icon::Question, 2000);
+    });
+    plantName_ = gardens::readOnlyBox(page, QStringLiteral("PLname"));
+    auto* getPlant = pushButton(page, QStringLiteral("Command1"), QStringLiteral("Get another Plant"));
+    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
+    findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
+    specimenBox_ = gardens::readOnlyBox(page, QStringLiteral("specimenDE"), kNoSpecimen);
+    auto* clear = pushButton(page, QStringLiteral("cmdClearSMN"), QStringLiteral("Clear Specimen"));
+    auto* get = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get a Specimen"));
+    links_ = new QListWidget(page);
+    links_->setObjectName(QStringLiteral("LNKSx"));
+    auto* edit = pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"));
+    edit->setToolTip(QStringLiteral("Photo is already linked. Click this button to see Link Details."));
+    showLink_ = edit;
+    pickers_ = new PhotoPickersBox(*this, {}, page);
+    dateSource_ = new QLabel(page);
+    dateSource_->setObjectName(QStringLiteral("lblDateSource"));
+    pickers_->grid()->addWidget(dateSource_, 1, 2);
+    add_ = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Add"));
+
+    grid->addWidget(new QLabel(QStringLiteral("Linking a photo to this plant"), page), 0, 0);
+    grid->addWidget(plantName_, 0, 1, 1, 3);
+    grid->addWidget(getPlant, 0, 4);
+    grid->addWidget(files_, 1, 0, 10, 5);
+    files_->grid()->addWidget(findPhoto, 8, 1);
+    files_->grid()->addWidget(new QLabel(QStringLiteral("<==Links"), page), 8, 4);
+    files_->grid()->addWidget(links_, 9, 2, 2, 2);
+    files_->grid()->addWidget(edit, 9, 4);
+    grid->addWidget(new QLabel(QStringLiteral("and to this Specimen (Optional)"), page), 11, 0);
+    grid->addWidget(specimenBox_, 11, 1, 1, 2);
+    grid->addWidget(clear, 11, 3);
+    grid->addWidget(get, 11, 4);
+    grid->addWidget(pickers_, 12, 0, 3, 5);
+    grid->addWidget(add_, 15, 0);
+
+    connect(getPlant, &QPushButton::clicked, this, &PhotoAdderScreen::getnewplant);
+    connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
+    connect(clear, &QPushButton::clicked, this, &PhotoAdderScreen::clearSpecimen);
+    connect(get, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(2); });
+    connect(edit, &QPushButton::clicked, this, &PhotoAdderScreen::openLink);
+    connect(add_, &QPushButton::clicked, this, &PhotoAdderScreen::add);
+}
+
+void PhotoAdderScreen::buildSpecimenPage(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    plantName3_ = gardens::readOnlyBox(page, QStringLiteral("PLname3"));
+    specimens_ = gardens::lineList(page, QStringLiteral("SMNSindx"));
+    specCount_ = new QLabel(page);
+    specCount_->setObjectName(QStringLiteral("lblSpecCount"));
+    auto* select = pushButton(page, QStringLiteral("applySO"), QStringLiteral("Select"));
+    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), page), 0, 0);
+    grid->addWidget(plantName3_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Specimens for this plant."), page), 1, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Select a Specimen from this list if applicable to Photo"), page), 2, 0, 1,
+        2);
+    grid->addWidget(specimens_, 3, 0, 1, 2);
+    grid->addWidget(specCount_, 4, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Click on  a line, then click Select button\nor Double-click to "
+                                  "select"),
+                   page),
+        5, 0);
+    grid->addWidget(select, 5, 1);
+    connect(select, &QPushButton::clicked, this, &PhotoAdderScreen::selectSpecimen);
+    connect(specimens_, &QListWidget::itemDoubleClicked, this, &PhotoAdderScreen::selectSpecimen);
+}
+
+void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
+{
+    Session& s = session();
+    pickers_->start(0, 0);
+    initpartly(s.plant(QStringLiteral("plantno")).toLongLong());
+
+    // The most recently used folder, then the folders by their text.
+    const bool noFolders = s.pths.isEmpty() || s.isNoRecord(s.pths.first().key);
+    QString lastUsed;
+    if (!noFolders) {
+        int recent = 0;
+        QDateTime latest;
+        for (int i = 0; i < s.pths.size(); ++i) {
+            const QDateTime t = s.pths[i].more.value(0).toDateTime();
+            if (t.isValid() && (!latest.isValid() || t > latest)) {
+                recent = i;
+                latest = t;
+            }
+        }
+        lastUsed = s.pths[recent].text.trimmed();
+    }
+    int row = 0;
+    for (int i = 0; i < s.pths.size(); ++i)
+        if (!lastUsed.isEmpty() && s.pths[i].text.trimmed() == lastUsed)
+            row = i;
+    files_->setTypeRow(0);
+    files_->setUsedRow(1);
+    files_->setFolderRow(row);
+    files_->folderChosen();
+    folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath());
+
+    const QString option = args.goOption.trimmed().toUpper();
+    pages_->setCurrentIndex(1);
+    if (noFolders) {
+        prompter().message(
+            QStringLiteral("Begin by adding a photo\n\nClick the Find a Folder button (to find a folder "
+                           "with photos)\n-OR-\nClick the Find a Photo button"),
+            QStringLiteral("Tip"), Icon::Information);
+    } else if (option == QLatin1String("FINDPHOTO")) {
+        folders_->findPhoto();
+    } else if (option == QLatin1String("LASTFOLDER") || option == QLatin1String("GOTOFOLDER")) {
+        for (int i = 0; i < s.pths.size(); ++i)
+            if (!s.isNoRecord(s.pths[i].key) && s.pths[i].key.toLongLong() == args.parmPathCd) {
+                files_->setFolderRow(i);
+                files_->folderChosen();
+                pages_->setCurrentIndex(0);
+                break;
+            }
+    } else if (option == QLatin1String("NEWFOLDER")) {
+        folders_->findNewFolder();
+    }
+
+    // The caller's specimen, when it is one of the plant's.
+    if (args.paSmnRecno > 0)
+        for (const photolink::SpecimenLine& l : smns_.lines)
+            if (!s.isNoRecord(l.recno) && l.recno == args.paSmnRecno) {
+                specimenNo_ = l.specimenno;
+                specimenBox_->setText(l.shortText);
+            }
+}
+
+void PhotoAdderScreen::initpartly(qint64 plantno)
+{
+    Session& s = session();
+    oplantno_ = plantno != 0 && photolink::livePlantRecno(s.data(), plantno) != 0 ? plantno : 0;
+    if (oplantno_ != 0)
+        plantdata::makePlantCurrent(s, oplantno_);
+    const QString name = oplantno_ == 0
+                             ? QString()
+                             : plantdata::getPlname(s.data(), oplantno_, plantdata::NameSwitches::all(),
+                                                    plantdata::NamePreferences::from(s),
+                                                    plantdata::SubspeciesTypes::load(s.data()));
+    plantName_->setText(name);
+    plantName3_->setText(name);
+    smns_ = photolink::specimenLines(s, oplantno_);
+    QStringList lines;
+    for (const photolink::SpecimenLine& l : smns_.lines)
+        lines << l.text;
+    gardens::fillLines(specimens_, lines, 1);
+    pages_->setTabEnabled(2, !smns_.empty());
+    if (smns_.empty())
+        specimenBox_->clear();
+    else
+        specCount_->setText(QStringLiteral("No of specimens definitions= %1 Specimen count= %2")
+                                .arg(smns_.definitions)
+                                .arg(smns_.count));
+}
+
+void PhotoAdderScreen::showphoto()
+{
+    Session& s = session();
+    links_->clear();
+    links_->addItems({QString(), QStringLiteral("   No Links to this photo")});
+    shown_ = {};
+    showLink_->setVisible(false);
+    if (files_->shownStem().isEmpty())
+        return;
+    s.picpathcd = files_->chosenPathcd();
+    s.picfname = files_->shownStem().trimmed();
+    s.pathxname = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
+    const photostore::FolderFile* file = files_->currentFile();
+    const QString local = files_->localFile();
+    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, local,
+                                   file ? *file : photostore::FolderFile{});
+    if (!shown_.links.isEmpty()) {
+        links_->clear();
+        for (const photostore::LinkLine& l : shown_.links)
+            links_->addItem(l.text);
+    }
+    showLink_->setVisible(shown_.linkControls);
+    pickers_->setDate(shown_.date);
+    dateSource_->setText(shown_.dateSource);
+    if (shown_.recno != 0) {
+        pickers_->preselect(shown_.picowner, shown_.locationno);
+    } else {
+        pickers_->preselectPhotographer(shown_.picowner);
+        pickers_->preselectLocation(shown_.locationno);
+    }
+    files_->showImage(local);
+}
+
+void PhotoAdderScreen::add()
+{
+    Session& s = session();
+    if (s.picpathcd == 0 || s.picfname.isEmpty()) {
+        prompter().message(QStringLiteral("Select a Photograph"), QStringLiteral("WARNING"),
+                           Icon::Exclamation);
+        return;
+    }
+    photolink::PlantLinkRequest r;
+    r.adder = true;
+    r.plantno = oplantno_;
+    r.specimenNo = specimenNo_;
+    r.pathcd = s.picpathcd;
+    r.fname = s.picfname;
+    r.ftype = s.picftype;
+    r.date = pickers_->date();
+    if (pickers_->photographerChosen())
+        r.picowner = pickers_->photographerNumber();
+    if (pickers_->locationChosen())
+        r.locationno = pickers_->locationNumber();
+    r.picHeadsRecno = shown_.recno;
+    const photolink::PlantLinked done = photolink::linkFileToPlant(s, prompter(), r);
+    if (done.picno == 0)
+        return;
+    puNewRecno_ = done.picno;
+    PhotoAdderContract::Result result;
+    result.puNewRecno = puNewRecno_;
+    setResults(result);
+    if (done.newPhoto)
+        prompter().notice(QStringLiteral("Photo has been added\n\nNext photo will be selected"),
+                          QStringLiteral("Confirmation"), Icon::Question, 900);
+    const QString next = files_->nextpic();
+    initpartly(oplantno_);
+    pages_->setCurrentIndex(0);
+    files_->rebuildKeeping(next);
+}
+
+void PhotoAdderScreen::selectSpecimen()
+{
+    // A refused choice leaves none, and the box says so.
+    specimenNo_ = 0;
+    specimenBox_->setText(kNoSpecimen);
+    const auto line = photolink::chosenSpecimen(session(), prompter(), smns_, specimens_->currentRow());
+    if (!line)
+        return;
+    specimenNo_ = line->specimenno;
+    specimenBox_->setText(line->shortText);
+    pages_->setCurrentIndex(0);
+}
+
+void PhotoAdderScreen::clearSpecimen()
+{
+    specimenNo_ = 0;
+    specimenBox_->setText(kNoSpecimen);
+}
+
+void PhotoAdderScreen::getnewplant()
+{
+    Session& s = session();
+    const bool shown = !files_->shownStem().isEmpty();
+    const PickList plts = s.plts;
+    const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
+    if (r.quitting)
+        return;
+    s.plts = plts;
+    if (r.newplantno <= 0 || photolink::livePlantRecno(s.data(), r.newplantno) == 0)
+        return;
+    clearSpecimen();
+    initpartly(r.newplantno);
+    if (shown)
+        files_->chooseLine(files_->currentRow() + 1);
+}
+
+void PhotoAdderScreen::openLink()
+{
+    int row = links_->currentRow();
+    if (row < 0) {
+        row = 0;
+        links_->setCurrentRow(0);
+    }
+    const int fileRow = files_->currentRow() + 1;
+    const LinkEdit done = editPhotoLink(*this, shown_, row);
+    if (done.stopped || (done.opened && done.quitting))
+        return;
+    session().goscreen1 = false;
+    files_->fillfils();
+    files_->chooseLine(std::min(fileRow, int(session().fils.size())));
+}
+
+void PhotoAdderScreen::setMain()
+{
+    const qint64 code = folders_->selectedCode();
+    if (code == 0)
+        return;
+    switch (photolink::setMainFolder(session().data(), prompter(), code)) {
+    case photolink::MainSet::NotFound:
+        prompter().notice(QStringLiteral("not found"), kWarning, Icon::Question, 1000);
+        return;
+    case photolink::MainSet::Refused:
+        return;
+    case photolink::MainSet::Done:
+        break;
+    }
+    prompter().message(
+        QStringLiteral("The selected Path has been set to Main\n\nMore Info:\nThe MAIN path is the default "
+                       "PATHS setting when you work with photos\nYou can change this at any time to make it "
+                       "quicker and easier to link photos"),
+        QStringLiteral("Information"), Icon::Question);
+}
+
+void PhotoAdderScreen::removePath()
+{
+    const qint64 code = folders_->selectedCode();
+    if (code == 0)
+        return;
+    if (!photostore::readFolder(session().data(), code)) {
+        prompter().message(QStringLiteral("Cannot remove. NOT FOUND in PATHS"), kWarning, Icon::Question);
+        return;
+    }
+    if (photolink::folderLinkCount(session().data(), code) > 0)
+        prompter().message(
+            QStringLiteral("To remove a Path with photos linked, use the program:\n\nPrograms> "
+                           "Link Photos-ZK630"),
+            QStringLiteral("Hint..."), Icon::Question);
+    else
+        prompter().message(QStringLiteral("Can delete this empty folder"), QStringLiteral("Info"),
+                           Icon::Question);
+}
+
+} // namespace mb

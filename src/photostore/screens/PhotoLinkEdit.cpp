@@ -1,0 +1,76 @@
+#include "photostore/screens/PhotoLinkEdit.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Screen.h"
+#include "gardenphotos/screens/GardenPhotoEditorContract.h"
+#include "photostore/PhotoUsage.h"
+#include "plantdata/PickLists.h"
+#include "plantphotos/screens/PhotoDetailContract.h"
+#include "platform/prompter/Prompter.h"
+
+namespace mb {
+
+namespace {
+
+int rowOfKey(const PickList& rows, qint64 key)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].key.toLongLong() == key)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row)
+{
+    LinkEdit out;
+    if (row < 0 || row >= shown.links.size() || shown.links[row].recno == 0)
+        return out;
+    Session& s = host.session();
+    Prompter& p = host.prompter();
+    const QString info = QStringLiteral("Information");
+    const photostore::LinkLine link = shown.links[row];
+    s.picno = shown.picno;
+    ScreenOutcome outcome;
+    if (link.kind == 'G') {
+        const photostore::GardenLink g = photostore::readGardenLink(s.data(), link.recno);
+        s.grno = g.grno;
+        s.gnareacd = g.gnareacd;
+        s.picno = g.picno;
+        const int grRow = rowOfKey(s.gr, g.grno);
+        if (grRow < 0) {
+            p.notice(QStringLiteral("ERROR: Not found in Gardener array"), info, Icon::Question, 3000);
+            return out;
+        }
+        s.grindx = grRow + 1;
+        plantdata::fillarea(s, s.grindx);
+        const int areaRow = rowOfKey(s.area, g.gnareacd);
+        if (areaRow < 0) {
+            p.notice(QStringLiteral("ERROR: Not found in GardenArea array"), info, Icon::Question, 3000);
+            return out;
+        }
+        s.areaindx = areaRow + 1;
+        p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
+        outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0});
+        out.opened = true;
+    } else if (link.kind == 'P') {
+        const qint64 plantno = photostore::plantOfLink(s.data(), link.recno);
+        if (plantno == 0) {
+            out.brokenPlantLink = link.recno;
+        } else {
+            const bool lassoed = photostore::getLasooed(s.data(), shown.picno, plantno);
+            p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
+            if (lassoed)
+                outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno});
+            else
+                outcome = host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno});
+            out.opened = true;
+        }
+    }
+    out.stopped = false;
+    out.quitting = outcome.quitting;
+    return out;
+}
+
+} // namespace mb

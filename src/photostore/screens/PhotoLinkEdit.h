@@ -1,0 +1,22 @@
+#pragma once
+
+#include "photostore/GardenPictures.h"
+
+namespace mb {
+class Screen;
+
+// What opening the screen of one link of a shown photo came to.
+struct LinkEdit {
+    bool opened = false;        // a screen opened (and closed)
+    bool quitting = false;      // it ended the program or went home
+    bool stopped = true;        // nothing to do, or a gardener or area not in the lists
+    qint64 brokenPlantLink = 0; // a plant link whose plant has gone
+};
+
+// Opens the screen of the link on `row` of the shown photo's links: a garden
+// link in the garden-photo editor; a plant link in the editor when the photo
+// marks the plant, else in the photo details. The gardener and area of a
+// garden link become the session's.
+LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row);
+
+} // namespace mb

@@ -1,0 +1,293 @@
+#include "photolink/screens/PhotoAdderScreen.h"
+#include "photostore/screens/PhotoRenameScreen.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "plantdata/CurrentPlant.h"
+#include "plantdata/PickLists.h"
+
+#include <QTabWidget>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct PhotoAdder : PhotoScreenTest {
+    TempFolder disk;
+    QString mount = disk.mkdir("disk");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume("/", "11112222")}, {{'P', "0000BEEF", mount}});
+
+    PhotoAdder()
+    {
+        for (const char* t : {"ALL", "JPG", "TIF", "MP4"})
+            f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
+        f.add("paths", {{"pathcd", 1},
+                        {"picpath", "P:\\Photos\\"},
+                        {"pathp", true},
+                        {"lastdttime", QDateTime(QDate(2024, 1, 1), QTime(9, 0))}});
+        f.add("plants", {{"plantno", 7}, {"genuscd", 5}, {"genus", "Rosa"}, {"species", "canina"}});
+        f.add("plants", {{"plantno", 8}, {"genuscd", 6}, {"genus", "Rodgersia"}, {"species", "pinnata"}});
+        f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Pond"}});
+        specimen = f.add("specimen", {{"plantno", 7},
+                                      {"specimenno", 3},
+                                      {"grno", 20},
+                                      {"gnareacd", 1},
+                                      {"smnsqty", 1},
+                                      {"gardref", "A1"},
+                                      {"specimende", "big"}});
+        f.add("photogrs", {{"picowner", 1}, {"picownerna", "Anne"}, {"piccredits", "c"}});
+        f.add("locatns", {{"locationno", 1}, {"locationna", "Home"}, {"loctext", "t"}});
+        for (const char* n : {"a1.jpg", "B2.jpg", "c3.jpg", "clip.mp4"})
+            writeJpeg(mount + "/Photos/" + n, 40, 30);
+        plantdata::makePlantCurrent(f.s, 7);
+        opener.runReal(PhotoAdderScreen::kName, PhotoAdderScreen::factory(drives));
+        opener.runReal(PhotoRenameScreen::kName, PhotoRenameScreen::factory(drives));
+    }
+    qint64 specimen = 0;
+
+    static QStringList lines(Screen& s, const QString& list) { return texts(find<QListWidget>(s, list)); }
+    static QString shownName(Screen& s) { return find<QLineEdit>(s, "PICFNAME")->text(); }
+    static int page(Screen& s) { return find<QTabWidget>(s, "pages")->currentIndex(); }
+    static void people(Screen& s)
+    {
+        find<QComboBox>(s, "PHOTOGSx")->setCurrentIndex(0);
+        find<QComboBox>(s, "LOCNSx")->setCurrentIndex(0);
+    }
+    static void choose(Screen& s, int line)
+    {
+        auto* list = find<QListWidget>(s, "filsx");
+        clickRow(list, line - 1);
+    }
+    QString links() const
+    {
+        QStringList out;
+        for (const QVariantList& r : db().rows(
+                 "SELECT l.picno, l.seq, l.mainpic, l.specimenno, h.picfname, h.oleflag FROM plantpic l "
+                 "JOIN picheads h ON h.picno = l.picno WHERE l.deleted = 0 ORDER BY l.seq"))
+            out << QString("%1/%2/%3/%4/%5/%6")
+                       .arg(r[0].toLongLong())
+                       .arg(r[1].toInt())
+                       .arg(r[2].toInt())
+                       .arg(r[3].toLongLong())
+                       .arg(r[4].toString(), r[5].toString());
+        return out.join(' ');
+    }
+};
+
+} // namespace
+
+TEST_F(PhotoAdder, TheFourModesOpenOnTheirPages)
+{
+    struct Case {
+        QString option;
+        qint64 pathcd;
+        int page;
+        QString shown;
+    } cases[] = {{"LASTFOLDER", 1, 0, "a1"},
+                 {"GOTOFOLDER", 1, 0, "a1"},
+                 {"GOTOFOLDER", 9, 1, "a1"},
+                 {"ANYTHING", 0, 1, "a1"}};
+    for (const Case& c : cases) {
+        run<PhotoAdderContract>({c.option, c.pathcd, 0}, [&](Screen& s) {
+            EXPECT_EQ(page(s), c.page) << c.option.toStdString();
+            EXPECT_EQ(shownName(s), c.shown);
+            EXPECT_TRUE(find<QLineEdit>(s, "PLname")->text().startsWith("Rosa canina"));
+            EXPECT_TRUE(lines(s, "filsx").value(0).startsWith("a1.jpg"));
+            EXPECT_TRUE(lines(s, "filsx").value(1).startsWith("B2.jpg")) << "by name, case aside";
+            click(&s, "cmdClose");
+        });
+    }
+    // No folder known: the tip, on the folders page.
+    db().exec("UPDATE paths SET deleted = 1");
+    plantdata::Q6FillPTHS(f.s);
+    prompter.expectMessage("Begin by adding a photo");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        EXPECT_EQ(page(s), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
+{
+    writeJpeg(mount + "/Other/primrose.jpg", 40, 30);
+    writeJpeg(mount + "/Other/Rose.jpg", 40, 30);
+    writeJpeg(mount + "/New/x.tiff", 40, 30);
+    prompter.answerOpenFile(mount + "/Other/Rose.jpg", "File name");
+    run<PhotoAdderContract>({"FINDPHOTO", 0, 0}, [&](Screen& s) {
+        EXPECT_EQ(page(s), 0);
+        EXPECT_EQ(shownName(s), "Rose") << "not primrose";
+        EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
+        click(&s, "cmdClose");
+    });
+    prompter.answerFolder(mount + "/New", "Select a Folder")
+        .answer(Answer::Yes, "Do you wish to ADD this path to the list?");
+    run<PhotoAdderContract>({"NEWFOLDER", 0, 0}, [&](Screen& s) {
+        EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 3").toString(), "P:\\New\\");
+        EXPECT_EQ(page(s), 0);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Question).value(0).contains("   1 TIFF  files"), true);
+}
+
+TEST_F(PhotoAdder, AddLinksFilesInTurnAndGoesOnToTheNext)
+{
+    // A photo the garden already uses: its record is reused.
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "B2"}, {"picftype", "jpg"}});
+    f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
+    // A deleted photo's number is not given again.
+    const qint64 gone = f.add("picheads", {{"picno", 9}, {"picpathcd", 1}, {"picfname", "gone"}});
+    db().exec("UPDATE picheads SET deleted = 1 WHERE recno = ?", {gone});
+    prompter.expectNotice("Photo has been added");
+    const auto r = run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        people(s);
+        click(&s, "ADD");
+        EXPECT_EQ(shownName(s), "B2") << "the next file";
+        people(s);
+        click(&s, "ADD"); // known: no notice
+        EXPECT_EQ(shownName(s), "c3");
+        choose(s, 4);
+        EXPECT_EQ(shownName(s), "clip");
+        people(s);
+        prompter.expectNotice("Photo has been added");
+        click(&s, "ADD");
+        EXPECT_EQ(shownName(s), "c3") << "after the last, the one before";
+        // The same file again, also by case.
+        db().exec("UPDATE picheads SET picfname = 'C3' WHERE picno = 5");
+        choose(s, 3);
+        people(s);
+        prompter.expectMessage("This photo is already linked to this plant");
+        click(&s, "ADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(links(), "10/1/1/0/a1/L 5/2/0/0/C3/ 11/3/0/0/clip/M");
+    EXPECT_EQ(r.puNewRecno, 11);
+    EXPECT_EQ(get("SELECT count(*) FROM picheads WHERE deleted = 0").toInt(), 3);
+}
+
+TEST_F(PhotoAdder, ASpecimenIsChosenKeptAndARefusedChoiceLeavesNone)
+{
+    prompter.expectNotice("Photo has been added");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen}, [&](Screen& s) {
+        auto* box = find<QLineEdit>(s, "specimenDE");
+        EXPECT_EQ(box->text(), "A1 : big");
+        people(s);
+        click(&s, "ADD");
+        EXPECT_EQ(box->text(), "A1 : big") << "kept after Add";
+        click(&s, "cmdGetSMN");
+        EXPECT_EQ(page(s), 2);
+        prompter.expectMessage("Invalid selection");
+        clickRow(find<QListWidget>(s, "SMNSindx"), 0); // the divider
+        click(&s, "applySO");
+        EXPECT_EQ(box->text(), "Do not link to a Specimen");
+        find<QTabWidget>(s, "pages")->setCurrentIndex(0);
+        people(s);
+        prompter.expectNotice("Photo has been added");
+        click(&s, "ADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(links(), "1/1/1/3/a1/L 2/2/0/0/B2/L");
+}
+
+TEST_F(PhotoAdder, RenameWritesTheChosenLinesRecord)
+{
+    const qint64 b2 =
+        f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "B2"}, {"picftype", "jpg"}});
+    const qint64 a1 =
+        f.add("picheads", {{"picno", 6}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    opener.onOpen([](Screen& child) {
+        QPointer<Screen> screen(&child);
+        if (child.formName() == "ZK100S87")
+            QTimer::singleShot(0, &child, [screen] {
+                find<QLineEdit>(*screen, "nuFileName")->setText("Rose");
+                click(screen, "cmdRename");
+            });
+        if (child.formName() == "ZK604S16")
+            QTimer::singleShot(0, &child, [screen] {
+                choose(*screen, 2);
+                click(screen, "cmdRename");
+                EXPECT_EQ(shownName(*screen), "Rose");
+                click(screen, "cmdClose");
+            });
+    });
+    prompter.expectNotice("File has been renamed");
+    caller.openChild<PhotoAdderContract>("XXXX", {"LASTFOLDER", 1, 0});
+    EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {b2}).toString(), "Rose");
+    EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {a1}).toString(), "a1");
+    EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/Rose.jpg"));
+}
+
+TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
+{
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("plantpic", {{"picno", 5}, {"plantno", 8}, {"seq", 1}});
+    opener.standIn("ZK100S20", ChildResult{1, {}, false});
+    opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
+    opener.standIn("ZK100S00", ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false});
+    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen}, [&](Screen& s) {
+        EXPECT_TRUE(find<QPushButton>(s, "showlink")->isVisible());
+        click(&s, "showlink");
+        click(&s, "cmdZOOM");
+        EXPECT_EQ(shownName(s), "c3") << "the viewer's current line";
+        click(&s, "Command1");
+        EXPECT_TRUE(find<QLineEdit>(s, "PLname")->text().startsWith("Rodgersia"));
+        EXPECT_EQ(find<QLineEdit>(s, "specimenDE")->text(), "") << "the new plant has none";
+        EXPECT_FALSE(find<QTabWidget>(s, "pages")->isTabEnabled(2)) << "no specimens";
+        click(&s, "cmdClose");
+    });
+    const QStringList opened = opener.openedNames();
+    for (const char* n : {"ZK100S20", "ZK100S27", "ZK100S00"})
+        EXPECT_TRUE(opened.contains(n)) << n;
+}
+
+TEST_F(PhotoAdder, TheFoldersPageSetsTheMainFolderCountsUsesAndStepsUp)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Two\\Three\\"}, {"pathp", true}, {"mainpathp", true}});
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("plantpic", {{"picno", 5}, {"plantno", 8}, {"seq", 1}});
+    plantdata::Q6FillPTHS(f.s);
+    prompter.expectMessage("set to Main").expectMessage("To remove a Path with photos linked");
+    prompter.expectMessage("Can delete this empty folder");
+    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+        auto* list = find<QListWidget>(s, "filtpthsx");
+        int photos = -1, other = -1;
+        for (int i = 0; i < list->count(); ++i)
+            (list->item(i)->text().contains("Photos") ? photos : other) = i;
+        list->setCurrentRow(photos);
+        click(&s, "SetMain");
+        click(&s, "RemovePath");
+        list->setCurrentRow(other);
+        click(&s, "RemovePath");
+        click(&s, "cmdUsage");
+        EXPECT_TRUE(list->item(photos)->text().startsWith("Exists  "))
+            << list->item(photos)->text().toStdString();
+        EXPECT_TRUE(list->item(other)->text().startsWith("NotFound"))
+            << list->item(other)->text().toStdString();
+        // Right-click chooses the start folder; Up climbs it.
+        list->setCurrentRow(other);
+        emit list->customContextMenuRequested(list->visualItemRect(list->item(other)).center());
+        click(&s, "cmdUPfolder");
+        EXPECT_TRUE(find<QLabel>(s, "lblSearchPath")->text().endsWith("P:\\Two\\"));
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT group_concat(pathcd) FROM paths WHERE mainpathp").toString(), "1");
+}
+
+TEST_F(PhotoAdder, AReadOnlyDatabaseRefusesAddAndSetMainFirst)
+{
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    plantdata::makePlantCurrent(f.s, 7);
+    prompter.expectMessage("This database is READ ONLY").expectMessage("This database is READ ONLY");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        people(s);
+        click(&s, "ADD");
+        find<QTabWidget>(s, "pages")->setCurrentIndex(1);
+        find<QListWidget>(s, "filtpthsx")->setCurrentRow(0);
+        click(&s, "SetMain");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0);
+    EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+}
