@@ -8,19 +8,32 @@
 // - A keystroke in the plant linker's cultivar box (the first page of the
 //   commonest two letters; the rest is read as the list is scrolled), beside
 //   the bare prefix query of the whole range. Goal: under 16 ms.
+// - The photo adder over the folder of most photos, its files made empty
+//   under a temporary folder: Add with its relist (the link and photo
+//   written in one transaction, rolled back untimed, then the folder listed
+//   again) and showing one file, beside the bare listing of the folder plus
+//   the bare query of its records and links. Goals: Add within the listing
+//   plus 5 ms; showing a file under 16 ms. The listing itself is
+//   bench_photoscreens' fillfils (the same core for both screens), as is
+//   Calculate Usage.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
 #include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "photolink/FolderUses.h"
+#include "photolink/PlantLink.h"
 #include "photolink/PlantPhotoLinks.h"
+#include "photostore/GardenPictures.h"
 #include "plantdata/MatchLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/volumes/DriveTable.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -192,5 +205,109 @@ void BM_LinkerCultivarBare(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LinkerCultivarBare)->Unit(benchmark::kMillisecond);
+
+// The folder of most photos with its files on disk (empty), and one file
+// more that no record names, for Add.
+struct AdderFolder {
+    QTemporaryDir tree;
+    qint64 code = 0;
+    qint64 plantno = 0;
+    QString local;
+    QString shownName;
+};
+
+AdderFolder* adderFolder(benchmark::State& state)
+{
+    static std::unique_ptr<AdderFolder> a = [&]() -> std::unique_ptr<AdderFolder> {
+        bench::BenchCopy* c = copy(state);
+        if (!c)
+            return nullptr;
+        auto made = std::make_unique<AdderFolder>();
+        const db::Database& db = c->s.data();
+        made->code = firstFolder(db);
+        made->plantno = db.scalar("SELECT min(plantno) FROM plants WHERE deleted = 0").toLongLong();
+        made->local = made->tree.path() + QLatin1Char('/');
+        db::Statement st = db.prepare(
+            "SELECT picfname, picftype FROM picheads WHERE deleted = 0 AND picpathcd = ? ORDER BY picfname");
+        st.bind(1, made->code);
+        while (st.next()) {
+            const QString name = st.text(0).trimmed() + QLatin1Char('.') + st.text(1).trimmed();
+            if (made->shownName.isEmpty())
+                made->shownName = name;
+            QFile f(made->local + name);
+            f.open(QIODevice::WriteOnly);
+        }
+        QFile added(made->local + QStringLiteral("zz-new-photo.jpg"));
+        added.open(QIODevice::WriteOnly);
+        return made;
+    }();
+    return a.get();
+}
+
+void BM_AdderAddWithRelist(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    AdderFolder* a = c ? adderFolder(state) : nullptr;
+    if (!a)
+        return;
+    bench::AnsweringPrompter prompter(Answer::Yes);
+    photolink::PlantLinkRequest r;
+    r.adder = true;
+    r.plantno = a->plantno;
+    r.pathcd = a->code;
+    r.fname = QStringLiteral("zz-new-photo");
+    r.ftype = QStringLiteral("jpg");
+    r.picowner = 0;
+    r.locationno = 0;
+    int files = 0;
+    for (auto _ : state) {
+        auto tx = std::make_unique<db::Transaction>(c->s.data());
+        const photolink::PlantLinked done = photolink::linkFileToPlant(c->s, prompter, r);
+        const photostore::FolderListing l =
+            photostore::fillfils(c->s.data(), prompter, a->local, a->code, {}, QStringLiteral("dd/MM/yyyy"));
+        files = int(l.files.size());
+        benchmark::DoNotOptimize(done.picno);
+        state.PauseTiming();
+        tx.reset(); // rolled back untimed
+        state.ResumeTiming();
+    }
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_AdderAddWithRelist)->Unit(benchmark::kMillisecond);
+
+void BM_AdderShowFile(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    AdderFolder* a = c ? adderFolder(state) : nullptr;
+    if (!a)
+        return;
+    const QString stem = a->shownName.section(QLatin1Char('.'), 0, -2);
+    const QString type = a->shownName.section(QLatin1Char('.'), -1);
+    for (auto _ : state) {
+        const photostore::ShownPhoto shown =
+            photostore::showphoto(c->s, a->code, stem, type, a->local + a->shownName, {});
+        benchmark::DoNotOptimize(shown.recno);
+    }
+}
+BENCHMARK(BM_AdderShowFile)->Unit(benchmark::kMillisecond);
+
+void BM_AdderListBare(benchmark::State& state)
+{
+    bench::BenchCopy* c = copy(state);
+    AdderFolder* a = c ? adderFolder(state) : nullptr;
+    if (!a)
+        return;
+    for (auto _ : state) {
+        int n = int(QDir(a->local).entryList(QDir::Files).size());
+        n += bench::bareRows(c->s.data().handle(),
+                             {"SELECT h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
+                              "(SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno), "
+                              "(SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno) "
+                              "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?"},
+                             {a->code});
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_AdderListBare)->Unit(benchmark::kMillisecond);
 
 } // namespace
