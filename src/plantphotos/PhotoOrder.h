@@ -20,6 +20,9 @@ int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int
 
 enum class Mark { Main, Label };
 
+// Where the label-field message sends the user for an upgrade.
+inline constexpr char kEnquiryAddress[] = "info@marrowby.org";
+
 // Marks line n the plant's main or label photo, clearing the mark on every
 // other link of the plant. False when refused.
 bool markLine(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, Mark mark,

@@ -26,7 +26,6 @@ const QStringList& screensToCome()
         // plantphotos
         "ZK100S20",
         "ZK100S31",
-        "ZK604S15",
         "ZK604S22",
         // gardenphotos
         "ZK605S01",

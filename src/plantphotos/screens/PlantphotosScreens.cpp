@@ -4,6 +4,7 @@
 #include "plantphotos/screens/LargeViewerScreen.h"
 #include "plantphotos/screens/PhotoCreditsScreen.h"
 #include "plantphotos/screens/PhotoViewerScreen.h"
+#include "plantphotos/screens/PlantPhotosScreen.h"
 
 namespace mb {
 
@@ -13,6 +14,7 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PhotoZoomScreen::kName, PhotoZoomScreen::factory());
     registry.add(LargeViewerScreen::kName, LargeViewerScreen::factory());
     registry.add(PhotoCreditsScreen::kName, PhotoCreditsScreen::factory());
+    registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
 
 } // namespace mb

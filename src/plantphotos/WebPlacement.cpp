@@ -1,0 +1,70 @@
+#include "plantphotos/WebPlacement.h"
+
+#include "photostore/Refuse.h"
+#include "plantdata/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+#include "webprojects/WebTables.h"
+
+namespace mb::plantphotos {
+
+std::optional<QString> projectCode(const db::Database& db, qint64 projno)
+{
+    if (projno <= 0)
+        return std::nullopt;
+    const QVector<QVariantList> rows =
+        db.rows(QStringLiteral(
+                    "SELECT websitecd FROM wpheds WHERE deleted = 0 AND projno = ? ORDER BY recno LIMIT 1"),
+                {projno});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toString().trimmed();
+}
+
+qint64 rememberedProject(const db::Database& db)
+{
+    const auto setting = plantdata::readSetting(db, kRememberedProjectKey);
+    if (!setting || setting->n1 <= 0)
+        return 0;
+    return projectCode(db, qint64(setting->n1)) ? qint64(setting->n1) : 0;
+}
+
+void rememberProject(const db::Database& db, qint64 projno)
+{
+    if (db.isReadOnly())
+        return;
+    plantdata::writeSetting(db, kRememberedProjectKey,
+                            projno > 0 ? QVariantMap{{QStringLiteral("settingn1"), projno}} : QVariantMap{},
+                            true);
+}
+
+bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link, Where where, qint64 seq)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return false;
+    if (where == Where::Append) {
+        const QVariant last =
+            db.scalar(QStringLiteral("SELECT max(wspageno) FROM wpagdets WHERE deleted = 0 AND projno = ?"),
+                      {link.projno});
+        if (last.isNull()) {
+            prompter.message(QStringLiteral("To Begin, add a page to this project"),
+                             QStringLiteral("Warning"), Icon::Question);
+            return false;
+        }
+        link.wsPageNo = last.toLongLong();
+    }
+    webprojects::PlacedPhoto photo;
+    photo.projno = link.projno;
+    photo.wsPageNo = link.wsPageNo;
+    photo.wspicno = link.picno;
+    photo.plantno = link.plantno;
+    photo.specimenno = link.specimenNo;
+    photo.pichdrecno = link.headRecno;
+    const webprojects::Placement placement = where == Where::Before  ? webprojects::Placement::Before
+                                             : where == Where::After ? webprojects::Placement::After
+                                                                     : webprojects::Placement::Append;
+    webprojects::placePhoto(db, photo, placement, seq);
+    return true;
+}
+
+} // namespace mb::plantphotos

@@ -1,0 +1,243 @@
+// The plant photo manager's controls and the commands that change the
+// plant's photos or open another screen.
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "photostore/ThumbnailPool.h"
+#include "plantphotos/PhotoOrder.h"
+#include "plantphotos/screens/PhotoViewerContract.h"
+#include "plantphotos/screens/PlantPhotosScreen.h"
+#include "plantphotos/screens/ViewerPicture.h"
+#include "plantphotos/screens/WebPhotoContract.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace mb {
+
+void PlantPhotosScreen::build()
+{
+    const Session& s = session();
+    auto* plname = shownBox(this, QStringLiteral("plname"),
+                            s.plant(QStringLiteral("genus")).toString().trimmed() + QLatin1Char(' ') +
+                                s.plant(QStringLiteral("species")).toString().trimmed());
+    auto* plantnoBox = shownBox(this, QStringLiteral("plantno"), QString::number(plantno_));
+    auto* common = shownBox(this, QStringLiteral("commonname"),
+                            s.plant(QStringLiteral("commonname")).toString().trimmed());
+    auto* colour =
+        shownBox(this, QStringLiteral("colour"), s.plant(QStringLiteral("colour")).toString().trimmed());
+
+    specimenBox_ = new QComboBox(this);
+    specimenBox_->setObjectName(QStringLiteral("SMNSx"));
+    auto* prevSmn = pushButton(this, QStringLiteral("cmdPrevSMN"), QStringLiteral("<"));
+    auto* nextSmn = pushButton(this, QStringLiteral("cmdNextSMN"), QStringLiteral(">"));
+    locationLabel_ = new QLabel(QStringLiteral("Location"), this);
+    locationLabel_->setObjectName(QStringLiteral("lblSmnLocn"));
+    location_ = shownBox(this, QStringLiteral("SmnLocn"), {});
+
+    lines_ = new QListWidget(this);
+    lines_->setObjectName(QStringLiteral("Picsindx"));
+    lines_->setFont(QFont(QStringLiteral("Monospace")));
+    picture_ = new ViewerPicture(QStringLiteral("Image1"), this);
+    picture_->setMinimumSize(320, 240);
+    picture_->clicked = [this] { view(); };
+    fileBox_ = new QPlainTextEdit(this);
+    fileBox_->setObjectName(QStringLiteral("picfname"));
+    fileBox_->setReadOnly(true);
+    fileBox_->setMaximumHeight(64);
+    desc_ = new QPlainTextEdit(this);
+    desc_->setObjectName(QStringLiteral("PhotoDesc"));
+    desc_->setMaximumHeight(80);
+    picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    picid_->installEventFilter(this);
+    picid15_ = shownBox(this, QStringLiteral("PicID15"), {});
+    owner_ = shownBox(this, QStringLiteral("owner"), {});
+    owner_->hide();
+    help_ = new QLabel(this);
+    help_->setObjectName(QStringLiteral("lblImageHelp"));
+
+    auto* firstPic = pushButton(this, QStringLiteral("FIRSTpic"), QStringLiteral("|<"));
+    auto* prevPic = pushButton(this, QStringLiteral("PREVpic"), QStringLiteral("<"));
+    auto* nextPic = pushButton(this, QStringLiteral("NEXTpic"), QStringLiteral(">"));
+    auto* lastPic = pushButton(this, QStringLiteral("LASTpic"), QStringLiteral(">|"));
+    auto* first15 = pushButton(this, QStringLiteral("First15"), QStringLiteral("|<<"));
+    first15->setToolTip(QStringLiteral("Go to first photo"));
+    auto* prev15 = pushButton(this, QStringLiteral("Prev15"), QStringLiteral("<<"));
+    auto* next15 = pushButton(this, QStringLiteral("Next15"), QStringLiteral(">>"));
+    auto* last15 = pushButton(this, QStringLiteral("Last15"), QStringLiteral(">>|"));
+    last15->setToolTip(QStringLiteral("Go to last photo"));
+    pageButtons_ = {first15, prev15, next15, last15};
+
+    auto* up = pushButton(this, QStringLiteral("Shufleup"), QStringLiteral("\u2191"));
+    auto* down = pushButton(this, QStringLiteral("Shufledown"), QStringLiteral("\u2193"));
+    auto* setMain = pushButton(this, QStringLiteral("setMAINpic"), QStringLiteral("Set Main"));
+    auto* setLabel = pushButton(this, QStringLiteral("setLABELpic"), QStringLiteral("Set Label"));
+    edit_ = pushButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
+    edit_->setEnabled(false);
+    vfs_ = pushButton(this, QStringLiteral("cmdVFS"), QStringLiteral("View full screen"));
+    web_ = pushButton(this, QStringLiteral("cmdWeb"), QStringLiteral("Web Options"));
+    auto* addWeb = pushButton(this, QStringLiteral("cmdAddWeb"), QStringLiteral("Add Internet Photo"));
+    auto* refresh = pushButton(this, QStringLiteral("cmdMkThumbs"), QStringLiteral("Refresh Thumbnail"));
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    closeButton->setToolTip(QStringLiteral("Close this window"));
+    wireCloseButton(closeButton);
+
+    page_ = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbnail, *this, this);
+    page_->setObjectName(QStringLiteral("thumbnails"));
+    page_->setBlockSize(plantphotos::kPageSize);
+    connect(page_, &photostore::ThumbnailPage::rightClicked, this, [this](int) { view(); });
+
+    connect(lines_, &QListWidget::currentRowChanged, this, [this] {
+        changedByPress_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+        listClick();
+    });
+    connect(lines_, &QListWidget::itemClicked, this, [this] {
+        if (!std::exchange(changedByPress_, false))
+            listClick();
+    });
+    connect(firstPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::First); });
+    connect(prevPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Prev); });
+    connect(nextPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Next); });
+    connect(lastPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Last); });
+    connect(first15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::First); });
+    connect(prev15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Prev); });
+    connect(next15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Next); });
+    connect(last15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Last); });
+    connect(prevSmn, &QPushButton::clicked, this, [this] { stepSpecimen(-1); });
+    connect(nextSmn, &QPushButton::clicked, this, [this] { stepSpecimen(+1); });
+    connect(up, &QPushButton::clicked, this, [this] { nudge(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { nudge(+1); });
+    connect(setMain, &QPushButton::clicked, this, [this] { mark(false); });
+    connect(setLabel, &QPushButton::clicked, this, [this] { mark(true); });
+    connect(vfs_, &QPushButton::clicked, this, [this] { view(); });
+    connect(refresh, &QPushButton::clicked, this, [this] { refreshThumbnail(); });
+    connect(web_, &QPushButton::clicked, this, [this] { webOptions(); });
+    connect(addWeb, &QPushButton::clicked, this, [this] {
+        openChild<WebPhotoContract>(QStringLiteral("XXXX"), {true});
+        fillpics();
+        chooseLine(line());
+    });
+
+    auto* plantRow = new QGridLayout;
+    plantRow->addWidget(new QLabel(QStringLiteral("Plant Name"), this), 0, 0);
+    plantRow->addWidget(plname, 0, 1);
+    plantRow->addWidget(new QLabel(QStringLiteral("Plant No"), this), 0, 2);
+    plantRow->addWidget(plantnoBox, 0, 3);
+    plantRow->addWidget(new QLabel(QStringLiteral("Common Name"), this), 1, 0);
+    plantRow->addWidget(common, 1, 1);
+    plantRow->addWidget(new QLabel(QStringLiteral("Colour"), this), 1, 2);
+    plantRow->addWidget(colour, 1, 3);
+    auto* smnRow = new QHBoxLayout;
+    smnRow->addWidget(new QLabel(QStringLiteral("Specimens"), this));
+    smnRow->addWidget(specimenBox_, 1);
+    smnRow->addWidget(prevSmn);
+    smnRow->addWidget(nextSmn);
+    smnRow->addWidget(locationLabel_);
+    smnRow->addWidget(location_, 1);
+    auto* orderRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{up, down, setMain, setLabel, firstPic, prevPic, picid_,
+                                                      nextPic, lastPic})
+        orderRow->addWidget(w);
+    orderRow->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Seq  Photo Title ( ** = Main Photo)"), this));
+    left->addWidget(lines_, 1);
+    left->addLayout(orderRow);
+    left->addWidget(owner_);
+    left->addWidget(fileBox_);
+    left->addWidget(desc_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture_, 1);
+    right->addWidget(help_);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(right, 1);
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(first15);
+    pageRow->addWidget(prev15);
+    pageRow->addWidget(picid15_);
+    pageRow->addWidget(next15);
+    pageRow->addWidget(last15);
+    pageRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{addWeb, edit_, vfs_, web_, refresh})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(plantRow);
+    box->addLayout(smnRow);
+    box->addLayout(top, 1);
+    box->addWidget(page_);
+    box->addLayout(pageRow);
+    box->addLayout(buttons);
+    resize(1100, 860);
+}
+
+void PlantPhotosScreen::nudge(int direction)
+{
+    const int to =
+        plantphotos::nudge(session().data(), prompter(), list_, lines_->currentRow() + 1, direction);
+    if (to == 0)
+        return;
+    fillpics();
+    chooseLine(to);
+}
+
+void PlantPhotosScreen::mark(bool label)
+{
+    if (!plantphotos::markLine(session().data(), prompter(), list_, lines_->currentRow() + 1,
+                               label ? plantphotos::Mark::Label : plantphotos::Mark::Main,
+                               QString::fromLatin1(plantphotos::kEnquiryAddress)))
+        return;
+    fillpics(); // the list keeps its line; the large picture stays
+}
+
+void PlantPhotosScreen::view()
+{
+    if (list_.lines.isEmpty() || line() < 1)
+        return;
+    const plantphotos::PhotoLine& chosen = list_.lines.at(line() - 1);
+    const std::optional<plantphotos::ShownPhoto> photo =
+        plantphotos::shownPhoto(session().data(), chosen.picno);
+    if (!photo) {
+        prompter().message(QStringLiteral("Record not found in PICHEADS"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    if (photo->kind == u"E") {
+        prompter().message(QStringLiteral("Embedded photos are no longer supported"),
+                           QStringLiteral("Warning"), Icon::Question);
+    } else if (photo->kind == u"W") {
+        openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+    } else {
+        openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {chosen.picno});
+    }
+    session().goscreen1 = false;
+}
+
+void PlantPhotosScreen::refreshThumbnail()
+{
+    if (list_.lines.isEmpty()) {
+        prompter().message(QStringLiteral("Add a Photo"), QStringLiteral("Tip"), Icon::Question);
+        return;
+    }
+    const plantphotos::PhotoLine& chosen = list_.lines.at(std::max(line(), 1) - 1);
+    const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(session(), chosen.picno);
+    if (!photo || photo->kind() == photostore::PhotoKind::Internet || chosen.kind == u"E" || !pool_)
+        return;
+    refreshing_ = chosen.picno;
+    pool_->request(*photo, true);
+}
+
+} // namespace mb

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "frame/screens/Screen.h"
+#include "frame/screens/ScreenOpener.h"
+#include "photostore/screens/ThumbnailPage.h"
+#include "plantphotos/PhotoList.h"
+#include "plantphotos/PhotoPaging.h"
+#include "plantphotos/ShownPhoto.h"
+#include "plantphotos/SpecimenChoices.h"
+#include "plantphotos/screens/PlantPhotosContract.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mb {
+
+namespace photostore {
+class PhotoFinder;
+class ThumbnailPool;
+} // namespace photostore
+
+class ShortcutMenu;
+class ViewerPicture;
+
+// ZK604S15 "ZK604S15 - Plant Photographs": the photos of one plant, or of
+// one of its specimens, as a list and as pages of fifteen thumbnails, with
+// their order, main and label marks, and the photo shown large.
+class PlantPhotosScreen : public Screen, private photostore::ThumbnailHost {
+    Q_OBJECT
+public:
+    static inline const QString kName = QString::fromLatin1(PlantPhotosContract::name);
+
+    PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
+                      std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
+                      QWidget* parent = nullptr);
+    ~PlantPhotosScreen() override;
+    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu);
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // ThumbnailHost: rows are positions of the thumbnail list.
+    int nowShowing() const override { return position_; }
+    void setNowShowing(int row) override { position_ = row; }
+    int noOfPics() const override { return list_.noOfPics(); }
+    bool showRow(int row) override;
+    qint64 picnoOf(int row) const override;
+
+    void build();
+    void fillsmns();
+    void fillpics();
+    void chooseLine(int line);
+    void listClick();
+    void showPage(int position);
+    void showNoPhoto();
+    void showDiskPhoto(const plantphotos::ShownPhoto& photo);
+    void movePage(plantphotos::PageButton button);
+    void moveLine(plantphotos::LineButton button);
+    void chooseSpecimen(int row);
+    void stepSpecimen(int by);
+    void nudge(int direction);
+    void mark(bool label);
+    void view();
+    void refreshThumbnail();
+    void webOptions();
+    void chooseProject();
+    int line() const;
+    QImage slotPicture(int position) const;
+
+    std::shared_ptr<const volumes::DriveTable> drives_;
+    std::shared_ptr<photostore::PhotoFinder> finder_;
+    std::unique_ptr<photostore::ThumbnailPool> pool_;
+    qint64 plantno_ = 0;
+    ShortcutMenu* menu_ = nullptr;
+    std::unique_ptr<ShortcutMenu> ownMenu_;
+    qint64 projno_ = 0; // the web project photos are placed in, 0 none
+    qint64 lastProjno_ = 0, lastPageNo_ = 0;
+    QString thumbFolder_;
+    QVector<plantphotos::SpecimenChoice> specimens_;
+    plantphotos::PhotoList list_;
+    int position_ = 0;
+    bool pageStale_ = true;
+    bool changedByPress_ = false; // the press of a click moved the line; its release adds nothing
+    qint64 refreshing_ = 0;       // the photo whose thumbnail is being made again
+    QString ownedBy_;
+
+    QComboBox* specimenBox_ = nullptr;
+    QLabel* locationLabel_ = nullptr;
+    QLineEdit* location_ = nullptr;
+    QListWidget* lines_ = nullptr;
+    ViewerPicture* picture_ = nullptr;
+    QPlainTextEdit* fileBox_ = nullptr;
+    QPlainTextEdit* desc_ = nullptr;
+    QLineEdit* picid_ = nullptr;
+    QLineEdit* picid15_ = nullptr;
+    QLineEdit* owner_ = nullptr;
+    QLabel* help_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* vfs_ = nullptr;
+    QPushButton* web_ = nullptr;
+    QVector<QPushButton*> pageButtons_;
+    photostore::ThumbnailPage* page_ = nullptr;
+};
+
+} // namespace mb

@@ -1,0 +1,271 @@
+#include "frame/screens/ShortcutMenu.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "plantphotos/screens/PlantPhotosScreen.h"
+#include "plantphotos/screens/ViewerPicture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct Manager : PhotoScreenTest {
+    ScriptedShortcutMenu menu;
+    TempFolder disk;
+    QString mount = disk.mkdir("disk");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume("/", "11112222")}, {{'P', "0000BEEF", mount}});
+
+    Manager()
+    {
+        QDir().mkpath(mount + "/Photos");
+        f.add("paths", {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}});
+        plantdata::Q6FillPTHS(f.s);
+        f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}, {"species", "canina"}});
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu));
+    }
+    void photo(qint64 picno, const QString& title, const QString& kind = "L", bool onDisk = false)
+    {
+        const QString name = QStringLiteral("p%1").arg(picno);
+        f.add("picheads", {{"picno", picno},
+                           {"picpathcd", 1},
+                           {"picfname", name},
+                           {"picftype", "jpg"},
+                           {"oleflag", kind},
+                           {"phototitle", title},
+                           {"photodesc", "About " + title}});
+        if (onDisk) {
+            QImage image(300, 200, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            image.save(mount + "/Photos/" + name + ".jpg", "JPG");
+        }
+    }
+    qint64 link(qint64 picno, qint64 seq, bool main = false, qint64 specimen = 0)
+    {
+        return f.add(
+            "plantpic",
+            {{"plantno", 7}, {"picno", picno}, {"seq", seq}, {"mainpic", main}, {"specimenno", specimen}});
+    }
+    void photos(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            photo(i, QStringLiteral("Photo %1").arg(i));
+            link(i, i, i == 1);
+        }
+    }
+    static QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "Picsindx")); }
+    static QString box(Screen& s, const QString& name) { return find<QLineEdit>(s, name)->text(); }
+    void manage(qint64 specimenno, const std::function<void(Screen&)>& act)
+    {
+        run<PlantPhotosContract>({specimenno, 7}, act);
+    }
+    QString marks(const char* field) const
+    {
+        return get(QStringLiteral("SELECT group_concat(picno) FROM plantpic WHERE deleted = 0 AND %1 <> 0")
+                       .arg(field))
+            .toString();
+    }
+};
+
+TEST_F(Manager, APlantWithoutPhotosShowsOneLineAndRefusesTheSteps)
+{
+    manage(0, [&](Screen& s) {
+        EXPECT_EQ(s.windowTitle(), "ZK604S15 - Plant Photographs");
+        EXPECT_EQ(lines(s), QStringList({"No photos linked to this plant"}));
+        EXPECT_FALSE(find(s, "cmdEdit")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdVFS")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdWeb")->isEnabled());
+        EXPECT_FALSE(find(s, "Next15")->isVisible());
+        EXPECT_FALSE(find(s, "PicID15")->isVisible());
+        prompter.expectNotice("First Photo is already shown")
+            .expectNotice("First Photo is now showing")
+            .expectNotice("Last Photo is already shown")
+            .expectNotice("Last Photo is already shown");
+        for (const char* b : {"FIRSTpic", "PREVpic", "NEXTpic", "LASTpic"})
+            click(&s, b);
+        prompter.expectMessage("Add a Photo");
+        click(&s, "setMAINpic");
+        prompter.expectMessage("Add a Photo");
+        click(&s, "cmdMkThumbs");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Manager, SixteenPhotosPageByFifteenAndTheChosenSlotIsFramed)
+{
+    photos(16);
+    manage(0, [&](Screen& s) {
+        ASSERT_EQ(lines(s).size(), 16);
+        EXPECT_TRUE(lines(s)[0].startsWith("  1 (Disk  )  **  Photo 1"));
+        EXPECT_EQ(box(s, "PICID"), "1 of 16");
+        EXPECT_TRUE(find(s, "Next15")->isVisible());
+        EXPECT_EQ(box(s, "PicID15"), "1 to 15 (of 16)");
+        EXPECT_NE(s.findChild<QWidget*>("img15"), nullptr);
+        click(&s, "Last15");
+        EXPECT_EQ(box(s, "PicID15"), "16 to 16 (of 16)");
+        EXPECT_EQ(box(s, "PICID"), "16 of 16");
+        EXPECT_EQ(s.findChild<QWidget*>("img15"), nullptr);
+        prompter.expectNotice("Already at LAST images");
+        click(&s, "Next15");
+        click(&s, "Prev15");
+        EXPECT_EQ(box(s, "PicID15"), "1 to 15 (of 16)");
+        // A slot's click chooses its photo's line and frames the slot.
+        auto* slot = find<photostore::ThumbTile>(s, "img3");
+        QTest::mouseClick(slot, Qt::LeftButton);
+        EXPECT_EQ(find<QListWidget>(s, "Picsindx")->currentRow(), 2);
+        EXPECT_EQ(find<photostore::ThumbTile>(s, "img3")->back(), photostore::kThumbChosen);
+        EXPECT_EQ(find<photostore::ThumbTile>(s, "img1")->back(), photostore::kThumbPlain);
+        EXPECT_TRUE(find<QPlainTextEdit>(s, "picfname")
+                        ->toPlainText()
+                        .startsWith("P3.jpg\nin Folder: -P:\\Photos\\"));
+        EXPECT_EQ(find<QPlainTextEdit>(s, "PhotoDesc")->toPlainText(), "About Photo 3");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Manager, TheOrderAndTheMarksChangeByTheButtons)
+{
+    photos(3);
+    manage(0, [&](Screen& s) {
+        auto* list = find<QListWidget>(s, "Picsindx");
+        clickRow(list, 0);
+        click(&s, "Shufledown");
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_TRUE(lines(s)[1].startsWith("  2 (Disk  )  **  Photo 1"));
+        EXPECT_TRUE(lines(s)[0].startsWith("  1 (Disk  )      Photo 2"));
+        clickRow(list, 2);
+        prompter.expectNotice("Cannot nudge down any further");
+        click(&s, "Shufledown");
+        click(&s, "setMAINpic");
+        click(&s, "setLABELpic");
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_TRUE(lines(s)[2].startsWith("  3 (Disk  )  **  Photo 3(Lab) "));
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(marks("mainpic"), "3");
+    EXPECT_EQ(marks("labelpic"), "3");
+}
+
+TEST_F(Manager, OpenedOnASpecimenItListsThatSpecimensPhotosWithItsLocation)
+{
+    f.s.grno = 1;
+    f.add("gardener", {{"grno", 2}, {"firstname", "Ann"}, {"surname", "Lee"}});
+    f.add("gnareas", {{"grno", 2}, {"gnareacd", 4}, {"areadesc", "Pond"}});
+    f.add("specimen", {{"plantno", 7}, {"specimenno", 1}, {"gardref", "AC-1"}, {"grno", 2}, {"gnareacd", 4}});
+    f.add("specimen", {{"plantno", 7}, {"specimenno", 2}, {"gardref", "AC-2"}});
+    photos(3);
+    db().exec("UPDATE plantpic SET specimenno = 1 WHERE picno = 2");
+    manage(1, [&](Screen& s) {
+        auto* chooser = find<QComboBox>(s, "SMNSx");
+        EXPECT_EQ(chooser->currentText(), "AC-1");
+        EXPECT_EQ(lines(s).size(), 1);
+        EXPECT_TRUE(lines(s)[0].startsWith("  2 (Disk  )"));
+        EXPECT_TRUE(find(s, "SmnLocn")->isVisible());
+        EXPECT_EQ(box(s, "SmnLocn"), "Ann Lee :  Pond");
+        click(&s, "cmdNextSMN");
+        EXPECT_EQ(lines(s), QStringList({"No photos linked to Specimen:- AC-2"}));
+        prompter.expectNotice("Last Specimen has been reached");
+        click(&s, "cmdNextSMN");
+        click(&s, "cmdPrevSMN");
+        click(&s, "cmdPrevSMN");
+        EXPECT_EQ(chooser->currentText(), " Show photos for All specimens");
+        EXPECT_EQ(lines(s).size(), 3);
+        EXPECT_FALSE(find(s, "SmnLocn")->isVisible());
+        prompter.expectNotice("First Specimen has been reached");
+        click(&s, "cmdPrevSMN");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Manager, AMissingThumbnailIsMadeOffTheWindowsThreadAndTheBigPictureViews)
+{
+    photo(1, "Rose", "L", true);
+    link(1, 1, true);
+    photo(2, "Gone");
+    link(2, 2);
+    link(3, 3); // no photo row
+    opener.standIn("ZK100S07", ChildResult{});
+    const QString thumbs = QDir(f.folder).filePath("VQ_thumbnails");
+    manage(0, [&](Screen& s) {
+        EXPECT_FALSE(find<ViewerPicture>(s, "Image1")->pixmap().isNull());
+        EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(thumbs + "/1-100.jpg"); }));
+        EXPECT_TRUE(
+            spinUntil([&] { return !find<photostore::ThumbTile>(s, "img1")->image()->pixmap().isNull(); }));
+        click(&s, "Image1");
+        EXPECT_EQ(opener.openedNames().count("ZK100S07"), 1);
+
+        auto* list = find<QListWidget>(s, "Picsindx");
+        clickRow(list, 1); // its file is nowhere: a neutral picture, the screen goes on
+        EXPECT_TRUE(find<ViewerPicture>(s, "Image1")->pixmap().isNull());
+        EXPECT_TRUE(lines(s)[2].startsWith("  3 (blank )"));
+        prompter.expectMessage("ERROR: Not found in PICHEADS");
+        clickRow(list, 2);
+        EXPECT_EQ(prompter.messageTexts().count("ERROR: Not found in PICHEADS"), 1);
+        EXPECT_FALSE(find(s, "cmdEdit")->isEnabled());
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Manager, WebOptionsChooseAProjectAndPlaceThePhotoBesideAnotherOrAtTheEnd)
+{
+    photos(2);
+    photo(9, "Web", "W");
+    link(9, 3);
+    f.add("wpheds", {{"projno", 2}, {"websitecd", " ROSES "}});
+    f.add("wpheds", {{"projno", 3}, {"websitecd", "EMPTY"}});
+    for (qint64 page : {1, 2, 3})
+        f.add("wpagdets", {{"projno", 2}, {"wspageno", page}, {"pageseq", page}});
+    for (qint64 seq : {1, 3, 4})
+        f.add("wpdets", {{"projno", 2}, {"wspageno", 3}, {"wspicno", 50 + seq}, {"seq", seq}});
+    opener.standIn("ZK100S73", ChildResult{1, {{"projno", 2}}});
+    opener.standIn("ZK100S74", ChildResult{1, {{"wsPageNo", 3}, {"seq", 3}, {"before", true}}});
+    auto pageSeqs = [&] {
+        return get("SELECT group_concat(wspicno || ':' || seq, ' ') FROM (SELECT * FROM wpdets WHERE deleted "
+                   "= 0 "
+                   "AND projno = 2 AND wspageno = 3 ORDER BY seq)")
+            .toString();
+    };
+    manage(0, [&](Screen& s) {
+        menu.choose(1).choose(6).choose(5).choose(5);
+        click(&s, "cmdWeb");
+        EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- NONE");
+        click(&s, "cmdWeb"); // appended after the highest seq of the last page
+        EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- ROSES");
+        EXPECT_EQ(pageSeqs(), "51:1 53:3 54:4 1:5");
+        click(&s, "cmdWeb");
+        EXPECT_EQ(pageSeqs(), "51:1 1:2 53:3 54:4 1:5");
+        click(&s, "cmdWeb"); // the second insert opens the page of the first
+        EXPECT_EQ(pageSeqs(), "51:1 1:2 1:3 53:4 54:5 1:6");
+
+        clickRow(find<QListWidget>(s, "Picsindx"), 2);
+        prompter.expectMessage("Cannot add Internet photos to Web Projects");
+        click(&s, "cmdWeb");
+        click(&s, "cmdClose");
+    });
+    QVector<qint64> pages;
+    for (const ScriptedOpener::Call& c : opener.calls())
+        if (c.name == "ZK100S74")
+            pages << c.args.value("wsPageNo").toLongLong();
+    EXPECT_EQ(pages, QVector<qint64>({0, 3}));
+    EXPECT_EQ(get("SELECT plantno || ' ' || pichdrecno FROM wpdets WHERE wspicno = 1 LIMIT 1").toString(),
+              "7 " + get("SELECT recno FROM picheads WHERE picno = 1").toString());
+
+    // The project is remembered for the next opening; one gone is dropped with a message.
+    manage(0, [&](Screen& s) {
+        menu.cancel();
+        click(&s, "cmdWeb");
+        EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- ROSES");
+        db().exec("UPDATE wpheds SET deleted = 1 WHERE projno = 2");
+        menu.cancel();
+        prompter.expectMessage("Web Project Header details not found");
+        click(&s, "cmdWeb");
+        EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- NONE");
+        click(&s, "cmdClose");
+    });
+}
+
+} // namespace
