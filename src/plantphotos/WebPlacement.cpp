@@ -31,11 +31,9 @@ qint64 rememberedProject(const db::Database& db)
 
 void rememberProject(const db::Database& db, qint64 projno)
 {
-    if (db.isReadOnly())
+    if (db.isReadOnly() || projno <= 0)
         return;
-    plantdata::writeSetting(db, kRememberedProjectKey,
-                            projno > 0 ? QVariantMap{{QStringLiteral("settingn1"), projno}} : QVariantMap{},
-                            true);
+    plantdata::writeSetting(db, kRememberedProjectKey, {{QStringLiteral("settingn1"), projno}}, true);
 }
 
 bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link, Where where, qint64 seq)

@@ -19,7 +19,8 @@ inline const QString kRememberedProjectKey = QStringLiteral("ZK604S1501");
 
 // The remembered project when it still exists, else 0.
 qint64 rememberedProject(const db::Database& db);
-// Remembers a project above 0; a close with none keeps the earlier one.
+// Remembers a project above 0; a close with none keeps the earlier one and
+// writes nothing.
 void rememberProject(const db::Database& db, qint64 projno);
 
 // The project's site code (trimmed), nothing when the project is gone.
