@@ -51,6 +51,7 @@ void PlantPhotosScreen::build()
     picture_ = new ViewerPicture(QStringLiteral("Image1"), this);
     picture_->setMinimumSize(320, 240);
     picture_->clicked = [this] { view(); };
+    picture_->rightClicked = [this] { quickEdit(); };
     fileBox_ = new QPlainTextEdit(this);
     fileBox_->setObjectName(QStringLiteral("picfname"));
     fileBox_->setReadOnly(true);
@@ -86,6 +87,7 @@ void PlantPhotosScreen::build()
     edit_->setEnabled(false);
     vfs_ = pushButton(this, QStringLiteral("cmdVFS"), QStringLiteral("View full screen"));
     web_ = pushButton(this, QStringLiteral("cmdWeb"), QStringLiteral("Web Options"));
+    auto* addButton = pushButton(this, QStringLiteral("AddPhoto"), QStringLiteral("Add a Photo"));
     auto* addWeb = pushButton(this, QStringLiteral("cmdAddWeb"), QStringLiteral("Add Internet Photo"));
     auto* refresh = pushButton(this, QStringLiteral("cmdMkThumbs"), QStringLiteral("Refresh Thumbnail"));
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
@@ -119,13 +121,17 @@ void PlantPhotosScreen::build()
     connect(down, &QPushButton::clicked, this, [this] { nudge(+1); });
     connect(setMain, &QPushButton::clicked, this, [this] { mark(false); });
     connect(setLabel, &QPushButton::clicked, this, [this] { mark(true); });
-    connect(vfs_, &QPushButton::clicked, this, [this] { view(); });
+    connect(vfs_, &QPushButton::clicked, this, [this] { editPhoto(); });
     connect(refresh, &QPushButton::clicked, this, [this] { refreshThumbnail(); });
     connect(web_, &QPushButton::clicked, this, [this] { webOptions(); });
-    connect(addWeb, &QPushButton::clicked, this, [this] {
-        openChild<WebPhotoContract>(QStringLiteral("XXXX"), {true});
-        fillpics();
-        chooseLine(line());
+    connect(addWeb, &QPushButton::clicked, this, [this] { addWebPhoto(); });
+    connect(addButton, &QPushButton::clicked, this, [this] { addPhoto(); });
+    connect(edit_, &QPushButton::clicked, this, [this] { editPhoto(); });
+    connect(lines_, &QListWidget::itemDoubleClicked, this, [this] { editPhoto(); });
+    connect(desc_, &QPlainTextEdit::textChanged, this, [this] {
+        prompter().notice(QStringLiteral("You can edit the Photo Description in the next screen"),
+                          QStringLiteral("Information"), Icon::Question, 2000);
+        editPhoto(); // what was typed is not kept: the next list click shows the stored text
     });
 
     auto* plantRow = new QGridLayout;
@@ -170,7 +176,7 @@ void PlantPhotosScreen::build()
     pageRow->addWidget(last15);
     pageRow->addStretch();
     auto* buttons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{addWeb, edit_, vfs_, web_, refresh})
+    for (QWidget* w : std::initializer_list<QWidget*>{addButton, addWeb, edit_, vfs_, web_, refresh})
         buttons->addWidget(w);
     buttons->addStretch();
     buttons->addWidget(closeButton);

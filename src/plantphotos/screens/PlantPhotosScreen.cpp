@@ -137,7 +137,10 @@ void PlantPhotosScreen::chooseLine(int n)
 void PlantPhotosScreen::showNoPhoto()
 {
     fileBox_->clear();
-    desc_->clear();
+    {
+        const QSignalBlocker block(desc_);
+        desc_->clear();
+    }
     edit_->setEnabled(false);
     vfs_->setEnabled(false);
     web_->setEnabled(false);

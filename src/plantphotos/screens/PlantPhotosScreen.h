@@ -72,6 +72,21 @@ private:
     void view();
     void refreshThumbnail();
     void webOptions();
+    // The chosen line and its photo, kept over a child screen.
+    struct Remembered {
+        int line = 1;
+        qint64 picno = 0;
+    };
+    Remembered remember() const;
+    // Reads the list again and stands on the remembered photo, or on the
+    // one a child added, or on the remembered line.
+    void rechoose(const Remembered& was, qint64 newPicno);
+    // Closes the screen when the child asked the program to go back or quit.
+    bool leaving(bool quitting);
+    void addPhoto();
+    void addWebPhoto();
+    void editPhoto();
+    void quickEdit();
     void chooseProject();
     int line() const;
     QImage slotPicture(int position) const;

@@ -1,8 +1,10 @@
 #include "plantphotos/screens/PlantphotosScreens.h"
 
 #include "frame/screens/ProgramServices.h"
+#include "plantphotos/screens/ChoosePhotoScreen.h"
 #include "plantphotos/screens/LargeViewerScreen.h"
 #include "plantphotos/screens/PhotoCreditsScreen.h"
+#include "plantphotos/screens/PhotoSetScreen.h"
 #include "plantphotos/screens/PhotoViewerScreen.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 
@@ -14,6 +16,8 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PhotoZoomScreen::kName, PhotoZoomScreen::factory());
     registry.add(LargeViewerScreen::kName, LargeViewerScreen::factory());
     registry.add(PhotoCreditsScreen::kName, PhotoCreditsScreen::factory());
+    registry.add(ChoosePhotoScreen::kName, ChoosePhotoScreen::factory(services.drives));
+    registry.add(PhotoSetScreen::kName, PhotoSetScreen::factory());
     registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
 

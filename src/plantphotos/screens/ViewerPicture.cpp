@@ -60,7 +60,11 @@ void ViewerPicture::redraw()
 void ViewerPicture::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
-    if (clicked && rect().contains(e->position().toPoint()))
+    if (!rect().contains(e->position().toPoint()))
+        return;
+    if (e->button() == Qt::RightButton && rightClicked)
+        rightClicked();
+    else if (clicked)
         clicked();
 }
 

@@ -9,11 +9,13 @@ namespace mb {
 
 // The picture of a viewer: scaled to the label with its proportions kept,
 // drawn again when the label is resized, turned by whole quarter turns for
-// viewing only. `clicked` hears a click of any button.
+// viewing only. `clicked` hears a click of any button, unless a right
+// click has its own handler.
 class ViewerPicture : public QLabel {
 public:
     explicit ViewerPicture(const QString& objectName, QWidget* parent = nullptr);
     std::function<void()> clicked;
+    std::function<void()> rightClicked; // when set, a right click comes here instead
 
     // Shows the file; false (and no picture) when it cannot be read.
     bool showFile(const QString& localFile);

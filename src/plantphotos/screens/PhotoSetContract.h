@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// ZK100S24, the notes of one photo set or talk set. The caller has found the
+// set; nothing is handed back beyond the saved notes.
+struct PhotoSetContract {
+    static constexpr const char* name = "ZK100S24";
+    struct Args {
+        qint64 photosetno = 0;
+
+        QVariantMap toMap() const { return {{QStringLiteral("photosetno"), photosetno}}; }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("photosetno")).toLongLong()};
+        }
+    };
+    using Result = NoResult;
+};
+
+} // namespace mb

@@ -1,0 +1,203 @@
+// The plant photo manager's commands that add or edit photos in other
+// screens: Add a Photo, Add Internet Photo, Edit and the quick edit.
+#include "frame/Session.h"
+#include "frame/screens/HelpContract.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/screens/GardenPhotoEditorContract.h"
+#include "photolink/screens/AreaLinkContract.h"
+#include "photolink/screens/PhotoAdderContract.h"
+#include "plantphotos/PhotoMenus.h"
+#include "plantphotos/screens/PhotoDetailContract.h"
+#include "plantphotos/screens/PlantPhotosScreen.h"
+#include "plantphotos/screens/WebPhotoContract.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace mb {
+
+namespace {
+
+const QString kXXXX = QStringLiteral("XXXX");
+
+} // namespace
+
+PlantPhotosScreen::Remembered PlantPhotosScreen::remember() const
+{
+    const int n = line() < 1 || line() > lines_->count() ? 1 : line();
+    const qint64 picno = n <= list_.lines.size() ? list_.lines.at(n - 1).picno : 0;
+    return {n, picno};
+}
+
+void PlantPhotosScreen::rechoose(const Remembered& was, qint64 newPicno)
+{
+    fillpics();
+    int n = std::min(was.line, std::max(int(lines_->count()), 1));
+    for (qint64 picno : {was.picno, newPicno})
+        for (int i = 0; picno > 0 && i < list_.lines.size(); ++i)
+            if (list_.lines.at(i).picno == picno) {
+                n = i + 1;
+                break;
+            }
+    chooseLine(n);
+    lines_->setFocus();
+}
+
+bool PlantPhotosScreen::leaving(bool quitting)
+{
+    if (quitting || session().getoutprog || session().goscreen1) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void PlantPhotosScreen::addPhoto()
+{
+    const Remembered was = remember();
+    const plantphotos::AddChoices c = plantphotos::addChoices(session().data(), was.picno);
+    const QStringList prompts{QStringLiteral("\\<Find a photo"),
+                              kMenuSeparator,
+                              QStringLiteral("Select from most recently used folder"),
+                              kMenuSeparator,
+                              QStringLiteral("Select another photo from folder: ") +
+                                  (c.photoFolder != 0 ? c.photoFolderName : QStringLiteral("UNKNOWN")),
+                              kMenuSeparator,
+                              QStringLiteral("Select from a NEW folder with photos")};
+    const int row = specimenBox_->currentIndex();
+    const qint64 smnRecno = row > 0 && row < specimens_.size() ? specimens_.at(row).recno : 0;
+    PhotoAdderContract::Args args{{}, 0, smnRecno};
+    switch (menu_->showMenu(prompts)) {
+    case 1:
+        args.goOption = QStringLiteral("FINDPHOTO");
+        break;
+    case 3:
+        if (c.lastFolder != 0)
+            args = {QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno};
+        break;
+    case 5: // shown greyed when the folder is unknown
+        if (c.photoFolder != 0)
+            args = {QStringLiteral("GOTOFOLDER"), c.photoFolder, smnRecno};
+        break;
+    case 7:
+        args.goOption = QStringLiteral("NEWFOLDER");
+        break;
+    default:
+        break;
+    }
+    qint64 added = 0;
+    bool quitting = false;
+    if (!args.goOption.isEmpty()) {
+        const PhotoAdderContract::Result r = openChild<PhotoAdderContract>(kXXXX, args);
+        added = r.puNewRecno;
+        quitting = r.quitting;
+    }
+    if (!leaving(quitting))
+        rechoose(was, added);
+}
+
+void PlantPhotosScreen::addWebPhoto()
+{
+    const Remembered was = remember();
+    const auto r = openChild<WebPhotoContract>(kXXXX, {true});
+    if (!leaving(r.quitting))
+        rechoose(was, 0);
+}
+
+void PlantPhotosScreen::editPhoto()
+{
+    Session& s = session();
+    if (list_.lines.isEmpty())
+        return;
+    const int n = std::max(line(), 1);
+    const plantphotos::PhotoLine chosen = list_.lines.at(n - 1);
+    s.picno = chosen.picno;
+    const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
+    if (!photo) {
+        if (plantphotos::removeOrphan(s.data(), prompter(), plantno_, chosen.picno)) {
+            fillpics();
+            chooseLine(std::min(n, int(lines_->count())));
+        }
+        return;
+    }
+    bool quitting = false;
+    if (photo->kind == u"E") {
+        prompter().message(QStringLiteral("Embedded photos are no longer supported"),
+                           QStringLiteral("Warning"), Icon::Question);
+    } else if (photo->kind == u"W") {
+        quitting = openChild<WebPhotoContract>(kXXXX, {false}).quitting;
+    } else {
+        const plantphotos::GardenState g = plantphotos::gardenState(s.data(), chosen.picno, plantno_);
+        const QString info =
+            g.lassoed ? QStringLiteral("INFO: Photo is also linked to a Garden Area: This Plant is lasooed")
+            : g.gardenPhoto ? QStringLiteral("INFO: Photo is also linked to a Garden Area")
+                            : QStringLiteral("INFO: Photo is NOT linked to a garden area");
+        const QStringList prompts{QStringLiteral("Edit Plant Photo record"),
+                                  kMenuSeparator,
+                                  info,
+                                  kMenuSeparator,
+                                  QStringLiteral("Edit Garden Photo record"),
+                                  kMenuSeparator,
+                                  QStringLiteral("Link this photo to a garden area"),
+                                  kMenuSeparator,
+                                  QStringLiteral("Read HELP on these options")};
+        // A line that does not apply is greyed: choosing it does nothing.
+        switch (menu_->showMenu(prompts)) {
+        case 1:
+            if (!g.lassoed)
+                quitting = openChild<PhotoDetailContract>(kXXXX, {chosen.picno}).quitting;
+            break;
+        case 5:
+            if (g.gardenPhoto)
+                quitting =
+                    openChild<GardenPhotoEditorContract>(kXXXX, {1, g.lassoed ? 2 : 1, plantno_}).quitting;
+            break;
+        case 7:
+            if (!g.gardenPhoto) {
+                PhotoLinkArgs args{{}, 0, 0, s.grno, s.gnareacd};
+                args.file = {s.pathxname, photo->picpathcd, photo->picfname.trimmed().toUpper(),
+                             photo->picftype.trimmed()};
+                quitting = openChild<AreaLinkContract>(kXXXX, args).quitting;
+            }
+            break;
+        case 9:
+            quitting = openChild<HelpContract>(kXXXX, {QStringLiteral("ZK604S1502")}).quitting;
+            break;
+        default:
+            break;
+        }
+    }
+    if (leaving(quitting))
+        return;
+    fillpics();
+    chooseLine(std::min(n, int(lines_->count())));
+    lines_->setFocus();
+}
+
+void PlantPhotosScreen::quickEdit()
+{
+    Session& s = session();
+    if (list_.lines.isEmpty())
+        return;
+    const Remembered was = remember();
+    const plantphotos::PhotoLine chosen = list_.lines.at(was.line - 1);
+    const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
+    if (!photo) {
+        prompter().message(QStringLiteral("Record not found in PICHEADS"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    if (photo->kind != u"L") {
+        prompter().message(QStringLiteral("Not coded yet for this type of file"), QStringLiteral("Info"),
+                           Icon::Information);
+        return;
+    }
+    const bool quitting = plantphotos::gardenState(s.data(), chosen.picno, plantno_).lassoed
+                              ? openChild<GardenPhotoEditorContract>(kXXXX, {1, 2, plantno_}).quitting
+                              : openChild<PhotoDetailContract>(kXXXX, {chosen.picno}).quitting;
+    if (!leaving(quitting))
+        rechoose({was.line, 0}, 0);
+}
+
+} // namespace mb

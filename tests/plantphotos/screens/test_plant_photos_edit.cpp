@@ -1,0 +1,151 @@
+#include "frame/screens/ShortcutMenu.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "plantphotos/screens/PlantPhotosScreen.h"
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct ManagerEdits : PhotoScreenTest {
+    ScriptedShortcutMenu menu;
+    std::shared_ptr<const volumes::DriveTable> drives = test::table({test::volume("/", "11112222")});
+
+    ManagerEdits()
+    {
+        f.add("paths", {{"pathcd", 1},
+                        {"picpath", "P:\\Photos\\"},
+                        {"pathp", true},
+                        {"lastdttime", "2024-01-01T10:00:00"}});
+        f.add("paths", {{"pathcd", 2},
+                        {"picpath", "P:\\Photos\\Roses\\"},
+                        {"pathp", true},
+                        {"lastdttime", "2025-05-01T10:00:00"}});
+        plantdata::Q6FillPTHS(f.s);
+        f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}});
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu));
+    }
+    void photo(qint64 picno, qint64 pathcd = 2, const QString& kind = "L")
+    {
+        f.add("picheads", {{"picno", picno},
+                           {"picpathcd", pathcd},
+                           {"picfname", QStringLiteral("p%1").arg(picno)},
+                           {"picftype", "jpg"},
+                           {"oleflag", kind},
+                           {"phototitle", QStringLiteral("Photo %1").arg(picno)}});
+    }
+    qint64 link(qint64 picno, qint64 seq, bool main = false)
+    {
+        return f.add("plantpic", {{"plantno", 7}, {"picno", picno}, {"seq", seq}, {"mainpic", main}});
+    }
+    static QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "Picsindx")); }
+    void manage(const std::function<void(Screen&)>& act) { run<PlantPhotosContract>({0, 7}, act); }
+    QVector<QVariantMap> argsOf(const QString& name) const
+    {
+        QVector<QVariantMap> out;
+        for (const ScriptedOpener::Call& c : opener.calls())
+            if (c.name == name)
+                out << c.args;
+        return out;
+    }
+};
+
+TEST_F(ManagerEdits, AddAPhotoOffersTheFoldersItKnowsAndStandsOnThePhotoAdded)
+{
+    opener.standIn("ZK604S16", [&](const QVariantMap&, Screen&) {
+        photo(3);
+        link(3, 3);
+        return ChildResult{1, {{"puNewRecno", 3}}};
+    });
+    manage([&](Screen& s) {
+        menu.choose(5).choose(1);
+        click(&s, "AddPhoto"); // no photo: its folder is unknown and its line greyed
+        EXPECT_EQ(menu.shown().last()[4], "Select another photo from folder: UNKNOWN");
+        EXPECT_TRUE(argsOf("ZK604S16").isEmpty());
+        click(&s, "AddPhoto");
+        ASSERT_EQ(argsOf("ZK604S16").size(), 1);
+        EXPECT_EQ(argsOf("ZK604S16")[0].value("goOption"), "FINDPHOTO");
+        EXPECT_EQ(find<QListWidget>(s, "Picsindx")->currentRow(), 0);
+        EXPECT_TRUE(lines(s)[0].contains("Photo 3"));
+
+        menu.choose(5).choose(3).cancel();
+        click(&s, "AddPhoto");
+        EXPECT_EQ(menu.shown().last()[4], "Select another photo from folder: Roses");
+        EXPECT_EQ(argsOf("ZK604S16")[1].value("goOption"), "GOTOFOLDER");
+        EXPECT_EQ(argsOf("ZK604S16")[1].value("parmPathCd").toLongLong(), 2);
+        click(&s, "AddPhoto");
+        EXPECT_EQ(argsOf("ZK604S16")[2].value("goOption"), "LASTFOLDER");
+        EXPECT_EQ(argsOf("ZK604S16")[2].value("parmPathCd").toLongLong(), 2);
+        click(&s, "AddPhoto"); // closed without a choice: the list is read again
+        EXPECT_EQ(argsOf("ZK604S16").size(), 3);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ManagerEdits, AnOrphanedMainLinkIsDeletedOnYesAndTheMainMarkHandedOn)
+{
+    photo(40);
+    photo(12);
+    link(5, 1, true); // its photo row is gone
+    link(40, 2);
+    link(12, 3);
+    manage([&](Screen& s) {
+        auto* list = find<QListWidget>(s, "Picsindx");
+        prompter.expectMessage("ERROR: Not found in PICHEADS");
+        clickRow(list, 0);
+        EXPECT_FALSE(find(s, "cmdEdit")->isEnabled());
+        prompter.answer(Answer::No, "Do you wish to delete this orphaned record?");
+        doubleClickRow(list, 0);
+        EXPECT_EQ(lines(s).size(), 3);
+        prompter.answer(Answer::Yes, "Do you wish to delete this orphaned record?")
+            .expectMessage("NOTE: BEST PIC for this plant has been automatically reset");
+        doubleClickRow(list, 0);
+        EXPECT_EQ(lines(s).size(), 2);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT group_concat(picno) FROM plantpic WHERE deleted = 0 AND mainpic <> 0").toString(),
+              "12");
+}
+
+TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
+{
+    photo(1);
+    link(1, 1, true);
+    f.add("gardpics", {{"picno", 1}, {"grno", 1}, {"gnareacd", 1}});
+    f.add("picdets", {{"picno", 1}, {"plantno", 7}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    opener.standIn("ZK605S04", ChildResult{});
+    manage([&](Screen& s) {
+        menu.choose(1).choose(7).choose(5);
+        click(&s, "cmdEdit"); // lassoed: the plant photo record is greyed
+        EXPECT_EQ(menu.shown().last()[2],
+                  "INFO: Photo is also linked to a Garden Area: This Plant is lasooed");
+        click(&s, "cmdEdit"); // a garden photo already: no area link
+        click(&s, "cmdEdit");
+        ASSERT_EQ(argsOf("ZK605S04").size(), 1);
+        EXPECT_EQ(argsOf("ZK605S04")[0].value("plantoption").toInt(), 2);
+        EXPECT_EQ(argsOf("ZK605S04")[0].value("plantno").toLongLong(), 7);
+        EXPECT_EQ(opener.calls().size(), 2); // the manager and the garden photo editor only
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ManagerEdits, TheQuickEditOfAVideoIsNotCodedAndTypingLeadsToEdit)
+{
+    photo(1, 2, "M");
+    link(1, 1, true);
+    manage([&](Screen& s) {
+        prompter.expectMessage("Not coded yet for this type of file");
+        click(&s, "Image1", Qt::RightButton);
+        prompter.expectNotice("You can edit the Photo Description in the next screen");
+        menu.cancel();
+        find<QPlainTextEdit>(s, "PhotoDesc")->setFocus();
+        QTest::keyClick(find<QPlainTextEdit>(s, "PhotoDesc"), Qt::Key_A);
+        EXPECT_EQ(menu.shown().size(), 1);
+        EXPECT_EQ(menu.shown().last()[2], "INFO: Photo is NOT linked to a garden area");
+        EXPECT_EQ(get("SELECT photodesc FROM picheads WHERE picno = 1").toString(), "");
+        click(&s, "cmdClose");
+    });
+}
+
+} // namespace
