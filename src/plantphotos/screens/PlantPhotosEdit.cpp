@@ -6,6 +6,7 @@
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PhotoAdderContract.h"
+#include "photostore/Refuse.h"
 #include "plantphotos/PhotoMenus.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
@@ -55,6 +56,8 @@ bool PlantPhotosScreen::leaving(bool quitting)
 
 void PlantPhotosScreen::addPhoto()
 {
+    if (photostore::refuseReadOnly(session().data(), prompter()))
+        return;
     const Remembered was = remember();
     const plantphotos::AddChoices c = plantphotos::addChoices(session().data(), was.picno);
     const QStringList prompts{QStringLiteral("\\<Find a photo"),
@@ -99,6 +102,8 @@ void PlantPhotosScreen::addPhoto()
 
 void PlantPhotosScreen::addWebPhoto()
 {
+    if (photostore::refuseReadOnly(session().data(), prompter()))
+        return;
     const Remembered was = remember();
     const auto r = openChild<WebPhotoContract>(kXXXX, {true});
     if (!leaving(r.quitting))

@@ -2,6 +2,7 @@
 
 #include "frame/screens/ProgramServices.h"
 #include "plantphotos/screens/ChoosePhotoScreen.h"
+#include "plantphotos/screens/FolderGridScreen.h"
 #include "plantphotos/screens/LargeViewerScreen.h"
 #include "plantphotos/screens/PhotoCreditsScreen.h"
 #include "plantphotos/screens/PhotoSetScreen.h"
@@ -17,6 +18,7 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(LargeViewerScreen::kName, LargeViewerScreen::factory());
     registry.add(PhotoCreditsScreen::kName, PhotoCreditsScreen::factory());
     registry.add(ChoosePhotoScreen::kName, ChoosePhotoScreen::factory(services.drives));
+    registry.add(FolderGridScreen::kName, FolderGridScreen::factory());
     registry.add(PhotoSetScreen::kName, PhotoSetScreen::factory());
     registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
