@@ -323,6 +323,13 @@ EmptyPotsDone emptyPots(const Session& s, const EmptyPotsPlan& plan)
     }
     db.update(QStringLiteral("spevents"), event, update);
 
+    // A plant gone from the plants table does not stop a planting out; the user is told.
+    if (plan.code == events::kPlantedOut &&
+        !db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
+                   {plan.plantno})
+             .isValid())
+        done.told.warn(QStringLiteral("Record not found in PLANTS"));
+
     if (c.left == 0) {
         const qint64 grno = parent ? parent->grno : 0;
         const qint64 area = parent ? parent->gnareacd : 0;

@@ -120,6 +120,35 @@ TEST_F(Emptying, NoSplitOffPastTheLastAccessionNumber)
     EXPECT_EQ(mb::test::tableSnapshot(db(), {"specimen", "spevents", "multipot"}), before);
 }
 
+TEST_F(Emptying, PlantingOutPotsOfAPlantGoneFromPlantsGoesOnAndSaysSo)
+{
+    const qint64 sp = specimen(5, 1, "2019-5-1", {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 20}});
+    stay(5, 1, in, {}, 4, 1, 1, "*", {{"multino", 3}, {"potsused", 2}, {"qtyperpot", 10}});
+    multiPot(3, 4, 1, 1, 10);
+    multiPot(3, 4, 2, 1, 10);
+    QVector<PlacingPot> pots = placingPots(db(), 3);
+    for (PlacingPot& p : pots)
+        p.picked = true;
+    const EmptyPotsDone done =
+        emptyPots(s, {5, 1, 3, {4, 1, 1}, pots, QStringLiteral("\u00a3"), day, QStringLiteral("Acer"), {}});
+    EXPECT_EQ(done.outcome, EmptyPotsDone::Emptied);
+    ASSERT_FALSE(done.told.lines.isEmpty());
+    EXPECT_EQ(done.told.lines[0].text, "Record not found in PLANTS");
+    EXPECT_EQ(done.told.lines[0].title, "Warning");
+    EXPECT_EQ(field("SELECT planteddt FROM specimen WHERE recno = ?", {sp}), "2024-06-03");
+
+    plant(6, "Acer");
+    specimen(6, 1, "2019-6-1", {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 10}});
+    stay(6, 1, in, {}, 4, 3, 1, "*", {{"multino", 4}, {"potsused", 1}, {"qtyperpot", 10}});
+    multiPot(4, 4, 3, 1, 10);
+    pots = placingPots(db(), 4);
+    pots[0].picked = true;
+    const EmptyPotsDone known =
+        emptyPots(s, {6, 1, 4, {4, 3, 1}, pots, QStringLiteral("\u00a3"), day, QStringLiteral("Acer"), {}});
+    for (const Told::Line& l : known.told.lines)
+        EXPECT_NE(l.text, "Record not found in PLANTS");
+}
+
 TEST_F(Emptying, PotLinesAndTheQuestion)
 {
     PlacingPot p{1, 3, 4, 12, 2, 10, {}, false};
