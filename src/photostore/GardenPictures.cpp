@@ -2,12 +2,14 @@
 
 #include "frame/FieldWidths.h"
 
+#include "photostore/DriveList.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
 #include "photostore/PicDate.h"
 #include "photostore/Refuse.h"
 #include "plantdata/Media.h"
+#include "plantdata/PickLists.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -137,6 +139,17 @@ struct Record {
 };
 
 } // namespace
+
+void startPicking(Session& s, const volumes::DriveTable& drives)
+{
+    fillDRVS(s, drives);
+    plantdata::Q6FillPTHS(s);
+    if (s.ftyp.isEmpty())
+        plantdata::fillftyp(s);
+    s.picpathcd = 0;
+    s.picfname.clear();
+    s.picftype.clear();
+}
 
 FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
                        const ListFilter& filter, const QString& datefmt)

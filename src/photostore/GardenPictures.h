@@ -17,6 +17,9 @@ class Prompter;
 namespace mb::db {
 class Database;
 }
+namespace mb::volumes {
+class DriveTable;
+}
 
 // The file side and the link side of picking photos for a garden area: the
 // files of one photo folder with their link marks and carried photographer
@@ -26,6 +29,10 @@ namespace mb::photostore {
 
 inline constexpr int kPhotoTitleWidth = 60; // picheads.phototitle
 inline constexpr int kMaxTypeLength = 5;
+
+// What a photo-picking screen starts from: the drive and folder lists and
+// the file types, with no file chosen yet.
+void startPicking(Session& s, const volumes::DriveTable& drives);
 
 // One listed file (a row of fils).
 struct FolderFile {

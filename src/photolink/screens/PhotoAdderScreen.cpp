@@ -44,13 +44,7 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
     setWindowTitle(QStringLiteral("Adding Photos for Plants - ZK604S16"));
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    photostore::fillDRVS(s, *drives_);
-    plantdata::Q6FillPTHS(s);
-    if (s.ftyp.isEmpty())
-        plantdata::fillftyp(s);
-    s.picpathcd = 0;
-    s.picfname.clear();
-    s.picftype.clear();
+    photostore::startPicking(s, *drives_);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -186,28 +180,11 @@ void PhotoAdderScreen::buildPickPage(QWidget* page)
 
 void PhotoAdderScreen::buildSpecimenPage(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    plantName3_ = gardens::readOnlyBox(page, QStringLiteral("PLname3"));
-    specimens_ = gardens::lineList(page, QStringLiteral("SMNSindx"));
-    specCount_ = new QLabel(page);
-    specCount_->setObjectName(QStringLiteral("lblSpecCount"));
-    auto* select = pushButton(page, QStringLiteral("applySO"), QStringLiteral("Select"));
-    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), page), 0, 0);
-    grid->addWidget(plantName3_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Specimens for this plant."), page), 1, 0, 1, 2);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Select a Specimen from this list if applicable to Photo"), page), 2, 0, 1,
-        2);
-    grid->addWidget(specimens_, 3, 0, 1, 2);
-    grid->addWidget(specCount_, 4, 0, 1, 2);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Click on  a line, then click Select button\nor Double-click to "
-                                  "select"),
-                   page),
-        5, 0);
-    grid->addWidget(select, 5, 1);
-    connect(select, &QPushButton::clicked, this, &PhotoAdderScreen::selectSpecimen);
-    connect(specimens_, &QListWidget::itemDoubleClicked, this, &PhotoAdderScreen::selectSpecimen);
+    specimenPage_ = SpecimenChoicePage::build(
+        page, QStringLiteral("PLname3"),
+        QStringLiteral("Click on  a line, then click Select button\nor Double-click to select"));
+    connect(specimenPage_.select, &QPushButton::clicked, this, &PhotoAdderScreen::selectSpecimen);
+    connect(specimenPage_.lines, &QListWidget::itemDoubleClicked, this, &PhotoAdderScreen::selectSpecimen);
 }
 
 void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
@@ -283,19 +260,11 @@ void PhotoAdderScreen::initpartly(qint64 plantno)
                                                     plantdata::NamePreferences::from(s),
                                                     plantdata::SubspeciesTypes::load(s.data()));
     plantName_->setText(name);
-    plantName3_->setText(name);
     smns_ = photolink::specimenLines(s, oplantno_);
-    QStringList lines;
-    for (const photolink::SpecimenLine& l : smns_.lines)
-        lines << l.text;
-    gardens::fillLines(specimens_, lines, 1);
+    specimenPage_.show(name, smns_);
     pages_->setTabEnabled(2, !smns_.empty());
     if (smns_.empty())
         specimenBox_->clear();
-    else
-        specCount_->setText(QStringLiteral("No of specimens definitions= %1 Specimen count= %2")
-                                .arg(smns_.definitions)
-                                .arg(smns_.count));
 }
 
 void PhotoAdderScreen::showphoto()
@@ -373,7 +342,8 @@ void PhotoAdderScreen::selectSpecimen()
     // A refused choice leaves none, and the box says so.
     specimenNo_ = 0;
     specimenBox_->setText(kNoSpecimen);
-    const auto line = photolink::chosenSpecimen(session(), prompter(), smns_, specimens_->currentRow());
+    const auto line =
+        photolink::chosenSpecimen(session(), prompter(), smns_, specimenPage_.lines->currentRow());
     if (!line)
         return;
     specimenNo_ = line->specimenno;

@@ -3,6 +3,7 @@
 #include "frame/screens/Screen.h"
 #include "photolink/PlantLink.h"
 #include "photolink/screens/PhotoAdderContract.h"
+#include "photolink/screens/SpecimenChoicePage.h"
 #include "photostore/GardenPictures.h"
 
 #include <memory>
@@ -59,9 +60,10 @@ private:
     PhotoFileList* files_ = nullptr;
     PhotoFoldersPage* folders_ = nullptr;
     PhotoPickersBox* pickers_ = nullptr;
-    QLineEdit *plantName_ = nullptr, *plantName3_ = nullptr, *specimenBox_ = nullptr;
-    QLabel *dateSource_ = nullptr, *specCount_ = nullptr;
-    QListWidget *links_ = nullptr, *specimens_ = nullptr;
+    QLineEdit *plantName_ = nullptr, *specimenBox_ = nullptr;
+    QLabel* dateSource_ = nullptr;
+    SpecimenChoicePage specimenPage_;
+    QListWidget* links_ = nullptr;
     QWidget* showLink_ = nullptr;
     QPushButton* add_ = nullptr;
 };

@@ -186,23 +186,9 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
 
 void PlantLinkScreen::buildSpecimensPage(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    plantName2_ = gardens::readOnlyBox(page, QStringLiteral("plname2"));
-    specimens_ = gardens::lineList(page, QStringLiteral("SMNSindx"));
-    specCount_ = new QLabel(page);
-    specCount_->setObjectName(QStringLiteral("lblSpecCount"));
-    auto* select = pushButton(page, QStringLiteral("applySO"), QStringLiteral("Select"));
-    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), page), 0, 0);
-    grid->addWidget(plantName2_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Specimens for this plant."), page), 1, 0, 1, 2);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Select a Specimen from this list if applicable to Photo"), page), 2, 0, 1,
-        2);
-    grid->addWidget(specimens_, 3, 0, 1, 2);
-    grid->addWidget(specCount_, 4, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Click on  a line, then click Select button"), page), 5, 0);
-    grid->addWidget(select, 5, 1);
-    connect(select, &QPushButton::clicked, this, &PlantLinkScreen::selectSpecimen);
+    specimenPage_ = SpecimenChoicePage::build(page, QStringLiteral("plname2"),
+                                              QStringLiteral("Click on  a line, then click Select button"));
+    connect(specimenPage_.select, &QPushButton::clicked, this, &PlantLinkScreen::selectSpecimen);
 }
 
 void PlantLinkScreen::showphoto()
@@ -243,22 +229,12 @@ void PlantLinkScreen::plantdets()
                        : plantdata::getPlname(s.data(), oplantno_, sw, plantdata::NamePreferences::from(s),
                                               plantdata::SubspeciesTypes::load(s.data()));
     plantName_->setText(name);
-    plantName2_->setText(name);
     specimenNo_ = 0;
     smns_ = photolink::specimenLines(s, oplantno_);
-    QStringList lines;
-    for (const photolink::SpecimenLine& l : smns_.lines)
-        lines << l.text;
-    gardens::fillLines(specimens_, lines, 1);
+    specimenPage_.show(name, smns_);
     pages_->setTabEnabled(1, !smns_.empty());
-    if (smns_.empty()) {
-        specimenBox_->setText(QStringLiteral("Specimens not defined"));
-    } else {
-        specCount_->setText(QStringLiteral("No of specimens definitions= %1 Specimen count= %2")
-                                .arg(smns_.definitions)
-                                .arg(smns_.count));
-        specimenBox_->setText(QStringLiteral("SPECIMEN:- Not identified"));
-    }
+    specimenBox_->setText(smns_.empty() ? QStringLiteral("Specimens not defined")
+                                        : QStringLiteral("SPECIMEN:- Not identified"));
     photoCount_->setText(QString::number(photolink::plantPhotoCount(s.data(), oplantno_)) +
                          QStringLiteral(" photos are already linked to this plant"));
 }
@@ -387,7 +363,8 @@ void PlantLinkScreen::findPlant(const QString& mode)
 
 void PlantLinkScreen::selectSpecimen()
 {
-    const auto line = photolink::chosenSpecimen(session(), prompter(), smns_, specimens_->currentRow());
+    const auto line =
+        photolink::chosenSpecimen(session(), prompter(), smns_, specimenPage_.lines->currentRow());
     if (!line)
         return;
     specimenNo_ = line->specimenno;

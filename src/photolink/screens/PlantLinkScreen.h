@@ -4,6 +4,7 @@
 #include "frame/screens/ScreenOpener.h"
 #include "photolink/PlantLink.h"
 #include "photolink/screens/PlantLinkContract.h"
+#include "photolink/screens/SpecimenChoicePage.h"
 
 #include <memory>
 
@@ -53,11 +54,11 @@ private:
 
     QTabWidget* pages_ = nullptr;
     ClickPicture* photo_ = nullptr;
-    QLineEdit *plantName_ = nullptr, *plantName2_ = nullptr, *specimenBox_ = nullptr, *title_ = nullptr;
+    QLineEdit *plantName_ = nullptr, *specimenBox_ = nullptr, *title_ = nullptr;
     QLineEdit *gen_ = nullptr, *ts_ = nullptr, *tc_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
-    QLabel *photoCount_ = nullptr, *specCount_ = nullptr;
-    QListWidget* specimens_ = nullptr;
+    QLabel* photoCount_ = nullptr;
+    SpecimenChoicePage specimenPage_;
     PhotoPickersBox* pickers_ = nullptr;
 };
 

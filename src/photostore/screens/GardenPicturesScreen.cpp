@@ -59,13 +59,7 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     setWindowTitle(QStringLiteral("Pictures for a Garden Area - ZK605S02"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Session& s = session();
-    photostore::fillDRVS(s, *drives_);
-    plantdata::Q6FillPTHS(s);
-    if (s.ftyp.isEmpty())
-        plantdata::fillftyp(s);
-    s.picpathcd = 0;
-    s.picfname.clear();
-    s.picftype.clear();
+    photostore::startPicking(s, *drives_);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
