@@ -40,6 +40,8 @@ const QStringList& screensToCome()
         "ZK642S03",
         // containerphotos
         "ZK629S03",
+        "ZK629S04",
+        "ZK629S05",
     };
     return names;
 }
