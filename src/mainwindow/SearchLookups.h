@@ -25,11 +25,6 @@ inline constexpr char kMatchSearchAccession[] = "A"; // Accession: rows of plant
 // stretch of an upper-case name index from the first key at or after `key`
 // while the key begins with it; none scans a table.
 
-// Genera whose name begins with `key`, each name once, in index order.
-MatchRows lookupGenera(const db::Database& db, const QString& key);
-// Plants whose common name begins with `key`: "name (in genus)", or the name
-// alone for a plant without genus; a text listed once; sorted on name, blank, genus.
-MatchRows lookupCommonNames(const db::Database& db, const QString& key);
 // Specimens whose accession number begins with `key`: the accession number
 // and its plant's name with colour; the record number is the plant's. Sorted
 // on the accession number.
@@ -38,23 +33,15 @@ MatchRows lookupAccessions(const Session& s, const QString& key);
 // places, a blank, the name with colour.
 MatchRows lookupPlantNumber(const Session& s, qint64 plantno);
 
-// What a pick of the match list names.
-struct GenusPick {
-    QString genus;
-    qint64 genuscd = 0;
-};
-std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno);
-struct SpeciesPick {
-    qint64 genuscd = 0;
-    qint64 speciescd = 0;
-};
-std::optional<SpeciesPick> speciesOfRecord(const db::Database& db, qint64 recno);
-// The live plants row of record `recno`: its plant and genus.
-struct PlantPick {
-    qint64 plantno = 0;
-    qint64 genuscd = 0;
-};
-std::optional<PlantPick> plantOfRecord(const db::Database& db, qint64 recno);
+// The look-ups and picks both windows share.
+using mb::genusOfRecord;
+using mb::GenusPick;
+using mb::lookupCommonNames;
+using mb::lookupGenera;
+using mb::plantOfRecord;
+using mb::PlantPick;
+using mb::speciesOfRecord;
+using mb::SpeciesPick;
 
 // The plant number of the live plants row `recno` of the user's database or
 // of the master; nothing when it is gone.

@@ -13,8 +13,9 @@
 #include <algorithm>
 #include <optional>
 
-// The look-ups of the type-ahead boxes. They hold no widgets (and are kept in
-// this header) so the keystroke benchmark runs them over the plant data core.
+// The look-ups of the type-ahead boxes of both main windows and what a pick
+// names. They hold no widgets, so the keystroke benchmark runs them over the
+// plant data core.
 namespace mb {
 
 // One row of the match list (ar): the text shown, the record number of the
@@ -29,8 +30,10 @@ using MatchRows = QVector<MatchRow>;
 // Which database a type-ahead box searches.
 enum class MatchSource { Mine, Master };
 
-// How a cultivar row begins: "' name'" on the Gardens page, " 'name'" on the Sprees page.
-enum class CultivarForm { Gardens, Sprees };
+// How a cultivar row reads: "' name' (in genus species)" on the Gardens
+// page, " 'name' (in genus species)" on the Sprees page, "' name' (in genus)"
+// on the specimens window.
+enum class CultivarForm { Gardens, Sprees, Specimens };
 
 // A look-up waits for this many characters of the trimmed text.
 inline constexpr int kMatchMinLength = 2;
@@ -65,7 +68,8 @@ public:
                     CultivarForm form = CultivarForm::Gardens)
         : db_(db), key_(std::move(key)), upper_(text::prefixUpperBound(key_)),
           prefix_(matchdetail::prefixOf(source)),
-          lead_(form == CultivarForm::Sprees ? QStringLiteral(" '") : QStringLiteral("' "))
+          lead_(form == CultivarForm::Sprees ? QStringLiteral(" '") : QStringLiteral("' ")),
+          withSpecies_(form != CultivarForm::Specimens)
     {
         if (key_.isEmpty()) {
             done_ = true;
@@ -166,9 +170,9 @@ private:
             o.genus = st.text(5);
             const QString cultivar = st.text(1).trimmed();
             const QString genus = genusName(st.integer(3));
-            o.row = MatchRow{lead_ % cultivar % QLatin1String("' (in ") % genus % QLatin1Char(' ') %
-                                 st.text(2).trimmed() % QLatin1Char(')'),
-                             o.recno, cultivar % QLatin1Char(' ') % genus};
+            const QString in = withSpecies_ ? genus % QLatin1Char(' ') % st.text(2).trimmed() : genus;
+            o.row = MatchRow{lead_ % cultivar % QLatin1String("' (in ") % in % QLatin1Char(')'), o.recno,
+                             cultivar % QLatin1Char(' ') % genus};
             lastFolded_ = o.folded;
             lastGenus_ = o.genus;
             lastRecno_ = o.recno;
@@ -206,6 +210,7 @@ private:
     QString upper_;
     QString prefix_;
     QString lead_; // what a cultivar row begins with
+    bool withSpecies_ = true;
     QVector<Ordered> page_;
     qsizetype pageAt_ = 0; // the next row of the page to hand out
     QVector<Ordered> trade_;
@@ -224,10 +229,16 @@ inline MatchRows lookupCultivars(const db::Database& db, const QString& key, Mat
     return CultivarMatches(db, key, source, tradeNames).all();
 }
 
+// The order of the species rows: on their text, or on the species name as
+// the index holds it.
+enum class SpeciesOrder { ByText, BySpecies };
+
 // The species look-up: species rows whose name begins with `key`, through the
 // upper-case species index; text "genus species", a text listed once, sorted
-// on the text. Species are few beside plants, so they are read whole.
-inline MatchRows lookupSpecies(const db::Database& db, const QString& key, MatchSource source)
+// on the text (or left in the index's order). Species are few beside plants,
+// so they are read whole.
+inline MatchRows lookupSpecies(const db::Database& db, const QString& key, MatchSource source,
+                               SpeciesOrder order = SpeciesOrder::ByText)
 {
     MatchRows rows;
     if (key.isEmpty())
@@ -237,19 +248,22 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
         QStringLiteral(
             "SELECT s.recno, s.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = s.genuscd "
             "AND g.deleted = 0 ORDER BY g.recno LIMIT 1) FROM %1specdata s "
-            "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0")
-            .arg(prefix));
+            "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0%2")
+            .arg(prefix, order == SpeciesOrder::BySpecies
+                             ? QStringLiteral(" ORDER BY s.upper_species, s.recno")
+                             : QString()));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
-        const QString text = st.text(2).trimmed() % QLatin1Char(' ') % st.text(1);
+        const QString text = st.text(2).trimmed() % QLatin1Char(' ') % st.text(1).trimmed();
         if (seen.contains(text))
             continue;
         seen.insert(text);
         rows.append(MatchRow{text, st.integer(0), text});
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
+    if (order == SpeciesOrder::ByText)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
     return rows;
 }
 
@@ -272,5 +286,30 @@ inline MatchRows lookupVenues(const db::Database& db, const QString& key)
                      [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
     return rows;
 }
+
+// `key` is a box's text trimmed and upper-cased (matchKey); each reads one
+// stretch of an upper-case name index.
+// Genera whose name begins with `key`, each name once, in index order.
+MatchRows lookupGenera(const db::Database& db, const QString& key);
+// Plants whose common name begins with `key`: "name (in genus)", or the name
+// alone for a plant without genus; a text listed once; sorted on name, blank, genus.
+MatchRows lookupCommonNames(const db::Database& db, const QString& key);
+// What a pick of the match list names.
+struct GenusPick {
+    QString genus;
+    qint64 genuscd = 0;
+};
+std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno);
+struct SpeciesPick {
+    qint64 genuscd = 0;
+    qint64 speciescd = 0;
+};
+std::optional<SpeciesPick> speciesOfRecord(const db::Database& db, qint64 recno);
+// The live plants row of record `recno`: its plant and genus.
+struct PlantPick {
+    qint64 plantno = 0;
+    qint64 genuscd = 0;
+};
+std::optional<PlantPick> plantOfRecord(const db::Database& db, qint64 recno);
 
 } // namespace mb

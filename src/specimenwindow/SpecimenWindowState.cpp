@@ -1,11 +1,13 @@
 #include "specimenwindow/SpecimenWindowState.h"
 
 #include "plantdata/CurrentPlant.h"
+#include "plantdata/MatchLookup.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "specimenwindow/TypeAhead.h"
 
 #include <QStringBuilder>
 
@@ -138,6 +140,11 @@ qint64 WindowState::plantsInGarden() const
         .toLongLong();
 }
 
+qint64 WindowState::plantsInDatabase() const
+{
+    return s_.data().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong();
+}
+
 void WindowState::chooseGardener(int row)
 {
     if (row < 1 || row > s_.gr.size())
@@ -266,6 +273,49 @@ void WindowState::stepGenus(int delta)
     clickLine(0);
     if (!lines_.isEmpty() && lines_[0].kind == LineKind::Plant)
         keepGplantno_ = lines_[0].plantno;
+}
+
+bool WindowState::pickMatch(const QString& mode, qint64 recno)
+{
+    const db::Database& db = s_.data();
+    if (mode == QLatin1String(kSearchGenus)) {
+        const std::optional<GenusPick> g = genusOfRecord(db, recno);
+        if (!g)
+            return false;
+        s_.setPlant(QStringLiteral("genus"), g->genus);
+        s_.setPlant(QStringLiteral("genuscd"), g->genuscd);
+        s_.lstgenuscd = g->genuscd;
+        if (g->genus.trimmed().isEmpty())
+            plantdata::fillpltsco(s_, g->genuscd);
+        else
+            plantdata::fillplts(s_, g->genus);
+        buildPlantLines(View::PLxGe);
+    } else if (mode == QLatin1String(kSearchSpecies)) {
+        const std::optional<SpeciesPick> sp = speciesOfRecord(db, recno);
+        if (!sp)
+            return false;
+        s_.setPlant(QStringLiteral("genuscd"), sp->genuscd);
+        s_.setPlant(QStringLiteral("speciescd"), sp->speciescd);
+        s_.lstgenuscd = sp->genuscd;
+        setLines(speciesPlantLines(s_, sp->genuscd, sp->speciescd));
+    } else if (mode == QLatin1String(kSearchCultivar) || mode == QLatin1String(kSearchCommon)) {
+        const std::optional<PlantPick> p = plantOfRecord(db, recno);
+        if (!p)
+            return false;
+        plantdata::makePlantCurrent(s_, p->plantno);
+        s_.lstgenuscd = p->genuscd;
+        setLines(onePlantLine(s_, p->plantno));
+    } else {
+        return false;
+    }
+    const bool changed = view_ != View::PLxGe;
+    view_ = View::PLxGe;
+    if (changed)
+        emit viewChanged(view_);
+    clickLine(0);
+    if (lines_.first().kind == LineKind::Plant)
+        keepGplantno_ = lines_.first().plantno;
+    return true;
 }
 
 std::optional<qint64> WindowState::plantOfChosen() const

@@ -57,6 +57,8 @@ public:
     QString divisionHeading() const;
     // Plants placed by the chosen gardener (pltsInGard).
     qint64 plantsInGarden() const;
+    // Live plants of the database (totPTScount).
+    qint64 plantsInDatabase() const;
 
     // The pickers (rows from 1).
     void chooseGardener(int row);
@@ -67,6 +69,12 @@ public:
     void goHoldingBed();
     // "<" and ">" through the genera, listed as plants.
     void stepGenus(int delta);
+
+    // A pick of a search box's match (mode kSearchGenus and the others, the
+    // record of the picked row): the plants of the genus or species, or the
+    // one plant, in the genus plant view, line 1 clicked. False when the
+    // record is gone.
+    bool pickMatch(const QString& mode, qint64 recno);
 
     // A view button; refuses with its notice when it lacks a plant or area.
     bool showView(View v);

@@ -5,10 +5,12 @@
 #include "frame/screens/Application.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/Settings.h"
+#include "plantdata/screens/MatchList.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "specimenwindow/ListForContainers.h"
 #include "specimenwindow/QuickEvents.h"
+#include "specimenwindow/screens/SearchBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -115,6 +117,8 @@ void SpecimenWindow::build()
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(buildPickers(), 0, 0, 1, 2);
+    search_ = new SearchBoxes(*this, this);
+    grid->addWidget(search_, 2, 0, 1, 2);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("Pltsindx"));
     list_->setUniformItemSizes(true);
@@ -468,13 +472,7 @@ void SpecimenWindow::openProfile(int row)
     if (openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args).quitting)
         return;
     // The profile may refill the areas for its own gardener: ours are chosen again by number.
-    if (const int grRow = plantdata::rowOfKey(s.gr, grno); grRow > 0) {
-        s.grindx = grRow;
-        plantdata::fillarea(s, grRow);
-        if (const int areaRow = plantdata::rowOfKey(s.area, gnareacd); areaRow > 0)
-            s.areaindx = areaRow;
-    }
-    refillPickers();
+    chooseGardenAgain(grno, gnareacd);
     state_->rerun();
     state_->chooseSpecimen(recno);
 }
@@ -530,6 +528,44 @@ void SpecimenWindow::undoEvent()
     if (position < state_->lines().size())
         state_->chooseLine(position);
     lastEventRecno_ = 0;
+}
+
+MatchList& SpecimenWindow::matchList()
+{
+    return MatchList::of(this);
+}
+
+void SpecimenWindow::chooseGardenAgain(qint64 grno, qint64 gnareacd)
+{
+    Session& s = session();
+    if (const int grRow = plantdata::rowOfKey(s.gr, grno); grRow > 0) {
+        s.grindx = grRow;
+        plantdata::fillarea(s, grRow);
+        if (const int areaRow = plantdata::rowOfKey(s.area, gnareacd); areaRow > 0)
+            s.areaindx = areaRow;
+    }
+    refillPickers();
+}
+
+void SpecimenWindow::focusList()
+{
+    list_->setFocus();
+}
+
+void SpecimenWindow::focusSearch()
+{
+    search_->genusBox()->setFocus();
+}
+
+void SpecimenWindow::setPrintVisible(bool shown)
+{
+    if (print_)
+        print_->setVisible(shown);
+}
+
+void SpecimenWindow::countAllPlants()
+{
+    total_->setText(QString::number(state_->plantsInDatabase()));
 }
 
 void SpecimenWindow::done(int result)

@@ -3,6 +3,7 @@
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
 #include "specimenwindow/SpecimenWindowState.h"
+#include "specimenwindow/screens/SpecimenWindowHost.h"
 
 #include <QHash>
 
@@ -19,12 +20,18 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace mb {
+class MatchList;
+}
+
 namespace mb::specimenwindow {
+
+class SearchBoxes;
 
 // ZK629S01, "Working with Specimens": the main window of ZK629. The lists
 // and rules live in the state; the window shows them and passes on the
 // user's clicks.
-class SpecimenWindow : public Screen {
+class SpecimenWindow : public Screen, public SpecimenWindowHost {
     Q_OBJECT
 public:
     static inline const QString kName = QStringLiteral("ZK629S01");
@@ -38,7 +45,16 @@ public:
     ~SpecimenWindow() override;
     static ScreenFactory factory();
 
-    WindowState& state() { return *state_; }
+    // SpecimenWindowHost
+    Screen& hostScreen() override { return *this; }
+    WindowState& state() override { return *state_; }
+    MatchList& matchList() override;
+    void refillPickers() override;
+    void chooseGardenAgain(qint64 grno, qint64 gnareacd) override;
+    void focusList() override;
+    void focusSearch() override;
+    void setPrintVisible(bool shown) override;
+    void countAllPlants() override;
 
     void done(int result) override;
 
@@ -53,7 +69,6 @@ private:
     void addToContainerList();
     void applyEvent();
     void undoEvent();
-    void refillPickers();
     void showLines();
     void showChosen(int row);
     void setcolors();
@@ -62,6 +77,8 @@ private:
     void saveOnClose();
 
     std::unique_ptr<WindowState> state_;
+    SearchBoxes* search_ = nullptr;
+    QPushButton* print_ = nullptr;
     bool saved_ = false;
     bool filling_ = false; // the pickers are refilled: their signals are not the user's
     QComboBox* gr_ = nullptr;

@@ -1,5 +1,6 @@
 #include "frame/screens/ScreenOpener.h"
 #include "plantdata/OpenDatabase.h"
+#include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Seed.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace mb;
 using namespace mb::test;
@@ -186,4 +188,109 @@ TEST_F(WindowTest, ApplyAndUndoByClicksAndTheHandOverToTheEventsScreen)
     EXPECT_FALSE(
         session.data().scalar("SELECT settingl1 FROM settings WHERE settingcd = 'ZK100S2603'").toBool())
         << "an event the events screen did not take waits no more";
+}
+
+namespace {
+
+// The search boxes over a few more roses: a second "Rosa" genus row, a
+// species, a cultivar, a trade designation and a common name.
+struct SearchTest : WindowTest {
+    SearchTest()
+    {
+        const db::Database& db = session.data();
+        db.insert("gendata", {{"genuscd", 8}, {"genus", "Rosa"}});
+        db.insert("specdata", {{"genuscd", 5}, {"speciescd", 1}, {"species", "gallica"}});
+        db.insert("plants", {{"plantno", 9}, {"genus", "Rosa"}, {"genuscd", 5}, {"comname", "Dog rose"}});
+        db.insert(
+            "plants",
+            {{"plantno", 10}, {"genus", "Rosa"}, {"genuscd", 5}, {"subspecies", "Rokoko"}, {"sspcode", "T"}});
+        db.insert("plants", {{"plantno", 11}, {"genus", "Rosa"}, {"genuscd", 5}, {"cultivar", "Rosemary"}});
+        db.insert("plants", {{"plantno", 12},
+                             {"genus", "Rosa"},
+                             {"genuscd", 5},
+                             {"speciescd", 1},
+                             {"species", "gallica"},
+                             {"cultivar", "Officinalis"}});
+        db.exec("UPDATE plants SET speciescd = 1 WHERE plantno = 5");
+    }
+    static MatchList& arx(SpecimenWindow* w) { return MatchList::of(w); }
+    static QStringList rows(SpecimenWindow* w)
+    {
+        QStringList out;
+        for (const MatchRow& r : arx(w).rows())
+            out << r.text;
+        return out;
+    }
+    static void clickMatch(SpecimenWindow* w, int row)
+    {
+        MatchList& list = arx(w);
+        const QRect r = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+} // namespace
+
+TEST_F(SearchTest, TwoLettersListTheGenusOnceAndABlankPicksIt)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    typeText(w.get(), "Abrname", "R");
+    EXPECT_FALSE(arx(w.get()).isVisible()) << "one letter shows nothing";
+    typeText(w.get(), "Abrname", "o");
+    ASSERT_TRUE(arx(w.get()).isVisible());
+    EXPECT_EQ(rows(w.get()), QStringList{"Rosa"}) << "two rows of one name, listed once";
+    EXPECT_EQ(arx(w.get()).width(), 150);
+    pressKey(w.get(), "Abrname", Qt::Key_Backspace);
+    EXPECT_FALSE(arx(w.get()).isVisible()) << "back to one letter";
+    typeText(w.get(), "Abrname", "o ");
+    EXPECT_FALSE(arx(w.get()).isVisible());
+    EXPECT_TRUE(widget<QLineEdit>(w.get(), "Abrname")->text().isEmpty());
+    EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGETplants")->font().bold()) << "the genus plant view";
+    EXPECT_EQ(w->state().view(), View::PLxGe);
+    EXPECT_EQ(lines(w.get()).size(), 6) << "every plant named Rosa";
+    EXPECT_EQ(session.lstgenuscd, 5);
+}
+
+TEST_F(SearchTest, ACultivarOffersTradeNamesOnlyWithTheirIndexAndACommonNameListsItsOnePlant)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    session.hasSSPindx = false;
+    typeText(w.get(), "TC", "ro");
+    EXPECT_EQ(rows(w.get()), QStringList{"' Rosemary' (in Rosa)"});
+    widget<QLineEdit>(w.get(), "TC")->clear();
+    session.hasSSPindx = true;
+    typeText(w.get(), "TC", "ro");
+    EXPECT_EQ(rows(w.get()), (QStringList{"Rokoko (in Rosa)", "' Rosemary' (in Rosa)"}));
+    typeText(w.get(), "TC", "s");
+    EXPECT_EQ(rows(w.get()), QStringList{"' Rosemary' (in Rosa)"}) << "each letter lists afresh";
+    clickMatch(w.get(), 0);
+    EXPECT_EQ(lines(w.get()), QStringList{"Rosa 'Rosemary'"});
+    EXPECT_EQ(w->state().keptPlant(), 11);
+
+    typeText(w.get(), "COMN", "dO");
+    EXPECT_EQ(rows(w.get()), QStringList{"Dog rose (in Rosa)"});
+    clickMatch(w.get(), 0);
+    EXPECT_EQ(lines(w.get()).size(), 1);
+    EXPECT_EQ(w->state().keptPlant(), 9);
+    EXPECT_EQ(widget<QLineEdit>(w.get(), "PTScount")->text(), "1");
+    EXPECT_TRUE(widget<QLineEdit>(w.get(), "COMN")->text().isEmpty());
+}
+
+TEST_F(SearchTest, ASpeciesPickListsThePlantsOfThatSpecies)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    typeText(w.get(), "TS", "ga");
+    EXPECT_EQ(rows(w.get()), QStringList{"Rosa gallica"});
+    clickMatch(w.get(), 0);
+    const QStringList shown = lines(w.get());
+    ASSERT_EQ(shown.size(), 2) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Rosa gallica")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains("Officinalis")) << shown[1].toStdString();
+    EXPECT_EQ(w->state().view(), View::PLxGe);
+    EXPECT_EQ(w->state().keptPlant(), 5);
+    typeText(w.get(), "TS", "zz");
+    EXPECT_FALSE(arx(w.get()).isVisible()) << "no match hides the list";
 }

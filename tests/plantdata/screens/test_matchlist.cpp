@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "mainwindow/screens/MatchList.h"
 #include "plantdata/Masters.h"
+#include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
 #include "support/screen/ScreenTest.h"
 

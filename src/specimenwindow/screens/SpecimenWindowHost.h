@@ -1,0 +1,40 @@
+#pragma once
+
+#include "specimenwindow/SpecimenWindowState.h"
+
+namespace mb {
+class MatchList;
+class Screen;
+} // namespace mb
+
+namespace mb::specimenwindow {
+
+// What a part of the specimens window (the search boxes, the commands, the
+// photo) asks of the window as a whole. The parts know each other only
+// through it: a part never reads another part's widgets. The window
+// (ZK629S01) implements it; what the parts share lives in state().
+class SpecimenWindowHost {
+public:
+    virtual ~SpecimenWindowHost() = default;
+
+    // The window as a screen: session, prompter, the children it opens.
+    virtual Screen& hostScreen() = 0;
+    virtual WindowState& state() = 0;
+    // The window's one type-ahead list.
+    virtual MatchList& matchList() = 0;
+
+    // The gardener and area lists shown again from the session's rows.
+    virtual void refillPickers() = 0;
+    // After a child screen that may have refilled the area list for another
+    // gardener: gardener and area chosen again by their numbers.
+    virtual void chooseGardenAgain(qint64 grno, qint64 gnareacd) = 0;
+    // The list box, and the genus search box, take the keyboard.
+    virtual void focusList() = 0;
+    virtual void focusSearch() = 0;
+    // The Print button shown or hidden.
+    virtual void setPrintVisible(bool shown) = 0;
+    // The plants in the database counted again ("Plants in database").
+    virtual void countAllPlants() = 0;
+};
+
+} // namespace mb::specimenwindow
