@@ -58,6 +58,8 @@ bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link,
     photo.plantno = link.plantno;
     photo.specimenno = link.specimenNo;
     photo.pichdrecno = link.headRecno;
+    photo.grno = link.grno;
+    photo.gnareacd = link.gnareacd;
     const webprojects::Placement placement = where == Where::Before  ? webprojects::Placement::Before
                                              : where == Where::After ? webprojects::Placement::After
                                                                      : webprojects::Placement::Append;

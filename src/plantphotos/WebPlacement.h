@@ -11,8 +11,8 @@ namespace mb::db {
 class Database;
 }
 
-// Placing a plant's photo in a web project from the plant photo manager,
-// and the project it remembers between openings.
+// Placing a plant's or a garden area's photo in a web project from the photo screens,
+// and the project the plant photo manager remembers between openings.
 namespace mb::plantphotos {
 
 inline const QString kRememberedProjectKey = QStringLiteral("ZK604S1501");
@@ -33,6 +33,8 @@ struct PlacedLink {
     qint64 specimenNo = 0;
     qint64 picno = 0;
     qint64 headRecno = 0;
+    qint64 grno = 0; // a garden photo's area
+    qint64 gnareacd = 0;
 };
 
 enum class Where { Before, After, Append };
