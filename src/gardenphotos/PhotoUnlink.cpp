@@ -1,0 +1,141 @@
+#include "gardenphotos/PhotoUnlink.h"
+
+#include "gardenphotos/EditorNames.h"
+#include "photolink/PlantPhotoLinks.h"
+#include "photostore/PhotoUsage.h"
+#include "photostore/Refuse.h"
+#include "platform/db/Database.h"
+#include "platform/prompter/Prompter.h"
+
+namespace mb::gardenphotos {
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Confirmation required");
+const QString kYouWillBePrompted =
+    QStringLiteral("You will be prompted for each item Marrowby finds LINKED to this photo\nYou may "
+                   "individually delete or pass on each item");
+
+QString phrase(int n, const QString& one, const QString& many)
+{
+    if (n == 0)
+        return QStringLiteral("To NO ") + many;
+    if (n == 1)
+        return QStringLiteral("To ONE ") + one;
+    return QStringLiteral("To %1 ").arg(n) + many;
+}
+
+QString firstQuestion(const photostore::PhotoUsage& u)
+{
+    const QString areas =
+        phrase(u.countgapics, QStringLiteral("garden area"), QStringLiteral("garden areas"));
+    if (u.countplpics == 0 && u.countgapics == 1)
+        return QStringLiteral(
+            "Do you wish to unlink this photo from this garden area?\n\nDo you wish to continue?");
+    if (u.countplpics == 0)
+        return QStringLiteral("This photos is linked ") + areas + QStringLiteral("\n\n") +
+               kYouWillBePrompted + QStringLiteral("\n\n\n\nDo you wish to continue?");
+    return QStringLiteral("This photos is linked:-\n1) ") + areas + QStringLiteral("\n  AND\n2) ") +
+           phrase(u.countplpics, QStringLiteral("plant"), QStringLiteral("plants")) + QStringLiteral("\n\n") +
+           kYouWillBePrompted +
+           QStringLiteral(
+               "\n\nHence in the following process\nStep 1 = Garden area unlinking prompts\nStep 2 = "
+               "Plant unlinking prompts\n         (Co-ordinates for plants to the photo will be lost "
+               "for each plant you unlink)\n\nDo you wish to continue?");
+}
+
+} // namespace
+
+UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const EditorNames& names,
+                            qint64 picno, const QVector<AreaLine>& areas)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return UnlinkEnd::Cancelled;
+    const photostore::PhotoUsage uses = photostore::testPHDSusage(db, picno);
+    if (prompter.ask(firstQuestion(uses), QStringLiteral("Confirmation Required"), Icon::Exclamation,
+                     Buttons::YesNo, Answer::No) != Answer::Yes)
+        return UnlinkEnd::Cancelled;
+    const bool quiet = uses.countplpics == 0 && uses.countgapics == 1;
+
+    // The questions, in order; nothing is written until all are answered.
+    bool kept = false, areaKept = false, areaRemoved = false;
+    QVector<qint64> areaLinks, plantLinks, plantsGone;
+    QString gardener;
+    for (const AreaLine& line : areas) {
+        if (line.kind == AreaLine::Gardener)
+            gardener = line.text;
+        if (line.kind != AreaLine::Area)
+            continue;
+        const qint64 recno =
+            db.scalar(
+                  QStringLiteral("SELECT recno FROM gardpics WHERE deleted = 0 AND grno = ? AND gnareacd = ? "
+                                 "AND picno = ? ORDER BY recno LIMIT 1"),
+                  {line.grno, line.gnareacd, picno})
+                .toLongLong();
+        if (recno == 0) {
+            prompter.message(QStringLiteral("Original record not found\n\nCannot delete"),
+                             QStringLiteral("WARNING"), Icon::Exclamation);
+            continue;
+        }
+        if (quiet || prompter.ask(QStringLiteral("Step 1 = Garden area unlinking\n\nGardener   :- ") +
+                                      gardener + QStringLiteral("\nGarden Area:- ") + line.text +
+                                      QStringLiteral("\n\nUnlink this photo from this Garden Area ?"),
+                                  kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes) {
+            areaLinks.append(recno);
+            areaRemoved = true;
+        } else {
+            kept = areaKept = true;
+        }
+    }
+    for (const QVariantList& r :
+         db.rows(QStringLiteral("SELECT recno, plantno FROM plantpic WHERE deleted = 0 AND picno = ? "
+                                "ORDER BY picno, plantno, recno"),
+                 {picno})) {
+        const qint64 plantno = r[1].toLongLong();
+        if (!names.parts(plantno))
+            continue; // a link to a plant that is gone stays, and is not counted as kept
+        if (prompter.ask(QStringLiteral("Step 2 = Plant unlinking prompts\n\n") + names.unlinkName(plantno) +
+                             QStringLiteral("\n\nUnlink this plant from this photo ?"),
+                         kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes) {
+            plantLinks.append(r[0].toLongLong());
+            plantsGone.append(plantno);
+        } else {
+            kept = true;
+        }
+    }
+
+    bool photoDeleted = false;
+    {
+        db::Transaction tx(db);
+        for (qint64 recno : areaLinks)
+            db.markDeleted(QStringLiteral("gardpics"), recno);
+        for (int i = 0; i < plantLinks.size(); ++i) {
+            for (const QVariantList& d :
+                 db.rows(QStringLiteral(
+                             "SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? AND plantno = ?"),
+                         {picno, plantsGone[i]}))
+                db.markDeleted(QStringLiteral("picdets"), d[0].toLongLong());
+            photolink::unlinkPhoto(db, prompter, plantLinks[i], photolink::PhotoRow::Keep);
+        }
+        if (!kept) {
+            const photostore::PhotoUsage now = photostore::testPHDSusage(db, picno);
+            if (now.deletable()) {
+                db.markDeleted(QStringLiteral("picheads"), now.wfphrecno);
+                photoDeleted = true;
+            }
+        } else if (!areaKept) {
+            for (const QVariantList& d : db.rows(
+                     QStringLiteral("SELECT recno FROM picdets WHERE deleted = 0 AND picno = ?"), {picno}))
+                db.markDeleted(QStringLiteral("picdets"), d[0].toLongLong());
+        }
+        tx.commit();
+    }
+    if (photoDeleted)
+        prompter.notice(QStringLiteral("PICHEADS record has been deleted"), QStringLiteral("Information"),
+                        Icon::Information, 1000);
+    if (!kept || !areaKept)
+        return UnlinkEnd::Close;
+    return areaRemoved ? UnlinkEnd::Refresh : UnlinkEnd::StayOpen;
+}
+
+} // namespace mb::gardenphotos
