@@ -509,7 +509,7 @@ void PhotoPane::imageRightClicked()
     const bool quitting =
         lasooed
             ? screen_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
-            : screen_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno}).quitting;
+            : screen_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno, plantno}).quitting;
     if (!quitting)
         showphoto();
 }

@@ -64,7 +64,7 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
             if (lassoed)
                 outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno});
             else
-                outcome = host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno});
+                outcome = host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno, plantno});
             out.opened = true;
         }
     }

@@ -127,6 +127,7 @@ void PlantPhotosScreen::editPhoto()
         return;
     }
     bool quitting = false;
+    qint64 newSpecimen = 0;
     if (photo->kind == u"E") {
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
@@ -150,8 +151,12 @@ void PlantPhotosScreen::editPhoto()
         // A line that does not apply is greyed: choosing it does nothing.
         switch (menu_->showMenu(prompts)) {
         case 1:
-            if (!g.lassoed)
-                quitting = openChild<PhotoDetailContract>(kXXXX, {chosen.picno}).quitting;
+            if (!g.lassoed) {
+                const PhotoDetailContract::Result r =
+                    openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_});
+                quitting = r.quitting;
+                newSpecimen = r.nwSMNrecno;
+            }
             break;
         case 5:
             if (g.gardenPhoto)
@@ -175,6 +180,16 @@ void PlantPhotosScreen::editPhoto()
     }
     if (leaving(quitting))
         return;
+    if (newSpecimen > 0) {
+        // The chooser stands on the specimen added there.
+        fillsmns();
+        int row = 0;
+        for (int i = 1; i < specimens_.size(); ++i)
+            if (specimens_.at(i).recno == newSpecimen)
+                row = i;
+        specimenBox_->setCurrentIndex(row);
+        showSpecimenLocation(row);
+    }
     fillpics();
     chooseLine(std::min(n, int(lines_->count())));
     lines_->setFocus();
@@ -200,7 +215,7 @@ void PlantPhotosScreen::quickEdit()
     }
     const bool quitting = plantphotos::gardenState(s.data(), chosen.picno, plantno_).lassoed
                               ? openChild<GardenPhotoEditorContract>(kXXXX, {1, 2, plantno_}).quitting
-                              : openChild<PhotoDetailContract>(kXXXX, {chosen.picno}).quitting;
+                              : openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_}).quitting;
     if (!leaving(quitting))
         rechoose({was.line, 0}, 0);
 }

@@ -317,12 +317,17 @@ void PlantPhotosScreen::moveLine(plantphotos::LineButton button)
         chooseLine(m.line);
 }
 
-void PlantPhotosScreen::chooseSpecimen(int row)
+void PlantPhotosScreen::showSpecimenLocation(int row)
 {
     const bool one = row > 0 && row < specimens_.size();
     location_->setText(one ? specimens_.at(row).location : QString());
     location_->setVisible(one);
     locationLabel_->setVisible(one);
+}
+
+void PlantPhotosScreen::chooseSpecimen(int row)
+{
+    showSpecimenLocation(row);
     fillpics();
     chooseLine(1);
 }

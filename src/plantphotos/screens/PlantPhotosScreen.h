@@ -66,6 +66,7 @@ private:
     void movePage(plantphotos::PageButton button);
     void moveLine(plantphotos::LineButton button);
     void chooseSpecimen(int row);
+    void showSpecimenLocation(int row);
     void stepSpecimen(int by);
     void nudge(int direction);
     void mark(bool label);

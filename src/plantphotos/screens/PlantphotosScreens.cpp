@@ -5,6 +5,7 @@
 #include "plantphotos/screens/FolderGridScreen.h"
 #include "plantphotos/screens/LargeViewerScreen.h"
 #include "plantphotos/screens/PhotoCreditsScreen.h"
+#include "plantphotos/screens/PhotoDetailScreen.h"
 #include "plantphotos/screens/PhotoSetScreen.h"
 #include "plantphotos/screens/PhotoViewerScreen.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
@@ -20,6 +21,7 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(ChoosePhotoScreen::kName, ChoosePhotoScreen::factory(services.drives));
     registry.add(FolderGridScreen::kName, FolderGridScreen::factory());
     registry.add(PhotoSetScreen::kName, PhotoSetScreen::factory());
+    registry.add(PhotoDetailScreen::kName, PhotoDetailScreen::factory(services.drives));
     registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
 

@@ -149,3 +149,31 @@ TEST_F(ManagerEdits, TheQuickEditOfAVideoIsNotCodedAndTypingLeadsToEdit)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerEdits, ASpecimenAddedInThePhotoDetailsBecomesTheChosenOne)
+{
+    photo(1);
+    link(1, 1, true);
+    f.add("specimen", {{"plantno", 7}, {"specimenno", 1}, {"gardref", "S1"}});
+    opener.standIn("ZK100S20", [&](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("picno").toLongLong(), 1);
+        EXPECT_EQ(args.value("plantno").toLongLong(), 7);
+        const qint64 added = f.add("specimen", {{"plantno", 7}, {"specimenno", 2}, {"gardref", "S2"}});
+        f.db().exec("UPDATE plantpic SET specimenno = 2");
+        return ChildResult{1, {{"nwSMNrecno", added}, {"waschanged", true}}};
+    });
+    manage([&](Screen& s) {
+        auto* chooser = find<QComboBox>(s, "SMNSx");
+        ASSERT_EQ(chooser->count(), 2);
+        menu.choose(1);
+        click(&s, "cmdEdit");
+        ASSERT_EQ(chooser->count(), 3);
+        EXPECT_TRUE(chooser->currentText().contains("S2"));
+        EXPECT_EQ(lines(s).size(), 1); // the photo now shows that specimen
+        click(&s, "cmdClose");
+    });
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace mb {
+class Prompter;
+}
+namespace mb::db {
+class Database;
+}
+
+// The details of one photo row that the photo detail screens show and save.
+namespace mb::plantphotos {
+
+struct PhotoDetails {
+    qint64 recno = 0;
+    qint64 picno = 0;
+    QString kind;    // oleflag, in capitals
+    QString address; // picfname: the web address of an internet photo
+    QString title, notes;
+    qint64 picowner = 0, locationNo = 0, photosetno = 0, talksetno = 0;
+    QDate picdate;
+};
+
+// The photo's live row; nothing when the number has none.
+std::optional<PhotoDetails> readPhotoDetails(const db::Database& db, qint64 picno);
+
+enum class DetailsSaved { Saved, Refused, Missing };
+
+// Writes title, notes, photographer, location, both sets and the date taken
+// into the photo's live row, found again by its number. Refused (told) on a
+// read-only database; Missing when the row has gone, with nothing written.
+DetailsSaved savePhotoDetails(const db::Database& db, Prompter& prompter, qint64 picno,
+                              const PhotoDetails& d);
+
+} // namespace mb::plantphotos

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace mb {
+class Session;
+}
+
+namespace mb::plantphotos {
+
+// The plant's name on the photo detail screens: its common name when it has
+// no genus, else its full name with division, trade marks, awards and
+// symbols as the user shows them; then " ( colour )" and " [type]" when it
+// has them. Empty for a plant that is not there.
+QString photoPlantName(const Session& s, qint64 plantno);
+
+} // namespace mb::plantphotos
