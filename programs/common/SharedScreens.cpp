@@ -3,6 +3,7 @@
 #include "culture/screens/CultureScreens.h"
 #include "events/screens/EventsScreens.h"
 #include "gardens/screens/GardensScreens.h"
+#include "labels/screens/LabelsScreens.h"
 #include "notes/screens/NotesScreens.h"
 #include "photolink/screens/PhotolinkScreens.h"
 #include "photostore/screens/PhotostoreScreens.h"
@@ -33,7 +34,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"plantphotos", &registerPlantphotosScreens},
         {"photolink", &registerPhotolinkScreens},
         {"gardenphotos", nullptr},
-        {"labels", nullptr},
+        {"labels", &registerLabelsScreens},
         {"webprojects", &registerWebprojectsScreens},
     };
     return held;

@@ -32,8 +32,6 @@ const QStringList& screensToCome()
         // labels
         "ZK100S46",
         "ZK100S51",
-        "ZK100S67",
-        "ZK100S79",
         // webprojects
         "ZK100S74",
         "ZK642S03",

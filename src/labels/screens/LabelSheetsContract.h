@@ -12,6 +12,7 @@ namespace mb {
 // Nothing is read back.
 struct LabelSheetsContract {
     static constexpr const char* name = "ZK100S51";
+    static constexpr const char* program = "ZK604"; // the only program that carries it
     struct Label {
         QString text = {}; // the list line's text
         qint64 plantno = 0;

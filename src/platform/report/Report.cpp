@@ -599,6 +599,10 @@ int render(const LabelSheet& sheet, QPagedPaintDevice& device)
     const QPointF origin = device.pageLayout().paintRectPixels(int(dpi)).topLeft();
     QFont font = painter.font();
     font.setPointSizeF(sheet.fontPoints);
+    if (!sheet.fontFamily.isEmpty())
+        font.setFamily(sheet.fontFamily);
+    font.setWeight(QFont::Weight(sheet.fontWeight));
+    font.setStretch(sheet.fontStretch);
     painter.setFont(font);
     painter.setPen(Qt::black);
     const int pages = std::max(1, sheet.pageCount());

@@ -80,6 +80,9 @@ struct LabelSheet {
     QSizeF gap{2.5, 0};                      // between labels, across and down
     qreal padding = 3;                       // inside each label
     qreal fontPoints = 10;
+    QString fontFamily;    // empty: the painter's own
+    int fontWeight = 400;  // QFont::Weight
+    int fontStretch = 100; // QFont::Stretch, below 100 narrow
     int first = 1;
     QStringList labels; // one text each; carriage returns or line feeds break lines
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frame/screens/ScreenContract.h"
+
+namespace mb {
+
+// What a label-text picker hands back: where the text goes in the caller's
+// label (1 the start, 2 the end, 0 nothing chosen) and the text, trimmed. A
+// caller acts only on a text that is not empty.
+struct LabelPick : ScreenOutcome {
+    int inscode = 0;
+    QString instext = {};
+
+    QVariantMap toMap() const
+    {
+        return {{QStringLiteral("inscode"), inscode}, {QStringLiteral("instext"), instext}};
+    }
+    static LabelPick from(const ChildResult& raw, const Session&)
+    {
+        LabelPick r;
+        r.inscode = raw.values.value(QStringLiteral("inscode")).toInt();
+        r.instext = raw.values.value(QStringLiteral("instext")).toString();
+        return r;
+    }
+};
+
+// The four pickers work on the plant in hand (the session's plant
+// variables); each is modal and takes no arguments.
+
+// ZK648S04: the plant's common name, correctable.
+struct CommonNamePickerContract {
+    static constexpr const char* name = "ZK648S04";
+    using Args = NoArgs;
+    using Result = LabelPick;
+};
+
+// ZK648S05: the plant's general label data, correctable and rebuilt on ask.
+struct LabelDataPickerContract {
+    static constexpr const char* name = "ZK648S05";
+    using Args = NoArgs;
+    using Result = LabelPick;
+};
+
+// ZK648S06: the plant's colour, correctable.
+struct ColourPickerContract {
+    static constexpr const char* name = "ZK648S06";
+    using Args = NoArgs;
+    using Result = LabelPick;
+};
+
+// ZK648S07: one of the plant's earlier saved labels.
+struct PreviousLabelsContract {
+    static constexpr const char* name = "ZK648S07";
+    using Args = NoArgs;
+    using Result = LabelPick;
+};
+
+} // namespace mb

@@ -1,0 +1,21 @@
+#include "labels/screens/LabelsScreens.h"
+
+#include "frame/screens/ScreenOpener.h"
+#include "labels/screens/LabelPickerScreen.h"
+#include "labels/screens/LabelPrintScreen.h"
+
+namespace mb {
+
+void registerLabelsScreens(ScreenRegistry& registry, const ProgramServices&)
+{
+    using labels::LabelPickerScreen;
+    for (const auto kind : {LabelPickerScreen::Kind::CommonName, LabelPickerScreen::Kind::LabelData,
+                            LabelPickerScreen::Kind::Colour, LabelPickerScreen::Kind::Previous})
+        registry.add(LabelPickerScreen::nameOf(kind), LabelPickerScreen::factory(kind));
+    registry.add(QString::fromLatin1(BrotherLabelContract::name),
+                 labels::LabelPrintScreen::factory(labels::LabelPrintScreen::Printer::Tape));
+    registry.add(QString::fromLatin1(DymoLabelContract::name),
+                 labels::LabelPrintScreen::factory(labels::LabelPrintScreen::Printer::Small));
+}
+
+} // namespace mb
