@@ -19,6 +19,8 @@ namespace mb {
 
 const QVector<HeldSubsystem>& sharedSubsystems()
 {
+    // One subsystem a line, so each can be added or changed on its own.
+    // clang-format off
     static const QVector<HeldSubsystem> held{
         {"frame", &registerFrameScreens},
         {"plantdata", &registerPlantdataScreens},
@@ -37,6 +39,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"labels", &registerLabelsScreens},
         {"webprojects", &registerWebprojectsScreens},
     };
+    // clang-format on
     return held;
 }
 
