@@ -34,7 +34,10 @@ const QStringList& screensToCome()
         "ZK100S51",
         // webprojects
         "ZK100S74",
-        "ZK642S03",
+        "ZK642S06",
+        "ZK642S08",
+        "ZK642S09",
+        "ZK642S10",
         // containerphotos
         "ZK629S03",
         "ZK629S04",

@@ -3,6 +3,8 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenRegistration.h"
 #include "webprojects/screens/BuilderScreen.h"
+#include "webprojects/screens/PageComposerScreen.h"
+#include "webprojects/screens/PageInsertScreen.h"
 #include "webprojects/screens/ProjectLinkScreen.h"
 #include "webprojects/screens/WebProjectListScreen.h"
 
@@ -16,6 +18,9 @@ void registerWebprojectsScreens(ScreenRegistry& registry, const ProgramServices&
                  BuilderScreen::factory({services.drives, services.links, services.launcher}));
     registry.add(QString::fromLatin1(MainSiteLinkContract::name),
                  ProjectLinkScreen::factory(webprojects::ProjectLink::MainSite, services.links));
+    registry.add(PageComposerScreen::kName, PageComposerScreen::factory({services.drives, services.menu,
+                                                                         services.launcher, services.links}));
+    registry.add(PageInsertScreen::kName, PageInsertScreen::factory());
     registry.add(QString::fromLatin1(GoAfterLinkContract::name),
                  ProjectLinkScreen::factory(webprojects::ProjectLink::GoAfter, services.links));
 }

@@ -1,0 +1,424 @@
+// The page composer's adding, linking, composing, viewing and editing.
+#include "webprojects/screens/PageComposerScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/screens/GardenPhotoEditorContract.h"
+#include "gardens/Refusals.h"
+#include "photolink/PlantPhotoLinks.h"
+#include "photolink/screens/AreaLinkContract.h"
+#include "photolink/screens/PhotoPanelContract.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoUsage.h"
+#include "photostore/ThumbnailPool.h"
+#include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/Media.h"
+#include "plantphotos/screens/PhotoDetailContract.h"
+#include "plantphotos/screens/PhotoViewerContract.h"
+#include "platform/db/Database.h"
+#include "platform/launch/Launcher.h"
+#include "platform/prompter/Prompter.h"
+#include "webprojects/ComposerAdd.h"
+#include "webprojects/ComposerLinks.h"
+#include "webprojects/screens/ComposeContract.h"
+#include "webprojects/screens/FolderTagContract.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mb {
+
+using webprojects::ComposerPhoto;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kNoHelpers = QStringLiteral("There are no Compose helpers for this selection");
+
+} // namespace
+
+QString PageComposerScreen::pickFile()
+{
+    const QString start = webprojects::pickerStartFolder(session(), *services_.drives);
+    const auto chosen =
+        prompter().openFile(QStringLiteral("File name"), start, QStringLiteral("All files (*)"));
+    return chosen ? *chosen : QString();
+}
+
+void PageComposerScreen::add()
+{
+    const webprojects::ComposerPage* page = composer_->currentPage();
+    if (!page)
+        return;
+    const QString file = pickFile();
+    if (file.isEmpty())
+        return;
+    const webprojects::AddedPhoto a = webprojects::addPhotoFile(session(), prompter(), *services_.drives,
+                                                                composer_->projno(), page->wsPageNo, file);
+    if (a.picno == 0)
+        return;
+    finder_ = photostore::PhotoFinder::fromSession(session(), services_.drives);
+    if (pool_)
+        pool_->setFinder(finder_);
+    composer_->fillPhotos();
+    refresh(composer_->lineCount());
+}
+
+void PageComposerScreen::getVideoPhoto()
+{
+    const ComposerPhoto* p = composer_->photoAt(currentLine());
+    if (!p)
+        return;
+    if (!session()
+             .data()
+             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {p->picno})
+             .isValid()) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    const qint64 picno = p->picno;
+    const QString file = pickFile();
+    if (file.isEmpty() ||
+        !webprojects::setVideoPicture(session(), prompter(), *services_.drives, picno, file))
+        return;
+    composer_->fillPhotos();
+    refresh(composer_->lineCount());
+}
+
+void PageComposerScreen::addMore()
+{
+    const ComposerPhoto* p = composer_->photoAt(currentLine());
+    if (!p)
+        return;
+    const db::Database& db = session().data();
+    const QVector<QVariantList> pic =
+        db.rows(QStringLiteral(
+                    "SELECT picpathcd FROM picheads WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"),
+                {p->picno});
+    if (pic.isEmpty()) {
+        prompter().message(QStringLiteral("Error: Not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    const QVector<QVariantList> folder = db.rows(
+        QStringLiteral("SELECT recno, picpath, pathcd FROM paths WHERE deleted = 0 AND pathcd = ? ORDER BY "
+                       "recno LIMIT 1"),
+        {pic[0][0]});
+    if (folder.isEmpty()) {
+        prompter().message(QStringLiteral("Error: Not found in PATHS"), kWarning, Icon::Question);
+        return;
+    }
+    const QString stored = folder[0][1].toString().trimmed();
+    const QString local = finder_->localFolder(stored);
+    if (local.isEmpty() || !QFileInfo(local).isDir()) {
+        prompter().message(QStringLiteral("Folder: ") + stored +
+                               QStringLiteral("\n\nUnable to locate this folder"),
+                           kWarning, Icon::Question);
+        return;
+    }
+    const FolderTagContract::Result r =
+        openChild<FolderTagContract>(QStringLiteral("XXXX"), {composer_->projno(), folder[0][0].toLongLong(),
+                                                              stored, folder[0][2].toLongLong()});
+    if (r.quitting)
+        return;
+    if (r.pageadded) {
+        composer_->fillPages();
+        setPageButtons();
+    }
+    if (r.picsadded) {
+        composer_->fillPhotos();
+        refresh(composer_->lineCount());
+    }
+}
+
+void PageComposerScreen::link()
+{
+    const int line = currentLine();
+    const ComposerPhoto* p = composer_->photoAt(line);
+    if (!p) {
+        prompter().notice(QStringLiteral("Select a photo"), kWarning, Icon::Question, 2000);
+        return;
+    }
+    const ComposerPhoto photo = *p;
+    const int chosen =
+        services_.menu->showMenu({QStringLiteral("Link this photo to a \\<Plant"), kMenuSeparator,
+                                  QStringLiteral("Link this photo to a \\<Garden Area")});
+    bool linked = false;
+    if (chosen == 1) {
+        const PlantFinderContract::Result r =
+            openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
+        if (r.quitting)
+            return;
+        session().goscreen1 = false;
+        const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
+        linked = plantno > 0 && webprojects::linkToPlant(session(), prompter(), photo, plantno);
+    } else if (chosen == 3) {
+        const QVector<QVariantList> pic = session().data().rows(
+            QStringLiteral(
+                "SELECT picdate FROM picheads WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"),
+            {photo.picno});
+        if (pic.isEmpty()) {
+            prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning,
+                               Icon::Question);
+            return;
+        }
+        if (!photo.isFile()) {
+            prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
+            return;
+        }
+        const QString path = photoPath(photo);
+        if (path.isEmpty()) {
+            prompter().message(QStringLiteral("Unable to display photo"), kWarning, Icon::Question);
+            return;
+        }
+        PhotoLinkArgs args;
+        args.date = pic[0][0].toDate();
+        args.file = {path, photo.picpathcd, photo.fileName.toUpper(), photo.picftype};
+        const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
+        if (r.quitting)
+            return;
+        session().goscreen1 = false;
+        if (r.grno != 0)
+            linked = webprojects::setProjectLink(session(), prompter(), photo,
+                                                 {photo.picno, 0, 0, r.grno, r.gnareacd});
+    }
+    if (!linked)
+        return;
+    composer_->fillPhotos();
+    refresh(line);
+}
+
+void PageComposerScreen::unlinkPhoto()
+{
+    const int line = currentLine();
+    const ComposerPhoto* p = composer_->photoAt(line);
+    if (!p || !webprojects::unlink(session(), prompter(), *p))
+        return;
+    composer_->fillPhotos();
+    refresh(line);
+}
+
+void PageComposerScreen::compose(bool showLinks)
+{
+    const int line = currentLine();
+    const ComposerPhoto* p = composer_->photoAt(line);
+    if (!p)
+        return;
+    const ComposerPhoto photo = *p;
+    if (!showLinks && !photo.isFile()) {
+        prompter().message(kNoHelpers, QStringLiteral("Information"), Icon::Information);
+        return;
+    }
+    const db::Database& db = session().data();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {photo.picno})
+             .isValid()) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    const QString path = photoPath(photo);
+    if (path.isEmpty()) {
+        prompter().message(QStringLiteral("ERROR:- Unable to locate the path to this file"), kWarning,
+                           Icon::Question);
+        return;
+    }
+    ComposeArgs args{path,
+                     photo.picno,
+                     photo.recno,
+                     webprojects::squeezeBlanks(picTitle_->text()),
+                     webprojects::joinBlankEndedLines(picDesc_->toPlainText()),
+                     photo.plantno,
+                     photo.specimenno,
+                     photo.grno,
+                     photo.gnareacd};
+    bool linkedNow = false;
+    if (showLinks || !photo.hasLink()) {
+        const QVector<webprojects::PhotoLink> links = webprojects::photoLinks(session(), photo.picno);
+        if (links.isEmpty()) {
+            prompter().message(QStringLiteral("There are no plants or garden areas linked to this photo"),
+                               QStringLiteral("Information"), Icon::Information);
+            prompter().message(kNoHelpers, QStringLiteral("Information"), Icon::Information);
+        }
+        LinkChoiceContract::Args choice{path, photo.picno, {}};
+        for (const webprojects::PhotoLink& l : links)
+            choice.links.push_back({l.plantno, l.specimenno, l.grno, l.gnareacd});
+        const LinkChoiceContract::Result r =
+            openChild<LinkChoiceContract>(QStringLiteral("PICKCOMPOSE"), choice);
+        if (r.quitting)
+            return;
+        session().goscreen1 = false;
+        if (r.picked < 0 || r.picked >= links.size())
+            return;
+        const webprojects::PhotoLink& l = links[r.picked];
+        args.plantno = l.plantno;
+        args.specimenno = l.specimenno;
+        args.grno = l.grno;
+        args.gnareacd = l.gnareacd;
+        if (r.linktoproj)
+            linkedNow = webprojects::setProjectLink(session(), prompter(), photo, l);
+    } else if (photo.plantno <= 0 && photo.gnareacd <= 0) {
+        prompter().message(QStringLiteral("Garden Area not specified"), kWarning, Icon::Question);
+        return;
+    }
+    ComposeResult r;
+    if (args.plantno > 0) {
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?"),
+                       {args.plantno})
+                 .isValid()) {
+            prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
+            if (linkedNow)
+                refresh(line);
+            return;
+        }
+        r = openChild<PlantTextContract>(QStringLiteral("COMPOSE"), args);
+    } else {
+        const bool gardener =
+            db.scalar(QStringLiteral("SELECT 1 FROM gardener WHERE deleted = 0 AND grno = ?"), {args.grno})
+                .isValid();
+        const bool area =
+            gardener && db.scalar(QStringLiteral("SELECT 1 FROM gnareas WHERE deleted = 0 AND grno = ? "
+                                                 "AND gnareacd = ?"),
+                                  {args.grno, args.gnareacd})
+                            .isValid();
+        if (!area) {
+            prompter().message(gardener ? QStringLiteral("ERROR:- Not found in GNAREAS")
+                                        : QStringLiteral("ERROR:- Not found in GARDENER"),
+                               kWarning, Icon::Question);
+            if (linkedNow)
+                refresh(line);
+            return;
+        }
+        r = openChild<AreaTextContract>(QStringLiteral("COMPOSE"), args);
+    }
+    if (r.quitting)
+        return;
+    session().goscreen1 = false;
+    if (linkedNow) {
+        composer_->fillPhotos();
+        refresh(line);
+    } else if (r.wasChanged) {
+        picTitle_->setText(r.title);
+        picDesc_->setPlainText(r.description);
+        composer_->fillPhotos();
+        savePhoto_->setEnabled(false);
+    }
+}
+
+void PageComposerScreen::view()
+{
+    const ComposerPhoto* p = composer_->photoAt(currentLine());
+    if (!p)
+        return;
+    Session& s = session();
+    if (!s.data()
+             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {p->picno})
+             .isValid()) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    if (p->isFile()) {
+        openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {p->picno});
+        return;
+    }
+    if (!p->isVideo())
+        return;
+    const plantdata::VideoFile v = plantdata::getVIDpaxnm(s, *services_.drives, p->picno, &prompter());
+    if (!v.gottit) {
+        if (v.pathxname == plantdata::kServerNotReady)
+            prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
+        return;
+    }
+    if (!services_.launcher)
+        return;
+    // Without a player the desktop is handed the file: the embedded browser shows web pages only.
+    if (!plantdata::playVideo(s, prompter(), *services_.launcher, v.pathxname, services_.drives.get()))
+        services_.launcher->start(QStringLiteral("xdg-open"), {v.pathxname});
+}
+
+void PageComposerScreen::showDetails()
+{
+    const ComposerPhoto* p = composer_->photoAt(currentLine());
+    if (!p)
+        return;
+    if (!session()
+             .data()
+             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE recno = ? AND deleted = 0"), {p->picRecno})
+             .isValid()) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    const QString path = photoPath(*p);
+    openModeless<PhotoPanelContract>(QStringLiteral("SHOWDETS"),
+                                     {p->picRecno, path.isEmpty()
+                                                       ? p->fileName + QLatin1Char('.') + p->picftype
+                                                       : QDir::toNativeSeparators(path)});
+}
+
+void PageComposerScreen::edit()
+{
+    const int line = currentLine();
+    const ComposerPhoto* p = composer_->photoAt(line);
+    if (!p)
+        return;
+    const ComposerPhoto photo = *p;
+    Session& s = session();
+    const db::Database& db = s.data();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {photo.picno})
+             .isValid()) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    if (!photo.isFile()) {
+        prompter().message(QStringLiteral("Not coded for Edit for this Photo type"), kWarning,
+                           Icon::Question);
+        return;
+    }
+    bool quitting = false;
+    if (photo.plantno > 0) {
+        s.setPlant(QStringLiteral("plantno"), photo.plantno);
+        s.setPlant(QStringLiteral("specimenno"), photo.specimenno);
+        // The plant is tested before the library link is added, so a gone plant gets no link.
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?"),
+                       {photo.plantno})
+                 .isValid()) {
+            prompter().message(QStringLiteral("ERROR: Not fouind in PLANTS"), kWarning, Icon::Question);
+            return;
+        }
+        if (!db.scalar(
+                   QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
+                   {photo.plantno, photo.picno})
+                 .isValid()) {
+            if (gardens::refuseReadOnly(s, prompter()))
+                return;
+            const photolink::Appended a = photolink::appendLink(db, prompter(), photo.plantno, photo.picno);
+            if (a.refused)
+                return;
+            if (a.added())
+                prompter().message(QStringLiteral("A record has been added in PLANTPIC"), kWarning,
+                                   Icon::Question);
+        }
+        s.picno = photo.picno;
+        quitting =
+            photostore::getLasooed(db, photo.picno, photo.plantno)
+                ? openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, photo.plantno}).quitting
+                : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno}).quitting;
+    } else if (photo.grno > 0 && photo.gnareacd > 0) {
+        s.grno = photo.grno;
+        s.gnareacd = photo.gnareacd;
+        s.picfname = photo.fileName;
+        quitting = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting;
+    } else {
+        prompter().message(
+            QStringLiteral("Cannot edit\n\nLink this photo to a Plant or Garden and try again"),
+            QStringLiteral("Information"), Icon::Information);
+        return;
+    }
+    if (quitting)
+        return;
+    session().goscreen1 = false;
+    composer_->fillPhotos();
+    refresh(line > composer_->lineCount() ? 1 : line);
+}
+
+} // namespace mb

@@ -1,0 +1,377 @@
+#include "WebScreenFixture.h"
+
+#include "frame/screens/ShortcutMenu.h"
+#include "photostore/FolderRows.h"
+#include "photostore/ThumbnailPool.h"
+#include "photostore/screens/ThumbnailPage.h"
+#include "webprojects/WebHeader.h"
+#include "webprojects/screens/PageComposerScreen.h"
+#include "webprojects/screens/PageInsertScreen.h"
+
+#include <QLabel>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+QImage writeJpeg(const QString& file, int w = 300, int h = 200)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    img.save(file, "JPG");
+    return img;
+}
+
+// A project of three pages (numbers 1, 4, 2 in display order) with photos
+// 1 to 3 on the first, their files in E:\Photos\ and the thumbnail folder
+// E:\Thumbs\ recorded.
+struct ComposerTest : WebScreenTest {
+    ScriptedShortcutMenu menu;
+    qint64 projno = webprojects::createProject(db(), "roses", std::nullopt).projno;
+
+    ComposerTest()
+    {
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        opener.runReal(PageComposerScreen::kName,
+                       PageComposerScreen::factory({drives, &menu, &launcher, &links}));
+        opener.runReal(PageInsertScreen::kName, PageInsertScreen::factory());
+        QDir().mkpath(disk + "/Thumbs");
+        photostore::recordFolderRow(db(), 0, {"E", "E0E0E0E0", "\\Thumbs\\", {}, {}});
+        db().insert("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+        db().insert("wpagdets", {{"projno", projno}, {"wspageno", 4}, {"pageseq", 2}, {"pagetitle", "Four"}});
+        db().insert("wpagdets", {{"projno", projno}, {"wspageno", 2}, {"pageseq", 3}, {"pagetitle", "Two"}});
+        for (int n = 1; n <= 3; ++n) {
+            photo(n, QStringLiteral("ROSE%1").arg(n));
+            db().insert("wpdets", {{"projno", projno},
+                                   {"wspageno", 1},
+                                   {"wspicno", n},
+                                   {"seq", n},
+                                   {"wpictitle", QStringLiteral("Rose %1").arg(n)}});
+        }
+    }
+    ~ComposerTest() override { EXPECT_TRUE(menu.verifyDone()); }
+
+    void photo(qint64 picno, const QString& stem, const QString& oleflag = "L")
+    {
+        writeJpeg(disk + "/Photos/" + stem + ".jpg");
+        db().insert("picheads", {{"picno", picno},
+                                 {"picpathcd", 1},
+                                 {"picfname", stem},
+                                 {"picftype", "jpg"},
+                                 {"oleflag", oleflag}});
+    }
+    QString thumb(qint64 picno) const { return disk + "/Thumbs/" + QString::number(picno) + "-100.jpg"; }
+    QString seqs(qint64 page) const
+    {
+        QStringList out;
+        for (const QVariantList& r :
+             db().rows("SELECT wspicno, seq FROM wpdets WHERE deleted = 0 AND projno = ? AND "
+                       "wspageno = ? ORDER BY seq, recno",
+                       {projno, page}))
+            out << r[0].toString() + ":" + r[1].toString();
+        return out.join(' ');
+    }
+    PageComposerScreen& composer(Screen& s) { return static_cast<PageComposerScreen&>(s); }
+    QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "wPICSx")); }
+    int selected(Screen& s) { return find<QListWidget>(s, "wPICSx")->currentRow() + 1; }
+    QColor back(Screen& s, int row)
+    {
+        return find<photostore::ThumbTile>(s, "img" + QString::number(row))->back();
+    }
+};
+
+} // namespace
+
+TEST_F(ComposerTest, OpensOnTheFirstPageAndMakesMissingThumbnailsIntoItsConfirmedFolder)
+{
+    writeJpeg(thumb(2), 100, 66); // an existing thumbnail is used as it is
+    const QDateTime kept = QFileInfo(thumb(2)).lastModified();
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        PageComposerScreen& c = composer(s);
+        EXPECT_TRUE(c.showThumbs());
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 3");
+        EXPECT_FALSE(find(s, "FIRSTpage")->isEnabled());
+        EXPECT_TRUE(find(s, "LASTpage")->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Edit me...");
+        EXPECT_EQ(lines(s).size(), 3);
+        EXPECT_TRUE(lines(s)[0].endsWith("ROSE1 PH:1"));
+        EXPECT_EQ(selected(s), 1);
+        EXPECT_EQ(find<QLineEdit>(s, "wPicTitle")->text(), "Rose 1");
+        EXPECT_EQ(back(s, 1), photostore::kThumbChosen);
+        EXPECT_FALSE(find(s, "cmdPrev")->isEnabled());
+        EXPECT_TRUE(find(s, "cmdNext")->isEnabled());
+        ASSERT_TRUE(spinUntil([&] { return c.pool()->pending() == 0; }));
+        EXPECT_TRUE(QFileInfo::exists(thumb(1)));
+        EXPECT_TRUE(QFileInfo::exists(thumb(3)));
+
+        // The page buttons: the middle page enables all four, the last only going back.
+        click(&s, "NEXTpage");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 2 of 3");
+        for (const char* b : {"FIRSTpage", "PREVpage", "NEXTpage", "LASTpage"})
+            EXPECT_TRUE(find(s, b)->isEnabled()) << b;
+        EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Four");
+        EXPECT_EQ(lines(s), QStringList{"None"});
+        EXPECT_FALSE(find(s, "cmdPrev")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdNext")->isEnabled());
+        EXPECT_TRUE(find<QLineEdit>(s, "wPicTitle")->text().isEmpty());
+        click(&s, "LASTpage");
+        EXPECT_FALSE(find(s, "NEXTpage")->isEnabled());
+        EXPECT_TRUE(find(s, "PREVpage")->isEnabled());
+        click(&s, "FIRSTpage");
+        EXPECT_EQ(lines(s).size(), 3);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(QFileInfo(thumb(2)).lastModified(), kept);
+}
+
+TEST_F(ComposerTest, WithoutAConfirmedFolderNoThumbnailIsMade)
+{
+    photostore::recordFolderRow(db(), 0, {"F", "F0F0F0F0", "\\Thumbs\\", {}, {}}); // a drive not attached
+    prompter.expectMessage("Drive is NOT ready\n\nCould not find Thumbnails Folder: F:\\Thumbs\\");
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        EXPECT_FALSE(composer(s).showThumbs());
+        EXPECT_EQ(composer(s).pool(), nullptr);
+        EXPECT_TRUE(find<QLineEdit>(s, "TNSpath")->text().endsWith("VQ_thumbnails/"));
+        click(&s, "cmdClose");
+    });
+    EXPECT_FALSE(QFileInfo::exists(thumb(1)));
+}
+
+TEST_F(ComposerTest, APhotoIsSelectedByItsThumbnailOrItsLineAndTurnedInThePreview)
+{
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        PageComposerScreen& c = composer(s);
+        click(&s, "img3");
+        EXPECT_EQ(selected(s), 3);
+        EXPECT_EQ(find<QLineEdit>(s, "wPicTitle")->text(), "Rose 3");
+        EXPECT_EQ(back(s, 3), photostore::kThumbChosen);
+        EXPECT_EQ(back(s, 1), photostore::kThumbPlain);
+        EXPECT_FALSE(find(s, "cmdNext")->isEnabled());
+        EXPECT_EQ(find<QLineEdit>(s, "txtPhotoLine")->text(), "NO other Links");
+        EXPECT_EQ(find<QLineEdit>(s, "txtFileLine")->text(), "picno: 3 E:\\Photos\\ROSE3.jpg PathCd: 1");
+        EXPECT_TRUE(find(s, "cmdLink")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdUnlink")->isEnabled());
+
+        clickRow(find<QListWidget>(s, "wPICSx"), 1);
+        EXPECT_EQ(back(s, 2), photostore::kThumbChosen);
+        EXPECT_EQ(back(s, 3), photostore::kThumbPlain);
+        EXPECT_EQ(find<QLineEdit>(s, "wPicTitle")->text(), "Rose 2");
+
+        const struct {
+            const char* button;
+            int rotation;
+        } turns[] = {
+            {"cmdRotateR", 90}, {"cmdRotateR", 90}, {"cmdRotateL", -90}, {"cmdReset", 0}, {"cmdRotateR", 90}};
+        for (const auto& t : turns) {
+            click(&s, t.button);
+            EXPECT_EQ(c.rotation(), t.rotation) << t.button;
+        }
+        click(&s, "cmdNext");
+        EXPECT_EQ(selected(s), 3);
+        EXPECT_EQ(c.rotation(), 0);
+        click(&s, "cmdPrev");
+        EXPECT_EQ(selected(s), 2);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ComposerTest, PhotosAreNudgedMovedAndRemovedWithTheButtons)
+{
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        clickRow(find<QListWidget>(s, "wPICSx"), 2);
+        click(&s, "cmdNudgeUp");
+        EXPECT_EQ(seqs(1), "1:1 3:2 2:3");
+        EXPECT_EQ(selected(s), 2);
+
+        prompter.expectMessage("Click the Enable button to allow Photo to be moved to another page");
+        click(&s, "cmdMoveNext");
+        click(&s, "chkEnable");
+        EXPECT_TRUE(find(s, "chkLock")->isVisible());
+        click(&s, "cmdMoveNext");
+        EXPECT_EQ(seqs(1), "1:1 2:3");
+        EXPECT_EQ(seqs(4), "3:1");
+        EXPECT_FALSE(find<QCheckBox>(s, "chkEnable")->isChecked());
+        EXPECT_EQ(selected(s), 2);
+
+        prompter.answer(Answer::Yes, "Remove this photo from this project?");
+        click(&s, "cmdRemovePhoto");
+        EXPECT_EQ(seqs(1), "1:1");
+        EXPECT_EQ(lines(s).size(), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ComposerTest, TitlesAreSavedAndCloseAsksAboutUnsavedOnes)
+{
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        EXPECT_FALSE(find(s, "cmdSavePage")->isEnabled());
+        find<QLineEdit>(s, "PageTitle")->clear();
+        typeText(&s, "PageTitle", "Spring");
+        click(&s, "cmdSavePage");
+        EXPECT_FALSE(find(s, "cmdSavePage")->isEnabled());
+
+        EXPECT_FALSE(find(s, "cmdSavePhoto")->isEnabled());
+        typeText(&s, "wPicTitle", "  in  bloom");
+        prompter.answer(Answer::No, "Changes have not been saved");
+        click(&s, "cmdClose");
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.focusWidget(), find(s, "cmdSavePhoto"));
+        click(&s, "cmdSavePhoto");
+        EXPECT_FALSE(find(s, "cmdSavePhoto")->isEnabled());
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT pagetitle FROM wpagdets WHERE wspageno = 1").toString(), "Spring");
+    EXPECT_EQ(get("SELECT wpictitle FROM wpdets WHERE wspicno = 1").toString(), "Rose 1 in bloom");
+}
+
+TEST_F(ComposerTest, PagesAreInsertedThroughTheInserterAndRemoved)
+{
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        click(&s, "NEXTpage"); // number 4, pageseq 2
+        when(PageInsertScreen::kName, [](Screen& ins) {
+            EXPECT_EQ(find<QLineEdit>(ins, "txtCurrentPage")->text(), "2");
+            EXPECT_EQ(find<QLineEdit>(ins, "txtPageTitle")->text(), "Four");
+            click(&ins, "cmdAfter");
+        });
+        click(&s, "cmdAddPage");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 3 of 4");
+        EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Edit this line...");
+        EXPECT_EQ(lines(s), QStringList{"None"});
+
+        prompter.answer(Answer::Yes, "Page: - 3\nPage Title:- Edit this line...\n\nRemove this page");
+        click(&s, "cmdRemovePage");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 3 of 3");
+        EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Two");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT group_concat(wspageno || '@' || pageseq, ' ') FROM (SELECT * FROM wpagdets WHERE "
+                  "deleted = 0 "
+                  "ORDER BY pageseq)")
+                  .toString(),
+              "1@1 4@2 2@4");
+}
+
+TEST_F(ComposerTest, AddPlacesAPickedFileAtTheEndOfThePage)
+{
+    const QString file = disk + "/Photos/Garden/LILY.JPG";
+    writeJpeg(file);
+    run<PageComposerContract>({projno}, [&](Screen& s) {
+        prompter.answerOpenFile(file, "File name");
+        click(&s, "cmdAdd");
+        EXPECT_EQ(lines(s).size(), 4);
+        EXPECT_EQ(selected(s), 4);
+        EXPECT_TRUE(lines(s)[3].contains("LILY PH:4"));
+        prompter.answerOpenFile(std::nullopt, "File name");
+        click(&s, "cmdAdd");
+        EXPECT_EQ(lines(s).size(), 4);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(seqs(1), "1:1 2:2 3:3 4:4");
+    // The picker started in the photo folder used last: the one just added.
+    const auto dialogs = prompter.shown();
+    QStringList folders;
+    for (const auto& d : dialogs)
+        if (d.kind == ScriptedPrompter::Kind::OpenFile)
+            folders << d.text;
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_TRUE(folders[1].contains("Garden")) << folders[1].toStdString();
+}
+
+TEST_F(ComposerTest, LinkAndUnlinkAPlantThroughTheFinder)
+{
+    db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
+    opener.standIn("ZK100S00", ChildResult{1, {{"tempPlants", QVariantList{12}}}});
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        menu.choose("Link this photo to a Plant");
+        click(&s, "cmdLink");
+        EXPECT_EQ(get("SELECT plantno FROM wpdets WHERE wspicno = 1").toInt(), 12);
+        EXPECT_EQ(get("SELECT count(*) FROM plantpic WHERE plantno = 12 AND picno = 1").toInt(), 1);
+        EXPECT_EQ(find<QLineEdit>(s, "txtLinkLine")->text(), "Linked to: Rosa ");
+        EXPECT_TRUE(find(s, "cmdUnlink")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdLink")->isEnabled());
+        EXPECT_TRUE(lines(s)[0].endsWith("PLno:12"));
+
+        prompter.answer(Answer::Yes, "This photo is linked to this plant:");
+        click(&s, "cmdUnlink");
+        EXPECT_EQ(get("SELECT plantno FROM wpdets WHERE wspicno = 1").toInt(), 0);
+        EXPECT_EQ(find<QLineEdit>(s, "txtPhotoLine")->text(), "Has links");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ComposerTest, ComposeChoosesALinkAndTakesTheComposedTextsBack)
+{
+    db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
+    db().insert("plantpic", {{"plantno", 12}, {"picno", 1}, {"seq", 1}});
+    opener.standIn("ZK642S10", ChildResult{1, {{"picked", 0}, {"linktoproj", true}}});
+    opener.standIn("ZK642S08", [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("plantno").toLongLong(), 12);
+        EXPECT_EQ(args.value("title").toString(), "Rose 1");
+        return ChildResult{1, {{"wasChanged", true}, {"title", "A rose"}, {"description", "Red"}}};
+    });
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        EXPECT_TRUE(find(s, "cmdShowLinks")->isEnabled());
+        click(&s, "cmdCompose");
+        EXPECT_EQ(get("SELECT plantno FROM wpdets WHERE wspicno = 1").toInt(), 12);
+        EXPECT_EQ(find<QLineEdit>(s, "txtLinkLine")->text(), "Linked to: Rosa ");
+        click(&s, "cmdClose");
+    });
+    QStringList opened = opener.openedNames();
+    EXPECT_TRUE(opened.contains("ZK642S10"));
+    EXPECT_TRUE(opened.contains("ZK642S08"));
+}
+
+TEST_F(ComposerTest, AThumbnailIsRefreshedFromItsMenuAfterTheTimer)
+{
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        PageComposerScreen& c = composer(s);
+        ASSERT_TRUE(spinUntil([&] { return c.pool()->pending() == 0; }));
+        QFile::remove(thumb(2));
+        menu.choose("Refresh this Thumbnail image");
+        click(&s, "img2", Qt::RightButton);
+        EXPECT_EQ(selected(s), 2);
+        EXPECT_FALSE(QFileInfo::exists(thumb(2)));
+        clock.advance(150);
+        ASSERT_TRUE(spinUntil([&] { return c.pool()->pending() == 0; }));
+        EXPECT_TRUE(QFileInfo::exists(thumb(2)));
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ComposerTest, TheInserterPutsThePageBeforeOrAfterAndShiftsTheRest)
+{
+    const struct {
+        bool before;
+        qint64 atPage; // wsPageNo of the page with pageseq 4
+        const char* after;
+    } cases[] = {
+        {true, 5, "1@1 2@2 9@4 5@5 6@6"},
+        {false, 2, "1@1 2@2 9@3 5@5 6@6"},
+    };
+    for (const auto& c : cases) {
+        db().exec("DELETE FROM wpagdets");
+        for (const auto& [n, seq] : {std::pair{1, 1}, {2, 2}, {5, 4}, {6, 5}})
+            db().insert("wpagdets", {{"projno", projno}, {"wspageno", n}, {"pageseq", seq}});
+        const qint64 gone = db().insert("wpagdets", {{"projno", projno}, {"wspageno", 8}, {"pageseq", 9}});
+        db().markDeleted("wpagdets", gone);
+        const auto r = run<PageInsertContract>(
+            {projno, 3, c.atPage}, [&](Screen& s) { click(&s, c.before ? "cmdBefore" : "cmdAfter"); });
+        EXPECT_TRUE(r.wasChanged);
+        EXPECT_EQ(r.wsPageNo, 9);
+        EXPECT_EQ(
+            get("SELECT group_concat(wspageno || '@' || pageseq, ' ') FROM (SELECT * FROM wpagdets WHERE "
+                "deleted = 0 ORDER BY pageseq)")
+                .toString(),
+            c.after);
+    }
+    // A page the project lacks: only Cancel, nothing changed.
+    const auto r = run<PageInsertContract>({projno, 1, 77}, [](Screen& s) {
+        EXPECT_EQ(find<QLineEdit>(s, "txtPageTitle")->text(), "ERROR: Not found in WPAGDETS");
+        EXPECT_FALSE(find(s, "cmdBefore")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdAfter")->isEnabled());
+        click(&s, "cmdCancel");
+    });
+    EXPECT_FALSE(r.wasChanged);
+}
