@@ -7,6 +7,7 @@
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "specimenwindow/Commands.h"
 #include "specimenwindow/TypeAhead.h"
 
 #include <QStringBuilder>
@@ -19,12 +20,7 @@ constexpr char kClickALine[] = "Click on a line to select a plant, then try agai
 
 qint64 keyOf(const Session& s, const PickList& list, int row)
 {
-    if (row < 1 || row > list.size())
-        return 0;
-    const QVariant& key = list.at(row - 1).key;
-    if (key.typeId() == QMetaType::Bool || s.isNoRecord(key))
-        return 0;
-    return key.toLongLong();
+    return pickKey(s, list, row);
 }
 
 } // namespace
@@ -393,6 +389,41 @@ bool WindowState::showView(View v)
     view_ = v;
     if (changed)
         emit viewChanged(v);
+    int first = 0;
+    if ((v == View::PLxGA || v == View::SPxGe) && holdPlantno_ != 0) {
+        for (int i = 0; i < lines_.size(); ++i)
+            if (lines_[i].plantno == holdPlantno_) {
+                first = i;
+                break;
+            }
+        holdPlantno_ = 0;
+    }
+    clickLine(first);
+    return true;
+}
+
+void WindowState::rerunKeepingLine()
+{
+    const int position = chosen_;
+    rerun();
+    if (position >= 0 && position < lines_.size())
+        choose(position);
+}
+
+bool WindowState::plantGone(qint64 genuscd, const QString& genus)
+{
+    s_.lstgenuscd = genuscd;
+    if (genus.trimmed().isEmpty())
+        plantdata::fillpltsco(s_, genuscd);
+    else
+        plantdata::fillplts(s_, genus);
+    buildPlantLines(View::PLxGe);
+    if (lines_.first().kind != LineKind::Plant) {
+        keepGplantno_ = 0;
+        clickLine(0);
+        return false;
+    }
+    keepGplantno_ = lines_.first().plantno;
     clickLine(0);
     return true;
 }
@@ -511,14 +542,15 @@ void WindowState::chooseSpecimen(qint64 recno)
         }
 }
 
-void WindowState::choosePlant(qint64 plantno)
+void WindowState::choosePlant(qint64 plantno, bool orFirst)
 {
     for (int i = 0; i < lines_.size(); ++i)
         if (plantno != 0 && lines_[i].plantno == plantno) {
             choose(i);
             return;
         }
-    choose(0);
+    if (orFirst)
+        choose(0);
 }
 
 } // namespace mb::specimenwindow

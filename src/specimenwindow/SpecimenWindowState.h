@@ -94,8 +94,24 @@ public:
     void chooseSpecimen(qint64 recno);
     // Chooses a line without its click.
     void chooseLine(int row) { choose(row); }
-    // The first line of a plant, or line 0.
-    void choosePlant(qint64 plantno);
+    // The first line of a plant, or line 0 (with `orFirst`; else the choice stays).
+    void choosePlant(qint64 plantno, bool orFirst = true);
+    // Rebuilds the view and chooses the same line position again when the
+    // list is still that long, without its click.
+    void rerunKeepingLine();
+
+    // The page the list's double-click opens in the specimen profile: 1 its
+    // first page, 2 its events page.
+    int vwmode() const { return vwmode_; }
+    void setVwmode(int mode) { vwmode_ = mode; }
+    // The kept plant of the genus views and "Add a Specimen".
+    void keepPlant(qint64 plantno) { keepGplantno_ = plantno; }
+    // The plant whose line the next area plant or genus specimen view chooses.
+    void holdPlant(qint64 plantno) { holdPlantno_ = plantno; }
+    // The edited plant was deleted: the plants of its genus (by common name
+    // when it had no genus name) stand in the list, the first of them current
+    // and kept. False when none is left: the placeholder shows, nothing kept.
+    bool plantGone(qint64 genuscd, const QString& genus);
 
 signals:
     void linesChanged();
@@ -123,6 +139,8 @@ private:
     int eventRow_ = 0;
     qint64 keepGplantno_ = 0;
     qint64 keepSplantno_ = 0;
+    qint64 holdPlantno_ = 0;
+    int vwmode_ = 1;
     bool doingInit_ = true;
 };
 

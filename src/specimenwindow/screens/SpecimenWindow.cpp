@@ -11,6 +11,7 @@
 #include "specimenwindow/ListForContainers.h"
 #include "specimenwindow/QuickEvents.h"
 #include "specimenwindow/screens/SearchBoxes.h"
+#include "specimenwindow/screens/SpecimenCommands.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -127,17 +129,22 @@ void SpecimenWindow::build()
     mono.setStyleHint(QFont::TypeWriter);
     list_->setFont(mono);
     list_->setMinimumSize(760, 420);
-    connect(list_, &QListWidget::itemClicked, this,
-            guarded([this](QListWidgetItem* item) { state_->clickLine(list_->row(item)); }));
+    connect(list_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* item) {
+                state_->clickLine(list_->row(item));
+                if (shiftClick_)
+                    commands_->addToGardenArea();
+            }));
     connect(list_, &QListWidget::itemDoubleClicked, this,
             guarded([this](QListWidgetItem* item) { openProfile(list_->row(item)); }));
+    list_->viewport()->installEventFilter(this);
     grid->addWidget(list_, 1, 0);
     auto* side = new QVBoxLayout;
     side->addWidget(buildViews());
     side->addWidget(buildFilters());
     side->addWidget(buildEvents());
     side->addWidget(buildCounts());
-    side->addWidget(buildCommands());
+    commands_ = new SpecimenCommands(*this, this);
+    side->addWidget(commands_);
     side->addStretch();
     auto* close = button(this, "cmdClose", QStringLiteral("Close"));
     wireCloseButton(close);
@@ -316,45 +323,6 @@ QWidget* SpecimenWindow::buildEvents()
     return box;
 }
 
-QWidget* SpecimenWindow::buildCommands()
-{
-    auto* box = new QGroupBox(QStringLiteral("List to add to Containers"), this);
-    box->setObjectName(QStringLiteral("lb_Container"));
-    auto* row = new QHBoxLayout(box);
-    auto* add = button(box, "cmdAddtoList", QStringLiteral("Add to List"));
-    add->setEnabled(!session().VQreadonly && !session().data().isReadOnly());
-    connect(add, &QPushButton::clicked, this, guarded([this] { addToContainerList(); }));
-    row->addWidget(add);
-    return box;
-}
-
-void SpecimenWindow::addToContainerList()
-{
-    const SpecimenLine* l = state_->chosen();
-    if (!l)
-        return;
-    switch (addToList(session(), *l)) {
-    case Listed::NotASpecimen:
-        prompter().message(QStringLiteral("Select a specimen"), QStringLiteral("Tip"), Icon::Information);
-        break;
-    case Listed::InAContainer:
-        prompter().message(QStringLiteral("This specimen is already in a container"),
-                           QStringLiteral("Warning"), Icon::Question);
-        break;
-    case Listed::Added:
-        prompter().notice(QStringLiteral("Specimen has been added to the Container list"),
-                          QStringLiteral("Information"), Icon::Information, 1000);
-        break;
-    case Listed::ReadOnly:
-        prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
-                           Icon::Exclamation);
-        break;
-    case Listed::Nothing:
-    case Listed::ListedAgain:
-        break;
-    }
-}
-
 QWidget* SpecimenWindow::buildCounts()
 {
     auto* box = new QWidget(this);
@@ -426,6 +394,8 @@ void SpecimenWindow::setcolors()
         it.value()->setStyleSheet(it.key() == now ? QStringLiteral("color: rgb(0, 0, 255);") : QString());
     }
     const bool plants = isPlantView(now);
+    commands_->setPlaceVisible(now == View::PLxGe || now == View::SPxGe || now == View::SPxSp ||
+                               now == View::SPxPl);
     eventDate_->setVisible(!plants);
     events_->setVisible(!plants);
     apply_->setVisible(!plants);
@@ -469,6 +439,7 @@ void SpecimenWindow::openProfile(int row)
     args.areaindx = s.areaindx;
     args.specimen = recno;
     args.plantno = l->plantno;
+    args.page = state_->vwmode() == 2 ? 6 : 1;
     if (openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args).quitting)
         return;
     // The profile may refill the areas for its own gardener: ours are chosen again by number.
@@ -552,6 +523,16 @@ void SpecimenWindow::focusList()
     list_->setFocus();
 }
 
+void SpecimenWindow::focusPicker(bool gardener)
+{
+    (gardener ? gr_ : area_)->setFocus();
+}
+
+void SpecimenWindow::openChosenSpecimen()
+{
+    openProfile(state_->chosenLine());
+}
+
 void SpecimenWindow::focusSearch()
 {
     search_->genusBox()->setFocus();
@@ -566,6 +547,13 @@ void SpecimenWindow::setPrintVisible(bool shown)
 void SpecimenWindow::countAllPlants()
 {
     total_->setText(QString::number(state_->plantsInDatabase()));
+}
+
+bool SpecimenWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == list_->viewport() && e->type() == QEvent::MouseButtonPress)
+        shiftClick_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ShiftModifier;
+    return Screen::eventFilter(watched, e);
 }
 
 void SpecimenWindow::done(int result)

@@ -27,6 +27,7 @@ class MatchList;
 namespace mb::specimenwindow {
 
 class SearchBoxes;
+class SpecimenCommands;
 
 // ZK629S01, "Working with Specimens": the main window of ZK629. The lists
 // and rules live in the state; the window shows them and passes on the
@@ -52,11 +53,16 @@ public:
     void refillPickers() override;
     void chooseGardenAgain(qint64 grno, qint64 gnareacd) override;
     void focusList() override;
+    void focusPicker(bool gardener) override;
+    void openChosenSpecimen() override;
     void focusSearch() override;
     void setPrintVisible(bool shown) override;
     void countAllPlants() override;
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -65,8 +71,6 @@ private:
     QWidget* buildFilters();
     QWidget* buildEvents();
     QWidget* buildCounts();
-    QWidget* buildCommands();
-    void addToContainerList();
     void applyEvent();
     void undoEvent();
     void showLines();
@@ -78,9 +82,11 @@ private:
 
     std::unique_ptr<WindowState> state_;
     SearchBoxes* search_ = nullptr;
+    SpecimenCommands* commands_ = nullptr;
     QPushButton* print_ = nullptr;
     bool saved_ = false;
-    bool filling_ = false; // the pickers are refilled: their signals are not the user's
+    bool shiftClick_ = false; // the list's last press held Shift
+    bool filling_ = false;    // the pickers are refilled: their signals are not the user's
     QComboBox* gr_ = nullptr;
     QComboBox* area_ = nullptr;
     QLineEdit* divider_ = nullptr;

@@ -28,9 +28,14 @@ public:
     // After a child screen that may have refilled the area list for another
     // gardener: gardener and area chosen again by their numbers.
     virtual void chooseGardenAgain(qint64 grno, qint64 gnareacd) = 0;
-    // The list box, and the genus search box, take the keyboard.
+    // The list box, the gardener (or area) list and the genus search box
+    // take the keyboard.
     virtual void focusList() = 0;
+    virtual void focusPicker(bool gardener) = 0;
     virtual void focusSearch() = 0;
+    // The list's double-click on the chosen line: the specimen profile on the
+    // page the state's vwmode names, or the line's own answer.
+    virtual void openChosenSpecimen() = 0;
     // The Print button shown or hidden.
     virtual void setPrintVisible(bool shown) = 0;
     // The plants in the database counted again ("Plants in database").

@@ -294,3 +294,109 @@ TEST_F(SearchTest, ASpeciesPickListsThePlantsOfThatSpecies)
     typeText(w.get(), "TS", "zz");
     EXPECT_FALSE(arx(w.get()).isVisible()) << "no match hides the list";
 }
+
+TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenRows)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    for (const char* name : {"ZK100S23", "ZK100S90", "ZK100S58"})
+        opener.standIn(name, ChildResult{});
+    opener.standIn("ZK629S03", ChildResult{});
+
+    clickRow(list, 0);
+    click(w.get(), "ADDspecimen");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_TRUE(opener.calls()[0].args.value("adding").toBool());
+    EXPECT_EQ(opener.calls()[0].args.value("plantno").toLongLong(), 5);
+    EXPECT_EQ(opener.calls()[0].args.value("areaindx").toInt(), session.areaindx);
+
+    clickRow(list, 1);
+    click(w.get(), "cmdGoToEV");
+    ASSERT_EQ(opener.calls().size(), 2);
+    EXPECT_EQ(opener.calls()[1].args.value("page").toInt(), 6) << "the events page";
+    doubleClickRow(list, 1);
+    EXPECT_EQ(opener.calls()[2].args.value("page").toInt(), 6) << "later double-clicks keep the page";
+    click(w.get(), "cmdGoToProf");
+    EXPECT_EQ(opener.calls()[3].args.value("page").toInt(), 1);
+
+    // Rose 6 stands in the clay pot: line 4 of the area's list.
+    clickRow(list, 4);
+    click(w.get(), "cmdEdiCont");
+    ASSERT_EQ(opener.calls().size(), 5);
+    EXPECT_EQ(opener.calls()[4].name, "ZK100S90");
+    EXPECT_FALSE(opener.calls()[4].args.value("adding").toBool());
+    EXPECT_EQ(opener.calls()[4].args.value("potcd").toLongLong(), 12);
+    EXPECT_EQ(opener.calls()[4].args.value("potno").toLongLong(), 2);
+    EXPECT_EQ(list->currentRow(), 4) << "the line position kept";
+    click(w.get(), "contnrpics");
+    processEvents();
+    ASSERT_EQ(opener.calls().size(), 6);
+    EXPECT_TRUE(opener.calls()[5].modeless);
+    EXPECT_EQ(opener.calls()[5].args.value("fillno").toLongLong(), 1);
+    click(w.get(), "cmdFillCont");
+    ASSERT_EQ(opener.calls().size(), 7);
+    EXPECT_TRUE(opener.calls()[6].args.value("adding").toBool());
+
+    session.data().insert("reviews", {{"plantno", 6}, {"sorpflag", "S"}});
+    click(w.get(), "whoSellsit");
+    EXPECT_EQ(opener.calls().last().args.value("page").toString(), "S");
+    click(w.get(), "whohasit");
+    EXPECT_EQ(opener.calls().last().args.value("page").toString(), "G");
+
+    session.VQreadonly = true;
+    const int calls = int(opener.calls().size());
+    click(w.get(), "cmdFillCont");
+    click(w.get(), "cmdEdiCont");
+    EXPECT_EQ(opener.calls().size(), calls) << "a read-only database opens no container screen";
+    EXPECT_EQ(prompter.messageTexts().last(), "This database is READ ONLY");
+}
+
+TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    click(w.get(), "cmdRefresh");
+    ASSERT_EQ(lines(w.get()).size(), 2) << "the area's two roses";
+
+    // The profile editor deletes rose 6 (canina, the first line): the first
+    // plant left of its genus stands in.
+    opener.standIn("ZK100S36", [this](const QVariantMap&, Screen&) {
+        session.data().exec("UPDATE plants SET deleted = 1 WHERE plantno = 6");
+        return ChildResult{};
+    });
+    clickRow(list, 0);
+    click(w.get(), "cmdEDIT");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].args.value("caller").toString(), "ZK629S01");
+    EXPECT_EQ(w->state().keptPlant(), 5);
+    EXPECT_EQ(widget<QLineEdit>(w.get(), "totPTScount")->text(), "2");
+
+    // Add a plant: the finder adds plant 8, the profile keeps it.
+    session.data().insert("plants",
+                          {{"plantno", 8}, {"genus", "Rosa"}, {"species", "moyesii"}, {"genuscd", 5}});
+    opener.standIn("ZK100S00", [this](const QVariantMap&, Screen&) {
+        session.nPubVar1 = 8;
+        return ChildResult{};
+    });
+    opener.standIn("ZK100S36", ChildResult{});
+    click(w.get(), "GetaPlant");
+    EXPECT_EQ(opener.openedNames().mid(1), (QStringList{"ZK100S00", "ZK100S36"}));
+    EXPECT_EQ(w->state().keptPlant(), 8);
+    EXPECT_EQ(w->state().view(), View::PLxGA);
+
+    // Shift and a click place the chosen plant in the chosen area.
+    click(w.get(), "cmdGETplants");
+    const int row = int(lines(w.get()).indexOf(QRegularExpression("^Rosa moyesii.*")));
+    ASSERT_GE(row, 0) << lines(w.get()).join("|").toStdString();
+    clickRow(list, row, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(prompter.messageTexts().last(), "Plant ADDED to currently selected area");
+    EXPECT_EQ(session.data()
+                  .scalar("SELECT gnareacd FROM gardens WHERE plantno = 8 AND grno = 20 AND active")
+                  .toLongLong(),
+              w->state().gnareacd());
+    EXPECT_TRUE(widget<QPushButton>(w.get(), "addtogard")->isVisible());
+    click(w.get(), "cmdGetSpec");
+    EXPECT_FALSE(widget<QPushButton>(w.get(), "addtogard")->isVisible());
+}
