@@ -155,6 +155,9 @@ void normaliseGardenRows(Session& s)
 
 qint64 plantForNewSpecimen(Session& s, Prompter& p, const SpecimenLine* line, qint64 keptPlant)
 {
+    // Adding writes: a database that cannot take it is refused before the profile opens.
+    if (refuseReadOnly(s, p))
+        return 0;
     normaliseGardenRows(s);
     if (!hasAreas(s)) {
         p.message(QStringLiteral("Select a Gardener and a Valid Garden Area"), QStringLiteral("Warning"),
@@ -187,6 +190,11 @@ std::optional<EditedPlant> plantToEdit(Session& s, Prompter& p, const SpecimenLi
         return std::nullopt;
     }
     return EditedPlant{line->plantno, st.text(0), st.integer(1)};
+}
+
+bool mayAddPlant(const Session& s, Prompter& p)
+{
+    return !refuseReadOnly(s, p);
 }
 
 bool mayFillContainer(const Session& s, Prompter& p)

@@ -34,8 +34,9 @@ Placed addToGardenArea(Session& s, Prompter& p, const SpecimenLine* line);
 // the end the last.
 void normaliseGardenRows(Session& s);
 
-// "Add a Specimen": the line's plant, or the kept plant; 0 when refused or
-// there is none (the message shown), after the rows are normalised.
+// "Add a Specimen": the line's plant, or the kept plant; 0 when refused
+// (first on a read-only database) or there is none (the message shown),
+// after the rows are normalised.
 qint64 plantForNewSpecimen(Session& s, Prompter& p, const SpecimenLine* line, qint64 keptPlant);
 
 // "Edit Plant Profile": the line's plant with its genus, made current; nothing
@@ -50,6 +51,9 @@ std::optional<EditedPlant> plantToEdit(Session& s, Prompter& p, const SpecimenLi
 bool plantStands(const db::Database& db, qint64 plantno);
 // The genus of a live plant: its code; nothing when the plant is gone.
 std::optional<qint64> genusOfPlant(const db::Database& db, qint64 plantno);
+
+// "Add a plant": refused on a read-only database.
+bool mayAddPlant(const Session& s, Prompter& p);
 
 // "Fill New Container": refused on a read-only database and while no
 // container has been made (deleted ones count as made).

@@ -122,6 +122,12 @@ TEST_F(Commands, AddASpecimenTakesTheLinesPlantOrTheKeptOneAndNeedsAreas)
     EXPECT_TRUE(prompter.messageTexts().isEmpty()) << "no plant at all does nothing";
     EXPECT_EQ(plantForNewSpecimen(s, prompter, nullptr, 99), 0);
     EXPECT_EQ(prompter.messageTexts(), QStringList{"ERROR in PLANTS:- Original record not found"});
+    s.VQreadonly = true;
+    prompter.clearShown();
+    EXPECT_EQ(plantForNewSpecimen(s, prompter, &rose, 6), 0);
+    EXPECT_FALSE(mayAddPlant(s, prompter));
+    EXPECT_EQ(prompter.messageTexts(),
+              (QStringList{"This database is READ ONLY", "This database is READ ONLY"}));
 }
 
 TEST_F(Commands, TheContainerCommandsByViewAndLine)

@@ -184,6 +184,8 @@ void SpecimenCommands::addPlant()
     Screen& w = host_.hostScreen();
     Session& s = w.session();
     WindowState& st = host_.state();
+    if (!mayAddPlant(s, w.prompter()))
+        return;
     s.pubvar1 = false;
     const PlantFinderContract::Result found = w.openPlain<PlantFinderContract>({QStringLiteral("A")});
     if (quitting() || found.nPubVar1 == 0)
