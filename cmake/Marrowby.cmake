@@ -27,6 +27,16 @@ if(MB_SANITIZE)
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endif()
 
+# Debug info is most of a build's size (a test program of 320 MB is 130 MB
+# with it compressed); the linker compresses it and gdb reads it as it is.
+if(NOT MB_SANITIZE)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,--compress-debug-sections=zstd" MB_LINK_ZSTD)
+  if(MB_LINK_ZSTD)
+    add_link_options(-Wl,--compress-debug-sections=zstd)
+  endif()
+endif()
+
 # Tests check logic, not power cuts: with eatmydata installed their fsyncs
 # return at once, and the hundreds of small databases they make cost little.
 find_library(MB_EATMYDATA NAMES eatmydata)
