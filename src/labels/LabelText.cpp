@@ -29,14 +29,18 @@ QString labelText(const LabelInputs& in)
     return lines.join(QLatin1Char('\r'));
 }
 
-LabelSheet labelSheet(const QString& text)
+LabelSheet labelSheet(const QStringList& texts)
 {
     LabelSheet sheet = LabelSheet::a4TwoBySeven();
     sheet.layout = QStringLiteral("ZK004L02");
     sheet.title = QStringLiteral("Avery - A4 2x7");
-    for (int i = 0; i < sheet.perPage(); ++i)
-        sheet.labels << text;
+    sheet.labels = texts;
     return sheet;
+}
+
+LabelSheet labelSheet(const QString& text)
+{
+    return labelSheet(QStringList(LabelSheet::a4TwoBySeven().perPage(), text));
 }
 
 } // namespace mb::labels

@@ -29,5 +29,7 @@ QString labelText(const LabelInputs& in);
 
 // The A4 sheet of 14 labels, each holding `text`.
 LabelSheet labelSheet(const QString& text);
+// A4 sheets of 14 holding the texts in order.
+LabelSheet labelSheet(const QStringList& texts);
 
 } // namespace mb::labels

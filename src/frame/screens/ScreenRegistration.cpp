@@ -31,7 +31,6 @@ const QStringList& screensToCome()
         "ZK605S04",
         // labels
         "ZK100S46",
-        "ZK100S51",
         // webprojects
         "ZK100S74",
         "ZK642S06",

@@ -3,6 +3,7 @@
 #include "frame/screens/ScreenOpener.h"
 #include "labels/screens/LabelPickerScreen.h"
 #include "labels/screens/LabelPrintScreen.h"
+#include "labels/screens/LabelSheetsScreen.h"
 
 namespace mb {
 
@@ -16,6 +17,7 @@ void registerLabelsScreens(ScreenRegistry& registry, const ProgramServices&)
                  labels::LabelPrintScreen::factory(labels::LabelPrintScreen::Printer::Tape));
     registry.add(QString::fromLatin1(DymoLabelContract::name),
                  labels::LabelPrintScreen::factory(labels::LabelPrintScreen::Printer::Small));
+    registry.add(labels::LabelSheetsScreen::kName, labels::LabelSheetsScreen::factory());
 }
 
 } // namespace mb

@@ -391,8 +391,15 @@ void PlantsPage::rightClickLine()
         runCommand<BrotherLabelContract>(QStringLiteral("mubrother"));
         break;
     case 12:
-        // The command itself refuses a list without plant lines.
-        runCommand<LabelSheetsContract>(QStringLiteral("muprintlabels"));
+        // The command itself refuses a list without plant lines; without
+        // it the sheets still open beside the window with the listed plants.
+        if (!host_.runCommand(QStringLiteral("muprintlabels"))) {
+            LabelSheetsContract::Args sheets;
+            for (const mainwindow::ListLine& l : state().myPLTS().lines)
+                if (l.plantno > 0 && mainwindow::isPlantLine(l, s.initno))
+                    sheets.plants.append({l.text, l.plantno});
+            screen_.openModeless<LabelSheetsContract>(QStringLiteral("XXXX"), sheets);
+        }
         break;
     case 14:
         runCommand<GrowersContract>(QStringLiteral("muwhohas"), {QStringLiteral("G")});

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "labels/screens/LabelSheetsContract.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/PlantsPage.h"
 
@@ -306,4 +307,22 @@ TEST_F(PlantsPageTest, AnUnlocatedSpecimenIsNeverInTheSameAreaWhenNoAreaIsChosen
     EXPECT_FALSE(flags.contains(QStringLiteral("A")));
     EXPECT_TRUE(flags.contains(QStringLiteral("Z")));
     EXPECT_EQ(window->state().editrecno(), 0) << "a count line shows no plant";
+}
+
+TEST_F(PlantsPageTest, PrintSheetsOfLabelsOpensTheSheetsBesideTheWindowWithTheListedPlants)
+{
+    startAndOpen();
+    click(index(), "A");
+    processEvents();
+    opener.standIn(QStringLiteral("ZK100S51"), ChildResult{});
+    menu.choose(QStringLiteral("Print sheets of Labels"));
+    rightClick(0);
+    ASSERT_FALSE(opener.calls().isEmpty());
+    const auto& call = opener.calls().last();
+    EXPECT_EQ(call.name, QStringLiteral("ZK100S51"));
+    EXPECT_TRUE(call.modeless);
+    const auto args = LabelSheetsContract::Args::fromMap(call.args);
+    ASSERT_FALSE(args.plants.isEmpty());
+    for (const auto& p : args.plants)
+        EXPECT_GT(p.plantno, 0);
 }
