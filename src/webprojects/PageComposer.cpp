@@ -79,6 +79,22 @@ std::optional<QString> pageTitleOf(const db::Database& db, qint64 projno, qint64
     return r[0][0].toString();
 }
 
+std::optional<PlaceChoice> placeChoice(const QVector<qint64>& seqs, qint64 chosenSeq, PlaceButton button)
+{
+    switch (button) {
+    case PlaceButton::InsertBefore:
+    case PlaceButton::InsertAfter:
+        if (chosenSeq <= 0)
+            return std::nullopt;
+        return PlaceChoice{chosenSeq, button == PlaceButton::InsertBefore};
+    case PlaceButton::AtTop:
+        return PlaceChoice{seqs.isEmpty() ? 1 : seqs.first(), true};
+    case PlaceButton::AtEnd:
+        break;
+    }
+    return PlaceChoice{seqs.isEmpty() ? 1 : seqs.last(), false};
+}
+
 PageComposer::PageComposer(Session& s, Prompter& prompter, qint64 projno)
     : s_(s), prompter_(prompter), projno_(projno)
 {

@@ -78,6 +78,17 @@ std::optional<QString> pageTitleOf(const db::Database& db, qint64 projno, qint64
 
 inline const QString kNewPageTitle = QStringLiteral("Edit this line...");
 
+// Where a new photo goes on a page whose photos have `seqs` (in order):
+// beside the chosen photo (`chosenSeq`; 0 none chosen), at the top (before
+// the first) or at the end (after the last); a page without photos gives
+// seq 1. Nothing when Insert Before or After has no chosen photo.
+enum class PlaceButton { InsertBefore, InsertAfter, AtTop, AtEnd };
+struct PlaceChoice {
+    qint64 seq = 0;
+    bool before = false;
+};
+std::optional<PlaceChoice> placeChoice(const QVector<qint64>& seqs, qint64 chosenSeq, PlaceButton button);
+
 class PageComposer {
 public:
     PageComposer(Session& s, Prompter& prompter, qint64 projno);

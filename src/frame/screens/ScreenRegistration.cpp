@@ -32,7 +32,6 @@ const QStringList& screensToCome()
         // labels
         "ZK100S46",
         // webprojects
-        "ZK100S74",
         "ZK642S06",
         "ZK642S08",
         "ZK642S09",

@@ -5,6 +5,7 @@
 #include "webprojects/screens/BuilderScreen.h"
 #include "webprojects/screens/PageComposerScreen.h"
 #include "webprojects/screens/PageInsertScreen.h"
+#include "webprojects/screens/PhotoPlaceScreen.h"
 #include "webprojects/screens/ProjectLinkScreen.h"
 #include "webprojects/screens/WebProjectListScreen.h"
 
@@ -21,6 +22,7 @@ void registerWebprojectsScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PageComposerScreen::kName, PageComposerScreen::factory({services.drives, services.menu,
                                                                          services.launcher, services.links}));
     registry.add(PageInsertScreen::kName, PageInsertScreen::factory());
+    registry.add(PhotoPlaceScreen::kName, PhotoPlaceScreen::factory(services.drives));
     registry.add(QString::fromLatin1(GoAfterLinkContract::name),
                  ProjectLinkScreen::factory(webprojects::ProjectLink::GoAfter, services.links));
 }

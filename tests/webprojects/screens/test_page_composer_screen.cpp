@@ -4,9 +4,12 @@
 #include "photostore/FolderRows.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
+#include "support/FailingWrite.h"
 #include "webprojects/WebHeader.h"
+#include "webprojects/WebTables.h"
 #include "webprojects/screens/PageComposerScreen.h"
 #include "webprojects/screens/PageInsertScreen.h"
+#include "webprojects/screens/PhotoPlaceScreen.h"
 
 #include <QLabel>
 
@@ -374,4 +377,124 @@ TEST_F(ComposerTest, TheInserterPutsThePageBeforeOrAfterAndShiftsTheRest)
         click(&s, "cmdCancel");
     });
     EXPECT_FALSE(r.wasChanged);
+}
+
+namespace {
+
+// A project whose first page holds photos at seq 2, 5 and 9, its second
+// page none; page numbers 1, 2 and 4 (3 removed).
+struct PlaceTest : ComposerTest {
+    PlaceTest()
+    {
+        opener.runReal(PhotoPlaceScreen::kName, PhotoPlaceScreen::factory(drives));
+        db().exec("DELETE FROM wpdets");
+        db().exec("DELETE FROM wpagdets WHERE wspageno <> 1");
+        for (const auto& [n, seq] : {std::pair{2, 2}, {4, 3}})
+            db().insert("wpagdets",
+                        {{"projno", projno}, {"wspageno", n}, {"pageseq", seq}, {"pagetitle", "P"}});
+        const qint64 gone = db().insert("wpagdets", {{"projno", projno}, {"wspageno", 3}, {"pageseq", 4}});
+        db().markDeleted("wpagdets", gone);
+        for (const auto& [pic, seq] : {std::pair{1, 2}, {2, 5}, {3, 9}})
+            db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"wspicno", pic}, {"seq", seq}});
+    }
+    PhotoPlaceContract::Result choose(qint64 wsPageNo, std::function<void(Screen&)> act)
+    {
+        return run<PhotoPlaceContract>({"ZK604", projno, wsPageNo}, std::move(act));
+    }
+};
+
+} // namespace
+
+TEST_F(PlaceTest, HandsBackThePageTheSeqAndTheSideThatThePlacementUses)
+{
+    const struct {
+        const char* what;
+        const char* thumb; // clicked first, or none
+        const char* button;
+        qint64 seq;
+        bool before;
+        const char* placed; // picno:seq after placing photo 7
+    } cases[] = {
+        {"at the top", nullptr, "cmdAddTop", 2, true, "7:1 1:2 2:3 3:4"},
+        {"at the end", nullptr, "cmdAddEnd", 9, false, "1:1 2:2 3:3 7:4"},
+        {"after the middle one", "img2", "cmdInsertAfter", 5, false, "1:1 2:2 7:3 3:4"},
+        {"before the middle one", "img2", "cmdInsertBefore", 5, true, "1:1 7:2 2:3 3:4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = choose(1, [&](Screen& s) {
+            EXPECT_EQ(find<QLabel>(s, "ProjName")->text(), "Web Project: roses");
+            if (c.thumb) {
+                click(&s, c.thumb);
+                EXPECT_EQ(find<QLineEdit>(s, "picfdets")->text(), "ROSE2.jpg");
+            }
+            click(&s, c.button);
+        });
+        ASSERT_TRUE(r.accepted());
+        EXPECT_EQ(r.wsPageNo, 1);
+        EXPECT_EQ(r.seq, c.seq);
+        EXPECT_EQ(r.before, c.before);
+        const qint64 before = get("SELECT max(recno) FROM wpdets").toLongLong();
+        test::failAtEachStep(db(), {"wpdets"}, [&] {
+            webprojects::placePhoto(db(), {.projno = projno, .wsPageNo = r.wsPageNo, .wspicno = 7},
+                                    r.before ? webprojects::Placement::Before : webprojects::Placement::After,
+                                    r.seq);
+        });
+        EXPECT_EQ(seqs(1), c.placed);
+        db().exec("DELETE FROM wpdets WHERE recno > ?", {before});
+        db().exec("UPDATE wpdets SET seq = CASE wspicno WHEN 1 THEN 2 WHEN 2 THEN 5 ELSE 9 END");
+    }
+}
+
+TEST_F(PlaceTest, OpensOnThePageOfThatNumberAndAChoiceStaysOnItsPage)
+{
+    // Page number 4 is the third in display order; a number the project lacks opens the first.
+    choose(4, [this](Screen& s) {
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 3 of 3");
+        for (const char* b : {"cmdInsertBefore", "cmdInsertAfter", "cmdAddEnd"})
+            EXPECT_FALSE(find(s, b)->isEnabled()) << b;
+        EXPECT_TRUE(find(s, "cmdAddTop")->isEnabled());
+        click(&s, "cmdClose");
+    });
+    const auto r = choose(3, [this](Screen& s) {
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 3");
+        EXPECT_TRUE(find<QPlainTextEdit>(s, "mesage")->toPlainText().startsWith("Choose the page"));
+        click(&s, "img3");
+        click(&s, "NEXTpage");
+        click(&s, "PREVpage");
+        EXPECT_TRUE(find<QLineEdit>(s, "picfdets")->text().isEmpty());
+        prompter.expectMessage("Click on a thumbnail before using this button");
+        click(&s, "cmdInsertBefore");
+        click(&s, "LASTpage");
+        click(&s, "cmdAddTop");
+    });
+    EXPECT_EQ(r.wsPageNo, 4);
+    EXPECT_EQ(r.seq, 1);
+    EXPECT_TRUE(r.before);
+
+    // Add New Page: the highest live number + 1 (the removed 3 is not counted), last in order.
+    const auto added = choose(1, [this](Screen& s) {
+        click(&s, "cmdAddPage");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 4 of 4");
+        EXPECT_EQ(find<QLineEdit>(s, "PageDesc")->text(), "Edit this line...");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(added.wsPageNo, 0);
+    EXPECT_EQ(get("SELECT pageseq FROM wpagdets WHERE deleted = 0 AND wspageno = 5").toInt(), 4);
+
+    // A right click on a placement button leaves the program and chooses nothing.
+    const auto quit = choose(1, [](Screen& s) { click(&s, "cmdAddEnd", Qt::RightButton); });
+    EXPECT_EQ(quit.wsPageNo, 0);
+    EXPECT_TRUE(f.s.getoutprog);
+}
+
+TEST_F(PlaceTest, MakesNoThumbnailsIntoAMissingFolder)
+{
+    db().exec("DELETE FROM wpfoldrs WHERE projno = 0");
+    choose(1, [this](Screen& s) {
+        EXPECT_EQ(static_cast<PhotoPlaceScreen&>(s).pool(), nullptr);
+        EXPECT_TRUE(find<QLineEdit>(s, "TNpath")->text().endsWith("VQ_thumbnails/"));
+        click(&s, "cmdClose");
+    });
+    EXPECT_FALSE(QFileInfo::exists(f.s.fipath + "VQ_thumbnails"));
 }
