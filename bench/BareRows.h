@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +13,13 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace mb::bench {
 
@@ -48,6 +56,59 @@ inline int bareRows(sqlite3* db, const QStringList& sqls, const QVariantList& pa
 inline int bareRows(const db::Database& db, const QString& sql, const QVariantList& params = {})
 {
     return bareRows(db.handle(), QStringList{sql}, params);
+}
+
+// Times `work` as the benchmark and runs `bare` after it in every
+// iteration, untimed; prints the bare work's median time and the ratio of
+// the two medians, so a figure and its floor come from one run.
+template <typename Work, typename Bare>
+void besideBare(benchmark::State& state, Work&& work, Bare&& bare)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> worked, bared;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        work();
+        const Clock::time_point t1 = Clock::now();
+        state.PauseTiming();
+        const Clock::time_point t2 = Clock::now();
+        bare();
+        const Clock::time_point t3 = Clock::now();
+        state.ResumeTiming();
+        worked.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        bared.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        if (v.empty())
+            return 0.0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double w = median(worked), b = median(bared);
+    state.counters["ms"] = w;
+    state.counters["bare_ms"] = b;
+    state.counters["x_bare"] = b > 0 ? w / b : 0;
+}
+
+// The names of a folder's files, with a stat each when `stats` (as
+// find -printf '%s %T@ %f' does); gives the files seen.
+inline int folderFiles(const QString& folder, bool stats)
+{
+    int n = 0;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (stats && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0)
+            n += int(st.st_size & 1) + 1;
+        else
+            ++n;
+    }
+    ::closedir(dir);
+    return n;
 }
 
 } // namespace mb::bench

@@ -3,8 +3,9 @@
 // - 1,000 appends to one plant through the link core in one transaction
 //   (rolled back untimed), beside 1,000 bare inserts. Goal: under 100 ms, the
 //   last hundred as fast as the first (both printed).
-// - The uses of one folder of 1,000 photos (ZK196S03), beside the bare query
-//   of their uses. Goal: within 2x the bare query plus one listing.
+// - The uses of one folder of 1,000 photos (ZK196S03), beside its own
+//   statements run bare and one listing of the folder (with the photo files
+//   made, bench_photos, the files are found). Goal: within 2x.
 // - A keystroke in the plant linker's cultivar box (the first page of the
 //   commonest two letters; the rest is read as the list is scrolled), beside
 //   the bare prefix query of the whole range. Goal: under 16 ms.
@@ -24,10 +25,13 @@
 #include "photolink/FolderUses.h"
 #include "photolink/PlantLink.h"
 #include "photolink/PlantPhotoLinks.h"
+#include "photostore/DriveList.h"
 #include "photostore/GardenPictures.h"
+#include "photostore/PhotoRecord.h"
 #include "plantdata/MatchLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
+#include "platform/paths/PathMap.h"
 #include "platform/volumes/DriveTable.h"
 
 #include <QDir>
@@ -127,41 +131,56 @@ qint64 firstFolder(const db::Database& db)
         .toLongLong();
 }
 
+// The folder's files as the uses see them (on the photo-file tree when it is made).
+QString localFolderOf(const Session& s, const volumes::DriveTable& drives, qint64 code)
+{
+    const QString stored =
+        s.data().scalar("SELECT picpath FROM paths WHERE deleted = 0 AND pathcd = ?", {code}).toString();
+    return paths::toLocal(drives, stored.trimmed());
+}
+
 void BM_FolderUses(benchmark::State& state)
 {
     bench::BenchCopy* c = copy(state);
     if (!c)
         return;
     const qint64 code = firstFolder(c->s.data());
-    auto drives = std::make_shared<volumes::DriveTable>();
-    int lines = 0;
-    for (auto _ : state) {
-        const photolink::FolderUses u = photolink::folderUses(c->s, drives, code);
-        lines = int(u.lines.size());
-        benchmark::DoNotOptimize(u.lines.data());
-    }
+    auto drives = std::make_shared<volumes::DriveTable>(volumes::DriveTable::scan());
+    photostore::fillDRVS(c->s, *drives);
+    // The bare read: the core's own statements, their lists bound as it binds
+    // them, and one listing of the folder.
+    const photolink::FolderUseStatements q = photolink::folderUseStatements();
+    const QString names = photolink::folderUseNamesStatement(c->s.data());
+    QVector<qint64> picnos, plantnos;
+    for (const QVariantList& r : c->s.data().rows(q.photos, {code}))
+        picnos << r[0].toLongLong();
+    const QString ofFolder = photostore::numberList(picnos);
+    for (const QString& sql : {q.plants, q.projects, q.sitePlants})
+        for (const QVariantList& r : c->s.data().rows(sql, {ofFolder}))
+            if (r[1].toLongLong() > 0 && !plantnos.contains(r[1].toLongLong()))
+                plantnos << r[1].toLongLong();
+    const QString ofPlants = photostore::numberList(plantnos);
+    const QString local = localFolderOf(c->s, *drives, code);
+    int lines = 0, found = 0, rows = 0;
+    bench::besideBare(
+        state,
+        [&] {
+            const photolink::FolderUses u = photolink::folderUses(c->s, drives, code);
+            lines = int(u.lines.size());
+            found = int(std::count_if(u.lines.begin(), u.lines.end(), [](const photolink::FolderUse& l) {
+                return l.found.startsWith(QLatin1String("File Exists"));
+            }));
+        },
+        [&] {
+            sqlite3* h = c->s.data().handle();
+            rows = bench::bareRows(h, {q.photos}, {code}) + bench::bareRows(h, q.uses(), {ofFolder}) +
+                   bench::bareRows(h, {names}, {ofPlants}) + bench::folderFiles(local, false);
+        });
     state.counters["lines"] = lines;
+    state.counters["found"] = found;
+    state.counters["bare rows"] = rows;
 }
 BENCHMARK(BM_FolderUses)->Unit(benchmark::kMillisecond);
-
-void BM_FolderUsesBare(benchmark::State& state)
-{
-    bench::BenchCopy* c = copy(state);
-    if (!c)
-        return;
-    const qint64 code = firstFolder(c->s.data());
-    const QString of = QStringLiteral("IN (SELECT picno FROM picheads WHERE deleted = 0 AND picpathcd = ?)");
-    const QStringList sqls{"SELECT picno, picfname, picftype FROM picheads WHERE deleted = 0 AND picpathcd = "
-                           "? ORDER BY upper_picfname",
-                           "SELECT picno, grno, gnareacd FROM gardpics WHERE deleted = 0 AND picno " + of,
-                           "SELECT picno, plantno FROM plantpic WHERE deleted = 0 AND picno " + of,
-                           "SELECT wspicno, plantno FROM wpdets WHERE deleted = 0 AND wspicno " + of};
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(c->s.data().handle(), sqls, {code});
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_FolderUsesBare)->Unit(benchmark::kMillisecond);
 
 QString commonest(const db::Database& db)
 {

@@ -1,6 +1,9 @@
 // The photo screens' folder work over a copy of the benchmark database (50,000
-// photos in 50 folders of 1,000), with a matching tree of empty files made in
-// the set-up under a temporary folder and removed after.
+// photos in 50 folders of 1,000), on its photo files when they are made
+// (bench_photos; the folder of 5,000 is then hard links to five folders'
+// files), else on a matching tree of empty files made in the set-up under a
+// temporary folder and removed after. Each figure prints its bare work's
+// time beside it (bare_ms) and the ratio of the two (x_bare).
 // - fillfils of a folder of 1,000 files and of 5,000 (four more folders' photos
 //   moved into one), beside a plain listing of the folder plus the bare
 //   query of its records and their links. Goal: within 2x. Also printed
@@ -12,6 +15,7 @@
 //   under 300 ms. Each runs in an outer transaction rolled back untimed.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "photostore/GardenPictures.h"
@@ -19,6 +23,8 @@
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
+#include "platform/paths/PathMap.h"
+#include "platform/volumes/DriveTable.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,8 +37,7 @@
 #include <functional>
 #include <memory>
 
-#include <dirent.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mb;
 using namespace mb::photostore;
@@ -44,29 +49,38 @@ struct Bench {
     std::unique_ptr<bench::BenchCopy> copy; // removed with the bench
     Session& s;
     QString tree;
-    QVector<qint64> codes;    // every photo folder
-    qint64 big = 0;           // the folder of 5,000
-    qint64 small = 0;         // a folder of 1,000
-    qint64 kept = 0, dup = 0; // a folder of 1,000 and its duplicate row
+    QHash<qint64, QString> local; // folder code -> its files' folder
+    bool photoFiles = false;      // on the photo files of bench_photos
+    QVector<qint64> codes;        // every photo folder
+    qint64 big = 0;               // the folder of 5,000
+    qint64 small = 0;             // a folder of 1,000
+    qint64 kept = 0, dup = 0;     // a folder of 1,000 and its duplicate row
 
     bool make();
 };
 
 QString folderOf(const Bench& b, qint64 code)
 {
-    return QDir(b.tree).filePath(QString::number(code)) + QLatin1Char('/');
+    return b.local.value(code);
 }
 
-void makeFiles(const Bench& b, qint64 code)
+// The folder's disk photos as files: empty ones, or hard links to the photo
+// files of the folders they came from.
+void makeFiles(const Bench& b, qint64 code, const QHash<qint64, QString>& madeIn)
 {
     const QString folder = folderOf(b, code);
     QDir().mkpath(folder);
-    db::Statement st = b.s.data().prepare("SELECT picfname, picftype FROM picheads WHERE deleted = 0 AND "
-                                          "picpathcd = ? AND oleflag IN ('L', 'M')");
+    db::Statement st = b.s.data().prepare("SELECT picfname, picftype, picno FROM picheads WHERE deleted = 0 "
+                                          "AND picpathcd = ? AND oleflag IN ('L', 'M')");
     st.bind(1, code);
     while (st.next()) {
-        QFile f(folder + st.text(0).trimmed() + '.' + st.text(1).trimmed());
-        f.open(QIODevice::WriteOnly);
+        const QString name = st.text(0).trimmed() + '.' + st.text(1).trimmed();
+        const QString from = madeIn.value(st.integer(2));
+        if (from.isEmpty() || ::link(QFile::encodeName(from + name).constData(),
+                                     QFile::encodeName(folder + name).constData()) != 0) {
+            QFile f(folder + name);
+            f.open(QIODevice::WriteOnly);
+        }
     }
 }
 
@@ -78,14 +92,35 @@ bool Bench::make()
     plantdata::setpubvars(s);
     plantdata::Q6openfiles(s);
     const db::Database& db = s.data();
+    const volumes::DriveTable drives = volumes::DriveTable::scan();
+    photoFiles = true;
     for (const QVariantList& r :
-         db.rows("SELECT pathcd FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd"))
+         db.rows("SELECT pathcd, picpath FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY pathcd")) {
         codes << r[0].toLongLong();
+        const QString made = paths::toLocal(drives, r[1].toString().trimmed());
+        photoFiles = photoFiles && !made.isEmpty() && QFileInfo(made).isDir();
+        local.insert(codes.back(), made.endsWith('/') ? made : made + '/');
+    }
     if (codes.size() < 6)
         return false;
     small = codes[0];
     big = codes[1];
     kept = codes[0];
+    // Where each photo of the five folders lies now, for the links.
+    QHash<qint64, QString> madeIn;
+    if (photoFiles) {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT picno, picpathcd FROM picheads WHERE deleted = 0 "
+                                      "AND picpathcd IN (?, ?, ?, ?, ?)"));
+        st.bindAll({big, codes[2], codes[3], codes[4], codes[5]});
+        while (st.next())
+            madeIn.insert(st.integer(0), local.value(st.integer(1)));
+        tree = QFileInfo(local.value(small)).dir().absolutePath();
+        local[big] = copy->subfolder(QStringLiteral("five")) + '/';
+    } else {
+        for (qint64 code : codes)
+            local[code] = QDir(tree).filePath(QString::number(code)) + QLatin1Char('/');
+    }
     // Four more folders' photos into one: 5,000.
     db.exec(QStringLiteral("UPDATE picheads SET picpathcd = ? WHERE picpathcd IN (?, ?, ?, ?)"),
             {big, codes[2], codes[3], codes[4], codes[5]});
@@ -108,7 +143,8 @@ bool Bench::make()
                 "AND picpathcd = ?)"),
             {offset, kept});
     for (qint64 code : codes)
-        makeFiles(*this, code);
+        if (!photoFiles || code == big)
+            makeFiles(*this, code, madeIn);
     plantdata::Q6FillPTHS(s);
     return true;
 }
@@ -118,34 +154,13 @@ Bench* bench(benchmark::State& state)
     return bench::worldOnCopy<Bench>(state, QStringLiteral("photoscreens"));
 }
 
-// The names of a folder's files, with a stat each when `stats` (as
-// find -printf '%s %T@' does: fillfils shows each file's size and date).
-int folderFiles(const QString& folder, bool stats)
-{
-    int n = 0;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (e->d_name[0] == '.')
-            continue;
-        struct stat st;
-        if (stats && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0)
-            n += int(st.st_size & 1) + 1;
-        else
-            ++n;
-    }
-    ::closedir(dir);
-    return n;
-}
-
 // The bare work of one folder: the plain files (with their stats when
 // `stats`), the records and their link counts.
 int bareFolder(const Bench& b, qint64 code, bool stats = false)
 {
     int n = 0;
     if (stats)
-        n = folderFiles(folderOf(b, code), true);
+        n = bench::folderFiles(folderOf(b, code), true);
     else
         for (QDirIterator it(folderOf(b, code), QDir::Files); it.hasNext(); it.next())
             ++n;
@@ -172,12 +187,16 @@ void BM_fillfils(benchmark::State& state, bool big)
     bench::AnsweringPrompter quiet;
     const qint64 code = big ? b->big : b->small;
     int files = 0;
-    for (auto _ : state) {
-        const FolderListing l = fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy");
-        files = int(l.files.size());
-        benchmark::DoNotOptimize(l);
-    }
+    bench::besideBare(
+        state,
+        [&] {
+            const FolderListing l = fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy");
+            files = int(l.files.size());
+            benchmark::DoNotOptimize(l);
+        },
+        [&] { benchmark::DoNotOptimize(bareFolder(*b, code, true)); });
     state.counters["files"] = files;
+    state.counters["photo files"] = b->photoFiles;
 }
 
 void BM_fillfilsBare(benchmark::State& state, bool big)
@@ -198,15 +217,47 @@ void BM_fillfilsBareWithStats(benchmark::State& state, bool big)
         benchmark::DoNotOptimize(bareFolder(*b, big ? b->big : b->small, true));
 }
 
+// The bare work of the whole tree: every file's name (and stat when
+// `stats`) and the grouped query of Calculate Usage.
+int bareTree(const Bench& b, bool stats)
+{
+    int n = 0;
+    if (stats)
+        for (qint64 code : b.codes)
+            n += bench::folderFiles(folderOf(b, code), true);
+    else
+        for (QDirIterator it(b.tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++n;
+    sqlite3* h = b.s.data().handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h,
+                       "SELECT h.picpathcd, count(*), "
+                       "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
+                       "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
+                       "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(st);
+    return n;
+}
+
 void BM_CalculateUsage(benchmark::State& state)
 {
     Bench* b = bench(state);
     if (!b)
         return;
-    for (auto _ : state) {
-        const auto lines = calculateUsage(b->s.data(), b->codes, [&](const QString&) { return true; });
-        benchmark::DoNotOptimize(lines);
-    }
+    const volumes::DriveTable drives = volumes::DriveTable::scan();
+    bench::besideBare(
+        state,
+        [&] {
+            const auto lines = calculateUsage(b->s.data(), b->codes, [&](const QString& stored) {
+                return QFileInfo(paths::toLocal(drives, stored)).isDir();
+            });
+            benchmark::DoNotOptimize(lines);
+        },
+        [&] { benchmark::DoNotOptimize(bareTree(*b, false)); });
+    state.counters["photo files"] = b->photoFiles;
 }
 
 void BM_ListEveryFolder(benchmark::State& state)
@@ -226,28 +277,8 @@ void BM_TreeBare(benchmark::State& state, bool stats)
     Bench* b = bench(state);
     if (!b)
         return;
-    sqlite3* h = b->s.data().handle();
-    for (auto _ : state) {
-        int n = 0;
-        if (stats)
-            for (qint64 code : b->codes)
-                n += folderFiles(folderOf(*b, code), true);
-        else
-            for (QDirIterator it(b->tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
-                ++n;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(
-            h,
-            "SELECT h.picpathcd, count(*), "
-            "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
-            "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
-            "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd",
-            -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            ++n;
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareTree(*b, stats));
 }
 
 void timedWrite(benchmark::State& state, Bench& b, const std::function<void()>& write)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -37,6 +38,16 @@ struct FolderUses {
     int totPLpics = 0;
     int totPJpics = 0;
 };
+
+// Its statements: the folder's photos in file-name order (the folder code
+// bound), then the uses of every kind (those photos' numbers bound as one list).
+struct FolderUseStatements {
+    QString gardens, plants, projects, siteGardens, sitePlants, photos;
+    QStringList uses() const;
+};
+FolderUseStatements folderUseStatements();
+// The names of the plants the uses name, one batch bound as a number list.
+QString folderUseNamesStatement(const db::Database& db);
 
 FolderUses folderUses(const Session& s, std::shared_ptr<const volumes::DriveTable> drives, qint64 pathcd);
 

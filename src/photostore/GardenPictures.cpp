@@ -213,7 +213,7 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
         }
         ++fileCount;
         extensions[extUpper]++;
-        if (!fi.stemUpper.isEmpty())
+        if (!fi.stemUpper.isEmpty() && filter.warnLongNames)
             prompter.message(
                 QStringLiteral("File name %1 cannot be used\nFile name: %2\nIn folder: %3*.*\n\nReason:\n"
                                "File name length must be 100 or less")

@@ -54,8 +54,9 @@ struct FolderListing {
 };
 
 struct ListFilter {
-    QString type;            // a row of ftyp; empty = the first row, every type
-    bool unusedOnly = false; // "List Unused Photos ONLY"
+    QString type;              // a row of ftyp; empty = the first row, every type
+    bool unusedOnly = false;   // "List Unused Photos ONLY"
+    bool warnLongNames = true; // tell of a name part over 100 characters as it is listed
 };
 
 // fillfils: the plain files of `localFolder` (empty or missing: the caption

@@ -102,6 +102,30 @@ TEST_F(Uses, AnUnknownFolderMarksEveryLineAndAnUnusedOneShowsNone)
     EXPECT_EQ(none.totpics + none.totgapics + none.totPLpics + none.totPJpics, 0);
 }
 
+TEST_F(Uses, AFileIsFoundAtItsOwnPlaceWhateverItsCaseElseOnAnotherDrive)
+{
+    disk.write("diskE/Photos/SHOUT.JPG", "jpeg");
+    disk.write("diskH/Photos/away.jpg", "jpeg");
+    disk.write("diskE/Photos/sub.jpg/x", "a folder, not a file");
+    struct Case {
+        const char* name;
+        const char* found;
+    } cases[] = {{"here", "File Exists: "},    {"shout", "File Exists: "}, {"away", "Found on   : "},
+                 {"nowhere", "NOT FOUND  : "}, {"sub", "NOT FOUND  : "},   {"", "NOT FOUND  : "}};
+    qint64 picno = 0;
+    for (const Case& c : cases) {
+        photo(++picno, c.name);
+        f.add("plantpic", {{"picno", picno}, {"plantno", 7}});
+    }
+    const FolderUses u = folderUses(f.s, drives, 1);
+    ASSERT_EQ(u.lines.size(), std::size(cases));
+    for (const FolderUse& l : u.lines) {
+        const Case& c = cases[l.picno - 1];
+        EXPECT_EQ(l.found, c.found) << c.name;
+        EXPECT_TRUE(l.text.endsWith(QString(" ** ") + c.name)) << l.text.toStdString();
+    }
+}
+
 TEST_F(Uses, ARightClickFindsThePlantTheLinkAndThePhotoInTurn)
 {
     f.add("picheads", {{"picno", 1}, {"picfname", "a"}, {"oleflag", "L"}});

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "photolink/AdderFolders.h"
@@ -87,9 +88,13 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
     auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     tutorial->setVisible(s.tutison);
     connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    help->setToolTip(QStringLiteral("Help"));
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
-    box->addLayout(gardens::buttonRow({tutorial}, {home, menu, done}));
+    box->addLayout(gardens::buttonRow({tutorial, help}, {home, menu, done}));
+    // Dragged, it shows the no-drop pointer over every page: no control here gives help.
+    new HelpDrop(*this, help, {});
 
     startOn(args);
     finishInit();
@@ -128,6 +133,7 @@ void PhotoAdderScreen::buildPickPage(QWidget* page)
     fo.usedName = QStringLiteral("OG1");
     fo.unusedCaption = QStringLiteral("Unused ONLY");
     fo.allCaption = QStringLiteral("Used + Unused");
+    fo.longNamesLabel = true;
     files_ = new PhotoFileList(*this, drives_, fo, page);
     files_->shown = [this] { showphoto(); };
     files_->usable = [this](bool on) { add_->setEnabled(on); };
@@ -160,6 +166,7 @@ void PhotoAdderScreen::buildPickPage(QWidget* page)
     grid->addWidget(getPlant, 0, 4);
     grid->addWidget(files_, 1, 0, 10, 5);
     files_->grid()->addWidget(findPhoto, 8, 1);
+    files_->grid()->addWidget(files_->longNamesLabel(), 10, 0, 1, 2);
     files_->grid()->addWidget(new QLabel(QStringLiteral("<==Links"), page), 8, 4);
     files_->grid()->addWidget(links_, 9, 2, 2, 2);
     files_->grid()->addWidget(edit, 9, 4);

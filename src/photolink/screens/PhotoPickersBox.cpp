@@ -444,9 +444,20 @@ void PhotoPickersBox::setUndoVisible(int kind)
         undo3_->setVisible(kind == 3);
 }
 
+void PhotoPickersBox::followPointer(QWidget* box)
+{
+    hostBoxes_ << box;
+    box->installEventFilter(this);
+}
+
 bool PhotoPickersBox::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == arx_) {
+    if (hostBoxes_.contains(watched)) {
+        if (e->type() == QEvent::Enter)
+            static_cast<QWidget*>(watched)->setFocus();
+        else if (e->type() == QEvent::Leave && arx_->isVisible())
+            arx_->setFocus();
+    } else if (watched == arx_) {
         if (e->type() == QEvent::Enter)
             arx_->setFocus();
         else if (e->type() == QEvent::FocusOut)

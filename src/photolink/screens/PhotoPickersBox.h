@@ -87,6 +87,10 @@ public:
                      std::function<QStringList()> more = {});
     void hideMatches();
     QListWidget* matchList() const { return arx_; }
+    // A look-up box of the host's own that shares the match list: the mouse
+    // entering it gives it the focus, and leaving it while the list shows
+    // moves the focus into the list.
+    void followPointer(QWidget* box);
 
     // Reads the user's date text again (after ZK100S83).
     void readTakenText();
@@ -98,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QVector<QObject*> hostBoxes_;
     void build();
     void fillLists();
     void lookUp(bool photographer);

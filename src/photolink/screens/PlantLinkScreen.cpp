@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "gardens/screens/WebPhotoSearchContract.h"
@@ -71,9 +72,13 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
     auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     tutorial->setVisible(s.tutison);
     connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    help->setToolTip(QStringLiteral("Help"));
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
-    box->addLayout(gardens::buttonRow({tutorial}, {home, menu, back}));
+    box->addLayout(gardens::buttonRow({tutorial, help}, {home, menu, back}));
+    // Dragged, it shows the no-drop pointer over both pages: no control here gives help.
+    new HelpDrop(*this, help, {});
 
     // The date: the photo's own, else the file's.
     const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
@@ -166,6 +171,8 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     grid->addWidget(pickers_, 12, 0, 1, 5);
     grid->addWidget(linkButton, 13, 0);
 
+    for (QWidget* box : {gen_, ts_, tc_})
+        pickers_->followPointer(box);
     connect(gen_, &QLineEdit::textEdited, this, [this] { lookUp(gen_, 'G'); });
     connect(ts_, &QLineEdit::textEdited, this, [this] { lookUp(ts_, 'S'); });
     connect(tc_, &QLineEdit::textEdited, this, [this] { lookUp(tc_, 'C'); });

@@ -64,6 +64,12 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     filesCaption_->setObjectName(QStringLiteral("lblFilsx"));
     filsx_ = new QListWidget(this);
     filsx_->setObjectName(QStringLiteral("filsx"));
+    if (options_.longNamesLabel) {
+        longNames_ = new QLabel(QStringLiteral("Photo file name exceeds 100 characters"), this);
+        longNames_->setObjectName(QStringLiteral("lb_longNames"));
+        longNames_->setStyleSheet(QStringLiteral("color: red"));
+        longNames_->hide();
+    }
     picfname_ = new QLineEdit(this);
     picfname_->setObjectName(QStringLiteral("PICFNAME"));
     picfname_->setReadOnly(true);
@@ -214,6 +220,8 @@ int PhotoFileList::usedRow() const
 void PhotoFileList::fillfils()
 {
     Session& s = host_.session();
+    if (longNames_)
+        longNames_->hide();
     s.pthsx = pthsx_->currentIndex() + 1;
     s.ftypx = ftypx_->currentIndex() + 1;
     s.pusedx = pusedx_->currentIndex() + 1;
@@ -223,6 +231,7 @@ void PhotoFileList::fillfils()
     if (s.ftypx > 1)
         filter.type = ftypx_->currentText();
     filter.unusedOnly = s.pusedx == 1;
+    filter.warnLongNames = !options_.longNamesLabel; // the click says it instead
     const qint64 code = chosenPathcd();
     listing_ = code == 0 ? photostore::FolderListing{{}, {}}
                          : photostore::fillfils(s.data(), host_.prompter(), localFolder(chosenFolderText()),
@@ -280,6 +289,8 @@ void PhotoFileList::chooseLine(int row)
 void PhotoFileList::lineClicked()
 {
     Session& s = host_.session();
+    if (longNames_)
+        longNames_->hide();
     const int row = currentRow();
     if (row < 0)
         return;
@@ -314,16 +325,31 @@ void PhotoFileList::lineClicked()
         picfname_->setText(name.stem);
         s.picfname = name.stem;
     }
-    if (name.stem.size() > photostore::kMaxPhotoName) {
-        if (usable)
-            usable(false);
+    const bool tooLong = name.stem.size() > photostore::kMaxPhotoName;
+    if (tooLong && usable)
+        usable(false);
+    if (longNames_) {
+        if (shown)
+            shown();
+        if (tooLong) {
+            host_.prompter().message(
+                QStringLiteral("Cannot use this photo\n\nThe file name exceeds 100 characters\n\n"
+                               "Click the \"Rename\" button to edit and shorten this file name to 100 "
+                               "characters or less"),
+                QStringLiteral("Warning"), Icon::Question);
+            longNames_->show();
+        } else if (usable) {
+            usable(true);
+        }
+        return;
+    }
+    if (tooLong)
         host_.prompter().message(
             QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n"
                            "File name length must be 100 or less"),
             QStringLiteral("Warning"), Icon::Question);
-    } else if (usable) {
+    else if (usable)
         usable(true);
-    }
     if (shown)
         shown();
 }

@@ -39,6 +39,10 @@ struct PhotoFileListOptions {
     QString usedName = QStringLiteral("Pusedx");
     QString unusedCaption = QStringLiteral("List Unused Photos ONLY");
     QString allCaption = QStringLiteral("List ALL Photos");
+    // A name stem over 100 characters: not told while listing; when clicked
+    // the file is shown first, then "Cannot use this photo" is said and the
+    // label lb_longNames stays up until the next click or listing.
+    bool longNamesLabel = false;
 };
 
 // The folder drop-down, the type filter, the used/unused choice, the file
@@ -91,6 +95,8 @@ public:
     QGridLayout* grid() const { return grid_; }
     QPushButton* renameButton() const { return rename_; }
     QPushButton* thumbsButton() const { return thumbs_; }
+    // The long-name label, with the option; null without.
+    QLabel* longNamesLabel() const { return longNames_; }
     const std::shared_ptr<const volumes::DriveTable>& drives() const { return drives_; }
 
 private:
@@ -112,6 +118,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QComboBox *pthsx_ = nullptr, *ftypx_ = nullptr, *pusedx_ = nullptr;
     QLabel* filesCaption_ = nullptr;
+    QLabel* longNames_ = nullptr;
     QListWidget* filsx_ = nullptr;
     QLineEdit* picfname_ = nullptr;
     ClickPicture* image_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace mb::paths {
 
@@ -15,6 +16,26 @@ bool present(const QString& path)
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
+
+// A folder's modification time in nanoseconds; -1 when it cannot be read.
+qint64 modifiedNs(const QString& folder)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+qint64 nowNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A folder changed this close before it was read may change again within the
+// same time stamp, so its time alone does not prove it unchanged later.
+constexpr qint64 kRacyNs = 2000000000;
 
 QString child(const QString& folder, const QString& name)
 {
@@ -50,6 +71,9 @@ const CaseFinder::Listing& CaseFinder::listing(const QString& folder, bool rerea
         }
         Listing l;
         ++reads_;
+        const qint64 mtime = modifiedNs(folder);
+        if (mtime >= 0 && mtime < nowNs() - kRacyNs)
+            l.mtimeNs = mtime;
         if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
             while (const dirent* e = ::readdir(dir)) {
                 const QString name = QFile::decodeName(e->d_name);
@@ -75,8 +99,9 @@ QString CaseFinder::match(const QString& folder, const QString& name, bool& fres
 {
     const QString key = name.toUpper();
     bool justRead = false;
-    QString found = listing(folder, false, justRead).byKey.value(key);
-    if (found.isEmpty() && !justRead) {
+    const Listing& kept = listing(folder, false, justRead);
+    QString found = kept.byKey.value(key);
+    if (found.isEmpty() && !justRead && (kept.mtimeNs < 0 || modifiedNs(folder) != kept.mtimeNs)) {
         // The names may be older than the folder: a file added since is found on a second read.
         found = listing(folder, true, justRead).byKey.value(key);
     }

@@ -11,7 +11,10 @@
 // Finding a file whatever the letter case of its stored name: the stored data
 // say IMG_0001.JPG where the disk may hold img_0001.jpg. Each segment is tried
 // as written first; only a miss reads the folder, and a folder's names are kept
-// for the next lookup in it.
+// for the next lookup in it. A later miss reads the folder again unless its
+// modification time shows it unchanged since (and that time lies far enough
+// before the reading that a change in the same clock tick cannot hide), so
+// many misses in one large folder cost one read.
 namespace mb::paths {
 
 class CaseFinder {
@@ -36,6 +39,7 @@ private:
     struct Listing {
         QHash<QString, QString> byKey; // upper-cased name -> name on disk
         quint64 used = 0;
+        qint64 mtimeNs = -1; // the folder's modification time when read; -1 not to be trusted
     };
     QString match(const QString& folder, const QString& name, bool& fresh);
     const Listing& listing(const QString& folder, bool reread, bool& fresh);

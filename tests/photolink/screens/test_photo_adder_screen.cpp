@@ -1,10 +1,14 @@
+#include "frame/screens/HelpDrop.h"
 #include "photolink/screens/PhotoAdderScreen.h"
 #include "photostore/screens/PhotoRenameScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
 
+#include <QDrag>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace mb;
 using namespace mb::test;
@@ -238,6 +242,71 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     const QStringList opened = opener.openedNames();
     for (const char* n : {"ZK100S20", "ZK100S27", "ZK100S00"})
         EXPECT_TRUE(opened.contains(n)) << n;
+}
+
+TEST_F(PhotoAdder, ALongNameIsShownThenRefusedWithItsLabel)
+{
+    const QString stem = "L" + QString(100, 'x'); // 101 characters
+    writeJpeg(mount + "/Photos/" + stem + ".jpg", 40, 30);
+    prompter.expectMessage("Cannot use this photo");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        auto* label = find<QLabel>(s, "lb_longNames");
+        EXPECT_EQ(label->text(), "Photo file name exceeds 100 characters");
+        EXPECT_FALSE(label->isVisible());
+        EXPECT_TRUE(find<QPushButton>(s, "ADD")->isEnabled());
+        const int line = int(lines(s, "filsx").indexOf(QRegularExpression("^Lx+\\.jpg .*"))) + 1;
+        ASSERT_GT(line, 0) << lines(s, "filsx").join('|').toStdString();
+        choose(s, line);
+        EXPECT_EQ(shownName(s), stem) << "shown before the refusal";
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_FALSE(find<QPushButton>(s, "ADD")->isEnabled());
+        choose(s, 1);
+        EXPECT_FALSE(label->isVisible());
+        EXPECT_TRUE(find<QPushButton>(s, "ADD")->isEnabled());
+        choose(s, line);
+        EXPECT_TRUE(label->isVisible());
+        // A listing that leaves nothing to click takes it down.
+        auto* types = find<QComboBox>(s, "FTYPx");
+        types->setCurrentIndex(types->findText("TIF"));
+        emit types->activated(types->currentIndex());
+        EXPECT_EQ(lines(s, "filsx").value(0), "None");
+        EXPECT_FALSE(label->isVisible());
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(PhotoAdder, AChildOpensUnderTheShadeAndTheHelpDropsNowhere)
+{
+    f.s.windowshade = true;
+    QStringList seen;
+    opener.standIn("ZK100S27", [&](const QVariantMap&, Screen& caller) {
+        seen << caller.offdoing() + (caller.shadeUp() ? "/shade" : "/bare");
+        return ChildResult{1, {}, false};
+    });
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        click(&s, "cmdZOOM");
+        processEvents();
+        EXPECT_FALSE(s.shadeUp()) << "lifted when the child is gone";
+        auto* help = find<QPushButton>(s, "cmdHelp");
+        EXPECT_EQ(help->toolTip(), "Help");
+        auto* drop = s.findChild<HelpDrop*>();
+        ASSERT_TRUE(drop);
+        for (QWidget* page :
+             {find<QWidget>(s, "Page1"), find<QWidget>(s, "Page2"), find<QWidget>(s, "Page3")}) {
+            EXPECT_EQ(drop->codeAt(page), "") << page->objectName().toStdString();
+            for (const QWidget* w : page->findChildren<QWidget*>())
+                EXPECT_EQ(drop->codeAt(w), "") << w->objectName().toStdString();
+        }
+        bool dragged = false;
+        drop->setDragRunner([&](QDrag& drag) {
+            dragged = true;
+            EXPECT_EQ(drag.dragCursor(Qt::IgnoreAction).toImage(), HelpDrop::noDropPointer().toImage());
+        });
+        QTest::mousePress(help, Qt::LeftButton);
+        EXPECT_TRUE(dragged);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(seen, QStringList{"XXXX/shade"});
 }
 
 TEST_F(PhotoAdder, TheFoldersPageSetsTheMainFolderCountsUsesAndStepsUp)

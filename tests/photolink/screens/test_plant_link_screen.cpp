@@ -1,9 +1,12 @@
+#include "frame/screens/HelpDrop.h"
 #include "photolink/screens/PlantLinkScreen.h"
 #include "photolink/screens/SelectPlantScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -123,6 +126,48 @@ TEST_F(PlantLink, TheTypeAheadBoxesAndTheSelectionScreenChooseAnotherPlant)
     });
     EXPECT_EQ(opener.openedNames().count("ZK630S04"), 1);
     EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0) << "Back writes nothing";
+}
+
+TEST_F(PlantLink, ThePointerMovesTheFocusAndTheHelpDropsNowhere)
+{
+    run<PlantLinkContract>(file(), [&](Screen& s) {
+        s.activateWindow();
+        QApplication::setActiveWindow(&s);
+        processEvents();
+        auto* arx = find<QListWidget>(s, "arx");
+        auto send = [](QWidget* w, QEvent::Type type) {
+            QEvent e(type);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        for (const char* name : {"GEN", "TS", "TC"}) {
+            send(find<QLineEdit>(s, name), QEvent::Enter);
+            EXPECT_TRUE(find<QLineEdit>(s, name)->hasFocus()) << name;
+            send(find<QLineEdit>(s, name), QEvent::Leave);
+            EXPECT_TRUE(find<QLineEdit>(s, name)->hasFocus()) << name << ": no list, the focus stays";
+        }
+        QTest::keyClicks(find<QLineEdit>(s, "TC"), "al");
+        ASSERT_TRUE(arx->isVisible());
+        send(find<QLineEdit>(s, "TC"), QEvent::Leave);
+        EXPECT_TRUE(arx->hasFocus()) << "into the list that shows";
+        send(find<QLineEdit>(s, "GEN"), QEvent::Enter);
+        EXPECT_TRUE(find<QLineEdit>(s, "GEN")->hasFocus());
+        EXPECT_FALSE(arx->isVisible()) << "the list hides as it loses the focus";
+
+        EXPECT_EQ(find<QPushButton>(s, "cmdHelp")->toolTip(), "Help");
+        auto* drop = s.findChild<HelpDrop*>();
+        ASSERT_TRUE(drop);
+        for (const char* page : {"Page1", "Page2"})
+            for (const QWidget* w : find<QWidget>(s, page)->findChildren<QWidget*>())
+                EXPECT_EQ(drop->codeAt(w), "") << w->objectName().toStdString();
+        bool dragged = false;
+        drop->setDragRunner([&](QDrag& drag) {
+            dragged = true;
+            EXPECT_EQ(drag.dragCursor(Qt::IgnoreAction).toImage(), HelpDrop::noDropPointer().toImage());
+        });
+        QTest::mousePress(find<QPushButton>(s, "cmdHelp"), Qt::LeftButton);
+        EXPECT_TRUE(dragged);
+        click(&s, "cmdClose");
+    });
 }
 
 TEST_F(PlantLink, ALongCultivarListIsReadOnAsItIsScrolled)

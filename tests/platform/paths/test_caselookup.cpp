@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 using namespace mb::paths;
 using mb::test::TempFolder;
 
@@ -103,6 +107,34 @@ TEST(CaseLookup, AFolderIsReadOnceAndReadAgainWhenItChanged)
     ASSERT_TRUE(QDir().rename(p.at("PHOTOS_"), p.at("photos")));
     EXPECT_EQ(finder.find(p.tmp.path(), {"Photos", "2019", "IMG_0002.JPG"}),
               p.at("photos/2019/IMG_0002.JPG"));
+}
+
+TEST(CaseLookup, MissesInAnUnchangedFolderReadItOnce)
+{
+    Photos p;
+    // The folder was last changed an hour ago: its time shows it unchanged.
+    const QByteArray folder = QFile::encodeName(p.at("Photos/2019"));
+    auto age = [&] {
+        const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.constData(), old, 0), 0);
+    };
+    age();
+    CaseFinder finder;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(finder.find(p.tmp.path(), {"Photos", "2019", QStringLiteral("none_%1.jpg").arg(i)}), "");
+    EXPECT_EQ(finder.folderReads(), 1) << "2019 once; Photos was never missed";
+
+    // A file added changes the folder's time: the next miss reads it again.
+    p.tmp.write("Photos/2019/late.jpg", "x");
+    EXPECT_EQ(finder.find(p.tmp.path(), {"Photos", "2019", "LATE.JPG"}), p.at("Photos/2019/late.jpg"));
+    EXPECT_EQ(finder.folderReads(), 2);
+
+    // Changed moments before it was read, the folder is read at every miss.
+    CaseFinder fresh;
+    p.tmp.write("Photos/2019/now.jpg", "x");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fresh.find(p.tmp.path(), {"Photos", "2019", "NONE.JPG"}), "");
+    EXPECT_EQ(fresh.folderReads(), 3);
 }
 
 TEST(CaseLookup, KeepsNoMoreFoldersThanAsked)
