@@ -2,6 +2,8 @@
 #include "common/Startup.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "photostore/DriveList.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
 
 int main(int argc, char** argv)
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     const mb::ProgramInfo info{QStringLiteral("ZK629"), SpecimenWindow::kCaption, 6, SpecimenWindow::kRelease,
                                false};
     // Live as long as the window: the screens' services point at them.
+    mb::PopupShortcutMenu menu;
     mb::ScreenRegistry registry;
     std::unique_ptr<mb::ScreenContext> context;
     return mb::runProgram(argc, argv, info, [&](mb::ProgramParts& p) {
@@ -19,6 +22,8 @@ int main(int argc, char** argv)
             return mb::ProgramWindow{};
         mb::ProgramServices services;
         services.links = &p.links;
+        services.drives = mb::photostore::fillDRVS(p.session);
+        services.menu = &menu;
         // Screens still to come are not registered: the registry tells the
         // user they are not available yet.
         mb::registerHeld(registry, mb::zk629Subsystems(), services);

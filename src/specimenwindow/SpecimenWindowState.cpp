@@ -7,6 +7,7 @@
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
+#include "specimenwindow/BuyList.h"
 #include "specimenwindow/Commands.h"
 #include "specimenwindow/TypeAhead.h"
 
@@ -328,9 +329,11 @@ bool WindowState::showView(View v)
     if (v == View::SPxGA || v == View::SPxGRDN || v == View::PLxGA) {
         if (s_.grindx < 1 || s_.areaindx < 1 || !hasAreas())
             return false;
-        if (v == View::PLxGA)
+        if (v == View::PLxGA) {
             buildPlantLines(v);
-        else if (v == View::SPxGA)
+            if (grno() == kBuyListHolder)
+                value_ = buyListValue(s_, prompter_, gnareacd(), s_.area.at(s_.areaindx - 1).text, lines_);
+        } else if (v == View::SPxGA)
             setLines(areaView(s_, grno(), gnareacd(), options_));
         else
             setLines(gardenView(s_, grno(), options_));
@@ -509,6 +512,7 @@ void WindowState::clickLine(int row)
     const SpecimenLine* l = chosen();
     if (!l || l->plantno == kInitNo || plantdata::makePlantCurrent(s_, l->plantno) == 0)
         return;
+    emit plantClicked(l->plantno);
     if (doingInit_ || l->kind != LineKind::Specimen || codes_.isEmpty())
         return;
     db::Statement st = s_.data().prepare(

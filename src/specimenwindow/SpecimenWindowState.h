@@ -119,6 +119,8 @@ signals:
     void chosenLineChanged(int row);
     void eventRowChanged(int row);
     void gardenChanged();
+    // A line click reached a plant that exists (the plant in hand now).
+    void plantClicked(qint64 plantno);
 
 private:
     void buildPlantLines(View v);

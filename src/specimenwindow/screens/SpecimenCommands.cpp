@@ -15,6 +15,7 @@
 #include "specimenwindow/Commands.h"
 #include "specimenwindow/ListForContainers.h"
 #include "specimenwindow/screens/SpecimenWindowHost.h"
+#include "specimenwindow/screens/WindowButtons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,14 +28,6 @@ namespace mb::specimenwindow {
 namespace {
 
 constexpr char kCaller[] = "ZK629S01";
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ SpecimenCommands::SpecimenCommands(SpecimenWindowHost& host, QWidget* parent) : 
     };
     int at = 0;
     for (const Def& d : defs) {
-        QPushButton* b = button(this, d.name, QString::fromLatin1(d.caption));
+        QPushButton* b = windowButton(this, d.name, QString::fromLatin1(d.caption));
         connect(b, &QPushButton::clicked, this, guarded([this, run = d.run] { (this->*run)(); }));
         grid->addWidget(b, at / 2, at % 2);
         ++at;
@@ -68,8 +61,8 @@ SpecimenCommands::SpecimenCommands(SpecimenWindowHost& host, QWidget* parent) : 
             b->setToolTip(QStringLiteral("Move this plant to currently selected area"));
         }
     }
-    auto* events = button(this, "cmdGoToEV", QStringLiteral("Specimen Events"));
-    auto* profile = button(this, "cmdGoToProf", QStringLiteral("Specimen Profile"));
+    auto* events = windowButton(this, "cmdGoToEV", QStringLiteral("Specimen Events"));
+    auto* profile = windowButton(this, "cmdGoToProf", QStringLiteral("Specimen Profile"));
     connect(events, &QPushButton::clicked, this, guarded([this] { openSpecimen(2); }));
     connect(profile, &QPushButton::clicked, this, guarded([this] { openSpecimen(1); }));
     grid->addWidget(events, at / 2, 0);
@@ -84,11 +77,11 @@ QWidget* SpecimenCommands::buildContainers()
     box->setObjectName(QStringLiteral("lb_Container"));
     auto* grid = new QGridLayout(box);
     const Session& s = host_.hostScreen().session();
-    auto* add = button(box, "cmdAddtoList", QStringLiteral("Add to List"));
+    auto* add = windowButton(box, "cmdAddtoList", QStringLiteral("Add to List"));
     add->setEnabled(!s.VQreadonly && !s.data().isReadOnly());
-    auto* fill = button(box, "cmdFillCont", QStringLiteral("Fill New Container"));
-    auto* edit = button(box, "cmdEdiCont", QStringLiteral("Edit Container"));
-    auto* photos = button(box, "contnrpics", QStringLiteral("Container Photos"));
+    auto* fill = windowButton(box, "cmdFillCont", QStringLiteral("Fill New Container"));
+    auto* edit = windowButton(box, "cmdEdiCont", QStringLiteral("Edit Container"));
+    auto* photos = windowButton(box, "contnrpics", QStringLiteral("Container Photos"));
     connect(add, &QPushButton::clicked, this, guarded([this] { addToContainerList(); }));
     connect(fill, &QPushButton::clicked, this, guarded([this] { fillContainer(); }));
     connect(edit, &QPushButton::clicked, this, guarded([this] { editContainer(); }));

@@ -1,17 +1,27 @@
 #include "specimenwindow/screens/SpecimenWindow.h"
 
+#include "containers/GardenerSite.h"
 #include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
+#include "frame/Tutorial.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardens/Placements.h"
+#include "notes/screens/NotesEditorContract.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/Settings.h"
 #include "plantdata/screens/MatchList.h"
+#include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/screens/SpecimenProfileContract.h"
+#include "specimenwindow/LineTips.h"
 #include "specimenwindow/ListForContainers.h"
 #include "specimenwindow/QuickEvents.h"
 #include "specimenwindow/screens/SearchBoxes.h"
 #include "specimenwindow/screens/SpecimenCommands.h"
+#include "specimenwindow/screens/SpecimenFoot.h"
+#include "specimenwindow/screens/SpecimenPhoto.h"
+#include "specimenwindow/screens/WindowButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,14 +41,6 @@
 namespace mb::specimenwindow {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* numberBox(QWidget* parent, const char* name)
 {
@@ -62,7 +64,8 @@ QString SpecimenWindow::progname()
     return QStringLiteral("ZK629/") + QString::number(kRelease);
 }
 
-SpecimenWindow::SpecimenWindow(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
+SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& services, QWidget* parent)
+    : Screen(context, kName, parent), services_(services)
 {
     setMainWindow(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -79,6 +82,10 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, QWidget* parent) : Screen
     connect(state_.get(), &WindowState::chosenLineChanged, this, [this](int row) { showChosen(row); });
     connect(state_.get(), &WindowState::viewChanged, this, [this] { setcolors(); });
     connect(state_.get(), &WindowState::gardenChanged, this, [this] { refillPickers(); });
+    connect(state_.get(), &WindowState::plantClicked, this, [this](qint64 plantno) {
+        list_->setToolTip(sizesTip(session(), plantno));
+        photo_->showPlant(plantno);
+    });
     connect(state_.get(), &WindowState::eventRowChanged, this, [this](int row) {
         const QSignalBlocker block(events_);
         events_->setCurrentIndex(row);
@@ -103,16 +110,23 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, QWidget* parent) : Screen
     refillPickers();
     showLines();
     setcolors();
+    if (s.tutison) {
+        tutorial::prime(s);
+        prompter().message(QStringLiteral("A Tutorial has been primed\n\nIn the NEXT screen to appear, Click "
+                                          "on the Tutorial Icon to begin"),
+                           QStringLiteral("Reminder,,,"), Icon::Question);
+    }
     finishInit();
 }
 
 SpecimenWindow::~SpecimenWindow() = default;
 
-ScreenFactory SpecimenWindow::factory()
+ScreenFactory SpecimenWindow::factory(const ProgramServices& services)
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpecimenWindow>(context, parent);
-    };
+    return
+        [services](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
+            return std::make_unique<SpecimenWindow>(context, services, parent);
+        };
 }
 
 void SpecimenWindow::build()
@@ -137,6 +151,7 @@ void SpecimenWindow::build()
     connect(list_, &QListWidget::itemDoubleClicked, this,
             guarded([this](QListWidgetItem* item) { openProfile(list_->row(item)); }));
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
     grid->addWidget(list_, 1, 0);
     auto* side = new QVBoxLayout;
     side->addWidget(buildViews());
@@ -146,9 +161,15 @@ void SpecimenWindow::build()
     commands_ = new SpecimenCommands(*this, this);
     side->addWidget(commands_);
     side->addStretch();
-    auto* close = button(this, "cmdClose", QStringLiteral("Close"));
+    photo_ = new SpecimenPhoto(*this, this);
+    print_ = photo_->printButton();
+    side->addWidget(photo_);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new SpecimenFoot(*this, this), 1);
+    auto* close = windowButton(this, "cmdClose", QStringLiteral("Close"));
     wireCloseButton(close);
-    side->addWidget(close);
+    foot->addWidget(close);
+    side->addLayout(foot);
     grid->addLayout(side, 1, 1);
 }
 
@@ -171,6 +192,8 @@ QWidget* SpecimenWindow::buildPickers()
     divider_ = new QLineEdit(box);
     divider_->setObjectName(QStringLiteral("selarname"));
     divider_->setReadOnly(true);
+    gr_->installEventFilter(this);
+    area_->installEventFilter(this);
     connect(gr_, &QComboBox::activated, this, guarded([this](int i) {
                 if (!filling_)
                     state_->chooseGardener(i + 1);
@@ -179,13 +202,13 @@ QWidget* SpecimenWindow::buildPickers()
                 if (!filling_)
                     state_->chooseArea(i + 1);
             }));
-    auto* prevGr = button(box, "PrevGr", QStringLiteral("-"));
-    auto* nextGr = button(box, "NextGr", QStringLiteral("+"));
-    auto* prevArea = button(box, "PrevArea", QStringLiteral("-"));
-    auto* nextArea = button(box, "NextArea", QStringLiteral("+"));
-    auto* hold = button(box, "GoHOLD", QStringLiteral("Go to Holding Bed"));
-    auto* prev = button(box, "Prev", QStringLiteral("<"));
-    auto* next = button(box, "Next", QStringLiteral(">"));
+    auto* prevGr = windowButton(box, "PrevGr", QStringLiteral("-"));
+    auto* nextGr = windowButton(box, "NextGr", QStringLiteral("+"));
+    auto* prevArea = windowButton(box, "PrevArea", QStringLiteral("-"));
+    auto* nextArea = windowButton(box, "NextArea", QStringLiteral("+"));
+    auto* hold = windowButton(box, "GoHOLD", QStringLiteral("Go to Holding Bed"));
+    auto* prev = windowButton(box, "Prev", QStringLiteral("<"));
+    auto* next = windowButton(box, "Next", QStringLiteral(">"));
     connect(prevGr, &QPushButton::clicked, this, guarded([this] { state_->stepGardener(-1); }));
     connect(nextGr, &QPushButton::clicked, this, guarded([this] { state_->stepGardener(1); }));
     connect(prevArea, &QPushButton::clicked, this, guarded([this] { state_->stepArea(-1); }));
@@ -221,7 +244,7 @@ QWidget* SpecimenWindow::buildViews()
         {View::SPxGRDN, "cmdSPxGard", "This Garden", 5, 1},
     };
     for (const Def& d : defs) {
-        QPushButton* b = button(box, d.name, QString::fromLatin1(d.caption));
+        QPushButton* b = windowButton(box, d.name, QString::fromLatin1(d.caption));
         const View v = d.view;
         connect(b, &QPushButton::clicked, this, guarded([this, v] { state_->showView(v); }));
         viewButtons_.insert(v, b);
@@ -311,8 +334,8 @@ QWidget* SpecimenWindow::buildEvents()
     events_ = new QComboBox(box);
     events_->setObjectName(QStringLiteral("EVCDSx"));
     connect(events_, &QComboBox::activated, this, guarded([this](int i) { state_->setEventRow(i); }));
-    apply_ = button(box, "cmdAdd", QStringLiteral("Apply this event"));
-    undo_ = button(box, "cmdUndo", QStringLiteral("Undo last action"));
+    apply_ = windowButton(box, "cmdAdd", QStringLiteral("Apply this event"));
+    undo_ = windowButton(box, "cmdUndo", QStringLiteral("Undo last action"));
     undo_->hide();
     connect(apply_, &QPushButton::clicked, this, guarded([this] { applyEvent(); }));
     connect(undo_, &QPushButton::clicked, this, guarded([this] { undoEvent(); }));
@@ -394,6 +417,7 @@ void SpecimenWindow::setcolors()
         it.value()->setStyleSheet(it.key() == now ? QStringLiteral("color: rgb(0, 0, 255);") : QString());
     }
     const bool plants = isPlantView(now);
+    print_->setVisible(!plants);
     commands_->setPlaceVisible(now == View::PLxGe || now == View::SPxGe || now == View::SPxSp ||
                                now == View::SPxPl);
     eventDate_->setVisible(!plants);
@@ -506,6 +530,53 @@ MatchList& SpecimenWindow::matchList()
     return MatchList::of(this);
 }
 
+ShortcutMenu& SpecimenWindow::shortMenu()
+{
+    if (services_.menu)
+        return *services_.menu;
+    if (!popupMenu_)
+        popupMenu_ = std::make_unique<PopupShortcutMenu>(this);
+    return *popupMenu_;
+}
+
+LinkOpener& SpecimenWindow::links()
+{
+    if (services_.links)
+        return *services_.links;
+    if (!desktopLinks_)
+        desktopLinks_ = std::make_unique<DesktopLinkOpener>();
+    return *desktopLinks_;
+}
+
+void SpecimenWindow::editNotes(bool gardener)
+{
+    Session& s = session();
+    if (gardener) {
+        const qint64 grno = state_->grno();
+        if (grno == 0)
+            return;
+        const std::optional<containers::GardenerSite> g = containers::readGardenerSite(s.data(), grno);
+        if (!g) {
+            prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
+                               Icon::Question);
+            return;
+        }
+        const NotesEditorContract::Result r =
+            openPlain<NotesEditorContract>({QStringLiteral("G_AREA_NOTES"), g->name, g->heading, g->website});
+        if (r.acceptchg && plantdata::writableData(s))
+            containers::saveGardenerSite(s, g->recno, r.info);
+        return;
+    }
+    const std::optional<gardens::AreaNotes> notes =
+        gardens::areaNotesOf(s, prompter(), s.gr, s.grindx, s.area, s.areaindx);
+    if (!notes)
+        return;
+    const NotesEditorContract::Result r = openPlain<NotesEditorContract>(
+        {QStringLiteral("G_AREA_NOTES"), notes->grname, notes->datamode, notes->info});
+    if (r.acceptchg && plantdata::writableData(s))
+        gardens::saveAreaNotes(s, prompter(), notes->grno, notes->gnareacd, r.info);
+}
+
 void SpecimenWindow::chooseGardenAgain(qint64 grno, qint64 gnareacd)
 {
     Session& s = session();
@@ -553,6 +624,19 @@ bool SpecimenWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == list_->viewport() && e->type() == QEvent::MouseButtonPress)
         shiftClick_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ShiftModifier;
+    if (watched == list_->viewport() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        guarded([this] { photo_->showMainPhoto(); })();
+        return true;
+    }
+    if (watched == list_ && (e->type() == QEvent::Leave || e->type() == QEvent::FocusOut))
+        list_->setToolTip(QString());
+    if ((watched == gr_ || watched == area_) && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const bool gardener = watched == gr_;
+        guarded([this, gardener] { editNotes(gardener); })();
+        return true;
+    }
     return Screen::eventFilter(watched, e);
 }
 

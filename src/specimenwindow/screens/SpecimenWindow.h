@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
 #include "specimenwindow/SpecimenWindowState.h"
@@ -27,6 +28,7 @@ class MatchList;
 namespace mb::specimenwindow {
 
 class SearchBoxes;
+class SpecimenPhoto;
 class SpecimenCommands;
 
 // ZK629S01, "Working with Specimens": the main window of ZK629. The lists
@@ -42,14 +44,18 @@ public:
     static QString fullCaption();
     static QString progname();
 
-    explicit SpecimenWindow(ScreenContext& context, QWidget* parent = nullptr);
+    explicit SpecimenWindow(ScreenContext& context, const ProgramServices& services = {},
+                            QWidget* parent = nullptr);
     ~SpecimenWindow() override;
-    static ScreenFactory factory();
+    static ScreenFactory factory(const ProgramServices& services = {});
 
     // SpecimenWindowHost
     Screen& hostScreen() override { return *this; }
     WindowState& state() override { return *state_; }
     MatchList& matchList() override;
+    ShortcutMenu& shortMenu() override;
+    LinkOpener& links() override;
+    std::shared_ptr<const volumes::DriveTable> drives() const override { return services_.drives; }
     void refillPickers() override;
     void chooseGardenAgain(qint64 grno, qint64 gnareacd) override;
     void focusList() override;
@@ -80,7 +86,13 @@ private:
     void openProfile(int row);
     void saveOnClose();
 
+    void editNotes(bool gardener);
+
+    ProgramServices services_;
+    std::unique_ptr<ShortcutMenu> popupMenu_;
+    std::unique_ptr<LinkOpener> desktopLinks_;
     std::unique_ptr<WindowState> state_;
+    SpecimenPhoto* photo_ = nullptr;
     SearchBoxes* search_ = nullptr;
     SpecimenCommands* commands_ = nullptr;
     QPushButton* print_ = nullptr;

@@ -2,10 +2,17 @@
 
 #include "specimenwindow/SpecimenWindowState.h"
 
+#include <memory>
+
 namespace mb {
+class LinkOpener;
 class MatchList;
 class Screen;
+class ShortcutMenu;
 } // namespace mb
+namespace mb::volumes {
+class DriveTable;
+}
 
 namespace mb::specimenwindow {
 
@@ -22,6 +29,11 @@ public:
     virtual WindowState& state() = 0;
     // The window's one type-ahead list.
     virtual MatchList& matchList() = 0;
+    // The program's services: the host's shortcut menu, the link opener and
+    // the drives photos are looked for on (none: no drives).
+    virtual ShortcutMenu& shortMenu() = 0;
+    virtual LinkOpener& links() = 0;
+    virtual std::shared_ptr<const volumes::DriveTable> drives() const = 0;
 
     // The gardener and area lists shown again from the session's rows.
     virtual void refillPickers() = 0;

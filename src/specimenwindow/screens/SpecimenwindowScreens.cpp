@@ -5,9 +5,9 @@
 
 namespace mb {
 
-void registerSpecimenwindowScreens(ScreenRegistry& registry, const ProgramServices&)
+void registerSpecimenwindowScreens(ScreenRegistry& registry, const ProgramServices& services)
 {
-    registry.add(specimenwindow::SpecimenWindow::kName, specimenwindow::SpecimenWindow::factory());
+    registry.add(specimenwindow::SpecimenWindow::kName, specimenwindow::SpecimenWindow::factory(services));
 }
 
 } // namespace mb

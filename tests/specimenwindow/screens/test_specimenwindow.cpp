@@ -1,13 +1,20 @@
+#include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "plantdata/OpenDatabase.h"
+#include "plantdata/PickLists.h"
 #include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Seed.h"
+#include "platform/volumes/DriveTable.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -399,4 +406,122 @@ TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)
     EXPECT_TRUE(widget<QPushButton>(w.get(), "addtogard")->isVisible());
     click(w.get(), "cmdGetSpec");
     EXPECT_FALSE(widget<QPushButton>(w.get(), "addtogard")->isVisible());
+}
+
+namespace {
+
+struct ScriptedMenu : ShortcutMenu {
+    QStringList shown;
+    int answer = 0;
+    int showMenu(const QStringList& prompts) override
+    {
+        shown = prompts;
+        return answer;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, ThePictureIsFoundOnThePhotoDriveAndPrintOffersPreviewAndPrint)
+{
+    prompter.setMessagesAllowed(true);
+    const QString own = tmp.mkdir("own");
+    const QString other = tmp.mkdir("other");
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(QDir(other).filePath("ROSE.jpg")));
+    const db::Database& db = session.data();
+    db.insert("paths", {{"pathcd", 4}, {"picpath", "E:\\"}, {"pathp", true}});
+    db.insert("picheads",
+              {{"picno", 9}, {"oleflag", "L"}, {"picfname", "rose"}, {"picftype", "jpg"}, {"picpathcd", 4}});
+    db.insert("plantpic", {{"plantno", 5}, {"picno", 9}, {"mainpic", true}});
+    plantdata::Q6FillPTHS(session);
+    session.photodrive = "F";
+    ProgramServices services;
+    ScriptedMenu menu;
+    services.menu = &menu;
+    services.drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', QStringLiteral("E0E0E0E0"), own},
+                                                                   {'F', QStringLiteral("F0F0F0F0"), other}});
+    SpecimenWindow w(ctx, services);
+    w.show();
+    processEvents();
+    auto* list = widget<QListWidget>(&w, "Pltsindx");
+    auto* image = widget<QLabel>(&w, "Image1");
+    clickRow(list, 0);
+    EXPECT_TRUE(image->isVisible());
+    ASSERT_FALSE(image->pixmap().isNull()) << "found on the photo drive";
+    EXPECT_TRUE(list->toolTip().startsWith("Height:- Not defined")) << list->toolTip().toStdString();
+    clickRow(list, 3);
+    EXPECT_FALSE(image->isVisible()) << "a plant without photos";
+
+    opener.standIn("ZK100S07", ChildResult{});
+    clickRow(list, 0);
+    clickRow(list, 0, Qt::RightButton);
+    processEvents();
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].name, "ZK100S07");
+    EXPECT_EQ(session.picno, 9);
+
+    click(&w, "PRINT2");
+    EXPECT_EQ(menu.shown, (QStringList{"Print Pre\\<view", "\\-", "\\<Print"}));
+    EXPECT_EQ(session.areadesc, "Rose Border");
+
+    session.VQreadonly = true;
+    click(&w, "GardenPhotos");
+    EXPECT_EQ(prompter.messageTexts().last(), "Not allowed when using a Read Only database on CD or DVD");
+    EXPECT_EQ(opener.calls().size(), 1);
+    w.close();
+    processEvents();
+}
+
+TEST_F(WindowTest, TheGardenPhotosHandOverIsClearedWhenTheBrowserCloses)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    opener.standIn("ZK605S01", [this](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("caller").toString(), "ZK629");
+        EXPECT_TRUE(
+            session.data().scalar("SELECT settingl1 FROM settings WHERE settingcd = 'ZK629S0102'").toBool())
+            << "pending while the browser starts";
+        session.progname = "ZK605";
+        return ChildResult{};
+    });
+    click(w.get(), "GardenPhotos");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(session.progname, "ZK629/35");
+    EXPECT_TRUE(session.data()
+                    .scalar("SELECT settingc1 FROM settings WHERE settingcd = 'ZK629S0102'")
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
+}
+
+TEST_F(WindowTest, ARightClickOnAPickerEditsTheNotesOfTheGardenerOrTheArea)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    opener.standIn("ZK100S09", [this](const QVariantMap& args, Screen&) {
+        session.acceptchg = true;
+        session.info = args.value("mode").toString() + " edited";
+        return ChildResult{};
+    });
+    const auto rightClick = [&](const char* name) {
+        QWidget* picker = widget(w.get(), name);
+        QTest::mouseClick(picker, Qt::RightButton, {}, QPoint(5, 5));
+        processEvents();
+    };
+    rightClick("Areaindx");
+    EXPECT_EQ(
+        session.data().scalar("SELECT areanotes FROM gnareas WHERE grno = 20 AND gnareacd = 1").toString(),
+        "G_AREA_NOTES edited");
+    rightClick("Grindx");
+    EXPECT_EQ(session.data().scalar("SELECT website FROM gardener WHERE grno = 20").toString(),
+              "G_AREA_NOTES edited");
+    ASSERT_EQ(opener.calls().size(), 2);
+    session.VQreadonly = true;
+    session.data().exec("UPDATE gnareas SET areanotes = 'kept'");
+    rightClick("Areaindx");
+    EXPECT_EQ(session.data().scalar("SELECT areanotes FROM gnareas WHERE gnareacd = 1").toString(), "kept")
+        << "a read-only database is not written";
 }

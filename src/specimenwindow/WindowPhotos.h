@@ -1,0 +1,52 @@
+#pragma once
+
+#include "frame/Session.h"
+#include "photostore/PhotoRecord.h"
+#include "specimenwindow/SpecimenWindowState.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace mb {
+class Prompter;
+}
+
+// The specimens window's photos of the chosen plant and its print rows.
+namespace mb::specimenwindow {
+
+// The plant's main photo: the last of its links marked main in photo-number
+// order; `marked` false when none is marked (then the first link). Nothing
+// when the plant has no link.
+struct MainLink {
+    qint64 plantpicRecno = 0;
+    qint64 picno = 0;
+    bool marked = false;
+};
+std::optional<MainLink> mainLink(const db::Database& db, qint64 plantno);
+
+// The picture the window shows on a line click: the main photo's record when
+// it is a file (not a picture stored in the table nor an internet photo).
+std::optional<photostore::PhotoRecord> windowPicture(const Session& s, qint64 plantno);
+
+// "Show MAIN Photo": the main photo to show, with its messages. A plant
+// without a marked link gets its first link marked (said, and only on a
+// database that can be written). Nothing when there is no photo or its
+// record is missing (said).
+struct ShownPhoto {
+    qint64 plantpicRecno = 0;
+    photostore::PhotoRecord photo;
+};
+std::optional<ShownPhoto> mainPhotoToShow(const Session& s, Prompter& p, qint64 plantno);
+
+// The print rows of the list: each line's text cut to 200 characters.
+QStringList printRows(const QStringList& lines);
+
+// The heading Print puts over the list, by view: the gardener and area of
+// the area view (refused, with its hint, unless both are real rows; the
+// area's description goes to `areadesc`), the genus, species or plant of the
+// plant-based views, the gardener otherwise.
+std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& st);
+
+} // namespace mb::specimenwindow
