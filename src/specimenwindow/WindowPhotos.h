@@ -16,6 +16,10 @@ class Prompter;
 // The specimens window's photos of the chosen plant and its print rows.
 namespace mb::specimenwindow {
 
+// The settings record that hands the chosen garden and area to the garden
+// photo browser.
+inline constexpr char kPhotoBrowserHandOverKey[] = "ZK629S0102";
+
 // The plant's main photo: the last of its links marked main in photo-number
 // order; `marked` false when none is marked (then the first link). Nothing
 // when the plant has no link.

@@ -32,7 +32,6 @@ namespace mb::specimenwindow {
 
 namespace {
 
-constexpr char kHandOverKey[] = "ZK629S0102";
 constexpr char kProgram[] = "ZK629";
 
 // The picture: a click on it is "Show MAIN Photo".
@@ -176,7 +175,8 @@ void SpecimenPhoto::gardenPhotos()
     const plantdata::GardenView view{st.grno(), st.gnareacd()};
     s.grno = view.grno;
     s.gnareacd = view.gnareacd;
-    plantdata::handOverToPhotoBrowser(s, QLatin1String(kHandOverKey), view, QLatin1String(kProgram));
+    plantdata::handOverToPhotoBrowser(s, QLatin1String(kPhotoBrowserHandOverKey), view,
+                                      QLatin1String(kProgram));
     const int position = st.chosenLine();
     const QString progname = s.progname;
     if (w.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX"),
@@ -188,7 +188,7 @@ void SpecimenPhoto::gardenPhotos()
     if (Application* app = Application::instance())
         if (ErrorHandler* h = app->errorHandler())
             h->setProgram(progname);
-    plantdata::writeSetting(s.data(), QLatin1String(kHandOverKey),
+    plantdata::writeSetting(s.data(), QLatin1String(kPhotoBrowserHandOverKey),
                             {{QStringLiteral("settingn1"), view.grno},
                              {QStringLiteral("settingn2"), view.gnareacd},
                              {QStringLiteral("settingc1"), QString()}},

@@ -1,0 +1,306 @@
+// The specimens window of ZK629 on the benchmark database: the start to a
+// usable window, each view as the window builds it beside the bare read of
+// its rows, a type-ahead keystroke, an Apply with its rebuild and a line
+// click on a plant whose photo is missing while a dead network mount is
+// listed. Budgets: start under 1 s; an area under 20 ms, a garden and the
+// largest genus under 100 ms (each within 2x its bare read); a keystroke
+// under 16 ms; an Apply under 100 ms; the click under 50 ms.
+//
+// Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
+
+#include "BenchSupport.h"
+#include "common/Startup.h"
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "frame/screens/ScreenOpener.h"
+#include "photostore/DriveList.h"
+#include "photostore/PhotoFinder.h"
+#include "plantdata/MatchLookup.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/volumes/DriveTable.h"
+#include "specimenwindow/QuickEvents.h"
+#include "specimenwindow/SpecimenViews.h"
+#include "specimenwindow/SpecimenWindowState.h"
+#include "specimenwindow/WindowPhotos.h"
+#include "specimenwindow/screens/SpecimenWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace mb;
+using namespace mb::specimenwindow;
+
+namespace {
+
+Application& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_zk629";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static Application a(argc, argv);
+    return a;
+}
+
+// The garden area with the most placements, the gardener with the most, and
+// the genus whose plant count is nearest 1,000.
+struct Largest {
+    qint64 areaGrno = 0;
+    qint64 gnareacd = 0;
+    qint64 gardenGrno = 0;
+    qint64 genusPlant = 0; // a plant of that genus
+};
+
+Largest largest(const db::Database& db)
+{
+    Largest l;
+    db::Statement a = db.prepare(QStringLiteral(
+        "SELECT grno, gnareacd FROM gardens WHERE deleted = 0 AND grno <> 3 GROUP BY grno, gnareacd "
+        "ORDER BY count(*) DESC LIMIT 1"));
+    if (a.next()) {
+        l.areaGrno = a.integer(0);
+        l.gnareacd = a.integer(1);
+    }
+    db::Statement g = db.prepare(QStringLiteral("SELECT grno FROM gardens WHERE deleted = 0 AND grno <> 3 "
+                                                "GROUP BY grno ORDER BY count(*) DESC LIMIT 1"));
+    if (g.next())
+        l.gardenGrno = g.integer(0);
+    db::Statement p = db.prepare(
+        QStringLiteral("SELECT min(plantno) FROM plants WHERE deleted = 0 AND genus <> '' GROUP BY genuscd "
+                       "ORDER BY abs(count(*) - 1000) LIMIT 1"));
+    if (p.next())
+        l.genusPlant = p.integer(0);
+    return l;
+}
+
+const Largest& largestOf(Session& s)
+{
+    static const Largest l = largest(s.data());
+    return l;
+}
+
+// The rows a view lists, read bare: the placements with their plants and the
+// specimens standing there, with each specimen's events.
+qint64 bareArea(const db::Database& db, qint64 grno, qint64 gnareacd)
+{
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT g.plantno, p.genus, p.species, p.cultivar, s.recno, s.gardref, s.specimende, e.eventdt, "
+        "e.culturecd, e.potcd FROM gardens g JOIN plants p ON p.plantno = g.plantno AND p.deleted = 0 "
+        "LEFT JOIN specimen s ON s.plantno = g.plantno AND s.grno = g.grno AND s.gnareacd = g.gnareacd "
+        "AND s.deleted = 0 LEFT JOIN spevents e ON e.plantno = s.plantno AND e.specimenno = s.specimenno "
+        "AND e.deleted = 0 WHERE g.deleted = 0 AND g.grno = ? AND (? = 0 OR g.gnareacd = ?)"));
+    st.bind(1, grno).bind(2, gnareacd).bind(3, gnareacd);
+    qint64 n = 0;
+    while (st.next())
+        ++n;
+    return n;
+}
+
+qint64 bareGenus(const db::Database& db, qint64 plantno)
+{
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT p.plantno, p.genus, p.species, s.recno, s.gardref, e.eventdt, e.culturecd FROM plants p "
+        "JOIN specimen s ON s.plantno = p.plantno AND s.deleted = 0 LEFT JOIN spevents e ON e.plantno = "
+        "s.plantno AND e.specimenno = s.specimenno AND e.deleted = 0 WHERE p.deleted = 0 AND p.genuscd = "
+        "(SELECT genuscd FROM plants WHERE plantno = ? LIMIT 1)"));
+    st.bind(1, plantno);
+    qint64 n = 0;
+    while (st.next())
+        ++n;
+    return n;
+}
+
+void BM_ZK629StartToUsableWindow(benchmark::State& state)
+{
+    if (!bench::benchDatabaseMade(state))
+        return;
+    app();
+    bench::AnsweringPrompter prompter;
+    ScreenRegistry registry;
+    const ProgramInfo info{QStringLiteral("ZK629"), SpecimenWindow::kCaption, 6, SpecimenWindow::kRelease,
+                           false};
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        Session s;
+        StartOptions options;
+        options.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
+        options.databaseFolder = bench::benchFolder();
+        StartResult started;
+        if (!startProgram(s, prompter, options, info, started)) {
+            state.SkipWithError("the benchmark database did not open");
+            return;
+        }
+        ProgramServices services;
+        services.drives = photostore::fillDRVS(s);
+        ScreenContext context{s, prompter, registry};
+        auto window = std::make_unique<SpecimenWindow>(context, services);
+        window->show();
+        QCoreApplication::processEvents();
+        lines = window->state().lines().size();
+        state.PauseTiming();
+        window->hide();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_ZK629StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The view as the window builds it (arg 0), or the bare read of its rows (arg 1).
+void BM_ZK629View(benchmark::State& state, View view)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    const Largest& l = largestOf(*s);
+    const bool bare = state.range(0) == 1;
+    const ViewOptions o;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        if (view == View::SPxGA)
+            rows = bare ? bareArea(s->data(), l.areaGrno, l.gnareacd)
+                        : areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
+        else if (view == View::SPxGRDN)
+            rows = bare ? bareArea(s->data(), l.gardenGrno, 0) : gardenView(*s, l.gardenGrno, o).lines.size();
+        else
+            rows =
+                bare ? bareGenus(s->data(), l.genusPlant) : plantView(*s, view, l.genusPlant, o).lines.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A keystroke in each search box: the matches of a two-letter key.
+void BM_ZK629Keystroke(benchmark::State& state)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    const db::Database& db = s->data();
+    const QString key = matchKey(QStringLiteral("ro"));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            rows = lookupGenera(db, key).size();
+            break;
+        case 1:
+            rows = lookupSpecies(db, key, MatchSource::Mine, SpeciesOrder::BySpecies).size();
+            break;
+        case 2:
+            rows = CultivarMatches(db, key, MatchSource::Mine, s->hasSSPindx, CultivarForm::Specimens)
+                       .next(100)
+                       .size();
+            break;
+        default:
+            rows = lookupCommonNames(db, key).size();
+            break;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_ZK629Keystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// "Apply this event" on a specimen of the largest area, then its rebuild, on a copy.
+struct ApplyWorld {
+    std::unique_ptr<bench::BenchCopy> copy;
+    bench::AnsweringPrompter prompter{Answer::Yes};
+    std::unique_ptr<WindowState> state;
+    SpecimenLine line;
+    QString code;
+    explicit ApplyWorld(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)) {}
+    bool make()
+    {
+        Session& s = copy->s;
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        const Largest l = largest(s.data());
+        state = std::make_unique<WindowState>(s, prompter);
+        state->start();
+        const int grRow = plantdata::rowOfKey(s.gr, l.areaGrno);
+        state->chooseGardener(grRow);
+        state->chooseArea(plantdata::rowOfKey(s.area, l.gnareacd));
+        state->showView(View::SPxGA);
+        for (const SpecimenLine& candidate : state->lines())
+            if (candidate.kind == LineKind::Specimen && candidate.pot.multino == 0) {
+                line = candidate;
+                break;
+            }
+        for (const EventCode& c : state->eventCodes())
+            if (c.code.size() == 1 && c.code.at(0).isLetter()) {
+                code = c.code;
+                break;
+            }
+        return line.kind == LineKind::Specimen && !code.isEmpty();
+    }
+};
+
+void BM_ZK629ApplyAndRebuild(benchmark::State& state)
+{
+    ApplyWorld* w = bench::worldOnCopy<ApplyWorld>(state, QStringLiteral("zk629apply"));
+    if (!w)
+        return;
+    Session& s = w->copy->s;
+    ApplyRequest r;
+    r.line = w->line;
+    r.code = w->code;
+    r.date = QDate(2024, 6, 1);
+    r.grno = w->state->grno();
+    r.gnareacd = w->state->gnareacd();
+    for (auto _ : state) {
+        const Applied a = applyEvent(s, w->prompter, r);
+        benchmark::DoNotOptimize(a.eventRecno);
+        w->state->rerun();
+    }
+}
+BENCHMARK(BM_ZK629ApplyAndRebuild)->Unit(benchmark::kMillisecond);
+
+// A line click's picture step for a plant whose main photo file is nowhere,
+// with a network mount listed that does not answer.
+void BM_ZK629ClickWithMissingPhoto(benchmark::State& state)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    static const QVariant plant = s->data().scalar(QStringLiteral(
+        "SELECT l.plantno FROM plantpic l JOIN picheads h ON h.picno = l.picno AND h.deleted = 0 WHERE "
+        "l.deleted = 0 AND h.oleflag NOT IN ('E', 'W') ORDER BY l.recno LIMIT 1"));
+    if (!plant.isValid()) {
+        state.SkipWithError("no plant with a disk photo");
+        return;
+    }
+    volumes::Volume dead;
+    dead.mountPoint = QStringLiteral("/mnt/nas-gone");
+    dead.source = QStringLiteral("//nas/photos");
+    dead.fsType = QStringLiteral("cifs");
+    dead.serial = QStringLiteral("DEADBEEF");
+    dead.shareRoot = QStringLiteral("\\\\nas\\photos\\");
+    dead.type = volumes::DriveType::Network;
+    dead.ready = false;
+    const auto drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{dead}, QVector<volumes::DriveMapping>{{'N', dead.serial, QString()}});
+    Session& session = *s;
+    photostore::fillDRVS(session, *drives);
+    const auto finder = photostore::PhotoFinder::fromSession(session, drives);
+    bool found = false;
+    for (auto _ : state) {
+        const std::optional<photostore::PhotoRecord> photo = windowPicture(session, plant.toLongLong());
+        found = photo && finder->find(*photo).found();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = found ? 1 : 0;
+}
+BENCHMARK(BM_ZK629ClickWithMissingPhoto)->Unit(benchmark::kMillisecond);
+
+} // namespace
