@@ -1,6 +1,7 @@
 #include "ZK629/ZK629Screens.h"
 
 #include "common/SharedScreens.h"
+#include "containerphotos/screens/ContainerphotosScreens.h"
 #include "containers/screens/ContainersScreens.h"
 #include "specimenwindow/screens/SpecimenwindowScreens.h"
 
@@ -12,7 +13,7 @@ const QVector<HeldSubsystem>& zk629Subsystems()
         QVector<HeldSubsystem> h = sharedSubsystems();
         h.append({"specimenwindow", &registerSpecimenwindowScreens});
         h.append({"containers", &registerContainersScreens});
-        h.append({"containerphotos", nullptr});
+        h.append({"containerphotos", &registerContainerphotosScreens});
         return h;
     }();
     return held;

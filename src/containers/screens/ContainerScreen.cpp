@@ -1,5 +1,6 @@
 #include "containers/screens/ContainerScreen.h"
 
+#include "containerphotos/screens/ContainerPhotosContract.h"
 #include "containers/MultiPots.h"
 #include "containers/Repairs.h"
 #include "containers/screens/ScreenParts.h"
@@ -322,6 +323,11 @@ void ContainerScreen::build()
     connect(free_, &QPushButton::clicked, this, [this] { findEmpty(); });
     connect(showPH_, &QPushButton::clicked, this, [this] { showContents(); });
     connect(empty_, &QPushButton::clicked, this, [this] { emptyFilling(); });
+    connect(photos_, &QPushButton::clicked, this, [this] {
+        if (filling_.potcd != 0)
+            openModeless<ContainerPhotosContract>(QStringLiteral("XXXX"),
+                                                  {filling_.potcd, filling_.potno, filling_.fillno});
+    });
     connect(emptyMulti_, &QPushButton::clicked, this, [this] { emptyPots(chosenContent()); });
     connect(profileWaiting, &QPushButton::clicked, this, [this] {
         const int row = chosenWaiting();

@@ -37,7 +37,6 @@ const QStringList& screensToCome()
         "ZK642S09",
         "ZK642S10",
         // containerphotos
-        "ZK629S03",
         "ZK629S04",
         "ZK629S05",
     };

@@ -168,7 +168,9 @@ void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
     showfrom_ = blockStart(row, block_);
     showto_ = std::min(count, showfrom_ + block_ - 1);
     auto* grid = static_cast<QGridLayout*>(layout());
-    const int across = (kind_ == ThumbClass::Thumbs74 || kind_ == ThumbClass::Thumbs42) ? 3 : 5;
+    const int across = columns_ > 0                                                       ? columns_
+                       : (kind_ == ThumbClass::Thumbs74 || kind_ == ThumbClass::Thumbs42) ? 3
+                                                                                          : 5;
     for (int r = showfrom_; r <= showto_; ++r) {
         auto* t = new ThumbTile(r, this);
         t->setName(name ? name(r) : QString());

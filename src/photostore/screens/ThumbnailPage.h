@@ -103,6 +103,8 @@ public:
     ThumbClass kind() const { return kind_; }
     int blockSize() const { return block_; }
     void setBlockSize(int n) { block_ = std::max(n, 1); }
+    // Thumbnails a row; 0 the class's own number.
+    void setColumns(int n) { columns_ = std::max(n, 0); }
     void setButtons(const Buttons& b) { buttons_ = b; }
     int showfrom() const { return showfrom_; }
     int showto() const { return showto_; }
@@ -136,6 +138,7 @@ private:
     ThumbClass kind_;
     ThumbnailHost& host_;
     int block_ = 20;
+    int columns_ = 0;
     int showfrom_ = 1, showto_ = 0;
     Buttons buttons_;
     QVector<ThumbTile*> tiles_;

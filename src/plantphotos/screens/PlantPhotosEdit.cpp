@@ -9,6 +9,7 @@
 #include "photostore/Refuse.h"
 #include "plantphotos/PhotoMenus.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
+#include "plantphotos/screens/PhotoMenuPrompts.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/WebPhotoContract.h"
 #include "platform/prompter/Prompter.h"
@@ -60,14 +61,7 @@ void PlantPhotosScreen::addPhoto()
         return;
     const Remembered was = remember();
     const plantphotos::AddChoices c = plantphotos::addChoices(session().data(), was.picno);
-    const QStringList prompts{QStringLiteral("\\<Find a photo"),
-                              kMenuSeparator,
-                              QStringLiteral("Select from most recently used folder"),
-                              kMenuSeparator,
-                              QStringLiteral("Select another photo from folder: ") +
-                                  (c.photoFolder != 0 ? c.photoFolderName : QStringLiteral("UNKNOWN")),
-                              kMenuSeparator,
-                              QStringLiteral("Select from a NEW folder with photos")};
+    const QStringList prompts = plantphotos::addPhotoPrompts(c);
     const int row = specimenBox_->currentIndex();
     const qint64 smnRecno = row > 0 && row < specimens_.size() ? specimens_.at(row).recno : 0;
     PhotoAdderContract::Args args{{}, 0, smnRecno};

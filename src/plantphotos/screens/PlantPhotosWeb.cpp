@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantphotos/WebPlacement.h"
+#include "plantphotos/screens/PhotoMenuPrompts.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/screens/BuilderContract.h"
@@ -48,13 +49,7 @@ void PlantPhotosScreen::webOptions()
             projno_ = 0;
         }
     }
-    const QStringList prompts{QStringLiteral("\\<Select (or create) a Web Project"),
-                              kMenuSeparator,
-                              QStringLiteral("\\<") + project,
-                              kMenuSeparator,
-                              QStringLiteral("\\<Insert to Web Project"),
-                              QStringLiteral("A\\<ppend to end of Web Project"),
-                              QStringLiteral("\\<View Web Project")};
+    const QStringList prompts = plantphotos::webOptionPrompts(project, false);
     const int choice = menu_->showMenu(prompts);
     if (choice == 1) {
         chooseProject();

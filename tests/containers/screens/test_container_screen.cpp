@@ -416,3 +416,18 @@ TEST_F(ContainerScreenTest, AddFinishesTheParentsToDo)
               7);
     EXPECT_EQ(count("spevents", "plantno = 6 AND specimenno = 1 AND culturecd = '$' AND taskno = 7"), 1);
 }
+
+// "Container Photos" opens the photo browser beside the screen on the filling shown.
+TEST_F(ContainerScreenTest, ContainerPhotosOpensTheBrowserOnTheFilling)
+{
+    stay(6, 1, 3, 2);
+    opener.standIn("ZK629S03", ChildResult{});
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             click(&s, "contnrpics");
+             click(&s, "cmdClose");
+         });
+    ASSERT_EQ(opener.calls().last().name, "ZK629S03");
+    EXPECT_TRUE(opener.calls().last().modeless);
+    EXPECT_EQ(opener.calls().last().args, (QVariantMap{{"potcd", 4}, {"potno", 3}, {"fillno", 2}}));
+}

@@ -1,0 +1,204 @@
+#include "containerphotos/FillPickers.h"
+
+#include "frame/Session.h"
+#include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace mb::containerphotos {
+
+namespace {
+
+QString rightIn(qint64 n, int width)
+{
+    return QString::number(n).rightJustified(width, QLatin1Char(' '));
+}
+
+} // namespace
+
+QVector<PickLine> typeLines(const db::Database& db)
+{
+    QVector<PickLine> out{{QStringLiteral("All"), 0}};
+    if (!db.tableExists(QStringLiteral("pottypes")))
+        return out;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT pottypede, pottypeno FROM pottypes WHERE deleted = 0 ORDER BY pottypede, recno"));
+    while (st.next())
+        out << PickLine{st.text(0), st.integer(1)};
+    return out;
+}
+
+QVector<FillKey> fillsInUse(const db::Database& db)
+{
+    QVector<FillKey> out;
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT DISTINCT potcd, potno, fillno FROM spevents WHERE deleted = 0 AND potcd > 0 "
+                       "ORDER BY potcd, potno, fillno"));
+    while (st.next())
+        out << FillKey{st.integer(0), st.integer(1), st.integer(2)};
+    return out;
+}
+
+QVector<PickLine> containerLines(const db::Database& db, const QVector<FillKey>& inUse, bool allTypes,
+                                 qint64 typeNo)
+{
+    if (inUse.isEmpty())
+        return {{QStringLiteral("No Pots with Photos"), 0}};
+    QVector<PickLine> out{{QStringLiteral("All"), 0}};
+    db::Statement st = db.prepare(QStringLiteral("SELECT potcd, qty, potde, pottypeno FROM pots WHERE "
+                                                 "deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"));
+    qint64 last = -1;
+    for (const FillKey& f : inUse) {
+        if (f.potcd == last)
+            continue;
+        last = f.potcd;
+        st.reset();
+        st.bind(1, f.potcd);
+        const bool found = st.next();
+        const qint64 code = found ? st.integer(0) : 0;
+        if (!allTypes && typeNo != 0 && (!found || st.integer(3) != typeNo))
+            continue;
+        out << PickLine{QStringLiteral("C#") % rightIn(code, 5) % QStringLiteral("  Qty=") %
+                            rightIn(found ? st.integer(1) : 0, 4) % QLatin1Char(' ') %
+                            (found ? st.text(2) : QString()),
+                        code};
+    }
+    return out;
+}
+
+QVector<PickLine> itemLines(const QVector<FillKey>& inUse, qint64 potcd)
+{
+    QVector<PickLine> out;
+    qint64 last = -1;
+    for (const FillKey& f : inUse) {
+        if (f.potcd != potcd || f.potno == last)
+            continue;
+        if (out.isEmpty())
+            out << PickLine{QStringLiteral("ALL"), 0};
+        last = f.potno;
+        out << PickLine{QStringLiteral("C#") % QString::number(potcd) % QStringLiteral("  Item#") %
+                            QString::number(f.potno),
+                        f.potno};
+    }
+    if (out.isEmpty())
+        out << PickLine{QStringLiteral("No Pots with Photos"), 0};
+    return out;
+}
+
+QVector<PickLine> fillLines(const db::Database& db, const QVector<FillKey>& inUse, qint64 potcd, qint64 potno)
+{
+    QVector<PickLine> out;
+    const bool described = db.tableExists(QStringLiteral("potfills"));
+    qint64 last = -1;
+    for (const FillKey& f : inUse) {
+        if (f.potcd != potcd || f.potno != potno || f.fillno == last)
+            continue;
+        if (out.isEmpty())
+            out << PickLine{QStringLiteral("All Fills"), 0};
+        last = f.fillno;
+        const QString fillde =
+            described
+                ? db.scalar(QStringLiteral("SELECT fillde FROM potfills WHERE deleted = 0 AND potcd = ? "
+                                           "AND potno = ? AND fillno = ? ORDER BY recno LIMIT 1"),
+                            {f.potcd, f.potno, f.fillno})
+                      .toString()
+                      .trimmed()
+                : QString();
+        out << PickLine{QStringLiteral("C#") % rightIn(potcd, 5) % QStringLiteral("  Item#") %
+                            rightIn(potno, 4) % QStringLiteral(" Fill No:") % rightIn(f.fillno, 4) %
+                            QStringLiteral(" (") % fillde % QLatin1Char(')'),
+                        f.fillno};
+    }
+    if (out.isEmpty())
+        out << PickLine{QStringLiteral("No Fills Found"), 0};
+    return out;
+}
+
+QVector<ContentLine> hintLines(const Session& s)
+{
+    return {{QString(), s.initno, s.initno},
+            {QStringLiteral("      To show container contents:"), s.initno, s.initno},
+            {QStringLiteral("Click on a \"Fills Made to this container\" line"), s.initno, s.initno}};
+}
+
+QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
+{
+    const db::Database& db = s.data();
+    struct Row {
+        qint64 plantno, specimenno, qty;
+        bool found;
+        QString batchref, gardref, specimende, comname;
+        QDate in, out;
+        qint64 order;
+    };
+    QVector<Row> rows;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT e.plantno, e.specimenno, m.smnsqty, m.recno IS NOT NULL, m.batchref, m.gardref, "
+        "m.specimende, "
+        "e.eventdt, e.outdate, p.comname FROM spevents e "
+        "LEFT JOIN specimen m ON m.recno = (SELECT min(x.recno) FROM specimen x WHERE x.deleted = 0 AND "
+        "x.plantno = e.plantno AND x.specimenno = e.specimenno) "
+        "LEFT JOIN plants p ON p.recno = (SELECT min(y.recno) FROM plants y WHERE y.deleted = 0 AND "
+        "y.plantno = e.plantno) "
+        "WHERE e.deleted = 0 AND e.potcd = ? AND e.potno = ? AND e.fillno = ? ORDER BY e.recno"));
+    st.bind(1, fill.potcd).bind(2, fill.potno).bind(3, fill.fillno);
+    bool someIn = false;
+    while (st.next()) {
+        Row r{st.integer(0),        st.integer(1),        st.integer(2),      st.integer(3) != 0,
+              st.text(4),           st.text(5),           st.text(6),         st.text(9),
+              st.value(7).toDate(), st.value(8).toDate(), qint64(rows.size())};
+        someIn = someIn || !r.out.isValid();
+        rows << r;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::pair(a.plantno, a.specimenno) < std::pair(b.plantno, b.specimenno);
+    });
+
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
+    struct Keyed {
+        QString heading;
+        int kind; // 0 the heading, 1 a specimen line
+        ContentLine line;
+    };
+    QVector<Keyed> lines;
+    qint64 lastPlant = -1;
+    QString heading;
+    for (const Row& r : std::as_const(rows)) {
+        if (r.plantno != lastPlant) {
+            const QString name = plantdata::getPlname(db, r.plantno, plantdata::NameSwitches{}, prefs, types);
+            const QString common = r.comname.trimmed();
+            heading = name % QLatin1Char(' ') %
+                      (common.isEmpty() ? QString() : QString(QLatin1Char('(') % common % QLatin1Char(')')));
+            lines << Keyed{heading, 0, {heading, r.plantno, r.specimenno}};
+            lastPlant = r.plantno;
+        }
+        const QString text =
+            QStringLiteral("     Qty ") % QString::number(r.found ? r.qty : 0) % QStringLiteral(" x ") %
+            (r.batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : r.batchref) % QStringLiteral(" SM: ") %
+            r.gardref % QLatin1Char(' ') % QString::number(r.found ? r.qty : 0) % QLatin1Char(' ') %
+            r.specimende % QStringLiteral(" IN: ") % r.in.toString(s.datefmt) % QLatin1Char(' ') %
+            (r.out.isValid() ? QString(QStringLiteral("OUT: ") % r.out.toString(s.datefmt)) : QString());
+        lines << Keyed{heading, 1, {text, r.plantno, r.specimenno}};
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.heading != b.heading)
+            return a.heading < b.heading;
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        return a.kind == 1 && a.line.text < b.line.text;
+    });
+    QVector<ContentLine> out;
+    for (const Keyed& k : std::as_const(lines))
+        out << k.line;
+    if (!someIn) {
+        out << ContentLine{QStringLiteral("******* FOR YOUR INFORMATION: *****"), 0, 0};
+        out << ContentLine{QStringLiteral("All Specimens have been removed from this Container Item"), 0, 0};
+    }
+    return out;
+}
+
+} // namespace mb::containerphotos

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "containerphotos/PhotoLinks.h"
+
+#include <QString>
+#include <QVector>
+
+namespace mb {
+class Session;
+}
+namespace mb::db {
+class Database;
+}
+
+// The four cascading pickers of the container photo browser (container
+// type, container, item, fill), built from the fills that specimen events
+// name, and the contents list of one fill.
+namespace mb::containerphotos {
+
+struct PickLine {
+    QString text;
+    qint64 key = 0; // type number, container code, item or fill number; 0 for the top and placeholder rows
+};
+
+// "All" (0), then the container types by description.
+QVector<PickLine> typeLines(const db::Database& db);
+
+// Every container, item and fill an event names (in it or gone from it),
+// each once, by container, item and fill.
+QVector<FillKey> fillsInUse(const db::Database& db);
+
+// "All" and the containers of the fills in use of the type (every type when
+// `allTypes`), each once by code: "C#" + code in 5 + "  Qty=" + qty in 4 +
+// " " + description. A container without its pots row shows only with every
+// type, as code 0. "No Pots with Photos" alone when no fill is in use.
+QVector<PickLine> containerLines(const db::Database& db, const QVector<FillKey>& inUse, bool allTypes,
+                                 qint64 typeNo);
+// "ALL" and the container's items ("C#7  Item#2"), or "No Pots with Photos".
+QVector<PickLine> itemLines(const QVector<FillKey>& inUse, qint64 potcd);
+// "All Fills" and the item's fills ("C#    7  Item#   2 Fill No:   1 (Grit)"), or "No Fills Found".
+QVector<PickLine> fillLines(const db::Database& db, const QVector<FillKey>& inUse, qint64 potcd,
+                            qint64 potno);
+
+// One line of the contents list: a plant heading or one of its specimens.
+struct ContentLine {
+    QString text;
+    qint64 plantno = 0;
+    qint64 specimenno = 0;
+};
+
+// The hint the list shows while no single fill is chosen (initno in the numbers).
+QVector<ContentLine> hintLines(const Session& s);
+// Who is or was in the fill: each plant's heading (its name and common
+// name) before its specimen lines, plants by heading and specimens by line,
+// and the two information lines when nobody is left in it.
+QVector<ContentLine> fillContents(const Session& s, const FillKey& fill);
+
+} // namespace mb::containerphotos

@@ -1,0 +1,330 @@
+// The container photo browser's photo list, its pages of thumbnails and the
+// large photo: stepping, enlarging, turning and playing.
+#include "containerphotos/screens/ContainerPhotosScreen.h"
+
+#include "frame/Session.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
+#include "photostore/StoredPicture.h"
+#include "plantdata/Media.h"
+#include "plantphotos/screens/ViewerPicture.h"
+#include "platform/launch/Launcher.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mb::containerphotos {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kNoFile = QStringLiteral("xxxxxxxx");
+
+} // namespace
+
+int ContainerPhotosScreen::chosenLine() const
+{
+    const int r = pics_->currentRow() + 1;
+    return r >= 1 && r <= noOfPics() ? r : 0;
+}
+
+const ListedPhoto* ContainerPhotosScreen::chosen() const
+{
+    const int r = chosenLine();
+    return r > 0 ? &listing_.photos.at(r - 1) : nullptr;
+}
+
+void ContainerPhotosScreen::fillpics(bool first)
+{
+    QVector<qint64> containers;
+    for (const PickLine& l : std::as_const(pots_))
+        containers << l.key;
+    listing_ = listPhotos(session(), chosenFill(), containers, thumbFolder_);
+    {
+        const QSignalBlocker block(pics_);
+        pics_->clear();
+        if (listing_.photos.isEmpty())
+            pics_->addItem(QStringLiteral("None"));
+        for (const ListedPhoto& p : std::as_const(listing_.photos)) {
+            pics_->addItem(p.text);
+            pics_->item(pics_->count() - 1)->setToolTip(p.text);
+        }
+        pics_->setCurrentRow(0);
+    }
+    const bool none = listing_.photos.isEmpty();
+    spaceMsg_->setVisible(none && !maximised_);
+    page_->setVisible(!none && !maximised_);
+    if (listing_.missing > 0)
+        prompter().message(missingText(listing_.missing), kWarning, Icon::Question);
+    if (first)
+        firstPage();
+}
+
+void ContainerPhotosScreen::setNavVisible(bool on)
+{
+    for (QWidget* w : std::as_const(navigation_))
+        w->setVisible(on && !(maximised_ && whenNormal_.contains(w)));
+}
+
+void ContainerPhotosScreen::placeTiles(const plantphotos::Page& p)
+{
+    page_->setBlockSize(grid_.perPage());
+    page_->setColumns(grid_.cols);
+    if (auto* g = qobject_cast<QGridLayout*>(page_->layout())) {
+        g->setHorizontalSpacing(2 + grid_.colPadding);
+        g->setVerticalSpacing(10 + grid_.rowPadding);
+        g->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    page_->showBlock(
+        p.showfrom, [this](int row) { return QFileInfo(listing_.photos.at(row - 1).thumb).fileName(); },
+        [this](int row) { return tilePicture(row); });
+    for (int r = page_->showfrom(); r <= page_->showto(); ++r)
+        if (photostore::ThumbTile* t = page_->tile(r)) {
+            if (auto* extra = t->findChild<QLineEdit*>(QStringLiteral("extra")))
+                extra->setObjectName(QStringLiteral("tnfilename"));
+            t->setExtra(listing_.photos.at(r - 1).fname);
+        }
+    picid_->setText(plantphotos::pageText({page_->showfrom(), page_->showto()}, noOfPics()));
+    setNavVisible(true);
+    page_->setVisible(!maximised_);
+}
+
+QImage ContainerPhotosScreen::tilePicture(int row) const
+{
+    const ListedPhoto& p = listing_.photos.at(row - 1);
+    if (p.stored)
+        if (const auto record = photostore::readPhoto(session(), p.picno))
+            return photostore::decodeStoredPicture(record->strpic);
+    if (p.kind == u"M")
+        return photostore::playVideoTile();
+    if (p.kind == u"W")
+        return photostore::internetTile();
+    if (p.kind == u"L")
+        return {}; // the pool reads or makes it off the window's thread
+    return QFileInfo::exists(p.thumb) ? QImage(p.thumb) : QImage();
+}
+
+qint64 ContainerPhotosScreen::picnoOf(int row) const
+{
+    if (row < 1 || row > noOfPics())
+        return 0;
+    const ListedPhoto& p = listing_.photos.at(row - 1);
+    return p.kind == u"L" && !p.stored ? p.picno : 0;
+}
+
+bool ContainerPhotosScreen::showRow(int row)
+{
+    if (row < 1 || row > noOfPics())
+        return false;
+    const ListedPhoto& p = listing_.photos.at(row - 1);
+    image_->setQuarterTurns(0);
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), p.picno);
+    if (!record) {
+        image_->showNothing();
+        return false;
+    }
+    if (!record->strpic.isEmpty()) {
+        image_->showImage(photostore::decodeStoredPicture(record->strpic));
+    } else {
+        const photostore::PhotoFile file = finder_->find(*record);
+        cPaxFna_ = file.found() ? file.local : kNoFile;
+        if (p.kind == u"M")
+            image_->showImage(photostore::playVideoTile(400));
+        else if (!file.found() || !image_->showFile(file.local))
+            image_->showNothing();
+    }
+    const QSignalBlocker block(pics_);
+    pics_->setCurrentRow(row - 1);
+    return true;
+}
+
+void ContainerPhotosScreen::choose(int row)
+{
+    page_->click(row);
+}
+
+void ContainerPhotosScreen::firstPage()
+{
+    if (listing_.photos.isEmpty()) {
+        nowShowing_ = 0;
+        page_->showBlock(1, {});
+        picid_->clear();
+        setNavVisible(false);
+        image_->showNothing();
+        return;
+    }
+    placeTiles(pageHolding(1, noOfPics(), grid_.perPage()));
+    choose(1);
+}
+
+void ContainerPhotosScreen::showPage(int row)
+{
+    placeTiles(pageHolding(row, noOfPics(), grid_.perPage()));
+}
+
+void ContainerPhotosScreen::listClick(int line)
+{
+    if (line < 1 || line > noOfPics())
+        return;
+    const ListedPhoto& p = listing_.photos.at(line - 1);
+    const auto showVideo = [this, line] {
+        nowShowing_ = line;
+        image_->setQuarterTurns(0);
+        image_->showImage(photostore::playVideoTile(400));
+    };
+    int x = 0;
+    for (int r = page_->showfrom(); r <= page_->showto() && x == 0; ++r)
+        if (r >= 1 && r <= noOfPics() && listing_.photos.at(r - 1).picno == p.picno && page_->tile(r))
+            x = r;
+    if (x == 0) {
+        showPage(line);
+        x = line;
+    }
+    if (p.kind == u"M")
+        showVideo();
+    else
+        choose(x);
+    if (!photostore::readPhoto(session(), p.picno))
+        prompter().message(QStringLiteral("Not Found in PICHEADS"), kWarning, Icon::Question);
+}
+
+void ContainerPhotosScreen::pageButton(int which)
+{
+    const int count = noOfPics();
+    const int per = grid_.perPage();
+    if (which == 0 || count == 0) {
+        firstPage();
+        return;
+    }
+    plantphotos::Page p;
+    switch (which) {
+    case 1:
+        if (page_->showfrom() <= 1) {
+            prompter().notice(QStringLiteral("Already at first images"), kWarning, Icon::Question, 1000);
+            return;
+        }
+        p = pageHolding(page_->showfrom() - per, count, per);
+        placeTiles(p);
+        choose(p.showto);
+        return;
+    case 2:
+        if (page_->showto() >= count) {
+            prompter().notice(QStringLiteral("Already at LAST images"), kWarning, Icon::Question, 1000);
+            return;
+        }
+        p = pageHolding(page_->showfrom() + per, count, per);
+        break;
+    default:
+        p = pageHolding(count, count, per);
+        break;
+    }
+    placeTiles(p);
+    choose(p.showfrom);
+}
+
+void ContainerPhotosScreen::stepPhoto(bool forward)
+{
+    const int to = nowShowing_ + (forward ? 1 : -1);
+    if (noOfPics() == 0 || to < 1 || to > noOfPics())
+        return;
+    if (to < page_->showfrom() || to > page_->showto())
+        showPage(to);
+    choose(to);
+}
+
+void ContainerPhotosScreen::setMaximised(bool on)
+{
+    maximised_ = on;
+    for (QWidget* w : std::as_const(whenNormal_))
+        w->setVisible(!on);
+    const bool none = listing_.photos.isEmpty();
+    page_->setVisible(!on && !none);
+    spaceMsg_->setVisible(!on && none);
+    if (!on)
+        setNavVisible(!none);
+    maximise_->setEnabled(!on);
+    minimise_->setEnabled(on);
+}
+
+void ContainerPhotosScreen::imageClicked()
+{
+    const ListedPhoto* p = chosen();
+    if (!p)
+        return;
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), p->picno);
+    if (!record) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
+        return;
+    }
+    if (record->kind() == photostore::PhotoKind::Video) {
+        playVideo(p->picno);
+        return;
+    }
+    setMaximised(!maximised_);
+}
+
+void ContainerPhotosScreen::playVideo(qint64 picno)
+{
+    Session& s = session();
+    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, *drives_, picno, &prompter());
+    if (!video.gottit) {
+        if (video.pathxname == plantdata::kServerNotReady)
+            prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
+        return;
+    }
+    ProcessLauncher processes;
+    Launcher& launcher = services_.launcher ? *services_.launcher : static_cast<Launcher&>(processes);
+    // A video no player takes is never handed to a web view as a local file.
+    if (!plantdata::playVideo(s, prompter(), launcher, video.pathxname, drives_.get()))
+        prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
+                           kWarning, Icon::Exclamation);
+}
+
+void ContainerPhotosScreen::regrid()
+{
+    if (!image_ || !first_ || !pics_)
+        return;
+    if (layout())
+        layout()->activate();
+    const Grid g = calcRowCol(width(), pics_->mapTo(this, QPoint(pics_->width(), 0)).x(),
+                              image_->mapTo(this, QPoint(0, image_->height())).y(),
+                              first_->mapTo(this, QPoint(0, 0)).y());
+    if (g == grid_)
+        return;
+    grid_ = g;
+    if (noOfPics() == 0)
+        return;
+    const int now = std::clamp(nowShowing_, 1, noOfPics());
+    showPage(now);
+    choose(now);
+}
+
+void ContainerPhotosScreen::refreshJob()
+{
+    const int before = noOfPics();
+    fillpics(false);
+    const int count = noOfPics();
+    const int per = grid_.perPage();
+    const int from = page_->showfrom();
+    const bool deleted = std::exchange(detailsDeleted_, false);
+    if (count == 0) {
+        firstPage();
+        return;
+    }
+    if (deleted ? from + per <= count : count == before) {
+        showPage(deleted ? from : std::clamp(nowShowing_, 1, count));
+        if (nowShowing_ >= page_->showfrom() && nowShowing_ <= page_->showto())
+            choose(nowShowing_);
+        else
+            firstPage();
+        return;
+    }
+    firstPage();
+}
+
+} // namespace mb::containerphotos

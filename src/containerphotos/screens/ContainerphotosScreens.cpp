@@ -1,0 +1,14 @@
+#include "containerphotos/screens/ContainerphotosScreens.h"
+
+#include "containerphotos/screens/ContainerPhotosScreen.h"
+#include "frame/screens/ScreenOpener.h"
+
+namespace mb {
+
+void registerContainerphotosScreens(ScreenRegistry& registry, const ProgramServices& services)
+{
+    registry.add(containerphotos::ContainerPhotosScreen::kName,
+                 containerphotos::ContainerPhotosScreen::factory(services));
+}
+
+} // namespace mb

@@ -1,0 +1,305 @@
+#include "containerphotos/screens/BrowserFixture.h"
+#include "plantdata/OpenDatabase.h"
+
+#include <QTest>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+struct Commands : BrowserTest {
+    QVariantMap lastArgs(const QString& name) const
+    {
+        for (int i = int(opener.calls().size()) - 1; i >= 0; --i)
+            if (opener.calls()[i].name == name)
+                return opener.calls()[i].args;
+        return {};
+    }
+    int opened(const QString& name) const { return int(opener.openedNames().count(name)); }
+};
+
+// The adding menu: the folder of the chosen photo by name, the adder opened
+// with each option and what it hands back chosen; the fill goes only with
+// the most recently used folder.
+TEST_F(Commands, TheAddingMenuOpensTheAdder)
+{
+    photo(1, 7, 2, 1);
+    photo(2, 7, 2, 1);
+    f.db().exec("UPDATE paths SET lastdttime = ?", {QDateTime(QDate(2024, 5, 1), QTime(9, 0))});
+    opener.standIn("ZK629S04", [this](const QVariantMap&, Screen&) {
+        photo(3, 7, 2, 1);
+        return ChildResult{1, {{"puNewRecno", 3}}};
+    });
+    Screen* s = open(7, 2, 1);
+    struct Case {
+        int line;
+        const char* option;
+        qint64 folder, potcd;
+    };
+    const Case cases[] = {
+        {1, "FINDPHOTO", 0, 0}, {3, "LASTFOLDER", 1, 7}, {5, "GOTOFOLDER", 1, 0}, {7, "NEWFOLDER", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        menu.choose(c.line);
+        click(s, "AddPhoto");
+        processEvents(); // the focus step after the adder keeps the choice
+        const QVariantMap a = lastArgs("ZK629S04");
+        EXPECT_EQ(a.value("goOption").toString(), c.option);
+        EXPECT_EQ(a.value("parmPathCd").toLongLong(), c.folder);
+        EXPECT_EQ(a.value("potcd").toLongLong(), c.potcd);
+        EXPECT_EQ(a.value("fillno").toLongLong(), c.potcd ? 1 : 0);
+        EXPECT_EQ(chosenPicno(s), 3) << "the photo linked last";
+        EXPECT_EQ(s->focusWidget(), list(s, "PICSindx"));
+    }
+    EXPECT_EQ(menu.shown().first()[4], "Select another photo from folder: Photos");
+    EXPECT_EQ(menu.shown().first().size(), 7);
+    s->close();
+}
+
+// Without folders the most recently used folder opens nothing, and a photo
+// whose folder row is gone gives "UNKNOWN", which opens nothing either;
+// a dismissed menu still rebuilds and keeps the photo shown before.
+TEST_F(Commands, TheAddingMenuWithoutFolders)
+{
+    f.db().exec("DELETE FROM paths");
+    photo(1, 7, 2, 1);
+    photo(2, 7, 2, 1);
+    Screen* s = open(7, 2, 1);
+    clickRow(list(s, "PICSindx"), 1);
+    for (int line : {3, 5, 0}) {
+        SCOPED_TRACE(line);
+        if (line)
+            menu.choose(line);
+        else
+            menu.cancel();
+        click(s, "AddPhoto");
+        EXPECT_EQ(chosenPicno(s), 2);
+    }
+    EXPECT_EQ(menu.shown().first()[4], "Select another photo from folder: UNKNOWN");
+    EXPECT_EQ(opened("ZK629S04"), 0);
+    s->close();
+}
+
+// The adder linked a photo outside the view: the one shown before stays.
+TEST_F(Commands, APhotoLinkedElsewhereLeavesTheOneShownBefore)
+{
+    photo(1, 7, 2, 1);
+    photo(2, 7, 2, 1);
+    opener.standIn("ZK629S04", [this](const QVariantMap&, Screen&) {
+        photo(9, 30, 1, 1);
+        return ChildResult{1, {{"puNewRecno", 9}}};
+    });
+    Screen* s = open(7, 2, 1);
+    clickRow(list(s, "PICSindx"), 1);
+    menu.choose(1);
+    click(s, "AddPhoto");
+    processEvents();
+    EXPECT_EQ(chosenPicno(s), 2);
+    s->close();
+}
+
+// Edit opens the editor on the fill the line comes through, the right click
+// on a tile too; View and Show Details stand beside the browser; an
+// internet photo opens neither the editor nor the viewer.
+TEST_F(Commands, EditViewAndDetailsOpenTheirScreens)
+{
+    photo(1, 7, 2, 3);
+    photo(2, 7, 2, 1, "W");
+    opener.standIn("ZK629S05", ChildResult{});
+    opener.standIn("ZK100S07", ChildResult{});
+    opener.standIn("ZK100S71", ChildResult{});
+    Screen* s = open(7, 0, 0);
+    ASSERT_EQ(chosenPicno(s), 2) << "fill 1 comes first";
+    click(s, "cmdEdit");
+    click(s, "cmdView");
+    EXPECT_EQ(opened("ZK629S05") + opened("ZK100S07"), 0);
+    clickRow(list(s, "PICSindx"), 1);
+    click(s, "cmdEdit");
+    EXPECT_EQ(
+        lastArgs("ZK629S05"),
+        (QVariantMap{
+            {"picno", 1}, {"startpage", 1}, {"plantoption", 1}, {"potcd", 7}, {"potno", 2}, {"fillno", 3}}));
+    QTest::mouseClick(widget(s, "img2"), Qt::RightButton);
+    processEvents();
+    EXPECT_EQ(opened("ZK629S05"), 2);
+    EXPECT_EQ(chosenPicno(s), 2) << "back at the start view";
+    clickRow(list(s, "PICSindx"), 1);
+    click(s, "cmdView");
+    EXPECT_EQ(lastArgs("ZK100S07").value("picno").toLongLong(), 1);
+    click(s, "cmdShowDets");
+    EXPECT_EQ(lastArgs("ZK100S71").value("picRecno").toLongLong(),
+              f.db().scalar("SELECT recno FROM picheads WHERE picno = 1").toLongLong());
+    EXPECT_TRUE(s->isVisible());
+    processEvents();
+    s->close();
+}
+
+// Show Details without a change rewrites the line with the photo's title as
+// it is now; after a change the timer rebuilds the list.
+TEST_F(Commands, ShowDetailsRewritesTheLineOrRebuilds)
+{
+    photo(1, 7, 2, 1);
+    photo(2, 7, 2, 1);
+    opener.standIn("ZK100S71", [this](const QVariantMap&, Screen&) {
+        f.db().exec("UPDATE picheads SET phototitle = 'Renamed' WHERE picno = 1");
+        return ChildResult{};
+    });
+    Screen* s = open(7, 2, 1);
+    click(s, "cmdShowDets");
+    processEvents();
+    processEvents(); // the panel's answer comes from the event loop
+    EXPECT_TRUE(lines(s, "PICSindx")[0].contains(" Renamed "));
+
+    opener.standIn("ZK100S71", [this](const QVariantMap&, Screen&) {
+        f.db().exec("UPDATE potpics SET deleted = 1 WHERE picno = 1");
+        return ChildResult{1, {{"wasChanged", true}}};
+    });
+    clickRow(list(s, "PICSindx"), 1);
+    click(s, "cmdShowDets");
+    processEvents();
+    processEvents();
+    EXPECT_EQ(lines(s, "PICSindx").size(), 2) << "nothing before the timer";
+    clock.advance(150);
+    EXPECT_EQ(lines(s, "PICSindx").size(), 1);
+    EXPECT_EQ(chosenPicno(s), 2);
+    s->close();
+}
+
+// The web menu: a project chosen, then insertions before and after a photo,
+// into an empty page and at the end of the page added last, the page picker
+// handed the page used last, or 1 after another project; the web rows carry
+// no gardener or area.
+TEST_F(Commands, TheWebMenuPlacesThePhoto)
+{
+    photo(1, 7, 2, 1);
+    f.s.grno = 3;
+    f.s.gnareacd = 9;
+    for (qint64 projno : {2, 3})
+        f.add("wpheds", {{"projno", projno}, {"websitecd", projno == 2 ? "garden" : "pots"}});
+    for (qint64 page : {1, 6, 4})
+        f.add("wpagdets", {{"projno", 2}, {"wspageno", page}, {"pageseq", page}});
+    for (qint64 seq : {1, 2, 3})
+        f.add("wpdets", {{"projno", 2}, {"wspageno", 1}, {"wspicno", 100 + seq}, {"seq", seq}});
+    qint64 projno = 2;
+    opener.standIn("ZK100S73", [&](const QVariantMap&, Screen&) {
+        return ChildResult{1, {{"projno", projno}}};
+    });
+    QVariantMap placeAt;
+    opener.standIn("ZK100S74", [&](const QVariantMap&, Screen&) { return ChildResult{1, placeAt}; });
+    Screen* s = open(7, 2, 1);
+
+    prompter.expectMessage("Select (or Add and select) a Web Project in the next screen");
+    menu.choose(3);
+    click(s, "cmdWeb");
+    EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- NONE");
+    const auto seqs = [this](qint64 page) {
+        return f.db()
+            .scalar(
+                "SELECT group_concat(wspicno || ':' || seq, ' ') FROM (SELECT wspicno, seq FROM wpdets WHERE "
+                "deleted = 0 AND projno = 2 AND wspageno = ? ORDER BY seq)",
+                {page})
+            .toString();
+    };
+    struct Case {
+        const char* name;
+        QVariantMap answer;
+        qint64 pageShown;
+        qint64 page;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"before 2", {{"wsPageNo", 1}, {"seq", 2}, {"before", true}}, 1, 1, "101:1 1:2 102:3 103:4"},
+        {"after the last",
+         {{"wsPageNo", 1}, {"seq", 4}, {"before", false}},
+         1,
+         1,
+         "101:1 1:2 102:3 103:4 1:5"},
+        {"an empty page", {{"wsPageNo", 4}, {"seq", 1}, {"before", false}}, 1, 4, "1:1"},
+        {"nothing chosen", {{"wsPageNo", 0}}, 4, 4, "1:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeAt = c.answer;
+        menu.choose(5);
+        click(s, "cmdWeb");
+        EXPECT_EQ(lastArgs("ZK100S74").value("wsPageNo").toLongLong(), c.pageShown);
+        EXPECT_EQ(seqs(c.page), c.after);
+        EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- garden");
+    }
+    menu.choose(6); // the page added last, after its highest position
+    f.db().exec("UPDATE wpdets SET seq = 7 WHERE projno = 2 AND wspageno = 4");
+    f.add("wpdets", {{"projno", 2}, {"wspageno", 6}, {"wspicno", 200}, {"seq", 5}});
+    f.db().exec("UPDATE wpdets SET wspageno = 6 WHERE projno = 2 AND wspageno = 4");
+    click(s, "cmdWeb");
+    EXPECT_EQ(seqs(6), "200:5 1:7 1:8");
+    EXPECT_EQ(f.db()
+                  .scalar("SELECT count(*) FROM wpdets WHERE wspicno = 1 AND (grno <> 0 OR gnareacd <> 0)")
+                  .toInt(),
+              0);
+
+    projno = 3;
+    menu.choose(1);
+    click(s, "cmdWeb");
+    placeAt = {{"wsPageNo", 0}};
+    menu.choose(5);
+    click(s, "cmdWeb");
+    EXPECT_EQ(lastArgs("ZK100S74").value("wsPageNo").toLongLong(), 1) << "another project starts on page 1";
+    EXPECT_EQ(lastArgs("ZK100S74").value("projno").toLongLong(), 3);
+
+    f.add("wpheds", {{"projno", 5}, {"websitecd", "empty"}});
+    projno = 5;
+    menu.choose(1);
+    click(s, "cmdWeb");
+    prompter.expectMessage("To Begin, add a page to this project");
+    menu.choose(6);
+    click(s, "cmdWeb");
+    s->close();
+}
+
+// Escape and a right click on the large photo open the web menu; refreshing
+// the thumbnail of a video or of a photo whose file is gone says why not.
+TEST_F(Commands, EscapeOpensTheWebMenuAndRefreshSaysWhyNot)
+{
+    photo(1, 7, 2, 1, "M");
+    photo(2, 7, 2, 1);
+    Screen* s = open(7, 2, 1);
+    prompter.expectMessage("Cannot refresh thumbnail for this type of file");
+    menu.choose(9);
+    QTest::keyClick(s, Qt::Key_Escape);
+    EXPECT_TRUE(s->isVisible());
+    clickRow(list(s, "PICSindx"), 1);
+    prompter.expectMessage("Unable to Refresh this Thumbnail image");
+    menu.choose(9);
+    QTest::mouseClick(widget(s, "Image1"), Qt::RightButton);
+    EXPECT_EQ(menu.shown().size(), 2);
+    s->close();
+}
+
+// A database that cannot be written refuses the adding and the web
+// insertions before any screen opens.
+TEST_F(Commands, ReadOnlyRefusesFirst)
+{
+    photo(1, 7, 2, 1);
+    f.add("wpheds", {{"projno", 2}, {"websitecd", "garden"}});
+    f.add("wpagdets", {{"projno", 2}, {"wspageno", 1}, {"pageseq", 1}});
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    plantdata::Q6FillPTHS(f.s);
+    opener.standIn("ZK100S73", ChildResult{1, {{"projno", 2}}});
+    Screen* s = open(7, 2, 1);
+    prompter.expectMessage("This database is READ ONLY");
+    click(s, "AddPhoto");
+    menu.choose(1);
+    click(s, "cmdWeb");
+    for (int line : {5, 6}) {
+        prompter.expectMessage("This database is READ ONLY");
+        menu.choose(line);
+        click(s, "cmdWeb");
+    }
+    EXPECT_EQ(opened("ZK100S74") + opened("ZK629S04"), 0);
+    s->close();
+}
+
+} // namespace
