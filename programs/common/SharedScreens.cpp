@@ -2,6 +2,7 @@
 
 #include "culture/screens/CultureScreens.h"
 #include "events/screens/EventsScreens.h"
+#include "gardenphotos/screens/GardenphotosScreens.h"
 #include "gardens/screens/GardensScreens.h"
 #include "labels/screens/LabelsScreens.h"
 #include "notes/screens/NotesScreens.h"
@@ -35,7 +36,7 @@ const QVector<HeldSubsystem>& sharedSubsystems()
         {"photostore", &registerPhotostoreScreens},
         {"plantphotos", &registerPlantphotosScreens},
         {"photolink", &registerPhotolinkScreens},
-        {"gardenphotos", nullptr},
+        {"gardenphotos", &registerGardenphotosScreens},
         {"labels", &registerLabelsScreens},
         {"webprojects", &registerWebprojectsScreens},
     };

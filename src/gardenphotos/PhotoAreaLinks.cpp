@@ -83,4 +83,44 @@ bool removeAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, co
     return true;
 }
 
+bool areaHasPlant(const db::Database& db, qint64 grno, qint64 gnareacd, qint64 plantno)
+{
+    return db.scalar(QStringLiteral(
+                         "SELECT count(*) FROM gardens WHERE deleted = 0 AND grno = ? AND gnareacd = ? AND "
+                         "plantno = ?"),
+                     {grno, gnareacd, plantno})
+               .toInt() > 0;
+}
+
+bool addPlantToArea(const db::Database& db, Prompter& prompter, qint64 grno, qint64 gnareacd, qint64 plantno)
+{
+    if (photostore::refuseReadOnly(db, prompter))
+        return false;
+    db.insert(QStringLiteral("gardens"), {{QStringLiteral("grno"), grno},
+                                          {QStringLiteral("gnareacd"), gnareacd},
+                                          {QStringLiteral("plantno"), plantno},
+                                          {QStringLiteral("qty"), 1}});
+    return true;
+}
+
+std::optional<AreaNotesText> areaNotesText(const db::Database& db, Prompter& prompter, qint64 grno,
+                                           qint64 gnareacd)
+{
+    const QVector<QVariantList> gardener = db.rows(
+        QStringLiteral("SELECT trim(firstname) || ' ' || trim(surname) FROM gardener WHERE deleted = 0 AND "
+                       "grno = ? ORDER BY recno LIMIT 1"),
+        {grno});
+    const QVector<QVariantList> area = db.rows(
+        QStringLiteral("SELECT trim(areadesc), areanotes FROM gnareas WHERE deleted = 0 AND grno = ? AND "
+                       "gnareacd = ? ORDER BY recno LIMIT 1"),
+        {grno, gnareacd});
+    if (gardener.isEmpty() || area.isEmpty()) {
+        prompter.message(gardener.isEmpty() ? QStringLiteral("Record not found in GARDENER")
+                                            : QStringLiteral("Record not found in GNAREAS"),
+                         QStringLiteral("WARNING"), Icon::Question);
+        return std::nullopt;
+    }
+    return AreaNotesText{gardener[0][0].toString(), area[0][0].toString(), area[0][1].toString()};
+}
+
 } // namespace mb::gardenphotos

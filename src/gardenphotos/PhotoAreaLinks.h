@@ -2,6 +2,8 @@
 
 #include "gardenphotos/EditorLists.h"
 
+#include <optional>
+
 namespace mb {
 class Prompter;
 }
@@ -19,5 +21,20 @@ bool addAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, qint6
 // not an area line, the photo's only area, or not confirmed.
 bool removeAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, const QVector<AreaLine>& lines,
                     int row);
+
+// True when the area already holds the plant.
+bool areaHasPlant(const db::Database& db, qint64 grno, qint64 gnareacd, qint64 plantno);
+// Adds the plant to the area, one of it; false when refused.
+bool addPlantToArea(const db::Database& db, Prompter& prompter, qint64 grno, qint64 gnareacd, qint64 plantno);
+
+// What the notes editor is given for an area's notes; nothing (told) when
+// the gardener or the area has gone.
+struct AreaNotesText {
+    QString grname;
+    QString areadesc;
+    QString notes;
+};
+std::optional<AreaNotesText> areaNotesText(const db::Database& db, Prompter& prompter, qint64 grno,
+                                           qint64 gnareacd);
 
 } // namespace mb::gardenphotos

@@ -1,0 +1,763 @@
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/PhotoAreaLinks.h"
+#include "gardenphotos/RectangleEdits.h"
+#include "gardenphotos/screens/GardenPhotoEditorScreen.h"
+#include "gardenphotos/screens/PhotoAreasContract.h"
+#include "gardenphotos/screens/RectangleSpecimenContract.h"
+#include "gardens/Placements.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "photostore/screens/RectanglePhoto.h"
+#include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/PickLists.h"
+#include "plantphotos/screens/PhotoViewerContract.h"
+#include "platform/prompter/Prompter.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+#include "taxonomy/screens/PlantRenameContract.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kInvalid = QStringLiteral("Invalid selection");
+
+QListWidget* listBox(QWidget* parent, const QString& name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    return list;
+}
+
+QLineEdit* readOut(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setMaximumWidth(80);
+    return box;
+}
+
+} // namespace
+
+void GardenPhotoEditorScreen::buildPage1(QWidget* page)
+{
+    const Session& s = session();
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+
+    auto* title = new QLabel(QStringLiteral("Lasso Photo CoOrdinates"), page);
+    title->setObjectName(QStringLiteral("lb_GOTOpage1"));
+    auto* toPage2 = pushButton(page, QStringLiteral("GOTOpage2"), QStringLiteral("Photo Title and Notes"));
+    auto* heading = new QLabel(s.param1().trimmed() + QStringLiteral("s ") + s.param2().trimmed() +
+                                   QStringLiteral("s in this photo"),
+                               page);
+    heading->setObjectName(QStringLiteral("GAheading"));
+    ar1x_ = listBox(page, QStringLiteral("ar1x"));
+    auto* notes = pushButton(page, QStringLiteral("Command4"), QStringLiteral("Garden Area Notes"));
+
+    inArea_ = new QRadioButton(QStringLiteral("Plants in selected area"), page);
+    inArea_->setObjectName(QStringLiteral("optInArea"));
+    withRects_ = new QRadioButton(QStringLiteral("Plants with Co-ordinates"), page);
+    withRects_->setObjectName(QStringLiteral("optWithCoords"));
+    auto* group = new QButtonGroup(page);
+    group->setObjectName(QStringLiteral("Filtgrp"));
+    group->addButton(inArea_);
+    group->addButton(withRects_);
+    plxyindx_ = listBox(page, QStringLiteral("plxyindx"));
+    lblSMNS_ = new QLabel(page);
+    lblSMNS_->setObjectName(QStringLiteral("lblSMNS"));
+    smnsindx_ = listBox(page, QStringLiteral("smnsindx"));
+    auto* getPlant = pushButton(page, QStringLiteral("GetAplant"), QStringLiteral("Get a plant"));
+    auto* addPlant = pushButton(page, QStringLiteral("cmdAddaPlant"), QStringLiteral("Add a plant"));
+    auto* editPlant = pushButton(page, QStringLiteral("EditPLANT"), QStringLiteral("Edit Plant Profile"));
+
+    lblCoOrd1_ = new QLabel(page);
+    lblCoOrd1_->setObjectName(QStringLiteral("lblCoOrd1"));
+    lblCoOrd2_ = new QLabel(page);
+    lblCoOrd2_->setObjectName(QStringLiteral("lblCoOrd2"));
+    coordMsg1_ = new QLabel(QStringLiteral("Identified"), page);
+    coordMsg1_->setObjectName(QStringLiteral("COORDMSG1"));
+    onepx_ = listBox(page, QStringLiteral("onepx"));
+    auto* coordMsg2 = new QLabel(QStringLiteral("Co-ordinate buttons"), page);
+    coordMsg2->setObjectName(QStringLiteral("COORDMSG2"));
+    add_ = pushButton(page, QStringLiteral("ADDcoords"), QStringLiteral("Add"));
+    change_ = pushButton(page, QStringLiteral("CHANGEcoords"), QStringLiteral("Change"));
+    delete_ = pushButton(page, QStringLiteral("DELETEcoords"), QStringLiteral("Delete"));
+    change_->setEnabled(false);
+    delete_->setEnabled(false);
+    mouseposn1_ = readOut(page, QStringLiteral("mouseposn1"));
+    mouseposn2_ = readOut(page, QStringLiteral("mouseposn2"));
+    auto* zoomButton = pushButton(page, QStringLiteral("ZOOM"), QStringLiteral("Photo - Zoom "));
+
+    grid->addWidget(title, 0, 0);
+    grid->addWidget(toPage2, 0, 1);
+    grid->addWidget(zoomButton, 0, 2);
+    grid->addWidget(heading, 1, 0);
+    grid->addWidget(ar1x_, 2, 0, 3, 1);
+    grid->addWidget(notes, 5, 0);
+    auto* options = new QVBoxLayout;
+    options->addWidget(inArea_);
+    options->addWidget(withRects_);
+    grid->addLayout(options, 1, 1);
+    grid->addWidget(plxyindx_, 2, 1);
+    grid->addWidget(lblSMNS_, 3, 1);
+    grid->addWidget(smnsindx_, 4, 1);
+    auto* plantButtons = new QHBoxLayout;
+    plantButtons->addWidget(getPlant);
+    plantButtons->addWidget(addPlant);
+    plantButtons->addWidget(editPlant);
+    grid->addLayout(plantButtons, 5, 1);
+    auto* rects = new QVBoxLayout;
+    rects->addWidget(lblCoOrd1_);
+    rects->addWidget(lblCoOrd2_);
+    rects->addWidget(coordMsg1_);
+    grid->addLayout(rects, 1, 2);
+    grid->addWidget(onepx_, 2, 2, 2, 1);
+    auto* coordButtons = new QGridLayout;
+    coordButtons->addWidget(coordMsg2, 0, 0, 1, 3);
+    coordButtons->addWidget(add_, 1, 0);
+    coordButtons->addWidget(change_, 1, 1);
+    coordButtons->addWidget(delete_, 1, 2);
+    coordButtons->addWidget(mouseposn1_, 2, 0);
+    coordButtons->addWidget(mouseposn2_, 2, 1);
+    grid->addLayout(coordButtons, 4, 2, 2, 1);
+
+    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(kMargin, 300), page);
+    photo_->setObjectName(QStringLiteral("Image1"));
+    photo_->setAcceptDrops(true);
+    v->addWidget(photo_, 1);
+
+    photo_->pressed = [this](QPointF at, Qt::MouseButton b) { photoPressed(at, b); };
+    photo_->moved = [this](QPointF at, Qt::MouseButtons held) { photoMoved(at, held); };
+    photo_->released = [this](QPointF at, Qt::MouseButton b) { photoReleased(at, b); };
+    photo_->entered = [this] { photoEntered(); };
+    photo_->left = [this] { photoLeft(); };
+    photo_->doubleClicked = [this] { photo_->setToolTip({}); };
+
+    connect(toPage2, &QPushButton::clicked, this, [this] { showPage(2); });
+    connect(ar1x_, &QListWidget::itemClicked, this, [this] { chooseArea(ar1x_->currentRow()); });
+    connect(inArea_, &QRadioButton::clicked, this,
+            [this] { chooseOption(gardenphotos::PlantsShown::InArea); });
+    connect(withRects_, &QRadioButton::clicked, this,
+            [this] { chooseOption(gardenphotos::PlantsShown::WithRectangles); });
+    connect(plxyindx_, &QListWidget::itemClicked, this, [this] { choosePlant(); });
+    plxyindx_->viewport()->installEventFilter(this);
+    connect(smnsindx_, &QListWidget::itemClicked, this, [this] { chooseSpecimen(); });
+    connect(onepx_, &QListWidget::itemClicked, this, [this] { showSelectedRect(); });
+    onepx_->viewport()->installEventFilter(this);
+    connect(add_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::addRect);
+    connect(change_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::changeRect);
+    connect(delete_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::deleteRect);
+    connect(getPlant, &QPushButton::clicked, this, [this] { this->getPlant(QStringLiteral("S")); });
+    connect(addPlant, &QPushButton::clicked, this, [this] { this->getPlant(QStringLiteral("A")); });
+    connect(editPlant, &QPushButton::clicked, this, &GardenPhotoEditorScreen::editPlant);
+    connect(notes, &QPushButton::clicked, this, &GardenPhotoEditorScreen::areaNotes);
+    connect(zoomButton, &QPushButton::clicked, this, &GardenPhotoEditorScreen::zoom);
+    // Nothing of an earlier photo shows before the lists are built.
+    plxy_ = gardenphotos::plantLines(names_, 0, gardenphotos::PlantsShown::InArea, 0, 0);
+    showPlants();
+    smnshide();
+    initonep();
+}
+
+bool GardenPhotoEditorScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (watched == plxyindx_->viewport()) {
+            plantMenu();
+            return true;
+        }
+        if (watched == onepx_->viewport()) {
+            tieToSpecimen();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::Wheel && watched == plxyindx_->viewport())
+        smnshide();
+    return Screen::eventFilter(watched, e);
+}
+
+// The lists.
+
+void GardenPhotoEditorScreen::fillplxy()
+{
+    const Session& s = session();
+    plxy_ = gardenphotos::plantLines(names_, s.picno, plxydisp_, s.grno, s.gnareacd);
+    showPlants();
+    smnshide();
+}
+
+void GardenPhotoEditorScreen::showPlants()
+{
+    const QSignalBlocker block(plxyindx_);
+    plxyindx_->clear();
+    for (const gardenphotos::PlantLine& l : std::as_const(plxy_))
+        plxyindx_->addItem(l.text);
+    plxyindx_->setCurrentRow(0);
+}
+
+void GardenPhotoEditorScreen::initonep()
+{
+    onep_ = {gardenphotos::RectLine{}};
+    plantno_ = 0;
+    showMsg2_ = false;
+    {
+        const QSignalBlocker block(onepx_);
+        onepx_->clear();
+        onepx_->addItem(QString());
+        onepx_->setCurrentRow(0);
+    }
+    setReadouts({}, {});
+    hasDrawn_ = false;
+    photo_->parkBand();
+}
+
+void GardenPhotoEditorScreen::smnshide()
+{
+    lblSMNS_->hide();
+    smnsindx_->hide();
+    specimenNo_ = 0;
+}
+
+void GardenPhotoEditorScreen::smnsshow()
+{
+    const int row = plxyindx_->currentRow();
+    lblSMNS_->setText(QStringLiteral("Specimens of:- ") + (row >= 0 ? plxy_[row].text : QString()) +
+                      QStringLiteral("\nBEWARE: Showing specimens which are in THIS garden area ONLY"));
+    lblSMNS_->show();
+    const QSignalBlocker block(smnsindx_);
+    smnsindx_->clear();
+    if (smns_.isEmpty())
+        smnsindx_->addItem(QStringLiteral("None"));
+    for (const gardenphotos::SpecimenLine& l : std::as_const(smns_))
+        smnsindx_->addItem(l.text);
+    smnsindx_->setCurrentRow(-1);
+    smnsindx_->show();
+}
+
+QString GardenPhotoEditorScreen::readout(int x, int y) const
+{
+    auto three = [](int n) {
+        return n > 999 || n < -99 ? QStringLiteral("***") : QString::number(n).rightJustified(3);
+    };
+    return three(x) + QLatin1Char(' ') + three(y);
+}
+
+void GardenPhotoEditorScreen::setReadouts(const QString& first, const QString& second)
+{
+    mouseposn1_->setText(first);
+    mouseposn2_->setText(second);
+}
+
+bool GardenPhotoEditorScreen::plantChosen() const
+{
+    return plantno_ > 0 && !onep_.isEmpty();
+}
+
+int GardenPhotoEditorScreen::plantRow() const
+{
+    const int row = plxyindx_->currentRow();
+    return row >= 0 && row < plxy_.size() && plxy_[row].isPlant ? row : -1;
+}
+
+void GardenPhotoEditorScreen::showRects(const gardenphotos::RectList& list)
+{
+    onep_ = list.lines;
+    coordMsg1_->setText(list.identified());
+    change_->setEnabled(list.count > 0);
+    delete_->setEnabled(list.count > 0);
+    {
+        const QSignalBlocker block(onepx_);
+        onepx_->clear();
+        for (const gardenphotos::RectLine& l : std::as_const(onep_))
+            onepx_->addItem(l.text);
+        onepx_->setCurrentRow(list.selected);
+    }
+    if (list.count == 0)
+        photo_->parkBand();
+    onepx_->setFocus();
+}
+
+// R1: a plant chosen in the plant list.
+void GardenPhotoEditorScreen::choosePlant()
+{
+    const int row = plantRow();
+    if (plxy_.isEmpty() || !plxy_[0].isPlant || row < 0)
+        return;
+    const gardenphotos::PlantLine line = plxy_[row];
+    const gardenphotos::RectList list =
+        gardenphotos::plantRectangles(names_, session().picno, line.plantno, line.hasSpecimens, callrecno_);
+    if (!list.plantFound) {
+        prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
+                          2000);
+        return;
+    }
+    plantno_ = line.plantno;
+    showMsg2_ = list.untiedWithSpecimens;
+    lblCoOrd1_->clear();
+    lblCoOrd1_->hide();
+    lblCoOrd2_->setText(list.name);
+    lblCoOrd2_->show();
+    showRects(list);
+    if (!line.hasSpecimens) {
+        smnshide();
+        if (callrecno_ == 0)
+            showSelectedRect();
+        return;
+    }
+    if (callrecno_ > 0)
+        return;
+    smns_ = gardenphotos::photoSpecimens(session().data(), line.plantno, ar1_);
+    smnsshow();
+    specimenNo_ = 0;
+    showSelectedRect();
+}
+
+// R2: a specimen chosen in the specimens list.
+void GardenPhotoEditorScreen::chooseSpecimen()
+{
+    const int plant = plxyindx_->currentRow();
+    const int row = smnsindx_->currentRow();
+    if (plxy_.isEmpty() || !plxy_[0].isPlant) {
+        prompter().passing(QStringLiteral("Select a plant"), QString(), Icon::Information);
+        return;
+    }
+    if (plantRow() < 0 || plant >= plxy_.size()) {
+        prompter().passing(QStringLiteral("Select a valid plant"), QString(), Icon::Information);
+        return;
+    }
+    if (smns_.isEmpty()) {
+        prompter().passing(QStringLiteral("Select a specimen"), QString(), Icon::Information);
+        return;
+    }
+    if (row < 0 || row >= smns_.size()) {
+        prompter().message(QStringLiteral("Select a valid specimen"), QStringLiteral("Help message"),
+                           Icon::Information);
+        return;
+    }
+    const gardenphotos::SpecimenLine sp = smns_[row];
+    const qint64 owner =
+        session()
+            .data()
+            .scalar(QStringLiteral("SELECT plantno FROM specimen WHERE deleted = 0 AND recno = ?"),
+                    {sp.recno})
+            .toLongLong();
+    if (owner != plxy_[plant].plantno) {
+        prompter().message(QStringLiteral("Not found in SPECIMENS"), QStringLiteral("Help message"),
+                           Icon::Information);
+        return;
+    }
+    const gardenphotos::RectList list =
+        gardenphotos::specimenRectangles(names_, session().picno, owner, sp.specimenno, callrecno_);
+    if (!list.plantFound) {
+        prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
+                          2000);
+        return;
+    }
+    plantno_ = owner;
+    specimenNo_ = sp.specimenno;
+    lblCoOrd1_->setText(list.name);
+    lblCoOrd1_->show();
+    lblCoOrd2_->setText(list.heading);
+    showRects(list);
+    showSelectedRect();
+}
+
+// R3: the selected rectangle shown on the photo.
+void GardenPhotoEditorScreen::showSelectedRect()
+{
+    const int row = onepx_->currentRow();
+    if (!plantChosen() || row < 0 || row >= onep_.size()) {
+        photo_->parkBand();
+        return;
+    }
+    const photostore::StoredRect& r = onep_[row].rect;
+    photo_->showStored(r);
+    setReadouts(readout(r.x1, r.y1), readout(r.x2, r.y2));
+}
+
+// R4: drawing.
+void GardenPhotoEditorScreen::photoPressed(QPointF at, Qt::MouseButton)
+{
+    press_ = at;
+    if (!getcoords_)
+        return;
+    stcoords_ = true;
+    setReadouts(readout(qRound(at.x()), qRound(at.y())), {});
+}
+
+void GardenPhotoEditorScreen::photoMoved(QPointF at, Qt::MouseButtons held)
+{
+    if (!getcoords_ || !stcoords_ || !(held & Qt::LeftButton))
+        return;
+    const QRectF band = QRectF(press_, at).normalized();
+    photo_->showBand(band);
+    mouseposn1_->setText(readout(qRound(band.left()), qRound(band.top())));
+}
+
+void GardenPhotoEditorScreen::photoReleased(QPointF at, Qt::MouseButton button)
+{
+    if (getcoords_) {
+        // The stroke ends: its corners are stored values from now on, so
+        // the band stays on the plant when the window is resized.
+        drawn_ = QRectF(press_, at).normalized();
+        hasDrawn_ = true;
+        photo_->showStored(drawnStored());
+        setReadouts(readout(qRound(drawn_.left()), qRound(drawn_.top())),
+                    readout(qRound(drawn_.right()), qRound(drawn_.bottom())));
+        stcoords_ = false;
+    } else if (button == Qt::LeftButton) {
+        photo_->setToolTip(gardenphotos::plantTip(names_, session().picno,
+                                                  photostore::storedPoint(photo_->placement(), press_)));
+    }
+    if (button != Qt::RightButton)
+        return;
+    if (!plantChosen()) {
+        prompter().message(QStringLiteral("You must select a plant before\n\nyou define co-ordinates"),
+                           kWarning, Icon::Stop);
+        return;
+    }
+    getcoords_ = true;
+    stcoords_ = false;
+}
+
+void GardenPhotoEditorScreen::photoEntered()
+{
+    if (getcoords_)
+        return;
+    photo_->parkBand();
+    setReadouts({}, {});
+    hasDrawn_ = false;
+    stcoords_ = false;
+    photo_->setToolTip({});
+}
+
+void GardenPhotoEditorScreen::photoLeft()
+{
+    getcoords_ = false;
+}
+
+photostore::StoredRect GardenPhotoEditorScreen::drawnStored() const
+{
+    if (!hasDrawn_)
+        return {};
+    return photostore::storedRect(photo_->placement(), drawn_.topLeft(), drawn_.bottomRight());
+}
+
+// R5 to R7.
+void GardenPhotoEditorScreen::addRect()
+{
+    if (!plantChosen())
+        return;
+    const Session& s = session();
+    const qint64 recno = gardenphotos::addRectangle(
+        s.data(), prompter(), {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, drawnStored()});
+    if (recno == 0)
+        return;
+    callrecno_ = recno;
+    if (specimenNo_ > 0)
+        chooseSpecimen();
+    else
+        choosePlant();
+    callrecno_ = 0;
+    hasDrawn_ = false;
+    setReadouts({}, {});
+    photo_->parkBand();
+    getcoords_ = false;
+}
+
+void GardenPhotoEditorScreen::changeRect()
+{
+    const int row = onepx_->currentRow();
+    if (!plantChosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
+        return;
+    if (!gardenphotos::changeRectangle(session().data(), prompter(), onep_[row].recno, drawnStored()))
+        return;
+    callrecno_ = onep_[row].recno;
+    if (specimenNo_ > 0)
+        chooseSpecimen();
+    else
+        choosePlant();
+    callrecno_ = 0;
+    setReadouts({}, {});
+    photo_->parkBand();
+    getcoords_ = false;
+}
+
+void GardenPhotoEditorScreen::deleteRect()
+{
+    const int row = onepx_->currentRow();
+    if (!plantChosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
+        return;
+    const bool last = onep_.size() == 1;
+    const gardenphotos::RectangleDelete d =
+        gardenphotos::deleteRectangle(session().data(), prompter(), names_, onep_[row].recno, last);
+    callrecno_ = 0;
+    if (!d.deleted) {
+        onepx_->setFocus();
+        return;
+    }
+    if (!last) {
+        if (specimenNo_ > 0)
+            chooseSpecimen();
+        else
+            choosePlant();
+        return;
+    }
+    const qint64 plant = plantno_;
+    fillplxy();
+    int again = -1;
+    for (int i = 0; i < plxy_.size(); ++i)
+        if (plxy_[i].isPlant && plxy_[i].plantno == plant) {
+            again = i;
+            break;
+        }
+    if (again >= 0) {
+        plxyindx_->setCurrentRow(again);
+        choosePlant();
+        onepx_->setFocus();
+    } else {
+        initonep();
+    }
+    photo_->parkBand();
+    getcoords_ = false;
+}
+
+// R8: the selected rectangle tied to a specimen.
+void GardenPhotoEditorScreen::tieToSpecimen()
+{
+    if (!plantChosen())
+        return;
+    const int row = onepx_->currentRow();
+    if (onep_[0].recno == 0 || row < 0 || row >= onep_.size()) {
+        prompter().message(kInvalid, kWarning, Icon::Exclamation);
+        return;
+    }
+    if (gnAreaDesc_.isEmpty()) {
+        prompter().message(kInvalid + QStringLiteral("\n\nBegin by selecting a Garden Area"), kWarning,
+                           Icon::Exclamation);
+        return;
+    }
+    const auto name = names_.bareName(plantno_);
+    if (!name) {
+        prompter().message(QStringLiteral("Click on the name of a plant"), QStringLiteral("Info"),
+                           Icon::Question);
+        return;
+    }
+    const Session& s = session();
+    openChild<RectangleSpecimenContract>(
+        QStringLiteral("XXXX"), {*name, s.grno, s.gnareacd, onep_[row].recno, gnAreaDesc_, plantno_});
+}
+
+// C1: an area line chosen.
+void GardenPhotoEditorScreen::chooseArea(int row)
+{
+    gnAreaDesc_.clear();
+    if (row < 0 || row >= ar1_.size())
+        return;
+    const gardenphotos::AreaLine line = ar1_[row];
+    if (line.kind == gardenphotos::AreaLine::Gardener) {
+        plxy_ = gardenphotos::plantLines(names_, 0, gardenphotos::PlantsShown::InArea, 0, 0);
+        showPlants();
+        smnshide();
+        prompter().message(kInvalid + QStringLiteral("\n\nSelect a line with an area description"), kWarning,
+                           Icon::Exclamation);
+        return;
+    }
+    if (line.kind == gardenphotos::AreaLine::Area) {
+        Session& s = session();
+        s.grno = line.grno;
+        s.gnareacd = line.gnareacd;
+        plxydisp_ = gardenphotos::PlantsShown::InArea;
+        inArea_->setChecked(true);
+        fillplxy();
+        gnAreaDesc_ = line.text;
+        initonep();
+        return;
+    }
+    initonep();
+    if (openChild<PhotoAreasContract>(QStringLiteral("ADDREMOV")).quitting)
+        return;
+    fillar12();
+    const int again = ar1_.size() > 1 && ar1_[1].kind == gardenphotos::AreaLine::Area ? 1 : 0;
+    ar1x_->setCurrentRow(again);
+    chooseArea(again);
+}
+
+// C2: the two plant lists.
+void GardenPhotoEditorScreen::chooseOption(gardenphotos::PlantsShown shown)
+{
+    const Session& s = session();
+    if (shown == gardenphotos::PlantsShown::InArea) {
+        const int row = gardenphotos::areaLineOf(ar1_, s.grno, s.gnareacd);
+        inArea_->setChecked(true);
+        if (row < 0) {
+            prompter().message(QStringLiteral("Click on a garden area to show list of plants"), kWarning,
+                               Icon::Exclamation);
+            return;
+        }
+        ar1x_->setCurrentRow(row);
+    } else {
+        withRects_->setChecked(true);
+    }
+    plxydisp_ = shown;
+    fillplxy();
+    initonep();
+    lblCoOrd1_->hide();
+    lblCoOrd2_->hide();
+}
+
+// C3: a plant found or added for the chosen area.
+void GardenPhotoEditorScreen::getPlant(const QString& mode)
+{
+    const int row = ar1x_->currentRow();
+    if (row < 0 || row >= ar1_.size() || ar1_[row].kind != gardenphotos::AreaLine::Area) {
+        prompter().message((row < 0 ? QStringLiteral("Select a garden area before you get a plant")
+                                    : QStringLiteral("Select a valid garden area before you get a plant")) +
+                               QStringLiteral("\n\nThe plant you get will be added to that area"),
+                           kWarning, Icon::Exclamation);
+        return;
+    }
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(QStringLiteral("XXXX"), {mode});
+    if (r.quitting)
+        return;
+    const qint64 picked = r.nPubVar1 != 0 ? r.nPubVar1 : r.newplantno;
+    if (picked != 0) {
+        const Session& s = session();
+        const auto name = names_.name(picked, plantdata::NameSwitches::all());
+        if (!name) {
+            prompter().message(QStringLiteral("Not found in PLANTS"), kWarning, Icon::Question);
+            return;
+        }
+        if (!gardenphotos::areaHasPlant(s.data(), s.grno, s.gnareacd, picked)) {
+            if (prompter().ask(
+                    *name + QStringLiteral("\n\nThis plant will be added to this garden area\n\nDo you "
+                                           "wish to continue"),
+                    QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
+                    Answer::No) != Answer::Yes)
+                return;
+            if (!gardenphotos::addPlantToArea(s.data(), prompter(), s.grno, s.gnareacd, picked))
+                return;
+        }
+    }
+    chooseOption(plxydisp_);
+}
+
+// C4 and C5: the plant list's menu.
+void GardenPhotoEditorScreen::plantMenu()
+{
+    const int row = plantRow();
+    if (row < 0)
+        return;
+    if (!names_.parts(plxy_[row].plantno)) {
+        prompter().message(QStringLiteral("Record not found in PLANTS"), kWarning, Icon::Question);
+        return;
+    }
+    switch (menu_->showMenu(
+        {QStringLiteral("\\<Edit Plant Profile"), kMenuSeparator, QStringLiteral("\\<Add a Specimen")})) {
+    case 1:
+        editPlant();
+        break;
+    case 3:
+        addSpecimen();
+        break;
+    default:
+        break;
+    }
+}
+
+void GardenPhotoEditorScreen::editPlant()
+{
+    const int row = plantRow();
+    if (row < 0 || !names_.parts(plxy_[row].plantno))
+        return;
+    if (openChild<PlantRenameContract>(QStringLiteral("XXXX"), {plxy_[row].plantno}).quitting)
+        return;
+    chooseOption(plxydisp_);
+}
+
+void GardenPhotoEditorScreen::addSpecimen()
+{
+    const int row = plantRow();
+    if (row < 0)
+        return;
+    Session& s = session();
+    const int line = ar1x_->currentRow();
+    const bool onLine = line >= 0 && line < ar1_.size();
+    auto rowOf = [&s](const PickList& list, qint64 key) {
+        for (int i = 0; i < list.size(); ++i)
+            if (!s.isNoRecord(list[i].key) && list[i].key.toLongLong() == key)
+                return i + 1;
+        return 1;
+    };
+    const int gr = onLine ? rowOf(s.gr, ar1_[line].grno) : 1;
+    plantdata::fillarea(s, gr);
+    const int area = onLine ? rowOf(s.area, ar1_[line].gnareacd) : 1;
+    SpecimenProfileContract::Args args;
+    args.adding = true;
+    args.grindx = gr;
+    args.areaindx = area;
+    args.page = 1;
+    args.plantno = plxy_[row].plantno;
+    const SpecimenProfileContract::Result r =
+        openChild<SpecimenProfileContract>(QStringLiteral("ADDSPEC"), args);
+    if (r.quitting || !r.wasadded)
+        return;
+    const qint64 plant = plxy_[row].plantno;
+    if (onLine)
+        chooseArea(line);
+    for (int i = 0; i < plxy_.size(); ++i)
+        if (plxy_[i].isPlant && plxy_[i].plantno == plant) {
+            plxyindx_->setCurrentRow(i);
+            choosePlant();
+            break;
+        }
+}
+
+// C6 and C7.
+void GardenPhotoEditorScreen::areaNotes()
+{
+    const int row = ar1x_->currentRow();
+    if (row < 0 || row >= ar1_.size() || ar1_[row].kind != gardenphotos::AreaLine::Area) {
+        prompter().message(kInvalid + QStringLiteral("\n\nSelect a line with an area description"), kWarning,
+                           Icon::Exclamation);
+        return;
+    }
+    Session& s = session();
+    s.grno = ar1_[row].grno;
+    s.gnareacd = ar1_[row].gnareacd;
+    const auto text = gardenphotos::areaNotesText(s.data(), prompter(), s.grno, s.gnareacd);
+    if (!text)
+        return;
+    NotesEditorContract::Args args;
+    args.mode = QStringLiteral("G_AREA_NOTES");
+    args.grname = text->grname;
+    args.datamode = text->areadesc;
+    args.info = text->notes;
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
+    if (!r.quitting && r.acceptchg)
+        gardens::saveAreaNotes(s, prompter(), s.grno, s.gnareacd, r.info);
+}
+
+void GardenPhotoEditorScreen::zoom()
+{
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().picno});
+}
+
+} // namespace mb

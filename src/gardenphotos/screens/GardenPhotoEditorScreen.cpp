@@ -1,0 +1,224 @@
+#include "gardenphotos/screens/GardenPhotoEditorScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Balloon.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/HelpDrop.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/PhotoUnlink.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
+#include "photostore/PhotoSearch.h"
+#include "photostore/StoredPicture.h"
+#include "photostore/screens/RectanglePhoto.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QCheckBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace mb {
+
+GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
+                                                 const GardenPhotoEditorContract::Args& args,
+                                                 std::shared_ptr<const volumes::DriveTable> drives,
+                                                 ShortcutMenu* menu, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu), args_(args),
+      names_(context.session)
+{
+    if (!menu_) {
+        ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
+        menu_ = ownMenu_.get();
+    }
+    setWindowTitle(QStringLiteral("Garden Area Photos- ZK605S04"));
+    setWindowFlags(kCloseBoxOnly);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    auto* common = new QHBoxLayout;
+    auto* unlinkButton = pushButton(this, QStringLiteral("Unlink"), QStringLiteral("Unlink"));
+    auto* help = pushButton(this, QStringLiteral("cmdDragHelp"), QStringLiteral("?"));
+    help->setToolTip(QStringLiteral("Help"));
+    auto* balloons = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
+    balloons->setObjectName(QStringLiteral("chkBalloons"));
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    wireCloseButton(close);
+    common->addWidget(unlinkButton);
+    common->addStretch();
+    common->addWidget(balloons);
+    common->addWidget(help);
+    common->addWidget(close);
+    outer->addLayout(common);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PageFrame1"));
+    auto* page1 = new QWidget(pages_);
+    page1->setObjectName(QStringLiteral("Page1"));
+    auto* page2 = new QWidget(pages_);
+    page2->setObjectName(QStringLiteral("Page2"));
+    pages_->addWidget(page1);
+    pages_->addWidget(page2);
+    outer->addWidget(pages_, 1);
+    buildPage1(page1);
+    buildPage2(page2);
+
+    setupBalloonSwitch(*this, balloons);
+    watchBalloon(*this, plxyindx_, QStringLiteral("BL605S0402"), QStringLiteral("TRT"));
+    new HelpDrop(*this, help, {{QStringLiteral("Image1"), QStringLiteral("ZK005S0401")}});
+    connect(unlinkButton, &QPushButton::clicked, this, &GardenPhotoEditorScreen::unlink);
+
+    Session& s = session();
+    startNotes();
+    setvalues();
+    fillar12();
+    startArea();
+    if (args_.startpage == 2) {
+        plxydisp_ = gardenphotos::PlantsShown::InArea;
+        inArea_->setChecked(true);
+        fillplxy();
+        initonep();
+        showPage(2);
+    } else {
+        chooseOption(args_.plantoption == 1 ? gardenphotos::PlantsShown::InArea
+                                            : gardenphotos::PlantsShown::WithRectangles);
+        int row = 0;
+        for (int i = 0; args_.plantno > 0 && i < plxy_.size(); ++i)
+            if (plxy_[i].isPlant && plxy_[i].plantno == args_.plantno) {
+                row = i;
+                break;
+            }
+        plxyindx_->setCurrentRow(row);
+        showPage(1);
+        choosePlant();
+    }
+    (void)s;
+    resize(kDesignWidth + 2 * kMargin, 860);
+    finishInit();
+}
+
+GardenPhotoEditorScreen::~GardenPhotoEditorScreen() = default;
+
+void GardenPhotoEditorScreen::showPage(int page)
+{
+    pages_->setCurrentIndex(page == 2 ? 1 : 0);
+}
+
+void GardenPhotoEditorScreen::setvalues()
+{
+    Session& s = session();
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, s.picno);
+    if (!record)
+        return;
+    fileName_->setText(record->picfname.trimmed() + QLatin1Char('.') + record->picftype.trimmed());
+    if (s.FieldPIC && !record->strpic.isEmpty()) {
+        photo_->setPicture(photostore::decodeStoredPicture(record->strpic));
+        pathDesc_->setText(QStringLiteral("Embedded"));
+        return;
+    }
+    const auto finder = photostore::PhotoFinder::fromSession(s, drives_);
+    const photostore::PhotoFile file = photostore::findShowingDrives(*finder, prompter(), *record);
+    if (file.found()) {
+        QImageReader reader(file.local);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(QSize(kDesignWidth, kDesignHeight) * 2, Qt::KeepAspectRatio));
+        photo_->setPicture(reader.read());
+        pathDesc_->setText(file.stored);
+        s.pathxname = file.stored;
+        return;
+    }
+    pathDesc_->setText(QStringLiteral("Photo File NOT FOUND:- ") + file.expected);
+    prompter().message(
+        QStringLiteral("Photo not found on any drives\n\nIf Photo is on CD, make sure correct CD "
+                       "is inserted and try again"),
+        QStringLiteral("Warning"), Icon::Question);
+}
+
+void GardenPhotoEditorScreen::fillar12()
+{
+    ar1_ = gardenphotos::photoAreaLines(session().data(), session().picno);
+    const QSignalBlocker block(ar1x_);
+    ar1x_->clear();
+    for (const gardenphotos::AreaLine& l : std::as_const(ar1_))
+        ar1x_->addItem(l.text);
+    ar1x_->setCurrentRow(-1);
+}
+
+void GardenPhotoEditorScreen::startArea()
+{
+    Session& s = session();
+    int row = gardenphotos::areaLineOf(ar1_, s.grno, s.gnareacd);
+    if (row >= 0) {
+        gnAreaDesc_ = ar1_[row].text;
+    } else if ((row = gardenphotos::firstAreaLine(ar1_)) >= 0) {
+        s.grno = ar1_[row].grno;
+        s.gnareacd = ar1_[row].gnareacd;
+    }
+    if (row >= 0)
+        ar1x_->setCurrentRow(row);
+}
+
+bool GardenPhotoEditorScreen::askDiscard()
+{
+    showPage(2);
+    if (prompter().ask(
+            QStringLiteral("You have worked with the area,Title or Photo desc\n\nThis work has not "
+                           "been saved\n\nDiscard changes?"),
+            QStringLiteral("WARNING"), Icon::Stop, Buttons::YesNo, Answer::No) == Answer::Yes)
+        return true;
+    save_->setFocus();
+    return false;
+}
+
+void GardenPhotoEditorScreen::reject()
+{
+    Session& s = session();
+    if (!closing_ && !s.getoutprog && !s.goscreen1 && save_->isEnabled() && !askDiscard()) {
+        s.getoutprog = false;
+        s.goscreen1 = false;
+        return;
+    }
+    Screen::reject();
+}
+
+void GardenPhotoEditorScreen::unlink()
+{
+    switch (gardenphotos::unlinkGardenPhoto(session().data(), prompter(), names_, session().picno, ar1_)) {
+    case gardenphotos::UnlinkEnd::Close:
+        closing_ = true;
+        close();
+        return;
+    case gardenphotos::UnlinkEnd::Refresh: {
+        fillar12();
+        const int row = ar1_.size() > 1 && ar1_[1].kind == gardenphotos::AreaLine::Area ? 1 : 0;
+        ar1x_->setCurrentRow(row);
+        chooseArea(row);
+        return;
+    }
+    case gardenphotos::UnlinkEnd::StayOpen:
+    case gardenphotos::UnlinkEnd::Cancelled:
+        return;
+    }
+}
+
+ScreenFactory GardenPhotoEditorScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
+                                               ShortcutMenu* menu)
+{
+    return [drives, menu](ScreenContext& context, const QVariantMap& args,
+                          QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<GardenPhotoEditorScreen>(
+            context, GardenPhotoEditorContract::Args::fromMap(args), drives, menu, parent);
+    };
+}
+
+} // namespace mb

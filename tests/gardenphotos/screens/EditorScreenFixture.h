@@ -1,0 +1,138 @@
+#pragma once
+
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/screens/GardenPhotoEditorScreen.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "photostore/screens/RectanglePhoto.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace mb::test {
+
+// A garden photo (5) on disk, linked to two areas of Anne's garden, with
+// two plants in the pond; the editor opened real over it.
+struct EditorScreenTest : PhotoScreenTest {
+    ScriptedShortcutMenu menu;
+    TempFolder disk;
+    QString mount = disk.mkdir("disk");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        test::table({test::volume("/", "11112222")}, {{'P', "0000BEEF", mount}});
+
+    EditorScreenTest()
+    {
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}, {"profilecd", "G"}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Pond"}, {"seq", 1}});
+        f.add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Beds"}, {"seq", 2}});
+        f.add("plants", {{"plantno", 7}, {"genuscd", 5}, {"genus", "Rosa"}, {"colour", "Red"}});
+        f.add("plants", {{"plantno", 8}, {"genuscd", 6}, {"genus", "Acer"}});
+        for (qint64 plantno : {7, 8})
+            f.add("gardens", {{"grno", 20}, {"gnareacd", 1}, {"plantno", plantno}, {"qty", 1}});
+        f.add("paths", {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}});
+        writeJpeg(mount + "/Photos/garden.jpg", 64, 48);
+        f.add("picheads", {{"picno", 5},
+                           {"picpathcd", 1},
+                           {"picfname", "garden"},
+                           {"picftype", "jpg"},
+                           {"oleflag", "L"},
+                           {"phototitle", "The pond"}});
+        f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
+        f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
+        plantdata::Q6FillPTHS(f.s);
+        plantdata::fillgr(f.s);
+        f.s.picno = 5;
+        f.s.grno = 20;
+        f.s.gnareacd = 1;
+        opener.runReal(GardenPhotoEditorScreen::kName, GardenPhotoEditorScreen::factory(drives, &menu));
+    }
+    void edit(GardenPhotoEditorContract::Args args, const std::function<void(GardenPhotoEditorScreen&)>& act)
+    {
+        run<GardenPhotoEditorContract>(args,
+                                       [&](Screen& s) { act(static_cast<GardenPhotoEditorScreen&>(s)); });
+    }
+    qint64 rect(qint64 plantno, int x1, int y1, int x2, int y2, qint64 specimenno = 0)
+    {
+        return f.add("picdets", {{"picno", 5},
+                                 {"plantno", plantno},
+                                 {"specimenno", specimenno},
+                                 {"grno", 20},
+                                 {"gnareacd", 1},
+                                 {"x1", x1},
+                                 {"y1", y1},
+                                 {"x2", x2},
+                                 {"y2", y2}});
+    }
+    QString stored(const QString& where = QStringLiteral("1")) const
+    {
+        QStringList out;
+        for (const QVariantList& r :
+             db().rows(QStringLiteral("SELECT plantno, x1, y1, x2, y2 FROM picdets WHERE deleted = 0 AND %1 "
+                                      "ORDER BY recno")
+                           .arg(where)))
+            out << QStringLiteral("%1:%2,%3-%4,%5")
+                       .arg(r[0].toInt())
+                       .arg(r[1].toInt())
+                       .arg(r[2].toInt())
+                       .arg(r[3].toInt())
+                       .arg(r[4].toInt());
+        return out.join(' ');
+    }
+
+    // The window made so wide that the photo is `ratio` times its design width.
+    static void scale(GardenPhotoEditorScreen& s, double ratio)
+    {
+        const int width =
+            qRound(GardenPhotoEditorScreen::kDesignWidth * ratio) + 2 * GardenPhotoEditorScreen::kMargin;
+        s.resize(width, s.height() + qRound(GardenPhotoEditorScreen::kDesignHeight * ratio));
+        processEvents();
+        ASSERT_DOUBLE_EQ(s.photo()->ratio(), ratio);
+    }
+
+    // Pointer events on the photo, at points of the photo control itself.
+    static void send(RectanglePhoto* photo, QEvent::Type type, QPointF local, Qt::MouseButton button,
+                     Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, local, photo->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(photo, &e);
+    }
+    static void enter(RectanglePhoto* photo)
+    {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), photo->mapToGlobal(QPointF(1, 1)));
+        QApplication::sendEvent(photo, &e);
+    }
+    static void leave(RectanglePhoto* photo)
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(photo, &e);
+    }
+    static void rightClick(RectanglePhoto* photo, QPointF local)
+    {
+        send(photo, QEvent::MouseButtonPress, local, Qt::RightButton, Qt::RightButton);
+        send(photo, QEvent::MouseButtonRelease, local, Qt::RightButton, Qt::NoButton);
+    }
+    static void leftClick(RectanglePhoto* photo, QPointF local)
+    {
+        send(photo, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+        send(photo, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    }
+    // Switches drawing on and drags from `from` to `to`.
+    static void drag(RectanglePhoto* photo, QPointF from, QPointF to)
+    {
+        enter(photo);
+        rightClick(photo, from);
+        send(photo, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(photo, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        send(photo, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(photo, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    // The band in the photo control's own co-ordinates.
+    static QRectF band(RectanglePhoto* photo)
+    {
+        const auto b = photo->band();
+        return b ? b->translated(-QPointF(photo->mapTo(photo->window(), QPoint(0, 0)))) : QRectF();
+    }
+};
+
+} // namespace mb::test
