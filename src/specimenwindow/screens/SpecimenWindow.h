@@ -6,20 +6,12 @@
 #include "specimenwindow/SpecimenWindowState.h"
 #include "specimenwindow/screens/SpecimenWindowHost.h"
 
-#include <QHash>
-
 #include <memory>
 
-class QAbstractButton;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace mb {
 class MatchList;
@@ -27,13 +19,17 @@ class MatchList;
 
 namespace mb::specimenwindow {
 
+class GardenPickers;
+class QuickEvent;
 class SearchBoxes;
-class SpecimenPhoto;
 class SpecimenCommands;
+class SpecimenPhoto;
+class ViewChoice;
 
 // ZK629S01, "Working with Specimens": the main window of ZK629. The lists
-// and rules live in the state; the window shows them and passes on the
-// user's clicks.
+// and rules live in the state; the window holds the list and the count boxes
+// and puts its parts together, each of which reaches it through
+// SpecimenWindowHost only.
 class SpecimenWindow : public Screen, public SpecimenWindowHost {
     Q_OBJECT
 public:
@@ -60,8 +56,9 @@ public:
     void chooseGardenAgain(qint64 grno, qint64 gnareacd) override;
     void focusList() override;
     void focusPicker(bool gardener) override;
-    void openChosenSpecimen() override;
     void focusSearch() override;
+    void openChosenSpecimen() override;
+    void openProfileAt(int row) override;
     void setPrintVisible(bool shown) override;
     void countAllPlants() override;
 
@@ -72,52 +69,27 @@ protected:
 
 private:
     void build();
-    QWidget* buildPickers();
-    QWidget* buildViews();
-    QWidget* buildFilters();
-    QWidget* buildEvents();
     QWidget* buildCounts();
-    void applyEvent();
-    void undoEvent();
     void showLines();
     void showChosen(int row);
     void setcolors();
     void prtvisibles();
-    void openProfile(int row);
     void saveOnClose();
-
-    void editNotes(bool gardener);
 
     ProgramServices services_;
     std::unique_ptr<ShortcutMenu> popupMenu_;
     std::unique_ptr<LinkOpener> desktopLinks_;
     std::unique_ptr<WindowState> state_;
-    SpecimenPhoto* photo_ = nullptr;
-    SearchBoxes* search_ = nullptr;
-    SpecimenCommands* commands_ = nullptr;
-    QPushButton* print_ = nullptr;
     bool saved_ = false;
     bool shiftClick_ = false; // the list's last press held Shift
-    bool filling_ = false;    // the pickers are refilled: their signals are not the user's
-    QComboBox* gr_ = nullptr;
-    QComboBox* area_ = nullptr;
-    QLineEdit* divider_ = nullptr;
+    GardenPickers* pickers_ = nullptr;
+    SearchBoxes* search_ = nullptr;
+    ViewChoice* views_ = nullptr;
+    QuickEvent* event_ = nullptr;
+    SpecimenCommands* commands_ = nullptr;
+    SpecimenPhoto* photo_ = nullptr;
+    QPushButton* print_ = nullptr;
     QListWidget* list_ = nullptr;
-    QHash<View, QPushButton*> viewButtons_;
-    QButtonGroup* showMode_ = nullptr;
-    QCheckBox* thisYear_ = nullptr;
-    QCheckBox* common_ = nullptr;
-    QCheckBox* showDead_ = nullptr;
-    QWidget* costOptions_ = nullptr;
-    QRadioButton* cost_ = nullptr;
-    QRadioButton* sell_ = nullptr;
-    QRadioButton* full_ = nullptr;
-    QRadioButton* short_ = nullptr;
-    QComboBox* events_ = nullptr;
-    QDateEdit* eventDate_ = nullptr;
-    QPushButton* apply_ = nullptr;
-    QPushButton* undo_ = nullptr;
-    qint64 lastEventRecno_ = 0; // the row the last Apply added; 0: nothing to undo
     QLineEdit* count_ = nullptr;
     QLineEdit* value_ = nullptr;
     QLabel* valueLabel_ = nullptr;

@@ -48,6 +48,8 @@ public:
     // The list's double-click on the chosen line: the specimen profile on the
     // page the state's vwmode names, or the line's own answer.
     virtual void openChosenSpecimen() = 0;
+    // The same on line `row` (0-based), clicked first.
+    virtual void openProfileAt(int row) = 0;
     // The Print button shown or hidden.
     virtual void setPrintVisible(bool shown) = 0;
     // The plants in the database counted again ("Plants in database").

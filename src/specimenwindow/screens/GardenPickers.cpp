@@ -1,0 +1,143 @@
+#include "specimenwindow/screens/GardenPickers.h"
+
+#include "containers/GardenerSite.h"
+#include "frame/Session.h"
+#include "frame/screens/Application.h"
+#include "frame/screens/Screen.h"
+#include "gardens/Placements.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "plantdata/Settings.h"
+#include "platform/prompter/Prompter.h"
+#include "specimenwindow/screens/SpecimenWindowHost.h"
+#include "specimenwindow/screens/WindowButtons.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace mb::specimenwindow {
+
+GardenPickers::GardenPickers(SpecimenWindowHost& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    const Session& s = host_.hostScreen().session();
+    WindowState& st = host_.state();
+    auto* p1 = new QLabel(s.param1().trimmed(), this);
+    p1->setObjectName(QStringLiteral("param1"));
+    gr_ = new QComboBox(this);
+    gr_->setObjectName(QStringLiteral("Grindx"));
+    gr_->setMaxVisibleItems(25);
+    auto* p2 = new QLabel(s.param2().trimmed(), this);
+    p2->setObjectName(QStringLiteral("param2"));
+    area_ = new QComboBox(this);
+    area_->setObjectName(QStringLiteral("Areaindx"));
+    area_->setMaxVisibleItems(25);
+    divider_ = new QLineEdit(this);
+    divider_->setObjectName(QStringLiteral("selarname"));
+    divider_->setReadOnly(true);
+    gr_->installEventFilter(this);
+    area_->installEventFilter(this);
+    connect(gr_, &QComboBox::activated, this, guarded([this, &st](int i) {
+                if (!filling_)
+                    st.chooseGardener(i + 1);
+            }));
+    connect(area_, &QComboBox::activated, this, guarded([this, &st](int i) {
+                if (!filling_)
+                    st.chooseArea(i + 1);
+            }));
+    struct Step {
+        const char* name;
+        const char* caption;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"PrevGr", "-", [&st] { st.stepGardener(-1); }},
+        {"NextGr", "+", [&st] { st.stepGardener(1); }},
+        {"PrevArea", "-", [&st] { st.stepArea(-1); }},
+        {"NextArea", "+", [&st] { st.stepArea(1); }},
+        {"GoHOLD", "Go to Holding Bed", [&st] { st.goHoldingBed(); }},
+        {"Prev", "<", [&st] { st.stepGenus(-1); }},
+        {"Next", ">", [&st] { st.stepGenus(1); }},
+    };
+    QHash<QString, QWidget*> made;
+    for (const Step& step : steps) {
+        QPushButton* b = windowButton(this, step.name, QString::fromLatin1(step.caption));
+        connect(b, &QPushButton::clicked, this, guarded(step.run));
+        made.insert(QString::fromLatin1(step.name), b);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p1, made.value("PrevGr"), gr_, made.value("NextGr"), p2, made.value("PrevArea"), area_,
+             made.value("NextArea"), divider_, made.value("GoHOLD"), made.value("Prev"), made.value("Next")})
+        row->addWidget(w);
+}
+
+void GardenPickers::refill()
+{
+    const Session& s = host_.hostScreen().session();
+    filling_ = true;
+    {
+        const QSignalBlocker a(gr_), b(area_);
+        gr_->clear();
+        for (const PickRow& r : s.gr)
+            gr_->addItem(r.text);
+        gr_->setCurrentIndex(s.grindx - 1);
+        area_->clear();
+        for (const PickRow& r : s.area)
+            area_->addItem(r.text);
+        area_->setCurrentIndex(s.areaindx - 1);
+    }
+    filling_ = false;
+    divider_->setText(host_.state().divisionHeading());
+}
+
+void GardenPickers::focusPicker(bool gardener)
+{
+    (gardener ? gr_ : area_)->setFocus();
+}
+
+bool GardenPickers::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == gr_ || watched == area_) && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const bool gardener = watched == gr_;
+        guarded([this, gardener] { editNotes(gardener); })();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void GardenPickers::editNotes(bool gardener)
+{
+    Screen& w = host_.hostScreen();
+    Session& s = w.session();
+    // The notes editor opens without the shade and without offdoing.
+    if (gardener) {
+        const qint64 grno = host_.state().grno();
+        if (grno == 0)
+            return;
+        const std::optional<containers::GardenerSite> g = containers::readGardenerSite(s.data(), grno);
+        if (!g) {
+            w.prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
+                                 Icon::Question);
+            return;
+        }
+        const NotesEditorContract::Result r = w.openPlain<NotesEditorContract>(
+            {QStringLiteral("G_AREA_NOTES"), g->name, g->heading, g->website});
+        if (r.acceptchg && plantdata::writableData(s))
+            containers::saveGardenerSite(s, g->recno, r.info);
+        return;
+    }
+    const std::optional<gardens::AreaNotes> notes =
+        gardens::areaNotesOf(s, w.prompter(), s.gr, s.grindx, s.area, s.areaindx);
+    if (!notes)
+        return;
+    const NotesEditorContract::Result r = w.openPlain<NotesEditorContract>(
+        {QStringLiteral("G_AREA_NOTES"), notes->grname, notes->datamode, notes->info});
+    if (r.acceptchg && plantdata::writableData(s))
+        gardens::saveAreaNotes(s, w.prompter(), notes->grno, notes->gnareacd, r.info);
+}
+
+} // namespace mb::specimenwindow
