@@ -93,15 +93,7 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
         return {};
     const bool video = plantdata::checkIfVideo(s, type);
     // The file is read before the transaction: nothing waits on the disk inside it.
-    photostore::DateTaken date;
-    if (!video)
-        date.date = photostore::getPicDate(file.absoluteFilePath());
-    if (date.date.isValid()) {
-        date.picmethod = QStringLiteral("1");
-    } else {
-        date.date = file.lastModified().date();
-        date.picmethod = QStringLiteral("2");
-    }
+    const photostore::DateTaken date = photostore::dateTaken(file.absoluteFilePath());
 
     const db::Database& db = s.data();
     AddedPhoto out;

@@ -33,7 +33,6 @@ const QStringList& screensToCome()
         // labels
         "ZK100S46",
         // webprojects
-        "ZK642S06",
         "ZK642S08",
         "ZK642S09",
         "ZK642S10",

@@ -30,6 +30,19 @@ QString webTileName(qint64 picno, WebTile tile)
     return thumbnailFileName(picno);
 }
 
+QImage webTilePicture(WebTile tile, const QString& thumbnailFile)
+{
+    switch (tile) {
+    case WebTile::VideoTile:
+        return playVideoTile();
+    case WebTile::Internet:
+        return internetTile();
+    case WebTile::Thumbnail:
+        break;
+    }
+    return QImage(thumbnailFile);
+}
+
 bool askThumbnailRefresh(ShortcutMenu& menu, Prompter& prompter, const ThumbnailPage& page, int row)
 {
     const int chosen =

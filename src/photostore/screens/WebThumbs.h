@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace mb {
@@ -25,6 +26,9 @@ enum class WebTile {
 WebTile webTile(const QString& oleflag, bool hasStill, bool thumbs74);
 // The tile's name box: the thumbnail's file name or the shipped tile's.
 QString webTileName(qint64 picno, WebTile tile);
+
+// The tile's picture: the shipped tile, else the thumbnail file (empty when missing).
+QImage webTilePicture(WebTile tile, const QString& thumbnailFile);
 
 // thumbs42's right click: the menu with its one entry between separators.
 // True when "Refresh this Thumbnail image" was chosen for a thumbnail the

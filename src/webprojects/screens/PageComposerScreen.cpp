@@ -42,14 +42,6 @@ const QString kWarning = QStringLiteral("Warning");
 const QString kRefreshJob = QStringLiteral("TNREFRESHED");
 const QString kVideoJob = QStringLiteral("VIDEO");
 
-QLineEdit* readOnlyLine(QWidget* parent, const QString& name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
 QString folderText(const QString& folder, bool server)
 {
     return QStringLiteral("Could not find Thumbnails Folder: ") + folder +
@@ -134,7 +126,7 @@ void PageComposerScreen::build()
     prevPage_ = pushButton(this, QStringLiteral("PREVpage"), QStringLiteral("<"));
     nextPage_ = pushButton(this, QStringLiteral("NEXTpage"), QStringLiteral(">"));
     lastPage_ = pushButton(this, QStringLiteral("LASTpage"), QStringLiteral(">|"));
-    pageId_ = readOnlyLine(this, QStringLiteral("PageID"));
+    pageId_ = shownBox(this, QStringLiteral("PageID"), {});
     pageTitle_ = new QLineEdit(this);
     pageTitle_->setObjectName(QStringLiteral("PageTitle"));
     bindToField(pageTitle_, QStringLiteral("wpagdets"), QStringLiteral("pagetitle"));
@@ -148,7 +140,7 @@ void PageComposerScreen::build()
     picDesc_->setObjectName(QStringLiteral("wPhotoDesc"));
     savePhoto_ = pushButton(this, QStringLiteral("cmdSavePhoto"), QStringLiteral("Save Changes"));
     savePhoto_->setToolTip(QStringLiteral("Save changes made to photo title or description"));
-    tnsPath_ = readOnlyLine(this, QStringLiteral("TNSpath"));
+    tnsPath_ = shownBox(this, QStringLiteral("TNSpath"), {});
 
     auto* nudgeUp = pushButton(this, QStringLiteral("cmdNudgeUp"), QStringLiteral("^"));
     nudgeUp->setToolTip(QStringLiteral("Move photo UP the list"));
@@ -171,9 +163,9 @@ void PageComposerScreen::build()
     auto* removePhoto = pushButton(this, QStringLiteral("cmdRemovePhoto"), QStringLiteral("Remove"));
     auto* addPage = pushButton(this, QStringLiteral("cmdAddPage"), QStringLiteral("Add"));
     auto* removePage = pushButton(this, QStringLiteral("cmdRemovePage"), QStringLiteral("Remove"));
-    linkLine_ = readOnlyLine(this, QStringLiteral("txtLinkLine"));
-    photoLine_ = readOnlyLine(this, QStringLiteral("txtPhotoLine"));
-    fileLine_ = readOnlyLine(this, QStringLiteral("txtFileLine"));
+    linkLine_ = shownBox(this, QStringLiteral("txtLinkLine"), {});
+    photoLine_ = shownBox(this, QStringLiteral("txtPhotoLine"), {});
+    fileLine_ = shownBox(this, QStringLiteral("txtFileLine"), {});
     link_ = pushButton(this, QStringLiteral("cmdLink"), QStringLiteral("Link"));
     unlink_ = pushButton(this, QStringLiteral("cmdUnlink"), QStringLiteral("Unlink"));
     compose_ = pushButton(this, QStringLiteral("cmdCompose"), QStringLiteral("Compose"));
@@ -460,7 +452,7 @@ void PageComposerScreen::showGrid()
     QVector<qint64> wanted;
     for (const ComposerPhoto& p : composer_->photos())
         if (!QFileInfo::exists(thumbPath_ + photostore::thumbnailFileName(p.picno)) &&
-            (p.isFile() || (p.isVideo() && !p.vidpicname.isEmpty())))
+            (p.isFile() || hasStill(p)))
             wanted << p.picno;
     awaitedThumbs_ = pool_->request(session(), wanted);
 }
@@ -470,15 +462,13 @@ QImage PageComposerScreen::tilePicture(int row) const
     const ComposerPhoto* p = composer_->photoAt(row);
     if (!p)
         return {};
-    switch (photostore::webTile(p->oleflag, !p->vidpicname.isEmpty(), false)) {
-    case photostore::WebTile::VideoTile:
-        return photostore::playVideoTile();
-    case photostore::WebTile::Internet:
-        return photostore::internetTile();
-    case photostore::WebTile::Thumbnail:
-        break;
-    }
-    return QImage(thumbPath_ + photostore::thumbnailFileName(p->picno));
+    return photostore::webTilePicture(photostore::webTile(p->oleflag, hasStill(*p), false),
+                                      thumbPath_ + photostore::thumbnailFileName(p->picno));
+}
+
+bool PageComposerScreen::hasStill(const ComposerPhoto& p) const
+{
+    return p.isVideo() && !p.vidpicname.isEmpty() && !finder_->findStored(p.vidpicname).isEmpty();
 }
 
 qint64 PageComposerScreen::picnoOf(int) const

@@ -78,6 +78,7 @@ private:
     void fillList();
     void showGrid();
     QImage tilePicture(int row) const;
+    bool hasStill(const webprojects::ComposerPhoto& p) const;
     void selectLine(int line);
     void lineClicked(int line);
     void showPreview(const webprojects::ComposerPhoto& p);

@@ -31,14 +31,6 @@ using webprojects::PlaceButton;
 
 namespace {
 
-QLineEdit* readOnlyLine(QWidget* parent, const QString& name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
 QString noteOf(const Session& s, const QString& code)
 {
     if (!s.hasSystem())
@@ -64,14 +56,14 @@ PhotoPlaceScreen::PhotoPlaceScreen(ScreenContext& context, std::shared_ptr<const
     prevPage_ = pushButton(this, QStringLiteral("PREVpage"), QStringLiteral("<"));
     nextPage_ = pushButton(this, QStringLiteral("NEXTpage"), QStringLiteral(">"));
     lastPage_ = pushButton(this, QStringLiteral("LASTpage"), QStringLiteral(">|"));
-    pageId_ = readOnlyLine(this, QStringLiteral("PageID"));
-    pageDesc_ = readOnlyLine(this, QStringLiteral("PageDesc"));
+    pageId_ = shownBox(this, QStringLiteral("PageID"), {});
+    pageDesc_ = shownBox(this, QStringLiteral("PageDesc"), {});
     grid_ = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbs74, *this, this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(grid_);
     scroll->setWidgetResizable(true);
-    picfdets_ = readOnlyLine(this, QStringLiteral("picfdets"));
-    auto* tnPath = readOnlyLine(this, QStringLiteral("TNpath"));
+    picfdets_ = shownBox(this, QStringLiteral("picfdets"), {});
+    auto* tnPath = shownBox(this, QStringLiteral("TNpath"), {});
     auto* note1 = new QPlainTextEdit(noteOf(s, QStringLiteral("ZK100S7401")), this);
     note1->setObjectName(QStringLiteral("mesage"));
     note1->setReadOnly(true);
@@ -198,15 +190,8 @@ void PhotoPlaceScreen::showPage()
         },
         [this](int r) {
             const webprojects::ComposerPhoto* p = pages_->photoAt(r);
-            switch (photostore::webTile(p->oleflag, false, true)) {
-            case photostore::WebTile::VideoTile:
-                return photostore::playVideoTile();
-            case photostore::WebTile::Internet:
-                return photostore::internetTile();
-            case photostore::WebTile::Thumbnail:
-                break;
-            }
-            return QImage(thumbPath_ + photostore::thumbnailFileName(p->picno));
+            return photostore::webTilePicture(photostore::webTile(p->oleflag, false, true),
+                                              thumbPath_ + photostore::thumbnailFileName(p->picno));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenRegistration.h"
 #include "webprojects/screens/BuilderScreen.h"
+#include "webprojects/screens/FolderTagScreen.h"
 #include "webprojects/screens/PageComposerScreen.h"
 #include "webprojects/screens/PageInsertScreen.h"
 #include "webprojects/screens/PhotoPlaceScreen.h"
@@ -22,6 +23,7 @@ void registerWebprojectsScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PageComposerScreen::kName, PageComposerScreen::factory({services.drives, services.menu,
                                                                          services.launcher, services.links}));
     registry.add(PageInsertScreen::kName, PageInsertScreen::factory());
+    registry.add(FolderTagScreen::kName, FolderTagScreen::factory(services.drives, services.links));
     registry.add(PhotoPlaceScreen::kName, PhotoPlaceScreen::factory(services.drives));
     registry.add(QString::fromLatin1(GoAfterLinkContract::name),
                  ProjectLinkScreen::factory(webprojects::ProjectLink::GoAfter, services.links));

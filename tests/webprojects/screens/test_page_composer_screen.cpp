@@ -7,11 +7,13 @@
 #include "support/FailingWrite.h"
 #include "webprojects/WebHeader.h"
 #include "webprojects/WebTables.h"
+#include "webprojects/screens/FolderTagScreen.h"
 #include "webprojects/screens/PageComposerScreen.h"
 #include "webprojects/screens/PageInsertScreen.h"
 #include "webprojects/screens/PhotoPlaceScreen.h"
 
 #include <QLabel>
+#include <QSpinBox>
 
 using namespace mb;
 using namespace mb::test;
@@ -40,6 +42,7 @@ struct ComposerTest : WebScreenTest {
         opener.runReal(PageComposerScreen::kName,
                        PageComposerScreen::factory({drives, &menu, &launcher, &links}));
         opener.runReal(PageInsertScreen::kName, PageInsertScreen::factory());
+        opener.runReal(FolderTagScreen::kName, FolderTagScreen::factory(drives, &links));
         QDir().mkpath(disk + "/Thumbs");
         photostore::recordFolderRow(db(), 0, {"E", "E0E0E0E0", "\\Thumbs\\", {}, {}});
         db().insert("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
@@ -497,4 +500,51 @@ TEST_F(PlaceTest, MakesNoThumbnailsIntoAMissingFolder)
         click(&s, "cmdClose");
     });
     EXPECT_FALSE(QFileInfo::exists(f.s.fipath + "VQ_thumbnails"));
+}
+
+TEST_F(ComposerTest, AddMoreTagsTheFolderFilesToPagesAndAppliesThem)
+{
+    for (const char* n : {"LILY", "TULIP", "IRIS"})
+        writeJpeg(disk + "/Photos/" + n + ".jpg");
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        when(FolderTagScreen::kName, [this](Screen& t) {
+            EXPECT_EQ(find<QLineEdit>(t, "txtHeading")->text(),
+                      QStringLiteral("%1 1 E:\\Photos\\:").arg(projno));
+            QListWidget* files = find<QListWidget>(t, "lstFiles");
+            EXPECT_EQ(texts(files).size(), 6);
+            EXPECT_TRUE(texts(files)[2].startsWith("  1  ***ROSE1.JPG ")) << texts(files)[2].toStdString();
+            // The limit box corrects a value over 21.
+            find<QLineEdit>(t, "txtLimit")->clear();
+            typeText(&t, "txtLimit", "40");
+            prompter.expectMessage("The maximum is 21 photos per page");
+            pressKey(&t, "txtLimit", Qt::Key_Return);
+            EXPECT_EQ(find<QLineEdit>(t, "txtLimit")->text(), "21");
+            // IRIS (line 1) by hand to page 9; then the rest automatically from page 5.
+            clickRow(files, 0);
+            EXPECT_EQ(find<QLineEdit>(t, "txtFileName")->text(), "IRIS.jpg");
+            find<QSpinBox>(t, "spnTagPage")->setValue(9);
+            click(&t, "cmdTag");
+            EXPECT_TRUE(texts(files)[0].startsWith("  9     IRIS.JPG"));
+            click(&t, "cmdSelectUntagged");
+            EXPECT_EQ(files->selectedItems().size(), 2);
+            find<QSpinBox>(t, "spnTagPage")->setValue(5);
+            prompter.answer(Answer::Yes, "Auto-tagging will begin by Tagging photos to Page:  5");
+            click(&t, "cmdAutoTag");
+            const QStringList pages = texts(find<QListWidget>(t, "lstPages"));
+            EXPECT_TRUE(pages.contains("Page:    5 ::     2 TAGGED for Linking"))
+                << pages.join('\n').toStdString();
+            EXPECT_TRUE(pages.contains("Page:    9 :: You can TAG another 20 photos to this page"));
+            click(&t, "cmdApply");
+        });
+        click(&s, "cmdAddMore");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 5");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT group_concat(wspageno || '@' || pageseq, ' ') FROM (SELECT * FROM wpagdets WHERE "
+                  "deleted = 0 "
+                  "ORDER BY pageseq)")
+                  .toString(),
+              "1@1 4@2 2@3 5@4 9@5");
+    EXPECT_EQ(seqs(5), "4:1 5:2");
+    EXPECT_EQ(get("SELECT picfname FROM picheads WHERE picno = 6").toString(), "IRIS");
 }
