@@ -138,7 +138,8 @@ TEST(FolderTagger, PageLinesCountEachPageUnderTheLimit)
         t.pageLinesOf(tagger),
         "Page:    1 :: You can TAG another 21 photos to this page\n" + dashes +
             "\nPage:    2 ::     3 Already LINKED (OTHER folders)\nPage:    2 ::     1 Already LINKED (THIS "
-            "folder)\nPage:    2 ::    10 TAGGED for Linking\nPage:    2 :: You can TAG another 7 photos to this page\n" +
+            "folder)\nPage:    2 ::    10 TAGGED for Linking\nPage:    2 :: You can TAG another 7 photos to "
+            "this page\n" +
             dashes + "\nPage:    4 :: You can TAG another 21 photos to this page");
     // 30 tagged to an empty page ignore the limit; a lower limit turns a page over it at once.
     Tagging u;
