@@ -310,6 +310,33 @@ QVector<SpecimenLine> photoSpecimens(const db::Database& db, qint64 plantno, con
     return out;
 }
 
+QVector<SpecimenLine> areaSpecimens(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd,
+                                    const QDate& today, const QString& dateFormat)
+{
+    struct Row {
+        QString ref;
+        SpecimenLine line;
+    };
+    QVector<Row> rows;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT recno, specimenno, gardref, specimende, purchasedt FROM specimen WHERE deleted = 0 AND "
+        "plantno = ? AND grno = ? AND gnareacd = ? ORDER BY plantno, specimenno, recno"));
+    st.bind(1, plantno).bind(2, grno).bind(3, gnareacd);
+    while (st.next()) {
+        const QString ref = st.text(2).trimmed();
+        QString text = ref + QStringLiteral(" : ") + st.text(3).trimmed();
+        if (const QDate bought = dateOf(st.value(4)); bought.isValid())
+            text += QStringLiteral(" : ") + bought.toString(dateFormat) + QStringLiteral(": Owned:") +
+                    QString::number(today.year() - bought.year()) + QStringLiteral(" yrs");
+        rows.append({ref, {text, plantno, st.integer(1), st.integer(0)}});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.ref < b.ref; });
+    QVector<SpecimenLine> out;
+    for (const Row& r : rows)
+        out.append(r.line);
+    return out;
+}
+
 std::optional<photostore::StoredRect> storedRectangle(const db::Database& db, qint64 recno)
 {
     db::Statement st =

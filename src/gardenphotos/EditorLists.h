@@ -104,6 +104,12 @@ struct SpecimenLine {
 // too), by text.
 QVector<SpecimenLine> photoSpecimens(const db::Database& db, qint64 plantno, const QVector<AreaLine>& areas);
 
+// The specimens of the plant that stand in one garden area, for tying a
+// rectangle to one: accession, description and, when bought, the date and
+// the years owned; in accession order. `recno` is the specimen's record.
+QVector<SpecimenLine> areaSpecimens(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd,
+                                    const QDate& today, const QString& dateFormat);
+
 // The notes of a specimen in the rectangle list and in the specimens list.
 QString rectangleNote(const QDate& planted, const QDate& purchased, const QDate& died);
 QString specimenListNote(const QString& supplier, const QDate& planted, const QDate& purchased,

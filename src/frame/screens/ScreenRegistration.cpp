@@ -28,8 +28,6 @@ const QStringList& screensToCome()
         "ZK604S22",
         // gardenphotos
         "ZK605S01",
-        "ZK605S06",
-        "ZK100S88",
         // labels
         "ZK100S46",
         // webprojects

@@ -137,7 +137,7 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     coordButtons->addWidget(mouseposn2_, 2, 1);
     grid->addLayout(coordButtons, 4, 2, 2, 1);
 
-    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(kMargin, 300), page);
+    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(0, 0), page);
     photo_->setObjectName(QStringLiteral("Image1"));
     photo_->setAcceptDrops(true);
     v->addWidget(photo_, 1);

@@ -3,6 +3,8 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
+#include "gardenphotos/screens/PhotoAreasScreen.h"
+#include "gardenphotos/screens/RectangleSpecimenScreen.h"
 
 namespace mb {
 
@@ -10,6 +12,8 @@ void registerGardenphotosScreens(ScreenRegistry& registry, const ProgramServices
 {
     registry.add(GardenPhotoEditorScreen::kName,
                  GardenPhotoEditorScreen::factory(services.drives, services.menu));
+    registry.add(PhotoAreasScreen::kName, PhotoAreasScreen::factory());
+    registry.add(RectangleSpecimenScreen::kName, RectangleSpecimenScreen::factory());
 }
 
 } // namespace mb

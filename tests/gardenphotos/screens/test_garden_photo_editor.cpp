@@ -70,14 +70,14 @@ TEST_F(Editor, ADrawnRectangleIsStoredAtDesignScaleWhateverTheWindowSize)
             EXPECT_EQ(band(photo), QRectF(QPointF(100, 200) * c.ratio, QPointF(300, 400) * c.ratio));
             leave(photo);
             click(&s, "ADDcoords");
-            EXPECT_EQ(stored(), "7:106,500-306,700");
+            EXPECT_EQ(stored(), "7:100,200-300,400");
             EXPECT_EQ(find<QLabel>(s, "COORDMSG1")->text(), "Identified= 1");
             // Shown again at another size, the rectangle stays on the plant.
             for (double other : {1.0, 1.5, 2.0}) {
                 scale(s, other);
                 clickRow(find<QListWidget>(s, "onepx"), 0);
                 EXPECT_EQ(band(photo), QRectF(QPointF(100, 200) * other, QPointF(300, 400) * other)) << other;
-                EXPECT_EQ(find<QLineEdit>(s, "mouseposn1")->text(), "106 500");
+                EXPECT_EQ(find<QLineEdit>(s, "mouseposn1")->text(), "100 200");
             }
             click(&s, "cmdClose");
         });
@@ -90,8 +90,8 @@ TEST_F(Editor, ADrawnRectangleIsStoredAtDesignScaleWhateverTheWindowSize)
 
 TEST_F(Editor, AClickNamesThePlantThereAndDrawingNeedsAPlant)
 {
-    rect(7, 106, 500, 306, 700);
-    rect(8, 206, 600, 406, 800);
+    rect(7, 100, 200, 300, 400);
+    rect(8, 200, 300, 400, 500);
     const QString acer = gardenphotos::EditorNames(f.s).tipName(8).value();
     const QString rose = gardenphotos::EditorNames(f.s).tipName(7).value();
     edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {
@@ -112,7 +112,7 @@ TEST_F(Editor, AClickNamesThePlantThereAndDrawingNeedsAPlant)
         prompter.expectMessage("You must select a plant before");
         rightClick(photo, {10, 10});
         click(&s, "ADDcoords");
-        EXPECT_EQ(stored(), "7:106,500-306,700 8:206,600-406,800");
+        EXPECT_EQ(stored(), "7:100,200-300,400 8:200,300-400,500");
 
         clickRow(find<QListWidget>(s, "plxyindx"), 0);
         leave(photo);
@@ -138,7 +138,7 @@ TEST_F(Editor, ChangeAndDeleteWorkOnTheSelectedRectangle)
         drag(s.photo(), {50, 60}, {70, 90});
         clickRow(rects, 1);
         click(&s, "CHANGEcoords");
-        EXPECT_EQ(stored("recno = " + QString::number(second)), "8:56,360-76,390");
+        EXPECT_EQ(stored("recno = " + QString::number(second)), "8:50,60-70,90");
 
         prompter.answer(Answer::Yes, "Do you wish to delete this co-ordinates record");
         clickRow(rects, 0);
