@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
