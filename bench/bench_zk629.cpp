@@ -187,7 +187,16 @@ void BM_ZK629Keystroke(benchmark::State& state)
     if (!s)
         return;
     const db::Database& db = s->data();
-    const QString key = matchKey(QStringLiteral("ro"));
+    // Two letters that begin a name of the box's own kind, from the largest genus.
+    static const char* columns[] = {"genus", "species", "cultivar", "comname"};
+    const QString column = QLatin1String(columns[state.range(0)]);
+    const QString key = matchKey(
+        db.scalar(QStringLiteral(
+                      "SELECT substr(%1, 1, 2) FROM plants WHERE deleted = 0 AND %1 <> '' AND genuscd = "
+                      "(SELECT genuscd FROM plants WHERE plantno = ?) ORDER BY recno LIMIT 1")
+                      .arg(column),
+                  {largestOf(*s).genusPlant})
+            .toString());
     qsizetype rows = 0;
     for (auto _ : state) {
         switch (state.range(0)) {

@@ -329,11 +329,9 @@ bool WindowState::showView(View v)
     if (v == View::SPxGA || v == View::SPxGRDN || v == View::PLxGA) {
         if (s_.grindx < 1 || s_.areaindx < 1 || !hasAreas())
             return false;
-        if (v == View::PLxGA) {
+        if (v == View::PLxGA)
             buildPlantLines(v);
-            if (grno() == kBuyListHolder)
-                value_ = buyListValue(s_, prompter_, gnareacd(), s_.area.at(s_.areaindx - 1).text, lines_);
-        } else if (v == View::SPxGA)
+        else if (v == View::SPxGA)
             setLines(areaView(s_, grno(), gnareacd(), options_));
         else
             setLines(gardenView(s_, grno(), options_));
@@ -486,6 +484,9 @@ void WindowState::buildPlantLines(View v)
     }
     out.plantCount =
         out.lines.size() == 1 && out.lines[0].kind == LineKind::Placeholder ? 0 : int(out.lines.size());
+    // The area of the buy-list holder is a supplier's buy list: its order value shows.
+    if (v == View::PLxGA && grno() == kBuyListHolder)
+        out.value = buyListValue(s_, prompter_, gnareacd(), s_.area.at(s_.areaindx - 1).text, out.lines);
     setLines(out);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/screens/ShortcutMenu.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "plantdata/Settings.h"
 #include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Seed.h"
@@ -524,4 +525,72 @@ TEST_F(WindowTest, ARightClickOnAPickerEditsTheNotesOfTheGardenerOrTheArea)
     rightClick("Areaindx");
     EXPECT_EQ(session.data().scalar("SELECT areanotes FROM gnareas WHERE gnareacd = 1").toString(), "kept")
         << "a read-only database is not written";
+}
+
+TEST_F(WindowTest, ARunningTutorialIsPrimedAndAChildThatEndsTheProgramClosesTheWindow)
+{
+    prompter.setMessagesAllowed(true);
+    session.tutison = true;
+    auto w = open();
+    EXPECT_TRUE(prompter.messageTexts().contains(
+        "A Tutorial has been primed\n\nIn the NEXT screen to appear, Click on the Tutorial Icon to begin"));
+    ASSERT_TRUE(widget<QPushButton>(w.get(), "TUT")->isVisible());
+    opener.standIn("ZKT01S01", ChildResult{});
+    click(w.get(), "TUT");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].args.value("caller").toString(), "ZK629S01");
+    EXPECT_TRUE(w->isVisible());
+
+    // A child that ends the program: the window closes on its return, saving its view.
+    opener.standIn("ZK100S58", [this](const QVariantMap&, Screen&) {
+        session.getoutprog = true;
+        return ChildResult{};
+    });
+    clickRow(widget<QListWidget>(w.get(), "Pltsindx"), 0);
+    click(w.get(), "whohasit");
+    processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(
+        session.data().scalar("SELECT count(*) FROM settings WHERE settingcd = 'ZK629S0101'").toBool());
+}
+
+TEST_F(WindowTest, TheUserGuideLinkAndItsMenu)
+{
+    prompter.setMessagesAllowed(true);
+    ScriptedMenu menu;
+    menu.answer = 5;
+    ProgramServices services;
+    services.menu = &menu;
+    SpecimenWindow w(ctx, services);
+    w.show();
+    processEvents();
+    opener.standIn("ZK100S68", ChildResult{});
+    QWidget* link = widget(&w, "UGlink");
+    QTest::mouseClick(link, Qt::RightButton, {}, QPoint(5, 5));
+    processEvents();
+    EXPECT_EQ(menu.shown, (QStringList{"\\<User Guide-Online", "\\-", "\\<User Guide-Local", "\\-",
+                                       "User Guide \\<Options"}));
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].name, "ZK100S68");
+    EXPECT_TRUE(opener.calls()[0].modeless);
+    w.close();
+    processEvents();
+}
+
+TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
+{
+    prompter.setMessagesAllowed(true);
+    const db::Database& db = session.data();
+    db.insert("gardener", {{"grno", 40}, {"firstname", "Thompson Seeds"}, {"profilecd", "S"}});
+    db.insert("gnareas", {{"grno", 3}, {"gnareacd", 7}, {"areadesc", "Thompson Seeds"}, {"seq", 1}});
+    db.insert("gardens", {{"grno", 3}, {"gnareacd", 7}, {"plantno", 5}, {"qty", 4}});
+    db.insert("catalogs", {{"suppno", 40}, {"plantno", 5}, {"cost", 2.5}});
+    auto w = open();
+    const int holder = plantdata::rowOfKey(session.gr, 3);
+    ASSERT_GT(holder, 0);
+    w->state().chooseGardener(holder);
+    ASSERT_EQ(w->state().grno(), 3);
+    click(w.get(), "cmdRefresh");
+    EXPECT_TRUE(widget<QWidget>(w.get(), "PTSValue")->isVisible()) << "the value shows for the buy lists";
+    EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
 }
