@@ -1,5 +1,6 @@
 #include "plantphotos/PhotoDetails.h"
 
+#include "photolink/PlantPhotoLinks.h"
 #include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 
@@ -28,6 +29,14 @@ std::optional<PhotoDetails> readPhotoDetails(const db::Database& db, qint64 picn
     d.talksetno = v[8].toLongLong();
     d.picdate = QDate::fromString(v[9].toString().trimmed(), Qt::ISODate);
     return d;
+}
+
+qint64 plantLinkOf(const db::Database& db, qint64 plantno, qint64 picno)
+{
+    for (const photolink::PlantLink& l : photolink::plantLinks(db, plantno))
+        if (l.picno == picno)
+            return l.recno;
+    return 0;
 }
 
 DetailsSaved savePhotoDetails(const db::Database& db, Prompter& prompter, qint64 picno, const PhotoDetails& d)

@@ -28,6 +28,13 @@ struct PhotoDetails {
 // The photo's live row; nothing when the number has none.
 std::optional<PhotoDetails> readPhotoDetails(const db::Database& db, qint64 picno);
 
+// The plant's live link to the photo, 0 when it has none.
+qint64 plantLinkOf(const db::Database& db, qint64 plantno, qint64 picno);
+
+// The second line of every question about changes not saved.
+inline const QString kUnsavedContinue =
+    QStringLiteral("\n\nDo you wish to continue (changes will not be saved)");
+
 enum class DetailsSaved { Saved, Refused, Missing };
 
 // Writes title, notes, photographer, location, both sets and the date taken

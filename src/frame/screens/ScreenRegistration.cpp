@@ -24,7 +24,6 @@ const QStringList& screensToCome()
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
         // plantphotos
-        "ZK100S31",
         "ZK604S22",
         // gardenphotos
         "ZK605S01",

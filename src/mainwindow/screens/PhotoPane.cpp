@@ -535,7 +535,7 @@ void PhotoPane::showMainPhoto()
         screen_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
                                    Icon::Question);
     else if (photo->kind() == photostore::PhotoKind::Internet)
-        screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+        screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, picno, plantno});
     else
         screen_.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno});
 }
@@ -599,7 +599,7 @@ void PhotoPane::openWebPhotos()
         return;
     }
     s.picno = picno;
-    screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+    screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, picno, plantno});
 }
 
 } // namespace mb

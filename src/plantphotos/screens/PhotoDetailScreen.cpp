@@ -37,15 +37,6 @@ const QString kTitle = QStringLiteral("Plant Photos- ZK100S20");
 const QString kConfirm = QStringLiteral("Confirmation Required");
 const QString kDone = QStringLiteral("Operation successful");
 const QString kWarning = QStringLiteral("Warning");
-const QString kContinue = QStringLiteral("\n\nDo you wish to continue (changes will not be saved)");
-
-qint64 linkOf(const db::Database& db, qint64 plantno, qint64 picno)
-{
-    for (const photolink::PlantLink& l : photolink::plantLinks(db, plantno))
-        if (l.picno == picno)
-            return l.recno;
-    return 0;
-}
 
 } // namespace
 
@@ -58,7 +49,7 @@ PhotoDetailScreen::PhotoDetailScreen(ScreenContext& context, const PhotoDetailCo
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
     plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
-    linkRecno_ = linkOf(s.data(), plantno_, picno_);
+    linkRecno_ = plantphotos::plantLinkOf(s.data(), plantno_, picno_);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -267,7 +258,7 @@ void PhotoDetailScreen::unlinkPlant()
     if (!prompter().askYesNo(QStringLiteral("Unlink this plant from this photo?"), kConfirm,
                              Icon::Exclamation))
         return;
-    const qint64 recno = linkOf(s.data(), plantno_, picno_);
+    const qint64 recno = plantphotos::plantLinkOf(s.data(), plantno_, picno_);
     const std::optional<photolink::PlantLink> link = photolink::readLink(s.data(), recno);
     if (!link) {
         prompter().message(QStringLiteral("Cannot delete. NOT FOUND in PLANTPIC"), kWarning, Icon::Question);
@@ -346,7 +337,7 @@ void PhotoDetailScreen::closeEvent(QCloseEvent* e)
             pages_->setCurrentIndex(1);
             go = prompter().askYesNo((button ? QStringLiteral("Your PHOTO NOTES changes have not been saved")
                                              : QStringLiteral("Your changes have not been saved")) +
-                                     kContinue);
+                                     plantphotos::kUnsavedContinue);
         }
         if (go)
             go = specimens_->mayClose();

@@ -6,6 +6,7 @@
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/Screen.h"
 #include "photolink/PlantPhotoLinks.h"
+#include "plantphotos/PhotoDetails.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QGridLayout>
@@ -294,8 +295,8 @@ bool PhotoSpecimenPages::askUnsaved(QPushButton* save, int page, const QString& 
         return true;
     pages_->setCurrentIndex(page);
     return host_.prompter().askYesNo(QStringLiteral("Your ") + what +
-                                     QStringLiteral(" changes have not been saved\n\nDo you wish to continue "
-                                                    "(changes will not be saved)"));
+                                     QStringLiteral(" changes have not been saved") +
+                                     plantphotos::kUnsavedContinue);
 }
 
 bool PhotoSpecimenPages::mayClose()

@@ -225,7 +225,7 @@ void PlantPhotosScreen::view()
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
     } else if (photo->kind == u"W") {
-        openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+        openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, chosen.picno, plantno_});
     } else {
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {chosen.picno});
     }

@@ -99,9 +99,9 @@ void PlantPhotosScreen::addWebPhoto()
     if (photostore::refuseReadOnly(session().data(), prompter()))
         return;
     const Remembered was = remember();
-    const auto r = openChild<WebPhotoContract>(kXXXX, {true});
+    const auto r = openChild<WebPhotoContract>(kXXXX, {true, 0, plantno_});
     if (!leaving(r.quitting))
-        rechoose(was, 0);
+        rechoose(was, r.puNewRecno);
 }
 
 void PlantPhotosScreen::editPhoto()
@@ -126,7 +126,7 @@ void PlantPhotosScreen::editPhoto()
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
     } else if (photo->kind == u"W") {
-        quitting = openChild<WebPhotoContract>(kXXXX, {false}).quitting;
+        quitting = openChild<WebPhotoContract>(kXXXX, {false, chosen.picno, plantno_}).quitting;
     } else {
         const plantphotos::GardenState g = plantphotos::gardenState(s.data(), chosen.picno, plantno_);
         const QString info =

@@ -9,6 +9,7 @@
 #include "plantphotos/screens/PhotoSetScreen.h"
 #include "plantphotos/screens/PhotoViewerScreen.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
+#include "plantphotos/screens/WebPhotoScreen.h"
 
 namespace mb {
 
@@ -22,6 +23,7 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(FolderGridScreen::kName, FolderGridScreen::factory());
     registry.add(PhotoSetScreen::kName, PhotoSetScreen::factory());
     registry.add(PhotoDetailScreen::kName, PhotoDetailScreen::factory(services.drives));
+    registry.add(WebPhotoScreen::kName, WebPhotoScreen::factory(services));
     registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
 
