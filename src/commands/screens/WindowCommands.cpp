@@ -310,12 +310,21 @@ void WindowCommands::photosOfSelection()
     Session& s = w.session();
     w.state().takePlantOption();
     const MainWindow::Page page = w.activePage();
-    const QString list = page == MainWindow::PgG      ? QStringLiteral("G")
-                         : page == MainWindow::PGSpre ? QStringLiteral("S")
-                                                      : QStringLiteral("P");
+    ListThumbnailsContract::Args args;
+    args.list = page == MainWindow::PgG      ? QStringLiteral("G")
+                : page == MainWindow::PGSpre ? QStringLiteral("S")
+                                             : QStringLiteral("P");
+    const mainwindow::ListKind kind = page == MainWindow::PgG      ? mainwindow::ListKind::Gardens
+                                      : page == MainWindow::PGSpre ? mainwindow::ListKind::Sprees
+                                                                   : mainwindow::ListKind::Plants;
+    for (const mainwindow::ListLine& l : w.state().lines(kind))
+        if (!mainwindow::isInsertedLine(l)) {
+            args.texts << l.text;
+            args.plantnos << l.plantno;
+        }
     // The thumbnails move the window's photo on; the window keeps its own.
     const qint64 picno = s.picno;
-    const bool quitting = w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), {list}).quitting;
+    const bool quitting = w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), args).quitting;
     s.picno = picno;
     if (quitting)
         return;

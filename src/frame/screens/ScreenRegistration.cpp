@@ -23,8 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // plantphotos
-        "ZK604S22",
         // gardenphotos
         "ZK605S01",
         // labels

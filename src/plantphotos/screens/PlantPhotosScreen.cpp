@@ -9,6 +9,7 @@
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
+#include "plantphotos/ListThumbnails.h"
 #include "plantphotos/WebPlacement.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/prompter/Prompter.h"
@@ -53,12 +54,8 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
         photostore::thumbnailFolder(s, *drives_, photostore::MissingThumbnailFolder::CreateDefault);
 
     build();
-    if (!thumbFolder_.isEmpty()) {
-        photostore::ThumbnailSetup setup;
-        setup.folder = thumbFolder_;
-        setup.finder = finder_;
-        setup.types = photostore::ImageTypes::fromDatabase(s.data());
-        pool_ = std::make_unique<photostore::ThumbnailPool>(setup);
+    pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);
+    if (pool_) {
         page_->setPool(pool_.get(), &s);
         pool_->onReady(this, [this](const photostore::ThumbResult& r) {
             if (r.picno != refreshing_ || r.status == photostore::ThumbStatus::Cancelled)

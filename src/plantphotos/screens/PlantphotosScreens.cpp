@@ -4,6 +4,7 @@
 #include "plantphotos/screens/ChoosePhotoScreen.h"
 #include "plantphotos/screens/FolderGridScreen.h"
 #include "plantphotos/screens/LargeViewerScreen.h"
+#include "plantphotos/screens/ListThumbnailsScreen.h"
 #include "plantphotos/screens/PhotoCreditsScreen.h"
 #include "plantphotos/screens/PhotoDetailScreen.h"
 #include "plantphotos/screens/PhotoSetScreen.h"
@@ -24,6 +25,7 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PhotoSetScreen::kName, PhotoSetScreen::factory());
     registry.add(PhotoDetailScreen::kName, PhotoDetailScreen::factory(services.drives));
     registry.add(WebPhotoScreen::kName, WebPhotoScreen::factory(services));
+    registry.add(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(services.drives));
     registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu));
 }
 

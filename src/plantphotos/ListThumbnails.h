@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace mb {
+class Session;
+}
+namespace mb::photostore {
+class PhotoFinder;
+class ThumbnailPool;
+} // namespace mb::photostore
+
+// The thumbnails of the plants a window lists: every disk photo of each
+// listed plant, a page of them at a time in a grid that fits the window.
+namespace mb::plantphotos {
+
+struct ListThumb {
+    QString thumbFile; // thumbnail folder + "<picno>-100.jpg", or "STRPIC" for a stored picture
+    qint64 seq = 0;
+    qint64 picno = 0;
+    QString plantText; // the plant's line in the caller's list
+    qint64 recno = 0;  // the photo's row
+    bool mainpic = false;
+    qint64 plantno = 0;
+};
+
+struct ListThumbs {
+    QVector<ListThumb> entries;
+    int badPicCount = 0; // left out: no thumbnail and no file anywhere
+};
+
+// The disk photos of the listed plants, the plants in their list order and
+// each plant's photos by photo number; a photo of two listed plants comes
+// under each. The thumbnail folder is listed once; a photo without its
+// thumbnail is kept when its file is found (its thumbnail is made as its
+// page shows), else left out and counted. `thumbFolder` is local, ending
+// with a slash; empty: no thumbnails exist.
+ListThumbs listThumbs(const Session& s, const photostore::PhotoFinder& finder, const QString& thumbFolder,
+                      const QStringList& texts, const QVector<qint64>& plantnos);
+
+// The pool that makes the thumbnails of the photo screens' pages in the
+// local thumbnail folder; nothing without a folder.
+std::unique_ptr<photostore::ThumbnailPool>
+thumbnailPool(const Session& s, const QString& folder, std::shared_ptr<const photostore::PhotoFinder> finder);
+
+// The grid that fits: columns of 98 across the width, rows of 115 down the
+// height, at least one of each.
+struct ThumbGrid {
+    int cols = 1, rows = 1;
+    int cells() const { return cols * rows; }
+    bool operator==(const ThumbGrid&) const = default;
+};
+ThumbGrid thumbGrid(int width, int height);
+
+// The first entry of the page of `cells` that holds entry `now` (from 1).
+int pageStartOf(int now, int cells);
+
+// "1 to 24 (of 57)".
+QString pageText(int showfrom, int showto, int count);
+
+// The warning for the photos left out, empty when none.
+QString badPicsWarning(int count);
+
+} // namespace mb::plantphotos

@@ -1,0 +1,304 @@
+#include "plantphotos/screens/ListThumbnailsScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "photostore/ImageTypes.h"
+#include "photostore/PhotoSearch.h"
+#include "photostore/ThumbFolder.h"
+#include "photostore/ThumbnailPool.h"
+#include "plantphotos/screens/ViewerPicture.h"
+#include "platform/prompter/Prompter.h"
+#include "platform/volumes/DriveTable.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace mb {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+QPlainTextEdit* detailBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+ListThumbnailsScreen::ListThumbnailsScreen(ScreenContext& context, const ListThumbnailsContract::Args& args,
+                                           std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
+    : Screen(context, kName, parent),
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+{
+    setWindowTitle(QStringLiteral("Thumbnails - ZK604S22"));
+    setWindowFlags(kCloseBoxOnly);
+    Session& s = session();
+    finder_ = photostore::PhotoFinder::fromSession(s, drives_);
+    thumbFolder_ =
+        photostore::thumbnailFolder(s, *drives_, photostore::MissingThumbnailFolder::CreateDefault);
+    build();
+    pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);
+    if (pool_) {
+        page_->setPool(pool_.get(), &s);
+    }
+    QString folder = thumbFolder_;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    list_ = plantphotos::listThumbs(s, *finder_, folder, args.texts,
+                                    QVector<qint64>(args.plantnos.begin(), args.plantnos.end()));
+    if (const QString w = plantphotos::badPicsWarning(list_.badPicCount); !w.isEmpty())
+        prompter().message(w, kWarning, Icon::Question);
+    resize(800, 600);
+    finishInit();
+}
+
+ListThumbnailsScreen::~ListThumbnailsScreen() = default;
+
+void ListThumbnailsScreen::build()
+{
+    page_ = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbs22, *this, this);
+    picture_ = new ViewerPicture(QStringLiteral("Image1"), this);
+    picture_->setMinimumSize(200, 150);
+    picture_->clicked = [this] {
+        if (noOfPics() > 0)
+            setView(!maximised_);
+    };
+    plantDets_ = detailBox(this, QStringLiteral("plantDets"));
+    picfdets_ = detailBox(this, QStringLiteral("picfdets"));
+    picfdets_->setMaximumHeight(60);
+    picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    const auto button = [this](const char* name, const char* caption, const char* tip) {
+        auto* b = pushButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setToolTip(QString::fromLatin1(tip));
+        return b;
+    };
+    first_ = button("FIRSTpic", "|<", "Go to first photo");
+    prevPage_ = button("PREVpic", "<<", "Previous 20 photos");
+    nextPage_ = button("NEXTpic", ">>", "Next 20 photos");
+    last_ = button("LASTpic", ">|", "Go to last photo");
+    prev_ = button("cmdPrev", "<", "Previous");
+    next_ = button("cmdNext", ">", "Next");
+    maximise_ = button("cmdMaximise", "[ ]", "Maximise the image ");
+    minimise_ = button("cmdMinimise", "_", "Minimise the image and show thumbnails");
+    auto* rotateR = button("cmdRotateR", "R>", "Rotate Right");
+    auto* rotateL = button("cmdRotateL", "<L", "Rotate left");
+    auto* reset = button("cmdReset", "R", "Undo rotation");
+    auto* closeButton = button("cmdClose", "Close", "Go back to select another folder");
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    page_->setButtons({prev_, next_, first_, prevPage_, nextPage_, last_});
+    viewControls_ = {first_,    prevPage_, nextPage_, last_,   picid_,  maximise_,
+                     minimise_, prev_,     next_,     rotateL, rotateR, reset};
+
+    connect(first_, &QPushButton::clicked, this, [this] { page(0); });
+    connect(prevPage_, &QPushButton::clicked, this, [this] { page(1); });
+    connect(nextPage_, &QPushButton::clicked, this, [this] { page(2); });
+    connect(last_, &QPushButton::clicked, this, [this] { page(3); });
+    connect(prev_, &QPushButton::clicked, this, [this] {
+        QPixmapCache::clear();
+        page_->step(false);
+    });
+    connect(next_, &QPushButton::clicked, this, [this] {
+        QPixmapCache::clear();
+        page_->step(true);
+    });
+    connect(page_, &photostore::ThumbnailPage::blockNeeded, this, [this](int row) {
+        showPage(plantphotos::pageStartOf(row, grid_.cells()));
+        if (maximised_)
+            setView(true);
+    });
+    connect(maximise_, &QPushButton::clicked, this, [this] { setView(true); });
+    connect(minimise_, &QPushButton::clicked, this, [this] { setView(false); });
+    connect(rotateR, &QPushButton::clicked, this, [this] { picture_->setQuarterTurns(1); });
+    connect(rotateL, &QPushButton::clicked, this, [this] { picture_->setQuarterTurns(3); });
+    connect(reset, &QPushButton::clicked, this, [this] { picture_->setQuarterTurns(0); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(plantDets_, 1);
+    side->addWidget(picture_, 3);
+    side->addWidget(picfdets_);
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w :
+         {static_cast<QWidget*>(first_), static_cast<QWidget*>(prevPage_), static_cast<QWidget*>(picid_),
+          static_cast<QWidget*>(nextPage_), static_cast<QWidget*>(last_), static_cast<QWidget*>(prev_),
+          static_cast<QWidget*>(next_), static_cast<QWidget*>(maximise_), static_cast<QWidget*>(minimise_),
+          static_cast<QWidget*>(rotateL), static_cast<QWidget*>(rotateR), static_cast<QWidget*>(reset)})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(closeButton);
+    auto* box = new QGridLayout(this);
+    box->addWidget(page_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    box->addLayout(side, 0, 1);
+    box->addLayout(bar, 1, 0, 1, 2);
+    box->setColumnStretch(0, 1);
+}
+
+void ListThumbnailsScreen::showEvent(QShowEvent* e)
+{
+    Screen::showEvent(e);
+    if (!activated_) {
+        activated_ = true;
+        activate();
+    }
+}
+
+void ListThumbnailsScreen::activate()
+{
+    grid_ = plantphotos::thumbGrid(width() - kSideWidth, height() - kBarHeight);
+    page_->setColumns(grid_.cols);
+    page_->setBlockSize(grid_.cells());
+    nowShowing_ = 1;
+    if (noOfPics() == 0) {
+        prompter().message(QStringLiteral("There are no photos to match this selection"), kWarning,
+                           Icon::Question);
+        for (QWidget* w : std::as_const(viewControls_))
+            w->hide();
+        return;
+    }
+    page(0);
+}
+
+void ListThumbnailsScreen::resizeEvent(QResizeEvent* e)
+{
+    Screen::resizeEvent(e);
+    if (!activated_ || noOfPics() == 0)
+        return;
+    const qint64 picno = list_.entries.value(nowShowing_ - 1).picno;
+    grid_ = plantphotos::thumbGrid(width() - kSideWidth, height() - kBarHeight);
+    page_->setColumns(grid_.cols);
+    page_->setBlockSize(grid_.cells());
+    showPage(plantphotos::pageStartOf(nowShowing_, grid_.cells()));
+    for (int i = 0; i < list_.entries.size(); ++i)
+        if (list_.entries[i].picno == picno) {
+            if (i + 1 >= page_->showfrom() && i + 1 <= page_->showto())
+                page_->click(i + 1);
+            break;
+        }
+}
+
+void ListThumbnailsScreen::showPage(int from)
+{
+    page_->showBlock(from, [this](int row) {
+        const QString& file = list_.entries[row - 1].thumbFile;
+        return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+    });
+    for (int r = page_->showfrom(); r <= page_->showto(); ++r) {
+        const plantphotos::ListThumb& e = list_.entries[r - 1];
+        if (photostore::ThumbTile* t = page_->tile(r))
+            t->setExtra(e.plantText);
+        if (e.thumbFile == u"STRPIC")
+            if (const auto photo = photostore::readPhoto(session(), e.picno))
+                page_->setStoredPicture(r, photo->strpic);
+    }
+    picid_->setText(plantphotos::pageText(page_->showfrom(), page_->showto(), noOfPics()));
+}
+
+void ListThumbnailsScreen::page(int which)
+{
+    const int cells = grid_.cells();
+    const int count = noOfPics();
+    QPixmapCache::clear();
+    switch (which) {
+    case 0:
+        showPage(1);
+        page_->click(page_->showfrom());
+        break;
+    case 1:
+        if (page_->showfrom() <= 1) {
+            prompter().notice(QStringLiteral("Already at first images"), kWarning, Icon::Question, 1000);
+            return;
+        }
+        showPage(page_->showfrom() - cells);
+        page_->click(page_->showto());
+        break;
+    case 2:
+        if (page_->showto() >= count) {
+            prompter().notice(QStringLiteral("Already at LAST images"), kWarning, Icon::Question, 1000);
+            return;
+        }
+        showPage(page_->showfrom() + cells);
+        page_->click(page_->showfrom());
+        break;
+    default:
+        showPage(count);
+        page_->click(page_->showfrom());
+        break;
+    }
+}
+
+void ListThumbnailsScreen::setView(bool full)
+{
+    maximised_ = full;
+    page_->setVisible(!full);
+    plantDets_->setVisible(!full);
+    for (QWidget* w :
+         {static_cast<QWidget*>(first_), static_cast<QWidget*>(prevPage_), static_cast<QWidget*>(nextPage_),
+          static_cast<QWidget*>(last_), static_cast<QWidget*>(picid_)})
+        w->setVisible(!full);
+    maximise_->setEnabled(!full);
+    minimise_->setEnabled(full);
+}
+
+qint64 ListThumbnailsScreen::picnoOf(int row) const
+{
+    if (row < 1 || row > noOfPics() || list_.entries[row - 1].thumbFile == u"STRPIC")
+        return 0;
+    return list_.entries[row - 1].picno;
+}
+
+photostore::Thumbs22Row ListThumbnailsScreen::entry(int row) const
+{
+    const plantphotos::ListThumb& e = list_.entries.at(row - 1);
+    return {e.picno, e.plantText, e.recno, e.plantno};
+}
+
+void ListThumbnailsScreen::showLarge(const QImage& image)
+{
+    picture_->setQuarterTurns(0);
+    if (image.isNull())
+        picture_->showNothing();
+    else
+        picture_->showImage(image);
+}
+
+void ListThumbnailsScreen::showLargeFile(const QString& localFile)
+{
+    picture_->setQuarterTurns(0);
+    picture_->showFile(localFile);
+}
+
+void ListThumbnailsScreen::setPlantDets(const QString& text)
+{
+    plantDets_->setPlainText(text);
+}
+
+void ListThumbnailsScreen::setPicfDets(const QString& text)
+{
+    picfdets_->setPlainText(text);
+}
+
+photostore::PhotoFile ListThumbnailsScreen::findPhoto(const photostore::PhotoRecord& photo)
+{
+    session().picno = photo.picno;
+    return photostore::findShowingDrives(*finder_, prompter(), photo);
+}
+
+ScreenFactory ListThumbnailsScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
+{
+    return [drives](ScreenContext& context, const QVariantMap& args,
+                    QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<ListThumbnailsScreen>(context, ListThumbnailsContract::Args::fromMap(args),
+                                                      drives, parent);
+    };
+}
+
+} // namespace mb
