@@ -11,6 +11,8 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,6 +43,10 @@ void PlantPhotosScreen::build()
     specimenBox_->setObjectName(QStringLiteral("SMNSx"));
     auto* prevSmn = pushButton(this, QStringLiteral("cmdPrevSMN"), QStringLiteral("<"));
     auto* nextSmn = pushButton(this, QStringLiteral("cmdNextSMN"), QStringLiteral(">"));
+    auto* editSmn = pushButton(this, QStringLiteral("EDITspecimen"), QStringLiteral("\u270E"));
+    editSmn->setToolTip(QStringLiteral("Edit this specimen"));
+    auto* addSmn = pushButton(this, QStringLiteral("ADDspecimen"), QStringLiteral("+"));
+    addSmn->setToolTip(QStringLiteral("Add a specimen"));
     locationLabel_ = new QLabel(QStringLiteral("Location"), this);
     locationLabel_->setObjectName(QStringLiteral("lblSmnLocn"));
     location_ = shownBox(this, QStringLiteral("SmnLocn"), {});
@@ -117,6 +123,8 @@ void PlantPhotosScreen::build()
     connect(last15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Last); });
     connect(prevSmn, &QPushButton::clicked, this, [this] { stepSpecimen(-1); });
     connect(nextSmn, &QPushButton::clicked, this, [this] { stepSpecimen(+1); });
+    connect(editSmn, &QPushButton::clicked, this, [this] { editSpecimen(); });
+    connect(addSmn, &QPushButton::clicked, this, [this] { addSpecimen(); });
     connect(up, &QPushButton::clicked, this, [this] { nudge(-1); });
     connect(down, &QPushButton::clicked, this, [this] { nudge(+1); });
     connect(setMain, &QPushButton::clicked, this, [this] { mark(false); });
@@ -148,6 +156,8 @@ void PlantPhotosScreen::build()
     smnRow->addWidget(specimenBox_, 1);
     smnRow->addWidget(prevSmn);
     smnRow->addWidget(nextSmn);
+    smnRow->addWidget(editSmn);
+    smnRow->addWidget(addSmn);
     smnRow->addWidget(locationLabel_);
     smnRow->addWidget(location_, 1);
     auto* orderRow = new QHBoxLayout;
@@ -242,6 +252,17 @@ void PlantPhotosScreen::refreshThumbnail()
     const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(session(), chosen.picno);
     if (!photo || photo->kind() == photostore::PhotoKind::Internet || chosen.kind == u"E" || !pool_)
         return;
+    const QString target =
+        QDir(thumbFolder_).filePath(QString::number(chosen.picno) + QStringLiteral("-100.jpg"));
+    if (QFileInfo::exists(target) &&
+        !prompter().askYesNo(target +
+                                 QStringLiteral("\n\nThumbnail photo with this name already exists\n\nDo you "
+                                                "wish to overwrite this file?"),
+                             QStringLiteral("Confirmation required"))) {
+        prompter().notice(QStringLiteral("Web sized Photo was NOT created"), QStringLiteral("Warning"),
+                          Icon::Information, 1000);
+        return;
+    }
     refreshing_ = chosen.picno;
     pool_->request(*photo, true);
 }

@@ -13,6 +13,7 @@
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/WebPhotoContract.h"
 #include "platform/prompter/Prompter.h"
+#include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -102,6 +103,53 @@ void PlantPhotosScreen::addWebPhoto()
     const auto r = openChild<WebPhotoContract>(kXXXX, {true, 0, plantno_});
     if (!leaving(r.quitting))
         rechoose(was, r.puNewRecno);
+}
+
+void PlantPhotosScreen::editSpecimen()
+{
+    const int row = specimenBox_->currentIndex();
+    const QString tip = QStringLiteral("Tip");
+    if (row < 0 || row >= specimens_.size()) {
+        prompter().message(QStringLiteral("Select a specimen and try again"), tip, Icon::Information);
+        return;
+    }
+    if (row == 0) {
+        prompter().message(
+            specimens_.size() == 1
+                ? QStringLiteral("This plant does not have specimens yet\n\nClick the button with "
+                                 "the PLUS icon to add a specimen")
+                : QStringLiteral("Select a specimen and try again"),
+            tip, Icon::Information);
+        return;
+    }
+    const qint64 specimenNo = specimens_.at(row).specimenNo;
+    SpecimenProfileContract::Args args;
+    args.specimen = specimens_.at(row).recno;
+    args.plantno = plantno_;
+    if (leaving(openChild<SpecimenProfileContract>(kXXXX, args).quitting))
+        return;
+    fillsmns();
+    int again = 0;
+    for (int i = 1; i < specimens_.size(); ++i)
+        if (specimens_.at(i).specimenNo == specimenNo)
+            again = i;
+    specimenBox_->setCurrentIndex(again);
+    chooseSpecimen(again);
+}
+
+void PlantPhotosScreen::addSpecimen()
+{
+    if (photostore::refuseReadOnly(session().data(), prompter()))
+        return;
+    SpecimenProfileContract::Args args;
+    args.adding = true;
+    args.plantno = plantno_;
+    if (leaving(openChild<SpecimenProfileContract>(kXXXX, args).quitting))
+        return;
+    // The chooser keeps its row; the photo list stays as it is.
+    const int row = specimenBox_->currentIndex();
+    fillsmns();
+    specimenBox_->setCurrentIndex(std::min(row, int(specimenBox_->count()) - 1));
 }
 
 void PlantPhotosScreen::editPhoto()

@@ -86,6 +86,8 @@ private:
     bool leaving(bool quitting);
     void addPhoto();
     void addWebPhoto();
+    void editSpecimen();
+    void addSpecimen();
     void editPhoto();
     void quickEdit();
     void chooseProject();

@@ -177,3 +177,41 @@ TEST_F(ManagerEdits, ASpecimenAddedInThePhotoDetailsBecomesTheChosenOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerEdits, EditThisSpecimenAndAddASpecimenOpenTheProfileAndReadTheChooserAgain)
+{
+    photo(1);
+    link(1, 1, true);
+    QVector<QVariantMap> profiles;
+    opener.standIn("ZK100S23", [&](const QVariantMap& args, Screen&) {
+        profiles << args;
+        if (args.value("adding").toBool())
+            f.add("specimen", {{"plantno", 7}, {"specimenno", 2}, {"gardref", "A0"}});
+        return ChildResult{1, {}};
+    });
+    manage([&](Screen& s) {
+        auto* chooser = find<QComboBox>(s, "SMNSx");
+        prompter.expectMessage("This plant does not have specimens yet");
+        click(&s, "EDITspecimen");
+        click(&s, "ADDspecimen");
+        ASSERT_EQ(profiles.size(), 1);
+        EXPECT_TRUE(profiles[0].value("adding").toBool());
+        EXPECT_EQ(profiles[0].value("plantno").toLongLong(), 7);
+        ASSERT_EQ(chooser->count(), 2);
+        EXPECT_EQ(chooser->currentIndex(), 0); // the chooser keeps its row
+        prompter.expectMessage("Select a specimen and try again");
+        click(&s, "EDITspecimen");
+        chooser->setCurrentIndex(1);
+        click(&s, "EDITspecimen");
+        ASSERT_EQ(profiles.size(), 2);
+        EXPECT_FALSE(profiles[1].value("adding").toBool());
+        EXPECT_EQ(profiles[1].value("specimen").toLongLong(),
+                  get("SELECT recno FROM specimen WHERE specimenno = 2").toLongLong());
+        EXPECT_EQ(chooser->currentIndex(), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+} // namespace

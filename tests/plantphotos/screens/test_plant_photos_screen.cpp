@@ -210,6 +210,25 @@ TEST_F(Manager, AMissingThumbnailIsMadeOffTheWindowsThreadAndTheBigPictureViews)
     });
 }
 
+TEST_F(Manager, RefreshThumbnailAsksBeforeItOverwritesTheThumbnail)
+{
+    photo(1, "Rose", "L", true);
+    link(1, 1, true);
+    const QString thumb = QDir(f.folder).filePath("VQ_thumbnails/1-100.jpg");
+    manage(0, [&](Screen& s) {
+        ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(thumb); }));
+        const QDateTime made = QFileInfo(thumb).lastModified();
+        prompter.answer(Answer::No, "Thumbnail photo with this name already exists")
+            .expectNotice("Web sized Photo was NOT created");
+        click(&s, "cmdMkThumbs");
+        EXPECT_EQ(QFileInfo(thumb).lastModified(), made);
+        EXPECT_TRUE(prompter.shown().at(prompter.shown().size() - 2).text.startsWith(thumb));
+        prompter.answer(Answer::Yes, "Do you wish to overwrite this file?");
+        click(&s, "cmdMkThumbs");
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(Manager, WebOptionsChooseAProjectAndPlaceThePhotoBesideAnotherOrAtTheEnd)
 {
     photos(2);
