@@ -192,6 +192,7 @@ Made makeBenchDatabase(const QString& folder, Sizes sizes, const volumes::DriveT
             addEvents(w);
             addPhotos(w);
             addContainerLoads(w);
+            addContainerPhotoLinks(w);
             addWebProjects(w);
             tx.commit();
         }

@@ -149,6 +149,7 @@ void addContainers(World& w);
 void addEvents(World& w);
 void addPhotos(World& w);
 void addContainerLoads(World& w);
+void addContainerPhotoLinks(World& w);
 void addWebProjects(World& w);
 
 // Word lists shared by the parts.

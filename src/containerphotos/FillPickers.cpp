@@ -4,6 +4,7 @@
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -48,23 +49,29 @@ QVector<PickLine> containerLines(const db::Database& db, const QVector<FillKey>&
     if (inUse.isEmpty())
         return {{QStringLiteral("No Pots with Photos"), 0}};
     QVector<PickLine> out{{QStringLiteral("All"), 0}};
-    db::Statement st = db.prepare(QStringLiteral("SELECT potcd, qty, potde, pottypeno FROM pots WHERE "
-                                                 "deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"));
+    struct Pot {
+        qint64 qty, type;
+        QString potde;
+    };
+    QHash<qint64, Pot> pots; // each code's first live row
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT potcd, qty, potde, pottypeno FROM pots WHERE deleted = 0 ORDER BY recno"));
+    while (st.next())
+        if (!pots.contains(st.integer(0)))
+            pots.insert(st.integer(0), {st.integer(1), st.integer(3), st.text(2)});
     qint64 last = -1;
     for (const FillKey& f : inUse) {
         if (f.potcd == last)
             continue;
         last = f.potcd;
-        st.reset();
-        st.bind(1, f.potcd);
-        const bool found = st.next();
-        const qint64 code = found ? st.integer(0) : 0;
-        if (!allTypes && typeNo != 0 && (!found || st.integer(3) != typeNo))
+        const auto pot = pots.constFind(f.potcd);
+        const bool found = pot != pots.constEnd();
+        if (!allTypes && typeNo != 0 && (!found || pot->type != typeNo))
             continue;
-        out << PickLine{QStringLiteral("C#") % rightIn(code, 5) % QStringLiteral("  Qty=") %
-                            rightIn(found ? st.integer(1) : 0, 4) % QLatin1Char(' ') %
-                            (found ? st.text(2) : QString()),
-                        code};
+        out << PickLine{QStringLiteral("C#") % rightIn(found ? f.potcd : 0, 5) % QStringLiteral("  Qty=") %
+                            rightIn(found ? pot->qty : 0, 4) % QLatin1Char(' ') %
+                            (found ? pot->potde : QString()),
+                        found ? f.potcd : 0};
     }
     return out;
 }

@@ -6,7 +6,10 @@
 #include "plantphotos/PhotoList.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace mb::containerphotos {
 
@@ -73,7 +76,8 @@ Listing listPhotos(const Session& s, const FillKey& scope, const QVector<qint64>
     const db::Database& db = s.data();
     if (!db.tableExists(QStringLiteral("potpics")))
         return out;
-    QString where, order;
+    QString where;
+    QVector<qint64> order; // the containers in the order asked
     QVariantList params;
     if (scope.potcd == 0) {
         if (scope.potno != 0 || scope.fillno != 0)
@@ -82,10 +86,10 @@ Listing listPhotos(const Session& s, const FillKey& scope, const QVector<qint64>
         for (qint64 c : containers)
             if (c != 0)
                 codes << c;
+        order = codes;
         if (codes.isEmpty())
             return out;
-        where = QStringLiteral("l.potcd IN (SELECT value FROM json_each(?1))");
-        order = QStringLiteral("(SELECT min(j.key) FROM json_each(?1) j WHERE j.value = l.potcd), ");
+        where = QStringLiteral("l.potcd IN (SELECT value FROM json_each(?))");
         params << photostore::numberList(codes);
     } else if (scope.potno == 0) {
         if (scope.fillno != 0)
@@ -105,12 +109,15 @@ Listing listPhotos(const Session& s, const FillKey& scope, const QVector<qint64>
             "SELECT l.recno, l.potcd, l.potno, l.fillno, l.picno, l.seq, l.mainpic, h.recno, h.oleflag, "
             "h.picdate, h.phototitle, h.picfname, %1, "
             "EXISTS (SELECT 1 FROM picdets d WHERE d.deleted = 0 AND d.picno = l.picno) FROM potpics l "
-            "LEFT JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM picheads x WHERE x.deleted = 0 AND "
-            "x.picno = l.picno) "
-            "WHERE l.deleted = 0 AND %2 ORDER BY %3l.potcd, l.potno, l.fillno, l.picno, l.recno")
-            .arg(stored, where, order));
+            "LEFT JOIN picheads h ON h.picno = l.picno AND h.deleted = 0 "
+            "WHERE l.deleted = 0 AND %2 ORDER BY l.potcd, l.potno, l.fillno, l.picno, l.recno, h.recno")
+            .arg(stored, where));
     st.bindAll(params);
+    qint64 lastLink = 0;
     while (st.next()) {
+        // A photo number given twice (wrongly) is read by its first row.
+        if (st.integer(0) == std::exchange(lastLink, st.integer(0)))
+            continue;
         if (st.isNull(7)) {
             ++out.missing;
             continue;
@@ -131,6 +138,16 @@ Listing listPhotos(const Session& s, const FillKey& scope, const QVector<qint64>
                           s.datefmt);
         p.thumb = thumbOf(p.kind, p.picno, thumbFolder);
         out.photos << p;
+    }
+    // Read by code; grouped by container in the order asked.
+    if (!std::is_sorted(order.cbegin(), order.cend())) {
+        QHash<qint64, int> place;
+        for (int i = int(order.size()) - 1; i >= 0; --i)
+            place.insert(order[i], i);
+        std::stable_sort(out.photos.begin(), out.photos.end(),
+                         [&place](const ListedPhoto& a, const ListedPhoto& b) {
+                             return place.value(a.fill.potcd) < place.value(b.fill.potcd);
+                         });
     }
     return out;
 }

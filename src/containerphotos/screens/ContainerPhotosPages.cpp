@@ -6,6 +6,7 @@
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/StoredPicture.h"
+#include "photostore/screens/Thumbs05.h"
 #include "plantdata/Media.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/launch/Launcher.h"
@@ -23,7 +24,6 @@ namespace mb::containerphotos {
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
-const QString kNoFile = QStringLiteral("xxxxxxxx");
 
 } // namespace
 
@@ -121,23 +121,17 @@ bool ContainerPhotosScreen::showRow(int row)
 {
     if (row < 1 || row > noOfPics())
         return false;
-    const ListedPhoto& p = listing_.photos.at(row - 1);
     image_->setQuarterTurns(0);
-    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), p.picno);
-    if (!record) {
+    const photostore::Thumbs05Large large = photostore::thumbs05Large(
+        photostore::readPhoto(session(), listing_.photos.at(row - 1).picno), false, *finder_);
+    if (!large.located.isEmpty())
+        cPaxFna_ = large.located;
+    if (!large.image.isNull())
+        image_->showImage(large.image);
+    else if (large.file.isEmpty() || !image_->showFile(large.file))
         image_->showNothing();
+    if (!large.chosen())
         return false;
-    }
-    if (!record->strpic.isEmpty()) {
-        image_->showImage(photostore::decodeStoredPicture(record->strpic));
-    } else {
-        const photostore::PhotoFile file = finder_->find(*record);
-        cPaxFna_ = file.found() ? file.local : kNoFile;
-        if (p.kind == u"M")
-            image_->showImage(photostore::playVideoTile(400));
-        else if (!file.found() || !image_->showFile(file.local))
-            image_->showNothing();
-    }
     const QSignalBlocker block(pics_);
     pics_->setCurrentRow(row - 1);
     return true;

@@ -241,13 +241,15 @@ void ThumbnailPage::click(int row)
         host_.showRow(row);
         return;
     }
+    // The highlight comes off first: a row that is not chosen (a separator)
+    // leaves none.
     const int now = host_.nowShowing();
     const bool shown = paged() ? (now >= showfrom_ && now <= showto_) : (now >= 1 && now <= host_.noOfPics());
-    if (!host_.showRow(row))
-        return;
     if (now > 0 && shown)
         if (ThumbTile* t = tile(now))
             t->setBack(kThumbPlain);
+    if (!host_.showRow(row))
+        return;
     host_.setNowShowing(row);
     setButtonsFor(row);
     if (ThumbTile* t = tile(row))

@@ -55,7 +55,8 @@ public:
     virtual int noOfPics() const = 0;
     // The class's own work for row n (show it large, fill the detail boxes).
     // False ends the click there (a separator, a photo that cannot be shown):
-    // nothing is highlighted and no button changes.
+    // the highlight has come off the row shown before, nothing is highlighted
+    // and no button changes.
     virtual bool showRow(int row) = 0;
     // The photo of a row whose thumbnail the pool makes; 0 for none.
     virtual qint64 picnoOf(int) const { return 0; }

@@ -1,0 +1,316 @@
+// The container photo browser over the benchmark database (at least 5,000
+// container-photo links, one fill of 45 photos), each beside its bare read.
+// - Activation on "All" and on the fill of 45: the pickers' lists, the photo
+//   list with its photo rows, and the files of the first page looked for
+//   (the photo and its thumbnail), as the browser does it; beside the bare
+//   query of the fills in use, of the links with their photo rows and the
+//   same file checks. Goals: under 300 ms and 50 ms, each within 2x.
+// - A page of 20 existing thumbnails, and the last page of the fill of 45,
+//   laid out and filled by the pool (thumbnails made once in the set-up in a
+//   folder of the run's own). Goal: under 50 ms each.
+// - An insertion into a web page of 100 photos, before its 50th (one
+//   transaction: the page renumbered and the new row). Goal: under 20 ms.
+// The photo files come with the target bench_photos; without them the file
+// checks find nothing and the page shows no thumbnails (its counter says so).
+
+#include "BareRows.h"
+#include "BenchSupport.h"
+#include "containerphotos/FillPickers.h"
+#include "containerphotos/PhotoListing.h"
+#include "frame/Session.h"
+#include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
+#include "photostore/ThumbFolder.h"
+#include "photostore/ThumbnailPool.h"
+#include "photostore/screens/ThumbnailPage.h"
+#include "plantdata/PickLists.h"
+#include "plantphotos/WebPlacement.h"
+#include "platform/db/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace mb;
+using namespace mb::containerphotos;
+
+namespace {
+
+constexpr int kPage = 20;
+
+struct World {
+    Session* s = nullptr;
+    std::shared_ptr<const volumes::DriveTable> drives;
+    std::shared_ptr<photostore::PhotoFinder> finder;
+    FillKey big;
+    QTemporaryDir thumbs;
+    QString thumbFolder;
+};
+
+World* world(benchmark::State& state)
+{
+    static std::unique_ptr<World> w = [&]() -> std::unique_ptr<World> {
+        Session* s = bench::benchSession(state);
+        if (!s)
+            return nullptr;
+        auto made = std::make_unique<World>();
+        made->s = s;
+        made->drives = std::make_shared<const volumes::DriveTable>(volumes::DriveTable::scan());
+        plantdata::Q6FillPTHS(*s);
+        made->finder = photostore::PhotoFinder::fromSession(*s, made->drives);
+        const QVector<QVariantList> r = s->data().rows("SELECT potcd, potno, fillno FROM potpics WHERE "
+                                                       "deleted = 0 GROUP BY 1, 2, 3 HAVING count(*) >= 45 "
+                                                       "ORDER BY 1, 2, 3 LIMIT 1");
+        if (r.isEmpty())
+            return nullptr;
+        made->big = {r[0][0].toLongLong(), r[0][1].toLongLong(), r[0][2].toLongLong()};
+        made->thumbFolder = made->thumbs.path() + QLatin1Char('/');
+        return made;
+    }();
+    if (!w)
+        state.SkipWithError("no benchmark database, or no fill of 45 photos in it");
+    return w.get();
+}
+
+// What an activation does on the window's thread up to the first page.
+int activate(World& w, const FillKey& scope)
+{
+    const db::Database& db = w.s->data();
+    const QVector<FillKey> used = fillsInUse(db);
+    const QVector<PickLine> pots = containerLines(db, used, true, 0);
+    QVector<qint64> codes;
+    for (const PickLine& p : pots)
+        codes << p.key;
+    if (scope.potcd) {
+        benchmark::DoNotOptimize(itemLines(used, scope.potcd));
+        benchmark::DoNotOptimize(fillLines(db, used, scope.potcd, scope.potno));
+        benchmark::DoNotOptimize(fillContents(*w.s, scope));
+    }
+    const Listing l = listPhotos(*w.s, scope, codes, w.thumbFolder);
+    QVector<qint64> page;
+    for (int i = 0; i < std::min<int>(kPage, l.photos.size()); ++i)
+        page << l.photos[i].picno;
+    int found = 0;
+    for (const photostore::PhotoRecord& r : photostore::readPhotos(*w.s, page)) {
+        found += w.finder->find(r).found();
+        benchmark::DoNotOptimize(QFileInfo::exists(w.thumbFolder + photostore::thumbnailFileName(r.picno)));
+    }
+    return int(l.photos.size()) + found;
+}
+
+// The same statements stepped bare (the fills in use, the pots, the links
+// with their photo rows as the list reads them) and the same files looked
+// at by their local paths, found once beforehand.
+int bareActivation(World& w, const FillKey& scope)
+{
+    static QHash<qint64, QStringList> files; // by container code of the scope
+    QStringList& local = files[scope.potcd];
+    static const QString codes = [&] {
+        QVector<qint64> all;
+        for (const PickLine& p : containerLines(w.s->data(), fillsInUse(w.s->data()), true, 0))
+            if (p.key)
+                all << p.key;
+        return photostore::numberList(all);
+    }();
+    if (local.isEmpty()) {
+        const Listing l = listPhotos(*w.s, scope, {}, w.thumbFolder);
+        QVector<qint64> page;
+        for (int i = 0; i < std::min<int>(kPage, l.photos.size()); ++i)
+            page << l.photos[i].picno;
+        for (const photostore::PhotoRecord& r : photostore::readPhotos(*w.s, page))
+            local << w.finder->find(r).local << w.thumbFolder + photostore::thumbnailFileName(r.picno);
+    }
+    sqlite3* raw = w.s->data().handle();
+    int rows = bench::bareRows(
+        raw, {"SELECT DISTINCT potcd, potno, fillno FROM spevents WHERE deleted = 0 AND "
+              "potcd > 0 ORDER BY potcd, potno, fillno",
+              "SELECT potcd, qty, potde, pottypeno FROM pots WHERE deleted = 0 ORDER BY recno"});
+    const QString where = scope.potcd ? QStringLiteral("l.potcd = ? AND l.potno = ? AND l.fillno = ?")
+                                      : QStringLiteral("l.potcd IN (SELECT value FROM json_each(?))");
+    rows += bench::bareRows(
+        raw,
+        {QStringLiteral(
+             "SELECT l.recno, l.potcd, l.potno, l.fillno, l.picno, l.seq, l.mainpic, h.recno, h.oleflag, "
+             "h.picdate, h.phototitle, h.picfname, 0, EXISTS (SELECT 1 FROM picdets d WHERE d.deleted = 0 "
+             "AND d.picno = l.picno) FROM potpics l LEFT JOIN picheads h ON h.picno = l.picno AND "
+             "h.deleted = 0 WHERE l.deleted = 0 AND %1 ORDER BY l.potcd, l.potno, l.fillno, l.picno, "
+             "l.recno, h.recno")
+             .arg(where)},
+        scope.potcd ? QVariantList{scope.potcd, scope.potno, scope.fillno} : QVariantList{codes});
+    for (const QString& f : std::as_const(local))
+        rows += QFileInfo::exists(f);
+    return rows;
+}
+
+void BM_ActivationAll(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(activate(*w, {}));
+}
+
+void BM_ActivationAllBare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareActivation(*w, {}));
+}
+
+void BM_ActivationFill45(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(activate(*w, w->big));
+}
+
+void BM_ActivationFill45Bare(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareActivation(*w, w->big));
+}
+
+// The page of thumbs05 tiles over the fill of 45, the pool reading the
+// thumbnails it made in the set-up.
+struct PageHost : photostore::ThumbnailHost {
+    QVector<qint64> picnos;
+    int now = 0;
+    int nowShowing() const override { return now; }
+    void setNowShowing(int row) override { now = row; }
+    int noOfPics() const override { return int(picnos.size()); }
+    bool showRow(int) override { return true; }
+    qint64 picnoOf(int row) const override { return picnos.value(row - 1); }
+};
+
+struct Page {
+    PageHost host;
+    QWidget window;
+    std::unique_ptr<photostore::ThumbnailPage> page;
+    std::unique_ptr<photostore::ThumbnailPool> pool;
+    int delivered = 0, pictures = 0;
+};
+
+Page* page(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "bench_containerphotos";
+    static char* argv[] = {name, nullptr};
+    if (!qApp)
+        new QApplication(argc, argv);
+    World* w = world(state);
+    if (!w)
+        return nullptr;
+    static std::unique_ptr<Page> p = [&] {
+        auto made = std::make_unique<Page>();
+        for (const ListedPhoto& l : listPhotos(*w->s, w->big, {}, w->thumbFolder).photos)
+            made->host.picnos << l.picno;
+        photostore::ThumbnailSetup setup;
+        setup.folder = w->thumbFolder;
+        setup.finder = w->finder;
+        made->pool = std::make_unique<photostore::ThumbnailPool>(setup);
+        made->pool->request(*w->s, made->host.picnos); // the thumbnails exist before the timing
+        while (made->pool->pending() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        made->page = std::make_unique<photostore::ThumbnailPage>(photostore::ThumbClass::Thumbs05, made->host,
+                                                                 &made->window);
+        made->page->setBlockSize(kPage);
+        made->page->setColumns(5);
+        made->page->setPool(made->pool.get(), w->s);
+        made->pool->onReady(&made->window, [m = made.get()](const photostore::ThumbResult& r) {
+            ++m->delivered;
+            m->pictures += r.hasThumbnail();
+        });
+        made->window.resize(600, 600);
+        made->window.show();
+        return made;
+    }();
+    return p.get();
+}
+
+void placePage(benchmark::State& state, int row)
+{
+    Page* p = page(state);
+    if (!p)
+        return;
+    World* w = world(state);
+    for (auto _ : state) {
+        p->delivered = p->pictures = 0;
+        p->page->showBlock(row, [](int r) { return QString::number(r); });
+        const int wanted = p->page->showto() - p->page->showfrom() + 1;
+        while (p->delivered < wanted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    state.counters["thumbnails"] = p->pictures;
+    benchmark::DoNotOptimize(w);
+}
+
+void BM_PageOf20Thumbnails(benchmark::State& state)
+{
+    placePage(state, 1);
+}
+
+void BM_LastPageOfTheFillOf45(benchmark::State& state)
+{
+    placePage(state, 41);
+}
+
+// A page of 100 photos in a project of a copy; each insertion goes before
+// its 50th photo.
+struct Web {
+    explicit Web(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    qint64 projno = 0, page = 0;
+    bool make()
+    {
+        const db::Database& db = copy->s.data();
+        projno = db.scalar("SELECT coalesce(max(projno), 1) + 1 FROM wpheds").toLongLong();
+        page = 1;
+        db::Transaction tx(db);
+        db.insert("wpheds", {{"projno", projno}, {"websitecd", "pots"}});
+        db.insert("wpagdets", {{"projno", projno}, {"wspageno", page}, {"pageseq", 1}});
+        for (int i = 1; i <= 100; ++i)
+            db.insert("wpdets", {{"projno", projno}, {"wspageno", page}, {"wspicno", i}, {"seq", i}});
+        tx.commit();
+        return true;
+    }
+};
+
+void BM_WebInsertionBefore50Of100(benchmark::State& state)
+{
+    Web* w = bench::worldOnCopy<Web>(state, QStringLiteral("containerphotos"));
+    if (!w)
+        return;
+    bench::AnsweringPrompter quiet;
+    const db::Database& db = w->copy->s.data();
+    for (auto _ : state) {
+        plantphotos::placeInProject(db, quiet, {w->projno, w->page, 0, 0, 7, 1}, plantphotos::Where::Before,
+                                    50);
+        state.PauseTiming();
+        db.exec("DELETE FROM wpdets WHERE projno = ? AND wspageno = ? AND seq = 50", {w->projno, w->page});
+        db.exec("UPDATE wpdets SET seq = seq - 1 WHERE projno = ? AND wspageno = ? AND seq > 50",
+                {w->projno, w->page});
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ActivationAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivationAllBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivationFill45)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivationFill45Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOf20Thumbnails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LastPageOfTheFillOf45)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebInsertionBefore50Of100)->Unit(benchmark::kMillisecond);
