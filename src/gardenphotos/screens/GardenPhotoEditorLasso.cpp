@@ -1,4 +1,5 @@
 #include "frame/Session.h"
+#include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/PhotoAreaLinks.h"
@@ -187,6 +188,13 @@ bool GardenPhotoEditorScreen::eventFilter(QObject* watched, QEvent* e)
             tieToSpecimen();
             return true;
         }
+    }
+    if (watched == onepx_->viewport()) {
+        if (e->type() == QEvent::Enter && showMsg2_)
+            showHelpballoon(*this, onepx_, QStringLiteral("BL605S0403"), balloonsOn(*this),
+                            QStringLiteral("TLL"));
+        else if (e->type() == QEvent::Leave || e->type() == QEvent::MouseButtonPress)
+            burstBalloon(*this);
     }
     if (e->type() == QEvent::Wheel && watched == plxyindx_->viewport())
         smnshide();

@@ -4,6 +4,7 @@
 #include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/PhotoUnlink.h"
 #include "photostore/PhotoFinder.h"
@@ -30,10 +31,10 @@ namespace mb {
 GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
                                                  const GardenPhotoEditorContract::Args& args,
                                                  std::shared_ptr<const volumes::DriveTable> drives,
-                                                 ShortcutMenu* menu, QWidget* parent)
+                                                 ShortcutMenu* menu, LinkOpener* links, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu), args_(args),
-      names_(context.session)
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu),
+      guide_(plantdata::startDrives(drives_), links), args_(args), names_(context.session)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
@@ -48,13 +49,24 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
     auto* unlinkButton = pushButton(this, QStringLiteral("Unlink"), QStringLiteral("Unlink"));
     auto* help = pushButton(this, QStringLiteral("cmdDragHelp"), QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
-    auto* balloons = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
-    balloons->setObjectName(QStringLiteral("chkBalloons"));
+    const ScreenHelp guide = wireScreenHelp(
+        *this, QStringLiteral("UG605S0401"), QStringLiteral("UG605S0401"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
+    lblWratio_ = new QLineEdit(this);
+    lblWratio_->setObjectName(QStringLiteral("lblWratio"));
+    lblWratio_->setReadOnly(true);
+    lblWratio_->setFocusPolicy(Qt::NoFocus);
+    lblWratio_->setVisible(false);
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
     common->addWidget(unlinkButton);
     common->addStretch();
-    common->addWidget(balloons);
+    common->addWidget(lblWratio_);
+    common->addWidget(guide.balloons);
+    common->addWidget(guide.uglink);
     common->addWidget(help);
     common->addWidget(close);
     outer->addLayout(common);
@@ -71,7 +83,6 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
     buildPage1(page1);
     buildPage2(page2);
 
-    setupBalloonSwitch(*this, balloons);
     watchBalloon(*this, plxyindx_, QStringLiteral("BL605S0402"), QStringLiteral("TRT"));
     new HelpDrop(*this, help, {{QStringLiteral("Image1"), QStringLiteral("ZK005S0401")}});
     connect(unlinkButton, &QPushButton::clicked, this, &GardenPhotoEditorScreen::unlink);
@@ -106,6 +117,16 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
 }
 
 GardenPhotoEditorScreen::~GardenPhotoEditorScreen() = default;
+
+void GardenPhotoEditorScreen::resizeEvent(QResizeEvent* e)
+{
+    Screen::resizeEvent(e);
+    if (!lblWratio_ || !photo_)
+        return;
+    lblWratio_->setVisible(session().hollisfernguy);
+    auto figure = [](double v) { return QString::number(v, 'f', 2).rightJustified(10); };
+    lblWratio_->setText(figure(photo_->ratio()) + figure(kDesignWidth) + figure(photo_->width()));
+}
 
 void GardenPhotoEditorScreen::showPage(int page)
 {
@@ -212,12 +233,12 @@ void GardenPhotoEditorScreen::unlink()
 }
 
 ScreenFactory GardenPhotoEditorScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                               ShortcutMenu* menu)
+                                               ShortcutMenu* menu, LinkOpener* links)
 {
-    return [drives, menu](ScreenContext& context, const QVariantMap& args,
-                          QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, links](ScreenContext& context, const QVariantMap& args,
+                                 QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<GardenPhotoEditorScreen>(
-            context, GardenPhotoEditorContract::Args::fromMap(args), drives, menu, parent);
+            context, GardenPhotoEditorContract::Args::fromMap(args), drives, menu, links, parent);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "gardenphotos/EditorLists.h"
 #include "gardenphotos/EditorNames.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
+#include "plantdata/DrivesAndGuide.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace mb {
+class LinkOpener;
 class PhotoPickersBox;
 class RectanglePhoto;
 class ShortcutMenu;
@@ -40,9 +42,10 @@ public:
 
     GardenPhotoEditorScreen(ScreenContext& context, const GardenPhotoEditorContract::Args& args,
                             std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                            QWidget* parent = nullptr);
+                            LinkOpener* links = nullptr, QWidget* parent = nullptr);
     ~GardenPhotoEditorScreen() override;
-    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu);
+    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
+                                 LinkOpener* links = nullptr);
 
     // The area list as ZK605S06 reads and rebuilds it.
     const QVector<gardenphotos::AreaLine>& areaLines() const { return ar1_; }
@@ -54,6 +57,7 @@ public:
 protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The frame.
@@ -112,6 +116,7 @@ private:
     std::shared_ptr<const volumes::DriveTable> drives_;
     ShortcutMenu* menu_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
+    plantdata::DrivesAndGuide guide_;
     GardenPhotoEditorContract::Args args_;
     gardenphotos::EditorNames names_;
 
@@ -133,6 +138,7 @@ private:
     bool hasDrawn_ = false;
 
     QStackedWidget* pages_ = nullptr;
+    QLineEdit* lblWratio_ = nullptr; // the ratio's figures, in developer mode
     RectanglePhoto* photo_ = nullptr;
     QListWidget *ar1x_ = nullptr, *plxyindx_ = nullptr, *smnsindx_ = nullptr, *onepx_ = nullptr;
     QLabel *lblSMNS_ = nullptr, *lblCoOrd1_ = nullptr, *lblCoOrd2_ = nullptr, *coordMsg1_ = nullptr;

@@ -11,7 +11,7 @@ namespace mb {
 void registerGardenphotosScreens(ScreenRegistry& registry, const ProgramServices& services)
 {
     registry.add(GardenPhotoEditorScreen::kName,
-                 GardenPhotoEditorScreen::factory(services.drives, services.menu));
+                 GardenPhotoEditorScreen::factory(services.drives, services.menu, services.links));
     registry.add(PhotoAreasScreen::kName, PhotoAreasScreen::factory());
     registry.add(RectangleSpecimenScreen::kName, RectangleSpecimenScreen::factory());
 }
