@@ -485,8 +485,9 @@ ViewLines plantView(const Session& s, View view, qint64 plantno, const ViewOptio
         where = QStringLiteral("p.plantno = ?");
         params = {plantno};
     } else {
-        where = QStringLiteral("p.genus = ?");
-        params = {cur.text(0)};
+        // The genus name as the name index holds it, so the plants are found along it.
+        where = QStringLiteral("p.upper_genus = ?");
+        params = {text::foldKey(cur.text(0))};
     }
     const Context c(s, o);
     db::Statement st = db.prepare(QStringLiteral("SELECT ") % plantdata::plantNameColumns(db) %

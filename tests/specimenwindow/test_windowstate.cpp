@@ -204,3 +204,28 @@ TEST_F(State, ReadOnlyReadsAndWritesNoView)
     EXPECT_EQ(count("settings"), 0);
     EXPECT_EQ(count("cultures"), codes);
 }
+
+TEST_F(State, AHeldPlantIsChosenByTheNextAreaPlantListAndADeletedPlantFallsToItsGenus)
+{
+    WindowState w(s, prompter);
+    w.start();
+    add("gardens", {{"grno", 20}, {"gnareacd", 2}, {"plantno", 7}, {"qty", 1}});
+    w.holdPlant(7);
+    w.showView(View::PLxGA);
+    ASSERT_NE(w.chosen(), nullptr);
+    EXPECT_EQ(w.chosen()->plantno, 7) << "the held plant's line";
+    w.showView(View::PLxGA);
+    EXPECT_EQ(w.chosenLine(), 0) << "held once only";
+
+    // Rose 5 deleted: the first rose left stands in and is kept.
+    db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 5");
+    EXPECT_TRUE(w.plantGone(12, "Rosa"));
+    EXPECT_EQ(w.keptPlant(), w.lines().first().plantno);
+    EXPECT_NE(w.keptPlant(), 5);
+    // The last of its genus gone: the placeholder alone, nothing kept.
+    db().exec("UPDATE plants SET deleted = 1");
+    EXPECT_FALSE(w.plantGone(12, "Rosa"));
+    EXPECT_EQ(w.lines().size(), 1);
+    EXPECT_EQ(w.lines().first().kind, LineKind::Placeholder);
+    EXPECT_EQ(w.keptPlant(), 0);
+}
