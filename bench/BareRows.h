@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include <dirent.h>
@@ -56,6 +57,31 @@ inline int bareRows(sqlite3* db, const QStringList& sqls, const QVariantList& pa
 inline int bareRows(const db::Database& db, const QString& sql, const QVariantList& params = {})
 {
     return bareRows(db.handle(), QStringList{sql}, params);
+}
+
+// The statements a piece of work runs, captured as it runs them, each with
+// its bound values written in (SQLite's expanded text): a bare read that
+// replays them reads what the program reads, through the same indexes.
+// Only statements that read are kept (a key fill or a setting written on the
+// way is not read again), and trigger programs are left out.
+inline QStringList captureStatements(sqlite3* db, const std::function<void()>& work)
+{
+    QStringList out;
+    auto trace = [](unsigned, void* ctx, void* p, void* x) -> int {
+        const char* text = static_cast<const char*>(x);
+        if ((text && text[0] == '-' && text[1] == '-') ||
+            !sqlite3_stmt_readonly(static_cast<sqlite3_stmt*>(p)))
+            return 0;
+        if (char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p))) {
+            static_cast<QStringList*>(ctx)->append(QString::fromUtf8(expanded));
+            sqlite3_free(expanded);
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace, &out);
+    work();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return out;
 }
 
 // Times `work` as the benchmark and runs `bare` after it in every

@@ -1,10 +1,14 @@
 // The main window's lists over the benchmark database: a letter of the Plants
 // page, the whole plant list, and one garden area of the Gardens page, each
-// plain and with the specimen filters on. Budgets: a letter or an area under
-// 100 ms, the whole list under 1 s.
+// plain and with the specimen filters on. Each is timed to its whole order
+// (a streamed list read on to its end; its first screen printed too) beside
+// the statements it ran, captured in a first run and replayed bare
+// (bare_ms, x_bare). Budgets: a letter or an area under 100 ms, the whole
+// list under 1 s; the whole order within 1.5 x its bare read.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
@@ -12,14 +16,13 @@
 #include "mainwindow/SpecimenLines.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
-#include "platform/db/RawQuery.h"
-#include "platform/db/TextRules.h"
-
-#include <QStringBuilder>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace mb;
 using namespace mb::mainwindow;
@@ -51,6 +54,13 @@ std::pair<int, int> firstGarden(Session& s)
     return {gr, int(s.nPubVar1)};
 }
 
+// The lines of a first screen.
+constexpr int kScreenLines = 40;
+
+// One list as the Plants page asks for it: the list, its first screen of
+// lines, then (a streamed list) the rest of its order, as the idle slices
+// read it. Beside it, the statements it ran replayed bare; also printed: the
+// first screen's time.
 void plantsList(benchmark::State& state, const char* code, bool filtered)
 {
     Session* s = session(state);
@@ -59,19 +69,36 @@ void plantsList(benchmark::State& state, const char* code, bool filtered)
     const ListOptions o = options(filtered);
     const auto [gr, area] = firstGarden(*s);
     int listed = 0;
-    for (auto _ : state) {
-        const PlantsList l = fillmyplts(*s, o, QLatin1String(code), gr, area);
+    std::vector<double> firsts;
+    auto run = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        PlantsList l = fillmyplts(*s, o, QLatin1String(code), gr, area);
+        for (qsizetype i = 0; i < std::min<qsizetype>(kScreenLines, l.lines.size()); ++i)
+            benchmark::DoNotOptimize(l.lines.at(i).text);
+        firsts.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (l.streamed)
+            while (l.streamed->orderSome()) {
+            }
         listed = l.listed;
         benchmark::DoNotOptimize(l.lines.size());
-    }
+    };
+    sqlite3* h = s->data().handle();
+    const QStringList statements = bench::captureStatements(h, run);
+    firsts.clear();
+    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    std::nth_element(firsts.begin(), firsts.begin() + qsizetype(firsts.size() / 2), firsts.end());
+    state.counters["first screen ms"] = firsts.empty() ? 0 : firsts[firsts.size() / 2];
     state.counters["plants listed"] = listed;
+    state.counters["statements"] = double(statements.size());
 }
 
-void BM_PlantsLetter(benchmark::State& state)
+void BM_PlantsLetter(benchmark::State& state, const char* letter)
 {
-    plantsList(state, "C", false);
+    plantsList(state, letter, false);
 }
-BENCHMARK(BM_PlantsLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlantsLetter, C, "C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlantsLetter, P, "P")->Unit(benchmark::kMillisecond);
 
 void BM_PlantsLetterFiltered(benchmark::State& state, const char* letter)
 {
@@ -79,82 +106,6 @@ void BM_PlantsLetterFiltered(benchmark::State& state, const char* letter)
 }
 BENCHMARK_CAPTURE(BM_PlantsLetterFiltered, C, "C")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlantsLetterFiltered, P, "P")->Unit(benchmark::kMillisecond);
-
-// The bare SQLite read of the same rows: the letter's plants with their name
-// columns and photo links, every text's bytes touched; with the filters, also
-// the live specimens and the gardener's placements of those plants.
-qint64 touch(db::RawQuery& q)
-{
-    qint64 sum = 0;
-    sqlite3_stmt* h = q.handle();
-    for (int c = 0, n = sqlite3_column_count(h); c < n; ++c)
-        sum += q.bytes(c).size();
-    return sum;
-}
-
-void bareLetter(benchmark::State& state, const char* letter, bool filtered)
-{
-    Session* s = session(state);
-    if (!s)
-        return;
-    firstGarden(*s);
-    const QString low = QString::fromLatin1(letter);
-    const QVariantList params{low, text::prefixUpperBound(low), low, low, text::prefixUpperBound(low), low};
-    const QString where =
-        QStringLiteral(" WHERE p.deleted = 0 AND ((p.upper_genus >= ? AND p.upper_genus < ? "
-                       "AND substr(p.genus, 1, 1) = ?) OR (p.genus = '' AND p.upper_comname >= ? "
-                       "AND p.upper_comname < ? AND substr(p.comname, 1, 1) = ?))");
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        qint64 bytes = 0;
-        db::RawQuery q(
-            s->data(),
-            QStringLiteral("SELECT p.plantno, p.genuscd, p.speciescd, p.divcd, p.genus, p.species, "
-                           "p.subspecies, p.sspcode, p.cultivar, p.comname, p.colour, p.\"group\", "
-                           "p.oddname, p.collector, p.recno, h.oleflag ") %
-                QLatin1String("FROM plants p LEFT JOIN plantpic pp ON pp.plantno = p.plantno "
-                              "AND pp.deleted = 0 LEFT JOIN picheads h ON h.picno = pp.picno "
-                              "AND h.deleted = 0") %
-                where);
-        q.bindAll(params);
-        while (q.next()) {
-            bytes += touch(q);
-            ++rows;
-        }
-        if (filtered) {
-            db::RawQuery sp(s->data(), QStringLiteral("SELECT s.* FROM specimen s WHERE s.deleted = 0 AND "
-                                                      "s.plantno IN (SELECT p.plantno FROM plants p") %
-                                           where % QLatin1Char(')'));
-            sp.bindAll(params);
-            while (sp.next())
-                bytes += touch(sp);
-            db::RawQuery gp(s->data(), QStringLiteral("SELECT DISTINCT g.plantno FROM gardens g WHERE "
-                                                      "g.deleted = 0 AND g.grno = ? AND g.plantno IN "
-                                                      "(SELECT p.plantno FROM plants p") %
-                                           where % QLatin1Char(')'));
-            gp.bindAll(QVariantList{s->grno} + params);
-            while (gp.next())
-                bytes += touch(gp);
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["rows"] = double(rows);
-}
-
-void BM_LetterBare(benchmark::State& state, const char* letter)
-{
-    bareLetter(state, letter, false);
-}
-BENCHMARK_CAPTURE(BM_LetterBare, C, "C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LetterBare, P, "P")->Unit(benchmark::kMillisecond);
-
-void BM_LetterBareWithSpecimens(benchmark::State& state, const char* letter)
-{
-    bareLetter(state, letter, true);
-}
-BENCHMARK_CAPTURE(BM_LetterBareWithSpecimens, C, "C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LetterBareWithSpecimens, P, "P")->Unit(benchmark::kMillisecond);
 
 void BM_PlantsAll(benchmark::State& state)
 {
@@ -180,11 +131,14 @@ void gardensList(benchmark::State& state, bool filtered)
     }
     const auto [gr, area] = firstGarden(*s);
     int showing = 0;
-    for (auto _ : state) {
+    auto run = [&] {
         const GardensList l = fillgaplts(*s, o, gr, area);
         showing = l.showing;
         benchmark::DoNotOptimize(l.lines.size());
-    }
+    };
+    sqlite3* h = s->data().handle();
+    const QStringList statements = bench::captureStatements(h, run);
+    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
     state.counters["plants listed"] = showing;
 }
 

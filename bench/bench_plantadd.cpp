@@ -321,29 +321,15 @@ void BM_WithinAll(benchmark::State& state)
     w->use(MasterKind(state.range(0)));
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = finder.listWithin(LookIn::My, kWithinText, 0, DisplayOrder::PlantName).size();
+    auto run = [&] { rows = finder.listWithin(LookIn::My, kWithinText, 0, DisplayOrder::PlantName).size(); };
+    // Beside it, the statements it ran, replayed bare.
+    sqlite3* h = w->s.data().handle();
+    const QStringList statements = bench::captureStatements(h, run);
+    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
     state.SetLabel(kWithinText.toStdString());
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_WithinAll)->ArgName("master")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
-
-void BM_WithinAll_Bare(benchmark::State& state)
-{
-    World* w = world(state);
-    if (!w)
-        return;
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(
-            w->s.data(),
-            "SELECT recno, plantno FROM plants WHERE deleted = 0 AND (CASE WHEN trim(oddname) <> '' "
-            "THEN oddname ELSE species || '  ' || subspecies || '  ' || cultivar || '  ' || collector "
-            "END) LIKE ? ESCAPE '\\'",
-            {QStringLiteral("%") + kWithinText + QStringLiteral("%")});
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_WithinAll_Bare)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- writes
 

@@ -2,7 +2,8 @@
 // for the first block and for the last block of the 50,000 photos (goal: under
 // 50 ms each), beside reading the same 20 files. The thumbnail files are made
 // in the set-up in a temporary folder. Making missing thumbnails is
-// bench_thumbnails' (the pool beside vipsthumbnail).
+// bench_thumbnails' (the pool beside vipsthumbnail). It has its own main():
+// the application is made first and outlives the page.
 
 #include "photostore/screens/ThumbnailPage.h"
 
@@ -52,17 +53,19 @@ struct Bench {
     QString file(int row) const { return dir.filePath(QString::number(row) + "-100.jpg"); }
 };
 
+// Made at first use and ended by main() while the application stands: a
+// static page and window outliving it crash at exit.
+std::unique_ptr<Bench>& theBench()
+{
+    static std::unique_ptr<Bench> b;
+    return b;
+}
+
 Bench& bench()
 {
-    static int argc = 1;
-    static char name[] = "bench_thumbpage";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    static Bench b;
-    return b;
+    if (!theBench())
+        theBench() = std::make_unique<Bench>();
+    return *theBench();
 }
 
 void BM_PageOfExistingThumbnails(benchmark::State& state)
@@ -91,3 +94,17 @@ void BM_ReadTheSameFiles(benchmark::State& state)
 
 BENCHMARK(BM_PageOfExistingThumbnails)->Arg(1)->Arg(kPhotos - kBlock + 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTheSameFiles)->Arg(1)->Arg(kPhotos - kBlock + 1)->Unit(benchmark::kMillisecond);
+
+// Its own main, so the window and its page end before the application does.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theBench().reset();
+    return 0;
+}

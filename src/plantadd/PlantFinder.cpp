@@ -302,11 +302,11 @@ QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint
         where = QStringLiteral("p.genuscd = ? AND ") + where;
         params.prepend(genuscd);
     }
-    return list(in, where, params, order, Form::ByOrder);
+    return list(in, where, params, order, Form::ByOrder, false, genuscd <= 0);
 }
 
 QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVariantList& params,
-                                      DisplayOrder order, Form form, bool fullForm) const
+                                      DisplayOrder order, Form form, bool fullForm, bool scan) const
 {
     plantdata::NamePreferences prefs = prefs_;
     if (fullForm)
@@ -320,10 +320,13 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     if (in == LookIn::Master && !masterOpen_)
         return {};
     const QString s = schema(in);
-    auto st =
-        db_.prepare(QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY "
-                                   "p.genuscd, p.speciescd, p.recno")
-                        .arg(plantdata::plantNameBaseColumns(), prefixOf(s), where));
+    // Walking the code index for its order would read every plant's row to
+    // test it; as expressions the codes leave the order to a sort of the matches.
+    const QString orderBy = scan ? QStringLiteral("+p.genuscd, +p.speciescd, p.recno")
+                                 : QStringLiteral("p.genuscd, p.speciescd, p.recno");
+    auto st = db_.prepare(
+        QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY %4")
+            .arg(plantdata::plantNameBaseColumns(), prefixOf(s), where, orderBy));
     st.bindAll(params);
     plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
     QVector<Row> rows;

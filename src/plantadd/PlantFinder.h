@@ -157,8 +157,10 @@ public:
 private:
     enum class Form { ByOrder, PlantName };
     // `fullForm`: names and keys in their full form whatever the user's switch.
+    // `scan`: the condition has no index, so the table is read in its own
+    // order and only the matches are sorted (the same order).
     QVector<FinderLine> list(LookIn in, const QString& where, const QVariantList& params, DisplayOrder order,
-                             Form form, bool fullForm = false) const;
+                             Form form, bool fullForm = false, bool scan = false) const;
     QVector<Comparison> compareAll(LookIn listed, const QVector<plantdata::PlantIdentity>& plants) const;
     static Comparison judge(LookIn listed, const QVector<plantdata::Namesake>& same,
                             const plantdata::PlantIdentity& plant);

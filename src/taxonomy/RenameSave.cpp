@@ -4,6 +4,7 @@
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/TaxonPlacement.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
 #include "taxonomy/NameHelpers.h"
@@ -446,9 +447,13 @@ SaveResult Saver::block100()
                {{QStringLiteral("genus"), nu_.genus},
                 {QStringLiteral("familycd"), familycd},
                 {QStringLiteral("hybridg"), hybridMark(nu_.hybridG)}});
-    const int renamed =
-        db_.exec(QStringLiteral("UPDATE plants SET genus = ? WHERE genuscd = ? AND deleted = 0"),
-                 {text::rtrim(nu_.genus), old_.genuscd});
+    // The name key goes with the name, as a row's write sets it: the table
+    // layer then has only a letter-case change's keys to fill again.
+    const QString genus = text::rtrim(nu_.genus);
+    const int renamed = db_.exec(QStringLiteral("UPDATE plants SET genus = ?, %1 = ? WHERE genuscd = ? AND "
+                                                "deleted = 0")
+                                     .arg(db::keyColumn(QStringLiteral("genus"))),
+                                 {genus, text::foldKey(genus), old_.genuscd});
     QVariantMap fields = plantFields();
     fields.insert(QStringLiteral("speciescd"), x);
     fields.insert(QStringLiteral("species"), nu_.species);

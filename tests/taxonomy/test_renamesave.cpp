@@ -193,6 +193,7 @@ TEST_F(Rename, YesRenamesTheWholeGenusUnderItsCode)
     EXPECT_TRUE(r.saved);
     EXPECT_EQ(r.block, "100");
     EXPECT_EQ(g.count("plants", "genus = 'Acerum' AND genuscd = 10"), 5);
+    EXPECT_EQ(g.count("plants", "upper_genus = 'ACERUM' AND genuscd = 10"), 5) << "the name keys with them";
     EXPECT_EQ(g.get("SELECT genus || '/' || hybridg FROM gendata WHERE genuscd = 10").toString(), "Acerum/+");
     EXPECT_EQ(
         prompter.last()->text,

@@ -834,7 +834,7 @@ qint64 Database::liveRows(const QString& table) const
            scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted IS NOT 0").arg(t)).toLongLong();
 }
 
-QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const
+QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, KeyRows rows) const
 {
     QStringList sets;
     QStringList stale;
@@ -842,9 +842,13 @@ QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, bool
         sets << QStringLiteral("%1 = mupper(%2)").arg(quoted(keyColumn(f)), quoted(f));
         stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
     }
+    const QString which = rows == KeyRows::One ? QStringLiteral("recno = ? AND ")
+                          : rows == KeyRows::Listed
+                              ? QStringLiteral("recno IN (SELECT value FROM json_each(?)) AND ")
+                              : QString();
     return QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4(%5)")
-        .arg(quoted(schemaName), quoted(t.name), sets.join(QStringLiteral(", ")),
-             oneRow ? QStringLiteral("recno = ? AND ") : QString(), stale.join(QStringLiteral(" OR ")));
+        .arg(quoted(schemaName), quoted(t.name), sets.join(QStringLiteral(", ")), which,
+             stale.join(QStringLiteral(" OR ")));
 }
 
 bool Database::hasStaleKeys(const TableDef& t) const
@@ -877,9 +881,40 @@ void Database::fillPendingKeys() const
         bool& filling;
         ~Done() { filling = false; }
     } done{fillingKeys_};
+    // The rows of one table in one statement: a write of many rows fills
+    // their keys at once, not row by row.
+    struct Rows {
+        QByteArray schemaName;
+        const TableDef* table;
+        QVector<qint64> rowids;
+    };
+    QVector<Rows> byTable;
     for (const PendingKeys& p : pending) {
-        Statement st = prepare(fillKeysSql(*p.table, QString::fromUtf8(p.schemaName), true));
-        st.bind(1, p.rowid);
+        auto it = std::find_if(byTable.begin(), byTable.end(), [&](const Rows& r) {
+            return r.table == p.table && r.schemaName == p.schemaName;
+        });
+        if (it == byTable.end())
+            byTable.append({p.schemaName, p.table, {p.rowid}});
+        else
+            it->rowids.append(p.rowid);
+    }
+    for (const Rows& r : byTable) {
+        const QString schema = QString::fromUtf8(r.schemaName);
+        if (r.rowids.size() == 1) {
+            Statement st = prepare(fillKeysSql(*r.table, schema, KeyRows::One));
+            st.bind(1, r.rowids.first());
+            st.run();
+            continue;
+        }
+        QByteArray list = "[";
+        for (qsizetype i = 0; i < r.rowids.size(); ++i) {
+            if (i > 0)
+                list += ',';
+            list += QByteArray::number(r.rowids[i]);
+        }
+        list += ']';
+        Statement st = prepare(fillKeysSql(*r.table, schema, KeyRows::Listed));
+        st.bind(1, QString::fromLatin1(list));
         st.run();
     }
 }
@@ -952,7 +987,7 @@ void Database::syncSchema()
                 objects << sql;
         // Keys another program left stale (it changed a field, or added a row).
         if (!t->keyFields.isEmpty() && (newKeys || hasStaleKeys(*t)))
-            fills << fillKeysSql(*t, QStringLiteral("main"), false);
+            fills << fillKeysSql(*t, QStringLiteral("main"), KeyRows::Stale);
     }
     if (columns.isEmpty() && fills.isEmpty() && objects.isEmpty())
         return;

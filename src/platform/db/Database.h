@@ -187,7 +187,10 @@ private:
     // open fills what other programs left stale.
     QStringList keyObjectsSql(const TableDef& t) const;
     QString deletedRowsIndexSql(const TableDef& t) const;
-    QString fillKeysSql(const TableDef& t, const QString& schemaName, bool oneRow) const;
+    // The keys of one row (its record bound), of a list of rows (a JSON array
+    // of records bound), or of every row whose keys are stale.
+    enum class KeyRows { One, Listed, Stale };
+    QString fillKeysSql(const TableDef& t, const QString& schemaName, KeyRows rows) const;
     bool hasStaleKeys(const TableDef& t) const;
     static void rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid);
     void fillPendingKeys() const;

@@ -611,6 +611,17 @@ TEST(Database, KeysFollowEveryWriteOfThisConnection)
     } // rolled back with its key
     EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,BETULAX,ACER  X"));
     EXPECT_EQ(db->scalar("SELECT count(*) FROM plants WHERE upper_genus IS NULL").toInt(), 0);
+
+    // A write of many rows has their keys filled in one statement; a change
+    // of letter case alone keeps them.
+    QStringList steps;
+    db->setStepHook([&](const QString& sql) { steps << sql; });
+    EXPECT_EQ(db->exec("UPDATE plants SET genus = upper(genus) WHERE plantno <> 2"), 2);
+    db->setStepHook({});
+    EXPECT_EQ(steps.size(), 2) << steps.join('\n').toStdString();
+    EXPECT_EQ(keys(), QString::fromUtf8("ÄBIES,BETULAX,ACER  X"));
+    EXPECT_EQ(db->scalar("SELECT group_concat(genus, ',') FROM plants").toString(),
+              QString::fromUtf8("äBIES,betulax,ACER  X"));
 }
 
 TEST(Database, SqlitesOwnToolsCheckAndWriteTheFileAndStaleKeysAreFilledOnOpen)
