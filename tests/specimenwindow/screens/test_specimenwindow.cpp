@@ -594,3 +594,26 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
     EXPECT_TRUE(widget<QWidget>(w.get(), "PTSValue")->isVisible()) << "the value shows for the buy lists";
     EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
 }
+
+TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
+{
+    prompter.setMessagesAllowed(true);
+    const db::Database& db = session.data();
+    db.insert("picheads", {{"picno", 9}, {"oleflag", "W"}, {"picfname", "rose"}, {"picftype", "jpg"}});
+    db.insert("plantpic", {{"plantno", 5}, {"picno", 9}, {"mainpic", true}});
+    db.insert("picheads", {{"picno", 10}, {"oleflag", "E"}});
+    db.insert("plantpic", {{"plantno", 6}, {"picno", 10}, {"mainpic", true}});
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    opener.standIn("ZK100S31", ChildResult{});
+    clickRow(list, 0);
+    EXPECT_FALSE(widget<QLabel>(w.get(), "Image1")->isVisible());
+    click(w.get(), "showMAINpic");
+    ASSERT_EQ(opener.calls().size(), 1);
+    EXPECT_EQ(opener.calls()[0].name, "ZK100S31");
+    EXPECT_EQ(session.picno, 9);
+    clickRow(list, 3);
+    click(w.get(), "showMAINpic");
+    EXPECT_EQ(prompter.messageTexts().last(), "oleflag= E") << "a picture stored in the table is not shown";
+    EXPECT_EQ(opener.calls().size(), 1);
+}
