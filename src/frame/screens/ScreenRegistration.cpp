@@ -28,9 +28,6 @@ const QStringList& screensToCome()
         // labels
         "ZK100S46",
         // webprojects
-        "ZK642S08",
-        "ZK642S09",
-        "ZK642S10",
         // containerphotos
         "ZK629S04",
         "ZK629S05",

@@ -24,7 +24,7 @@ struct LinkChoiceContract {
         {
             QVariantList l;
             for (const Link& k : links)
-                l << QVariantList{k.plantno, k.specimenno, k.grno, k.gnareacd};
+                l.push_back(QVariant(QVariantList{k.plantno, k.specimenno, k.grno, k.gnareacd}));
             return {{QStringLiteral("paxFna"), paxFna},
                     {QStringLiteral("picno"), picno},
                     {QStringLiteral("links"), l}};
