@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace mb::containerphotos {
 
@@ -223,10 +226,19 @@ void ContainerPhotosScreen::build()
         Qt::QueuedConnection);
 
     connect(types_box_, &QComboBox::activated, this, [this] { chooseType(); });
-    connect(pots_list_, &QListWidget::itemClicked, this, [this] { chooseContainer(); });
-    connect(items_list_, &QListWidget::itemClicked, this, [this] { chooseItem(); });
-    connect(fills_list_, &QListWidget::itemClicked, this, [this] { chooseFill(); });
-    connect(pics_, &QListWidget::itemClicked, this, [this] { listClick(pics_->currentRow() + 1); });
+    // A line is chosen by a click, or by the keys (a click's own change of
+    // line waits for the click).
+    const auto chosenBy = [this](QListWidget* list, std::function<void()> choose) {
+        connect(list, &QListWidget::itemClicked, this, choose);
+        connect(list, &QListWidget::currentRowChanged, this, [choose] {
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                choose();
+        });
+    };
+    chosenBy(pots_list_, [this] { chooseContainer(); });
+    chosenBy(items_list_, [this] { chooseItem(); });
+    chosenBy(fills_list_, [this] { chooseFill(); });
+    chosenBy(pics_, [this] { listClick(pics_->currentRow() + 1); });
 
     auto* pageRow = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{first_, prevPage, picid_, nextPage, lastPage})
@@ -353,18 +365,24 @@ void ContainerPhotosScreen::preselect()
     const int pot = find(pots_, go_.potcd);
     if (pot < 0)
         return;
-    pots_list_->setCurrentRow(pot);
+    setRow(pots_list_, pot);
     chooseContainer();
     const int item = find(items_, go_.potno);
     if (item < 0)
         return;
-    items_list_->setCurrentRow(item);
+    setRow(items_list_, item);
     chooseItem();
     const int fill = find(fills_, go_.fillno);
     if (fill < 0)
         return;
-    fills_list_->setCurrentRow(fill);
+    setRow(fills_list_, fill);
     chooseFill();
+}
+
+void ContainerPhotosScreen::setRow(QListWidget* list, int row)
+{
+    const QSignalBlocker block(list);
+    list->setCurrentRow(row);
 }
 
 void ContainerPhotosScreen::setPicker(QListWidget* list, const QVector<PickLine>& lines)
@@ -488,7 +506,7 @@ void ContainerPhotosScreen::stepList(QWidget* list, int by)
             combo->setCurrentIndex(to);
             chooseType();
         } else {
-            listBox->setCurrentRow(to);
+            setRow(listBox, to);
             if (list == pots_list_)
                 chooseContainer();
             else if (list == items_list_)

@@ -79,6 +79,7 @@ private:
     void chooseFill();
     void stepList(QWidget* list, int by);
     void setPicker(QListWidget* list, const QVector<PickLine>& lines);
+    void setRow(QListWidget* list, int row); // without running the list's choice
     void setContents(const QVector<ContentLine>& lines);
     FillKey chosenFill() const;
 

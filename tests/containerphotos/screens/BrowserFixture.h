@@ -7,6 +7,7 @@
 #include "plantdata/Fixture.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Seed.h"
+#include "platform/launch/Launcher.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ struct BrowserTest : ScreenTest {
     OpenedFolders f;
     ScriptedOpener opener;
     ScriptedShortcutMenu menu;
+    RecordingLauncher launcher; // video players: never a real one
     ScreenContext ctx{f.s, prompter, opener, clock};
     Screen caller{ctx, QStringLiteral("ZK629S01")};
     TempFolder disk;
@@ -55,6 +57,7 @@ struct BrowserTest : ScreenTest {
         ProgramServices services;
         services.drives = drives;
         services.menu = &menu;
+        services.launcher = &launcher;
         opener.runReal(containerphotos::ContainerPhotosScreen::kName,
                        containerphotos::ContainerPhotosScreen::factory(services));
         caller.resize(300, 200);

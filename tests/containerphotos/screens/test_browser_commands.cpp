@@ -1,5 +1,6 @@
 #include "containerphotos/screens/BrowserFixture.h"
 #include "plantdata/OpenDatabase.h"
+#include "plantphotos/screens/ViewerPicture.h"
 
 #include <QTest>
 
@@ -247,6 +248,11 @@ TEST_F(Commands, TheWebMenuPlacesThePhoto)
     EXPECT_EQ(lastArgs("ZK100S74").value("wsPageNo").toLongLong(), 1) << "another project starts on page 1";
     EXPECT_EQ(lastArgs("ZK100S74").value("projno").toLongLong(), 3);
 
+    opener.standIn("ZK642S02", ChildResult{});
+    menu.choose(7);
+    click(s, "cmdWeb");
+    EXPECT_EQ(lastArgs("ZK642S02").value("projno").toLongLong(), 3);
+
     f.add("wpheds", {{"projno", 5}, {"websitecd", "empty"}});
     projno = 5;
     menu.choose(1);
@@ -271,7 +277,7 @@ TEST_F(Commands, EscapeOpensTheWebMenuAndRefreshSaysWhyNot)
     clickRow(list(s, "PICSindx"), 1);
     prompter.expectMessage("Unable to Refresh this Thumbnail image");
     menu.choose(9);
-    QTest::mouseClick(widget(s, "Image1"), Qt::RightButton);
+    QTest::mouseClick(widget<ViewerPicture>(s, "Image1"), Qt::RightButton);
     EXPECT_EQ(menu.shown().size(), 2);
     s->close();
 }

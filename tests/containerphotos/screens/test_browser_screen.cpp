@@ -2,6 +2,7 @@
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantphotos/screens/ViewerPicture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -177,6 +178,10 @@ TEST_F(Browser, ATurnGoesWithTheNextTile)
     EXPECT_EQ(chosenPicno(s), 2);
     EXPECT_EQ(widget<photostore::ThumbTile>(s, "img1")->back(), photostore::kThumbPlain);
     EXPECT_FALSE(image->shownImage().isNull()) << "the file was found on P:";
+    pressKey(s, "PICSindx", Qt::Key_Up);
+    EXPECT_EQ(chosenPicno(s), 1);
+    EXPECT_EQ(widget<photostore::ThumbTile>(s, "img1")->back(), photostore::kThumbChosenYellow)
+        << "a line chosen by the keys is shown too";
     s->close();
 }
 
@@ -253,6 +258,64 @@ TEST_F(Browser, EveryActivationReturnsToTheStartView)
     EXPECT_EQ(row(s, "potcdsx"), 1);
     EXPECT_EQ(row(s, "potfillsx"), 1);
     EXPECT_EQ(lines(s, "PICSindx").size(), 2);
+    s->close();
+}
+
+} // namespace
+
+namespace {
+
+// The grid follows the window: a larger window holds more tiles a page, and
+// the page shown still holds the photo chosen.
+TEST_F(Browser, TheGridFollowsTheWindowsSize)
+{
+    for (int i = 1; i <= 45; ++i)
+        photo(i, 7, 2, 1);
+    Screen* s = open(7, 2, 1);
+    s->resize(900, 700);
+    processEvents();
+    const int small = tiles(s);
+    clickRow(list(s, "PICSindx"), 2);
+    s->resize(1500, 1100);
+    processEvents();
+    const int large = tiles(s);
+    EXPECT_GT(large, small);
+    EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of 45)").arg(large));
+    EXPECT_EQ(chosenPicno(s), 3);
+    EXPECT_EQ(widget<photostore::ThumbTile>(s, "img3")->back(), photostore::kThumbChosenYellow);
+    s->close();
+}
+
+// A click on a video hands it to the player, and when the player does not
+// start says so (a local file never goes to a web view); a click on a photo
+// enlarges it and a second click shrinks it.
+TEST_F(Browser, AClickOnTheLargePhotoPlaysOrEnlarges)
+{
+    photo(1, 7, 2, 1, "M");
+    photo(2, 7, 2, 1, "L", true);
+    QFile video(mount + "/Photos/p1.mov");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("moov");
+    video.close();
+    QFile player(disk.path() + "/player");
+    ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+    player.close();
+    f.s.system().exec("DELETE FROM players");
+    f.s.system().insert("players", {{"preferred", true}, {"playerfile", player.fileName()}});
+    Screen* s = open(7, 2, 1);
+    auto* image = widget<ViewerPicture>(s, "Image1");
+    QTest::mouseClick(image, Qt::LeftButton);
+    ASSERT_EQ(launcher.calls.size(), 1);
+    EXPECT_TRUE(launcher.calls[0].arguments.value(0).endsWith("/Photos/p1.mov"));
+    launcher.result = false;
+    prompter.expectMessage("The video could not be played");
+    QTest::mouseClick(image, Qt::LeftButton);
+    EXPECT_TRUE(widget(s, "PICSindx")->isVisible()) << "a video never changes the image's size";
+    QTest::mouseClick(widget(s, "img2"), Qt::LeftButton);
+    QTest::mouseClick(image, Qt::LeftButton);
+    EXPECT_FALSE(widget(s, "PICSindx")->isVisible());
+    QTest::mouseClick(image, Qt::LeftButton);
+    EXPECT_TRUE(widget(s, "PICSindx")->isVisible());
     s->close();
 }
 
