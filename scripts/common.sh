@@ -12,9 +12,11 @@ BUILD="${MARROWBY_BUILD:-$ROOT/build}"
 # keeps a suite that makes hundreds of small databases quick. python3-dbf:
 # a dbf reader that is not ours reads back the files the export writes.
 # python3-html5lib: a browser-grade HTML parser reads back the generated web pages.
+# xdg-utils: xdg-email hands a plant's message to the desktop's mail program.
 PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev libqt6sql6-sqlite
   qt6-webengine-dev libsqlite3-dev libexiv2-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth libvips-tools qt6-pdf-dev eatmydata python3-dbf sqlite3 python3-html5lib)
+  libbenchmark-dev xvfb xauth libvips-tools qt6-pdf-dev eatmydata python3-dbf sqlite3 python3-html5lib
+  xdg-utils)
 # What CI needs besides: the format check.
 CI_PACKAGES=(clang-format)
 

@@ -326,7 +326,7 @@ void addTaxonomy(World& w)
             rnd.chance(3),
             isSynonym[p],
             rnd.chance(5) ? noteText(rnd, n.sources, rnd.between(1, 3)) : QString(),
-            rnd.chance(2) ? QStringLiteral("%1\n%2").arg(w.genusNames[g - 1], cultivar) : QString(),
+            rnd.chance(2) ? QStringLiteral("%1\r%2").arg(w.genusNames[g - 1], cultivar) : QString(),
             rnd.chance(1) ? QStringLiteral("https://www.example.org/plants/%1").arg(p) : QString(),
             dateText(rnd.date(2015, 2024))};
         plants.row(v);

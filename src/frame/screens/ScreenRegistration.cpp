@@ -25,8 +25,6 @@ const QStringList& screensToCome()
     static const QStringList names{
         // gardenphotos
         "ZK605S01",
-        // labels
-        "ZK100S46",
         // webprojects
         // containerphotos
         "ZK629S04",

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+class QObject;
+
 namespace mb {
 
 struct LaunchResult {
@@ -21,12 +25,27 @@ public:
     virtual ~Launcher() = default;
     virtual LaunchResult start(const QString& program, const QStringList& arguments,
                                const QString& workingFolder = {}) = 0;
+
+    // Starts a program whose end the caller wants to hear of, without waiting
+    // for it: `ended` gets its exit status (-1 when it crashed) on the thread
+    // of `receiver`, unless the receiver has gone by then. The program goes on
+    // when the receiver goes. By default the end is not heard of.
+    using Ended = std::function<void(int exitStatus)>;
+    virtual LaunchResult startWatched(const QString& program, const QStringList& arguments, QObject* receiver,
+                                      Ended ended)
+    {
+        (void)receiver;
+        (void)ended;
+        return start(program, arguments);
+    }
 };
 
 class ProcessLauncher : public Launcher {
 public:
     LaunchResult start(const QString& program, const QStringList& arguments,
                        const QString& workingFolder = {}) override;
+    LaunchResult startWatched(const QString& program, const QStringList& arguments, QObject* receiver,
+                              Ended ended) override;
 };
 
 class RecordingLauncher : public Launcher {
@@ -48,6 +67,29 @@ public:
         }
         return r;
     }
+    // Recorded like start(); the test ends the program with end().
+    LaunchResult startWatched(const QString& program, const QStringList& arguments, QObject* receiver,
+                              Ended ended) override
+    {
+        const LaunchResult r = start(program, arguments);
+        if (r.started)
+            running.append({receiver, std::move(ended)});
+        return r;
+    }
+    // Ends the oldest watched program that still runs with `exitStatus`.
+    void end(int exitStatus)
+    {
+        if (running.isEmpty())
+            return;
+        const Ended ended = running.takeFirst().ended;
+        if (ended)
+            ended(exitStatus);
+    }
+    struct Running {
+        QObject* receiver = nullptr;
+        Ended ended;
+    };
+    QVector<Running> running;
     QVector<Call> calls;
     bool result = true;  // what starting answers
     int failureCode = 8; // the error number of a refused start (ENOEXEC)

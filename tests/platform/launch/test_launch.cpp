@@ -3,10 +3,15 @@
 #include "support/TempFolder.h"
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +75,39 @@ TEST(Launch, RefusesWhatCannotBeStarted)
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
         EXPECT_EQ(r.code, c.code);
     }
+}
+
+TEST(Launch, AWatchedProgramsEndIsHeardOnTheReceiversThread)
+{
+    static int argc = 1;
+    static char name[] = "test_launch";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    ProcessLauncher launcher;
+    QObject receiver;
+    const struct {
+        const char* program;
+        int status;
+    } cases[] = {{"true", 0}, {"false", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::optional<int> heard;
+        QEventLoop loop;
+        const mb::LaunchResult r =
+            launcher.startWatched(QString::fromLatin1(c.program), {}, &receiver, [&](int status) {
+                heard = status;
+                loop.quit();
+            });
+        ASSERT_TRUE(r.started) << r.error.toStdString();
+        EXPECT_FALSE(heard) << "the end is heard from the event loop, not during the start";
+        // A stop-gap, not a timing.
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(heard, c.status);
+    }
+    const mb::LaunchResult refused =
+        launcher.startWatched(QStringLiteral("no-such-program-zk629"), {}, &receiver, {});
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(refused.code, ENOENT);
 }
