@@ -1,5 +1,6 @@
 #include "labels/screens/LabelsScreenTest.h"
 #include "labels/screens/SendPlantScreen.h"
+#include "photostore/DriveList.h"
 #include "photostore/Support.h"
 #include "plantdata/PickLists.h"
 #include "platform/launch/Launcher.h"
@@ -220,3 +221,26 @@ TEST_F(SendPlant, SendHandsTheMessageToTheMailProgramWithCopiesOfThePhotos)
 }
 
 } // namespace
+
+TEST_F(SendPlant, AMainPhotoOnAnotherDriveIsFoundThereAndAttachedWithThatPath)
+{
+    // The folder names drive F:, which has gone; the photo drive P: holds the file.
+    auto drives = test::table({}, {{'P', "0000BEEF", mount}});
+    opener.runReal(labels::SendPlantScreen::kName, labels::SendPlantScreen::factory(&launcher, drives));
+    photostore::fillDRVS(session, *drives);
+    session.photodrive = "P";
+    db().exec("UPDATE paths SET picpath = 'F:\\Photos\\'");
+    plantdata::Q6FillPTHS(session);
+    photo(1, "Rose");
+    prompter.expectPassing("Searching for PHOTO on PHOTODRIVE drive= p:");
+    sendPlant([&](Screen& s) {
+        EXPECT_EQ(listed(s), QStringList{"Rose.jpg"});
+        ASSERT_EQ(screen(s).attachments().size(), 1);
+        EXPECT_TRUE(screen(s).attachments()[0].path.startsWith(mount));
+        // Attach All looks in the photos' own folders only.
+        prompter.expectMessage("ERROR: File not found");
+        click(&s, "cmdAttachAll");
+        EXPECT_EQ(listed(s), QStringList{"No attachments"});
+        click(&s, "cmdClose");
+    });
+}
