@@ -2,6 +2,7 @@
 
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenOpener.h"
+#include "gardenphotos/screens/FolderThumbsScreen.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
 #include "gardenphotos/screens/PhotoAreasScreen.h"
 #include "gardenphotos/screens/RectangleSpecimenScreen.h"
@@ -12,6 +13,7 @@ void registerGardenphotosScreens(ScreenRegistry& registry, const ProgramServices
 {
     registry.add(GardenPhotoEditorScreen::kName,
                  GardenPhotoEditorScreen::factory(services.drives, services.menu, services.links));
+    registry.add(FolderThumbsScreen::kName, FolderThumbsScreen::factory());
     registry.add(PhotoAreasScreen::kName, PhotoAreasScreen::factory());
     registry.add(RectangleSpecimenScreen::kName, RectangleSpecimenScreen::factory());
 }

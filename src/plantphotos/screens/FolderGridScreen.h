@@ -2,7 +2,7 @@
 
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
-#include "photostore/screens/ThumbnailPage.h"
+#include "photostore/screens/FolderPages.h"
 #include "plantphotos/screens/FolderGridContract.h"
 
 class QLineEdit;
@@ -17,8 +17,6 @@ class FolderGridScreen : public Screen, private photostore::ThumbnailHost {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(FolderGridContract::name);
-    static constexpr int kPerPage = 20;
-
     FolderGridScreen(ScreenContext& context, const FolderGridContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
@@ -28,16 +26,13 @@ private:
     int noOfPics() const override { return int(args_.files.size()); }
     bool showRow(int row) override;
 
-    void showPage(int from);
-    void movePage(int button);
     QString fileOf(int row) const;
 
     FolderGridContract::Args args_;
     int chosen_ = 0; // the clicked cell's row, 0 none
-    photostore::ThumbnailPage* page_ = nullptr;
+    photostore::FolderPages* pages_ = nullptr;
     ViewerPicture* picture_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QLineEdit* picid_ = nullptr;
 };
 
 } // namespace mb

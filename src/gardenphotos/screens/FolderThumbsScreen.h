@@ -1,0 +1,55 @@
+#pragma once
+
+#include "frame/screens/Screen.h"
+#include "frame/screens/ScreenOpener.h"
+#include "gardenphotos/screens/FolderThumbsContract.h"
+#include "photostore/GardenPictures.h"
+#include "photostore/screens/FolderPages.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace mb {
+
+class ClickPicture;
+
+// ZK100S57 "Thumbnails - ZK100S57": a folder's files twenty to a page beside
+// the chosen photo shown large; the photo is linked to a garden area or a
+// plant through the linking screens.
+class FolderThumbsScreen : public Screen, private photostore::ThumbnailHost {
+    Q_OBJECT
+public:
+    static inline const QString kName = QString::fromLatin1(FolderThumbsContract::name);
+    static constexpr int kPerPage = photostore::FolderPages::kPerPage;
+
+    FolderThumbsScreen(ScreenContext& context, const FolderThumbsContract::Args& args,
+                       QWidget* parent = nullptr);
+    static ScreenFactory factory();
+
+private:
+    int nowShowing() const override { return chosen_; }
+    void setNowShowing(int row) override;
+    int noOfPics() const override { return int(files_.size()); }
+    bool showRow(int row) override;
+
+    void markLinked();
+    void setMaximised(bool on);
+    void turn(int quarterTurns);
+    void link(bool garden);
+    int rowOfShown() const;
+
+    FolderThumbsContract::Args args_;
+    QVector<photostore::FolderFile> files_;
+    QString paxfna_; // the photo in the large view
+    int chosen_ = 0;
+    int turns_ = 0;
+    bool maximised_ = false;
+    photostore::FolderPages* pages_ = nullptr;
+    photostore::ThumbnailPage* page_ = nullptr;
+    ClickPicture* picture_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* maximise_ = nullptr;
+    QPushButton* minimise_ = nullptr;
+};
+
+} // namespace mb

@@ -1,0 +1,232 @@
+#include "gardenphotos/screens/FolderThumbsScreen.h"
+#include "photostore/screens/PhotoScreenFixture.h"
+#include "plantdata/OpenDatabase.h"
+
+#include <QImage>
+#include <QScrollArea>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+// A folder of 45 landscape photos f01.jpg to f45.jpg: f03 is used by a plant,
+// f02 has a record with photographer 7 and location 9 but no use.
+struct FolderThumbs : PhotoScreenTest {
+    TempFolder disk;
+    QString folder = disk.mkdir("photos") + '/';
+
+    FolderThumbs()
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        for (int i = 1; i <= 45; ++i)
+            image.save(folder + QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "JPG");
+        f.add("picheads", {{"picno", 2},
+                           {"picpathcd", 1},
+                           {"picfname", "F02"},
+                           {"picftype", "jpg"},
+                           {"picowner", 7},
+                           {"locationno", 9},
+                           {"oleflag", "L"}});
+        f.add("picheads",
+              {{"picno", 3}, {"picpathcd", 1}, {"picfname", "F03"}, {"picftype", "jpg"}, {"oleflag", "L"}});
+        f.add("plantpic", {{"picno", 3}, {"plantno", 1}});
+        opener.runReal(FolderThumbsScreen::kName, FolderThumbsScreen::factory());
+    }
+    FolderThumbsContract::Result open(int goTo, std::function<void(Screen&)> act)
+    {
+        return run<FolderThumbsContract>({folder, 1, goTo}, std::move(act));
+    }
+    static QString box(Screen& s, const QString& name) { return find<QLineEdit>(s, name)->text(); }
+    static bool enabled(Screen& s, const QString& name) { return find<QPushButton>(s, name)->isEnabled(); }
+    // The large view, not a tile's picture of the same name.
+    static QLabel* view(Screen& s) { return s.findChild<QLabel*>("Image1", Qt::FindDirectChildrenOnly); }
+    static photostore::ThumbTile* tile(Screen& s, int row)
+    {
+        return find<photostore::ThumbTile>(s, photostore::thumbName(row));
+    }
+    static QString linkedBox(Screen& s, int row)
+    {
+        return tile(s, row)->findChild<QLineEdit*>("extra")->text();
+    }
+    // The buttons FIRSTpic, PREVpic, NEXTpic, LASTpic, cmdPrev, cmdNext as 0/1.
+    static QString buttons(Screen& s)
+    {
+        QString out;
+        for (const char* b : {"FIRSTpic", "PREVpic", "NEXTpic", "LASTpic", "cmdPrev", "cmdNext"})
+            out += enabled(s, b) ? '1' : '0';
+        return out;
+    }
+};
+
+TEST_F(FolderThumbs, OpensOnThePageOfThePhotoToGoTo)
+{
+    struct Case {
+        int goTo;
+        const char* page;
+        const char* name;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        {1, "1 to 20 (of 45)", "f01.jpg", "001101"},   {3, "1 to 20 (of 45)", "f03.jpg (Linked)", "101111"},
+        {25, "21 to 40 (of 45)", "f25.jpg", "111111"}, {45, "41 to 45 (of 45)", "f45.jpg", "110010"},
+        {0, "1 to 20 (of 45)", "f01.jpg", "001101"},  // out of range: the first
+        {99, "1 to 20 (of 45)", "f01.jpg", "001101"}, // out of range: the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goTo);
+        const auto r = open(c.goTo, [&](Screen& s) {
+            EXPECT_EQ(s.windowTitle(), "Thumbnails - ZK100S57");
+            EXPECT_EQ(box(s, "PICID"), c.page);
+            EXPECT_EQ(box(s, "JustFileNa"), c.name);
+            EXPECT_EQ(buttons(s), c.buttons);
+            click(&s, "QUIT");
+        });
+        EXPECT_EQ(r.nowShowing, c.goTo >= 1 && c.goTo <= 45 ? c.goTo : 1);
+        EXPECT_FALSE(r.linked);
+    }
+}
+
+TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
+{
+    const auto r = open(1, [&](Screen& s) {
+        EXPECT_NE(s.findChild<QWidget*>("img20"), nullptr);
+        EXPECT_EQ(s.findChild<QWidget*>("img21"), nullptr) << "only the page's tiles exist";
+        EXPECT_EQ(tile(s, 1)->back(), photostore::kThumbChosen);
+        click(&s, "PREVpic"); // disabled on the first page: no notice
+        EXPECT_EQ(box(s, "PICID"), "1 to 20 (of 45)");
+        click(&s, "NEXTpic");
+        EXPECT_EQ(box(s, "PICID"), "21 to 40 (of 45)");
+        EXPECT_EQ(box(s, "JustFileNa"), "f21.jpg") << "its first photo";
+        click(&s, "LASTpic");
+        EXPECT_EQ(box(s, "PICID"), "41 to 45 (of 45)");
+        EXPECT_EQ(box(s, "JustFileNa"), "f45.jpg") << "its last photo";
+        EXPECT_EQ(buttons(s), "110010");
+        click(&s, "NEXTpic"); // disabled on the last page
+        click(&s, "PREVpic");
+        EXPECT_EQ(box(s, "PICID"), "21 to 40 (of 45)");
+        EXPECT_EQ(box(s, "JustFileNa"), "f40.jpg") << "its last photo";
+        click(&s, "cmdNext"); // off the page's end: the next page, its first photo
+        EXPECT_EQ(box(s, "PICID"), "41 to 45 (of 45)");
+        EXPECT_EQ(box(s, "JustFileNa"), "f41.jpg");
+        click(&s, "cmdPrev");
+        EXPECT_EQ(box(s, "PICID"), "21 to 40 (of 45)");
+        EXPECT_EQ(box(s, "JustFileNa"), "f40.jpg");
+        click(&s, "FIRSTpic");
+        EXPECT_EQ(box(s, "JustFileNa"), "f01.jpg");
+        EXPECT_EQ(buttons(s), "001101");
+        QTest::mouseClick(tile(s, 7), Qt::LeftButton);
+        EXPECT_EQ(box(s, "JustFileNa"), "f07.jpg");
+        EXPECT_EQ(tile(s, 1)->back(), photostore::kThumbPlain);
+        EXPECT_EQ(tile(s, 7)->back(), photostore::kThumbChosen);
+        EXPECT_FALSE(view(s)->pixmap().isNull()) << "the photo itself shown large";
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(r.nowShowing, 7);
+    EXPECT_EQ(f.s.nPubVar1, 7);
+}
+
+TEST_F(FolderThumbs, TheLargeViewMaximisesTurnsAndStaysMaximisedAcrossPages)
+{
+    open(20, [&](Screen& s) {
+        auto* tiles = s.findChild<QScrollArea*>();
+        click(&s, "cmdMaximise");
+        EXPECT_FALSE(tiles->isVisible());
+        EXPECT_FALSE(find<QWidget>(s, "PICID")->isVisible());
+        EXPECT_FALSE(enabled(s, "cmdMaximise"));
+        EXPECT_TRUE(enabled(s, "cmdMinimise"));
+        click(&s, "cmdNext");
+        EXPECT_EQ(box(s, "JustFileNa"), "f21.jpg");
+        EXPECT_FALSE(tiles->isVisible()) << "still maximised on the next page";
+        click(&s, "cmdMinimise");
+        EXPECT_TRUE(tiles->isVisible());
+        EXPECT_TRUE(find<QWidget>(s, "FIRSTpic")->isVisible());
+        // A click on the view works by its own flag, which the buttons leave.
+        QTest::mouseClick(view(s), Qt::LeftButton);
+        EXPECT_FALSE(tiles->isVisible());
+        QTest::mouseClick(view(s), Qt::LeftButton);
+        EXPECT_TRUE(tiles->isVisible());
+
+        const QSize flat = view(s)->pixmap().size();
+        ASSERT_GT(flat.width(), flat.height());
+        click(&s, "cmdRotRight");
+        EXPECT_LT(view(s)->pixmap().width(), view(s)->pixmap().height());
+        click(&s, "cmdRotLeft"); // sets the turn, does not add up
+        EXPECT_LT(view(s)->pixmap().width(), view(s)->pixmap().height());
+        click(&s, "cmdRotNone");
+        EXPECT_GT(view(s)->pixmap().width(), view(s)->pixmap().height());
+        click(&s, "cmdRotRight");
+        QTest::mouseClick(tile(s, 22), Qt::LeftButton);
+        EXPECT_GT(view(s)->pixmap().width(), view(s)->pixmap().height()) << "a chosen photo is unturned";
+        click(&s, "QUIT");
+    });
+}
+
+TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
+{
+    opener.standIn("ZK630S03", [this](const QVariantMap&, Screen&) {
+        EXPECT_EQ(f.s.pathxname, folder + "f04.jpg");
+        EXPECT_EQ(f.s.picfname, "F04");
+        EXPECT_EQ(f.s.picftype, "jpg");
+        EXPECT_EQ(f.s.picpathcd, 1);
+        f.add("picheads",
+              {{"picno", 4}, {"picpathcd", 1}, {"picfname", "f04 "}, {"picftype", "JPG"}, {"oleflag", "L"}});
+        return ChildResult{1, {}};
+    });
+    opener.standIn("ZK630S02", ChildResult{}); // leaves without a link
+    const auto r = open(3, [&](Screen& s) {
+        EXPECT_EQ(linkedBox(s, 3), "(Linked)");
+        EXPECT_EQ(linkedBox(s, 4), "");
+        prompter.expectMessage("This photo is already linked");
+        click(&s, "mkGAphoto");
+        QTest::mouseClick(tile(s, 5), Qt::LeftButton);
+        click(&s, "mkGAphoto");
+        EXPECT_EQ(box(s, "JustFileNa"), "f05.jpg") << "no record: not linked";
+        QTest::mouseClick(tile(s, 4), Qt::LeftButton);
+        click(&s, "mkPLphoto");
+        EXPECT_EQ(box(s, "JustFileNa"), "f04.jpg (Linked)");
+        EXPECT_EQ(linkedBox(s, 4), "(Linked)");
+        prompter.expectMessage("This photo is already linked");
+        click(&s, "mkPLphoto");
+        QTest::mouseClick(tile(s, 4), Qt::LeftButton);
+        EXPECT_EQ(box(s, "JustFileNa"), "f04.jpg") << "the folder's list is as it was";
+        click(&s, "QUIT");
+    });
+    EXPECT_TRUE(r.linked);
+    EXPECT_EQ(r.nowShowing, 4);
+    EXPECT_EQ(f.s.nPubVar2, 1);
+    ASSERT_EQ(opener.openedNames(), QStringList({"ZK100S57", "ZK630S02", "ZK630S03"}));
+    // f04 and f05 have no photographer of their own: f02's is carried down.
+    const QVariantMap args = opener.calls().at(2).args;
+    EXPECT_EQ(args.value("picowner").toLongLong(), 7);
+    EXPECT_EQ(args.value("locationno").toLongLong(), 9);
+    EXPECT_EQ(args.value("grno").toLongLong(), 0);
+}
+
+TEST_F(FolderThumbs, AReadOnlyDatabaseRefusesTheLinkBeforeTheLinkingScreen)
+{
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    prompter.expectMessage("This database is READ ONLY");
+    const auto r = open(5, [&](Screen& s) {
+        click(&s, "mkPLphoto");
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(opener.openedNames(), QStringList({"ZK100S57"}));
+    EXPECT_FALSE(r.linked);
+}
+
+TEST_F(FolderThumbs, AnEmptyFolderShowsNothingAndAsksForAThumbnail)
+{
+    const auto r = run<FolderThumbsContract>({disk.mkdir("empty") + '/', 1, 1}, [&](Screen& s) {
+        EXPECT_EQ(s.findChild<QWidget*>("img1"), nullptr);
+        prompter.expectMessage("Click on a thumbnail to select a photo");
+        click(&s, "mkGAphoto");
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(r.nowShowing, 0);
+}
+
+} // namespace
