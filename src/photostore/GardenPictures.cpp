@@ -309,6 +309,57 @@ PickList filsRows(const FolderListing& listing)
     return out;
 }
 
+QVector<LinkLine> photoUseLines(const Session& s, qint64 picno)
+{
+    const db::Database& db = s.data();
+    QVector<LinkLine> out;
+    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
+    plantdata::NameSwitches sw;
+    sw.group = true;
+    db::Statement pl = db.prepare(QStringLiteral(
+        "SELECT pp.recno, pp.plantno, EXISTS (SELECT 1 FROM plants p WHERE p.deleted = 0 AND p.plantno = "
+        "pp.plantno) "
+        "FROM plantpic pp WHERE pp.deleted = 0 AND pp.picno = ? ORDER BY pp.plantno, pp.recno"));
+    pl.bind(1, picno);
+    while (pl.next()) {
+        if (pl.integer(2))
+            out << LinkLine{QStringLiteral("PLANT:- ") +
+                                plantdata::getPlname(db, pl.integer(1), sw, prefs, types),
+                            pl.integer(0), 'P'};
+        else
+            out << LinkLine{QStringLiteral("PLANT :- ERROR: Not found in PLANTS"), 0, 'P'};
+    }
+    db::Statement ga = db.prepare(QStringLiteral(
+        "SELECT g.recno, (SELECT firstname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
+        "(SELECT surname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
+        "(SELECT areadesc FROM gnareas a WHERE a.deleted = 0 AND a.grno = g.grno AND a.gnareacd = "
+        "g.gnareacd) "
+        "FROM gardpics g WHERE g.deleted = 0 AND g.picno = ? ORDER BY g.grno, g.gnareacd, g.recno"));
+    ga.bind(1, picno);
+    while (ga.next()) {
+        QString t = QStringLiteral("GDN:-");
+        if (!ga.text(1).trimmed().isEmpty())
+            t += QLatin1Char(' ') + ga.text(1).trimmed();
+        if (!ga.text(2).trimmed().isEmpty())
+            t += QLatin1Char(' ') + ga.text(2).trimmed();
+        if (!ga.text(3).trimmed().isEmpty())
+            t += QLatin1Char(':') + ga.text(3).trimmed();
+        out << LinkLine{t, ga.integer(0), 'G'};
+    }
+    const PhotoUsage u = testPHDSusage(db, picno);
+    if (u.countwpdets > 0)
+        out << LinkLine{QStringLiteral("WEB:- Linked to %1 web project(s)").arg(u.countwpdets), 0, 'W'};
+    if (u.countwpgga > 0)
+        out << LinkLine{
+            QStringLiteral("WEB:- Linked to %1 Garden Photos in WPG1 project(s)").arg(u.countwpgga), 0, 'W'};
+    if (u.countwpgpl > 0)
+        out << LinkLine{
+            QStringLiteral("WEB:- Linked to %1 Plant Photos in WPG1 project(s)").arg(u.countwpgpl), 0, 'W'};
+
+    return out;
+}
+
 ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QString& ftype,
                      const QString& localFile, const FolderFile& guess)
 {
@@ -351,53 +402,9 @@ ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QStr
     }
 
     if (out.recno != 0) {
-        const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-        const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
-        plantdata::NameSwitches sw;
-        sw.group = true;
-        db::Statement pl = db.prepare(QStringLiteral(
-            "SELECT pp.recno, pp.plantno, EXISTS (SELECT 1 FROM plants p WHERE p.deleted = 0 AND p.plantno = "
-            "pp.plantno) "
-            "FROM plantpic pp WHERE pp.deleted = 0 AND pp.picno = ? ORDER BY pp.plantno, pp.recno"));
-        pl.bind(1, out.picno);
-        while (pl.next()) {
-            if (pl.integer(2))
-                out.links << LinkLine{QStringLiteral("PLANT:- ") +
-                                          plantdata::getPlname(db, pl.integer(1), sw, prefs, types),
-                                      pl.integer(0), 'P'};
-            else
-                out.links << LinkLine{QStringLiteral("PLANT :- ERROR: Not found in PLANTS"), 0, 'P'};
-        }
-        db::Statement ga = db.prepare(QStringLiteral(
-            "SELECT g.recno, (SELECT firstname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
-            "(SELECT surname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
-            "(SELECT areadesc FROM gnareas a WHERE a.deleted = 0 AND a.grno = g.grno AND a.gnareacd = "
-            "g.gnareacd) "
-            "FROM gardpics g WHERE g.deleted = 0 AND g.picno = ? ORDER BY g.grno, g.gnareacd, g.recno"));
-        ga.bind(1, out.picno);
-        while (ga.next()) {
-            QString t = QStringLiteral("GDN:-");
-            if (!ga.text(1).trimmed().isEmpty())
-                t += QLatin1Char(' ') + ga.text(1).trimmed();
-            if (!ga.text(2).trimmed().isEmpty())
-                t += QLatin1Char(' ') + ga.text(2).trimmed();
-            if (!ga.text(3).trimmed().isEmpty())
-                t += QLatin1Char(':') + ga.text(3).trimmed();
-            out.links << LinkLine{t, ga.integer(0), 'G'};
-        }
-        out.linkControls = !out.links.isEmpty();
-        const PhotoUsage u = testPHDSusage(db, out.picno);
-        if (u.countwpdets > 0)
-            out.links << LinkLine{QStringLiteral("WEB:- Linked to %1 web project(s)").arg(u.countwpdets), 0,
-                                  'W'};
-        if (u.countwpgga > 0)
-            out.links << LinkLine{
-                QStringLiteral("WEB:- Linked to %1 Garden Photos in WPG1 project(s)").arg(u.countwpgga), 0,
-                'W'};
-        if (u.countwpgpl > 0)
-            out.links << LinkLine{
-                QStringLiteral("WEB:- Linked to %1 Plant Photos in WPG1 project(s)").arg(u.countwpgpl), 0,
-                'W'};
+        out.links = photoUseLines(s, out.picno);
+        out.linkControls = std::any_of(out.links.cbegin(), out.links.cend(),
+                                       [](const LinkLine& l) { return l.kind != 'W'; });
 
         if (stored.isValid()) {
             out.date = stored;
@@ -826,23 +833,19 @@ int readFolderOption(const db::Database& db)
     const QVector<QVariantList> rows =
         db.rows(QStringLiteral("SELECT settingn1 FROM settings WHERE deleted = 0 AND settingcd = "
                                "'ZK630S0101' ORDER BY recno LIMIT 1"));
-    if (!rows.isEmpty())
-        return rows[0][0].toInt();
-    if (!db.isReadOnly())
-        db.insert(QStringLiteral("settings"), {{QStringLiteral("settingcd"), QStringLiteral("ZK630S0101")},
-                                               {QStringLiteral("settingn1"), 1}});
-    return 1;
+    return rows.isEmpty() ? 1 : rows[0][0].toInt();
 }
 
-void saveFolderOption(const db::Database& db, int code)
+void saveFolderOption(const db::Database& db, int code, MissingLayoutRow missing)
 {
     if (db.isReadOnly())
         return;
     const QVector<QVariantList> rows = db.rows(QStringLiteral(
         "SELECT recno FROM settings WHERE deleted = 0 AND settingcd = 'ZK630S0101' ORDER BY recno LIMIT 1"));
     if (rows.isEmpty())
-        db.insert(QStringLiteral("settings"), {{QStringLiteral("settingcd"), QStringLiteral("ZK630S0101")},
-                                               {QStringLiteral("settingn1"), code}});
+        db.insert(QStringLiteral("settings"),
+                  {{QStringLiteral("settingcd"), QStringLiteral("ZK630S0101")},
+                   {QStringLiteral("settingn1"), missing == MissingLayoutRow::TakesCode ? code : 1}});
     else
         db.update(QStringLiteral("settings"), rows[0][0].toLongLong(), {{QStringLiteral("settingn1"), code}});
 }

@@ -75,6 +75,10 @@ struct LinkLine {
     char kind = 'W';
 };
 
+// A photo's plant lines (the plant's name with its type, or that the plant
+// has gone), garden-area lines and web-page counts, in that order.
+QVector<LinkLine> photoUseLines(const Session& s, qint64 picno);
+
 struct ShownPhoto {
     qint64 recno = 0; // PicHeadsrecno: the file's photo record in this folder, 0 none
     qint64 picno = 0;
@@ -185,8 +189,14 @@ struct FolderCode {
 FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
                            bool addWhenMissing);
 
-// The row of settings "ZK630S0101" (created with 1 when missing on a writable database).
+// The folder-list layout the photo adders share (settings "ZK630S0101"):
+// 1 when the row is missing; reading never writes it.
 int readFolderOption(const db::Database& db);
-void saveFolderOption(const db::Database& db, int code);
+// Stores the layout, nothing on a read-only database. A missing row takes
+// `code`, or 1 for a screen that never reads the row back (its first save
+// must not pass for the layout the other screens open in).
+enum class MissingLayoutRow { TakesCode, TakesDateOrder };
+void saveFolderOption(const db::Database& db, int code,
+                      MissingLayoutRow missing = MissingLayoutRow::TakesCode);
 
 } // namespace mb::photostore

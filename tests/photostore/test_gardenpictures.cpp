@@ -380,9 +380,51 @@ TEST(GardenPictures, AFolderIsAddedOnceCaseAside)
     EXPECT_TRUE(docs.added) << "a documents folder is not a photos folder";
     EXPECT_EQ(docs.pathcd, 8);
     EXPECT_EQ(f.db().scalar("SELECT picpath FROM paths WHERE pathcd = 8").toString(), "G:\\Docs\\");
+}
+
+// The shared folder-list layout: reading a missing row gives 1 and writes
+// nothing; saving sets a found row, and a missing row takes the layout, or
+// 1 for the screen that never reads the row back.
+TEST(GardenPictures, TheFolderLayoutRow)
+{
+    struct Case {
+        std::optional<int> stored;
+        MissingLayoutRow missing;
+        int saved;
+        int after;
+    };
+    const Case cases[] = {
+        {std::nullopt, MissingLayoutRow::TakesCode, 4, 4},
+        {std::nullopt, MissingLayoutRow::TakesDateOrder, 2, 1},
+        {3, MissingLayoutRow::TakesDateOrder, 2, 2},
+        {1, MissingLayoutRow::TakesCode, 4, 4},
+        {9, MissingLayoutRow::TakesCode, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Pictures f;
+        const QString count = "SELECT count(*) FROM settings WHERE settingcd = 'ZK630S0101'";
+        if (c.stored)
+            f.add("settings", {{"settingcd", "ZK630S0101"}, {"settingn1", *c.stored}});
+        EXPECT_EQ(readFolderOption(f.db()), c.stored.value_or(1));
+        EXPECT_EQ(f.db().scalar(count).toInt(), c.stored ? 1 : 0) << "a read writes nothing";
+        saveFolderOption(f.db(), c.saved, c.missing);
+        EXPECT_EQ(readFolderOption(f.db()), c.after);
+        EXPECT_EQ(f.db().scalar(count).toInt(), 1);
+    }
+}
+
+TEST(GardenPictures, TheFolderLayoutIsNotSavedReadOnly)
+{
+    Pictures f;
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    ASSERT_TRUE(f.s.data().isReadOnly());
+    saveFolderOption(f.db(), 2, MissingLayoutRow::TakesDateOrder);
     EXPECT_EQ(readFolderOption(f.db()), 1);
-    saveFolderOption(f.db(), 4);
-    EXPECT_EQ(readFolderOption(f.db()), 4);
+    EXPECT_EQ(f.db().scalar("SELECT count(*) FROM settings WHERE settingcd = 'ZK630S0101'").toInt(), 0);
+    f.ok();
 }
 
 TEST(PhotoStoreWrites, AReadOnlyDatabaseRefusesEveryChangeFirst)

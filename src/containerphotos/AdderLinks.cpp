@@ -1,0 +1,69 @@
+#include "containerphotos/AdderLinks.h"
+
+#include "containerphotos/AdderContainers.h"
+#include "containerphotos/PhotoLinks.h"
+#include "frame/Session.h"
+#include "photostore/PhotoUsage.h"
+#include "platform/db/Database.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace mb::containerphotos {
+
+using photostore::LinkLine;
+
+QVector<LinkLine> restingLinkLines()
+{
+    return {{QString(), 0, ' '}, {QStringLiteral("   No Links to this photo"), 0, ' '}};
+}
+
+AdderLinks adderLinkLines(const Session& s, qint64 picno)
+{
+    const db::Database& db = s.data();
+    AdderLinks out;
+    for (const FillLink& l : photoLinks(db, picno)) {
+        const std::optional<PotRow> pot = potRow(db, l.fill.potcd);
+        if (!pot) {
+            out.lines << LinkLine{QStringLiteral("CONTAINER :- ERROR: Not found in POTS"), 0, 'C'};
+            continue;
+        }
+        out.lines << LinkLine{QStringLiteral("CONTAINER:- ") % pot->potde % QStringLiteral(" C-ItemNo:") %
+                                  QString::number(l.fill.potno) % QStringLiteral("FillDesc: ") %
+                                  fillDescription(db, l.fill).value_or(QStringLiteral("NOT FOUND")) %
+                                  QLatin1Char('(') % QString::number(l.fill.potcd) % QLatin1Char('-') %
+                                  QString::number(l.fill.potno) % QLatin1Char('-') %
+                                  QString::number(l.fill.fillno) % QLatin1Char(')'),
+                              l.recno, 'C'};
+    }
+    out.lines << photostore::photoUseLines(s, picno);
+    out.edit = std::any_of(out.lines.cbegin(), out.lines.cend(),
+                           [](const LinkLine& l) { return l.recno != 0 && l.kind != 'W'; });
+    return out;
+}
+
+LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<LinkLine>& lines, int selected)
+{
+    LinkEdit out;
+    out.line = selected < 0 ? 0 : selected;
+    if (out.line >= lines.size())
+        return out;
+    const LinkLine& l = lines[out.line];
+    if (l.recno == 0)
+        return out;
+    if (l.kind == 'G') {
+        out.garden = photostore::readGardenLink(db, l.recno);
+        if (out.garden.picno != 0)
+            out.kind = LinkEdit::GardenArea;
+    } else if (l.kind == 'P') {
+        out.plantno = photostore::plantOfLink(db, l.recno);
+        if (out.plantno != 0) {
+            out.kind = LinkEdit::Plant;
+            out.marked = photostore::getLasooed(db, picno, out.plantno);
+        }
+    }
+    return out;
+}
+
+} // namespace mb::containerphotos

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "photostore/GardenPictures.h"
+
+#include <QVector>
+
+namespace mb {
+class Session;
+}
+namespace mb::db {
+class Database;
+}
+
+// What a photo picked in the photo adder is already linked to: its
+// container fills (kind 'C'), plants, garden areas and web pages, and which
+// of those lines Edit opens. Record 0 marks a line that opens nothing.
+namespace mb::containerphotos {
+
+// The list while no known photo is shown: an empty line and "   No Links to this photo".
+QVector<photostore::LinkLine> restingLinkLines();
+
+struct AdderLinks {
+    QVector<photostore::LinkLine> lines; // empty: the resting lines stand
+    bool edit = false;                   // a line with its container, plant or garden area found
+};
+AdderLinks adderLinkLines(const Session& s, qint64 picno);
+
+// The editor Edit opens for the selected line (-1: the first). Container
+// links have no editor of their own, so they open nothing, as do web and
+// error lines and a plant link whose plant has gone since.
+struct LinkEdit {
+    enum Kind { Nothing, GardenArea, Plant };
+    Kind kind = Nothing;
+    int line = -1;
+    photostore::GardenLink garden; // GardenArea: its gardener, area and photo
+    qint64 plantno = 0;            // Plant
+    bool marked = false;           // Plant: a rectangle marks it on the photo as a garden photo
+};
+LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<photostore::LinkLine>& lines,
+                  int selected);
+
+} // namespace mb::containerphotos
