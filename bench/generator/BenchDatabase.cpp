@@ -194,6 +194,7 @@ Made makeBenchDatabase(const QString& folder, Sizes sizes, const volumes::DriveT
             addContainerLoads(w);
             addContainerPhotoLinks(w);
             addWebProjects(w);
+            addBigPlant(w);
             tx.commit();
         }
         d->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

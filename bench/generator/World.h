@@ -151,6 +151,7 @@ void addPhotos(World& w);
 void addContainerLoads(World& w);
 void addContainerPhotoLinks(World& w);
 void addWebProjects(World& w);
+void addBigPlant(World& w);
 
 // Word lists shared by the parts.
 extern const char* const kEpithets[50];
