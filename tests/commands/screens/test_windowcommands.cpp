@@ -200,6 +200,12 @@ TEST_F(ToolbarTest, PhotosOfTheSelectionShowTheActiveListAndKeepTheWindowsPhoto)
         const int toolbars = openedCount("ZK100S70");
         runPlantCode(QStringLiteral("SELPIC"), recnoOf(101));
         EXPECT_EQ(lastArgs("ZK604S22").value("list").toString(), QString::fromLatin1(c.list));
+        // The list's own lines go with it, a text and a plant each.
+        const auto plantnos = lastArgs("ZK604S22").value("plantnos").value<QList<qint64>>();
+        EXPECT_EQ(plantnos.size(), lastArgs("ZK604S22").value("texts").toStringList().size());
+        if (c.page == MainWindow::PgP) {
+            EXPECT_TRUE(plantnos.contains(101));
+        }
         EXPECT_EQ(session.picno, 17);
         EXPECT_TRUE(waitForOpened("ZK100S70", toolbars + 1)) << "the toolbar comes back";
     }

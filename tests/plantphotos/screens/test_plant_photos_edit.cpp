@@ -215,3 +215,26 @@ TEST_F(ManagerEdits, EditThisSpecimenAndAddASpecimenOpenTheProfileAndReadTheChoo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerEdits, AnInternetPhotoAddedIsTheOneChosenAfterwards)
+{
+    photo(1);
+    link(1, 1, true);
+    opener.standIn("ZK100S31", [&](const QVariantMap& args, Screen&) {
+        EXPECT_TRUE(args.value("adding").toBool());
+        EXPECT_EQ(args.value("plantno").toLongLong(), 7);
+        photo(6, 0, "W");
+        link(6, 2);
+        return ChildResult{1, {{"puNewRecno", 6}}};
+    });
+    manage([&](Screen& s) {
+        click(&s, "cmdAddWeb");
+        EXPECT_EQ(lines(s).size(), 2);
+        EXPECT_EQ(find<QListWidget>(s, "Picsindx")->currentRow(), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+} // namespace
