@@ -48,8 +48,9 @@ QString statusOf(int filled, int limit)
 FolderTagger::FolderTagger(const Session& s, qint64 projno, qint64 pathcd, const QString& localFolder)
     : s_(s), projno_(projno), pathcd_(pathcd), folder_(localFolder)
 {
+    // Hidden and system files are not listed; the listing's order is the names' in capitals.
     const QFileInfoList listed =
-        QDir(localFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QDir(localFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     // The folder's photo rows by name and type, and the project's placed photos, each read once.
     QHash<QString, QVector<qint64>> rows; // "NAME|TYPE" -> picnos in record order
     const db::Database& db = s.data();
@@ -72,13 +73,11 @@ FolderTagger::FolderTagger(const Session& s, qint64 projno, qint64 pathcd, const
     }
     files_.reserve(listed.size());
     for (const QFileInfo& fi : listed) {
-        if (fi.isHidden())
-            continue;
         TagFile f;
         f.name = fi.fileName();
+        f.key = f.name.left(100).toUpper();
         f.size = fi.size();
         f.modified = fi.lastModified();
-        f.listed = int(files_.size());
         const auto [name, type] = splitName(f.name);
         const auto it = rows.constFind(name.toUpper() + QLatin1Char('|') + type.trimmed().toUpper());
         if (it != rows.cend())
@@ -92,7 +91,10 @@ FolderTagger::FolderTagger(const Session& s, qint64 projno, qint64 pathcd, const
             }
         files_.push_back(std::move(f));
     }
-    sort();
+    std::stable_sort(files_.begin(), files_.end(),
+                     [](const TagFile& a, const TagFile& b) { return a.key < b.key; });
+    for (int i = 0; i < files_.size(); ++i)
+        files_[i].listed = i;
 }
 
 void FolderTagger::setOrder(TagOrder order)
@@ -106,9 +108,8 @@ void FolderTagger::setOrder(TagOrder order)
 void FolderTagger::sort()
 {
     if (order_ == TagOrder::Alphabetical)
-        std::stable_sort(files_.begin(), files_.end(), [](const TagFile& a, const TagFile& b) {
-            return a.name.left(100).toUpper() < b.name.left(100).toUpper();
-        });
+        std::stable_sort(files_.begin(), files_.end(),
+                         [](const TagFile& a, const TagFile& b) { return a.listed < b.listed; });
     else
         std::stable_sort(files_.begin(), files_.end(), [](const TagFile& a, const TagFile& b) {
             return a.page != b.page ? a.page < b.page : a.listed < b.listed;
@@ -121,10 +122,15 @@ QStringList FolderTagger::fileLines(const QString& datefmt) const
         return {kNoPhotosLine};
     QStringList out;
     out.reserve(files_.size());
+    QHash<QDate, QString> dates; // a folder's files share few dates
     for (const TagFile& f : files_) {
+        const QDate day = f.modified.date();
+        auto d = dates.constFind(day);
+        if (d == dates.cend())
+            d = dates.insert(day, day.toString(datefmt));
         QString line = (f.page > 0 ? QString::number(f.page).rightJustified(3) : QStringLiteral("   ")) +
                        QStringLiteral("  ") + (f.used ? QStringLiteral("***") : QStringLiteral("   ")) +
-                       f.name.toUpper() + QLatin1Char(' ') + f.modified.date().toString(datefmt);
+                       f.name.toUpper() + QLatin1Char(' ') + *d;
         if (f.picno != 0)
             line += QString::number(f.picno).rightJustified(6);
         line += QLatin1Char(' ') + QString::number(f.size).rightJustified(8);
@@ -266,7 +272,7 @@ QVector<int> FolderTagger::linkOrder() const
         const TagFile& x = files_[a];
         const TagFile& y = files_[b];
         if (alphabetical)
-            return x.name.left(100).toUpper() < y.name.left(100).toUpper();
+            return x.listed < y.listed;
         return x.page != y.page ? x.page < y.page : x.listed < y.listed;
     });
     return out;

@@ -28,6 +28,7 @@ struct TagFile {
     qint64 page = 0;   // its page in the project, else the page it is tagged to; 0 none
     qint64 picno = 0;  // its photo row, 0 none
     int listed = 0;    // place in the folder listing
+    QString key;       // the first 100 characters in capitals: the alphabetical order
 };
 
 enum class TagOrder { Alphabetical, ByPage };

@@ -548,3 +548,94 @@ TEST_F(ComposerTest, AddMoreTagsTheFolderFilesToPagesAndAppliesThem)
     EXPECT_EQ(seqs(5), "4:1 5:2");
     EXPECT_EQ(get("SELECT picfname FROM picheads WHERE picno = 6").toString(), "IRIS");
 }
+
+TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
+{
+    db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
+    db().exec("UPDATE wpdets SET plantno = 40 WHERE wspicno = 2"); // a plant that has gone
+    db().exec("UPDATE wpdets SET plantno = 12 WHERE wspicno = 3");
+    opener.standIn("ZK100S07", ChildResult{0, {}});
+    opener.standIn("ZK100S71", ChildResult{0, {}});
+    opener.standIn("ZK100S20", ChildResult{0, {}});
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        click(&s, "cmdView");
+        click(&s, "cmdDetails");
+        // No link: nothing to edit in.
+        prompter.expectMessage("Cannot edit\n\nLink this photo to a Plant or Garden and try again");
+        click(&s, "cmdEdit");
+        // A plant that has gone is told before any library link is made.
+        clickRow(find<QListWidget>(s, "wPICSx"), 1);
+        prompter.expectMessage("ERROR: Not fouind in PLANTS");
+        click(&s, "cmdEdit");
+        EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0);
+        // A plant without this photo in its library gets the link, then its photo screen opens.
+        clickRow(find<QListWidget>(s, "wPICSx"), 2);
+        prompter.expectMessage("A record has been added in PLANTPIC");
+        click(&s, "cmdEdit");
+        EXPECT_EQ(
+            get("SELECT plantno || ':' || seq || ':' || mainpic FROM plantpic WHERE picno = 3").toString(),
+            "12:1:1");
+        EXPECT_EQ(selected(s), 3);
+        click(&s, "cmdClose");
+    });
+    QStringList opened;
+    for (const auto& c : opener.calls())
+        opened << c.name + (c.modeless ? "~" : "");
+    EXPECT_EQ(opened.filter("ZK100S").join(' '), "ZK100S07~ ZK100S71~ ZK100S20");
+    const auto details = opener.calls()[opener.openedNames().indexOf("ZK100S71")].args;
+    EXPECT_TRUE(details.value("paPaxFna").toString().endsWith("ROSE1.jpg"));
+}
+
+TEST_F(ComposerTest, AVideoPlaysThroughTheLauncherAndTakesAStillPicture)
+{
+    db().insert("phototyp", {{"phototyp", "MP4"}, {"videotype", true}});
+    f.s.system().exec("DELETE FROM players");
+    f.s.system().insert("players", {{"playerfile", "/usr/bin/true"}, {"preferred", true}});
+    QFile video(disk + "/Photos/CLIP.mp4");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("not really a video");
+    video.close();
+    db().insert(
+        "picheads",
+        {{"picno", 9}, {"picpathcd", 1}, {"picfname", "CLIP"}, {"picftype", "mp4"}, {"oleflag", "M"}});
+    db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"wspicno", 9}, {"seq", 4}});
+    const QString still = disk + "/Photos/still.jpg";
+    writeJpeg(still);
+    run<PageComposerContract>({projno}, [&](Screen& s) {
+        EXPECT_EQ(find<photostore::ThumbTile>(s, "img4")->findChild<QLineEdit*>("thumbname")->text(),
+                  "PlayVideo-TN.gif");
+        clickRow(find<QListWidget>(s, "wPICSx"), 3);
+        EXPECT_TRUE(find(s, "getVidPhoto")->isVisible());
+        click(&s, "cmdView");
+        ASSERT_EQ(launcher.calls.size(), 1);
+        EXPECT_EQ(launcher.calls[0].program, "/usr/bin/true");
+        EXPECT_TRUE(launcher.calls[0].arguments.value(0).endsWith("CLIP.mp4"));
+        prompter.answerOpenFile(still, "File name");
+        click(&s, "getVidPhoto");
+        EXPECT_EQ(get("SELECT vidpicname FROM picheads WHERE picno = 9").toString(), "E:\\Photos\\still.jpg");
+        EXPECT_EQ(selected(s), 4);
+        EXPECT_EQ(find<photostore::ThumbTile>(s, "img4")->findChild<QLineEdit*>("thumbname")->text(),
+                  "9-100.jpg");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
+{
+    db().insert("gardener", {{"grno", 3}, {"firstname", "Ann"}, {"surname", "Lee"}});
+    db().insert("gnareas", {{"grno", 3}, {"gnareacd", 7}, {"areadesc", "Border"}});
+    opener.standIn("ZK630S02", [](const QVariantMap&, Screen&) {
+        return ChildResult{1, {{"grno", 3}, {"gnareacd", 7}}};
+    });
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        menu.choose("Link this photo to a Garden Area");
+        click(&s, "cmdLink");
+        EXPECT_EQ(find<QLineEdit>(s, "txtLinkLine")->text(), "Linked to: Border in Ann Lee");
+        EXPECT_TRUE(lines(s)[0].endsWith("GRno:3"));
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(
+        get("SELECT grno || ':' || gnareacd || ':' || plantno FROM wpdets WHERE wspicno = 1").toString(),
+        "3:7:0");
+    EXPECT_EQ(f.s.pathxname.endsWith("ROSE1.jpg"), true);
+}
