@@ -130,7 +130,7 @@ TEST_F(Browser, ThePagesOfAFillOf45)
 {
     for (int i = 1; i <= 45; ++i)
         photo(i, 7, 2, 1);
-    Screen* s = open(7, 2, 1);
+    QPointer<Screen> s = open(7, 2, 1);
     const int per = tiles(s);
     ASSERT_GE(per, 4) << "a page of several tiles";
     ASSERT_LT(per, 45);
@@ -159,7 +159,7 @@ TEST_F(Browser, ThePagesOfAFillOf45)
     EXPECT_TRUE(widget(s, "PICSindx")->isVisible());
     click(s, "cmdClose");
     processEvents();
-    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(s.isNull() || !s->isVisible()) << "a modeless screen goes once closed";
 }
 
 // A turn is for viewing only and goes with the next tile.
