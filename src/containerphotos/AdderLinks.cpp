@@ -3,7 +3,6 @@
 #include "containerphotos/AdderContainers.h"
 #include "containerphotos/PhotoLinks.h"
 #include "frame/Session.h"
-#include "photostore/PhotoUsage.h"
 #include "platform/db/Database.h"
 
 #include <QStringBuilder>
@@ -47,22 +46,8 @@ LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<LinkLine>&
 {
     LinkEdit out;
     out.line = selected < 0 ? 0 : selected;
-    if (out.line >= lines.size())
-        return out;
-    const LinkLine& l = lines[out.line];
-    if (l.recno == 0)
-        return out;
-    if (l.kind == 'G') {
-        out.garden = photostore::readGardenLink(db, l.recno);
-        if (out.garden.picno != 0)
-            out.kind = LinkEdit::GardenArea;
-    } else if (l.kind == 'P') {
-        out.plantno = photostore::plantOfLink(db, l.recno);
-        if (out.plantno != 0) {
-            out.kind = LinkEdit::Plant;
-            out.marked = photostore::getLasooed(db, picno, out.plantno);
-        }
-    }
+    if (out.line < lines.size())
+        out.opening = photostore::linkOpening(db, picno, lines[out.line]);
     return out;
 }
 

@@ -25,16 +25,12 @@ struct AdderLinks {
 };
 AdderLinks adderLinkLines(const Session& s, qint64 picno);
 
-// The editor Edit opens for the selected line (-1: the first). Container
-// links have no editor of their own, so they open nothing, as do web and
-// error lines and a plant link whose plant has gone since.
+// What Edit opens for the selected line (-1: the first; past the end:
+// nothing). Container links have no editor of their own, so they open
+// nothing, as do web and error lines.
 struct LinkEdit {
-    enum Kind { Nothing, GardenArea, Plant };
-    Kind kind = Nothing;
     int line = -1;
-    photostore::GardenLink garden; // GardenArea: its gardener, area and photo
-    qint64 plantno = 0;            // Plant
-    bool marked = false;           // Plant: a rectangle marks it on the photo as a garden photo
+    photostore::LinkOpening opening;
 };
 LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<photostore::LinkLine>& lines,
                   int selected);

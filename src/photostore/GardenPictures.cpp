@@ -653,6 +653,22 @@ qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno)
         .toLongLong();
 }
 
+LinkOpening linkOpening(const db::Database& db, qint64 picno, const LinkLine& line)
+{
+    LinkOpening out;
+    if (line.recno == 0)
+        return out;
+    if (line.kind == 'G') {
+        out.kind = LinkOpening::GardenArea;
+        out.garden = readGardenLink(db, line.recno);
+    } else if (line.kind == 'P') {
+        out.plantno = plantOfLink(db, line.recno);
+        out.kind = out.plantno == 0 ? LinkOpening::GonePlant : LinkOpening::Plant;
+        out.marked = out.plantno != 0 && getLasooed(db, picno, out.plantno);
+    }
+    return out;
+}
+
 QVector<Match> areaMatches(const PickList& area, const QString& typed)
 {
     QVector<Match> out;

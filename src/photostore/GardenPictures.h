@@ -147,6 +147,18 @@ struct GardenLink {
 GardenLink readGardenLink(const db::Database& db, qint64 gardpicsRecno);
 qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno);
 
+// What a line of a photo's link list opens: a garden link its area, a plant
+// link its plant (marked when a rectangle names it on the photo as a garden
+// photo) or, once the plant has gone, only its removal; other lines nothing.
+struct LinkOpening {
+    enum Kind { Nothing, GardenArea, Plant, GonePlant };
+    Kind kind = Nothing;
+    GardenLink garden;   // GardenArea
+    qint64 plantno = 0;  // Plant
+    bool marked = false; // Plant
+};
+LinkOpening linkOpening(const db::Database& db, qint64 picno, const LinkLine& line);
+
 // The areas (not division headings) of `area` whose name holds `typed`,
 // case aside, in list order; key the row from 1.
 QVector<Match> areaMatches(const PickList& area, const QString& typed);

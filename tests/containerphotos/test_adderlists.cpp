@@ -277,8 +277,8 @@ TEST_F(Adder, TheLinksOfAPickedPhoto)
 
 // Which editor Edit opens: the first line when none is selected; a garden
 // line its area, a plant line its plant (marked when a rectangle names it
-// on the photo); container, web and error lines, a line past the end and a
-// plant gone since the list was made open nothing.
+// on the photo); container, web and error lines and a line past the end
+// nothing; a plant gone since the list was made only its removal.
 TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
 {
     gardener(20, "Ann", "Lee");
@@ -295,32 +295,32 @@ TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
                             "palmatum=P+|PLANT:- Buxus=P+|GDN:- Ann Lee:Border=G+|WEB:- Linked to 1 web "
                             "project(s)=W");
 
+    using K = photostore::LinkOpening;
     struct Case {
         int selected;
-        LinkEdit::Kind kind;
+        K::Kind kind;
         int line;
         qint64 plantno;
         bool marked;
     };
     const Case cases[] = {
-        {-1, LinkEdit::Nothing, 0, 0, false},   {0, LinkEdit::Nothing, 0, 0, false},
-        {1, LinkEdit::Plant, 1, 5, true},       {2, LinkEdit::Plant, 2, 6, false},
-        {3, LinkEdit::GardenArea, 3, 0, false}, {4, LinkEdit::Nothing, 4, 0, false},
-        {9, LinkEdit::Nothing, 9, 0, false},
+        {-1, K::Nothing, 0, 0, false}, {0, K::Nothing, 0, 0, false},    {1, K::Plant, 1, 5, true},
+        {2, K::Plant, 2, 6, false},    {3, K::GardenArea, 3, 0, false}, {4, K::Nothing, 4, 0, false},
+        {9, K::Nothing, 9, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         const LinkEdit e = linkEdit(db(), 60, lines, c.selected);
-        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.opening.kind, c.kind);
         EXPECT_EQ(e.line, c.line);
-        EXPECT_EQ(e.plantno, c.plantno);
-        EXPECT_EQ(e.marked, c.marked);
+        EXPECT_EQ(e.opening.plantno, c.plantno);
+        EXPECT_EQ(e.opening.marked, c.marked);
     }
     const LinkEdit garden = linkEdit(db(), 60, lines, 3);
-    EXPECT_EQ(garden.garden.grno, 20);
-    EXPECT_EQ(garden.garden.gnareacd, 4);
-    EXPECT_EQ(garden.garden.picno, 60);
+    EXPECT_EQ(garden.opening.garden.grno, 20);
+    EXPECT_EQ(garden.opening.garden.gnareacd, 4);
+    EXPECT_EQ(garden.opening.garden.picno, 60);
 
     db().markDeleted("plants", buxusRow);
-    EXPECT_EQ(linkEdit(db(), 60, lines, 2).kind, LinkEdit::Nothing);
+    EXPECT_EQ(linkEdit(db(), 60, lines, 2).opening.kind, K::GonePlant);
 }

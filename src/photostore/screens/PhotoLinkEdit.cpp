@@ -3,7 +3,6 @@
 #include "frame/Session.h"
 #include "frame/screens/Screen.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
-#include "photostore/PhotoUsage.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "platform/prompter/Prompter.h"
@@ -33,8 +32,9 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
     const photostore::LinkLine link = shown.links[row];
     s.picno = shown.picno;
     ScreenOutcome outcome;
-    if (link.kind == 'G') {
-        const photostore::GardenLink g = photostore::readGardenLink(s.data(), link.recno);
+    const photostore::LinkOpening opening = photostore::linkOpening(s.data(), shown.picno, link);
+    if (opening.kind == photostore::LinkOpening::GardenArea) {
+        const photostore::GardenLink g = opening.garden;
         s.grno = g.grno;
         s.gnareacd = g.gnareacd;
         s.picno = g.picno;
@@ -54,19 +54,17 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
         p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
         outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0});
         out.opened = true;
-    } else if (link.kind == 'P') {
-        const qint64 plantno = photostore::plantOfLink(s.data(), link.recno);
-        if (plantno == 0) {
-            out.brokenPlantLink = link.recno;
-        } else {
-            const bool lassoed = photostore::getLasooed(s.data(), shown.picno, plantno);
-            p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
-            if (lassoed)
-                outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno});
-            else
-                outcome = host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno, plantno});
-            out.opened = true;
-        }
+    } else if (opening.kind == photostore::LinkOpening::GonePlant) {
+        out.brokenPlantLink = link.recno;
+    } else if (opening.kind == photostore::LinkOpening::Plant) {
+        p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
+        if (opening.marked)
+            outcome =
+                host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, opening.plantno});
+        else
+            outcome =
+                host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno, opening.plantno});
+        out.opened = true;
     }
     out.stopped = false;
     out.quitting = outcome.quitting;
