@@ -1,5 +1,5 @@
 // The menu host of Marrowby: shows the menu of the program folder's nodefile
-// and starts ZK604 and ZK629 from the folder this program lives in.
+// and starts ZK604, ZK629 and ZK605 from the folder this program lives in.
 #include "LauncherWindow.h"
 
 #include "common/Startup.h"

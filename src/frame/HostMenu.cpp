@@ -66,8 +66,10 @@ QVector<NodeRow> defaultNodefileRows()
 {
     return {padRow(10, QStringLiteral("File")),
             lineRow(20, QStringLiteral("Plants and Gardens"), QStringLiteral("ZK604")),
-            lineRow(30, QStringLiteral("Working with Specimens"), QStringLiteral("ZK629"), true),
-            lineRow(40, QStringLiteral("Exit"), QStringLiteral("EXIT")), padRow(50, QStringLiteral("Help"))};
+            lineRow(30, QStringLiteral("Working with Specimens"), QStringLiteral("ZK629")),
+            lineRow(35, QStringLiteral("Garden photos"), QStringLiteral("ZK605"), true),
+            lineRow(40, QStringLiteral("Exit"), QStringLiteral("EXIT")),
+            padRow(50, QStringLiteral("Help"))};
 }
 
 bool openNodefile(const db::Database& system)
@@ -260,7 +262,7 @@ MenuChoice choice(const HostMenu& menu, const QString& popup, int barno, const Q
 
 QStringList systemPrograms()
 {
-    return {QStringLiteral("ZK604"), QStringLiteral("ZK629")};
+    return {QStringLiteral("ZK604"), QStringLiteral("ZK629"), QStringLiteral("ZK605")};
 }
 
 QString systemProgramName(const QString& progname)

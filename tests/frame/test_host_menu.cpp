@@ -153,7 +153,7 @@ TEST(HostMenu, EmptyTableGetsTheMenuOfOurPrograms)
         for (const auto& l : p.lines)
             if (!l.progname.isEmpty())
                 programs << l.progname;
-    EXPECT_EQ(programs, (QStringList{"ZK604", "ZK629", "EXIT"}));
+    EXPECT_EQ(programs, (QStringList{"ZK604", "ZK629", "ZK605", "EXIT"}));
 }
 
 struct Starting : ::testing::Test {
@@ -184,7 +184,7 @@ TEST_F(Starting, OurProgramStartsFromTheProgramsFolderWithTheFolders)
 TEST_F(Starting, AnythingElseIsRefusedAndNothingStarts)
 {
     tmp.write("bin/sh", "");
-    for (const QString& name : {QString("ZK605"), QString("sh"), QString("../ZK604"), QString("/bin/sh"),
+    for (const QString& name : {QString("ZK641"), QString("sh"), QString("../ZK604"), QString("/bin/sh"),
                                 QString("ZK604; rm -rf ~"), QString("")}) {
         prompter.reset();
         EXPECT_EQ(doProgramfromMenu(name, settings, launcher, prompter), StartOutcome::Refused)

@@ -1,6 +1,7 @@
 #include "AllContracts.h"
 #include "ZK604/ZK604Screens.h"
 #include "ZK629/ZK629Screens.h"
+#include "common/SharedScreens.h"
 #include "common/Startup.h"
 #include "frame/Session.h"
 #include "frame/screens/ScreenOpener.h"
@@ -65,6 +66,8 @@ const QHash<QString, Closing>& closings()
         {QStringLiteral("ZK100S89"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
         {QStringLiteral("ZK629S02"), {{}, {QStringLiteral("ZK629S0201")}}}, // the report's options
         {QStringLiteral("ZK629S01"), {{}, {QStringLiteral("ZK629S0101")}}}, // the specimens window's view
+        // Esc is the garden photo browser's Web Options; it keeps its web project.
+        {QStringLiteral("ZK605S01"), {QStringLiteral("cmdClose"), {QStringLiteral("ZK605S0102")}}},
     };
     return closing;
 }
@@ -100,7 +103,9 @@ bool writes(const QAbstractButton& b)
 
 const QVector<HeldSubsystem>& heldBy(const std::string& program)
 {
-    return program == "ZK604" ? zk604Subsystems() : zk629Subsystems();
+    return program == "ZK604"   ? zk604Subsystems()
+           : program == "ZK605" ? sharedSubsystems()
+                                : zk629Subsystems();
 }
 
 std::vector<std::string> registeredIn(const std::string& program)
@@ -317,11 +322,15 @@ protected:
             StartOptions o;
             o.programFolder = programFolder;
             o.databaseFolder = dataFolder;
-            const ProgramInfo info{QStringLiteral("ZK629"), QStringLiteral("Working with Specimens"), 6, 34,
-                                   false};
+            const ProgramInfo info{QString::fromStdString(program), QStringLiteral("Working with Specimens"),
+                                   6, 34, false};
             StartResult started;
             ASSERT_TRUE(startProgram(session, prompter, o, info, started));
             services.links = &links;
+            if (program == "ZK605") {
+                services.menu = &menu;
+                services.drives = drives;
+            }
         }
         if (readOnly) {
             // The same folders opened as a database that cannot be written opens.
@@ -502,6 +511,8 @@ protected:
 
 class ZK604Screens : public ProgramScreens {};
 class ZK629Screens : public ProgramScreens {};
+// ZK605 opens the garden photo browser alone, started as that program starts.
+class ZK605Screens : public ProgramScreens {};
 
 TEST_P(ZK604Screens, OpenAndCloseWithoutWriting)
 {
@@ -525,6 +536,16 @@ TEST_P(ZK629Screens, RefuseEveryWriteOnAReadOnlyDatabase)
     openAndClose("ZK629", true);
 }
 
+TEST_P(ZK605Screens, OpenAndCloseWithoutWriting)
+{
+    openAndClose("ZK605");
+}
+
+TEST_P(ZK605Screens, RefuseEveryWriteOnAReadOnlyDatabase)
+{
+    openAndClose("ZK605", true);
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::string>& info)
 {
     return info.param;
@@ -532,5 +553,6 @@ std::string caseName(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Registered, ZK604Screens, ::testing::ValuesIn(registeredIn("ZK604")), caseName);
 INSTANTIATE_TEST_SUITE_P(Registered, ZK629Screens, ::testing::ValuesIn(registeredIn("ZK629")), caseName);
+INSTANTIATE_TEST_SUITE_P(Program, ZK605Screens, ::testing::Values(std::string("ZK605S01")), caseName);
 
 } // namespace

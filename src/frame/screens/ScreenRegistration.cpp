@@ -23,8 +23,6 @@ const QStringList& screensToCome()
 {
     // By subsystem folder; the contracts are in each folder's screens/.
     static const QStringList names{
-        // gardenphotos
-        "ZK605S01",
         // webprojects
         // containerphotos
         "ZK629S04",

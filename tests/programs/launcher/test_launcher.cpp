@@ -48,6 +48,7 @@ struct LauncherTest : ScreenTest {
         line(13, "Exit", "EXIT");
         pad(20, "Tools");
         line(21, "Garden photos", "ZK605");
+        line(22, "Labels", "ZK641");
         pad(30, "Help");
     }
 
@@ -102,6 +103,9 @@ TEST_F(LauncherTest, ALineStartsOurProgramBesideTheLauncherWithTheFolders)
     EXPECT_EQ(launcher.calls[0].program, tmp.file("bin/ZK629"));
     EXPECT_EQ(launcher.calls[0].arguments, (QStringList{"--program-folder", settings.programFolder,
                                                         "--database", settings.databaseFolder}));
+    pick(w, "POPTOOLS", 1);
+    ASSERT_EQ(launcher.calls.size(), 2);
+    EXPECT_EQ(launcher.calls[1].program, tmp.file("bin/ZK605"));
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
     EXPECT_TRUE(w.isVisible());
 }
@@ -112,8 +116,8 @@ TEST_F(LauncherTest, AForeignProgramIsRefusedAndNothingStarts)
     LauncherWindow w(prompter, launcher, settings);
     w.buildMenu(system.get());
     w.show();
-    prompter.expectMessage("Program ZK605 is not part of Marrowby");
-    pick(w, "POPTOOLS", 1);
+    prompter.expectMessage("Program ZK641 is not part of Marrowby");
+    pick(w, "POPTOOLS", 2);
     EXPECT_TRUE(launcher.calls.isEmpty());
 }
 
@@ -150,7 +154,8 @@ TEST_F(LauncherTest, WithoutAProgramFolderTheMenuOfOurProgramsIsShown)
     ASSERT_TRUE(w.buildMenu(nullptr));
     w.show();
     EXPECT_EQ(texts(w.popup("POPFILE")->actions()),
-              (QStringList{"Plants and Gardens - ZK604", "Working with Specimens - ZK629", "-", "Exit"}));
+              (QStringList{"Plants and Gardens - ZK604", "Working with Specimens - ZK629",
+                           "Garden photos - ZK605", "-", "Exit"}));
     pick(w, "POPFILE", 1);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].program, tmp.file("bin/ZK604"));

@@ -1,0 +1,409 @@
+// The garden photo browser's choice of gardener and garden area: the two
+// pickers with their step buttons, the type-ahead, All, the gardens with
+// photos only, the gardens screen and the notes reached by a right click.
+#include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "gardenphotos/GardenPhotoBrowserLookups.h"
+#include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
+#include "gardens/screens/GardensAreasContract.h"
+#include "notes/screens/NotesEditorContract.h"
+#include "photostore/GardenPictures.h"
+#include "photostore/Refuse.h"
+#include "plantdata/PickLists.h"
+#include "platform/prompter/Prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mb {
+
+void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
+{
+    auto* rows = new QGridLayout;
+    grindx_ = new QComboBox(top);
+    grindx_->setObjectName(QStringLiteral("Grindx"));
+    grindx_->setMaxVisibleItems(25);
+    grindx_->setMinimumWidth(260);
+    grindx_->installEventFilter(this);
+    connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChanged(i + 1); });
+    QPushButton* prevGr = pushButton(top, QStringLiteral("PrevGR"), QStringLiteral("<"));
+    QPushButton* nextGr = pushButton(top, QStringLiteral("NextGR"), QStringLiteral(">"));
+    connect(prevGr, &QPushButton::clicked, this, [this] { stepGardener(-1); });
+    connect(nextGr, &QPushButton::clicked, this, [this] { stepGardener(1); });
+    QPushButton* gardens = pushButton(top, QStringLiteral("wwGardener"), QStringLiteral("Add/Edit"));
+    gardens->setToolTip(QStringLiteral("Add, Edit or Delete Gardens and Garden Areas"));
+    connect(gardens, &QPushButton::clicked, this, [this] { editGardens(); });
+    withPics_ = new QCheckBox(QStringLiteral("Show gardens with photos ONLY"), top);
+    withPics_->setObjectName(QStringLiteral("chkWithPics"));
+    connect(withPics_, &QCheckBox::clicked, this, [this](bool on) { photosOnly(on); });
+
+    areaindx_ = new QComboBox(top);
+    areaindx_->setObjectName(QStringLiteral("Areaindx"));
+    areaindx_->setMaxVisibleItems(25);
+    areaindx_->setMinimumWidth(260);
+    areaindx_->installEventFilter(this);
+    connect(areaindx_, &QComboBox::activated, this, [this](int i) {
+        session().areaindx = i + 1;
+        areaChanged();
+    });
+    QPushButton* prevArea = pushButton(top, QStringLiteral("PrevArea"), QStringLiteral("<"));
+    QPushButton* nextArea = pushButton(top, QStringLiteral("NextArea"), QStringLiteral(">"));
+    connect(prevArea, &QPushButton::clicked, this, [this] { stepArea(-1); });
+    connect(nextArea, &QPushButton::clicked, this, [this] { stepArea(1); });
+    selarname_ = shownBox(top, QStringLiteral("selarname"), {});
+    selarname_->setFocusPolicy(Qt::NoFocus);
+    typeText_ = new QLineEdit(QStringLiteral("Type"), top);
+    typeText_->setObjectName(QStringLiteral("TypeText"));
+    typeText_->setMaxLength(30);
+    typeText_->setToolTip(QStringLiteral("Type any part of a Garden Area name"));
+    typeText_->installEventFilter(this);
+    connect(typeText_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(t); });
+    allGnas_ = new QCheckBox(QStringLiteral("All"), top);
+    allGnas_->setObjectName(QStringLiteral("chkAllGNAS"));
+    connect(allGnas_, &QCheckBox::clicked, this, [this](bool on) { allAreas(on); });
+    noMatches_ = new QLabel(QStringLiteral("No Matches"), top);
+    noMatches_->setObjectName(QStringLiteral("lblNoMatches"));
+    found_ = new QLabel(QStringLiteral("  Found "), top);
+    found_->setObjectName(QStringLiteral("lblFound"));
+    for (QLabel* l : {noMatches_, found_}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->hide();
+    }
+    arx_ = new QListWidget(this);
+    arx_->setObjectName(QStringLiteral("arx"));
+    arx_->setFixedHeight(170);
+    arx_->hide();
+    arx_->installEventFilter(this);
+    connect(arx_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseMatch(arx_->row(item)); });
+
+    rows->addWidget(grindx_, 0, 0);
+    rows->addWidget(prevGr, 0, 1);
+    rows->addWidget(nextGr, 0, 2);
+    rows->addWidget(gardens, 0, 3);
+    rows->addWidget(withPics_, 0, 4, 1, 2);
+    rows->addWidget(areaindx_, 1, 0);
+    rows->addWidget(prevArea, 1, 1);
+    rows->addWidget(nextArea, 1, 2);
+    rows->addWidget(allGnas_, 1, 3);
+    rows->addWidget(selarname_, 1, 4);
+    rows->addWidget(typeText_, 1, 5);
+    rows->addWidget(noMatches_, 2, 5);
+    rows->addWidget(found_, 2, 4);
+    static_cast<QVBoxLayout*>(top->layout())->addLayout(rows);
+    areaOnlyControls_ << areaindx_ << prevArea << nextArea << typeText_;
+}
+
+void GardenPhotoBrowserScreen::fillGardeners()
+{
+    const Session& s = session();
+    const QSignalBlocker block(grindx_);
+    grindx_->clear();
+    for (const PickRow& r : s.gr)
+        grindx_->addItem(r.text);
+}
+
+void GardenPhotoBrowserScreen::fillAreas()
+{
+    const Session& s = session();
+    const QSignalBlocker block(areaindx_);
+    areaindx_->clear();
+    for (const PickRow& r : s.area)
+        areaindx_->addItem(r.text);
+}
+
+void GardenPhotoBrowserScreen::gardenerChanged(int row)
+{
+    Session& s = session();
+    s.grindx = row;
+    if (row < 1) {
+        initpics();
+        firstPic();
+        return;
+    }
+    if (row > s.gr.size() || s.isNoRecord(s.gr.at(row - 1).key))
+        return;
+    const std::optional<QDate> spring = gardenphotos::springDateOf(s.data(), grnoAt(row));
+    if (!spring) {
+        initpics();
+        firstPic();
+        return;
+    }
+    setSpringField(*spring);
+    plantdata::fillarea(s, row);
+    fillAreas();
+    const int first = std::clamp(int(s.nPubVar1), 1, int(s.area.size()));
+    s.areaindx = first;
+    areaindx_->setCurrentIndex(first - 1);
+    // The view goes back to All Photos, and the area's photos are listed once.
+    setView(gardenphotos::SeasonView::AllPhotos);
+    seasons_ = {gardenphotos::allPhotosRow()};
+    showSeasons();
+    setvizsesns(false);
+    areaChanged();
+}
+
+void GardenPhotoBrowserScreen::areaChanged()
+{
+    fillpics();
+    noMatches_->hide();
+    found_->hide();
+    setdivider();
+}
+
+void GardenPhotoBrowserScreen::setdivider()
+{
+    const Session& s = session();
+    if (allGnas_->isChecked()) {
+        selarname_->setText(QStringLiteral("Showing ALL photos for this garden"));
+        return;
+    }
+    const int row = areaRow();
+    if (grnoAt(gardenerRow()) == 0 || row < 1 || row > s.area.size() ||
+        s.isNoRecord(s.area.at(row - 1).key)) {
+        selarname_->clear();
+        return;
+    }
+    const PickRow& r = s.area.at(row - 1);
+    const QString heading = r.more.size() > 2 ? r.more.at(2).toString() : QString();
+    selarname_->setText(heading == s.initchar ? QString() : heading.trimmed());
+}
+
+void GardenPhotoBrowserScreen::stepGardener(int by)
+{
+    const Session& s = session();
+    const int row = gardenerRow();
+    if (by > 0) {
+        if (row >= s.gr.size()) {
+            prompter().notice(QStringLiteral("Last Garden is displayed"), QStringLiteral("Information"),
+                              Icon::Question, 500);
+            return;
+        }
+        grindx_->setCurrentIndex(std::max(row, 0));
+        gardenerChanged(gardenerRow());
+        return;
+    }
+    if (row < 1) {
+        grindx_->setCurrentIndex(0);
+        gardenerChanged(1);
+    }
+    if (row <= 1) {
+        prompter().notice(QStringLiteral("First Garden is displayed"), QStringLiteral("Information"),
+                          Icon::Question, 500);
+        return;
+    }
+    grindx_->setCurrentIndex(row - 2);
+    gardenerChanged(row - 1);
+}
+
+void GardenPhotoBrowserScreen::stepArea(int by)
+{
+    Session& s = session();
+    if (grnoAt(gardenerRow()) == 0)
+        return;
+    int row = areaRow();
+    if (row < 1) {
+        areaindx_->setCurrentIndex(0);
+        row = 1;
+        if (by < 0) {
+            s.areaindx = 1;
+            areaChanged();
+            prompter().notice(QStringLiteral("First Area in Garden is displayed"),
+                              QStringLiteral("Information"), Icon::Question, 500);
+            return;
+        }
+    }
+    if (by > 0 && row >= s.area.size()) {
+        prompter().notice(QStringLiteral("Last Area in Garden is displayed"), QStringLiteral("Information"),
+                          Icon::Question, 500);
+        return;
+    }
+    if (by < 0 && row == 1) {
+        prompter().notice(QStringLiteral("First Area in Garden is displayed"), QStringLiteral("Information"),
+                          Icon::Question, 500);
+        return;
+    }
+    for (int r = row + by; r >= 1 && r <= s.area.size(); r += by)
+        if (!gardenphotos::isHeading(s.area, r)) {
+            areaindx_->setCurrentIndex(r - 1);
+            s.areaindx = r;
+            areaChanged();
+            return;
+        }
+}
+
+void GardenPhotoBrowserScreen::typed(const QString& text)
+{
+    const Session& s = session();
+    noMatches_->hide();
+    found_->hide();
+    const QString search = text.trimmed();
+    if (search.size() < 2) {
+        arx_->hide();
+        return;
+    }
+    const QVector<photostore::Match> matches = photostore::areaMatches(s.area, search);
+    if (matches.isEmpty()) {
+        arx_->hide();
+        noMatches_->show();
+        return;
+    }
+    if (matches.size() == 1) {
+        found_->show();
+        areaindx_->setCurrentIndex(int(matches.first().key) - 1);
+        session().areaindx = int(matches.first().key);
+        areaChanged();
+        found_->show();
+        typeText_->setText(QStringLiteral("Type"));
+        arx_->hide();
+        picsindx_->setFocus();
+        return;
+    }
+    arx_->clear();
+    for (const photostore::Match& m : matches) {
+        auto* item = new QListWidgetItem(m.text, arx_);
+        item->setData(Qt::UserRole, m.key);
+    }
+    const QPoint at = typeText_->mapTo(this, QPoint(0, typeText_->height()));
+    arx_->setGeometry(at.x(), at.y(), areaindx_->width(), 170);
+    arx_->raise();
+    arx_->show();
+}
+
+void GardenPhotoBrowserScreen::chooseMatch(int row)
+{
+    QListWidgetItem* item = arx_->item(row);
+    if (!item)
+        return;
+    const int areaRow = item->data(Qt::UserRole).toInt();
+    areaindx_->setCurrentIndex(areaRow - 1);
+    session().areaindx = areaRow;
+    areaChanged();
+    typeText_->setText(QStringLiteral("Type"));
+    arx_->hide();
+    picsindx_->setFocus();
+}
+
+void GardenPhotoBrowserScreen::allAreas(bool on)
+{
+    if (on)
+        selarname_->setText(QString(10, u' ') + QStringLiteral("PLEASE WAIT..."));
+    setvizallpics();
+    fillpics();
+    noMatches_->hide();
+    found_->hide();
+    setdivider();
+}
+
+void GardenPhotoBrowserScreen::photosOnly(bool on)
+{
+    Session& s = session();
+    if (on) {
+        gardenphotos::keepChoice(s, true, {grnoAt(gardenerRow()), areaAt(areaRow())}, oProjNo_);
+        gardenphotos::fillGardensWithPhotos(s);
+        fillGardeners();
+        grindx_->setCurrentIndex(0);
+        gardenerChanged(1);
+        return;
+    }
+    plantdata::fillgr(s);
+    fillGardeners();
+    const auto kept = plantdata::readSetting(s.data(), gardenphotos::kOwnViewKey);
+    int row = 1;
+    if (kept && kept->n1 > 0 && kept->n2 > 0)
+        if (const int r = plantdata::rowOfKey(s.gr, kept->n1))
+            row = r;
+    grindx_->setCurrentIndex(row - 1);
+    gardenerChanged(row);
+    if (kept && grnoAt(gardenerRow()) == kept->n1)
+        if (const int a = plantdata::rowOfKey(s.area, kept->n2)) {
+            areaindx_->setCurrentIndex(a - 1);
+            s.areaindx = a;
+            areaChanged();
+        }
+}
+
+void GardenPhotoBrowserScreen::editGardens()
+{
+    Session& s = session();
+    const qint64 grno = grnoAt(gardenerRow());
+    const qint64 gnareacd = areaAt(areaRow());
+    if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {gardenerRow()}).quitting))
+        return;
+    plantdata::fillgr(s);
+    fillGardeners();
+    int row = grno > 0 ? plantdata::rowOfKey(s.gr, grno) : 0;
+    if (row == 0)
+        row = s.maingrx;
+    row = std::clamp(row, 1, int(s.gr.size()));
+    s.grindx = row;
+    grindx_->setCurrentIndex(row - 1);
+    plantdata::fillarea(s, row);
+    fillAreas();
+    int area = gnareacd > 0 ? plantdata::rowOfKey(s.area, gnareacd) : 0;
+    if (area == 0)
+        area = 1;
+    areaindx_->setCurrentIndex(area - 1);
+    s.areaindx = area;
+    areaChanged();
+}
+
+void GardenPhotoBrowserScreen::gardenerNotes()
+{
+    const qint64 grno = grnoAt(gardenerRow());
+    if (grno == 0)
+        return;
+    editNotes([&](QString* missing) { return gardenphotos::gardenerNotes(session().data(), grno, missing); },
+              [&](const QString& text) {
+                  gardenphotos::storeGardenerNotes(session().data(), prompter(), grno, text);
+              });
+}
+
+void GardenPhotoBrowserScreen::areaNotes()
+{
+    const qint64 grno = grnoAt(gardenerRow());
+    const qint64 gnareacd = areaAt(areaRow());
+    if (grno == 0 || gnareacd == 0)
+        return;
+    editNotes(
+        [&](QString* missing) { return gardenphotos::areaNotes(session().data(), grno, gnareacd, missing); },
+        [&](const QString& text) {
+            gardenphotos::storeAreaNotes(session().data(), prompter(), grno, gnareacd, text);
+        });
+}
+
+void GardenPhotoBrowserScreen::editNotes(
+    const std::function<std::optional<gardenphotos::NotesSubject>(QString*)>& read,
+    const std::function<void(const QString&)>& store)
+{
+    QString missing;
+    const std::optional<gardenphotos::NotesSubject> n = read(&missing);
+    if (!n) {
+        prompter().message(QStringLiteral("Record not found in ") + missing, QStringLiteral("WARNING"),
+                           Icon::Question);
+        return;
+    }
+    // Refused before the editor opens, so nothing typed is lost.
+    if (photostore::refuseReadOnly(session().data(), prompter()))
+        return;
+    const NotesEditorContract::Result r =
+        openChild<NotesEditorContract>(QStringLiteral("XXXX"), {.mode = QStringLiteral("G_AREA_NOTES"),
+                                                                .grname = n->grname,
+                                                                .datamode = n->datamode,
+                                                                .info = n->info});
+    if (leaving(r.quitting))
+        return;
+    if (r.acceptchg)
+        store(r.info);
+}
+
+} // namespace mb

@@ -1,0 +1,499 @@
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/GardenPhotoBrowserStart.h"
+#include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
+#include "photostore/DriveList.h"
+#include "photostore/screens/ThumbnailPage.h"
+#include "plantdata/Fixture.h"
+#include "plantdata/PickLists.h"
+#include "plantdata/Settings.h"
+#include "support/screen/ScreenTest.h"
+
+#include "photostore/Support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+// Gardener 20 (spring 21 March) with the areas Rose Bed, Rose Arch, a
+// heading and Pond under it; gardener 21 with one area. Photos in
+// E:\Photos\, a temporary folder.
+struct Browser : ScreenTest {
+    OpenedFolders f;
+    ScriptedOpener opener;
+    ScriptedShortcutMenu menu;
+    ScreenContext ctx{f.s, prompter, opener, clock};
+    Screen caller{ctx, QStringLiteral("ZK604S01")};
+    TempFolder disk;
+    QString photos = disk.mkdir("Photos");
+    std::shared_ptr<const volumes::DriveTable> drives = table({}, {{'E', "0E0E0E0E", disk.path()}});
+
+    Browser()
+    {
+        f.add("paths", {{"pathcd", 1}, {"picpath", "E:\\Photos\\"}, {"pathp", true}});
+        f.add("gardener", {{"grno", 20},
+                           {"firstname", "Ann"},
+                           {"surname", "Lee"},
+                           {"profilecd", "G"},
+                           {"maingr", true},
+                           {"springdate", QDate(2000, 3, 21)}});
+        f.add("gardener", {{"grno", 21}, {"firstname", "Bob"}, {"profilecd", "G"}});
+        area(20, 1, "Rose Bed", 1);
+        area(20, 2, "Rose Arch", 2);
+        area(20, 3, "-- Back --", 3, true);
+        area(20, 4, "Pond", 4);
+        area(21, 1, "Yard", 1);
+        f.open();
+        plantdata::Q6FillPTHS(f.s);
+        photostore::fillDRVS(f.s, *drives);
+        opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        opener.runReal(GardenPhotoBrowserScreen::kName, GardenPhotoBrowserScreen::factory(drives, &menu));
+        caller.resize(300, 200);
+        caller.show();
+        processEvents();
+    }
+    ~Browser() override { opener.onOpen({}); }
+
+    const db::Database& db() const { return f.db(); }
+    void area(qint64 grno, qint64 code, const QString& name, int seq, bool heading = false)
+    {
+        f.add("gnareas",
+              {{"grno", grno}, {"gnareacd", code}, {"areadesc", name}, {"seq", seq}, {"sectioner", heading}});
+    }
+    void photo(qint64 picno, qint64 grno, qint64 gnareacd, qint64 seq, const QDate& date = {},
+               const QString& kind = "L")
+    {
+        QVariantMap v{
+            {"picno", picno},    {"picpathcd", 1},  {"picfname", QStringLiteral("img%1").arg(picno)},
+            {"picftype", "jpg"}, {"oleflag", kind}, {"phototitle", QStringLiteral("Photo %1").arg(picno)}};
+        if (date.isValid())
+            v.insert("picdate", date);
+        if (!db().scalar("SELECT count(*) FROM picheads WHERE picno = ?", {picno}).toInt())
+            f.add("picheads", v);
+        f.add("gardpics", {{"picno", picno}, {"grno", grno}, {"gnareacd", gnareacd}, {"seq", seq}});
+    }
+    void photosIn(qint64 gnareacd, int n, int first = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            photo(first + i, 20, gnareacd, i + 1);
+    }
+    void handOver(qint64 gnareacd)
+    {
+        plantdata::handOverToPhotoBrowser(f.s, gardenphotos::kFromPlantsKey, {20, gnareacd});
+    }
+
+    // Opens the browser as `callerName` names itself; `act` runs while it is up
+    // and should close it.
+    void browse(const QString& callerName, qint64 grno, qint64 gnareacd,
+                const std::function<void(Screen&)>& act, QSize size = {900, 640})
+    {
+        opener.onOpen([act, size](Screen& child) {
+            if (child.formName() != GardenPhotoBrowserScreen::kName)
+                return;
+            child.resize(size);
+            QPointer<Screen> screen(&child);
+            QTimer::singleShot(0, &child, [screen, act] {
+                act(*screen);
+                if (screen && screen->isVisible()) {
+                    ADD_FAILURE() << "the browser stayed open";
+                    screen->close();
+                }
+            });
+        });
+        caller.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX"), {callerName, grno, gnareacd});
+        opener.onOpen({});
+    }
+
+    template <class T = QWidget>
+    static T* find(Screen& s, const QString& name)
+    {
+        return widget<T>(&s, name);
+    }
+    static QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "PICSindx")); }
+    static QString box(Screen& s, const QString& name) { return find<QLineEdit>(s, name)->text(); }
+    static QStringList heads(Screen& s)
+    {
+        QStringList out;
+        for (const QString& l : lines(s))
+            out << l.left(3).trimmed() + (l.size() > 8 ? l.mid(4, 8) : QString());
+        return out;
+    }
+    static int tiles(Screen& s)
+    {
+        int n = 0;
+        for (auto* t : s.findChildren<photostore::ThumbTile*>())
+            n += t->isVisibleTo(&s) ? 1 : 0;
+        return n;
+    }
+    // A check box takes clicks on its box and caption only.
+    static void tick(Screen& s, const QString& name)
+    {
+        auto* box = find<QAbstractButton>(s, name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        processEvents();
+    }
+    static int current(Screen& s) { return find<QListWidget>(s, "PICSindx")->currentRow() + 1; }
+    static void chooseCombo(Screen& s, const QString& name, int index)
+    {
+        auto* c = find<QComboBox>(s, name);
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        processEvents();
+    }
+    QVariant setting(const QString& key, const char* field) const
+    {
+        return db().scalar(
+            QStringLiteral("SELECT %1 FROM settings WHERE deleted = 0 AND settingcd = ?").arg(field), {key});
+    }
+};
+
+TEST_F(Browser, CalledFromThePlantsWindowItTakesTheHandedAreaAndClearsTheHandOver)
+{
+    photosIn(2, 3);
+    photo(10, 20, 1, 1);
+    handOver(2);
+    browse("ZK604", 20, 2, [&](Screen& s) {
+        EXPECT_EQ(s.windowTitle(), "Garden Photos - ZK605S01   Prog.Version:-  18");
+        EXPECT_EQ(f.s.progname, "ZK605/18");
+        EXPECT_FALSE(setting(gardenphotos::kFromPlantsKey, "settingl1").toBool());
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+        EXPECT_EQ(lines(s).size(), 3);
+        EXPECT_TRUE(lines(s)[0].startsWith("  1 (DiskG ) "));
+        EXPECT_EQ(current(s), 1);
+        EXPECT_EQ(tiles(s), 3);
+        EXPECT_NE(s.findChild<photostore::ThumbTile*>("img1"), nullptr);
+        EXPECT_EQ(s.findChild<photostore::ThumbTile*>("img1")->back(), photostore::kThumbChosenYellow);
+        EXPECT_EQ(box(s, "PICID"), "1 to 3 (of 3)");
+        click(&s, "cmdClose");
+    });
+    // Called: the caller's area is not kept; the project row is made blank.
+    EXPECT_FALSE(setting(gardenphotos::kOwnViewKey, "settingn1").isValid());
+    EXPECT_EQ(setting(gardenphotos::kProjectKey, "settingn1").toLongLong(), 0);
+    EXPECT_FALSE(f.s.getoutprog);
+}
+
+TEST_F(Browser, OnItsOwnItStartsOnTheKeptAreaAndKeepsTheLastOneAtTheClose)
+{
+    photosIn(1, 2);
+    photosIn(4, 1, 5);
+    plantdata::writeSetting(db(), gardenphotos::kOwnViewKey, {{"settingn1", 20}, {"settingn2", 4}}, true);
+    browse({}, 0, 0, [&](Screen& s) {
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Pond");
+        EXPECT_EQ(box(s, "selarname"), "-- Back --");
+        click(&s, "PrevArea"); // steps over the heading
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+        click(&s, "PrevArea");
+        prompter.expectNotice("First Area in Garden is displayed");
+        click(&s, "PrevArea");
+        EXPECT_EQ(lines(s).size(), 2);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(setting(gardenphotos::kOwnViewKey, "settingn2").toLongLong(), 1);
+}
+
+TEST_F(Browser, OnAReadOnlyDatabaseNothingIsReadOrKeptAndEveryWriteIsRefused)
+{
+    photosIn(1, 2);
+    handOver(1);
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    f.open();
+    photostore::fillDRVS(f.s, *drives);
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        EXPECT_EQ(lines(s).size(), 2);
+        clickRow(find<QListWidget>(s, "PICSindx"), 1);
+        prompter.expectMessage("This database is READ ONLY");
+        click(&s, "Shufleup");
+        prompter.expectMessage("This database is READ ONLY");
+        click(&s, "cmdADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_TRUE(setting(gardenphotos::kFromPlantsKey, "settingl1").toBool());
+    EXPECT_FALSE(setting(gardenphotos::kProjectKey, "settingn1").isValid());
+}
+
+TEST_F(Browser, TheGridFitsTheWindowAndThePageButtonsMoveThroughIt)
+{
+    photosIn(1, 12);
+    browse("ZK604", 20, 1,
+           [&](Screen& s) {
+               const int page = tiles(s);
+               ASSERT_GT(page, 0);
+               ASSERT_LT(page, 12);
+               EXPECT_EQ(box(s, "PICID"), QStringLiteral("1 to %1 (of 12)").arg(page));
+               click(&s, "LASTpic");
+               EXPECT_TRUE(box(s, "PICID").endsWith("to 12 (of 12)"));
+               EXPECT_FALSE(find(s, "NEXTpic")->isEnabled()); // its message stands behind it
+               EXPECT_TRUE(find(s, "PREVpic")->isEnabled());
+               click(&s, "FIRSTpic");
+               EXPECT_EQ(current(s), 1);
+               EXPECT_FALSE(find(s, "PREVpic")->isEnabled());
+               EXPECT_FALSE(find(s, "cmdPrev")->isEnabled());
+               // Stepping past the page's last tile shows the next page.
+               for (int i = 1; i < page; ++i)
+                   click(&s, "cmdNext");
+               EXPECT_EQ(current(s), page);
+               click(&s, "cmdNext");
+               EXPECT_EQ(current(s), page + 1);
+               EXPECT_TRUE(box(s, "PICID").startsWith(QStringLiteral("%1 to").arg(page + 1)));
+               // A larger window holds more; the chosen photo stays chosen.
+               s.resize(1400, 1000);
+               processEvents();
+               EXPECT_GT(tiles(s), page);
+               EXPECT_EQ(current(s), page + 1);
+               // A click on a tile chooses its line.
+               QTest::mouseClick(s.findChild<photostore::ThumbTile*>("img2"), Qt::LeftButton);
+               EXPECT_EQ(current(s), 2);
+               click(&s, "cmdClose");
+           },
+           {700, 420});
+}
+
+TEST_F(Browser, AllAreasAndADivisionListSeparatorsAndTheLargePictureMaximises)
+{
+    photosIn(1, 2);
+    photo(7, 20, 4, 1);
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        tick(s, "chkAllGNAS");
+        ASSERT_EQ(lines(s).size(), 5) << lines(s).join('|').toStdString();
+        EXPECT_EQ(lines(s)[0], "Rose Bed");
+        EXPECT_EQ(lines(s)[3], "Pond");
+        EXPECT_EQ(box(s, "selarname"), "Showing ALL photos for this garden");
+        EXPECT_FALSE(find(s, "cmdADD")->isVisible());
+        EXPECT_FALSE(find(s, "Areaindx")->isVisible());
+        tick(s, "chkAllGNAS");
+        EXPECT_TRUE(find(s, "cmdADD")->isVisible());
+        chooseCombo(s, "Areaindx", 2); // the heading: its areas
+        EXPECT_EQ(lines(s)[0], "Pond");
+        EXPECT_EQ(lines(s).size(), 2);
+        // The large picture covers the window and Close first restores it.
+        clickRow(find<QListWidget>(s, "PICSindx"), 1);
+        click(&s, "cmdMaximise");
+        EXPECT_FALSE(find(s, "PICSindx")->isVisible());
+        click(&s, "cmdClose");
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(find(s, "PICSindx")->isVisible());
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Browser, TheTypeAheadFindsAreasByAnyPartOfTheirName)
+{
+    photosIn(1, 1);
+    browse("ZK604", 20, 4, [&](Screen& s) {
+        auto* type = find<QLineEdit>(s, "TypeText");
+        QTest::mouseClick(type, Qt::LeftButton);
+        EXPECT_EQ(type->text(), "");
+        QTest::keyClicks(type, "o");
+        EXPECT_FALSE(find(s, "arx")->isVisible());
+        QTest::keyClicks(type, "se");
+        auto* arx = find<QListWidget>(s, "arx");
+        EXPECT_EQ(texts(arx), (QStringList{"Rose Bed", "Rose Arch"}));
+        clickRow(arx, 0);
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Bed");
+        EXPECT_EQ(type->text(), "Type");
+        type->clear();
+        QTest::keyClicks(type, "rose a"); // chosen at once: the focus leaves the box
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+        EXPECT_TRUE(find(s, "lblFound")->isVisible());
+        type->clear();
+        QTest::keyClicks(type, "back");
+        EXPECT_TRUE(find(s, "lblNoMatches")->isVisible());
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Browser, TheSeasonsViewListsTheGardenersSeasonsAndFiltersTheList)
+{
+    photo(1, 20, 1, 1, {2015, 3, 10});
+    photo(2, 20, 1, 2, {2015, 4, 1});
+    photo(3, 20, 1, 3);
+    photo(4, 20, 2, 1, {2015, 4, 2});
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        EXPECT_FALSE(find(s, "Seasonsx")->isVisible());
+        tick(s, "OG1_4");
+        EXPECT_TRUE(find(s, "Seasonsx")->isVisible());
+        EXPECT_EQ(find<QLineEdit>(s, "springdate")->text(), "21/03/2000");
+        auto* list = find<QComboBox>(s, "Seasonsx");
+        QStringList seasons;
+        for (int i = 0; i < list->count(); ++i)
+            seasons << list->itemText(i);
+        EXPECT_EQ(seasons, (QStringList{"ALL Photos", "ALL seasons:- 2015", "Spring 2015     [1]",
+                                        "ALL seasons:- 2014", "Winter 2014-2015[1]"}));
+        chooseCombo(s, "Seasonsx", 2);
+        EXPECT_EQ(lines(s).size(), 1);
+        EXPECT_TRUE(lines(s)[0].startsWith("  2 "));
+        chooseCombo(s, "Seasonsx", 4);
+        prompter.expectNotice("End of list has been reached");
+        click(&s, "NextSeason");
+        prompter.expectNotice("End of list has been reached");
+        click(&s, "NextYear");
+        click(&s, "cmdShowGoTo");
+        EXPECT_TRUE(find(s, "GoToYear")->isVisible());
+        find<QLineEdit>(s, "GoToYear")->setText("1899");
+        prompter.expectNotice("Invalid Year entered");
+        click(&s, "cmdGoYear");
+        find<QLineEdit>(s, "GoToYear")->setText("2015");
+        click(&s, "cmdGoYear");
+        EXPECT_EQ(list->currentIndex(), 1);
+        EXPECT_EQ(lines(s).size(), 1); // 21 March 2015 to 20 March 2016
+        tick(s, "OG1_2");
+        EXPECT_EQ(list->itemText(1), "Calendar Year:- 2015 (3)");
+        tick(s, "OG1_1");
+        EXPECT_EQ(lines(s).size(), 3);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Browser, NudgesMoveThePhotoAndKeepItChosen)
+{
+    photosIn(1, 3);
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        auto* list = find<QListWidget>(s, "PICSindx");
+        prompter.expectMessage("Cannot nudge up any further");
+        click(&s, "Shufleup");
+        click(&s, "Shufledown");
+        EXPECT_EQ(current(s), 2);
+        EXPECT_TRUE(lines(s)[1].contains("Photo 1"));
+        EXPECT_TRUE(lines(s)[0].contains("Photo 2"));
+        clickRow(list, 2);
+        prompter.expectMessage("Cannot nudge down any further");
+        click(&s, "Shufledown");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(
+        db().scalar("SELECT group_concat(picno) FROM (SELECT picno FROM gardpics WHERE deleted = 0 ORDER BY "
+                    "seq)")
+            .toString(),
+        "2,1,3");
+}
+
+TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
+{
+    photosIn(1, 2);
+    struct Case {
+        int linked;     // photos the adder links
+        bool otherArea; // the user chose another area there
+        QString told;   // the message after
+    };
+    const Case cases[] = {
+        {0, false, {}},
+        {0, true, "Garden area setting has changed"},
+        {1, false, {}},
+        {3, false, {}},
+    };
+    int next = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linked);
+        opener.standIn(QStringLiteral("ZK605S02"), [&](const QVariantMap& args, Screen&) {
+            EXPECT_EQ(args.value("option").toString(), "FINDPHOTO");
+            qint64 last = 0;
+            for (int i = 0; i < c.linked; ++i) {
+                last = ++next;
+                photo(last, 20, 1, 10 + next);
+            }
+            if (c.otherArea)
+                f.s.areaindx = 2;
+            ChildResult r;
+            r.values = {{"wfPicno", last}, {"wasChanged", c.linked > 0}};
+            return r;
+        });
+        browse("ZK604", 20, 1, [&](Screen& s) {
+            const int before = lines(s).size();
+            menu.choose("Find a photo");
+            click(&s, "cmdADD");
+            EXPECT_EQ(lines(s).size(), before) << "nothing is taken up before the timer";
+            if (!c.told.isEmpty())
+                prompter.expectMessage(c.told);
+            clock.advance(150);
+            processEvents();
+            if (c.otherArea) {
+                EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+            } else {
+                EXPECT_EQ(lines(s).size(), before + c.linked);
+                EXPECT_EQ(current(s), c.linked > 0 ? before + c.linked : 1);
+            }
+            click(&s, "cmdClose");
+        });
+    }
+}
+
+TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)
+{
+    photosIn(1, 2);
+    f.add("wpheds", {{"projno", 2}, {"websitecd", "ourgarden"}});
+    f.add("wpagdets", {{"projno", 2}, {"wspageno", 1}});
+    f.add("wpdets", {{"projno", 2}, {"wspageno", 1}, {"wspicno", 50}, {"seq", 1}});
+    opener.standIn(QStringLiteral("ZK100S73"), [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("callProgNm").toString(), "ZK605");
+        ChildResult r;
+        r.values = {{"projno", 2}};
+        return r;
+    });
+    opener.standIn(QStringLiteral("ZK100S74"), [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("projno").toLongLong(), 2);
+        EXPECT_EQ(args.value("wsPageNo").toLongLong(), 1);
+        ChildResult r;
+        r.values = {{"wsPageNo", 1}, {"seq", 1}, {"before", true}};
+        return r;
+    });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        menu.choose("Select (or create) a Web Project");
+        click(&s, "cmdWeb");
+        menu.choose("Insert to Web Project");
+        QTest::keyClick(&s, Qt::Key_Escape); // Esc is Web Options
+        ASSERT_GE(menu.shown().size(), 2);
+        EXPECT_EQ(menuText(menu.shown()[1][2]), "Web Project Selected:- ourgarden");
+        // The large picture's menu puts it at the end of page 1.
+        clickRow(find<QListWidget>(s, "PICSindx"), 1);
+        menu.choose("Add to end of Page 1 of WebProject");
+        QTest::mouseClick(find(s, "Image1"), Qt::RightButton);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(
+        db().scalar("SELECT group_concat(wspicno || ':' || seq || ':' || grno || ':' || gnareacd, ' ') FROM "
+                    "(SELECT * FROM wpdets WHERE deleted = 0 ORDER BY seq)")
+            .toString(),
+        "1:1:20:1 50:2:0:0 2:3:20:1");
+    EXPECT_EQ(setting(gardenphotos::kProjectKey, "settingn1").toLongLong(), 2);
+}
+
+TEST_F(Browser, EditingTheSpringDateOffersTheDateScanWhichRunsOnTheClock)
+{
+    photo(1, 20, 1, 1);
+    writeJpeg(photos + "/img1.jpg", 40, 30);
+    writeExif(photos + "/img1.jpg", {{"Exif.Photo.DateTimeOriginal", "2015:06:21 10:15:00"}});
+    opener.standIn(QStringLiteral("ZK100S11"), [this](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("grno").toLongLong(), 20);
+        db().exec("UPDATE gardener SET springdate = '2000-09-01' WHERE grno = 20");
+        return ChildResult{};
+    });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        tick(s, "OG1_3");
+        prompter.answer(Answer::Ok, "find the dates your photos were taken");
+        click(&s, "cmdEditSprDT");
+        EXPECT_EQ(find<QLineEdit>(s, "springdate")->text(), "01/09/2000");
+        prompter.expectMessage("Photos in total were scanned");
+        clock.runUntilIdle();
+        processEvents();
+        ASSERT_TRUE(prompter.last());
+        EXPECT_TRUE(
+            prompter.last()->text.contains("       1 photos dates were found and added successfully to photo "
+                                           "records (Method 1)"))
+            << prompter.last()->text.toStdString();
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(db().scalar("SELECT picmethod FROM picheads WHERE picno = 1").toString(), "1");
+}
+
+} // namespace
