@@ -55,6 +55,12 @@ const QString kSelect = QStringLiteral(
 
 } // namespace
 
+QString areaPhotoSelect(bool storedPictures)
+{
+    return kSelect.arg(storedPictures ? QStringLiteral("(h.strpic IS NOT NULL AND length(h.strpic) > 0)")
+                                      : QStringLiteral("0"));
+}
+
 bool isHeading(const PickList& area, int row)
 {
     if (row < 1 || row > area.size())
@@ -139,8 +145,7 @@ AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice
     QVector<qint64> codes;
     for (const AreaRef& a : choice.areas)
         codes << a.gnareacd;
-    db::Statement st = db.prepare(kSelect.arg(
-        stored ? QStringLiteral("(h.strpic IS NOT NULL AND length(h.strpic) > 0)") : QStringLiteral("0")));
+    db::Statement st = db.prepare(areaPhotoSelect(stored));
     st.bind(1, grno);
     st.bind(2, photostore::numberList(codes));
     QHash<qint64, QVector<AreaPhotoRow>> byArea;

@@ -102,6 +102,10 @@ AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice
                                  const DateRange& range, const QString& thumbFolder,
                                  const photostore::PhotoFinder* finder);
 
+// The one statement the list reads (the links of a gardener in the areas of
+// a JSON list of codes, with their photos), for a bare read beside it.
+QString areaPhotoSelect(bool storedPictures);
+
 // The line of one row again from its photo row (after its details changed).
 QString rowText(const Session& s, const AreaPhotoRow& row);
 

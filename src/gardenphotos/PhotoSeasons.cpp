@@ -29,10 +29,7 @@ struct DatedLink {
 QVector<DatedLink> datedLinks(const db::Database& db, qint64 grno)
 {
     QVector<DatedLink> out;
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT g.gnareacd, h.picdate FROM gardpics g JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM "
-        "picheads x WHERE x.picno = g.picno AND x.deleted = 0) WHERE g.deleted = 0 AND g.grno = ? AND "
-        "h.picdate IS NOT NULL AND h.picdate <> '' ORDER BY g.recno"));
+    db::Statement st = db.prepare(datedLinksSelect());
     st.bind(1, grno);
     while (st.next()) {
         const QDate d = QDate::fromString(st.text(1).left(10), Qt::ISODate);
@@ -73,6 +70,14 @@ SeasonTable count(const QVector<DatedLink>& links, const std::function<SeasonLin
 }
 
 } // namespace
+
+QString datedLinksSelect()
+{
+    return QStringLiteral(
+        "SELECT g.gnareacd, h.picdate FROM gardpics g JOIN picheads h ON h.recno = (SELECT min(x.recno) FROM "
+        "picheads x WHERE x.picno = g.picno AND x.deleted = 0) WHERE g.deleted = 0 AND g.grno = ? AND "
+        "h.picdate IS NOT NULL AND h.picdate <> '' ORDER BY g.recno");
+}
 
 QVector<SeasonBound> seasonBounds(int ms, int ds)
 {

@@ -92,6 +92,9 @@ SeasonMove prevYear(const QVector<SeasonListRow>& rows, int current);
 // "Go": the year's first row; the message when refused.
 SeasonMove goToYear(const QVector<SeasonListRow>& rows, int year, const QDate& today);
 
+// The statement both builds read: a gardener's links with their photo dates.
+QString datedLinksSelect();
+
 // The message when the spring date box is empty.
 QString springDateRequired();
 

@@ -6,6 +6,7 @@
 #include "photostore/PhotoRecord.h"
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
+#include "photostore/screens/GardenThumbs.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/prompter/Prompter.h"
 
@@ -171,7 +172,7 @@ void GardenPhotoBrowserScreen::listClick(int row)
 {
     const AreaPhotoRow r = list_.at(row);
     if (r.kind == AreaPhotoRow::Kind::Separator) {
-        image1_->showImage(photostore::separatorTile(400));
+        image1_->showImage(photostore::separatorLarge());
         nowShowing_ = row;
         return;
     }
@@ -199,7 +200,7 @@ bool GardenPhotoBrowserScreen::showRow(int row)
 {
     const AreaPhotoRow r = list_.at(row);
     if (r.kind == AreaPhotoRow::Kind::Separator) {
-        image1_->showImage(photostore::separatorTile(400));
+        image1_->showImage(photostore::separatorLarge());
         nowShowing_ = row;
         return false;
     }
@@ -218,30 +219,21 @@ void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
 {
     Session& s = session();
     s.picno = r.picno;
-    cPaxFna_ = r.fname;
-    if (r.stored) {
-        if (const auto record = photostore::readPhoto(s, r.picno); record && !record->strpic.isEmpty()) {
-            image1_->showImage(photostore::decodeStoredPicture(record->strpic));
-            return;
-        }
-    }
-    if (r.oleflag == u"M") {
-        image1_->showImage(photostore::playVideoTile(400));
-        return;
-    }
-    if (r.oleflag == u"W") {
-        image1_->showImage(photostore::internetTile(400));
-        return;
-    }
-    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, r.picno);
-    const photostore::PhotoFile file = record && finder_ ? finder_->find(*record) : photostore::PhotoFile{};
-    if (file.found()) {
-        cPaxFna_ = file.local;
-        image1_->showFile(file.local);
-    } else {
-        if (record)
-            cPaxFna_ = record->fileName();
+    const photostore::Thumbs05Large large = photostore::thumbs05Large(s, finder_.get(), false, r.picno);
+    // The details panel is handed the file as found, or its name alone.
+    cPaxFna_ = large.cPaxFna == photostore::kNoPhotoFile || large.cPaxFna.isEmpty() ? r.fname : large.cPaxFna;
+    switch (large.kind) {
+    case photostore::Thumbs05Large::Kind::Picture:
+    case photostore::Thumbs05Large::Kind::Separator:
+        image1_->showImage(large.image);
+        break;
+    case photostore::Thumbs05Large::Kind::File:
+        if (!image1_->showFile(large.file))
+            image1_->showNothing();
+        break;
+    case photostore::Thumbs05Large::Kind::Cleared:
         image1_->showNothing();
+        break;
     }
 }
 

@@ -496,4 +496,63 @@ TEST_F(Browser, EditingTheSpringDateOffersTheDateScanWhichRunsOnTheClock)
     EXPECT_EQ(db().scalar("SELECT picmethod FROM picheads WHERE picno = 1").toString(), "1");
 }
 
+TEST_F(Browser, BackFromTheDetailsPanelOnlyItsLineChangesUnlessAFolderWasRepaired)
+{
+    photosIn(1, 3);
+    bool repaired = false;
+    opener.standIn(QStringLiteral("ZK100S71"), [&](const QVariantMap& args, Screen&) {
+        EXPECT_GT(args.value("picRecno").toLongLong(), 0);
+        db().exec("UPDATE picheads SET phototitle = 'Renamed' WHERE picno = 2");
+        ChildResult r;
+        r.values = {{"wasChanged", repaired}};
+        return r;
+    });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        clickRow(find<QListWidget>(s, "PICSindx"), 1);
+        click(&s, "cmdShowDets");
+        processEvents(); // the panel's result comes from the event loop
+        processEvents();
+        EXPECT_TRUE(lines(s)[1].contains("Renamed"));
+        EXPECT_TRUE(lines(s)[0].contains("Photo 1"));
+        EXPECT_EQ(clock.armed(), 0);
+        // A repaired folder: the list is read again 150 ms later, the row kept.
+        repaired = true;
+        click(&s, "cmdShowDets");
+        processEvents(); // the panel's result comes from the event loop
+        processEvents();
+        EXPECT_EQ(clock.armed(), 1);
+        clock.advance(150);
+        processEvents();
+        EXPECT_EQ(current(s), 2);
+        EXPECT_EQ(lines(s).size(), 3);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(Browser, GardensWithPhotosOnlyKeepsTheChoiceAndTheGardensScreenIsFollowed)
+{
+    photosIn(1, 2);
+    plantdata::writeSetting(db(), gardenphotos::kOwnViewKey, {{"settingn1", 0}}, true);
+    opener.standIn(QStringLiteral("ZK100S10"), [this](const QVariantMap&, Screen&) {
+        db().exec("UPDATE gnareas SET deleted = 1 WHERE grno = 20 AND gnareacd = 2");
+        return ChildResult{};
+    });
+    browse({}, 0, 0, [&](Screen& s) {
+        auto* gardeners = find<QComboBox>(s, "Grindx");
+        EXPECT_EQ(gardeners->count(), 2);
+        tick(s, "chkWithPics");
+        EXPECT_EQ(gardeners->count(), 1); // Bob has no photos
+        EXPECT_EQ(setting(gardenphotos::kOwnViewKey, "settingn1").toLongLong(), 20);
+        tick(s, "chkWithPics");
+        EXPECT_EQ(gardeners->count(), 2);
+        chooseCombo(s, "Areaindx", 1);
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+        click(&s, "wwGardener");
+        // The area the gardens screen removed: the picker is on the first row.
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentIndex(), 0);
+        EXPECT_EQ(lines(s).size(), 2);
+        click(&s, "cmdClose");
+    });
+}
+
 } // namespace
