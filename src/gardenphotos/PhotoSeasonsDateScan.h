@@ -36,7 +36,7 @@ QString dateScanQuestion();
 class PhotoDateScan {
 public:
     // Reads the list of photo rows (not their files).
-    PhotoDateScan(const Session& s, std::shared_ptr<const photostore::PhotoFinder> finder, int batch = 25);
+    PhotoDateScan(const Session& s, std::shared_ptr<const photostore::PhotoFinder> finder, int batch = 50);
 
     int total() const { return total_; }
     int done() const { return done_; }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -553,6 +554,34 @@ TEST_F(Browser, GardensWithPhotosOnlyKeepsTheChoiceAndTheGardensScreenIsFollowed
         EXPECT_EQ(lines(s).size(), 2);
         click(&s, "cmdClose");
     });
+}
+
+TEST_F(Browser, CancelStopsTheDateScanBetweenBatchesKeepingWhatTheyWrote)
+{
+    for (int i = 1; i <= 60; ++i) {
+        photo(i, 20, 1, i);
+        writeJpeg(photos + QStringLiteral("/img%1.jpg").arg(i), 8, 8);
+    }
+    opener.standIn(QStringLiteral("ZK100S11"), [](const QVariantMap&, Screen&) { return ChildResult{}; });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        tick(s, "OG1_3");
+        prompter.answer(Answer::Ok, "find the dates your photos were taken");
+        click(&s, "cmdEditSprDT");
+        auto* progress = s.findChild<QProgressDialog*>("dateScanProgress");
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress->isVisible());
+        clock.fireNext(); // one batch
+        processEvents();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        prompter.expectMessage("Photos in total were scanned");
+        clock.runUntilIdle();
+        processEvents();
+        EXPECT_FALSE(s.findChild<QProgressDialog*>("dateScanProgress"));
+        click(&s, "cmdClose");
+    });
+    const int dated = db().scalar("SELECT count(*) FROM picheads WHERE picmethod <> ''").toInt();
+    EXPECT_GT(dated, 0);
+    EXPECT_LT(dated, 60);
 }
 
 } // namespace
