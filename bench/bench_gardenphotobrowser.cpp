@@ -172,11 +172,7 @@ void fillpics(benchmark::State& state, bool wholeGarden)
     const AreaChoice& choice = wholeGarden ? w->garden : w->area;
     int rows = 0;
     bench::besideBare(
-        state,
-        [&] {
-            w->finder->clear();
-            rows = buildAreaPhotoList(w->s, w->grno, choice, {}, {}, w->finder.get()).noOfPics();
-        },
+        state, [&] { rows = buildAreaPhotoList(w->s, w->grno, choice, {}, {}).noOfPics(); },
         [&] { bareList(*w, choice); });
     state.counters["rows"] = rows;
 }

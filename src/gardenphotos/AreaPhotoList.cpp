@@ -134,8 +134,7 @@ QString lineText(const LineParts& p)
 }
 
 AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice& choice,
-                                 const DateRange& range, const QString& thumbFolder,
-                                 const photostore::PhotoFinder* finder)
+                                 const DateRange& range, const QString& thumbFolder)
 {
     AreaPhotoList out;
     if (choice.areas.isEmpty())
@@ -170,15 +169,8 @@ AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice
         r.text = lineText({r.seq, kindTag(r.oleflag, st.integer(12) != 0), date, s.datefmt, st.text(8),
                            st.text(5), r.picno, st.text(11)});
         r.picture = tilePicture(r.oleflag, r.picno, thumbFolder);
-        if (finder && !r.stored) {
-            const qint64 pathcd = st.integer(9);
-            const photostore::PhotoFile file = finder->find(pathcd, r.fname, st.text(10).trimmed());
-            if (file.found()) {
-                r.foundPathcd = pathcd;
-                if (!out.folders.contains(pathcd))
-                    out.folders.insert(pathcd, folderOf(file.stored));
-            }
-        }
+        r.picpathcd = st.integer(9);
+        r.ftype = st.text(10).trimmed();
         r.madeOnDemand =
             r.oleflag == u"L" && !r.stored && !r.picture.isEmpty() && !QFileInfo::exists(r.picture);
         byArea[r.gnareacd] << r;
@@ -199,6 +191,14 @@ AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice
         out.rows << *it;
     }
     return out;
+}
+
+QString foundFolder(const photostore::PhotoFinder& finder, const AreaPhotoRow& row)
+{
+    if (!row.isPhoto() || row.stored || row.oleflag == u"W")
+        return {};
+    const photostore::PhotoFile file = finder.find(row.picpathcd, row.fname, row.ftype);
+    return file.found() ? folderOf(file.stored) : QString();
 }
 
 QString rowText(const Session& s, const AreaPhotoRow& row)

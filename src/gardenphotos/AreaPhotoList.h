@@ -48,13 +48,14 @@ inline const QString kOtherTile = QStringLiteral("webphoto.jpg");
 struct AreaPhotoRow {
     enum class Kind { Placeholder, Separator, Photo };
     Kind kind = Kind::Placeholder;
-    QString text;           // the list line, the area's name, or "None"
-    QString fname;          // picfname trimmed
-    qint64 seq = 0;         // the link's place in its area
-    qint64 picno = 0;       //
-    QString oleflag;        // the photo's kind; "GardenSeparator" on a separator
-    qint64 foundPathcd = 0; // the folder code when the file was found during the build, else 0
-    QString picture;        // the thumbnail's file or shipped picture
+    QString text;         // the list line, the area's name, or "None"
+    QString fname;        // picfname trimmed
+    qint64 seq = 0;       // the link's place in its area
+    qint64 picno = 0;     //
+    QString oleflag;      // the photo's kind; "GardenSeparator" on a separator
+    qint64 picpathcd = 0; // the photo's folder code and file type
+    QString ftype;
+    QString picture; // the thumbnail's file or shipped picture
     qint64 linkRecno = 0;
     qint64 headRecno = 0;
     qint64 gnareacd = 0;       // the area of the link
@@ -69,9 +70,8 @@ struct DateRange {
 };
 
 struct AreaPhotoList {
-    QVector<AreaPhotoRow> rows;     // empty: the list shows its placeholder
-    int missing = 0;                // links whose photo row is gone
-    QHash<qint64, QString> folders; // folder code -> the folder its first found file was in, "D:\x\"
+    QVector<AreaPhotoRow> rows; // empty: the list shows its placeholder
+    int missing = 0;            // links whose photo row is gone
     int noOfPics() const { return int(rows.size()); }
     // The row as the list holds it: the placeholder stands for an empty list.
     AreaPhotoRow at(int row) const;
@@ -95,12 +95,15 @@ struct LineParts {
 QString lineText(const LineParts& parts);
 
 // Reads the links of `grno` in the chosen areas, in the areas' order and
-// each area's seq order, under the date range; `finder` (when given) finds
-// each photo's file, `thumbFolder` (ending with a slash) holds the
-// thumbnails.
+// each area's seq order, under the date range; `thumbFolder` (ending with a
+// slash) holds the thumbnails. No photo file is looked for: the pool finds
+// the files of the page it makes thumbnails for.
 AreaPhotoList buildAreaPhotoList(const Session& s, qint64 grno, const AreaChoice& areas,
-                                 const DateRange& range, const QString& thumbFolder,
-                                 const photostore::PhotoFinder* finder);
+                                 const DateRange& range, const QString& thumbFolder);
+
+// The folder the row's file is in now, as stored ("D:\Photos\Garden 2019\");
+// empty when it is not found or the row is no photo on disk.
+QString foundFolder(const photostore::PhotoFinder& finder, const AreaPhotoRow& row);
 
 // The one statement the list reads (the links of a gardener in the areas of
 // a JSON list of codes, with their photos), for a bare read beside it.

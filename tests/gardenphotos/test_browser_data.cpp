@@ -72,8 +72,7 @@ struct GardenPhotos : ::testing::Test {
     }
     AreaPhotoList list(int areaRow, bool all = false, const DateRange& range = {}) const
     {
-        const auto fnd = finder();
-        return buildAreaPhotoList(f.s, 20, areasToCover(f.s, areaRow, all), range, thumbs, fnd.get());
+        return buildAreaPhotoList(f.s, 20, areasToCover(f.s, areaRow, all), range, thumbs);
     }
     static QString shape(const AreaPhotoList& l)
     {
@@ -131,10 +130,10 @@ TEST_F(GardenPhotos, TheLinesOfAnAreaInSeqOrderWithTheirTagsAndThumbnails)
     EXPECT_EQ(l.rows[4].picture, kVideoTile);
     EXPECT_EQ(l.rows[2].picture, kInternetTile);
     EXPECT_EQ(l.rows[3].picture, thumbs + kOtherTile);
-    // Only the file found records its folder.
-    EXPECT_EQ(l.rows[0].foundPathcd, 1);
-    EXPECT_EQ(l.rows[1].foundPathcd, 0);
-    EXPECT_EQ(l.folders.value(1), "E:\\Photos\\");
+    // The folder of a file found now; none for one that is gone or is an address.
+    EXPECT_EQ(foundFolder(*finder(), l.rows[0]), "E:\\Photos\\");
+    EXPECT_EQ(foundFolder(*finder(), l.rows[1]), "");
+    EXPECT_EQ(foundFolder(*finder(), l.rows[2]), "");
 }
 
 TEST_F(GardenPhotos, AllAreasAndADivisionListSeparatorsOnlyBeforeAreasWithPhotos)

@@ -75,9 +75,9 @@ void GardenPhotoBrowserScreen::addPhoto()
         return;
     }
     const AreaPhotoRow row = selected();
-    QString folder;
-    if (row.isPhoto() && row.foundPathcd > 0 && list_.folders.contains(row.foundPathcd))
-        folder = gardenphotos::folderName(list_.folders.value(row.foundPathcd));
+    // The folder the chosen photo's file is in now.
+    const QString folder =
+        finder_ ? gardenphotos::folderName(gardenphotos::foundFolder(*finder_, row)) : QString();
     const QString line5 = folder.isEmpty() ? QStringLiteral("\\Select another photo from folder: UNKNOWN")
                                            : QStringLiteral("Select another photo from folder: ") + folder;
     const int choice =
@@ -90,13 +90,13 @@ void GardenPhotoBrowserScreen::addPhoto()
     else if (choice == 3)
         args = {QStringLiteral("LASTFOLDER"), 0};
     else if (choice == 5 && !folder.isEmpty())
-        args = {QStringLiteral("GOTOFOLDER"), row.foundPathcd};
+        args = {QStringLiteral("GOTOFOLDER"), row.picpathcd};
     else if (choice == 7)
         args = {QStringLiteral("NEWFOLDER"), 0};
     else
         return;
     if (choice == 5)
-        s.picpathcd = row.foundPathcd;
+        s.picpathcd = row.picpathcd;
     wf605_ = {};
     wf605_.oGRindx = s.grindx;
     wf605_.oAREAindx = s.areaindx;

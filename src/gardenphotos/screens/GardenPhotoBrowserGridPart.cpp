@@ -65,7 +65,7 @@ void GardenPhotoBrowserScreen::fillpics()
     const int season = seasonsx_->currentIndex() + 1;
     if (season > 1 && season <= seasons_.size())
         range = {seasons_.at(season - 1).from, seasons_.at(season - 1).to};
-    list_ = gardenphotos::buildAreaPhotoList(s, grnoAt(gr), choice, range, thumbFolder_, finder_.get());
+    list_ = gardenphotos::buildAreaPhotoList(s, grnoAt(gr), choice, range, thumbFolder_);
     spaceMsg_->setVisible(list_.noOfPics() == 0);
     if (list_.missing > 0)
         prompter().message(gardenphotos::missingPhotosText(list_.missing), QStringLiteral("Warning"),
