@@ -15,12 +15,17 @@ const QRegularExpression& addressPattern()
     return re;
 }
 
-QUrl toUrl(QString address)
+// A sentence's full stop or closing bracket is not part of the address.
+QString withoutTrailing(QString address)
 {
-    // A sentence's full stop or closing bracket is not part of the address.
     while (!address.isEmpty() && QStringLiteral(".,;:!?)]'").contains(address.back()))
         address.chop(1);
-    const QUrl url = linkUrl(address);
+    return address;
+}
+
+QUrl toUrl(const QString& found)
+{
+    const QUrl url = linkUrl(withoutTrailing(found));
     return linkRefusal(url).isEmpty() ? url : QUrl();
 }
 
@@ -62,9 +67,29 @@ QVector<std::pair<int, int>> MemoText::addressesIn(const QString& line)
     while (it.hasNext()) {
         const auto m = it.next();
         if (toUrl(m.captured()).isValid())
-            out.append({int(m.capturedStart()), int(m.capturedLength())});
+            out.append({int(m.capturedStart()), int(withoutTrailing(m.captured()).size())});
     }
     return out;
+}
+
+AddressLook::AddressLook(QTextDocument* doc, const QColor& colour) : QSyntaxHighlighter(doc)
+{
+    format_.setForeground(colour);
+    format_.setFontUnderline(true);
+}
+
+void AddressLook::setShown(bool on)
+{
+    shown_ = on;
+    rehighlight();
+}
+
+void AddressLook::highlightBlock(const QString& text)
+{
+    if (!shown_)
+        return;
+    for (const auto& [start, length] : MemoText::addressesIn(text))
+        setFormat(start, length, format_);
 }
 
 QUrl MemoText::addressUnder(const QPoint& viewportPos) const

@@ -3,6 +3,8 @@
 #include "platform/links/Links.h"
 
 #include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
 #include <QUrl>
 #include <QVector>
 
@@ -40,13 +42,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
     QUrl addressUnder(const QPoint& viewportPos) const;
+    LinkOpener& linkOpener() const { return *links_; }
 
+private:
     DesktopLinkOpener desktop_;
     LinkOpener* links_ = &desktop_;
     bool linksLive_ = true;
     QPoint pressPos_;
+};
+
+// Underlines in a document the addresses a box would open, in the given
+// colour, while shown; the text itself is untouched, so this is no edit.
+class AddressLook : public QSyntaxHighlighter {
+public:
+    AddressLook(QTextDocument* doc, const QColor& colour);
+    void setShown(bool on);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    QTextCharFormat format_;
+    bool shown_ = true;
 };
 
 } // namespace mb

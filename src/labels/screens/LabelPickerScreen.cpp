@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/LinkTextBox.h"
 #include "frame/screens/TutorialContract.h"
 #include "labels/LabelPlant.h"
 #include "platform/prompter/Prompter.h"
@@ -62,8 +63,8 @@ QString LabelPickerScreen::nameOf(Kind kind)
     return QString::fromLatin1(PreviousLabelsContract::name);
 }
 
-LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, QWidget* parent)
-    : Screen(context, nameOf(kind), parent), kind_(kind)
+LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, LinkOpener* links, QWidget* parent)
+    : Screen(context, nameOf(kind), parent), kind_(kind), links_(links)
 {
     setModal(true);
     setWindowTitle(QString::fromLatin1(captionOf(kind)));
@@ -73,10 +74,11 @@ LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, QWidget*
     finishInit();
 }
 
-ScreenFactory LabelPickerScreen::factory(Kind kind)
+ScreenFactory LabelPickerScreen::factory(Kind kind, LinkOpener* links)
 {
-    return [kind](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<LabelPickerScreen>(context, kind, parent);
+    return [kind, links](ScreenContext& context, const QVariantMap&,
+                         QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<LabelPickerScreen>(context, kind, links, parent);
     };
 }
 
@@ -112,7 +114,7 @@ void LabelPickerScreen::build()
         break;
     case Kind::LabelData:
         top->addWidget(ui::label(this, QStringLiteral("GENERAL Label Data")));
-        text_ = ui::textBox(this, QStringLiteral("Labeldata"));
+        text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
         top->addWidget(text_);
         top->addWidget(ui::label(this, note));
         top->addWidget(ui::label(
@@ -122,7 +124,7 @@ void LabelPickerScreen::build()
         break;
     case Kind::Colour:
         top->addWidget(ui::label(this, QStringLiteral("Colour")));
-        text_ = ui::textBox(this, QStringLiteral("Colour"));
+        text_ = LinkTextBox::make(this, QStringLiteral("Colour"), links_);
         top->addWidget(text_);
         top->addWidget(ui::label(this, note));
         top->addWidget(
@@ -134,7 +136,7 @@ void LabelPickerScreen::build()
         list_ = ui::list(this, QStringLiteral("OLindx"));
         connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { showPrevious(row); });
         top->addWidget(list_);
-        text_ = ui::textBox(this, QStringLiteral("Labeldata"));
+        text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
         top->addWidget(text_);
         break;
     }

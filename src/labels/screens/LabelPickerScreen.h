@@ -9,6 +9,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace mb {
+class LinkOpener;
+}
+
 namespace mb::labels {
 
 // The four label-text pickers, one frame: the plant's name, the box of the
@@ -19,8 +23,10 @@ class LabelPickerScreen : public Screen {
 public:
     enum class Kind { CommonName, LabelData, Colour, Previous };
 
-    LabelPickerScreen(ScreenContext& context, Kind kind, QWidget* parent = nullptr);
-    static ScreenFactory factory(Kind kind);
+    // The box's web and mail addresses go to `links`, to the desktop when none.
+    LabelPickerScreen(ScreenContext& context, Kind kind, LinkOpener* links = nullptr,
+                      QWidget* parent = nullptr);
+    static ScreenFactory factory(Kind kind, LinkOpener* links = nullptr);
     static QString nameOf(Kind kind);
 
 private:
@@ -34,6 +40,7 @@ private:
     void showPrevious(int row);
 
     Kind kind_;
+    LinkOpener* links_;
     qint64 plantno_ = 0;
     bool loading_ = false;
     PreviousLabels previous_;

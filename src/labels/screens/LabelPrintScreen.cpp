@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/LinkTextBox.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/TutorialContract.h"
 #include "gardens/screens/WebPhotoSearchContract.h"
@@ -38,12 +39,13 @@ void warn(Prompter& p, const QString& text)
 
 } // namespace
 
-LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, QWidget* parent)
+LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, LinkOpener* links,
+                                   QWidget* parent)
     : Screen(context,
              QString::fromLatin1(printer == Printer::Tape ? BrotherLabelContract::name
                                                           : DymoLabelContract::name),
              parent),
-      printer_(printer)
+      printer_(printer), links_(links)
 {
     setModal(true);
     setWindowTitle(printer == Printer::Tape
@@ -62,10 +64,11 @@ LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, QWid
     finishInit();
 }
 
-ScreenFactory LabelPrintScreen::factory(Printer printer)
+ScreenFactory LabelPrintScreen::factory(Printer printer, LinkOpener* links)
 {
-    return [printer](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<LabelPrintScreen>(context, printer, parent);
+    return [printer, links](ScreenContext& context, const QVariantMap&,
+                            QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<LabelPrintScreen>(context, printer, links, parent);
     };
 }
 
@@ -107,7 +110,7 @@ void LabelPrintScreen::build()
     top->addLayout(nameRow);
 
     top->addWidget(ui::label(this, QStringLiteral("Text to be printed on Label ")));
-    text_ = ui::textBox(this, QStringLiteral("Labeldata"));
+    text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
         if (text_->property("loading").toBool())
             return;

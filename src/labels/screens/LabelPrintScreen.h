@@ -8,6 +8,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace mb {
+class LinkOpener;
+}
 class QPushButton;
 class QSpinBox;
 
@@ -25,8 +29,10 @@ class LabelPrintScreen : public Screen {
 public:
     enum class Printer { Tape, Small };
 
-    LabelPrintScreen(ScreenContext& context, Printer printer, QWidget* parent = nullptr);
-    static ScreenFactory factory(Printer printer);
+    // The label text's web and mail addresses go to `links`, to the desktop when none.
+    LabelPrintScreen(ScreenContext& context, Printer printer, LinkOpener* links = nullptr,
+                     QWidget* parent = nullptr);
+    static ScreenFactory factory(Printer printer, LinkOpener* links = nullptr);
 
     bool hasUnsavedChanges() const;
     QString labelText() const;
@@ -59,6 +65,7 @@ private:
     void finish(int how); // 0 close, 1 getoutprog, 2 goscreen1
 
     Printer printer_;
+    LinkOpener* links_;
     qint64 plantno_ = 0;
 
     QComboBox* tapes_ = nullptr;

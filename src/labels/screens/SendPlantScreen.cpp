@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/LinkTextBox.h"
 #include "frame/screens/TutorialContract.h"
 #include "labels/LabelPlant.h"
 #include "photostore/PhotoFinder.h"
@@ -41,8 +42,9 @@ MailCopies& programMailCopies()
 } // namespace
 
 SendPlantScreen::SendPlantScreen(ScreenContext& context, Launcher* launcher,
-                                 std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
-    : Screen(context, kName, parent), launcher_(launcher), drives_(std::move(drives))
+                                 std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links,
+                                 QWidget* parent)
+    : Screen(context, kName, parent), launcher_(launcher), links_(links), drives_(std::move(drives))
 {
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S46 - SENDing a Plant"));
@@ -61,11 +63,12 @@ SendPlantScreen::SendPlantScreen(ScreenContext& context, Launcher* launcher,
 
 SendPlantScreen::~SendPlantScreen() = default;
 
-ScreenFactory SendPlantScreen::factory(Launcher* launcher, std::shared_ptr<const volumes::DriveTable> drives)
+ScreenFactory SendPlantScreen::factory(Launcher* launcher, std::shared_ptr<const volumes::DriveTable> drives,
+                                       LinkOpener* links)
 {
-    return [launcher, drives](ScreenContext& context, const QVariantMap&,
-                              QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SendPlantScreen>(context, launcher, drives, parent);
+    return [launcher, drives, links](ScreenContext& context, const QVariantMap&,
+                                     QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<SendPlantScreen>(context, launcher, drives, links, parent);
     };
 }
 
@@ -91,7 +94,7 @@ void SendPlantScreen::build()
     shown(QStringLiteral("Height "), QStringLiteral("Heighttxt"));
     shown(QStringLiteral("Spread"), QStringLiteral("Spreadtxt"));
     shown(QStringLiteral("Flower size"), QStringLiteral("Flowertxt"));
-    notes_ = ui::textBox(this, QStringLiteral("Pknowledg"), true);
+    notes_ = LinkTextBox::make(this, QStringLiteral("Pknowledg"), links_, true);
     plant->addWidget(notes_, row++, 0, 1, 2);
 
     address_ = ui::lineEdit(this, QStringLiteral("EmailAddr"));

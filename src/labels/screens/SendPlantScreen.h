@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace mb {
 class Launcher;
-}
+class LinkOpener;
+} // namespace mb
 namespace mb::volumes {
 class DriveTable;
 }
@@ -32,10 +33,13 @@ class SendPlantScreen : public Screen {
 public:
     static inline const QString kName = QString::fromLatin1(SendPlantContract::name);
 
+    // The notes' web and mail addresses go to `links`, to the desktop when none.
     SendPlantScreen(ScreenContext& context, Launcher* launcher,
-                    std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent = nullptr);
+                    std::shared_ptr<const volumes::DriveTable> drives, LinkOpener* links = nullptr,
+                    QWidget* parent = nullptr);
     ~SendPlantScreen() override;
-    static ScreenFactory factory(Launcher* launcher, std::shared_ptr<const volumes::DriveTable> drives);
+    static ScreenFactory factory(Launcher* launcher, std::shared_ptr<const volumes::DriveTable> drives,
+                                 LinkOpener* links = nullptr);
 
     const QVector<MailAttachment>& attachments() const { return atts_; }
     QString shownPhoto() const { return photoPath_; }
@@ -59,6 +63,7 @@ private:
     void sendEnded(int exitStatus);
 
     Launcher* launcher_;
+    LinkOpener* links_;
     std::unique_ptr<Launcher> ownLauncher_;
     std::shared_ptr<const volumes::DriveTable> drives_;
     std::shared_ptr<photostore::PhotoFinder> finder_;

@@ -1,39 +1,15 @@
 #include "notes/screens/NotesBox.h"
 
 #include <QContextMenuEvent>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 
 namespace mb {
-
-// Underlines the addresses a click would open, while links are shown.
-class NotesBox::LinkLook : public QSyntaxHighlighter {
-public:
-    explicit LinkLook(QTextDocument* doc) : QSyntaxHighlighter(doc)
-    {
-        format_.setForeground(QColor(0, 0, 238));
-        format_.setFontUnderline(true);
-    }
-    bool on = true;
-
-protected:
-    void highlightBlock(const QString& text) override
-    {
-        if (!on)
-            return;
-        for (const auto& [start, length] : MemoText::addressesIn(text))
-            setFormat(start, length, format_);
-    }
-
-private:
-    QTextCharFormat format_;
-};
 
 NotesBox::NotesBox(QWidget* parent) : MemoText(parent)
 {
     setTabChangesFocus(false);
     setAcceptDrops(true);
-    look_ = new LinkLook(document());
+    look_ = new AddressLook(document(), QColor(0, 0, 238));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (filling_)
             return;
@@ -98,8 +74,7 @@ QString NotesBox::selectedStoredText() const
 void NotesBox::setLinksShown(bool on)
 {
     setLinksLive(on);
-    look_->on = on;
-    look_->rehighlight();
+    look_->setShown(on);
 }
 
 void NotesBox::contextMenuEvent(QContextMenuEvent* e)

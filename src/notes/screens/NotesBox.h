@@ -46,8 +46,7 @@ private:
 
     notes::StoredText stored_;
     bool filling_ = false;
-    class LinkLook;
-    LinkLook* look_ = nullptr;
+    AddressLook* look_ = nullptr;
 };
 
 } // namespace mb
