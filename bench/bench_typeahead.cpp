@@ -7,6 +7,7 @@
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "plantdata/MatchLookup.h"
@@ -80,7 +81,10 @@ void BM_CultivarWholeList2(benchmark::State& state)
 }
 BENCHMARK(BM_CultivarWholeList2)->Unit(benchmark::kMillisecond);
 
-void BM_SpeciesKeystroke2(benchmark::State& state)
+// The species box: the first page of the commonest two letters as the list
+// reads it at a keystroke (`paged`), or the whole list. Each is timed beside
+// its own statements, captured as it ran them and replayed bare.
+void speciesKeystroke(benchmark::State& state, bool paged, bool whole)
 {
     const db::Database* db = database(state);
     if (!db)
@@ -88,14 +92,41 @@ void BM_SpeciesKeystroke2(benchmark::State& state)
     const QString typed =
         commonestPrefix(*db, QStringLiteral("specdata"), QStringLiteral("species"), 2).toLower();
     qsizetype rows = 0;
-    for (auto _ : state) {
-        const MatchRows found = lookupSpecies(*db, matchKey(typed), MatchSource::Mine);
+    auto run = [&] {
+        MatchRows found;
+        if (!paged) {
+            found = lookupSpecies(*db, matchKey(typed), MatchSource::Mine);
+        } else {
+            SpeciesMatches matches(*db, matchKey(typed), MatchSource::Mine);
+            found = whole ? matches.all() : matches.next(kFirstPage);
+        }
         rows = found.size();
         benchmark::DoNotOptimize(found.data());
-    }
+    };
+    const QStringList statements = bench::captureStatements(db->handle(), run);
+    bench::besideBare(state, run,
+                      [&] { benchmark::DoNotOptimize(bench::bareRows(db->handle(), statements)); });
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
+
+void BM_SpeciesKeystroke2(benchmark::State& state)
+{
+    speciesKeystroke(state, true, false);
+}
 BENCHMARK(BM_SpeciesKeystroke2)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesWholeList2(benchmark::State& state)
+{
+    speciesKeystroke(state, true, true);
+}
+BENCHMARK(BM_SpeciesWholeList2)->Unit(benchmark::kMillisecond);
+
+// The whole read at once, as the boxes that are not paged still read it.
+void BM_SpeciesWholeRead2(benchmark::State& state)
+{
+    speciesKeystroke(state, false, true);
+}
+BENCHMARK(BM_SpeciesWholeRead2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -30,6 +30,143 @@ MatchRows lookupGenera(const db::Database& db, const QString& key)
     return rows;
 }
 
+SpeciesMatches::SpeciesMatches(const db::Database& db, QString key, MatchSource source, SpeciesOrder order,
+                               qint64 wholeRead)
+    : db_(db), key_(std::move(key)), upper_(text::prefixUpperBound(key_)),
+      prefix_(matchdetail::prefixOf(source)), order_(order)
+{
+    if (key_.isEmpty()) {
+        done_ = true;
+        return;
+    }
+    if (order_ == SpeciesOrder::BySpecies)
+        return;
+    // The index alone counts the prefix; a short one costs less read whole.
+    const qint64 found =
+        db_.scalar(QStringLiteral(
+                       "SELECT count(*) FROM %1specdata WHERE upper_species >= ? AND upper_species < ?")
+                       .arg(prefix_),
+                   {key_, upper_})
+            .toLongLong();
+    if (found <= wholeRead) {
+        ready_ = lookupSpecies(db_, key_, source, order_);
+        done_ = true;
+    }
+}
+
+MatchRows SpeciesMatches::next(int count)
+{
+    while (!done_ && ready_.size() - readyAt_ < count) {
+        if (order_ == SpeciesOrder::BySpecies)
+            readSpeciesPage(std::max(count, 64));
+        else
+            readGenusPage(count);
+    }
+    const qsizetype n = std::min<qsizetype>(count, ready_.size() - readyAt_);
+    MatchRows out = ready_.mid(readyAt_, n);
+    readyAt_ += n;
+    if (readyAt_ >= ready_.size()) {
+        ready_.clear();
+        readyAt_ = 0;
+    }
+    return out;
+}
+
+void SpeciesMatches::keep(const MatchRow& row)
+{
+    if (seen_.contains(row.text))
+        return;
+    seen_.insert(row.text);
+    ready_.append(row);
+}
+
+void SpeciesMatches::readSpeciesPage(int count)
+{
+    // Keyset paging from just after the last row read, on the index range.
+    db::Statement st = db_.prepare(
+        QStringLiteral(
+            "SELECT s.recno, s.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = s.genuscd "
+            "AND g.deleted = 0 ORDER BY g.recno LIMIT 1), s.upper_species FROM %1specdata s "
+            "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0 "
+            "AND (s.upper_species, s.recno) > (?, ?) ORDER BY s.upper_species, s.recno LIMIT ?")
+            .arg(prefix_));
+    st.bind(1, lastUpper_.isNull() ? key_ : lastUpper_)
+        .bind(2, upper_)
+        .bind(3, lastUpper_.isNull() ? QString() : lastUpper_)
+        .bind(4, lastRecno_)
+        .bind(5, count);
+    int read = 0;
+    while (st.next()) {
+        ++read;
+        const QString text = matchdetail::speciesText(st.text(2), st.text(1));
+        lastRecno_ = st.integer(0);
+        lastUpper_ = st.text(3);
+        keep(MatchRow{text, lastRecno_, text});
+    }
+    if (read < count)
+        done_ = true;
+}
+
+void SpeciesMatches::readGenusPage(int genera)
+{
+    // A page of genera in their name index's order, each genus under its
+    // first live row, with its species of the prefix.
+    db::Statement st = db_.prepare(
+        QStringLiteral(
+            "SELECT g.upper_genus, g.recno, g.genus, s.recno, s.species, s.upper_species FROM "
+            "(SELECT recno, genuscd, genus, upper_genus FROM %1gendata g WHERE upper_genus >= ? "
+            "AND (upper_genus, recno) > (?, ?) AND deleted = 0 AND NOT EXISTS (SELECT 1 FROM %1gendata o "
+            "WHERE o.genuscd = g.genuscd AND o.deleted = 0 AND o.recno < g.recno) "
+            "ORDER BY upper_genus, recno LIMIT ?) g LEFT JOIN %1specdata s ON s.genuscd = g.genuscd "
+            "AND s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0 "
+            "ORDER BY g.upper_genus, g.recno")
+            .arg(prefix_));
+    st.bind(1, lastUpper_)
+        .bind(2, lastUpper_)
+        .bind(3, lastRecno_)
+        .bind(4, genera)
+        .bind(5, key_)
+        .bind(6, upper_);
+    int read = 0;
+    qint64 genusRow = -1;
+    while (st.next()) {
+        if (st.integer(1) != genusRow) {
+            ++read;
+            genusRow = st.integer(1);
+            lastUpper_ = st.text(0);
+            lastRecno_ = genusRow;
+        }
+        if (st.isNull(3))
+            continue;
+        const QString text = matchdetail::speciesText(st.text(2), st.text(4));
+        held_.push_back(Held{MatchRow{text, st.integer(3), text}, st.text(5)});
+    }
+    if (read < genera)
+        done_ = true;
+    // A genus still to come has a name key at or after the last one read, so
+    // its text begins with that key's first character or a later one (its
+    // lower case is later still). Held rows that begin before it are final.
+    const QChar bound = lastUpper_.isEmpty() ? QChar() : lastUpper_.at(0);
+    const bool bounded = bound.unicode() > ' ' && bound.unicode() < 0x7f;
+    std::sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) {
+        if (a.row.text != b.row.text)
+            return a.row.text < b.row.text;
+        if (a.upper != b.upper)
+            return a.upper < b.upper;
+        return a.row.recno < b.row.recno;
+    });
+    auto end = held_.begin();
+    if (done_)
+        end = held_.end();
+    else if (bounded)
+        end = std::find_if(held_.begin(), held_.end(), [bound](const Held& h) {
+            return h.row.text.isEmpty() || h.row.text.at(0).unicode() >= bound.unicode();
+        });
+    for (auto it = held_.begin(); it != end; ++it)
+        keep(it->row);
+    held_.erase(held_.begin(), end);
+}
+
 MatchRows lookupCommonNames(const db::Database& db, const QString& key)
 {
     MatchRows rows;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 // The look-ups of the type-ahead boxes of both main windows and what a pick
 // names. They hold no widgets, so the keystroke benchmark runs them over the
@@ -51,7 +52,32 @@ inline QString prefixOf(MatchSource source)
     return source == MatchSource::Master ? plantdata::kMasterSchema + QLatin1Char('.') : QString();
 }
 
+// A species row's text: "genus species".
+inline QString speciesText(const QString& genus, const QString& species)
+{
+    return genus.trimmed() % QLatin1Char(' ') % species.trimmed();
+}
+
 } // namespace matchdetail
+
+// A look-up read a page at a time: the match list shows the first page at a
+// keystroke and reads on while the window is idle.
+class MatchFeed {
+public:
+    virtual ~MatchFeed() = default;
+    virtual bool atEnd() const = 0;
+    // The next rows in order, at most `count`; none at the end.
+    virtual MatchRows next(int count) = 0;
+
+    // Every row left, at once.
+    MatchRows all()
+    {
+        MatchRows out;
+        while (!atEnd())
+            out += next(4096);
+        return out;
+    }
+};
 
 // The cultivar look-up, read a page at a time so that a keystroke costs one
 // short page however many plants match: plants whose cultivar begins with
@@ -62,7 +88,7 @@ inline QString prefixOf(MatchSource source)
 // (in genus species)" or "name (in genus)". Rows come in the order of the
 // name (case folded), then the genus, then the record number; the master's
 // tables are read when `source` is the master (attached under its schema).
-class CultivarMatches {
+class CultivarMatches : public MatchFeed {
 public:
     CultivarMatches(const db::Database& db, QString key, MatchSource source, bool tradeNames,
                     CultivarForm form = CultivarForm::Gardens)
@@ -79,10 +105,9 @@ public:
             readTradeNames();
     }
 
-    bool atEnd() const { return done_ && pageAt_ >= page_.size() && tradeAt_ >= trade_.size(); }
+    bool atEnd() const override { return done_ && pageAt_ >= page_.size() && tradeAt_ >= trade_.size(); }
 
-    // The next rows in order, at most `count`; none at the end.
-    MatchRows next(int count)
+    MatchRows next(int count) override
     {
         MatchRows out;
         out.reserve(count);
@@ -101,15 +126,6 @@ public:
             else if (pageLeft)
                 out.append(page_.at(pageAt_++).row);
         }
-        return out;
-    }
-
-    // Every row at once.
-    MatchRows all()
-    {
-        MatchRows out;
-        while (!atEnd())
-            out += next(4096);
         return out;
     }
 
@@ -255,7 +271,7 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     QSet<QString> seen;
     while (st.next()) {
-        const QString text = st.text(2).trimmed() % QLatin1Char(' ') % st.text(1).trimmed();
+        const QString text = matchdetail::speciesText(st.text(2), st.text(1));
         if (seen.contains(text))
             continue;
         seen.insert(text);
@@ -266,6 +282,48 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
                          [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
     return rows;
 }
+
+// The species look-up read a page at a time, row for row as lookupSpecies.
+// In the index's order it pages along the species index. On the text, whose
+// order begins with the genus, a prefix of few species is read whole; a
+// longer one walks the genera along their name index and looks up each
+// genus' species of the prefix, handing out a row once no genus still to be
+// read can come before it. Species whose genus row is missing are left to
+// the whole read.
+class SpeciesMatches : public MatchFeed {
+public:
+    // Prefixes of at most this many species (live or not) are read whole.
+    static constexpr qint64 kWholeRead = 1500;
+
+    SpeciesMatches(const db::Database& db, QString key, MatchSource source,
+                   SpeciesOrder order = SpeciesOrder::ByText, qint64 wholeRead = kWholeRead);
+
+    bool atEnd() const override { return done_ && readyAt_ >= ready_.size(); }
+    MatchRows next(int count) override;
+
+private:
+    struct Held {
+        MatchRow row;
+        QString upper; // the species' index key: of equal texts the first in the index is kept
+    };
+
+    void readSpeciesPage(int count);
+    void readGenusPage(int genera);
+    void keep(const MatchRow& row);
+
+    const db::Database& db_;
+    QString key_;
+    QString upper_;
+    QString prefix_;
+    SpeciesOrder order_;
+    MatchRows ready_; // rows in their final order, not yet handed out
+    qsizetype readyAt_ = 0;
+    QSet<QString> seen_;
+    std::vector<Held> held_; // rows of the genera read, not yet in order
+    QString lastUpper_;      // where the last page ended on its index
+    qint64 lastRecno_ = -1;
+    bool done_ = false;
+};
 
 // The venue look-up of the Sprees page: live venues whose name (trimmed)
 // holds `key` (an upper-cased search text) anywhere, sorted on the name.

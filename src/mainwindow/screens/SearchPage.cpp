@@ -139,6 +139,13 @@ void SearchPage::lookup(QLineEdit* box)
     }
 
     const QString key = matchKey(box->text());
+    if (box == species_ && key.size() >= kMatchMinLength) {
+        // Species are many: the first page now, the rest while the window is idle.
+        list.setFeed(mode, std::make_unique<SpeciesMatches>(s.data(), key, MatchSource::Mine));
+        if (!list.rows().isEmpty())
+            list.showAt(box, false, 300);
+        return;
+    }
     MatchRows rows;
     if (box == plantno_) {
         bool ok = false;
@@ -149,8 +156,6 @@ void SearchPage::lookup(QLineEdit* box)
         const db::Database& db = s.data();
         if (box == genus_)
             rows = mainwindow::lookupGenera(db, key);
-        else if (box == species_)
-            rows = lookupSpecies(db, key, MatchSource::Mine);
         else if (box == cultivar_)
             rows = lookupCultivars(db, key, MatchSource::Mine, s.hasSSPindx);
         else if (box == common_)

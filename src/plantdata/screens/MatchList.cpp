@@ -59,7 +59,7 @@ void PlantFinderBoxes::showMatches(MatchList& arx, const QString& mode, QLineEdi
     }
     const db::Database& db = s.data();
     if (box == species)
-        arx.setRows(mode, lookupSpecies(db, key, source(s)));
+        arx.setFeed(mode, std::make_unique<SpeciesMatches>(db, key, source(s)));
     else
         arx.setFeed(mode, std::make_unique<CultivarMatches>(db, key, source(s), s.hasSSPindx, form));
     if (!arx.rows().isEmpty())
@@ -133,7 +133,7 @@ void MatchList::setRows(const QString& mode, MatchRows rows)
         hide();
 }
 
-void MatchList::setFeed(const QString& mode, std::unique_ptr<CultivarMatches> feed)
+void MatchList::setFeed(const QString& mode, std::unique_ptr<MatchFeed> feed)
 {
     setRows(mode, feed->next(kFirstPage));
     if (!feed->atEnd()) {

@@ -91,7 +91,7 @@ public:
     // A look-up's outcome: the rows (sorted) for `mode`. Without rows the list hides.
     void setRows(const QString& mode, MatchRows rows);
     // The same for a look-up read a page at a time: the first page now.
-    void setFeed(const QString& mode, std::unique_ptr<CultivarMatches> feed);
+    void setFeed(const QString& mode, std::unique_ptr<MatchFeed> feed);
     // True when every row of the last look-up is in the list.
     bool complete() const { return !feed_; }
     // Reads the rest of the rows now.
@@ -119,7 +119,7 @@ private:
 
     MatchRowsModel* model_;
     QString mode_;
-    std::unique_ptr<CultivarMatches> feed_;
+    std::unique_ptr<MatchFeed> feed_;
     std::unique_ptr<Timer> more_;
     QPointer<QWidget> box_; // the box the list stands beside
 };

@@ -132,6 +132,118 @@ TEST_F(MatchLookupTest, TheSpeciesBoxListsEachGenusAndSpeciesOnceInOrder)
     EXPECT_TRUE(lookupSpecies(data(), matchKey("alm"), MatchSource::Mine).isEmpty());
 }
 
+// The species box read a page at a time gives the whole look-up's rows, row
+// for row and record for record, in pages of any size, whether the prefix is
+// read whole or walked genus by genus.
+TEST_F(MatchLookupTest, TheSpeciesPagesGiveTheWholeLookUpRowForRow)
+{
+    struct Genus {
+        int code;
+        const char* name;
+        bool deleted = false;
+    };
+    struct Case {
+        const char* what;
+        QVector<Genus> genera;
+        QVector<std::pair<int, const char*>> species; // genus code, species
+        const char* typed;
+        SpeciesOrder order = SpeciesOrder::ByText;
+    };
+    const QVector<Genus> mixed{{1, "Acer"},       {2, "acer"},    {3, "ACER"},
+                               {4, "Zelkova"},    {5, "zelkova"}, {6, "McVeigh"},
+                               {7, "Mcallister"}, {8, "Malus"},   {9, "Étoile"}};
+    QVector<std::pair<int, const char*>> everywhere;
+    for (int g = 1; g <= 9; ++g)
+        for (const char* sp : {"palmatum", "Palmatum", "parviflora", "pa", "pendula"})
+            everywhere.append({g, sp});
+    const QVector<Case> cases{
+        {"one species name under several genera, and one text twice",
+         {{1, "Acer"}, {2, "Rosa"}, {3, "Rosa"}, {4, "Malus"}},
+         {{2, "palmatum"}, {1, "palmatum"}, {3, "palmatum"}, {4, "palmatum"}, {3, "pallida"}, {2, "pallida"}},
+         "pa"},
+        {"genera and species of every case", mixed, everywhere, "Pa"},
+        {"the same typed in lower case", mixed, everywhere, "pa"},
+        {"blank, spaced and long genus names",
+         {{1, ""},
+          {2, "  Rosa"},
+          {3, "Rosa"},
+          {4, "Common Name Plants"},
+          {5, "Common"},
+          {6, "A-b"},
+          {7, "A"}},
+         {{1, "alba"},
+          {2, "alba"},
+          {3, "alba"},
+          {4, "Zalba"},
+          {5, "Zalba"},
+          {6, "zaza"},
+          {5, "zap"},
+          {7, "zap"},
+          {7, "zaza"},
+          {4, "zap"}},
+         "za"},
+        {"a genus under its first live row",
+         {{1, "Pinus", true}, {1, "Abies"}, {1, "Picea"}, {2, "Larix"}},
+         {{1, "alba"}, {2, "alba"}, {1, "alpina"}},
+         "al"},
+        {"in the index's order", mixed, everywhere, "pa", SpeciesOrder::BySpecies},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().exec(QStringLiteral("DELETE FROM gendata"));
+        data().exec(QStringLiteral("DELETE FROM specdata"));
+        for (const Genus& g : c.genera) {
+            const qint64 row =
+                data().insert(QStringLiteral("gendata"), {{"genuscd", g.code}, {"genus", g.name}});
+            // Written as it stands: an older file may hold blanks before a name.
+            data().exec(QStringLiteral("UPDATE gendata SET genus = ? WHERE recno = ?"),
+                        {QString::fromUtf8(g.name), row});
+            if (g.deleted)
+                data().markDeleted(QStringLiteral("gendata"), row);
+        }
+        int code = 2;
+        for (const auto& [g, sp] : c.species)
+            data().insert(QStringLiteral("specdata"),
+                          {{"genuscd", g}, {"speciescd", code++}, {"species", sp}});
+        const qint64 gone =
+            data().insert(QStringLiteral("specdata"),
+                          {{"genuscd", c.genera.first().code}, {"speciescd", 99}, {"species", "pa gone"}});
+        data().markDeleted(QStringLiteral("specdata"), gone);
+
+        ASSERT_EQ(data()
+                      .scalar(QStringLiteral("SELECT upper_genus FROM gendata WHERE genus = '  Rosa'"))
+                      .toString(),
+                  c.genera.size() > 1 && QByteArray(c.genera[1].name) == "  Rosa" ? QStringLiteral("  ROSA")
+                                                                                  : QString())
+            << "the name key kept in step";
+        const MatchRows whole = lookupSpecies(data(), matchKey(c.typed), MatchSource::Mine, c.order);
+        ASSERT_FALSE(whole.isEmpty());
+        for (const qint64 wholeRead : {qint64(0), SpeciesMatches::kWholeRead}) {
+            for (const int page : {1, 2, 5, 100}) {
+                SCOPED_TRACE(QStringLiteral("read whole up to %1, pages of %2")
+                                 .arg(wholeRead)
+                                 .arg(page)
+                                 .toStdString());
+                SpeciesMatches pages(data(), matchKey(c.typed), MatchSource::Mine, c.order, wholeRead);
+                MatchRows paged;
+                while (!pages.atEnd()) {
+                    const MatchRows rows = pages.next(page);
+                    // Short only at the end.
+                    ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
+                    paged += rows;
+                }
+                EXPECT_EQ(texts(paged), texts(whole));
+                QVector<qint64> pagedRecnos, wholeRecnos;
+                for (const MatchRow& r : paged)
+                    pagedRecnos << r.recno;
+                for (const MatchRow& r : whole)
+                    wholeRecnos << r.recno;
+                EXPECT_EQ(pagedRecnos, wholeRecnos) << "each text names the record the whole look-up names";
+            }
+        }
+    }
+}
+
 TEST_F(MatchLookupTest, TheMasterIsSearchedWhenItIsTheSource)
 {
     const QString file =
