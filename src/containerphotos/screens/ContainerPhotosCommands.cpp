@@ -237,7 +237,7 @@ void ContainerPhotosScreen::webOptions()
             projno_ = 0;
         }
     }
-    const QStringList prompts = plantphotos::webOptionPrompts(project, true);
+    const QStringList prompts = plantphotos::webOptionPrompts(project, true, projno_ != 0);
     const int choice = menu_->showMenu(prompts);
     // The gardener and area of the web row stay 0: this screen has neither.
     plantphotos::PlacedLink link{projno_, 0, 0, 0, photo.picno, record->recno};

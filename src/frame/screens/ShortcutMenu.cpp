@@ -13,8 +13,36 @@ bool isMenuSeparator(const QString& prompt)
     return prompt.trimmed() == kMenuSeparator;
 }
 
-QString menuCaption(const QString& prompt)
+bool isMenuGreyed(const QString& prompt)
 {
+    if (prompt.size() < 2 || prompt.at(0) != QLatin1Char('\\') || isMenuSeparator(prompt))
+        return false;
+    // Two backslashes begin a network path, which a line may show.
+    const QChar next = prompt.at(1);
+    return next != QLatin1Char('<') && next != QLatin1Char('-') && next != QLatin1Char('\\');
+}
+
+QString greyedPrompt(const QString& prompt, bool greyed)
+{
+    if (!greyed || isMenuGreyed(prompt))
+        return prompt;
+    // A greyed line has no access key.
+    const QString text = menuText(prompt);
+    return text.startsWith(QLatin1Char('\\')) ? text : QStringLiteral("\\") + text;
+}
+
+namespace {
+
+QString withoutGreyedMark(const QString& prompt)
+{
+    return isMenuGreyed(prompt) ? prompt.mid(1) : prompt;
+}
+
+} // namespace
+
+QString menuCaption(const QString& shown)
+{
+    const QString prompt = withoutGreyedMark(shown);
     QString out;
     out.reserve(prompt.size() + 2);
     for (int i = 0; i < prompt.size(); ++i) {
@@ -33,8 +61,7 @@ QString menuCaption(const QString& prompt)
 
 QString menuText(const QString& prompt)
 {
-    QString out = prompt;
-    return out.remove(QStringLiteral("\\<"));
+    return withoutGreyedMark(prompt).remove(QStringLiteral("\\<"));
 }
 
 int PopupShortcutMenu::showMenu(const QStringList& prompts)
@@ -51,6 +78,7 @@ int PopupShortcutMenu::showMenu(const QStringList& prompts)
             continue;
         QAction* a = menu.addAction(menuCaption(prompts.at(i)));
         a->setData(i + 1);
+        a->setEnabled(!isMenuGreyed(prompts.at(i)));
     }
     const QAction* chosen = menu.exec(QCursor::pos());
     return chosen ? chosen->data().toInt() : 0;
@@ -83,16 +111,24 @@ int ScriptedShortcutMenu::showMenu(const QStringList& prompts)
     }
     const Step step = script_.takeFirst();
     if (!step.text.isEmpty()) {
-        for (int i = 0; i < prompts.size(); ++i)
-            if (!isMenuSeparator(prompts.at(i)) && menuText(prompts.at(i)) == step.text)
-                return i + 1;
+        for (int i = 0; i < prompts.size(); ++i) {
+            if (isMenuSeparator(prompts.at(i)) || menuText(prompts.at(i)) != step.text)
+                continue;
+            if (isMenuGreyed(prompts.at(i))) {
+                fail(QStringLiteral("the shortcut menu's line \"%1\" is greyed: %2")
+                         .arg(step.text, prompts.join(QStringLiteral(" | "))));
+                return 0;
+            }
+            return i + 1;
+        }
         fail(QStringLiteral("the shortcut menu has no line \"%1\": %2")
                  .arg(step.text, prompts.join(QStringLiteral(" | "))));
         return 0;
     }
     if (step.line == 0)
         return 0;
-    if (step.line < 0 || step.line > prompts.size() || isMenuSeparator(prompts.at(step.line - 1))) {
+    if (step.line < 0 || step.line > prompts.size() || isMenuSeparator(prompts.at(step.line - 1)) ||
+        isMenuGreyed(prompts.at(step.line - 1))) {
         fail(QStringLiteral("line %1 cannot be chosen in the shortcut menu: %2")
                  .arg(step.line)
                  .arg(prompts.join(QStringLiteral(" | "))));

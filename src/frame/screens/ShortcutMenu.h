@@ -17,7 +17,8 @@ inline const QString kMenuSeparator = QStringLiteral("\\-");
 // over its prompts in the order shown and acts on the number of the line
 // chosen. Lines count from 1 and separators take a number too, so in "A",
 // "\-", "B" the line "B" is 3. In a prompt "\<" marks the next letter as the
-// line's access key.
+// line's access key, and a "\" in front of the whole prompt shows the line
+// greyed: it keeps its number and cannot be chosen.
 class ShortcutMenu {
 public:
     virtual ~ShortcutMenu();
@@ -27,9 +28,15 @@ public:
 };
 
 bool isMenuSeparator(const QString& prompt);
-// What the line shows: "\<" becomes Qt's access-key mark, a literal & is kept.
+// The prompt shown greyed (without its access key), or as it is when
+// `greyed` is false. A line whose text begins with a backslash cannot be
+// greyed.
+QString greyedPrompt(const QString& prompt, bool greyed = true);
+bool isMenuGreyed(const QString& prompt);
+// What the line shows: "\<" becomes Qt's access-key mark, a literal & is
+// kept, the greyed mark goes.
 QString menuCaption(const QString& prompt);
-// The prompt without its access-key mark ("\<Print" gives "Print").
+// The prompt without its access-key and greyed marks ("\<Print" gives "Print").
 QString menuText(const QString& prompt);
 
 // The menu drawn with a QMenu.
@@ -44,8 +51,9 @@ private:
 };
 
 // A menu for tests: records each menu shown and answers from a script, in
-// order. A menu with nothing scripted, or a scripted line that is a separator
-// or not in the menu, is reported to the failure handler and answered 0.
+// order. A menu with nothing scripted, or a scripted line that is a
+// separator, greyed or not in the menu, is reported to the failure handler
+// and answered 0.
 class ScriptedShortcutMenu : public ShortcutMenu {
 public:
     // The next menu chooses line `line` (counted as showMenu counts).

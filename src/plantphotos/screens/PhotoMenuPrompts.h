@@ -13,26 +13,27 @@ inline QStringList addPhotoPrompts(const AddChoices& c)
 {
     return {QStringLiteral("\\<Find a photo"),
             kMenuSeparator,
-            QStringLiteral("Select from most recently used folder"),
+            greyedPrompt(QStringLiteral("Select from most recently used folder"), c.lastFolder == 0),
             kMenuSeparator,
-            QStringLiteral("Select another photo from folder: ") +
-                (c.photoFolder != 0 ? c.photoFolderName : QStringLiteral("UNKNOWN")),
+            greyedPrompt(QStringLiteral("Select another photo from folder: ") +
+                             (c.photoFolder != 0 ? c.photoFolderName : QStringLiteral("UNKNOWN")),
+                         c.photoFolder == 0),
             kMenuSeparator,
             QStringLiteral("Select from a NEW folder with photos")};
 }
 
 // The Web Options menu: choosing a project (line 1, and line 3 naming it),
-// inserting, appending and viewing (5 to 7), and, where asked, refreshing
-// the photo's thumbnail (9).
-inline QStringList webOptionPrompts(const QString& projectLine, bool refreshLine)
+// inserting, appending and viewing (5 to 7, greyed without a project), and,
+// where asked, refreshing the photo's thumbnail (9).
+inline QStringList webOptionPrompts(const QString& projectLine, bool refreshLine, bool haveProject)
 {
     QStringList p{QStringLiteral("\\<Select (or create) a Web Project"),
                   kMenuSeparator,
                   QStringLiteral("\\<") + projectLine,
                   kMenuSeparator,
-                  QStringLiteral("\\<Insert to Web Project"),
-                  QStringLiteral("A\\<ppend to end of Web Project"),
-                  QStringLiteral("\\<View Web Project")};
+                  greyedPrompt(QStringLiteral("\\<Insert to Web Project"), !haveProject),
+                  greyedPrompt(QStringLiteral("A\\<ppend to end of Web Project"), !haveProject),
+                  greyedPrompt(QStringLiteral("\\<View Web Project"), !haveProject)};
     if (refreshLine)
         p << kMenuSeparator << QStringLiteral("Refresh this thumbnail");
     return p;

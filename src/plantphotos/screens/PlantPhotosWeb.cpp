@@ -49,7 +49,7 @@ void PlantPhotosScreen::webOptions()
             projno_ = 0;
         }
     }
-    const QStringList prompts = plantphotos::webOptionPrompts(project, false);
+    const QStringList prompts = plantphotos::webOptionPrompts(project, false, projno_ > 0);
     const int choice = menu_->showMenu(prompts);
     if (choice == 1) {
         chooseProject();

@@ -1,4 +1,5 @@
 #include "containerphotos/screens/BrowserFixture.h"
+#include "frame/screens/ShortcutMenu.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantphotos/screens/ViewerPicture.h"
 
@@ -58,9 +59,9 @@ TEST_F(Commands, TheAddingMenuOpensTheAdder)
     s->close();
 }
 
-// Without folders the most recently used folder opens nothing, and a photo
-// whose folder row is gone gives "UNKNOWN", which opens nothing either;
-// a dismissed menu still rebuilds and keeps the photo shown before.
+// Without folders the most recently used folder is greyed, and a photo
+// whose folder row is gone gives "UNKNOWN", greyed too; a dismissed menu
+// still rebuilds and keeps the photo shown before.
 TEST_F(Commands, TheAddingMenuWithoutFolders)
 {
     f.db().exec("DELETE FROM paths");
@@ -68,16 +69,14 @@ TEST_F(Commands, TheAddingMenuWithoutFolders)
     photo(2, 7, 2, 1);
     Screen* s = open(7, 2, 1);
     clickRow(list(s, "PICSindx"), 1);
-    for (int line : {3, 5, 0}) {
-        SCOPED_TRACE(line);
-        if (line)
-            menu.choose(line);
-        else
-            menu.cancel();
-        click(s, "AddPhoto");
-        EXPECT_EQ(chosenPicno(s), 2);
-    }
-    EXPECT_EQ(menu.shown().first()[4], "Select another photo from folder: UNKNOWN");
+    menu.cancel();
+    click(s, "AddPhoto");
+    EXPECT_EQ(chosenPicno(s), 2);
+    const QStringList shown = menu.shown().first();
+    const QVector<bool> greyed{isMenuGreyed(shown[0]), isMenuGreyed(shown[2]), isMenuGreyed(shown[4]),
+                               isMenuGreyed(shown[6])};
+    EXPECT_EQ(greyed, (QVector<bool>{false, true, true, false}));
+    EXPECT_EQ(menuText(shown[4]), "Select another photo from folder: UNKNOWN");
     EXPECT_EQ(opened("ZK629S04"), 0);
     s->close();
 }

@@ -52,6 +52,59 @@ TEST_F(ShortcutMenuTest, CaptionsMarkTheAccessKeyAndKeepAmpersands)
     EXPECT_FALSE(isMenuSeparator("\\<Export"));
 }
 
+TEST_F(ShortcutMenuTest, AGreyedLineKeepsItsTextAndLosesItsAccessKey)
+{
+    const struct {
+        QString prompt;
+        bool greyed;
+        QString text;
+        QString caption;
+    } cases[] = {
+        {greyedPrompt("\\<Insert to Web Project"), true, "Insert to Web Project", "Insert to Web Project"},
+        {greyedPrompt("Select from most recently used folder", false), false,
+         "Select from most recently used folder", "Select from most recently used folder"},
+        {greyedPrompt(greyedPrompt("Save & Close")), true, "Save & Close", "Save && Close"},
+        {"\\<Export", false, "Export", "&Export"},
+        // A network folder shown at the start of a line is not a greyed mark.
+        {"\\\\server\\photos", false, "\\\\server\\photos", "\\\\server\\photos"},
+        {greyedPrompt("\\\\server\\photos"), false, "\\\\server\\photos", "\\\\server\\photos"},
+        {kMenuSeparator, false, kMenuSeparator, kMenuSeparator},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isMenuGreyed(c.prompt), c.greyed) << c.prompt.toStdString();
+        EXPECT_EQ(menuText(c.prompt), c.text) << c.prompt.toStdString();
+        EXPECT_EQ(menuCaption(c.prompt), c.caption) << c.prompt.toStdString();
+    }
+}
+
+TEST_F(ShortcutMenuTest, RealMenuShowsAGreyedLineThatCannotBeChosen)
+{
+    QWidget host;
+    host.show();
+    PopupShortcutMenu menu(&host);
+    const QStringList prompts{"\\<Find a photo", kMenuSeparator,
+                              greyedPrompt("Select from most recently used folder")};
+    auto enabled = std::make_shared<QVector<bool>>();
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, enabled] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (const QAction* a : popup->actions())
+            if (!a->isSeparator())
+                *enabled << a->isEnabled();
+        // A click on the greyed line chooses nothing and leaves the menu up.
+        const QList<QAction*> actions = popup->actions();
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(actions.last()).center());
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
+    timer->start(5);
+    EXPECT_EQ(menu.showMenu(prompts), 0);
+    EXPECT_EQ(*enabled, (QVector<bool>{true, false}));
+}
+
 TEST_F(ShortcutMenuTest, RealMenuGivesTheLineChosenCountingSeparators)
 {
     QWidget host;
@@ -146,13 +199,16 @@ TEST_F(ShortcutMenuTest, ScriptedMenuAnswersInOrderAndRecordsThePrompts)
 TEST_F(ShortcutMenuTest, ScriptedMenuRefusesLinesAUserCouldNotChoose)
 {
     ScriptedShortcutMenu menu;
-    menu.choose(2).choose(5).choose("Delete");
-    EXPECT_EQ(menu.showMenu(kMenu), 0); // a separator
-    EXPECT_EQ(menu.showMenu(kMenu), 0); // past the end
-    EXPECT_EQ(menu.showMenu(kMenu), 0); // no such line
-    EXPECT_EQ(menu.showMenu(kMenu), 0); // nothing scripted
-    EXPECT_EQ(menu.failures().size(), 4);
+    const QStringList greyed{"\\<Find a photo", kMenuSeparator, greyedPrompt("Select from a folder")};
+    menu.choose(2).choose(5).choose("Delete").choose(3).choose("Select from a folder");
+    EXPECT_EQ(menu.showMenu(kMenu), 0);  // a separator
+    EXPECT_EQ(menu.showMenu(kMenu), 0);  // past the end
+    EXPECT_EQ(menu.showMenu(kMenu), 0);  // no such line
+    EXPECT_EQ(menu.showMenu(greyed), 0); // greyed, by number
+    EXPECT_EQ(menu.showMenu(greyed), 0); // greyed, by text
+    EXPECT_EQ(menu.showMenu(kMenu), 0);  // nothing scripted
+    EXPECT_EQ(menu.failures().size(), 6);
     menu.choose(1);
     EXPECT_FALSE(menu.verifyDone());
-    EXPECT_EQ(menu.failures().size(), 5);
+    EXPECT_EQ(menu.failures().size(), 7);
 }

@@ -59,9 +59,10 @@ TEST_F(ManagerEdits, AddAPhotoOffersTheFoldersItKnowsAndStandsOnThePhotoAdded)
         return ChildResult{1, {{"puNewRecno", 3}}};
     });
     manage([&](Screen& s) {
-        menu.choose(5).choose(1);
+        menu.cancel().choose(1);
         click(&s, "AddPhoto"); // no photo: its folder is unknown and its line greyed
-        EXPECT_EQ(menu.shown().last()[4], "Select another photo from folder: UNKNOWN");
+        EXPECT_TRUE(isMenuGreyed(menu.shown().last()[4]));
+        EXPECT_EQ(menuText(menu.shown().last()[4]), "Select another photo from folder: UNKNOWN");
         EXPECT_TRUE(argsOf("ZK604S16").isEmpty());
         click(&s, "AddPhoto");
         ASSERT_EQ(argsOf("ZK604S16").size(), 1);
