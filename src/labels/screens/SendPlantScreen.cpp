@@ -132,7 +132,7 @@ void SendPlantScreen::build()
     photo->addWidget(titleLabel_);
     title_ = ui::lineEdit(this, QStringLiteral("PhotoTitle"), true);
     photo->addWidget(title_);
-    description_ = ui::textBox(this, QStringLiteral("PhotoDesc"), true);
+    description_ = LinkTextBox::make(this, QStringLiteral("PhotoDesc"), links_, true);
     photo->addWidget(description_);
     listLabel_ = ui::label(this, QStringLiteral("Attachment list"), QStringLiteral("lblAtts"));
     photo->addWidget(listLabel_);

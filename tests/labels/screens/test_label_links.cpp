@@ -74,10 +74,17 @@ TEST_F(LabelLinks, TheSentPlantsNotesFollowOnlyWebAndMailAddresses)
         EXPECT_TRUE(notes->isReadOnly());
         ctrlClick(notes, 3);
         ctrlClick(notes, 25);
+        // The photo's description follows its addresses the same way.
+        auto* description = widget<QPlainTextEdit>(&s, "PhotoDesc");
+        ASSERT_NE(qobject_cast<LinkTextBox*>(description), nullptr);
+        EXPECT_TRUE(description->isReadOnly());
+        description->setPlainText("Grown at https://kew.example/roses");
+        ctrlClick(description, 12);
         s.close();
     });
-    ASSERT_EQ(links.opened.size(), 1);
+    ASSERT_EQ(links.opened.size(), 2);
     EXPECT_EQ(links.opened.first(), QUrl("mailto:kew@example.org"));
+    EXPECT_EQ(links.opened.last(), QUrl("https://kew.example/roses"));
     EXPECT_TRUE(launcher.calls.isEmpty());
 }
 
