@@ -6,7 +6,7 @@
 #include "photostore/PhotoRecord.h"
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
-#include "photostore/screens/GardenThumbs.h"
+#include "photostore/screens/Thumbs05.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/prompter/Prompter.h"
 
@@ -172,7 +172,7 @@ void GardenPhotoBrowserScreen::listClick(int row)
 {
     const AreaPhotoRow r = list_.at(row);
     if (r.kind == AreaPhotoRow::Kind::Separator) {
-        image1_->showImage(photostore::separatorLarge());
+        image1_->showImage(photostore::separatorTile(400));
         nowShowing_ = row;
         return;
     }
@@ -200,7 +200,7 @@ bool GardenPhotoBrowserScreen::showRow(int row)
 {
     const AreaPhotoRow r = list_.at(row);
     if (r.kind == AreaPhotoRow::Kind::Separator) {
-        image1_->showImage(photostore::separatorLarge());
+        image1_->showImage(photostore::separatorTile(400));
         nowShowing_ = row;
         return false;
     }
@@ -219,11 +219,14 @@ void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
 {
     Session& s = session();
     s.picno = r.picno;
-    const photostore::Thumbs05Large large = photostore::thumbs05Large(s, finder_.get(), false, r.picno);
+    const std::optional<photostore::PhotoRecord> record =
+        r.picno > 0 ? photostore::readPhoto(s, r.picno) : std::nullopt;
+    const photostore::Thumbs05Large large = photostore::thumbs05Large(record, false, *finder_);
     // The details panel is handed the file as found, or its name alone.
-    cPaxFna_ = large.cPaxFna == photostore::kNoPhotoFile || large.cPaxFna.isEmpty() ? r.fname : large.cPaxFna;
+    cPaxFna_ = large.located == photostore::kNoPhotoFile || large.located.isEmpty() ? r.fname : large.located;
     switch (large.kind) {
-    case photostore::Thumbs05Large::Kind::Picture:
+    case photostore::Thumbs05Large::Kind::Stored:
+    case photostore::Thumbs05Large::Kind::Video:
     case photostore::Thumbs05Large::Kind::Separator:
         image1_->showImage(large.image);
         break;
@@ -231,7 +234,8 @@ void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
         if (!image1_->showFile(large.file))
             image1_->showNothing();
         break;
-    case photostore::Thumbs05Large::Kind::Cleared:
+    case photostore::Thumbs05Large::Kind::Nothing:
+    case photostore::Thumbs05Large::Kind::NotFound:
         image1_->showNothing();
         break;
     }

@@ -64,6 +64,8 @@ TEST_F(Thumbs05, WhatARowShowsLarge)
         {"a disk photo not found", photo("tulip"), false, Kind::NotFound, true, false},
         {"a video", photo("rose", "M"), false, Kind::Video, true, false},
         {"a stored picture", stored, false, Kind::Stored, true, false},
+        {"an internet address, which is no file", photo("www.rose.example", "W"), false, Kind::NotFound, true,
+         false},
         {"a separator", std::nullopt, true, Kind::Separator, false, false},
         {"an empty row", std::nullopt, false, Kind::Nothing, false, false},
     };
