@@ -1,6 +1,7 @@
 #include "containerphotos/BrowserFolder.h"
 
 #include "frame/Session.h"
+#include "photostore/PhotoFinder.h"
 #include "photostore/ThumbFolder.h"
 #include "platform/db/Database.h"
 
@@ -21,7 +22,30 @@ QString ending(const QString& folder, bool server)
                "another location for Thumbnails");
 }
 
+// A lettered folder whose drive no longer shows its serial (a new disk, a
+// copied card): the first drive of the list that holds it, whatever its serial.
+QString onAnyDrive(const Session& s, const volumes::DriveTable& drives, const QString& noDrvPath)
+{
+    const photostore::PhotoFinder finder(std::make_shared<const volumes::DriveTable>(drives), {}, {}, {});
+    for (const PickRow& d : s.drvs) {
+        const QString letter = d.text.trimmed();
+        if (letter.isEmpty())
+            continue;
+        const QString local = finder.localFolder(letter + QLatin1Char(':') + noDrvPath);
+        if (!local.isEmpty() && QDir(local).exists())
+            return local.endsWith(QLatin1Char('/')) ? local : local + QLatin1Char('/');
+    }
+    return {};
+}
+
 } // namespace
+
+bool recordsNetworkFolder(const Session& s)
+{
+    db::Statement st = s.data().prepare(QStringLiteral("SELECT drvletter, folderpath FROM wpfoldrs WHERE "
+                                                       "deleted = 0 AND projno = 0 ORDER BY recno LIMIT 1"));
+    return st.next() && st.text(0).trimmed() == u"\\" && !st.text(1).trimmed().isEmpty();
+}
 
 BrowserFolder browserFolder(const Session& s, const volumes::DriveTable& drives)
 {
@@ -37,6 +61,8 @@ BrowserFolder browserFolder(const Session& s, const volumes::DriveTable& drives)
         out.choose = true;
     } else {
         out.folder = photostore::thumbnailFolder(s, drives);
+        if (out.folder.isEmpty() && lettered)
+            out.folder = onAnyDrive(s, drives, st.text(2).trimmed());
         if (out.folder.isEmpty())
             out.notReady =
                 network ? QString(QStringLiteral("The server: ") % st.text(4) %

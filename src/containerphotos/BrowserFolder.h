@@ -19,7 +19,11 @@ struct BrowserFolder {
     QString notReady;    // the status message when the recorded folder was not found
 };
 
+// A lettered folder is looked for on the drive of its serial, then on the
+// first drive of the list that holds it.
 BrowserFolder browserFolder(const Session& s, const volumes::DriveTable& drives);
+// The recorded folder is on a server, which may take a while to answer.
+bool recordsNetworkFolder(const Session& s);
 // Once the location screen has closed: the folder it recorded, else VQ_thumbnails.
 QString chosenFolder(const Session& s, const volumes::DriveTable& drives);
 

@@ -116,7 +116,12 @@ ContainerPhotosScreen::~ContainerPhotosScreen() = default;
 void ContainerPhotosScreen::findThumbFolder()
 {
     Session& s = session();
+    std::unique_ptr<PassingNotice> wait;
+    if (recordsNetworkFolder(s))
+        wait = prompter().showWhile(QStringLiteral("Please wait... looking for thumbnails folder"), QString(),
+                                    Icon::Information);
     const BrowserFolder found = browserFolder(s, *drives_);
+    wait.reset();
     if (found.choose) {
         openPlain<ThumbFolderContract>();
         thumbFolder_ = chosenFolder(s, *drives_);
