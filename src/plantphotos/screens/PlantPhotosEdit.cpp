@@ -181,16 +181,17 @@ void PlantPhotosScreen::editPhoto()
             g.lassoed ? QStringLiteral("INFO: Photo is also linked to a Garden Area: This Plant is lasooed")
             : g.gardenPhoto ? QStringLiteral("INFO: Photo is also linked to a Garden Area")
                             : QStringLiteral("INFO: Photo is NOT linked to a garden area");
-        const QStringList prompts{QStringLiteral("Edit Plant Photo record"),
-                                  kMenuSeparator,
-                                  info,
-                                  kMenuSeparator,
-                                  QStringLiteral("Edit Garden Photo record"),
-                                  kMenuSeparator,
-                                  QStringLiteral("Link this photo to a garden area"),
-                                  kMenuSeparator,
-                                  QStringLiteral("Read HELP on these options")};
-        // A line that does not apply is greyed: choosing it does nothing.
+        const QStringList prompts{
+            greyedPrompt(QStringLiteral("Edit Plant Photo record"), g.lassoed),
+            kMenuSeparator,
+            info,
+            kMenuSeparator,
+            greyedPrompt(QStringLiteral("Edit Garden Photo record"), !g.gardenPhoto),
+            kMenuSeparator,
+            greyedPrompt(QStringLiteral("Link this photo to a garden area"), g.gardenPhoto),
+            kMenuSeparator,
+            QStringLiteral("Read HELP on these options")};
+        // A line that does not apply is greyed and cannot be chosen.
         switch (menu_->showMenu(prompts)) {
         case 1:
             if (!g.lassoed) {

@@ -117,11 +117,14 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
     f.add("picdets", {{"picno", 1}, {"plantno", 7}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
     opener.standIn("ZK605S04", ChildResult{});
     manage([&](Screen& s) {
-        menu.choose(1).choose(7).choose(5);
-        click(&s, "cmdEdit"); // lassoed: the plant photo record is greyed
+        menu.cancel().choose(5);
+        click(&s, "cmdEdit");
         EXPECT_EQ(menu.shown().last()[2],
                   "INFO: Photo is also linked to a Garden Area: This Plant is lasooed");
-        click(&s, "cmdEdit"); // a garden photo already: no area link
+        // Lassoed: the plant photo record is greyed; a garden photo already: no area link.
+        const QStringList shown = menu.shown().last();
+        EXPECT_EQ((QVector<bool>{isMenuGreyed(shown[0]), isMenuGreyed(shown[4]), isMenuGreyed(shown[6])}),
+                  (QVector<bool>{true, false, true}));
         click(&s, "cmdEdit");
         ASSERT_EQ(argsOf("ZK605S04").size(), 1);
         EXPECT_EQ(argsOf("ZK605S04")[0].value("plantoption").toInt(), 2);
