@@ -298,12 +298,7 @@ void PhotoAdderScreen::showphoto()
     showLink_->setVisible(shown_.linkControls);
     pickers_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
-    if (shown_.recno != 0) {
-        pickers_->preselect(shown_.picowner, shown_.locationno);
-    } else {
-        pickers_->preselectPhotographer(shown_.picowner);
-        pickers_->preselectLocation(shown_.locationno);
-    }
+    pickers_->preselectShown(shown_.recno != 0, shown_.picowner, shown_.locationno);
     files_->showImage(local);
 }
 

@@ -223,6 +223,16 @@ void PhotoPickersBox::preselect(qint64 picowner, qint64 locationNo)
         chooseLocation(row);
 }
 
+void PhotoPickersBox::preselectShown(bool recorded, qint64 picowner, qint64 locationNo)
+{
+    if (recorded) {
+        preselect(picowner, locationNo);
+        return;
+    }
+    preselectPhotographer(picowner);
+    preselectLocation(locationNo);
+}
+
 void PhotoPickersBox::preselectPhotographer(qint64 picowner)
 {
     if (picowner <= 0)

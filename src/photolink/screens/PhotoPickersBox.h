@@ -55,6 +55,10 @@ public:
     // Chooses a number's row in one list only when it is above 0.
     void preselectPhotographer(qint64 picowner);
     void preselectLocation(qint64 locationNo, bool runChoice = true);
+    // A picked file shown: a recorded photo chooses its own photographer and
+    // location, or none; a file not yet recorded keeps a list as it stands
+    // where its number is 0.
+    void preselectShown(bool recorded, qint64 picowner, qint64 locationNo);
 
     // Chosen rows from 0, -1 none; numbers 0 for none or the placeholder.
     int photographerRow() const;

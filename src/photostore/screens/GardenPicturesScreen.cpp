@@ -309,13 +309,7 @@ void GardenPicturesScreen::showphoto()
                           QStringLiteral("Information only"), Icon::Exclamation, 300);
     pickers_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
-    // A recorded photo chooses its own photographer and location, or none.
-    if (shown_.recno != 0) {
-        pickers_->preselect(shown_.picowner, shown_.locationno);
-    } else {
-        pickers_->preselectPhotographer(shown_.picowner);
-        pickers_->preselectLocation(shown_.locationno);
-    }
+    pickers_->preselectShown(shown_.recno != 0, shown_.picowner, shown_.locationno);
 
     files_->showImage(local);
 }
