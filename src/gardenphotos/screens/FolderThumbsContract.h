@@ -14,19 +14,22 @@ struct FolderThumbsContract {
     struct Args {
         QString folder = {}; // the folder on this machine, ending with a separator
         qint64 picpathcd = 0;
-        int goTo = 1; // the row to show first; out of range shows the first
+        int goTo = 1;            // the row to show first; out of range shows the first
+        bool makeThumbs = false; // every thumbnail of the folder made anew first
 
         QVariantMap toMap() const
         {
             return {{QStringLiteral("folder"), folder},
                     {QStringLiteral("picpathcd"), picpathcd},
-                    {QStringLiteral("goTo"), goTo}};
+                    {QStringLiteral("goTo"), goTo},
+                    {QStringLiteral("makeThumbs"), makeThumbs}};
         }
         static Args fromMap(const QVariantMap& m)
         {
             return {m.value(QStringLiteral("folder")).toString(),
                     m.value(QStringLiteral("picpathcd")).toLongLong(),
-                    m.value(QStringLiteral("goTo"), 1).toInt()};
+                    m.value(QStringLiteral("goTo"), 1).toInt(),
+                    m.value(QStringLiteral("makeThumbs")).toBool()};
         }
         // The linking screens read the folder code from the session.
         void handOver(Session& s) const { s.picpathcd = picpathcd; }

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "gardenphotos/FolderThumbMaker.h"
 #include "gardenphotos/FolderThumbs.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PlantLinkContract.h"
@@ -22,9 +23,8 @@ namespace mb {
 
 namespace {
 
-constexpr int kThumbLimit = 90;
-
 const QString kLinked = QStringLiteral("(Linked)");
+const QString kThumbnails = QStringLiteral("Thumbnails");
 
 } // namespace
 
@@ -38,11 +38,22 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
                                   session().datefmt)
                  .files;
 
+    startMaking();
     pages_ = new photostore::FolderPages(
         photostore::ThumbClass::WeeThumb, *this, prompter(), this, args_.folder,
-        [this](int row) { return files_.value(row - 1).name; }, kThumbLimit);
+        [this](int row) { return fileName(row); }, gardenphotos::kFolderThumbSize);
     pages_->setChooseOnMove(true);
-    pages_->pageShown = [this] { markLinked(); };
+    // The tiles show the thumbnail files only; the photo itself is read for the large view.
+    pages_->setPictures([this](int row) { return QImage(maker_->thumbOf(row)); });
+    pages_->pageShown = [this] {
+        markLinked();
+        // A page's missing thumbnails are made while it shows.
+        QVector<int> rows;
+        for (int r = page_->showfrom(); r <= page_->showto(); ++r)
+            rows << r;
+        maker_->dropQueued();
+        maker_->make(rows, false);
+    };
     page_ = pages_->page();
     picture_ = new ClickPicture(this);
     picture_->setObjectName(QStringLiteral("Image1"));
@@ -128,6 +139,63 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
     if (noOfPics() > 0)
         page_->click(goTo);
     finishInit();
+}
+
+FolderThumbsScreen::~FolderThumbsScreen() = default;
+
+void FolderThumbsScreen::startMaking()
+{
+    const QString dir = gardenphotos::folderThumbsDir(session().fipath, args_.folder);
+    const bool ready = gardenphotos::makeFolderThumbsDir(dir);
+    maker_ = new gardenphotos::FolderThumbMaker(
+        session().data(), args_.folder, ready ? dir : QString(), [this](int row) { return fileName(row); }, 0,
+        this);
+    maker_->setObjectName(QStringLiteral("thumbMaker"));
+    if (!ready && !files_.isEmpty())
+        prompter().passing(QStringLiteral("The thumbnail folder %1 cannot be made").arg(dir), kThumbnails,
+                           Icon::Exclamation);
+    maker_->made = [this](int row, const QString& thumb) {
+        if (page_)
+            page_->setPicture(row, QImage(thumb));
+    };
+    maker_->progressed = [this] { tellMaking(); };
+    maker_->finished = [this](const gardenphotos::FolderThumbMaker::Batch& batch) {
+        making_.reset();
+        makingAll_ = false;
+        if (batch.unwritable > 0)
+            prompter().passing(QStringLiteral("Thumbnails cannot be written in %1").arg(maker_->thumbsDir()),
+                               kThumbnails, Icon::Exclamation);
+        else if (batch.unreadable > 0)
+            prompter().passing(
+                QStringLiteral("%1 JPG file(s) could not be read as pictures: no thumbnail was made")
+                    .arg(batch.unreadable),
+                kThumbnails, Icon::Information);
+    };
+    if (!args_.makeThumbs)
+        return;
+    QVector<int> rows;
+    for (int r = 1; r <= noOfPics(); ++r)
+        rows << r;
+    makingAll_ = maker_->make(rows, true) > 0;
+    tellMaking();
+}
+
+void FolderThumbsScreen::tellMaking()
+{
+    // The lowest row still being made; the count takes in the files that get no thumbnail.
+    const int row = maker_->firstPending();
+    if (!makingAll_ || row == 0 || row == told_)
+        return;
+    told_ = row;
+    making_ = prompter().showWhile(QStringLiteral("Making thumbnail No. %1 of %2").arg(row).arg(noOfPics()),
+                                   kThumbnails, Icon::Information);
+}
+
+void FolderThumbsScreen::done(int result)
+{
+    maker_->stop();
+    making_.reset();
+    Screen::done(result);
 }
 
 void FolderThumbsScreen::setNowShowing(int row)

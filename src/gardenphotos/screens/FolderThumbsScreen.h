@@ -6,12 +6,19 @@
 #include "photostore/GardenPictures.h"
 #include "photostore/screens/FolderPages.h"
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 
 namespace mb {
 
 class ClickPicture;
+class PassingNotice;
+
+namespace gardenphotos {
+class FolderThumbMaker;
+}
 
 // ZK100S57 "Thumbnails - ZK100S57": a folder's files twenty to a page beside
 // the chosen photo shown large; the photo is linked to a garden area or a
@@ -24,7 +31,10 @@ public:
 
     FolderThumbsScreen(ScreenContext& context, const FolderThumbsContract::Args& args,
                        QWidget* parent = nullptr);
+    ~FolderThumbsScreen() override;
     static ScreenFactory factory();
+
+    void done(int result) override;
 
 private:
     int nowShowing() const override { return chosen_; }
@@ -32,7 +42,10 @@ private:
     int noOfPics() const override { return int(files_.size()); }
     bool showRow(int row) override;
 
+    QString fileName(int row) const { return files_.value(row - 1).name; }
     void markLinked();
+    void startMaking();
+    void tellMaking();
     void setMaximised(bool on);
     void turn(int quarterTurns);
     void link(bool garden);
@@ -45,6 +58,10 @@ private:
     int turns_ = 0;
     bool maximised_ = false;
     photostore::FolderPages* pages_ = nullptr;
+    gardenphotos::FolderThumbMaker* maker_ = nullptr;
+    std::unique_ptr<PassingNotice> making_; // while the whole folder is made
+    bool makingAll_ = false;
+    int told_ = 0; // the row the notice names
     photostore::ThumbnailPage* page_ = nullptr;
     ClickPicture* picture_ = nullptr;
     QLineEdit* name_ = nullptr;

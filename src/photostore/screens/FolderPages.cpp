@@ -54,8 +54,11 @@ void FolderPages::addTo(QHBoxLayout* row) const
 
 void FolderPages::show(int from, bool chooseLast)
 {
-    page_->showBlock(from, file_,
-                     [this](int row) { return tilePicture(folder_ + file_(row), pictureSize_); });
+    if (picture_)
+        page_->showBlock(from, file_, picture_);
+    else
+        page_->showBlock(from, file_,
+                         [this](int row) { return tilePicture(folder_ + file_(row), pictureSize_); });
     picid_->setText(
         QStringLiteral("%1 to %2 (of %3)").arg(page_->showfrom()).arg(page_->showto()).arg(host_.noOfPics()));
     if (pageShown)

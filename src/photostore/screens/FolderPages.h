@@ -45,6 +45,9 @@ public:
     void setChooseOnMove(bool on) { chooseOnMove_ = on; }
     // Called after each page is laid out, to mark its tiles.
     std::function<void()> pageShown;
+    // Row n's tile picture, in place of the photo decoded at the tile's
+    // size; a null picture leaves the tile empty for setPicture() later.
+    void setPictures(std::function<QImage(int)> picture) { picture_ = std::move(picture); }
 
     void show(int from, bool chooseLast = false);
     void move(Move m);
@@ -54,6 +57,7 @@ private:
     Prompter& prompter_;
     QString folder_;
     std::function<QString(int)> file_;
+    std::function<QImage(int)> picture_;
     int pictureSize_;
     bool chooseOnMove_ = false;
     ThumbnailPage* page_ = nullptr;

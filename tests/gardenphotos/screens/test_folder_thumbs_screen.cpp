@@ -1,8 +1,12 @@
+#include "gardenphotos/FolderThumbMaker.h"
 #include "gardenphotos/screens/FolderThumbsScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/OpenDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QScrollArea>
 
 using namespace mb;
@@ -38,6 +42,27 @@ struct FolderThumbs : PhotoScreenTest {
     {
         return run<FolderThumbsContract>({folder, 1, goTo}, std::move(act));
     }
+    // Waits for the workers: the thumbnails queued so far are made and shown.
+    static void settle(Screen& s)
+    {
+        auto* maker = s.findChild<gardenphotos::FolderThumbMaker*>("thumbMaker");
+        ASSERT_NE(maker, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return maker->pending() == 0; }));
+        processEvents();
+    }
+    QString thumbsOf(const QString& photoFolder) const
+    {
+        return gardenphotos::folderThumbsDir(f.s.fipath, photoFolder);
+    }
+    QStringList kept() const
+    {
+        QStringList out;
+        for (const QVariantList& r : db().rows("SELECT thumfilena FROM keepthumbs ORDER BY recno"))
+            out << QFileInfo(r.value(0).toString()).fileName();
+        out.sort(); // in the order the workers finished
+        return out;
+    }
+    QStringList passing() const { return prompter.texts(ScriptedPrompter::Kind::Passing); }
     static QString box(Screen& s, const QString& name) { return find<QLineEdit>(s, name)->text(); }
     static bool enabled(Screen& s, const QString& name) { return find<QPushButton>(s, name)->isEnabled(); }
     // The large view, not a tile's picture of the same name.
@@ -227,6 +252,198 @@ TEST_F(FolderThumbs, AnEmptyFolderShowsNothingAndAsksForAThumbnail)
         click(&s, "QUIT");
     });
     EXPECT_EQ(r.nowShowing, 0);
+}
+
+void saveJpg(const QString& file, int w, int h, Qt::GlobalColor colour = Qt::darkGreen)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(file, "JPG"));
+}
+
+QSize sizeOf(const QString& file)
+{
+    QImageReader reader(file);
+    return reader.size();
+}
+
+TEST_F(FolderThumbs, MakingThumbnailsFollowsTheSizeRulesAndRecordsEachFile)
+{
+    struct Case {
+        const char* file;
+        int w, h;
+        QSize thumb; // invalid: no thumbnail
+        bool copied;
+    };
+    const Case cases[] = {
+        {"a80.jpg", 80, 40, {80, 40}, true}, // within the limit: copied unchanged
+        {"b4000x2000.JPG", 4000, 2000, {90, 45}, false},
+        {"c4000x3000.jpg", 4000, 3000, {90, 68}, false}, // 67.5 rounded up
+        {"d2000x3000.Jpg", 2000, 3000, {60, 90}, false}, // portrait: the height counts
+        {"e1000.jpg", 1000, 1000, {90, 90}, false},      // square: as a portrait
+        {"f90x200.jpg", 90, 200, {41, 90}, false},       // within the width, not the height
+        {"g.jpeg", 400, 300, {}, false},                 // only JPG gets a thumbnail
+        {"h.png", 400, 300, {}, false},
+    };
+    const QString photos = disk.mkdir("sizes") + '/';
+    for (const Case& c : cases) {
+        QImage image(c.w, c.h, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(photos + c.file, QString::fromLatin1(c.file).endsWith("png") ? "PNG" : "JPG"));
+    }
+    const QString thumbs = thumbsOf(photos);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        prompter.clearShown();
+        run<FolderThumbsContract>({photos, 1, 1, true}, [&](Screen& s) {
+            settle(s);
+            EXPECT_FALSE(tile(s, 1)->image()->pixmap().isNull()) << "the tile shows its thumbnail";
+            EXPECT_TRUE(tile(s, 7)->image()->pixmap().isNull()) << "no thumbnail for a jpeg";
+            click(&s, "QUIT");
+        });
+        ASSERT_FALSE(passing().isEmpty());
+        EXPECT_EQ(passing().first(), "Making thumbnail No. 1 of 8");
+        for (const QString& p : passing())
+            EXPECT_TRUE(p.startsWith("Making thumbnail No. ")) << p.toStdString() << ": no failure to tell";
+        QStringList expected;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            const QString thumb = thumbs + "thumb" + c.file;
+            if (!c.thumb.isValid()) {
+                EXPECT_FALSE(QFileInfo::exists(thumb));
+                continue;
+            }
+            expected << "thumb" + QString::fromLatin1(c.file);
+            EXPECT_EQ(sizeOf(thumb), c.thumb);
+            if (c.copied) {
+                EXPECT_EQ(fileBytes(thumb), fileBytes(photos + c.file)) << "the file itself";
+            }
+        }
+        // Every file written gets a row, the second time again.
+        QStringList want;
+        for (int i = 0; i < pass; ++i)
+            want += expected;
+        want.sort();
+        EXPECT_EQ(kept(), want);
+    }
+}
+
+TEST_F(FolderThumbs, TheNoticeCountsEveryFileAndOnlyJpgIsMade)
+{
+    const QString photos = disk.mkdir("three") + '/';
+    saveJpg(photos + "a.JPG", 200, 100);
+    saveJpg(photos + "b.jpeg", 200, 100);
+    saveJpg(photos + "c.png", 200, 100);
+    run<FolderThumbsContract>({photos, 1, 1, true}, [&](Screen& s) {
+        settle(s);
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(passing(), QStringList{"Making thumbnail No. 1 of 3"});
+    EXPECT_EQ(QDir(thumbsOf(photos)).entryList(QDir::Files), QStringList{"thumba.JPG"});
+    EXPECT_EQ(kept(), QStringList{"thumba.JPG"});
+    EXPECT_EQ(db().scalar("SELECT thumfilena FROM keepthumbs").toString(), thumbsOf(photos) + "thumba.JPG")
+        << "the full path";
+}
+
+TEST_F(FolderThumbs, EachPhotoFolderHasItsOwnThumbnails)
+{
+    // One name in two folders, one red and wide, one blue and tall.
+    const QString one = disk.mkdir("one") + '/', two = disk.mkdir("two") + '/';
+    saveJpg(one + "same.jpg", 400, 200, Qt::red);
+    saveJpg(two + "same.jpg", 200, 400, Qt::blue);
+    for (const QString& photos : {one, two})
+        run<FolderThumbsContract>({photos, 1, 1, true}, [&](Screen& s) {
+            settle(s);
+            click(&s, "QUIT");
+        });
+    ASSERT_NE(thumbsOf(one), thumbsOf(two));
+    EXPECT_EQ(sizeOf(thumbsOf(one) + "thumbsame.jpg"), QSize(90, 45));
+    EXPECT_EQ(sizeOf(thumbsOf(two) + "thumbsame.jpg"), QSize(45, 90));
+    // The first folder's tile still shows its own.
+    run<FolderThumbsContract>({one, 1, 1}, [&](Screen& s) {
+        const QImage shown = tile(s, 1)->image()->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), Qt::red));
+        EXPECT_GT(shown.width(), shown.height());
+        click(&s, "QUIT");
+    });
+}
+
+TEST_F(FolderThumbs, AnUnreadableJpgIsSkippedWithOneNotice)
+{
+    const QString photos = disk.mkdir("bad") + '/';
+    saveJpg(photos + "a.jpg", 200, 100);
+    for (const char* bad : {"b.jpg", "c.jpg"}) {
+        QFile file(photos + bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    saveJpg(photos + "d.jpg", 200, 100);
+    run<FolderThumbsContract>({photos, 1, 1, true}, [&](Screen& s) {
+        settle(s);
+        EXPECT_EQ(passing().last(), "2 JPG file(s) could not be read as pictures: no thumbnail was made");
+        EXPECT_FALSE(tile(s, 4)->image()->pixmap().isNull()) << "the files after them are made";
+        EXPECT_TRUE(tile(s, 2)->image()->pixmap().isNull());
+        // Showing the page again does not try them again, nor tell again.
+        const int told = passing().size();
+        click(&s, "LASTpic");
+        settle(s);
+        EXPECT_EQ(passing().size(), told);
+        QTest::mouseClick(tile(s, 2), Qt::LeftButton);
+        EXPECT_EQ(box(s, "JustFileNa"), "b.jpg") << "the screen goes on";
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(kept(), QStringList({"thumba.jpg", "thumbd.jpg"}));
+}
+
+TEST_F(FolderThumbs, APagesMissingThumbnailsAreMadeWhileItShowsAndOthersKept)
+{
+    // Opened without making: f01's thumbnail is there already (a yellow one), the rest are made.
+    const QString thumbs = thumbsOf(folder);
+    ASSERT_TRUE(gardenphotos::makeFolderThumbsDir(thumbs));
+    saveJpg(thumbs + "thumbf01.jpg", 60, 30, Qt::yellow);
+    open(1, [&](Screen& s) {
+        settle(s);
+        for (int r = 1; r <= 20; ++r)
+            EXPECT_FALSE(tile(s, r)->image()->pixmap().isNull()) << r;
+        const QImage first = tile(s, 1)->image()->pixmap().toImage();
+        EXPECT_TRUE(near(first.pixelColor(first.width() / 2, first.height() / 2), Qt::yellow)) << "kept";
+        EXPECT_FALSE(QFileInfo::exists(thumbs + "thumbf21.jpg")) << "only the page shown";
+        click(&s, "NEXTpic");
+        settle(s);
+        EXPECT_TRUE(QFileInfo::exists(thumbs + "thumbf40.jpg"));
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(kept().size(), 39);
+    EXPECT_FALSE(kept().contains("thumbf01.jpg"));
+    EXPECT_TRUE(passing().isEmpty()) << "no notice without the whole folder made";
+}
+
+TEST_F(FolderThumbs, AThumbnailFolderThatCannotBeMadeIsToldAndTheScreenGoesOn)
+{
+    f.s.fipath = disk.path() + "/gone/db/"; // two levels missing
+    run<FolderThumbsContract>({folder, 1, 1, true}, [&](Screen& s) {
+        EXPECT_EQ(passing(), QStringList{"The thumbnail folder " + thumbsOf(folder) + " cannot be made"});
+        EXPECT_TRUE(tile(s, 1)->image()->pixmap().isNull());
+        QTest::mouseClick(tile(s, 2), Qt::LeftButton);
+        EXPECT_EQ(box(s, "JustFileNa"), "f02.jpg");
+        click(&s, "QUIT");
+    });
+    EXPECT_FALSE(QFileInfo::exists(disk.path() + "/gone"));
+}
+
+TEST_F(FolderThumbs, AReadOnlyDatabaseStillShowsThumbnailsAndRecordsNone)
+{
+    f.s.closeDatabases();
+    plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
+    plantdata::Q6openfiles(f.s);
+    run<FolderThumbsContract>({folder, 1, 1, true}, [&](Screen& s) {
+        settle(s);
+        EXPECT_FALSE(tile(s, 20)->image()->pixmap().isNull());
+        click(&s, "QUIT");
+    });
+    EXPECT_TRUE(QFileInfo::exists(thumbsOf(folder) + "thumbf45.jpg"));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM keepthumbs").toInt(), 0);
 }
 
 } // namespace
