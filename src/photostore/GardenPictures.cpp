@@ -3,6 +3,7 @@
 #include "frame/FieldWidths.h"
 
 #include "photostore/DriveList.h"
+#include "photostore/FolderEntries.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
@@ -21,10 +22,6 @@
 
 #include <algorithm>
 #include <future>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace mb::photostore {
 
@@ -62,31 +59,17 @@ QString recordKey(const QString& stem, const QString& type)
 }
 
 // The plain files of a folder (no hidden files, no folders), one statx each
-// relative to the open folder asking only what the list shows; entries the
-// folder says are not files or links are passed without one.
+// relative to the open folder asking only what the list shows.
 QVector<PlainFile> plainFiles(const QString& folder)
 {
     QVector<PlainFile> out;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return out;
-    const int fd = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
-        if (e->d_name[0] == '.')
-            continue;
-        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
-            continue;
-        struct statx st;
-        if (::statx(fd, e->d_name, AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME,
-                    &st) != 0 ||
-            !S_ISREG(st.stx_mode))
-            continue;
+    for (const FolderEntry& e : folderEntries(folder)) {
         PlainFile f;
-        f.name = QFile::decodeName(e->d_name);
+        f.name = e.name;
         f.lower = f.name.toLower();
-        f.size = qint64(st.stx_size);
-        f.modified = st.stx_mtime.tv_sec;
-        f.writable = (st.stx_mode & S_IWUSR) != 0;
+        f.size = e.size;
+        f.modified = e.modifiedSecs();
+        f.writable = e.writable;
         f.ext = extensionOf(f.name);
         f.extUpper = f.ext.toUpper();
         if (f.ext.size() <= kMaxTypeLength) {
@@ -100,7 +83,6 @@ QVector<PlainFile> plainFiles(const QString& folder)
         }
         out.push_back(std::move(f));
     }
-    ::closedir(dir);
     std::sort(out.begin(), out.end(),
               [](const PlainFile& a, const PlainFile& b) { return a.lower < b.lower; });
     return out;

@@ -3,6 +3,7 @@
 #include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "gardens/Refusals.h"
+#include "photostore/FolderEntries.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PicDate.h"
@@ -49,8 +50,7 @@ FolderTagger::FolderTagger(const Session& s, qint64 projno, qint64 pathcd, const
     : s_(s), projno_(projno), pathcd_(pathcd), folder_(localFolder)
 {
     // Hidden and system files are not listed; the listing's order is the names' in capitals.
-    const QFileInfoList listed =
-        QDir(localFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QVector<photostore::FolderEntry> listed = photostore::folderEntries(localFolder);
     // The folder's photo rows by name and type, and the project's placed photos, each read once.
     QHash<QString, QVector<qint64>> rows; // "NAME|TYPE" -> picnos in record order
     const db::Database& db = s.data();
@@ -72,12 +72,13 @@ FolderTagger::FolderTagger(const Session& s, qint64 projno, qint64 pathcd, const
                 placed.insert(st.integer(0), st.integer(1));
     }
     files_.reserve(listed.size());
-    for (const QFileInfo& fi : listed) {
+    photostore::LocalTimes local;
+    for (const photostore::FolderEntry& fi : listed) {
         TagFile f;
-        f.name = fi.fileName();
+        f.name = fi.name;
         f.key = f.name.left(100).toUpper();
-        f.size = fi.size();
-        f.modified = fi.lastModified();
+        f.size = fi.size;
+        f.modified = local.at(fi.modifiedMs);
         const auto [name, type] = splitName(f.name);
         const auto it = rows.constFind(name.toUpper() + QLatin1Char('|') + type.trimmed().toUpper());
         if (it != rows.cend())
