@@ -131,20 +131,11 @@ QVector<ContentLine> hintLines(const Session& s)
             {QStringLiteral("Click on a \"Fills Made to this container\" line"), s.initno, s.initno}};
 }
 
-QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
+QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill)
 {
-    const db::Database& db = s.data();
-    struct Row {
-        qint64 plantno, specimenno, qty;
-        bool found;
-        QString batchref, gardref, specimende, comname;
-        QDate in, out;
-        qint64 order;
-    };
-    QVector<Row> rows;
+    QVector<FillRow> rows;
     db::Statement st = db.prepare(QStringLiteral(
-        "SELECT e.plantno, e.specimenno, m.smnsqty, m.recno IS NOT NULL, m.batchref, m.gardref, "
-        "m.specimende, "
+        "SELECT e.plantno, e.specimenno, m.smnsqty, m.recno, m.batchref, m.gardref, m.specimende, "
         "e.eventdt, e.outdate, p.comname FROM spevents e "
         "LEFT JOIN specimen m ON m.recno = (SELECT min(x.recno) FROM specimen x WHERE x.deleted = 0 AND "
         "x.plantno = e.plantno AND x.specimenno = e.specimenno) "
@@ -152,20 +143,51 @@ QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
         "y.plantno = e.plantno) "
         "WHERE e.deleted = 0 AND e.potcd = ? AND e.potno = ? AND e.fillno = ? ORDER BY e.recno"));
     st.bind(1, fill.potcd).bind(2, fill.potno).bind(3, fill.fillno);
-    bool someIn = false;
     while (st.next()) {
-        Row r{st.integer(0),        st.integer(1),        st.integer(2),      st.integer(3) != 0,
-              st.text(4),           st.text(5),           st.text(6),         st.text(9),
-              st.value(7).toDate(), st.value(8).toDate(), qint64(rows.size())};
-        someIn = someIn || !r.out.isValid();
+        FillRow r;
+        r.plantno = st.integer(0);
+        r.specimenno = st.integer(1);
+        r.found = !st.isNull(3);
+        r.qty = r.found ? st.integer(2) : 0;
+        r.specimenRecno = r.found ? st.integer(3) : 0;
+        r.batchref = st.text(4);
+        r.gardref = st.text(5);
+        r.specimende = st.text(6);
+        r.in = st.value(7).toDate();
+        r.out = st.value(8).toDate();
+        r.comname = st.text(9);
         rows << r;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const FillRow& a, const FillRow& b) {
         return std::pair(a.plantno, a.specimenno) < std::pair(b.plantno, b.specimenno);
     });
+    return rows;
+}
 
+QString fillSpecimenText(const FillRow& r)
+{
+    return QStringLiteral("     Qty ") % QString::number(r.qty) % QStringLiteral(" x ") %
+           (r.batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : r.batchref) % QStringLiteral(" SM: ") %
+           r.gardref % QLatin1Char(' ') % QString::number(r.qty) % QLatin1Char(' ') % r.specimende;
+}
+
+QString fillPlantHeading(const db::Database& db, const plantdata::NamePreferences& prefs,
+                         const plantdata::SubspeciesTypes& types, qint64 plantno, const QString& comname)
+{
+    const QString name = plantdata::getPlname(db, plantno, plantdata::NameSwitches{}, prefs, types);
+    const QString common = comname.trimmed();
+    return name % QLatin1Char(' ') %
+           (common.isEmpty() ? QString() : QString(QLatin1Char('(') % common % QLatin1Char(')')));
+}
+
+QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
+{
+    const QVector<FillRow> rows = fillRows(s.data(), fill);
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(s.data());
+    bool someIn = false;
+    for (const FillRow& r : rows)
+        someIn = someIn || !r.out.isValid();
     struct Keyed {
         QString heading;
         int kind; // 0 the heading, 1 a specimen line
@@ -174,20 +196,14 @@ QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
     QVector<Keyed> lines;
     qint64 lastPlant = -1;
     QString heading;
-    for (const Row& r : std::as_const(rows)) {
+    for (const FillRow& r : rows) {
         if (r.plantno != lastPlant) {
-            const QString name = plantdata::getPlname(db, r.plantno, plantdata::NameSwitches{}, prefs, types);
-            const QString common = r.comname.trimmed();
-            heading = name % QLatin1Char(' ') %
-                      (common.isEmpty() ? QString() : QString(QLatin1Char('(') % common % QLatin1Char(')')));
+            heading = fillPlantHeading(s.data(), prefs, types, r.plantno, r.comname);
             lines << Keyed{heading, 0, {heading, r.plantno, r.specimenno}};
             lastPlant = r.plantno;
         }
         const QString text =
-            QStringLiteral("     Qty ") % QString::number(r.found ? r.qty : 0) % QStringLiteral(" x ") %
-            (r.batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : r.batchref) % QStringLiteral(" SM: ") %
-            r.gardref % QLatin1Char(' ') % QString::number(r.found ? r.qty : 0) % QLatin1Char(' ') %
-            r.specimende % QStringLiteral(" IN: ") % r.in.toString(s.datefmt) % QLatin1Char(' ') %
+            fillSpecimenText(r) % QStringLiteral(" IN: ") % r.in.toString(s.datefmt) % QLatin1Char(' ') %
             (r.out.isValid() ? QString(QStringLiteral("OUT: ") % r.out.toString(s.datefmt)) : QString());
         lines << Keyed{heading, 1, {text, r.plantno, r.specimenno}};
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "containerphotos/PhotoLinks.h"
+#include "plantdata/PlantNames.h"
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -47,6 +49,26 @@ struct ContentLine {
     qint64 plantno = 0;
     qint64 specimenno = 0;
 };
+
+// One specimen event of a fill, with its specimen and plant as far as
+// they are found.
+struct FillRow {
+    qint64 plantno = 0, specimenno = 0, qty = 0;
+    bool found = false; // the specimen row exists
+    qint64 specimenRecno = 0;
+    QString batchref, gardref, specimende, comname;
+    QDate in, out;
+};
+// The fill's events in record order, those gone from it too; sorted by
+// plant and specimen, records kept in their order within one.
+QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill);
+// "     Qty 2 x <batch> SM: <accession> 2 <description>": a specimen line of
+// a contents list, 0 in both quantities when the specimen is gone.
+QString fillSpecimenText(const FillRow& r);
+// The plant heading of a contents list: its bare name, a blank and its
+// common name in brackets.
+QString fillPlantHeading(const db::Database& db, const plantdata::NamePreferences& prefs,
+                         const plantdata::SubspeciesTypes& types, qint64 plantno, const QString& comname);
 
 // The hint the list shows while no single fill is chosen (initno in the numbers).
 QVector<ContentLine> hintLines(const Session& s);

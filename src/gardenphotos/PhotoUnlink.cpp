@@ -25,7 +25,9 @@ QString phrase(int n, const QString& one, const QString& many)
     return QStringLiteral("To %1 ").arg(n) + many;
 }
 
-QString firstQuestion(const photostore::PhotoUsage& u)
+} // namespace
+
+QString unlinkQuestion(const photostore::PhotoUsage& u)
 {
     const QString areas =
         phrase(u.countgapics, QStringLiteral("garden area"), QStringLiteral("garden areas"));
@@ -44,7 +46,38 @@ QString firstQuestion(const photostore::PhotoUsage& u)
                "for each plant you unlink)\n\nDo you wish to continue?");
 }
 
-} // namespace
+PlantUnlinks askPlantUnlinks(const EditorNames& names, Prompter& prompter, qint64 picno)
+{
+    PlantUnlinks out;
+    for (const QVariantList& r :
+         names.db().rows(QStringLiteral("SELECT recno, plantno FROM plantpic WHERE deleted = 0 AND picno = ? "
+                                        "ORDER BY picno, plantno, recno"),
+                         {picno})) {
+        const qint64 plantno = r[1].toLongLong();
+        if (!names.parts(plantno))
+            continue; // a link to a plant that is gone stays, and is not counted as kept
+        if (prompter.ask(QStringLiteral("Step 2 = Plant unlinking prompts\n\n") + names.unlinkName(plantno) +
+                             QStringLiteral("\n\nUnlink this plant from this photo ?"),
+                         kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes) {
+            out.links.append(r[0].toLongLong());
+            out.plants.append(plantno);
+        } else {
+            out.kept = true;
+        }
+    }
+    return out;
+}
+
+void removePlantLinks(const db::Database& db, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks)
+{
+    for (int i = 0; i < unlinks.links.size(); ++i) {
+        for (const QVariantList& d : db.rows(
+                 QStringLiteral("SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? AND plantno = ?"),
+                 {picno, unlinks.plants[i]}))
+            db.markDeleted(QStringLiteral("picdets"), d[0].toLongLong());
+        photolink::unlinkPhoto(db, prompter, unlinks.links[i], photolink::PhotoRow::Keep);
+    }
+}
 
 UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const EditorNames& names,
                             qint64 picno, const QVector<AreaLine>& areas)
@@ -52,14 +85,14 @@ UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const Ed
     if (photostore::refuseReadOnly(db, prompter))
         return UnlinkEnd::Cancelled;
     const photostore::PhotoUsage uses = photostore::testPHDSusage(db, picno);
-    if (prompter.ask(firstQuestion(uses), QStringLiteral("Confirmation Required"), Icon::Exclamation,
+    if (prompter.ask(unlinkQuestion(uses), QStringLiteral("Confirmation Required"), Icon::Exclamation,
                      Buttons::YesNo, Answer::No) != Answer::Yes)
         return UnlinkEnd::Cancelled;
     const bool quiet = uses.countplpics == 0 && uses.countgapics == 1;
 
     // The questions, in order; nothing is written until all are answered.
     bool kept = false, areaKept = false, areaRemoved = false;
-    QVector<qint64> areaLinks, plantLinks, plantsGone;
+    QVector<qint64> areaLinks;
     QString gardener;
     for (const AreaLine& line : areas) {
         if (line.kind == AreaLine::Gardener)
@@ -87,36 +120,15 @@ UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const Ed
             kept = areaKept = true;
         }
     }
-    for (const QVariantList& r :
-         db.rows(QStringLiteral("SELECT recno, plantno FROM plantpic WHERE deleted = 0 AND picno = ? "
-                                "ORDER BY picno, plantno, recno"),
-                 {picno})) {
-        const qint64 plantno = r[1].toLongLong();
-        if (!names.parts(plantno))
-            continue; // a link to a plant that is gone stays, and is not counted as kept
-        if (prompter.ask(QStringLiteral("Step 2 = Plant unlinking prompts\n\n") + names.unlinkName(plantno) +
-                             QStringLiteral("\n\nUnlink this plant from this photo ?"),
-                         kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes) {
-            plantLinks.append(r[0].toLongLong());
-            plantsGone.append(plantno);
-        } else {
-            kept = true;
-        }
-    }
+    const PlantUnlinks plants = askPlantUnlinks(names, prompter, picno);
+    kept = kept || plants.kept;
 
     bool photoDeleted = false;
     {
         db::Transaction tx(db);
         for (qint64 recno : areaLinks)
             db.markDeleted(QStringLiteral("gardpics"), recno);
-        for (int i = 0; i < plantLinks.size(); ++i) {
-            for (const QVariantList& d :
-                 db.rows(QStringLiteral(
-                             "SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? AND plantno = ?"),
-                         {picno, plantsGone[i]}))
-                db.markDeleted(QStringLiteral("picdets"), d[0].toLongLong());
-            photolink::unlinkPhoto(db, prompter, plantLinks[i], photolink::PhotoRow::Keep);
-        }
+        removePlantLinks(db, prompter, picno, plants);
         if (!kept) {
             const photostore::PhotoUsage now = photostore::testPHDSusage(db, picno);
             if (now.deletable()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gardenphotos/EditorLists.h"
+#include "photostore/PhotoUsage.h"
 
 namespace mb {
 class Prompter;
@@ -21,6 +22,22 @@ enum class UnlinkEnd {
     Refresh,   // an area link stays and one went: the area list is rebuilt
     StayOpen,  // an area link stays and none went
 };
+
+// The first question of an unlink, from the photo's uses.
+QString unlinkQuestion(const photostore::PhotoUsage& uses);
+
+// The plant step, shared with the container photo editor: a question per
+// live plant link of the photo (by plant) whose plant is still there, and
+// what the answers leave to do.
+struct PlantUnlinks {
+    QVector<qint64> links;  // the plantpic rows to remove
+    QVector<qint64> plants; // their plants, whose rectangles on the photo go with them
+    bool kept = false;      // a plant asked about keeps its link
+};
+PlantUnlinks askPlantUnlinks(const EditorNames& names, Prompter& prompter, qint64 picno);
+// Removes the confirmed links with every rectangle of their plants on the
+// photo, inside the caller's transaction; the photo row stays.
+void removePlantLinks(const db::Database& db, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks);
 
 UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const EditorNames& names,
                             qint64 picno, const QVector<AreaLine>& areas);

@@ -1,6 +1,10 @@
 #include "photostore/PhotoSearch.h"
 
+#include "frame/Session.h"
+#include "photostore/StoredPicture.h"
 #include "platform/prompter/Prompter.h"
+
+#include <QImageReader>
 
 namespace mb::photostore {
 
@@ -33,6 +37,37 @@ PhotoFile findShowingDrives(const PhotoFinder& finder, Prompter& prompter, const
 {
     std::unique_ptr<PassingNotice> notice;
     return finder.find(photo, showing(prompter, notice));
+}
+
+EditorPicture editorPicture(const Session& s, Prompter& prompter,
+                            std::shared_ptr<const volumes::DriveTable> drives, const PhotoRecord& photo,
+                            QSize within)
+{
+    EditorPicture out;
+    if (s.FieldPIC && !photo.strpic.isEmpty()) {
+        out.picture = decodeStoredPicture(photo.strpic);
+        out.file.where = PhotoFile::Where::Stored;
+        out.pathText = QStringLiteral("Embedded");
+        return out;
+    }
+    const auto finder = PhotoFinder::fromSession(s, std::move(drives));
+    out.file = findShowingDrives(*finder, prompter, photo);
+    if (out.file.found()) {
+        QImageReader reader(out.file.local);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio));
+        out.picture = reader.read();
+        out.pathText = out.file.stored;
+        return out;
+    }
+    out.pathText = QStringLiteral("Photo File NOT FOUND:- ") + out.file.expected;
+    prompter.message(
+        QStringLiteral("Photo not found on any drives\n\nIf Photo is on CD, make sure correct CD "
+                       "is inserted and try again"),
+        QStringLiteral("Warning"), Icon::Question);
+    return out;
 }
 
 } // namespace mb::photostore

@@ -9,6 +9,7 @@
 #include "gardenphotos/screens/RectangleSpecimenContract.h"
 #include "gardens/Placements.h"
 #include "notes/screens/NotesEditorContract.h"
+#include "photostore/screens/RectangleMarking.h"
 #include "photostore/screens/RectanglePhoto.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/PickLists.h"
@@ -39,16 +40,6 @@ QListWidget* listBox(QWidget* parent, const QString& name)
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     return list;
-}
-
-QLineEdit* readOut(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setMaximumWidth(80);
-    return box;
 }
 
 } // namespace
@@ -101,8 +92,6 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     delete_ = pushButton(page, QStringLiteral("DELETEcoords"), QStringLiteral("Delete"));
     change_->setEnabled(false);
     delete_->setEnabled(false);
-    mouseposn1_ = readOut(page, QStringLiteral("mouseposn1"));
-    mouseposn2_ = readOut(page, QStringLiteral("mouseposn2"));
     auto* zoomButton = pushButton(page, QStringLiteral("ZOOM"), QStringLiteral("Photo - Zoom "));
 
     grid->addWidget(title, 0, 0);
@@ -134,21 +123,24 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     coordButtons->addWidget(add_, 1, 0);
     coordButtons->addWidget(change_, 1, 1);
     coordButtons->addWidget(delete_, 1, 2);
-    coordButtons->addWidget(mouseposn1_, 2, 0);
-    coordButtons->addWidget(mouseposn2_, 2, 1);
+    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(0, 0), page);
+    marking_ = std::make_unique<RectangleMarking>(photo_, page);
+    coordButtons->addWidget(marking_->first(), 2, 0);
+    coordButtons->addWidget(marking_->second(), 2, 1);
     grid->addLayout(coordButtons, 4, 2, 2, 1);
 
-    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(0, 0), page);
     photo_->setObjectName(QStringLiteral("Image1"));
     photo_->setAcceptDrops(true);
     v->addWidget(photo_, 1);
 
-    photo_->pressed = [this](QPointF at, Qt::MouseButton b) { photoPressed(at, b); };
-    photo_->moved = [this](QPointF at, Qt::MouseButtons held) { photoMoved(at, held); };
-    photo_->released = [this](QPointF at, Qt::MouseButton b) { photoReleased(at, b); };
-    photo_->entered = [this] { photoEntered(); };
-    photo_->left = [this] { photoLeft(); };
-    photo_->doubleClicked = [this] { photo_->setToolTip({}); };
+    marking_->canMark = [this] { return plantChosen(); };
+    marking_->refused = [this] {
+        prompter().message(QStringLiteral("You must select a plant before\n\nyou define co-ordinates"),
+                           kWarning, Icon::Stop);
+    };
+    marking_->clicked = [this](QPoint stored) {
+        photo_->setToolTip(gardenphotos::plantTip(names_, session().picno, stored));
+    };
 
     connect(toPage2, &QPushButton::clicked, this, [this] { showPage(2); });
     connect(ar1x_, &QListWidget::itemClicked, this, [this] { chooseArea(ar1x_->currentRow()); });
@@ -231,9 +223,7 @@ void GardenPhotoEditorScreen::initonep()
         onepx_->addItem(QString());
         onepx_->setCurrentRow(0);
     }
-    setReadouts({}, {});
-    hasDrawn_ = false;
-    photo_->parkBand();
+    marking_->clear();
 }
 
 void GardenPhotoEditorScreen::smnshide()
@@ -257,20 +247,6 @@ void GardenPhotoEditorScreen::smnsshow()
         smnsindx_->addItem(l.text);
     smnsindx_->setCurrentRow(-1);
     smnsindx_->show();
-}
-
-QString GardenPhotoEditorScreen::readout(int x, int y) const
-{
-    auto three = [](int n) {
-        return n > 999 || n < -99 ? QStringLiteral("***") : QString::number(n).rightJustified(3);
-    };
-    return three(x) + QLatin1Char(' ') + three(y);
-}
-
-void GardenPhotoEditorScreen::setReadouts(const QString& first, const QString& second)
-{
-    mouseposn1_->setText(first);
-    mouseposn2_->setText(second);
 }
 
 bool GardenPhotoEditorScreen::plantChosen() const
@@ -395,77 +371,7 @@ void GardenPhotoEditorScreen::showSelectedRect()
         photo_->parkBand();
         return;
     }
-    const photostore::StoredRect& r = onep_[row].rect;
-    photo_->showStored(r);
-    setReadouts(readout(r.x1, r.y1), readout(r.x2, r.y2));
-}
-
-// R4: drawing.
-void GardenPhotoEditorScreen::photoPressed(QPointF at, Qt::MouseButton)
-{
-    press_ = at;
-    if (!getcoords_)
-        return;
-    stcoords_ = true;
-    setReadouts(readout(qRound(at.x()), qRound(at.y())), {});
-}
-
-void GardenPhotoEditorScreen::photoMoved(QPointF at, Qt::MouseButtons held)
-{
-    if (!getcoords_ || !stcoords_ || !(held & Qt::LeftButton))
-        return;
-    const QRectF band = QRectF(press_, at).normalized();
-    photo_->showBand(band);
-    mouseposn1_->setText(readout(qRound(band.left()), qRound(band.top())));
-}
-
-void GardenPhotoEditorScreen::photoReleased(QPointF at, Qt::MouseButton button)
-{
-    if (getcoords_) {
-        // The stroke ends: its corners are stored values from now on, so
-        // the band stays on the plant when the window is resized.
-        drawn_ = QRectF(press_, at).normalized();
-        hasDrawn_ = true;
-        photo_->showStored(drawnStored());
-        setReadouts(readout(qRound(drawn_.left()), qRound(drawn_.top())),
-                    readout(qRound(drawn_.right()), qRound(drawn_.bottom())));
-        stcoords_ = false;
-    } else if (button == Qt::LeftButton) {
-        photo_->setToolTip(gardenphotos::plantTip(names_, session().picno,
-                                                  photostore::storedPoint(photo_->placement(), press_)));
-    }
-    if (button != Qt::RightButton)
-        return;
-    if (!plantChosen()) {
-        prompter().message(QStringLiteral("You must select a plant before\n\nyou define co-ordinates"),
-                           kWarning, Icon::Stop);
-        return;
-    }
-    getcoords_ = true;
-    stcoords_ = false;
-}
-
-void GardenPhotoEditorScreen::photoEntered()
-{
-    if (getcoords_)
-        return;
-    photo_->parkBand();
-    setReadouts({}, {});
-    hasDrawn_ = false;
-    stcoords_ = false;
-    photo_->setToolTip({});
-}
-
-void GardenPhotoEditorScreen::photoLeft()
-{
-    getcoords_ = false;
-}
-
-photostore::StoredRect GardenPhotoEditorScreen::drawnStored() const
-{
-    if (!hasDrawn_)
-        return {};
-    return photostore::storedRect(photo_->placement(), drawn_.topLeft(), drawn_.bottomRight());
+    marking_->showStored(onep_[row].rect);
 }
 
 // R5 to R7.
@@ -475,7 +381,7 @@ void GardenPhotoEditorScreen::addRect()
         return;
     const Session& s = session();
     const qint64 recno = gardenphotos::addRectangle(
-        s.data(), prompter(), {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, drawnStored()});
+        s.data(), prompter(), {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, marking_->drawnStored()});
     if (recno == 0)
         return;
     callrecno_ = recno;
@@ -484,10 +390,8 @@ void GardenPhotoEditorScreen::addRect()
     else
         choosePlant();
     callrecno_ = 0;
-    hasDrawn_ = false;
-    setReadouts({}, {});
-    photo_->parkBand();
-    getcoords_ = false;
+    marking_->clear();
+    marking_->stop();
 }
 
 void GardenPhotoEditorScreen::changeRect()
@@ -495,7 +399,8 @@ void GardenPhotoEditorScreen::changeRect()
     const int row = onepx_->currentRow();
     if (!plantChosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
         return;
-    if (!gardenphotos::changeRectangle(session().data(), prompter(), onep_[row].recno, drawnStored()))
+    if (!gardenphotos::changeRectangle(session().data(), prompter(), onep_[row].recno,
+                                       marking_->drawnStored()))
         return;
     callrecno_ = onep_[row].recno;
     if (specimenNo_ > 0)
@@ -503,9 +408,9 @@ void GardenPhotoEditorScreen::changeRect()
     else
         choosePlant();
     callrecno_ = 0;
-    setReadouts({}, {});
+    marking_->clearReadouts();
     photo_->parkBand();
-    getcoords_ = false;
+    marking_->stop();
 }
 
 void GardenPhotoEditorScreen::deleteRect()
@@ -544,7 +449,7 @@ void GardenPhotoEditorScreen::deleteRect()
         initonep();
     }
     photo_->parkBand();
-    getcoords_ = false;
+    marking_->stop();
 }
 
 // R8: the selected rectangle tied to a specimen.

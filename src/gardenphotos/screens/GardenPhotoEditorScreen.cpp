@@ -7,16 +7,14 @@
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/PhotoUnlink.h"
-#include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
-#include "photostore/StoredPicture.h"
+#include "photostore/screens/RectangleMarking.h"
 #include "photostore/screens/RectanglePhoto.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
 #include <QCheckBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,29 +138,12 @@ void GardenPhotoEditorScreen::setvalues()
     if (!record)
         return;
     fileName_->setText(record->picfname.trimmed() + QLatin1Char('.') + record->picftype.trimmed());
-    if (s.FieldPIC && !record->strpic.isEmpty()) {
-        photo_->setPicture(photostore::decodeStoredPicture(record->strpic));
-        pathDesc_->setText(QStringLiteral("Embedded"));
-        return;
-    }
-    const auto finder = photostore::PhotoFinder::fromSession(s, drives_);
-    const photostore::PhotoFile file = photostore::findShowingDrives(*finder, prompter(), *record);
-    if (file.found()) {
-        QImageReader reader(file.local);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid())
-            reader.setScaledSize(size.scaled(QSize(kDesignWidth, kDesignHeight) * 2, Qt::KeepAspectRatio));
-        photo_->setPicture(reader.read());
-        pathDesc_->setText(file.stored);
-        s.pathxname = file.stored;
-        return;
-    }
-    pathDesc_->setText(QStringLiteral("Photo File NOT FOUND:- ") + file.expected);
-    prompter().message(
-        QStringLiteral("Photo not found on any drives\n\nIf Photo is on CD, make sure correct CD "
-                       "is inserted and try again"),
-        QStringLiteral("Warning"), Icon::Question);
+    const photostore::EditorPicture shown =
+        photostore::editorPicture(s, prompter(), drives_, *record, QSize(kDesignWidth, kDesignHeight) * 2);
+    photo_->setPicture(shown.picture);
+    pathDesc_->setText(shown.pathText);
+    if (shown.file.found())
+        s.pathxname = shown.file.stored;
 }
 
 void GardenPhotoEditorScreen::fillar12()

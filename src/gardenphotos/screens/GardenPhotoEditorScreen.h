@@ -21,6 +21,7 @@ class QStackedWidget;
 namespace mb {
 class LinkOpener;
 class PhotoPickersBox;
+class RectangleMarking;
 class RectanglePhoto;
 class ShortcutMenu;
 namespace volumes {
@@ -76,8 +77,6 @@ private:
     void smnsshow();
     void showPlants();
     void showRects(const gardenphotos::RectList& list);
-    void setReadouts(const QString& first, const QString& second);
-    QString readout(int x, int y) const;
     bool plantChosen() const;
     int plantRow() const;
 
@@ -97,14 +96,6 @@ private:
     void addSpecimen();
     void areaNotes();
     void zoom();
-
-    // Drawing on the photo.
-    void photoPressed(QPointF at, Qt::MouseButton button);
-    void photoMoved(QPointF at, Qt::MouseButtons held);
-    void photoReleased(QPointF at, Qt::MouseButton button);
-    void photoEntered();
-    void photoLeft();
-    photostore::StoredRect drawnStored() const;
 
     // Page 2.
     void startNotes();
@@ -131,18 +122,13 @@ private:
     qint64 callrecno_ = 0;
     bool showMsg2_ = false;
 
-    bool getcoords_ = false; // drawing is on
-    bool stcoords_ = false;  // a stroke is under way
-    QPointF press_;          // the last press on the photo (x3, y3), window pixels
-    QRectF drawn_;           // the rectangle drawn, window pixels; empty = nothing
-    bool hasDrawn_ = false;
+    std::unique_ptr<RectangleMarking> marking_; // drawing on the photo
 
     QStackedWidget* pages_ = nullptr;
     QLineEdit* lblWratio_ = nullptr; // the ratio's figures, in developer mode
     RectanglePhoto* photo_ = nullptr;
     QListWidget *ar1x_ = nullptr, *plxyindx_ = nullptr, *smnsindx_ = nullptr, *onepx_ = nullptr;
     QLabel *lblSMNS_ = nullptr, *lblCoOrd1_ = nullptr, *lblCoOrd2_ = nullptr, *coordMsg1_ = nullptr;
-    QLineEdit *mouseposn1_ = nullptr, *mouseposn2_ = nullptr;
     QPushButton *add_ = nullptr, *change_ = nullptr, *delete_ = nullptr;
     QRadioButton *inArea_ = nullptr, *withRects_ = nullptr;
 
