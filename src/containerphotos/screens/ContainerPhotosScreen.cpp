@@ -1,6 +1,5 @@
 #include "containerphotos/screens/ContainerPhotosScreen.h"
 
-#include "containerphotos/BrowserFolder.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenHelpWiring.h"
@@ -8,7 +7,7 @@
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/ThumbnailPool.h"
-#include "photostore/screens/ThumbFolderContract.h"
+#include "photostore/screens/ThumbFolderStart.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/clock/Clock.h"
 #include "platform/prompter/Prompter.h"
@@ -83,7 +82,7 @@ ContainerPhotosScreen::ContainerPhotosScreen(ScreenContext& context,
     timer_ = context.clock.timer([this] { refreshJob(); });
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     build();
-    findThumbFolder();
+    thumbFolder_ = photostore::startThumbFolder(*this, *drives_).folder;
     if (!thumbFolder_.isEmpty()) {
         photostore::ThumbnailSetup setup;
         setup.folder = thumbFolder_;
@@ -112,25 +111,6 @@ ContainerPhotosScreen::ContainerPhotosScreen(ScreenContext& context,
 }
 
 ContainerPhotosScreen::~ContainerPhotosScreen() = default;
-
-void ContainerPhotosScreen::findThumbFolder()
-{
-    Session& s = session();
-    std::unique_ptr<PassingNotice> wait;
-    if (recordsNetworkFolder(s))
-        wait = prompter().showWhile(QStringLiteral("Please wait... looking for thumbnails folder"), QString(),
-                                    Icon::Information);
-    const BrowserFolder found = browserFolder(s, *drives_);
-    wait.reset();
-    if (found.choose) {
-        openPlain<ThumbFolderContract>();
-        thumbFolder_ = chosenFolder(s, *drives_);
-        return;
-    }
-    if (!found.notReady.isEmpty())
-        prompter().message(found.notReady, QStringLiteral("Status message"), Icon::Information);
-    thumbFolder_ = found.folder;
-}
 
 void ContainerPhotosScreen::build()
 {

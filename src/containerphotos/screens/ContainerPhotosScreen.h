@@ -64,7 +64,6 @@ private:
 
     void build();
     void buildCommands(QWidget* holder);
-    void findThumbFolder();
     // The start view: type "All", then the container, item and fill given at opening.
     void startView();
     void preselect();

@@ -10,8 +10,8 @@
 #include "gardenphotos/PhotoSeasonsDateScan.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFinder.h"
-#include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
+#include "photostore/screens/ThumbFolderStart.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/clock/Clock.h"
@@ -80,8 +80,9 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
     s.goscreen1 = false;
 
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
-    thumbFolder_ =
-        photostore::thumbnailFolder(s, *drives_, photostore::MissingThumbnailFolder::CreateDefault);
+    // Before the window shows: the location screen when nothing is recorded,
+    // a word while a server answers, a message when the folder is not ready.
+    thumbFolder_ = photostore::startThumbFolder(*this, *drives_).folder;
     if (!thumbFolder_.isEmpty()) {
         photostore::ThumbnailSetup setup;
         setup.folder = thumbFolder_;

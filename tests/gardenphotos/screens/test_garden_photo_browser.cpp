@@ -10,6 +10,7 @@
 
 #include "photostore/Support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -28,7 +29,8 @@ namespace {
 
 // Gardener 20 (spring 21 March) with the areas Rose Bed, Rose Arch, a
 // heading and Pond under it; gardener 21 with one area. Photos in
-// E:\Photos\, a temporary folder.
+// E:\Photos\, thumbnails in E:\Thumbs\, both in a temporary folder; the
+// share \\nas\tn\ stands for another.
 struct Browser : ScreenTest {
     OpenedFolders f;
     ScriptedOpener opener;
@@ -37,7 +39,10 @@ struct Browser : ScreenTest {
     Screen caller{ctx, QStringLiteral("ZK604S01")};
     TempFolder disk;
     QString photos = disk.mkdir("Photos");
-    std::shared_ptr<const volumes::DriveTable> drives = table({}, {{'E', "0E0E0E0E", disk.path()}});
+    QString thumbs = disk.mkdir("Thumbs");
+    QString nas = disk.mkdir("nas");
+    std::shared_ptr<const volumes::DriveTable> drives =
+        table({}, {{'E', "0E0E0E0E", disk.path()}}, {{"\\\\nas\\tn\\", nas, "0A0A0A0A"}});
 
     Browser()
     {
@@ -54,6 +59,7 @@ struct Browser : ScreenTest {
         area(20, 3, "-- Back --", 3, true);
         area(20, 4, "Pond", 4);
         area(21, 1, "Yard", 1);
+        recordThumbs({{"drvletter", "E"}, {"vserialno", "0E0E0E0E"}, {"nodrvpath", "\\Thumbs\\"}});
         f.open();
         plantdata::Q6FillPTHS(f.s);
         photostore::fillDRVS(f.s, *drives);
@@ -67,6 +73,15 @@ struct Browser : ScreenTest {
     ~Browser() override { opener.onOpen({}); }
 
     const db::Database& db() const { return f.db(); }
+    // Row 0 of wpfoldrs, the thumbnail folder; an empty row removes it.
+    void recordThumbs(QVariantMap row) const
+    {
+        db().exec("DELETE FROM wpfoldrs WHERE projno = 0");
+        if (row.isEmpty())
+            return;
+        row.insert("projno", 0);
+        f.add("wpfoldrs", row);
+    }
     void area(qint64 grno, qint64 code, const QString& name, int seq, bool heading = false)
     {
         f.add("gnareas",
@@ -182,6 +197,67 @@ TEST_F(Browser, CalledFromThePlantsWindowItTakesTheHandedAreaAndClearsTheHandOve
     EXPECT_FALSE(setting(gardenphotos::kOwnViewKey, "settingn1").isValid());
     EXPECT_EQ(setting(gardenphotos::kProjectKey, "settingn1").toLongLong(), 0);
     EXPECT_FALSE(f.s.getoutprog);
+}
+
+// Before the window shows, the thumbnail folder: the recorded one; the
+// location screen when none is recorded (closed without a choice: the
+// database folder's own); a network folder asked with a word while it is
+// looked for, and its server named when it is not there.
+TEST_F(Browser, AtStartTheThumbnailFolderIsFoundAskedForOrReported)
+{
+    photo(1, 20, 1, 1);
+    writeJpeg(photos + "/img1.jpg", 40, 30);
+    const QString fallback = QDir(f.folder).filePath("VQ_thumbnails");
+    const QVariantMap onE{{"drvletter", "E"}, {"vserialno", "0E0E0E0E"}, {"nodrvpath", "\\Thumbs\\"}};
+    const QVariantMap onNas{{"drvletter", "\\"},
+                            {"vserialno", "0A0A0A0A"},
+                            {"trypath", "\\\\nas\\tn\\"},
+                            {"folderpath", "\\\\nas\\tn\\Thumbs\\"}};
+    const struct Case {
+        const char* what;
+        QVariantMap row;   // row 0 at the start; empty: none
+        QVariantMap chose; // what the location screen records; empty: closed without a choice
+        bool nasThumbs;    // the share holds Thumbs
+        QString told;      // the status message
+        QString where;     // where the thumbnail is made
+    } cases[] = {
+        {"recorded on E:", onE, {}, false, {}, thumbs},
+        {"none recorded, E: chosen", {}, onE, false, {}, thumbs},
+        {"none recorded, none chosen", {}, {}, false, {}, fallback},
+        {"on the share", onNas, {}, true, {}, nas + "/Thumbs"},
+        {"the share without it", onNas, {}, false, "The server: \\\\nas\\tn\\ is NOT ready", fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(fallback).removeRecursively();
+        QDir(nas + "/Thumbs").removeRecursively();
+        QFile::remove(thumbs + "/1-100.jpg");
+        if (c.nasThumbs)
+            QDir().mkpath(nas + "/Thumbs");
+        recordThumbs(c.row);
+        opener.standIn(QStringLiteral("ZK100S75"), [&](const QVariantMap&, Screen&) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                EXPECT_FALSE(w->objectName() == GardenPhotoBrowserScreen::kName && w->isVisible())
+                    << "the browser showed first";
+            recordThumbs(c.chose);
+            return ChildResult{};
+        });
+        const int before = int(opener.calls().size());
+        if (c.row.value("drvletter").toString() == "\\")
+            prompter.expectPassing("Please wait... looking for thumbnails folder");
+        if (!c.told.isEmpty())
+            prompter.expectMessage(c.told);
+        browse("ZK604", 20, 1, [&](Screen& s) {
+            EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
+            click(&s, "cmdClose");
+        });
+        QStringList opened;
+        for (int i = before; i < opener.calls().size(); ++i)
+            opened << opener.calls()[i].name;
+        EXPECT_EQ(opened.contains("ZK100S75"), c.row.isEmpty()) << opened.join(' ').toStdString();
+        EXPECT_EQ(QDir(fallback).exists(), c.where == fallback);
+        EXPECT_EQ(prompter.pending(), 0);
+    }
 }
 
 TEST_F(Browser, OnItsOwnItStartsOnTheKeptAreaAndKeepsTheLastOneAtTheClose)
