@@ -7,10 +7,13 @@
 //   thumbnails made beforehand as files) beside the bare join of every plant's
 //   disk photos plus one listing of the thumbnail folder. Goal: within 2x,
 //   no stat per photo.
+// - The first page of the same list, read before the window shows it (the
+//   rest is read in idle moments). Goal: under 100 ms.
 // - Placing a photo before the 500th of the page of 1,000: one transaction.
 //   Goal: under 100 ms.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
 #include "photostore/PhotoFinder.h"
@@ -30,6 +33,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace mb;
@@ -157,6 +162,72 @@ void BM_ThumbnailsOfThePlantsList(benchmark::State& state)
 }
 BENCHMARK(BM_ThumbnailsOfThePlantsList)->Unit(benchmark::kMillisecond);
 
+// The first page of a large window (72 cells) and the entry after it, as the
+// screen reads them before it shows, beside the statements that part ran,
+// replayed bare, plus a stat of each of its thumbnails. Goal: under 100 ms.
+void BM_ThumbnailsFirstPage(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    constexpr int kCells = 72;
+    const auto finder = photostore::PhotoFinder::fromSession(
+        b->s, std::make_shared<volumes::DriveTable>(volumes::DriveTable::scan()));
+    QStringList statements;
+    QStringList files;
+    {
+        plantphotos::ListThumbsBuilder probe(b->s, *finder, b->thumbs, b->texts, b->plantnos);
+        statements = bench::captureStatements(b->s.data().handle(), [&] { probe.buildTo(kCells + 1); });
+        for (const plantphotos::ListThumb& e : probe.list().entries)
+            files << e.thumbFile;
+    }
+    int entries = 0;
+    bench::besideBare(
+        state,
+        [&] {
+            plantphotos::ListThumbsBuilder builder(b->s, *finder, b->thumbs, b->texts, b->plantnos);
+            builder.buildTo(kCells + 1);
+            entries = int(builder.list().entries.size());
+            benchmark::DoNotOptimize(entries);
+        },
+        [&] {
+            benchmark::DoNotOptimize(bench::bareRows(b->s.data().handle(), statements));
+            for (const QString& f : std::as_const(files))
+                benchmark::DoNotOptimize(QFileInfo::exists(f));
+        });
+    state.counters["photos"] = entries;
+}
+BENCHMARK(BM_ThumbnailsFirstPage)->Unit(benchmark::kMillisecond);
+
+// The whole list as the screen reads it: the first page, then parts in idle
+// moments; the slowest part is how long the window can be kept waiting.
+void BM_ThumbnailsInIdleParts(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    const auto finder = photostore::PhotoFinder::fromSession(
+        b->s, std::make_shared<volumes::DriveTable>(volumes::DriveTable::scan()));
+    double slowest = 0;
+    int parts = 0;
+    for (auto _ : state) {
+        plantphotos::ListThumbsBuilder builder(b->s, *finder, b->thumbs, b->texts, b->plantnos);
+        builder.buildTo(73);
+        parts = 0;
+        for (bool more = true; more; ++parts) {
+            const auto t0 = std::chrono::steady_clock::now();
+            more = builder.buildSome();
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        benchmark::DoNotOptimize(builder.list().entries.size());
+    }
+    state.counters["parts"] = parts;
+    state.counters["slowest_part_ms"] = slowest;
+}
+BENCHMARK(BM_ThumbnailsInIdleParts)->Unit(benchmark::kMillisecond);
+
 // Every listed plant's disk photos in one join, and one listing of the folder.
 void BM_ThumbnailsOfThePlantsListBare(benchmark::State& state)
 {
@@ -173,7 +244,7 @@ void BM_ThumbnailsOfThePlantsListBare(benchmark::State& state)
         rows = 0;
         while (st.next())
             ++rows;
-        benchmark::DoNotOptimize(QDir(b->thumbs).entryList(QDir::Files).size());
+        benchmark::DoNotOptimize(bench::folderFiles(b->thumbs, false));
     }
     state.counters["rows"] = rows;
 }

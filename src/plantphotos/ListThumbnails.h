@@ -26,6 +26,7 @@ struct ListThumb {
     qint64 recno = 0;  // the photo's row
     bool mainpic = false;
     qint64 plantno = 0;
+    bool operator==(const ListThumb&) const = default;
 };
 
 struct ListThumbs {
@@ -41,6 +42,38 @@ struct ListThumbs {
 // with a slash; empty: no thumbnails exist.
 ListThumbs listThumbs(const Session& s, const photostore::PhotoFinder& finder, const QString& thumbFolder,
                       const QStringList& texts, const QVector<qint64>& plantnos);
+
+// The same list built in parts, so that a window shows its first page before
+// the rest is read: each part reads the photos of the next lines, and the
+// entries stand line for line as listThumbs gives them. The first photos'
+// thumbnails are looked for one by one; a larger part lists the thumbnail
+// folder once and the rest are looked up in that listing. The session and
+// the finder outlive the builder.
+class ListThumbsBuilder {
+public:
+    static constexpr int kFirstLines = 64;      // a part read while a page waits
+    static constexpr int kIdleLines = 2000;     // a part read in an idle moment
+    static constexpr int kLookedForAlone = 256; // thumbnails looked for one by one at most
+
+    ListThumbsBuilder(const Session& s, const photostore::PhotoFinder& finder, QString thumbFolder,
+                      QStringList texts, QVector<qint64> plantnos);
+    ~ListThumbsBuilder();
+
+    // Reads on, a part of kFirstLines at a time, until `rows` entries stand
+    // or every line is read.
+    void buildTo(int rows);
+    // The next part of about `lines` lines (the first larger part lists the
+    // thumbnail folder and no more); false once every line is read.
+    bool buildSome(int lines = kIdleLines);
+    bool complete() const;
+    const ListThumbs& list() const { return list_; }
+    ListThumbs take() { return std::move(list_); }
+
+private:
+    struct State;
+    std::unique_ptr<State> d_;
+    ListThumbs list_;
+};
 
 // The pool that makes the thumbnails of the photo screens' pages in the
 // local thumbnail folder; nothing without a folder.

@@ -54,10 +54,9 @@ ListThumbnailsScreen::ListThumbnailsScreen(ScreenContext& context, const ListThu
     QString folder = thumbFolder_;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    list_ = plantphotos::listThumbs(s, *finder_, folder, args.texts,
-                                    QVector<qint64>(args.plantnos.begin(), args.plantnos.end()));
-    if (const QString w = plantphotos::badPicsWarning(list_.badPicCount); !w.isEmpty())
-        prompter().message(w, kWarning, Icon::Question);
+    builder_ = std::make_unique<plantphotos::ListThumbsBuilder>(
+        s, *finder_, folder, args.texts, QVector<qint64>(args.plantnos.begin(), args.plantnos.end()));
+    building_ = context.clock.timer([this] { buildMore(); });
     resize(800, 600);
     finishInit();
 }
@@ -157,6 +156,12 @@ void ListThumbnailsScreen::activate()
     page_->setColumns(grid_.cols);
     page_->setBlockSize(grid_.cells());
     nowShowing_ = 1;
+    // The first page and the entry after it: its buttons are then those of
+    // the whole list.
+    builder_->buildTo(grid_.cells() + 1);
+    if (!builder_->complete())
+        building_->start(0);
+    listBuilt();
     if (noOfPics() == 0) {
         prompter().message(QStringLiteral("There are no photos to match this selection"), kWarning,
                            Icon::Question);
@@ -167,18 +172,38 @@ void ListThumbnailsScreen::activate()
     page(0);
 }
 
+void ListThumbnailsScreen::buildMore()
+{
+    if (builder_->buildSome())
+        building_->start(0);
+    listBuilt();
+    if (noOfPics() > 0)
+        picid_->setText(plantphotos::pageText(page_->showfrom(), page_->showto(), noOfPics()));
+}
+
+// One warning for the photos left out, once the whole list is read.
+void ListThumbnailsScreen::listBuilt()
+{
+    if (!builder_->complete() || built_)
+        return;
+    built_ = true;
+    building_->stop();
+    if (const QString w = plantphotos::badPicsWarning(builder_->list().badPicCount); !w.isEmpty())
+        prompter().message(w, kWarning, Icon::Question);
+}
+
 void ListThumbnailsScreen::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
     if (!activated_ || noOfPics() == 0)
         return;
-    const qint64 picno = list_.entries.value(nowShowing_ - 1).picno;
+    const qint64 picno = entries().value(nowShowing_ - 1).picno;
     grid_ = plantphotos::thumbGrid(width() - kSideWidth, height() - kBarHeight);
     page_->setColumns(grid_.cols);
     page_->setBlockSize(grid_.cells());
     showPage(plantphotos::pageStartOf(nowShowing_, grid_.cells()));
-    for (int i = 0; i < list_.entries.size(); ++i)
-        if (list_.entries[i].picno == picno) {
+    for (int i = 0; i < entries().size(); ++i)
+        if (entries()[i].picno == picno) {
             if (i + 1 >= page_->showfrom() && i + 1 <= page_->showto())
                 page_->click(i + 1);
             break;
@@ -187,12 +212,15 @@ void ListThumbnailsScreen::resizeEvent(QResizeEvent* e)
 
 void ListThumbnailsScreen::showPage(int from)
 {
+    // The page and the entry after it are read before it is laid out.
+    builder_->buildTo(photostore::blockStart(from, grid_.cells()) + grid_.cells());
+    listBuilt();
     page_->showBlock(from, [this](int row) {
-        const QString& file = list_.entries[row - 1].thumbFile;
+        const QString& file = entries()[row - 1].thumbFile;
         return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
     });
     for (int r = page_->showfrom(); r <= page_->showto(); ++r) {
-        const plantphotos::ListThumb& e = list_.entries[r - 1];
+        const plantphotos::ListThumb& e = entries()[r - 1];
         if (photostore::ThumbTile* t = page_->tile(r))
             t->setExtra(e.plantText);
         if (e.thumbFile == u"STRPIC")
@@ -229,7 +257,10 @@ void ListThumbnailsScreen::page(int which)
         page_->click(page_->showfrom());
         break;
     default:
-        showPage(count);
+        while (builder_->buildSome()) {
+        }
+        listBuilt();
+        showPage(noOfPics());
         page_->click(page_->showfrom());
         break;
     }
@@ -250,14 +281,14 @@ void ListThumbnailsScreen::setView(bool full)
 
 qint64 ListThumbnailsScreen::picnoOf(int row) const
 {
-    if (row < 1 || row > noOfPics() || list_.entries[row - 1].thumbFile == u"STRPIC")
+    if (row < 1 || row > noOfPics() || entries()[row - 1].thumbFile == u"STRPIC")
         return 0;
-    return list_.entries[row - 1].picno;
+    return entries()[row - 1].picno;
 }
 
 photostore::Thumbs22Row ListThumbnailsScreen::entry(int row) const
 {
-    const plantphotos::ListThumb& e = list_.entries.at(row - 1);
+    const plantphotos::ListThumb& e = entries().at(row - 1);
     return {e.picno, e.plantText, e.recno, e.plantno};
 }
 
@@ -289,7 +320,15 @@ void ListThumbnailsScreen::setPicfDets(const QString& text)
 photostore::PhotoFile ListThumbnailsScreen::findPhoto(const photostore::PhotoRecord& photo)
 {
     session().picno = photo.picno;
-    return photostore::findShowingDrives(*finder_, prompter(), photo);
+    // One notice, naming the photo drive, once the file is not at its own
+    // place; not one for each further drive tried.
+    const QString drive = session().photodrive.trimmed();
+    std::unique_ptr<PassingNotice> notice;
+    return finder_->find(photo, [&](QChar letter, photostore::PhotoFile::Where) {
+        if (!notice)
+            notice = prompter().showWhile(photostore::searchingNotice(drive.isEmpty() ? letter : drive.at(0)),
+                                          QStringLiteral("Please wait"), Icon::Information);
+    });
 }
 
 ScreenFactory ListThumbnailsScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)

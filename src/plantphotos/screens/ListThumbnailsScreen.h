@@ -50,7 +50,7 @@ private:
     // ThumbnailHost and Thumbs22Host; rows count from 1 over the whole list.
     int nowShowing() const override { return nowShowing_; }
     void setNowShowing(int row) override { nowShowing_ = row; }
-    int noOfPics() const override { return int(list_.entries.size()); }
+    int noOfPics() const override { return int(entries().size()); }
     qint64 picnoOf(int row) const override;
     const Session& thumbSession() const override { return session(); }
     Prompter& thumbPrompter() const override { return prompter(); }
@@ -62,8 +62,11 @@ private:
     void setPaxfna(const QString& localFile) override { paxfna_ = localFile; }
     photostore::PhotoFile findPhoto(const photostore::PhotoRecord& photo) override;
 
+    const QVector<plantphotos::ListThumb>& entries() const { return builder_->list().entries; }
     void build();
     void activate();
+    void buildMore();
+    void listBuilt(); // once the whole list is read: its one warning
     void showPage(int from);
     void page(int which); // 0 first, 1 previous, 2 next, 3 last
     void setView(bool full);
@@ -72,11 +75,15 @@ private:
     std::shared_ptr<photostore::PhotoFinder> finder_;
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     QString thumbFolder_;
-    plantphotos::ListThumbs list_;
+    // The list is built in parts: what a page shows before it shows, the
+    // rest in idle moments on the screen's clock.
+    std::unique_ptr<plantphotos::ListThumbsBuilder> builder_;
+    std::unique_ptr<Timer> building_;
     plantphotos::ThumbGrid grid_;
     int nowShowing_ = 1;
     bool maximised_ = false;
     bool activated_ = false;
+    bool built_ = false;
     QString paxfna_;
 
     photostore::ThumbnailPage* page_ = nullptr;

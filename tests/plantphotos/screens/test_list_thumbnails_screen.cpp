@@ -1,3 +1,4 @@
+#include "photostore/DriveList.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantphotos/screens/ListThumbnailsScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -132,6 +133,118 @@ TEST_F(ListThumbnails, AResizeKeepsTheCurrentPhotoOnItsPage)
         const int start = plantphotos::pageStartOf(now, g.cells());
         EXPECT_EQ(box(s, "PICID"),
                   QString("%1 to %2 (of 40)").arg(start).arg(std::min(40, start + g.cells() - 1)));
+        click(&s, "cmdClose");
+    });
+}
+
+// The list read in parts on a clock the test steps: a caller of its own
+// whose context carries that clock.
+struct ListThumbnailsInParts : ListThumbnails {
+    ScreenContext clocked{f.s, prompter, opener, clock};
+    Screen clockedCaller{clocked, QStringLiteral("ZK604S01")};
+
+    // `plants` plant lines of one photo each; the photo of plant `gone` has
+    // no thumbnail and no file.
+    ListThumbnailsContract::Args lines(int plants, int gone)
+    {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ListThumbnailsContract::Args args;
+        args.list = "P";
+        for (int p = 1; p <= plants; ++p) {
+            const qint64 plantno = 1000 + p;
+            if (p != gone)
+                image.save(mount + QStringLiteral("/Photos/p%1.jpg").arg(p), "JPG");
+            f.add("picheads", {{"picno", p},
+                               {"picpathcd", 1},
+                               {"picfname", QStringLiteral("p%1").arg(p)},
+                               {"picftype", "jpg"},
+                               {"oleflag", "L"},
+                               {"phototitle", QStringLiteral("Photo %1").arg(p)}});
+            f.add("plantpic", {{"plantno", plantno}, {"picno", p}, {"seq", 1}});
+            args.texts << QStringLiteral("Plant %1").arg(p);
+            args.plantnos << plantno;
+        }
+        return args;
+    }
+    void inParts(const ListThumbnailsContract::Args& args,
+                 const std::function<void(ListThumbnailsScreen&)>& act)
+    {
+        opener.onOpen([act](Screen& child) {
+            QPointer<Screen> screen(&child);
+            QTimer::singleShot(0, &child, [screen, act] {
+                act(static_cast<ListThumbnailsScreen&>(*screen));
+                if (screen && screen->isVisible()) {
+                    ADD_FAILURE() << "the screen stayed open";
+                    screen->close();
+                }
+            });
+        });
+        clockedCaller.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), args);
+        opener.onOpen({});
+    }
+};
+
+TEST_F(ListThumbnailsInParts, TheFirstPageShowsBeforeTheRestIsReadInIdleMoments)
+{
+    const int plants = 3 * plantphotos::ListThumbsBuilder::kFirstLines + 10;
+    inParts(lines(plants, plants - 1), [&](ListThumbnailsScreen& s) {
+        const int cells = s.grid().cells();
+        ASSERT_LT(cells + 1, plantphotos::ListThumbsBuilder::kFirstLines);
+        const int firstPart = plantphotos::ListThumbsBuilder::kFirstLines;
+        EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of %2)").arg(cells).arg(firstPart));
+        EXPECT_EQ(box(s, "plantDets"), "Plant 1\n\nPhoto 1\n");
+        EXPECT_TRUE(find(s, "NEXTpic")->isEnabled());
+        EXPECT_TRUE(find(s, "LASTpic")->isEnabled());
+        EXPECT_TRUE(prompter.messageTexts().isEmpty()) << "the photo left out is told once all is read";
+
+        prompter.expectMessage("Unable to make thumbnails and display 1 photos");
+        EXPECT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of %2)").arg(cells).arg(plants - 1));
+        click(&s, "LASTpic");
+        const int start = ((plants - 2) / cells) * cells + 1;
+        EXPECT_EQ(box(s, "PICID"), QString("%1 to %2 (of %2)").arg(start).arg(plants - 1));
+        EXPECT_EQ(clock.armed(), 0);
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ListThumbnailsInParts, APageButtonReadsWhatItShowsAtOnce)
+{
+    const int plants = 3 * plantphotos::ListThumbsBuilder::kFirstLines + 10;
+    inParts(lines(plants, 0), [&](ListThumbnailsScreen& s) {
+        const int cells = s.grid().cells();
+        click(&s, "NEXTpic"); // the second page and the entry after it, no more
+        EXPECT_EQ(box(s, "plantDets"), QString("Plant %1\n\nPhoto %1\n").arg(cells + 1));
+        EXPECT_GT(clock.armed(), 0) << "the rest is still read in idle moments";
+        click(&s, "LASTpic"); // the last page needs the whole list: read at once
+        EXPECT_EQ(box(s, "plantDets"),
+                  QString("Plant %1\n\nPhoto %1\n").arg(((plants - 1) / cells) * cells + 1));
+        EXPECT_EQ(box(s, "PICID"),
+                  QString("%1 to %2 (of %2)").arg(((plants - 1) / cells) * cells + 1).arg(plants));
+        EXPECT_EQ(clock.armed(), 0);
+        click(&s, "cmdNext");
+        EXPECT_EQ(box(s, "plantDets"),
+                  QString("Plant %1\n\nPhoto %1\n").arg(((plants - 1) / cells) * cells + 2));
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(ListThumbnails, APhotoNotAtItsOwnPlaceShowsOneNoticeForTheWholeSearch)
+{
+    // The folder names drive Q:, which has gone; the photo lies on P: (the
+    // photo drive is G:, not connected).
+    f.s.pths = PickList{PickRow{"Q:\\Photos\\", 1, {}}};
+    f.s.photodrive = "G";
+    photostore::fillDRVS(f.s, *drives);
+    photos(2);
+    prompter.expectPassing("Searching for PHOTO on PHOTODRIVE drive= g:");
+    thumbnails([&](ListThumbnailsScreen& s) {
+        EXPECT_EQ(box(s, "picfdets"), "File name:- P1.jpg\nIn folder:- P:\\Photos");
+        int passing = 0;
+        for (const auto& shown : prompter.shown())
+            passing += shown.kind == ScriptedPrompter::Kind::Passing;
+        EXPECT_EQ(passing, 1);
         click(&s, "cmdClose");
     });
 }
