@@ -11,13 +11,22 @@
 //   rest is read in idle moments). Goal: under 100 ms.
 // - Placing a photo before the 500th of the page of 1,000: one transaction.
 //   Goal: under 100 ms.
+// - Pages of thumbnails as the screens lay them out: 15 that exist (needs
+//   bench_photos), 15 missing of 12-megapixel photos beside vipsthumbnail,
+//   ZK100S56's 20 over a folder of 1,000 files and over 12-megapixel files.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
 #include "BareRows.h"
 #include "BenchSupport.h"
+#include "TwelveMegapixel.h"
 #include "frame/Session.h"
+#include "photostore/DriveList.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/ThumbnailPool.h"
+#include "photostore/Thumbnails.h"
+#include "photostore/screens/FolderPages.h"
+#include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/ListThumbnails.h"
@@ -27,14 +36,19 @@
 #include "platform/volumes/DriveTable.h"
 #include "webprojects/WebTables.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace mb;
@@ -273,4 +287,245 @@ void BM_PlaceInThePageOf1000(benchmark::State& state)
 }
 BENCHMARK(BM_PlaceInThePageOf1000)->Unit(benchmark::kMillisecond);
 
+// Pages of thumbnails as the screens lay them out, in a window of their own.
+struct PageHost : photostore::ThumbnailHost {
+    QVector<qint64> picnos;
+    int rows = 0;
+    int now = 0;
+    int nowShowing() const override { return now; }
+    void setNowShowing(int r) override { now = r; }
+    int noOfPics() const override { return rows; }
+    bool showRow(int) override { return true; }
+    qint64 picnoOf(int row) const override { return picnos.value(row - 1); }
+};
+
+double msSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs the event loop until `done` holds; gives the longest the window's
+// thread went without a turn of its loop, in ms.
+double waitLive(const std::function<bool()>& done)
+{
+    double longest = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (!done()) {
+        if (msSince(start) > 60000)
+            break; // something never answered: the figures say so
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    return longest;
+}
+
+// ZK604S15's page of 15 disk photos (of the generator's photo files), every
+// thumbnail made before, filled by the pool as the screen fills it, beside
+// reading the same 15 files. Goal: under 30 ms. Needs bench_photos.
+void BM_PageOf15ExistingThumbnails(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    PageHost host;
+    for (const QVariantList& r :
+         b->s.data().rows(QStringLiteral("SELECT picno FROM picheads WHERE deleted = 0 AND oleflag = 'L' AND "
+                                         "picfname NOT LIKE 'IMG_BIG%' ORDER BY picno LIMIT 15")))
+        host.picnos << r[0].toLongLong();
+    host.rows = int(host.picnos.size());
+    const QString folder = b->copy->subfolder(QStringLiteral("pagethumbs")) + QLatin1Char('/');
+    QImage img(100, 75, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QStringList files;
+    for (qint64 picno : std::as_const(host.picnos)) {
+        files << folder + QString::number(picno) + QStringLiteral("-100.jpg");
+        img.save(files.last(), "JPG");
+    }
+    const auto drives = std::make_shared<volumes::DriveTable>(volumes::DriveTable::scan());
+    photostore::fillDRVS(b->s, *drives);
+    plantdata::Q6FillPTHS(b->s);
+    const auto finder = photostore::PhotoFinder::fromSession(b->s, drives);
+    const std::unique_ptr<photostore::ThumbnailPool> pool = plantphotos::thumbnailPool(b->s, folder, finder);
+    QWidget window;
+    auto* page = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbnail, host, &window);
+    page->setBlockSize(15);
+    page->setColumns(5);
+    page->setPool(pool.get(), &b->s);
+    int delivered = 0;
+    int answered = 0;
+    pool->onReady(&window, [&](const photostore::ThumbResult& r) {
+        ++answered;
+        delivered += r.hasThumbnail() ? 1 : 0;
+    });
+    window.resize(600, 400);
+    window.show();
+    bench::besideBare(
+        state,
+        [&] {
+            delivered = answered = 0;
+            page->showBlock(1, [](int r) { return QString::number(r); });
+            waitLive([&] { return answered >= host.rows; });
+        },
+        [&] {
+            for (const QString& f : std::as_const(files))
+                benchmark::DoNotOptimize(QImage(f));
+        });
+    state.counters["thumbnails"] = delivered;
+    if (delivered < host.rows)
+        state.SkipWithError("the photos' files are missing: make them with the target bench_photos");
+}
+BENCHMARK(BM_PageOf15ExistingThumbnails)->Unit(benchmark::kMillisecond);
+
+// Twelve-megapixel photos in a folder of their own, made once per run.
+struct BigPhotos {
+    QTemporaryDir dir;
+    QString photos = dir.filePath(QStringLiteral("Photos"));
+    QStringList files = bench::writeTwelveMegapixelPhotos(photos, 20, 8);
+    std::shared_ptr<const photostore::PhotoFinder> finder = std::make_shared<photostore::PhotoFinder>(
+        std::make_shared<const volumes::DriveTable>(QVector<volumes::Volume>{},
+                                                    QVector<volumes::DriveMapping>{{'E', {}, dir.path()}}),
+        PickList{}, PickList{PickRow{"E:\\Photos\\", 1, {}}}, QString());
+};
+BigPhotos& bigPhotos()
+{
+    static BigPhotos p;
+    return p;
+}
+
+// A page of 15 twelve-megapixel photos without thumbnails: the pool makes
+// them on one worker a core, the window's loop turning meanwhile, beside
+// vipsthumbnail on the same files and cores. Goal: the pool's rate of
+// bench_thumbnails (1.4 x vipsthumbnail), the window never held.
+void BM_PageOf15Missing12MP(benchmark::State& state)
+{
+    BigPhotos& p = bigPhotos();
+    constexpr int cores = 8; // as bench_thumbnails
+    QVector<photostore::PhotoRecord> records;
+    for (int i = 1; i <= 15; ++i) {
+        photostore::PhotoRecord r;
+        r.picno = i;
+        r.picpathcd = 1;
+        r.picfname = bench::photoName(i).chopped(4);
+        r.picftype = QStringLiteral("jpg");
+        r.oleflag = QStringLiteral("L");
+        records << r;
+    }
+    double longest = 0, best = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(p.dir.filePath(QStringLiteral("thumbs"))).removeRecursively();
+        QDir().mkpath(p.dir.filePath(QStringLiteral("thumbs")));
+        photostore::ThumbnailSetup setup;
+        setup.folder = p.dir.filePath(QStringLiteral("thumbs"));
+        setup.finder = p.finder;
+        setup.threads = cores;
+        photostore::ThumbnailPool pool(setup);
+        QObject receiver;
+        int made = 0;
+        pool.onReady(&receiver, [&](const photostore::ThumbResult& r) { made += r.hasThumbnail() ? 1 : 0; });
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const photostore::PhotoRecord& r : std::as_const(records))
+            pool.request(r);
+        longest = std::max(longest, waitLive([&] { return made >= int(records.size()); }));
+        best = std::max(best, records.size() / (msSince(t0) / 1000));
+    }
+    const double vips =
+        bench::vipsthumbnailSeconds(p.files.mid(0, 15), p.dir.filePath(QStringLiteral("vips")), cores);
+    state.counters["thumbs_per_s"] = best;
+    state.counters["longest_wait_ms"] = longest;
+    if (vips > 0) {
+        state.counters["vips_per_s"] = 15 / vips;
+        state.counters["x_vips"] = best / (15 / vips);
+    }
+    state.counters["cores"] = cores;
+}
+BENCHMARK(BM_PageOf15Missing12MP)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ZK100S56's page of 20 over a folder of 1,000 files, each decoded at its
+// cell's size on the window's thread, beside reading the same 20 files
+// whole. Goal: under 50 ms. Arg: the page's first row.
+void BM_FolderGridPageOf1000(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static const QStringList names = [] {
+        QStringList out;
+        QImage img(160, 120, QImage::Format_RGB32);
+        for (int i = 1; i <= 1000; ++i) {
+            img.fill(QColor::fromHsv(i % 360, 160, 200));
+            out << bench::photoName(i);
+            img.save(dir.filePath(out.last()), "JPG");
+        }
+        return out;
+    }();
+    PageHost host;
+    host.rows = int(names.size());
+    bench::AnsweringPrompter prompter;
+    QWidget window;
+    photostore::FolderPages pages(
+        photostore::ThumbClass::Thumbnail, host, prompter, &window, dir.path() + QLatin1Char('/'),
+        [](int row) { return names.value(row - 1); }, 104);
+    window.resize(600, 800);
+    window.show();
+    const int from = int(state.range(0));
+    bench::besideBare(
+        state,
+        [&] {
+            pages.show(from);
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            for (int r = from; r < from + 20; ++r)
+                benchmark::DoNotOptimize(QImage(dir.filePath(names[r - 1])));
+        });
+}
+BENCHMARK(BM_FolderGridPageOf1000)->Arg(1)->Arg(981)->Unit(benchmark::kMillisecond);
+
+// The same page over twenty twelve-megapixel files, beside vipsthumbnail
+// making their thumbnails on the one core the page decodes on. Goal: within
+// 1.2 x vipsthumbnail.
+void BM_FolderGridPage12MP(benchmark::State& state)
+{
+    BigPhotos& p = bigPhotos();
+    PageHost host;
+    host.rows = int(p.files.size());
+    bench::AnsweringPrompter prompter;
+    QWidget window;
+    photostore::FolderPages pages(
+        photostore::ThumbClass::Thumbnail, host, prompter, &window, p.photos + QLatin1Char('/'),
+        [](int row) { return bench::photoName(row); }, 104);
+    window.resize(600, 800);
+    window.show();
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        pages.show(1);
+        QCoreApplication::processEvents();
+        best = std::min(best, msSince(t0));
+    }
+    const double vips = bench::vipsthumbnailSeconds(p.files, p.dir.filePath(QStringLiteral("vips20")), 1);
+    state.counters["thumbs_per_s"] = p.files.size() / (best / 1000);
+    if (vips > 0) {
+        state.counters["vips_per_s"] = p.files.size() / vips;
+        state.counters["x_vips"] = (best / 1000) / vips;
+    }
+}
+BENCHMARK(BM_FolderGridPage12MP)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
+
+// Its own main: the pages need an application that outlives them.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 //
 // The photos (64 of 4000 by 3000) are made once per run in a temporary folder.
 
+#include "TwelveMegapixel.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/ThumbnailPool.h"
 
@@ -31,8 +32,8 @@ namespace {
 
 constexpr int kPhotos = 64;
 constexpr int kCores = 8;
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+constexpr int kWidth = bench::kPhotoWidth;
+constexpr int kHeight = bench::kPhotoHeight;
 
 void ensureApp()
 {
@@ -41,28 +42,6 @@ void ensureApp()
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
-}
-
-// Something like a photo for the encoder: smooth areas, edges and sensor-like
-// grain, about 4 MB at quality 90 as a camera's 12-megapixel photo is. The
-// decoder's Huffman stage, which no scaling skips, grows with the file.
-QImage scene()
-{
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const unsigned h = (unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u);
-            const int grain = int((h >> 13) & 15);
-            line[x] = qRgb((x * 255 / kWidth + grain) & 255, (y * 255 / kHeight + grain) & 255,
-                           ((x + y) / 30 % 2 ? 180 : 60) + grain);
-        }
-    }
-    QPainter p(&img);
-    for (int i = 0; i < 40; ++i)
-        p.fillRect((i * 97) % kWidth, (i * 61) % kHeight, 300, 200,
-                   QColor::fromHsv((i * 37) % 360, 200, 220));
-    return img;
 }
 
 struct Corpus {
@@ -74,20 +53,7 @@ struct Corpus {
 
     Corpus() : photos(dir.filePath(QStringLiteral("Photos")))
     {
-        QDir().mkpath(photos);
-        const QImage base = scene();
-        for (int i = 1; i <= kPhotos; ++i)
-            files << QDir(photos).filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-        // Encoding 64 large photos takes a while; spread it like the thumbnails.
-        QThreadPool encoders;
-        encoders.setMaxThreadCount(kCores);
-        for (int i = 0; i < kPhotos; ++i)
-            encoders.start([&, i] {
-                QImage img = base;
-                QPainter(&img).fillRect(i * 50, i * 40, 400, 300, Qt::black); // no two alike
-                img.save(files[i], "JPG", 90);
-            });
-        encoders.waitForDone();
+        files = bench::writeTwelveMegapixelPhotos(photos, kPhotos, kCores);
 
         const auto drives = std::make_shared<const volumes::DriveTable>(
             QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', {}, dir.path()}});
@@ -183,31 +149,12 @@ void BM_Vipsthumbnail12MP(benchmark::State& state)
     Corpus& c = corpus();
     double best = 0;
     for (auto _ : state) {
-        const QString out = freshFolder(QStringLiteral("vips"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
-        std::vector<std::unique_ptr<QProcess>> procs;
-        const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < kCores; ++k) {
-            QStringList args{QStringLiteral("-s"), QStringLiteral("100x100"), QStringLiteral("-o"),
-                             out + QStringLiteral("/%s-100.jpg")};
-            for (int i = k; i < kPhotos; i += kCores)
-                args << c.files[i];
-            auto p = std::make_unique<QProcess>();
-            p->setProcessEnvironment(env);
-            p->start(vips, args);
-            procs.push_back(std::move(p));
-        }
-        bool ok = true;
-        for (auto& p : procs)
-            ok =
-                p->waitForFinished(-1) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
-        const double s = seconds(start);
-        state.SetIterationTime(s);
-        if (!ok || QDir(out).entryList(QDir::Files).size() != kPhotos) {
+        const double s = bench::vipsthumbnailSeconds(c.files, freshFolder(QStringLiteral("vips")), kCores);
+        if (s < 0) {
             state.SkipWithError("vipsthumbnail failed");
             return;
         }
+        state.SetIterationTime(s);
         best = std::max(best, kPhotos / s);
     }
     state.counters["thumbs_per_s"] = best;
