@@ -2,6 +2,8 @@
 // plant's photos or open another screen.
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenHelpWiring.h"
+#include "frame/screens/TutorialContract.h"
 #include "photostore/ThumbnailPool.h"
 #include "plantphotos/PhotoOrder.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
@@ -10,6 +12,7 @@
 #include "plantphotos/screens/WebPhotoContract.h"
 #include "platform/prompter/Prompter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -99,6 +102,24 @@ void PlantPhotosScreen::build()
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setToolTip(QStringLiteral("Close this window"));
     wireCloseButton(closeButton);
+    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
+    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
+    wireHomeButton(home);
+    auto* quit = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
+    quit->setToolTip(QStringLiteral("Close Program. Show Menu"));
+    wireQuitButton(quit);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(session().tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] {
+        openPlain<TutorialContract>({formName()});
+        leaving(false);
+    });
+    const ScreenHelp guide = wireScreenHelp(
+        *this, QStringLiteral("UG604S1501"), QStringLiteral("UG604S1501"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
 
     page_ = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbnail, *this, this);
     page_->setObjectName(QStringLiteral("thumbnails"));
@@ -189,7 +210,12 @@ void PlantPhotosScreen::build()
     for (QWidget* w : std::initializer_list<QWidget*>{addButton, addWeb, edit_, vfs_, web_, refresh})
         buttons->addWidget(w);
     buttons->addStretch();
-    buttons->addWidget(closeButton);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(guide.balloons);
+    bottom->addWidget(guide.uglink);
+    bottom->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{tutorial, home, quit, closeButton})
+        bottom->addWidget(w);
     auto* box = new QVBoxLayout(this);
     box->addLayout(plantRow);
     box->addLayout(smnRow);
@@ -197,7 +223,8 @@ void PlantPhotosScreen::build()
     box->addWidget(page_);
     box->addLayout(pageRow);
     box->addLayout(buttons);
-    resize(1100, 860);
+    box->addLayout(bottom);
+    resize(1100, 900);
 }
 
 void PlantPhotosScreen::nudge(int direction)

@@ -37,9 +37,10 @@ const QString kImageHelp = QStringLiteral("Click (View) or Right Click (Quick Ed
 
 PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                                      std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                     QWidget* parent)
+                                     LinkOpener* links, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu)
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
+      guide_(plantdata::startDrives(drives_), links), menu_(menu)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
@@ -357,12 +358,12 @@ bool PlantPhotosScreen::eventFilter(QObject* watched, QEvent* e)
 }
 
 ScreenFactory PlantPhotosScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                         ShortcutMenu* menu)
+                                         ShortcutMenu* menu, LinkOpener* links)
 {
-    return [drives, menu](ScreenContext& context, const QVariantMap& args,
-                          QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, links](ScreenContext& context, const QVariantMap& args,
+                                 QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<PlantPhotosScreen>(context, PlantPhotosContract::Args::fromMap(args), drives,
-                                                   menu, parent);
+                                                   menu, links, parent);
     };
 }
 

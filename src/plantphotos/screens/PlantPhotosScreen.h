@@ -3,6 +3,7 @@
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
 #include "photostore/screens/ThumbnailPage.h"
+#include "plantdata/DrivesAndGuide.h"
 #include "plantphotos/PhotoList.h"
 #include "plantphotos/PhotoPaging.h"
 #include "plantphotos/ShownPhoto.h"
@@ -26,6 +27,7 @@ class PhotoFinder;
 class ThumbnailPool;
 } // namespace photostore
 
+class LinkOpener;
 class ShortcutMenu;
 class ViewerPicture;
 
@@ -39,9 +41,11 @@ public:
 
     PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                       std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                      QWidget* parent = nullptr);
+                      LinkOpener* links = nullptr, QWidget* parent = nullptr);
     ~PlantPhotosScreen() override;
-    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu);
+    // `links` opens the user guide's pages; none: the desktop's opener.
+    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
+                                 LinkOpener* links = nullptr);
     void done(int result) override;
 
 protected:
@@ -95,6 +99,7 @@ private:
     QImage slotPicture(int position) const;
 
     std::shared_ptr<const volumes::DriveTable> drives_;
+    plantdata::DrivesAndGuide guide_;
     std::shared_ptr<photostore::PhotoFinder> finder_;
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     qint64 plantno_ = 0;

@@ -2,6 +2,7 @@
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/links/Links.h"
 
 #include <QDir>
 #include <QImage>
@@ -285,6 +286,44 @@ TEST_F(Manager, WebOptionsChooseAProjectAndPlaceThePhotoBesideAnotherOrAtTheEnd)
         EXPECT_EQ(menu.shown().last()[2], "\\<Web Project Selected:- NONE");
         click(&s, "cmdClose");
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Manager, TheGuideLinkOpensTheScreensPageAndTheTutorialShowsOnlyWhileOneRuns)
+{
+    RecordingLinkOpener links;
+    opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu, &links));
+    f.s.puUserGuid = "R";
+    f.s.ugrempath = "https://guide.example.org/";
+    f.s.system().insert("uglinks", {{"callcode", "UG604S1501"}, {"ugremurl", "photos.html"}});
+    QString stepFor;
+    opener.standIn("ZKT01S01", [&](const QVariantMap& args, Screen&) {
+        stepFor = args.value("caller").toString();
+        f.s.getoutprog = true; // the tutorial ends the program
+        return ChildResult{};
+    });
+    photos(1);
+    for (const bool running : {false, true}) {
+        f.s.tutison = running;
+        manage(0, [&](Screen& s) {
+            EXPECT_TRUE(find(s, "chkBalloons")->isVisible());
+            EXPECT_EQ(find(s, "TUT")->isVisible(), running);
+            if (!running) {
+                QTest::mouseClick(find<QLabel>(s, "UGlink"), Qt::LeftButton);
+                click(&s, "cmdClose");
+                return;
+            }
+            click(&s, "TUT"); // closes the screen as the tutorial asks
+            EXPECT_FALSE(s.isVisible());
+        });
+    }
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/photos.html");
+    EXPECT_EQ(stepFor, "ZK604S15");
+    f.s.getoutprog = false;
 }
 
 } // namespace
