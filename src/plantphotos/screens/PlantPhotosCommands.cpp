@@ -5,11 +5,13 @@
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/TutorialContract.h"
 #include "photostore/ThumbnailPool.h"
+#include "plantdata/Media.h"
 #include "plantphotos/PhotoOrder.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "plantphotos/screens/WebPhotoContract.h"
+#include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
@@ -263,10 +265,30 @@ void PlantPhotosScreen::view()
                            QStringLiteral("Warning"), Icon::Question);
     } else if (photo->kind == u"W") {
         openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, chosen.picno, plantno_});
+    } else if (photo->kind == u"M") {
+        playVideo(chosen.picno);
     } else {
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {chosen.picno});
     }
     session().goscreen1 = false;
+}
+
+void PlantPhotosScreen::playVideo(qint64 picno)
+{
+    Session& s = session();
+    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, *drives_, picno, &prompter());
+    if (!video.gottit) {
+        if (video.pathxname == plantdata::kServerNotReady)
+            prompter().message(QStringLiteral("Server is not ready"), QStringLiteral("Warning"),
+                               Icon::Question);
+        return;
+    }
+    ProcessLauncher processes;
+    // A video no player takes is told of; it never goes to a web view as a local file.
+    if (!plantdata::playVideo(s, prompter(), launcher_ ? *launcher_ : processes, video.pathxname,
+                              drives_.get()))
+        prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
+                           QStringLiteral("Warning"), Icon::Exclamation);
 }
 
 void PlantPhotosScreen::refreshThumbnail()

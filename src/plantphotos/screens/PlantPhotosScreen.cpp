@@ -37,10 +37,10 @@ const QString kImageHelp = QStringLiteral("Click (View) or Right Click (Quick Ed
 
 PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                                      std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                     LinkOpener* links, QWidget* parent)
+                                     LinkOpener* links, Launcher* launcher, QWidget* parent)
     : Screen(context, kName, parent),
       drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
-      guide_(plantdata::startDrives(drives_), links), menu_(menu)
+      guide_(plantdata::startDrives(drives_), links), menu_(menu), launcher_(launcher)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
@@ -358,12 +358,12 @@ bool PlantPhotosScreen::eventFilter(QObject* watched, QEvent* e)
 }
 
 ScreenFactory PlantPhotosScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                         ShortcutMenu* menu, LinkOpener* links)
+                                         ShortcutMenu* menu, LinkOpener* links, Launcher* launcher)
 {
-    return [drives, menu, links](ScreenContext& context, const QVariantMap& args,
-                                 QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, links, launcher](ScreenContext& context, const QVariantMap& args,
+                                           QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<PlantPhotosScreen>(context, PlantPhotosContract::Args::fromMap(args), drives,
-                                                   menu, links, parent);
+                                                   menu, links, launcher, parent);
     };
 }
 

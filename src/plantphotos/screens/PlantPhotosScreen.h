@@ -27,6 +27,7 @@ class PhotoFinder;
 class ThumbnailPool;
 } // namespace photostore
 
+class Launcher;
 class LinkOpener;
 class ShortcutMenu;
 class ViewerPicture;
@@ -41,11 +42,12 @@ public:
 
     PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                       std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                      LinkOpener* links = nullptr, QWidget* parent = nullptr);
+                      LinkOpener* links = nullptr, Launcher* launcher = nullptr, QWidget* parent = nullptr);
     ~PlantPhotosScreen() override;
-    // `links` opens the user guide's pages; none: the desktop's opener.
+    // `links` opens the user guide's pages, `launcher` the video player;
+    // none: the desktop's opener and a real process.
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                 LinkOpener* links = nullptr);
+                                 LinkOpener* links = nullptr, Launcher* launcher = nullptr);
     void done(int result) override;
 
 protected:
@@ -75,6 +77,7 @@ private:
     void nudge(int direction);
     void mark(bool label);
     void view();
+    void playVideo(qint64 picno);
     void refreshThumbnail();
     void webOptions();
     // The chosen line and its photo, kept over a child screen.
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     qint64 plantno_ = 0;
     ShortcutMenu* menu_ = nullptr;
+    Launcher* launcher_ = nullptr;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     qint64 projno_ = 0; // the web project photos are placed in, 0 none
     qint64 lastProjno_ = 0, lastPageNo_ = 0;

@@ -26,8 +26,8 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PhotoDetailScreen::kName, PhotoDetailScreen::factory(services.drives));
     registry.add(WebPhotoScreen::kName, WebPhotoScreen::factory(services));
     registry.add(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(services.drives));
-    registry.add(PlantPhotosScreen::kName,
-                 PlantPhotosScreen::factory(services.drives, services.menu, services.links));
+    registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu,
+                                                                      services.links, services.launcher));
 }
 
 } // namespace mb

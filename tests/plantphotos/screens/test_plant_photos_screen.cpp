@@ -2,9 +2,11 @@
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 
@@ -324,6 +326,42 @@ TEST_F(Manager, TheGuideLinkOpensTheScreensPageAndTheTutorialShowsOnlyWhileOneRu
     EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/photos.html");
     EXPECT_EQ(stepFor, "ZK604S15");
     f.s.getoutprog = false;
+}
+
+} // namespace
+
+namespace {
+
+// A click on a video hands it to the player, and when no player starts says
+// so: a local file never goes to a web view.
+TEST_F(Manager, AClickOnAVideoPlaysIt)
+{
+    RecordingLauncher launcher;
+    opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu, nullptr, &launcher));
+    photo(1, "Pond", "M");
+    link(1, 1, true);
+    f.db().exec("UPDATE picheads SET picftype = 'mov' WHERE picno = 1");
+    f.add("phototyp", {{"phototyp", "mov"}, {"videotype", true}});
+    QFile video(mount + "/Photos/p1.mov");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("moov");
+    video.close();
+    QFile player(disk.path() + "/player");
+    ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+    player.close();
+    f.s.system().exec("DELETE FROM players");
+    f.s.system().insert("players", {{"preferred", true}, {"playerfile", player.fileName()}});
+    manage(0, [&](Screen& s) {
+        click(&s, "Image1");
+        ASSERT_EQ(launcher.calls.size(), 1);
+        EXPECT_EQ(launcher.calls[0].program, player.fileName());
+        EXPECT_TRUE(launcher.calls[0].arguments.value(0).endsWith("/Photos/p1.mov"));
+        launcher.result = false;
+        prompter.expectMessage("The video could not be played");
+        click(&s, "Image1");
+        EXPECT_EQ(opener.openedNames().count("ZK100S07"), 0) << "no viewer opens for a video";
+        click(&s, "cmdClose");
+    });
 }
 
 } // namespace
