@@ -109,7 +109,8 @@ void FolderThumbMaker::stop()
 
 QString FolderThumbMaker::thumbOf(int row) const
 {
-    return dir_ + folderThumbName(file_(row));
+    // Without a folder there is no thumbnail, not a name in the current folder.
+    return dir_.isEmpty() ? QString() : dir_ + folderThumbName(file_(row));
 }
 
 int FolderThumbMaker::make(const QVector<int>& rows, bool again)

@@ -61,7 +61,7 @@ public:
     void stop();
 
     const QString& thumbsDir() const { return dir_; }
-    // The row's thumbnail file, whether or not it is there.
+    // The row's thumbnail file, whether or not it is there; empty without a folder.
     QString thumbOf(int row) const;
 
     // Queues the rows whose files get a thumbnail; `again` makes those that

@@ -113,7 +113,9 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
 
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(garden);
-    linkRow->addWidget(new QLabel(QStringLiteral("<-- What kind of photo is this? -->"), this));
+    auto* kind = new QLabel(QStringLiteral("<-- What kind of photo is this? -->"), this);
+    kind->setObjectName(QStringLiteral("lblKind")); // named, so the language flag switches it
+    linkRow->addWidget(kind);
     linkRow->addWidget(plant);
     linkRow->addStretch();
     linkRow->addWidget(back);

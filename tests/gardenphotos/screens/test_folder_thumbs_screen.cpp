@@ -3,6 +3,7 @@
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/OpenDatabase.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -252,6 +253,53 @@ TEST_F(FolderThumbs, AnEmptyFolderShowsNothingAndAsksForAThumbnail)
         click(&s, "QUIT");
     });
     EXPECT_EQ(r.nowShowing, 0);
+}
+
+TEST_F(FolderThumbs, TheLanguageFlagSwitchesTheCaptions)
+{
+    QImage red(30, 20, QImage::Format_RGB32), blue(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    auto png = [](const QImage& img) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        return bytes;
+    };
+    f.s.system().insert("flags", {{"flagno", 1}, {"flagstrpic", png(blue)}});
+    f.s.system().insert("flags", {{"flagno", 2}, {"flagstrpic", png(red)}});
+    struct Row {
+        const char *dad, *label, *other;
+    };
+    for (const Row& r :
+         {Row{"", "ZK100S57", "Vignettes - ZK100S57"}, Row{"ZK100S57", "mkGAphoto", "Jardin"},
+          Row{"ZK100S57", "mkPLphoto", "Plante"}, Row{"ZK100S57", "lblKind", "<-- Quel genre ? -->"},
+          Row{"ZK100S57", "QUIT", "Retour"}})
+        f.s.system().insert("captions", {{"foname", "ZK100S57"},
+                                         {"dadname", r.dad},
+                                         {"labelname", r.label},
+                                         {"ocaption", r.other},
+                                         {"altlangno", 1}});
+    f.s.puShowflag = true;
+    f.s.eflag = 1;
+    f.s.oflag = 2;
+    f.s.PA_altlang = true;
+    open(1, [&](Screen& s) {
+        EXPECT_EQ(s.windowTitle(), "Vignettes - ZK100S57") << "opens in the other language";
+        EXPECT_EQ(find<QPushButton>(s, "mkGAphoto")->text(), "Jardin");
+        EXPECT_EQ(find<QLabel>(s, "lblKind")->text(), "<-- Quel genre ? -->");
+        QLabel* flag = find<QLabel>(s, "FLAG");
+        EXPECT_TRUE(flag->isVisible());
+        EXPECT_EQ(flag->property("flagno").toInt(), 2);
+        QTest::mouseClick(flag, Qt::LeftButton);
+        EXPECT_EQ(s.windowTitle(), "Thumbnails - ZK100S57");
+        EXPECT_EQ(find<QPushButton>(s, "mkPLphoto")->text(), "Plant Photo");
+        EXPECT_EQ(find<QLabel>(s, "lblKind")->text(), "<-- What kind of photo is this? -->");
+        EXPECT_EQ(find<QPushButton>(s, "QUIT")->text(), "Back");
+        EXPECT_EQ(flag->property("flagno").toInt(), 1);
+        click(&s, "QUIT");
+    });
 }
 
 void saveJpg(const QString& file, int w, int h, Qt::GlobalColor colour = Qt::darkGreen)
