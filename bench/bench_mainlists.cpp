@@ -1,6 +1,6 @@
 // The main window's lists over the benchmark database: a letter of the Plants
-// page, the whole plant list, and one garden area of the Gardens page, each
-// plain and with the specimen filters on. Each is timed to its whole order
+// page, the whole plant list, the largest genus, and one garden area of the
+// Gardens page, each plain and with the specimen filters on. Each is timed to its whole order
 // (a streamed list read on to its end; its first screen printed too) beside
 // the statements it ran, captured in a first run and replayed bare
 // (bare_ms, x_bare). Budgets: a letter or an area under 100 ms, the whole
@@ -61,11 +61,12 @@ constexpr int kScreenLines = 40;
 // lines, then (a streamed list) the rest of its order, as the idle slices
 // read it. Beside it, the statements it ran replayed bare; also printed: the
 // first screen's time.
-void plantsList(benchmark::State& state, const char* code, bool filtered)
+void plantsList(benchmark::State& state, const char* code, bool filtered, qint64 genuscd = 0)
 {
     Session* s = session(state);
     if (!s)
         return;
+    s->lstgenuscd = genuscd;
     const ListOptions o = options(filtered);
     const auto [gr, area] = firstGarden(*s);
     int listed = 0;
@@ -118,6 +119,19 @@ void BM_PlantsAllFiltered(benchmark::State& state)
     plantsList(state, kShowAll, true);
 }
 BENCHMARK(BM_PlantsAllFiltered)->Unit(benchmark::kMillisecond);
+
+// The genus of the generator's big genus (1,000 plants at every size).
+void BM_PlantsGenus(benchmark::State& state)
+{
+    plantsList(state, kShowGenus, false, 1);
+}
+BENCHMARK(BM_PlantsGenus)->Unit(benchmark::kMillisecond);
+
+void BM_PlantsGenusFiltered(benchmark::State& state)
+{
+    plantsList(state, kShowGenus, true, 1);
+}
+BENCHMARK(BM_PlantsGenusFiltered)->Unit(benchmark::kMillisecond);
 
 void gardensList(benchmark::State& state, bool filtered)
 {

@@ -57,13 +57,35 @@ qsizetype PlantLines::size() const
     return source_ ? source_->size() + inserted_.size() : eager_.size();
 }
 
+qsizetype PlantLines::wholeSize() const
+{
+    if (source_ && !source_->complete())
+        source_->readAll();
+    return size();
+}
+
+bool PlantLines::reaches(qsizetype row) const
+{
+    if (row < 0)
+        return false;
+    while (row >= size() && source_ && !source_->complete())
+        if (!source_->orderSome())
+            break;
+    return row < size();
+}
+
+int PlantLines::under() const
+{
+    return under_ < 0 ? -1 : under_ + source_->headLines() - underHead_;
+}
+
 ListLine PlantLines::at(qsizetype row) const
 {
     if (!source_)
         return eager_.at(row);
-    if (under_ >= 0 && row > under_) {
-        if (row <= under_ + inserted_.size())
-            return inserted_.at(row - under_ - 1);
+    if (const int under = this->under(); under >= 0 && row > under) {
+        if (row <= under + inserted_.size())
+            return inserted_.at(row - under - 1);
         row -= inserted_.size();
     }
     return source_->lineAt(int(row));
@@ -94,22 +116,24 @@ int PlantLines::rowOfPlant(qint64 plantno, qint64 initno) const
 {
     if (!source_)
         return mainwindow::rowOfPlant(eager_, plantno, initno);
-    // Every line of the source is a plant line, and no inserted line is one.
+    // The source's lines below its header are plant lines, and no inserted line is one.
     if (plantno == initno)
         return -1;
     const int row = source_->rowOfPlant(plantno);
     if (row < 0)
         return -1;
-    return under_ >= 0 && row > under_ ? row + int(inserted_.size()) : row;
+    const int under = this->under();
+    return under >= 0 && row > under ? row + int(inserted_.size()) : row;
 }
 
 std::pair<int, int> PlantLines::rowsBesidePlants() const
 {
     if (!source_)
         return {0, int(eager_.size())};
-    if (under_ < 0)
+    const int under = this->under();
+    if (under < 0)
         return {0, 0};
-    return {under_ + 1, under_ + 1 + int(inserted_.size())};
+    return {under + 1, under + 1 + int(inserted_.size())};
 }
 
 int removeInserted(PlantLines& lines, int row)
@@ -118,8 +142,8 @@ int removeInserted(PlantLines& lines, int row)
         return removeInserted(lines.eager_, row);
     const int n = int(lines.inserted_.size());
     int newRow = row;
-    if (lines.under_ >= 0 && row > lines.under_)
-        newRow = row - std::min(row - lines.under_ - 1, n);
+    if (const int under = lines.under(); under >= 0 && row > under)
+        newRow = row - std::min(row - under - 1, n);
     lines.under_ = -1;
     lines.inserted_.clear();
     if (row < 0)
@@ -135,6 +159,7 @@ int showUnder(PlantLines& lines, int row, const ListLines& inserted)
     if (at < 0 || at >= lines.size())
         return at;
     lines.under_ = at;
+    lines.underHead_ = lines.source_->headLines();
     lines.inserted_ = inserted;
     return at;
 }

@@ -55,10 +55,12 @@ inline bool isInsertedLine(const ListLine& line)
 }
 
 // Lines made as they are first asked for (a long plant list read a part at
-// a time): plant lines only, each knowing its place in the list's order.
+// a time): header lines first (a filtered list's, which may come and change
+// as it is read), then plant lines, each knowing its place in the list's order.
 class LineSource {
 public:
     virtual ~LineSource() = default;
+    // The lines known so far (a list read with a test grows as it is read).
     virtual int size() const = 0;
     virtual ListLine lineAt(int row) = 0;
     // The first row of plant `plantno`; -1 when it is not listed.
@@ -69,6 +71,17 @@ public:
     // (work for idle moments) and gives false once it is.
     virtual bool complete() const = 0;
     virtual bool orderSome() = 0;
+    // Reads the whole order.
+    virtual void readAll()
+    {
+        while (orderSome()) {
+        }
+    }
+    // The header lines above the plant lines.
+    virtual int headLines() const { return 0; }
+    // Lines that stand where they are for good, from the first: lines counted
+    // ahead of the order may still move once it is read.
+    virtual int settled() const { return complete() ? size() : 0; }
 };
 
 // Walks a list of lines by index, giving each line by value.
@@ -114,14 +127,20 @@ public:
 
     LineSource* source() const { return source_.get(); }
 
+    // The lines known so far: a streamed list read with a test grows as it is read.
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
     ListLine at(qsizetype row) const;
     ListLine operator[](qsizetype row) const { return at(row); }
     ListLine first() const { return at(0); }
     ListLine last() const { return at(size() - 1); }
+    // Walking the lines reads a streamed list to its end first.
     LineIterator<PlantLines> begin() const { return {this, 0}; }
-    LineIterator<PlantLines> end() const { return {this, size()}; }
+    LineIterator<PlantLines> end() const { return {this, wholeSize()}; }
+    // Every line, a streamed list read to its end.
+    qsizetype wholeSize() const;
+    // Whether line `row` is in the list, reading a streamed list on as needed.
+    bool reaches(qsizetype row) const;
 
     // Building a list of made lines (a streamed list becomes an empty one first).
     void clear();
@@ -136,9 +155,14 @@ public:
     std::pair<int, int> rowsBesidePlants() const;
 
 private:
+    // Streamed: the source row the inserted lines stand under now (header
+    // lines that came above it since move it down).
+    int under() const;
+
     ListLines eager_;
     std::shared_ptr<LineSource> source_;
-    int under_ = -1;     // streamed: the source row the inserted lines stand under
+    int under_ = -1;     // streamed: the source row the inserted lines stood under, with
+    int underHead_ = 0;  // the source's header lines then
     ListLines inserted_; // streamed: those lines
 };
 
@@ -159,7 +183,8 @@ public:
     ListLine first() const { return at(0); }
     ListLine last() const { return at(size() - 1); }
     LineIterator<LinesView> begin() const { return {this, 0}; }
-    LineIterator<LinesView> end() const { return {this, size()}; }
+    LineIterator<LinesView> end() const { return {this, plants_ ? plants_->wholeSize() : vector_->size()}; }
+    bool reaches(qsizetype row) const { return plants_ ? plants_->reaches(row) : row < vector_->size(); }
 
 private:
     const ListLines* vector_ = nullptr;

@@ -18,9 +18,14 @@ namespace {
 
 using plantdata::PlantListQuery;
 
+ListLine headerLine(qint64 initno, const QString& text)
+{
+    return ListLine{text, initno, 0, 0, 0, 0, false};
+}
+
 ListLine headerLine(const Session& s, const QString& text)
 {
-    return ListLine{text, s.initno, 0, 0, 0, 0, false};
+    return headerLine(s.initno, text);
 }
 
 ListLines startLines(const Session& s, bool filterOn)
@@ -45,7 +50,91 @@ bool wantsSpecimens(const FilterFlags& f)
     return f.aliveP || f.deadP || f.removedP || f.noSmnsP;
 }
 
+// The lines above the plants: a rule, the title and a rule, once a plant was
+// left out or with the perished or removed test.
+ListLines headOf(qint64 initno, const FilterFlags& f, bool filterOn, int skipped)
+{
+    if (!((filterOn && skipped > 0) || f.deadP || f.removedP))
+        return {};
+    QString title;
+    if (f.deadP)
+        title = QString(10, QLatin1Char(' ')) % QLatin1String("Plants which Perished - ALL YEARS");
+    else if (f.removedP)
+        title = QString(10, QLatin1Char(' ')) % QLatin1String("Plants which were Removed - ALL YEARS");
+    else
+        title = filterExcludedTitle(skipped);
+    return {headerLine(initno, ruleLine()), headerLine(initno, title), headerLine(initno, ruleLine())};
+}
+
 } // namespace
+
+// Asked about each plant as the list reads it, with the specimens and
+// placements of the plants read (all of them for the whole list built
+// whole, each read's own otherwise); counts what it leaves out.
+struct PlantsTests {
+    ListOptions o;
+    FilterFlags f;
+    QString type;
+    bool typeFilter = false;
+    FilterScope scope;
+    QString hemisphere;
+    QSet<qint64> inGarden;
+    QHash<qint64, QVector<SpecimenRow>> specimens;
+    int skipped = 0;
+
+    PlantsTests(const Session& s, const ListOptions& options)
+        : o(options), f(options.prefs.filters), type(options.plantType.trimmed()),
+          typeFilter(!type.isEmpty() && type != s.initchar), scope{Page::Plants, s.grno, s.gnareacd},
+          hemisphere(s.hemisphere)
+    {
+    }
+
+    // A test that can leave a plant out is on.
+    bool any() const
+    {
+        return !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP || f.removedP ||
+               f.noSmnsP || o.photos != PhotoFilter::All;
+    }
+
+    void readFor(const db::Database& db, const std::vector<qint64>& plantnos)
+    {
+        if (wantsSpecimens(f))
+            specimens = readSpecimensOfPlants(db, plantnos);
+        if (f.pthisGP)
+            inGarden = plantsPlacedBy(db, scope.grno, plantnos);
+    }
+
+    bool passes(const plantdata::PlantNameParts& p, int kinds)
+    {
+        static const QVector<SpecimenRow> none;
+        if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
+            ++skipped;
+            return false;
+        }
+        if (f.pthisGP && !inGarden.contains(p.plantno)) {
+            ++skipped;
+            return false;
+        }
+        const auto it = specimens.constFind(p.plantno);
+        const QVector<SpecimenRow>& sp = it == specimens.constEnd() ? none : *it;
+        if (f.aliveP && filter1(sp, scope, o, hemisphere).skip) {
+            ++skipped;
+            return false;
+        }
+        if ((f.deadP || f.removedP) && !filter2(sp, scope, o)) {
+            ++skipped;
+            return false;
+        }
+        // Left out without being counted.
+        if (f.noSmnsP && filter3(sp, scope, o, 0))
+            return false;
+        if (!photoFilterPasses(o.photos, kinds & 1, kinds & 2)) {
+            ++skipped;
+            return false;
+        }
+        return true;
+    }
+};
 
 QString ruleLine()
 {
@@ -114,30 +203,55 @@ ListLines linesOfOrder(const plantdata::PlantOrder& order, bool photoInfo)
     return lines;
 }
 
-StreamedPlantLines::StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo)
-    : stream_(std::move(stream)), photoInfo_(photoInfo)
+StreamedPlantLines::StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo,
+                                       std::function<ListLines()> head)
+    : stream_(std::move(stream)), photoInfo_(photoInfo), headOf_(std::move(head))
 {
+    readHead();
 }
 
 StreamedPlantLines::~StreamedPlantLines() = default;
 
+void StreamedPlantLines::readHead()
+{
+    if (headOf_)
+        head_ = headOf_();
+}
+
 int StreamedPlantLines::size() const
 {
-    return stream_->size();
+    return int(head_.size()) + stream_->size();
+}
+
+int StreamedPlantLines::headLines() const
+{
+    return int(head_.size());
+}
+
+int StreamedPlantLines::settled() const
+{
+    return int(head_.size()) + stream_->ordered();
 }
 
 const StreamedPlantLines::Block& StreamedPlantLines::blockOf(int block)
 {
     // Once the order is complete its count may have changed (another program
-    // wrote): the lines are made again from the stream as it stands.
+    // wrote): the lines are made again from the stream as it stands. A list
+    // that grows as it is read keeps its blocks, the last one made again.
     if (sizeMade_ != stream_->size()) {
-        blocks_.clear();
-        madeOrder_.clear();
+        if (stream_->complete()) {
+            blocks_.clear();
+            madeOrder_.clear();
+        } else if (const auto it = blocks_.constFind(sizeMade_ / kBlock); it != blocks_.constEnd()) {
+            if (it->texts.size() < kBlock)
+                blocks_.erase(it);
+        }
         sizeMade_ = stream_->size();
     }
     if (const auto it = blocks_.constFind(block); it != blocks_.constEnd())
         return *it;
     const QVector<plantdata::PlantOrderRow> rows = stream_->rowsAt(block * kBlock, kBlock);
+    readHead();
     Block b;
     b.texts.reserve(rows.size());
     b.plantnos.reserve(rows.size());
@@ -156,6 +270,9 @@ const StreamedPlantLines::Block& StreamedPlantLines::blockOf(int block)
 
 ListLine StreamedPlantLines::lineAt(int row)
 {
+    if (row >= 0 && row < head_.size())
+        return head_.at(row);
+    row -= int(head_.size());
     const Block& b = blockOf(row / kBlock);
     const int i = row % kBlock;
     // A row the stream no longer has (its database closed) is left empty.
@@ -166,12 +283,14 @@ ListLine StreamedPlantLines::lineAt(int row)
 
 int StreamedPlantLines::rowOfPlant(qint64 plantno)
 {
-    return stream_->rowOfPlant(plantno);
+    const int row = stream_->rowOfPlant(plantno);
+    readHead();
+    return row < 0 ? -1 : row + int(head_.size());
 }
 
 QList<qint64> StreamedPlantLines::plantnos()
 {
-    stream_->orderAll();
+    readAll();
     QList<qint64> out;
     out.reserve(stream_->size());
     for (int i = 0; i < stream_->size(); ++i)
@@ -186,7 +305,22 @@ bool StreamedPlantLines::complete() const
 
 bool StreamedPlantLines::orderSome()
 {
-    return stream_->orderSome();
+    const bool more = stream_->orderSome();
+    readHead();
+    return more;
+}
+
+void StreamedPlantLines::readAll()
+{
+    stream_->orderAll();
+    readHead();
+}
+
+int PlantsList::skipped() const
+{
+    if (streamed)
+        streamed->readAll();
+    return tests ? tests->skipped : 0;
 }
 
 QList<qint64> plantsInOrder(const PlantsList& list)
@@ -226,101 +360,68 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
     query->photoKinds = true;
 
     const db::Database& db = s.data();
-    // The whole list reads the gardener's placements and every specimen in
-    // one pass each; a letter or a genus reads those of its own plants
-    // through their indexes once they are known (beforeAccept below).
-    const bool wholeList = query->kind == PlantListQuery::Kind::All;
-    QSet<qint64> inGarden;
-    if (f.pthisGP && wholeList) {
-        db::Statement st =
-            db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 AND grno = ?"));
-        st.bind(1, s.grno);
-        while (st.next())
-            inGarden.insert(st.integer(0));
-    }
-    QHash<qint64, QVector<SpecimenRow>> specimens;
-    if (wantsSpecimens(f) && wholeList)
-        specimens = readAllSpecimens(db);
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
-    const QString type = o.plantType.trimmed();
-    const bool typeFilter = !type.isEmpty() && type != s.initchar;
-    const FilterScope scope{Page::Plants, s.grno, s.gnareacd};
-    static const QVector<SpecimenRow> none;
-
-    int skipped = 0;
-    auto passes = [&](const plantdata::PlantNameParts& p, int kinds) {
-        if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
-            ++skipped;
-            return false;
-        }
-        if (f.pthisGP && !inGarden.contains(p.plantno)) {
-            ++skipped;
-            return false;
-        }
-        const auto it = specimens.constFind(p.plantno);
-        const QVector<SpecimenRow>& sp = it == specimens.constEnd() ? none : *it;
-        if (f.aliveP && filter1(sp, scope, o, s.hemisphere).skip) {
-            ++skipped;
-            return false;
-        }
-        if ((f.deadP || f.removedP) && !filter2(sp, scope, o)) {
-            ++skipped;
-            return false;
-        }
-        // Left out without being counted.
-        if (f.noSmnsP && filter3(sp, scope, o, 0))
-            return false;
-        if (!photoFilterPasses(o.photos, kinds & 1, kinds & 2)) {
-            ++skipped;
-            return false;
-        }
-        return true;
-    };
+    auto tests = std::make_shared<PlantsTests>(s, o);
     // With no test that can leave a plant out, none is asked.
-    const bool anyTest = !o.colours.isEmpty() || typeFilter || f.pthisGP || f.aliveP || f.deadP ||
-                         f.removedP || f.noSmnsP || o.photos != PhotoFilter::All;
-
-    if (o.streamLists && !anyTest && query->kind != PlantListQuery::Kind::Genus) {
-        std::unique_ptr<plantdata::PlantStream> stream =
-            plantdata::PlantStream::open(s, *query, prefs, types);
-        if (!stream || stream->size() == 0)
-            return out;
-        out.streamed = std::make_shared<StreamedPlantLines>(std::move(stream), o.prefs.showPicInfo);
-        out.lines = PlantLines::streamed(out.streamed);
-        out.listed = out.streamed->size();
-        return out;
-    }
+    const bool anyTest = tests->any();
+    if (anyTest)
+        out.tests = tests;
+    const bool wholeList = query->kind == PlantListQuery::Kind::All;
 
     // Plants of equal keys fall to their folded names and their records.
     plantdata::PlantListBuild build;
     build.ties = plantdata::PlantTies::FoldedName;
     build.acceptWithLookups = false;
-    if (anyTest)
-        build.accept = passes;
-    if (!wholeList)
-        build.beforeAccept = [&](const std::vector<qint64>& plantnos) {
-            if (wantsSpecimens(f))
-                specimens = readSpecimensOfPlants(db, plantnos);
-            if (f.pthisGP)
-                inGarden = plantsPlacedBy(db, s.grno, plantnos);
+    if (anyTest) {
+        build.accept = [tests](const plantdata::PlantNameParts& p, int kinds) {
+            return tests->passes(p, kinds);
         };
+        build.acceptKinds = o.photos != PhotoFilter::All;
+    }
+
+    if (o.streamLists) {
+        // Each read's plants have their specimens and placements read through their indexes.
+        if (anyTest)
+            build.beforeAccept = [tests, session = &s](const std::vector<qint64>& plantnos) {
+                tests->readFor(session->data(), plantnos);
+            };
+        std::unique_ptr<plantdata::PlantStream> stream =
+            plantdata::PlantStream::open(s, *query, prefs, types, build);
+        // The first block of lines, which the first screen shows: whether any plant passes.
+        stream->orderTo(StreamedPlantLines::kBlock - 1);
+        if (stream->size() == 0)
+            return out;
+        std::function<ListLines()> head;
+        if (anyTest)
+            head = [tests, initno = s.initno, f, filterOn] {
+                return headOf(initno, f, filterOn, tests->skipped);
+            };
+        out.listed = stream->size();
+        out.streamed = std::make_shared<StreamedPlantLines>(std::move(stream), o.prefs.showPicInfo, head);
+        out.lines = PlantLines::streamed(out.streamed);
+        return out;
+    }
+
+    // The whole list reads the gardener's placements and every specimen in
+    // one pass each; a letter or a genus reads those of its own plants
+    // through their indexes once they are known (beforeAccept below).
+    if (f.pthisGP && wholeList) {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 AND grno = ?"));
+        st.bind(1, s.grno);
+        while (st.next())
+            tests->inGarden.insert(st.integer(0));
+    }
+    if (wantsSpecimens(f) && wholeList)
+        tests->specimens = readAllSpecimens(db);
+    if (!wholeList)
+        build.beforeAccept = [&](const std::vector<qint64>& plantnos) { tests->readFor(db, plantnos); };
     out.plorder = plantdata::buildPlantList(db, *query, prefs, types, build);
-    out.skipped = skipped;
     if (out.plorder.isEmpty())
         return out;
 
-    ListLines lines;
-    if ((filterOn && skipped > 0) || f.deadP || f.removedP) {
-        QString title;
-        if (f.deadP)
-            title = QString(10, QLatin1Char(' ')) % QLatin1String("Plants which Perished - ALL YEARS");
-        else if (f.removedP)
-            title = QString(10, QLatin1Char(' ')) % QLatin1String("Plants which were Removed - ALL YEARS");
-        else
-            title = filterExcludedTitle(skipped);
-        lines << headerLine(s, ruleLine()) << headerLine(s, title) << headerLine(s, ruleLine());
-    }
+    ListLines lines = headOf(s.initno, f, filterOn, tests->skipped);
     ListLines body = linesOfOrder(out.plorder, o.prefs.showPicInfo);
     if (lines.isEmpty())
         lines = std::move(body);
@@ -351,6 +452,14 @@ QString wrapLetter(const QString& nowshowing, int step)
 
 int countListedPlants(const LinesView& lines, qint64 initno)
 {
+    // A streamed list counts its own lines, as the list built whole counts them when filled.
+    if (LineSource* source = lines.source()) {
+        int head = 0;
+        for (int i = 0; i < std::min(10, source->size()); ++i)
+            if (source->lineAt(i).plantno == initno)
+                ++head;
+        return head == source->size() ? 0 : source->size() - head;
+    }
     int placeholders = 0;
     for (int i = 0; i < std::min<qsizetype>(10, lines.size()); ++i)
         if (lines[i].plantno == initno)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,15 +39,17 @@ QString photoNote(bool disc, bool web);
 // lstgenuscd for "*GEN", "*CULT" and "*COMM"; nothing for "GARDEN", "" and others.
 std::optional<plantdata::PlantListQuery> plantsQueryOf(const QString& nowshowing, qint64 lstgenuscd);
 
-// The lines of a whole or letter list read from a plant stream: each line
-// made as linesOfOrder makes it, in blocks, when first asked for, and kept
-// (the latest blocks only, so scrolling a long list does not keep it all).
+// The lines of a Plants list read from a plant stream: each plant line made
+// as linesOfOrder makes it, in blocks, when first asked for, and kept (the
+// latest blocks only, so scrolling a long list does not keep it all); above
+// them the header lines `head` gives for the order read so far.
 class StreamedPlantLines : public LineSource {
 public:
     static constexpr int kBlock = 64;
     static constexpr int kKeptBlocks = 1024;
 
-    StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo);
+    StreamedPlantLines(std::unique_ptr<plantdata::PlantStream> stream, bool photoInfo,
+                       std::function<ListLines()> head = {});
     ~StreamedPlantLines() override;
 
     plantdata::PlantStream& stream() const { return *stream_; }
@@ -59,6 +62,9 @@ public:
     QList<qint64> plantnos() override;
     bool complete() const override;
     bool orderSome() override;
+    void readAll() override;
+    int headLines() const override;
+    int settled() const override;
 
 private:
     struct Block {
@@ -66,23 +72,32 @@ private:
         QVector<qint64> plantnos;
     };
     const Block& blockOf(int block);
+    void readHead();
 
     std::unique_ptr<plantdata::PlantStream> stream_;
     bool photoInfo_ = false;
+    std::function<ListLines()> headOf_;
+    ListLines head_;    // as it stood when the stream last read
     int sizeMade_ = -1; // the count the kept blocks were made at
     QHash<int, Block> blocks_;
     std::deque<int> madeOrder_; // kept blocks, the oldest first
     qint64 textsMade_ = 0;
 };
 
+// The filter tests of a Plants list and the plants they left out.
+struct PlantsTests;
+
 struct PlantsList {
     QString showing;               // the nowshowing code it was filled for (LASTshowing)
     PlantLines lines;              // myPLTS
     plantdata::PlantOrder plorder; // this list's own plant order; empty when streamed
-    // The whole or letter list with no test read a part at a time (lines from it).
+    // The list read a part at a time (lines from it), with or without a test.
     std::shared_ptr<StreamedPlantLines> streamed;
-    int skipped = 0; // skippedCntP
-    int listed = 0;  // plant lines ("Plants listed")
+    std::shared_ptr<PlantsTests> tests;
+    int listed = 0; // plant lines known when it was filled ("Plants listed")
+
+    // skippedCntP: the plants the tests left out and counted (a streamed list read to its end first).
+    int skipped() const;
 };
 
 // The plants of the list in its order (a streamed list is read to its end).
@@ -109,7 +124,9 @@ std::optional<QString> stepLetter(const QString& nowshowing, int step);
 // other code comes back unchanged.
 QString wrapLetter(const QString& nowshowing, int step);
 // "Plants listed": the lines of `lines` less the header lines among the
-// first ten; 0 when the list holds nothing else.
+// first ten; 0 when the list holds nothing else. A streamed list counts its
+// own lines, not those a click put under a plant, as the list built whole
+// counts them when it is filled.
 int countListedPlants(const LinesView& lines, qint64 initno);
 
 // A genus of gendata for the genus steps of the Plants page.

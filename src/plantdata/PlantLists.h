@@ -191,6 +191,9 @@ struct PlantListBuild {
     // test needs is read for those plants alone. The whole list asks as it
     // reads and does not call it.
     std::function<void(const std::vector<qint64>& plantnos)> beforeAccept;
+    // `accept` looks at the photo kinds: a plant stream (PlantStream.h) reads
+    // them for each read's plants only when it does.
+    bool acceptKinds = true;
 };
 
 // The plant order of such a list, as listPlants below, with the ties and the

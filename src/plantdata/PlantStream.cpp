@@ -25,6 +25,10 @@ constexpr int kFirstBatch = 256;
 constexpr int kMostBatch = 512;
 // Reading the whole order at once: fewer statements, more rows per thread.
 constexpr int kWholeBatch = 16384;
+// The sizes a new stream starts with (tests read every list in small parts).
+int firstBatch = kFirstBatch;
+int mostBatch = kMostBatch;
+int wholeBatch = kWholeBatch;
 // The plants of one rowsAt query: bound parameters per statement.
 constexpr size_t kRowsPerRead = 200;
 // The name index's key cut to this many units is still a lower bound of every
@@ -125,8 +129,12 @@ struct PlantStream::Impl {
     SubspeciesTypes types;
     bool letter = false;
     QString low, high, firstChar; // a letter's range and its first character as typed
+    bool genusList = false;
+    QString genusKey; // the genus list's name key
+    PlantListBuild test;
 
-    int counted = 0;
+    int counted = -1;    // the rows counted by the first idle part; -1 before (or with a test)
+    int upFrontRows = 0; // a letter's plants named by their common name
     std::vector<Slot> order;
     std::vector<Pending> pending; // sorted
     // Records read at open: skipped by the reads along the index should
@@ -135,9 +143,9 @@ struct PlantStream::Impl {
     std::optional<QByteArray> last; // name key of the last group read
     bool readingDone = false;
     bool complete = false;
-    int batch = kFirstBatch;
-    int mostBatch = kMostBatch;
-    int wholeBatch = kWholeBatch;
+    int batch = plantdata::firstBatch;
+    int mostBatch = plantdata::mostBatch;
+    int wholeBatch = plantdata::wholeBatch;
     // A group longer than a batch: its plant numbers in the name index's
     // order, its rows read a range of them at a time.
     QByteArray longGroup;
@@ -174,26 +182,83 @@ struct PlantStream::Impl {
         }
     }
 
+    // The genera of these plants known to the look-ups.
+    void loadGenera(const std::vector<qint64>& genuscds)
+    {
+        if (!lookups)
+            lookups = std::make_unique<PlantNameLookups>(db(), PlantNameLookups::Mode::OnDemand);
+        std::vector<qint64> genera;
+        for (const qint64 g : genuscds)
+            if (!generaLoaded.contains(g)) {
+                generaLoaded.insert(g);
+                genera.push_back(g);
+            }
+        std::sort(genera.begin(), genera.end());
+        if (!genera.empty())
+            lookups->loadGenera(genera);
+    }
+
+    // The rows of `kept` the test passes, asked in reading order.
+    void applyTest(const PlantListRows& rows, std::vector<size_t>& kept)
+    {
+        std::vector<qint64> plantnos;
+        plantnos.reserve(kept.size());
+        for (const size_t i : kept)
+            plantnos.push_back(rows.plantno(i));
+        if (test.beforeAccept)
+            test.beforeAccept(plantnos);
+        PlantNameParts p;
+        if (test.acceptWithLookups) {
+            std::vector<qint64> genera;
+            for (const size_t i : kept) {
+                rows.partsOf(i, p);
+                genera.push_back(p.genuscd);
+            }
+            loadGenera(genera);
+        }
+        QHash<qint64, quint8> kinds;
+        if (test.acceptKinds) {
+            std::sort(plantnos.begin(), plantnos.end());
+            plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
+            kinds = kindsOf(plantnos);
+        }
+        size_t n = 0;
+        for (const size_t i : kept) {
+            rows.partsOf(i, p);
+            if (test.acceptWithLookups)
+                lookups->fill(p);
+            if (test.accept(p, kinds.value(rows.plantno(i))))
+                kept[n++] = i;
+        }
+        kept.resize(n);
+    }
+
     void addPending(const Read& read)
     {
         const PlantListRows& rows = *read.rows;
-        std::vector<Pending> batch(rows.size());
+        std::vector<size_t> kept;
+        kept.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (upFront.isEmpty() || !upFront.contains(rows.recno(i)))
+                kept.push_back(i);
+        if (test.accept && !kept.empty())
+            applyTest(rows, kept);
+        std::vector<Pending> batch(kept.size());
         // Each row's key alone, so the threads cannot change the result.
-        db::forChunks(rows.size(), 256, [&](int, size_t begin, size_t end) {
+        db::forChunks(kept.size(), 256, [&](int, size_t begin, size_t end) {
             PlantOrderRow row;
             PlantNameParts parts;
-            for (size_t i = begin; i < end; ++i) {
+            for (size_t k = begin; k < end; ++k) {
+                const size_t i = kept[k];
                 rows.partsOf(i, parts);
-                setPlantListKey(row, parts, false, prefs, types);
-                Pending& p = batch[i];
+                setPlantListKey(row, parts, genusList, prefs, types);
+                Pending& p = batch[k];
                 p.key = disporderKey(row);
                 p.rows = read.rows;
                 p.row = i;
                 p.slot = {rows.plantno(i), rows.recno(i)};
             }
         });
-        if (!upFront.isEmpty())
-            std::erase_if(batch, [this](const Pending& p) { return upFront.contains(p.slot.recno); });
         std::sort(batch.begin(), batch.end(), pendingLess);
         const auto middle = qsizetype(pending.size());
         pending.insert(pending.end(), std::make_move_iterator(batch.begin()),
@@ -229,6 +294,10 @@ struct PlantStream::Impl {
     QString rangeAfter(QVariantList& params) const
     {
         QString where;
+        if (genusList) {
+            params << genusKey;
+            return QStringLiteral("p.upper_genus = ?");
+        }
         if (last) {
             where = QStringLiteral("p.upper_genus > ?");
             params << QString::fromUtf8(*last);
@@ -248,6 +317,8 @@ struct PlantStream::Impl {
     // The next group's name key; none when the range is read.
     std::optional<QByteArray> nextGroupAfter(const QByteArray& upperGenus) const
     {
+        if (genusList)
+            return std::nullopt;
         QVariantList params{QString::fromUtf8(upperGenus)};
         QString where = QStringLiteral("p.upper_genus > ?");
         if (letter) {
@@ -374,6 +445,8 @@ struct PlantStream::Impl {
         auto take = [&](const QString& where, const QVariantList& params) {
             readRows(selectRows(where, false), params, rows);
         };
+        if (genusList)
+            return;
         if (letter) {
             // The plants named by their common name: no index of names places them.
             // Found by their empty name key (or a stale one) in the name index,
@@ -392,23 +465,31 @@ struct PlantStream::Impl {
             take(QStringLiteral("p.upper_genus < '!'"), {});
         }
         addPending(rows);
+        upFrontRows = int(pending.size());
         if (!letter)
             for (size_t i = 0; i < rows.size(); ++i)
                 upFront.insert(rows.rows->recno(i));
     }
 
+    // After the first screen: a letter's count reads its whole range.
     void count()
     {
-        if (letter) {
+        if (genusList) {
+            counted = int(db().scalar(QStringLiteral("SELECT count(*) FROM plants p WHERE p.deleted = 0 AND "
+                                                     "p.upper_genus = ?"),
+                                      {genusKey})
+                              .toLongLong());
+        } else if (letter) {
             counted = int(db().scalar(QStringLiteral("SELECT count(*) FROM plants p WHERE p.deleted = 0 AND "
                                                      "p.upper_genus >= ? AND p.upper_genus < ? AND "
                                                      "substr(p.genus, 1, 1) = ?"),
                                       {low, high, firstChar})
                               .toLongLong()) +
-                      int(pending.size());
+                      upFrontRows;
         } else {
             counted = int(db().liveRows(QStringLiteral("plants")));
         }
+        order.reserve(size_t(counted));
     }
 
     void orderTo(int row)
@@ -473,30 +554,51 @@ PlantStream::~PlantStream()
 }
 
 std::unique_ptr<PlantStream> PlantStream::open(const Session& s, const PlantListQuery& query,
-                                               const NamePreferences& prefs, const SubspeciesTypes& types)
+                                               const NamePreferences& prefs, const SubspeciesTypes& types,
+                                               const PlantListBuild& test)
 {
-    if (query.kind != PlantListQuery::Kind::All && query.kind != PlantListQuery::Kind::Letter)
-        return nullptr;
     auto d = std::make_unique<Impl>();
     d->session = &s;
     d->serial = s.data().serial();
     d->query = query;
     d->prefs = prefs;
     d->types = types;
+    d->test = test;
     d->letter = query.kind == PlantListQuery::Kind::Letter;
+    d->genusList = query.kind == PlantListQuery::Kind::Genus;
     if (d->letter) {
         d->low = QString(query.letter).toUpper();
         d->high = text::prefixUpperBound(d->low);
         d->firstChar = QString(query.letter);
     }
+    if (d->genusList) {
+        // The genus as the whole build finds it: the name key of its first
+        // plant by species; a stale (NULL) key finds no plant.
+        db::RawQuery st(s.data(), QStringLiteral("SELECT x.upper_genus FROM plants x WHERE x.genuscd = ? "
+                                                 "AND x.deleted = 0 ORDER BY x.speciescd, x.recno LIMIT 1"));
+        st.bindAll({query.genuscd});
+        if (st.next() && !st.bytes(0).isNull()) {
+            d->genusKey = QString::fromUtf8(st.bytes(0));
+            // A genus is placed only once it is read whole: in one read, as the whole build reads it.
+            d->batch = d->mostBatch = d->wholeBatch;
+        } else {
+            d->readingDone = true;
+            d->finish();
+            return std::unique_ptr<PlantStream>(new PlantStream(std::move(d)));
+        }
+    }
     d->readUpFront();
-    d->count();
-    // Taken from the system as it is filled, and never moved while it grows.
-    d->order.reserve(size_t(d->counted));
     // The order stays that of this moment: before this program writes, the rest is read.
     Impl* const impl = d.get();
     d->watch = s.data().addWriteWatch([impl] { impl->orderAll(); });
     return std::unique_ptr<PlantStream>(new PlantStream(std::move(d)));
+}
+
+void PlantStream::setNewBatchSizes(int first, int most)
+{
+    firstBatch = first > 0 ? first : kFirstBatch;
+    mostBatch = first > 0 ? std::max(most, firstBatch) : kMostBatch;
+    wholeBatch = first > 0 ? mostBatch : kWholeBatch;
 }
 
 void PlantStream::setBatchSizes(int first, int most)
@@ -528,6 +630,11 @@ void PlantStream::orderTo(int row)
 
 bool PlantStream::orderSome()
 {
+    // The count waits for the first idle moment: it reads the whole range.
+    if (d_->counted < 0 && !d_->test.accept && !d_->complete && d_->alive()) {
+        d_->count();
+        return true;
+    }
     return d_->step();
 }
 
@@ -575,17 +682,12 @@ QVector<PlantOrderRow> PlantStream::rowsAt(int first, int count)
         alive ? d_->readByRecord(recnos) : QHash<qint64, PlantNameParts>();
     const QHash<qint64, quint8> kinds =
         alive && d_->query.photoKinds ? d_->kindsOf(plantnos) : QHash<qint64, quint8>();
-    if (!d_->lookups && !plants.isEmpty())
-        d_->lookups = std::make_unique<PlantNameLookups>(d_->db(), PlantNameLookups::Mode::OnDemand);
-    std::vector<qint64> genera;
-    for (const PlantNameParts& p : plants)
-        if (!d_->generaLoaded.contains(p.genuscd)) {
-            d_->generaLoaded.insert(p.genuscd);
+    if (!plants.isEmpty()) {
+        std::vector<qint64> genera;
+        for (const PlantNameParts& p : plants)
             genera.push_back(p.genuscd);
-        }
-    std::sort(genera.begin(), genera.end());
-    if (!genera.empty())
-        d_->lookups->loadGenera(genera);
+        d_->loadGenera(genera);
+    }
     for (int i = begin; i < known; ++i) {
         const Slot& slot = d_->order[size_t(i)];
         PlantOrderRow& row = out[i - begin];

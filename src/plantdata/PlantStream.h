@@ -7,25 +7,32 @@
 
 #include <memory>
 
-// A whole-database or letter list of the Plants page read in "disporder"
-// order a part at a time, so that its first screen does not wait for the
-// rest of a long list. Its rows, their order and their texts are those
-// buildPlantList makes for the same query with FoldedName ties and no test.
+// A whole-database, letter or genus list of the Plants page read in
+// "disporder" order a part at a time, so that its first screen does not wait
+// for the rest of a long list. Its rows, their order and their texts are
+// those buildPlantList makes for the same query with FoldedName ties and the
+// same test.
 namespace mb::plantdata {
 
 class PlantStream {
 public:
-    // A stream of an All or Letter query; nothing for any other. It reads the
-    // session's database as it stands now: once that database is closed or
-    // another is opened, the rows not yet read are left empty.
+    // A stream of an All, Letter or Genus query. It reads the session's
+    // database as it stands now: once that database is closed or another is
+    // opened, the rows not yet read are left empty. With `test.accept`, each
+    // read's rows are asked about in reading order (after `beforeAccept` was
+    // told their plant numbers, and with their photo kinds when
+    // `acceptKinds`), and only the rows it passes are ordered.
     static std::unique_ptr<PlantStream> open(const Session& s, const PlantListQuery& query,
-                                             const NamePreferences& prefs, const SubspeciesTypes& types);
+                                             const NamePreferences& prefs, const SubspeciesTypes& types,
+                                             const PlantListBuild& test = {});
     ~PlantStream();
     PlantStream(const PlantStream&) = delete;
     PlantStream& operator=(const PlantStream&) = delete;
 
-    // The rows of the list: counted when it was opened, the rows read once
-    // the order is complete (another program may have written meanwhile).
+    // The rows of the list as far as they are known: the rows placed so far,
+    // or, once the first orderSome() call has counted a list without a test,
+    // that count; the rows read once the order is complete (another program
+    // may have written meanwhile).
     int size() const;
     // Rows whose place in the order is known, from the first.
     int ordered() const;
@@ -33,8 +40,9 @@ public:
 
     // Reads on until row `row` (0-based) has its place or the list ends.
     void orderTo(int row);
-    // Reads the next part of the order; false once the order is complete.
-    // Work for idle moments: each call is short.
+    // Reads the next part of the order (the first call of a list without a
+    // test counts it); false once the order is complete. Work for idle
+    // moments: each call is short.
     bool orderSome();
     void orderAll();
 
@@ -51,6 +59,8 @@ private:
     friend struct PlantStreamTesting;
     // Rows of the first read along the name index, and at most of any read.
     void setBatchSizes(int first, int most);
+    // Those of the streams opened from now on; 0 for the usual ones.
+    static void setNewBatchSizes(int first, int most);
 
     struct Impl;
     explicit PlantStream(std::unique_ptr<Impl> d);

@@ -83,7 +83,10 @@ TEST(PlantsList, GenusListTakesTheNameFromALiveRecordOnly)
     f.s.lstgenuscd = 50;
     for (const char* code : {kShowGenus, kShowCultivar, kShowCommon}) {
         SCOPED_TRACE(code);
+        EXPECT_EQ(plantnos(f.fill(QLatin1String(code))), "4 3 ") << "streamed";
+        f.o.streamLists = false; // the genus' order built whole, to be read here
         const PlantsList r = f.fill(QLatin1String(code));
+        f.o.streamLists = true;
         EXPECT_EQ(plantnos(r), "4 3 ");
         ASSERT_EQ(r.plorder.size(), 2);
         EXPECT_EQ(r.plorder.rows()[1].colour, " (Red)");
@@ -157,7 +160,7 @@ TEST(PlantsList, PerishedHeaderStandsWithNothingLeftOut)
     const PlantsList r = f.fill("R", gr, ar);
     ASSERT_EQ(r.lines.size(), 4);
     EXPECT_EQ(r.lines[1].text, "          Plants which Perished - ALL YEARS");
-    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(r.skipped(), 0);
     EXPECT_EQ(kindOf(r.lines[1], kInitNo), LineKind::Header);
 }
 
@@ -188,7 +191,7 @@ TEST(PlantsList, InTheSelectedGardenAndPhotoFilters)
     EXPECT_EQ(textsOfLines(f.fill("R").lines), "Rosa a (Disc+Web)|Rosa b (WebPhoto)|Rosa c");
     f.o.photos = PhotoFilter::NoWeb;
     const PlantsList r = f.fill("R");
-    EXPECT_EQ(r.skipped, 2);
+    EXPECT_EQ(r.skipped(), 2);
     EXPECT_EQ(r.lines.last().text, "Rosa c");
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace mb::plantdata {
@@ -14,6 +15,7 @@ namespace mb::plantdata {
 // The stream's batch sizes, set small so that a list is read in many parts.
 struct PlantStreamTesting {
     static void setBatchSizes(PlantStream& s, int first, int most) { s.setBatchSizes(first, most); }
+    static void setNewBatchSizes(int first, int most) { PlantStream::setNewBatchSizes(first, most); }
 };
 
 } // namespace mb::plantdata
@@ -44,6 +46,8 @@ struct Awkward : MainFixture {
 
     Awkward()
     {
+        // Every list read in small parts from its first screen on.
+        plantdata::PlantStreamTesting::setNewBatchSizes(3, 7);
         open();
         gardener(20, "Ann");
         area(20, 1, "Border");
@@ -63,8 +67,8 @@ struct Awkward : MainFixture {
         // Enough small genera for letter R and the whole list to pass a block of lines.
         db::Transaction tx(db());
         for (int i = 0; i < 200; ++i)
-            plant(QStringLiteral("Ru") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26), QStringLiteral("sp"),
-                  {{"colour", i % 3 ? "" : "Black"}});
+            keep(plant(QStringLiteral("Ru") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26),
+                       QStringLiteral("sp"), {{"colour", i % 3 ? "" : "Black"}}));
         tx.commit();
         photo(rosa, 1, "L");
         photo(rosa, 2, "W");
@@ -75,10 +79,30 @@ struct Awkward : MainFixture {
         specimen(rosa, "R1", {{"grno", 20}, {"gnareacd", 1}});
         specimen(rosa, "R2", {{"grno", 20}, {"gnareacd", 1}});
         specimen(acer, "A1", {{"grno", 20}, {"gnareacd", 1}});
+        // For the specimen tests: perished and removed ones, another gardener's,
+        // types, a deleted plant and a blank genus.
+        area(21, 1, "Pond");
+        for (int i = 0; i < 200; i += 7) {
+            const qint64 p = all[size_t(13 + i)];
+            specimen(p, QStringLiteral("D%1").arg(i),
+                     {{"grno", i % 2 ? 20 : 21},
+                      {"gnareacd", 1},
+                      {"perished", i % 3 == 0},
+                      {"removed", i % 3 == 1}});
+            if (i % 5 == 0)
+                place(20, 1, p);
+        }
+        keep(plant("Rubus", "idaeus", {{"group", "SHR"}}));
+        keep(plant("Rubus", "fruticosus", {{"group", "SHR"}, {"colour", "black"}}));
+        keep(plant("   ", "", {{"comname", "Beech"}}));
+        db().markDeleted("plants", db().scalar("SELECT recno FROM plants WHERE plantno = ?",
+                                               {keep(plant("Rubus", "gone"))})
+                                       .toLongLong());
         const auto [gr, ar] = choose(20, 1);
         s.grindx = gr;
         s.areaindx = ar;
     }
+    ~Awkward() { plantdata::PlantStreamTesting::setNewBatchSizes(0, 0); }
     qint64 keep(qint64 plantno)
     {
         all.push_back(plantno);
@@ -112,8 +136,10 @@ TEST(StreamedPlantsList, GivesTheLinesCountsAndPlantsOfTheListBuiltWhole)
             const PlantsList built = f.fill(QLatin1String(code), false);
             const PlantsList streamed = f.fill(QLatin1String(code), true);
             EXPECT_EQ(bool(streamed.streamed), built.listed > 0) << "a list with plants is streamed";
-            EXPECT_EQ(streamed.listed, built.listed) << "counted before the order is read";
-            EXPECT_EQ(streamed.skipped, built.skipped);
+            EXPECT_GE(streamed.listed, std::min(built.listed, int(StreamedPlantLines::kBlock)))
+                << "the first screen's lines are read";
+            EXPECT_LE(streamed.listed, built.listed);
+            EXPECT_EQ(streamed.skipped(), built.skipped());
             EXPECT_EQ(countListedPlants(streamed.lines, f.s.initno),
                       countListedPlants(built.lines, f.s.initno));
             // Plants found by reading on, then every line, then the plants in order.
@@ -129,18 +155,112 @@ TEST(StreamedPlantsList, GivesTheLinesCountsAndPlantsOfTheListBuiltWhole)
     EXPECT_TRUE(f.fill("*ALL", true).streamed);
 }
 
-TEST(StreamedPlantsList, ListsWithATestOrOfAGenusAreBuiltWhole)
+// Every filter test, and a genus, streamed and built whole: line for line,
+// header and its count included, with the plants found and the count of
+// those left out; the header and the lines grow as the stream is read.
+TEST(StreamedPlantsList, ListsWithATestOrOfAGenusGiveTheLinesOfTheListBuiltWhole)
 {
     Awkward f;
-    f.s.lstgenuscd = f.genusCode("Rosa");
-    EXPECT_FALSE(f.fill(QLatin1String(kShowGenus), true).streamed);
-    f.o.colours = {QStringLiteral("RED")};
-    const PlantsList red = f.fill("A", true);
-    EXPECT_FALSE(red.streamed);
-    EXPECT_EQ(red.listed, 1);
-    f.o.colours.clear();
-    f.o.photos = PhotoFilter::Web;
-    EXPECT_FALSE(f.fill("*ALL", true).streamed);
+    const qint64 rosa = f.genusCode("Rosa");
+    const qint64 rubus = f.genusCode("Rubus");
+    const struct {
+        const char* what;
+        std::function<void(ListOptions&)> set;
+    } tests[] = {
+        {"no test", [](ListOptions&) {}},
+        {"colour", [](ListOptions& o) { o.colours = {QStringLiteral("BLACK")}; }},
+        {"colours",
+         [](ListOptions& o) {
+             o.colours = {QStringLiteral("RED"), QStringLiteral("BLA")};
+         }},
+        {"type", [](ListOptions& o) { o.plantType = QStringLiteral("SHR"); }},
+        {"this gardener's", [](ListOptions& o) { o.prefs.filters.pthisGP = true; }},
+        {"alive", [](ListOptions& o) { o.prefs.filters.aliveP = true; }},
+        {"alive or none",
+         [](ListOptions& o) {
+             o.prefs.filters.aliveP = true;
+             o.prefs.filters.includeP = true;
+         }},
+        {"alive in a season",
+         [](ListOptions& o) {
+             o.prefs.filters.aliveP = true;
+             o.snapyear = 2015;
+         }},
+        {"perished", [](ListOptions& o) { o.prefs.filters.deadP = true; }},
+        {"removed", [](ListOptions& o) { o.prefs.filters.removedP = true; }},
+        {"no specimens", [](ListOptions& o) { o.prefs.filters.noSmnsP = true; }},
+        {"no specimens of this gardener",
+         [](ListOptions& o) {
+             o.prefs.filters.noSmnsP = true;
+             o.prefs.filters.pthisGP = true;
+         }},
+        {"disc or web", [](ListOptions& o) { o.photos = PhotoFilter::DiscOrWeb; }},
+        {"web", [](ListOptions& o) { o.photos = PhotoFilter::Web; }},
+        {"no disc", [](ListOptions& o) { o.photos = PhotoFilter::NoDisc; }},
+        {"as the tab opens, with photos",
+         [](ListOptions& o) {
+             o.prefs.filters = FilterFlags::defaults();
+             o.photos = PhotoFilter::DiscOrWeb;
+         }},
+        {"a colour nothing has", [](ListOptions& o) { o.colours = {QStringLiteral("MAUVE")}; }},
+    };
+    const struct {
+        const char* code;
+        qint64 genuscd;
+    } lists[] = {{"*ALL", 0},
+                 {"R", 0},
+                 {"A", 0},
+                 {"P", 0},
+                 {"Z", 0},
+                 {kShowGenus, rosa},
+                 {kShowGenus, rubus},
+                 {kShowCultivar, rosa},
+                 {kShowGenus, 4040}};
+    for (const auto& t : tests)
+        for (const auto& l : lists)
+            for (const bool photoInfo : {false, true}) {
+                SCOPED_TRACE(std::string(t.what) + " on " + l.code + " " + std::to_string(l.genuscd) +
+                             (photoInfo ? " with photo info" : ""));
+                f.o = ListOptions();
+                t.set(f.o);
+                f.o.prefs.showPicInfo = photoInfo;
+                f.s.lstgenuscd = l.genuscd;
+                const QString code = QLatin1String(l.code);
+                const PlantsList built = f.fill(code, false);
+                const PlantsList streamed = f.fill(code, true);
+                EXPECT_EQ(bool(streamed.streamed), built.listed > 0) << "a list with plants is streamed";
+                if (streamed.streamed) {
+                    EXPECT_LE(streamed.listed, built.listed);
+                    // Read in parts: the lines known grow, the header comes with the first plant left out.
+                    const LinesView lines = streamed.lines;
+                    qsizetype known = lines.size();
+                    while (streamed.streamed->orderSome()) {
+                        EXPECT_GE(lines.size(), known);
+                        known = lines.size();
+                        if (streamed.streamed->headLines() > 0) {
+                            EXPECT_EQ(lines.at(1).text.left(20), built.lines.at(1).text.left(20));
+                        }
+                    }
+                    EXPECT_EQ(lines.size(), built.lines.size());
+                }
+                EXPECT_EQ(dump(streamed.lines), dump(built.lines));
+                EXPECT_EQ(streamed.skipped(), built.skipped());
+                EXPECT_EQ(countListedPlants(streamed.lines, f.s.initno),
+                          countListedPlants(built.lines, f.s.initno));
+                for (const qint64 p : f.all)
+                    EXPECT_EQ(rowOfPlant(streamed.lines, p, f.s.initno),
+                              rowOfPlant(built.lines, p, f.s.initno))
+                        << "plant " << p;
+                EXPECT_EQ(plantsInOrder(streamed), plantsInOrder(built));
+                // From the start, read by walking the lines and by finding a plant.
+                EXPECT_EQ(dump(f.fill(code, true).lines), dump(built.lines));
+                if (!f.all.empty()) {
+                    const PlantsList again = f.fill(code, true);
+                    EXPECT_EQ(rowOfPlant(again.lines, f.all.back(), f.s.initno),
+                              rowOfPlant(built.lines, f.all.back(), f.s.initno));
+                    EXPECT_EQ(again.skipped(), built.skipped());
+                }
+            }
 }
 
 // Specimen lines put under one plant line and then another, on the list
@@ -155,7 +275,7 @@ TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
         for (WindowState* st : {&built, &streamed}) {
             st->setNowshowing(QLatin1String(code));
             st->setStreamLists(st == &streamed);
-            st->setFilters(FilterFlags()); // a filter that can leave a plant out builds the list whole
+            st->setFilters(FilterFlags());
             st->fillmyplts();
         }
         ASSERT_TRUE(streamed.myPLTS().streamed);
@@ -163,7 +283,10 @@ TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
         // A click before the order is read on: the lines about it are those of the whole list.
         EXPECT_EQ(streamed.showSpecimens(ListKind::Plants, 0), built.showSpecimens(ListKind::Plants, 0));
         EXPECT_EQ(dump(streamed.smns().lines), dump(built.smns().lines));
-        ASSERT_EQ(streamed.lines(ListKind::Plants).size(), built.lines(ListKind::Plants).size());
+        ASSERT_LE(streamed.lines(ListKind::Plants).size(), built.lines(ListKind::Plants).size())
+            << "the lines read so far";
+        ASSERT_GE(streamed.lines(ListKind::Plants).size(),
+                  std::min<qsizetype>(StreamedPlantLines::kBlock, built.lines(ListKind::Plants).size()));
         for (int row = 0; row < std::min<qsizetype>(6, built.lines(ListKind::Plants).size()); ++row) {
             EXPECT_EQ(dump(ListLines{streamed.lines(ListKind::Plants).at(row)}),
                       dump(ListLines{built.lines(ListKind::Plants).at(row)}));
@@ -186,7 +309,9 @@ TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
                     EXPECT_EQ(std::pair(pb->plantno, pb->specimen), std::pair(pa->plantno, pa->specimen));
                 }
             }
-            EXPECT_EQ(countListedPlants(b, f.s.initno), countListedPlants(a, f.s.initno));
+            // The plants listed, without the lines put under one, as the list built whole counts them when
+            // filled.
+            EXPECT_EQ(countListedPlants(b, f.s.initno), built.myPLTS().listed);
         };
         same("as filled");
         // The last plant, then the first (its lines above the others now), then one between.

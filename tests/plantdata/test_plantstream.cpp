@@ -248,8 +248,10 @@ TEST_F(Awkward, EveryListAndBatchSizeGivesTheWholeBuildsRows)
             auto st = openStream(f, q, NamePreferences{}, first, most);
             ASSERT_TRUE(st);
             const PlantOrder want = eager(f, q, NamePreferences{});
-            EXPECT_EQ(st->size(), want.size()) << what << ": counted at open";
-            expectSameAs(want, st->rowsAt(0, st->size()), what);
+            EXPECT_EQ(st->size(), 0) << what << ": nothing counted or placed at open";
+            EXPECT_TRUE(st->orderSome() || want.isEmpty());
+            EXPECT_EQ(st->size(), want.size()) << what << ": counted in the first idle part";
+            expectSameAs(want, st->rowsAt(0, want.size()), what);
             st->orderAll();
             EXPECT_TRUE(st->complete()) << what;
             EXPECT_EQ(st->size(), want.size()) << what << ": read";
@@ -279,8 +281,8 @@ TEST_F(Awkward, NamePreferencesSwitchesAndPhotoKindsAreThoseOfTheWholeBuild)
         for (const QChar letter : {QChar(), QChar('R'), QChar('Q'), QChar('A')}) {
             const PlantListQuery q = queryOf(letter, c.switches, c.kinds);
             auto st = openStream(f, q, c.prefs, 2, 3);
-            expectSameAs(eager(f, q, c.prefs), st->rowsAt(0, st->size()),
-                         "list '" + QString(letter).toStdString() + "'");
+            const PlantOrder want = eager(f, q, c.prefs);
+            expectSameAs(want, st->rowsAt(0, want.size()), "list '" + QString(letter).toStdString() + "'");
         }
 }
 
@@ -365,6 +367,8 @@ TEST(PlantStream, AClosedOrReplacedDatabaseLeavesUnreadRowsEmpty)
         f.plant(QString("Genus%1").arg(i, 2, 10, QLatin1Char('0')), "x");
     auto st = openStream(f, queryOf(QChar()), NamePreferences{}, 2, 2);
     st->orderTo(3);
+    ASSERT_TRUE(st->orderSome()); // the count
+    ASSERT_EQ(st->size(), 20);
     const int placed = st->ordered();
     ASSERT_LT(placed, 20);
     const qint64 first = st->plantnoAt(0);
@@ -400,13 +404,19 @@ TEST(PlantStream, LettersWithoutPlantsOrWithOnlyCommonNames)
         const PlantListQuery q = queryOf(letter);
         auto st = openStream(f, q, NamePreferences{});
         const PlantOrder want = eager(f, q, NamePreferences{});
+        st->orderSome();
         EXPECT_EQ(st->size(), want.size());
         expectSameAs(want, st->rowsAt(0, 100), QString(letter).toStdString());
         EXPECT_EQ(st->plantnoAt(0), want.isEmpty() ? 0 : want.rows()[0].plantno);
     }
     PlantListQuery genus;
     genus.kind = PlantListQuery::Kind::Genus;
-    EXPECT_FALSE(PlantStream::open(f.s, genus, NamePreferences{}, SubspeciesTypes::load(f.db())));
+    genus.genuscd = 404;
+    const auto none = PlantStream::open(f.s, genus, NamePreferences{}, SubspeciesTypes::load(f.db()));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->complete()) << "a genus without plants";
+    EXPECT_EQ(none->size(), 0);
+    EXPECT_FALSE(none->orderSome());
 }
 
 TEST(PlantStream, PhotoKindsAreReadForTheRowsAskedForAcrossReads)
@@ -434,7 +444,7 @@ TEST(PlantStream, PhotoKindsAreReadForTheRowsAskedForAcrossReads)
                             [](const PlantOrderRow& r) { return r.lhaslpics && r.lhaswpics; }),
               0);
     auto st = openStream(f, q, NamePreferences{});
-    const QVector<PlantOrderRow> all = st->rowsAt(0, st->size());
+    const QVector<PlantOrderRow> all = st->rowsAt(0, want.size());
     expectSameAs(want, all, "whole");
     for (const int first : {190, 395}) {
         const QVector<PlantOrderRow> part = st->rowsAt(first, 15);
@@ -468,6 +478,88 @@ TEST(PlantStream, AGroupLongerThanABatchIsReadInRangesWithoutLosingARow)
         while (st->orderSome())
             ++calls;
         EXPECT_GT(calls, 3) << "a long group takes several calls";
-        expectSameAs(want, st->rowsAt(0, st->size()), "batches " + std::to_string(most));
+        expectSameAs(want, st->rowsAt(0, want.size()), "batches " + std::to_string(most));
     }
+}
+
+namespace {
+
+// A test as a filtered list asks it: some plants refused by their colour,
+// number or photo kinds, with the plant numbers told before each read noted.
+struct CountingTest {
+    int asked = 0;
+    int refused = 0;
+    std::vector<qint64> told;
+    PlantListBuild build(bool byKinds)
+    {
+        PlantListBuild b;
+        b.ties = PlantTies::FoldedName;
+        b.acceptWithLookups = false;
+        b.acceptKinds = byKinds;
+        b.beforeAccept = [this](const std::vector<qint64>& plantnos) {
+            told.insert(told.end(), plantnos.begin(), plantnos.end());
+        };
+        b.accept = [this, byKinds](const PlantNameParts& p, int kinds) {
+            ++asked;
+            const bool pass = byKinds ? kinds != 0 : (p.colour.isEmpty() && p.plantno % 3 != 1);
+            refused += pass ? 0 : 1;
+            return pass;
+        };
+        return b;
+    }
+};
+
+PlantListQuery genusQuery(qint64 genuscd)
+{
+    PlantListQuery q;
+    q.kind = PlantListQuery::Kind::Genus;
+    q.genuscd = genuscd;
+    return q;
+}
+
+} // namespace
+
+// Every list, with and without a test, in every batch size: the rows of the
+// whole build, each plant asked about once, and the count the size shows.
+TEST_F(Awkward, ListsOfAGenusOrWithATestGiveTheWholeBuildsRows)
+{
+    const Plants& f = *fixture;
+    std::vector<std::pair<std::string, PlantListQuery>> lists{{"all", queryOf(QChar())}};
+    for (const char c : {'A', 'P', 'R', 'Q', 'a', 'Z'})
+        lists.push_back({std::string("letter ") + c, queryOf(QLatin1Char(c))});
+    for (const qint64 g : {1, 2, 7, 9, 404}) // 7: no genus row; 9: a common name only; 404: none
+        lists.push_back({"genus " + std::to_string(g), genusQuery(g)});
+    const std::pair<int, int> batches[] = {{1, 1}, {2, 3}, {3, 7}, {0, 0}};
+    const SubspeciesTypes types = SubspeciesTypes::load(f.db());
+    for (const auto& [name, q] : lists)
+        for (const int testKind : {0, 1, 2}) // none, by names, by photo kinds
+            for (const auto& [first, most] : batches) {
+                const std::string what = name + " test " + std::to_string(testKind) + " batches " +
+                                         std::to_string(first) + "/" + std::to_string(most);
+                CountingTest wholeTest, streamTest;
+                PlantListBuild whole = testKind ? wholeTest.build(testKind == 2) : PlantListBuild{};
+                whole.ties = PlantTies::FoldedName;
+                const PlantOrder want = buildPlantList(f.db(), q, NamePreferences{}, types, whole);
+                auto st = PlantStream::open(f.s, q, NamePreferences{}, types,
+                                            testKind ? streamTest.build(testKind == 2) : PlantListBuild{});
+                ASSERT_TRUE(st) << what;
+                if (first > 0)
+                    PlantStreamTesting::setBatchSizes(*st, first, most);
+                if (testKind) {
+                    st->orderTo(1);
+                    EXPECT_EQ(st->size(), st->ordered()) << what << ": a tested list counts what it placed";
+                }
+                expectSameAs(want, st->rowsAt(0, want.size() + 1), what);
+                st->orderAll();
+                EXPECT_EQ(st->size(), want.size()) << what;
+                EXPECT_EQ(streamTest.asked, wholeTest.asked) << what << ": each plant asked once";
+                EXPECT_EQ(streamTest.refused, wholeTest.refused) << what;
+                std::vector<qint64> a = streamTest.told, b = wholeTest.told;
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                if (q.kind != PlantListQuery::Kind::All) { // the whole build reads the whole list's own way
+                    EXPECT_EQ(a, b) << what << ": told of the plants asked about";
+                }
+                EXPECT_EQ(int(a.size()), streamTest.asked) << what;
+            }
 }

@@ -73,6 +73,21 @@ void ListLinesModel::reload()
     endResetModel();
 }
 
+void ListLinesModel::insertLines(int row, int count)
+{
+    if (count <= 0)
+        return;
+    beginInsertRows({}, row, row + count - 1);
+    rows_ += count;
+    endInsertRows();
+}
+
+void ListLinesModel::linesChanged(int first, int last)
+{
+    if (first <= last && first < rows_)
+        emit dataChanged(index(first, 0), index(std::min(last, rows_ - 1), 0));
+}
+
 TextRowsModel::TextRowsModel(std::function<int()> count, std::function<QString(int)> text, QObject* parent)
     : QAbstractListModel(parent), count_(std::move(count)), text_(std::move(text)), rows_(count_())
 {

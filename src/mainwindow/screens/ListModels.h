@@ -32,6 +32,9 @@ public:
                                                                 Qt::MatchWrap)) const override;
 
     void reload();
+    // Lines came at `row` (their lines now there), or lines first .. last changed.
+    void insertLines(int row, int count);
+    void linesChanged(int first, int last);
     // The size every line of a streamed list is drawn at, as the view measured
     // it on the first lines: measuring any other would make lines not shown.
     void setStreamedLineSize(QSize size) { lineSize_ = size; }

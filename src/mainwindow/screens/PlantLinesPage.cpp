@@ -87,8 +87,9 @@ bool PlantLinesPage::clickPlant(qint64 plantno)
 
 bool PlantLinesPage::clickNext(int row, bool forward, const std::function<bool(int)>& take)
 {
-    const int n = int(list_->lines().size());
-    for (int i = forward ? row + 1 : row - 1; i >= 0 && i < n; i += forward ? 1 : -1)
+    // A streamed list is read on as far as the next line.
+    const mainwindow::LinesView lines = list_->lines();
+    for (int i = forward ? row + 1 : row - 1; i >= 0 && lines.reaches(i); i += forward ? 1 : -1)
         if (take(i)) {
             selectRow(i);
             clickLine();

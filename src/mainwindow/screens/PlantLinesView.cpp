@@ -33,8 +33,13 @@ PlantLinesView::PlantLinesView(mainwindow::WindowState& state, mainwindow::ListK
     connect(&state, &mainwindow::WindowState::linesChanged, this, [this](mainwindow::ListKind changed) {
         if (changed != kind_)
             return;
+        const int before = shownSourceRows_;
         model_->reload();
+        noteShown();
         armOrdering();
+        // A streamed list read on meanwhile (a click, a step) counts its lines anew.
+        if (lines().source() && shownSourceRows_ != before)
+            emit recounted();
     });
 }
 
@@ -84,6 +89,16 @@ void PlantLinesView::reset()
     measureLines();
     updateGeometries();
     viewport()->update();
+}
+
+void PlantLinesView::keyboardSearch(const QString& search)
+{
+    // A list still being read is read on as far as a search looks.
+    if (lines().source()) {
+        lines().reaches(std::max(0, currentIndex().row()) + ListLinesModel::kStreamedSearchRows);
+        showRead(selectedRow(), selectedLine());
+    }
+    QAbstractItemView::keyboardSearch(search);
 }
 
 void PlantLinesView::doItemsLayout()
@@ -350,6 +365,14 @@ void PlantLinesView::armOrdering()
         ordering_->stop();
 }
 
+void PlantLinesView::noteShown()
+{
+    const mainwindow::LineSource* source = lines().source();
+    shownHead_ = source ? source->headLines() : 0;
+    shownSourceRows_ = source ? source->size() : -1;
+    shownSettled_ = !source || source->settled() >= source->size();
+}
+
 void PlantLinesView::orderMore()
 {
     mainwindow::LineSource* source = lines().source();
@@ -358,9 +381,33 @@ void PlantLinesView::orderMore()
     const int row = selectedRow();
     const std::optional<mainwindow::ListPick> pick = selectedLine();
     const bool more = source->orderSome();
-    // Another program wrote while the order was read: the list is shown again
-    // at its new count, the chosen plant still chosen.
-    if (lines().size() != model_->rowCount()) {
+    showRead(row, pick);
+    if (more)
+        ordering_->start(0);
+}
+
+void PlantLinesView::showRead(int row, const std::optional<mainwindow::ListPick>& pick)
+{
+    const mainwindow::LineSource* source = lines().source();
+    if (!source)
+        return;
+    const int head = source->headLines();
+    const int rows = int(lines().size());
+    const int shown = model_->rowCount();
+    if (shownSettled_ && head >= shownHead_ && rows >= shown + head - shownHead_) {
+        // Lines came only above the plants (header lines) and after them: the
+        // lines shown stay, and so do the choice and the place in the list.
+        if (head > shownHead_)
+            model_->insertLines(0, head - shownHead_);
+        if (rows > model_->rowCount())
+            model_->insertLines(model_->rowCount(), rows - model_->rowCount());
+        if (head > 0)
+            model_->linesChanged(0, head - 1); // the count of plants left out
+        if (rows != shown)
+            emit recounted();
+    } else if (rows != shown) {
+        // Another program wrote while the order was read: the list is shown
+        // again at its new count, the chosen plant still chosen.
         model_->reload();
         int again = row;
         if (pick && pick->specimen == 0)
@@ -370,8 +417,7 @@ void PlantLinesView::orderMore()
         selectRow(again);
         emit recounted();
     }
-    if (more)
-        ordering_->start(0);
+    noteShown();
 }
 
 int PlantLinesView::selectedRow() const
@@ -381,6 +427,9 @@ int PlantLinesView::selectedRow() const
 
 void PlantLinesView::selectRow(int row)
 {
+    // A line the list read on to since the model was told of its lines.
+    if (row >= model_->rowCount() && lines().source())
+        showRead(selectedRow(), selectedLine());
     selectListRow(*this, row);
 }
 
@@ -392,6 +441,7 @@ std::optional<mainwindow::ListPick> PlantLinesView::selectedLine() const
 void PlantLinesView::reload()
 {
     model_->reload();
+    noteShown();
 }
 
 int PlantLinesView::showSpecimens(int row)

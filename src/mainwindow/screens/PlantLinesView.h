@@ -55,9 +55,10 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
     void reset() override;
     void doItemsLayout() override;
+    void keyboardSearch(const QString& search) override;
 
 signals:
-    // A streamed list was shown again at the count its completed order has.
+    // A streamed list's count of lines changed as it was read.
     void recounted();
 
 protected:
@@ -76,6 +77,11 @@ private:
     void orderMore();
     void measureLines();
     void armOrdering();
+    // Notes the streamed list's lines the model was told of.
+    void noteShown();
+    // Tells the model of the lines a streamed list read since, keeping the
+    // choice (row and line before the read).
+    void showRead(int row, const std::optional<mainwindow::ListPick>& pick);
     int rowCount() const;
     bool perItem() const { return verticalScrollMode() == ScrollPerItem; }
     // The rows that fit wholly in the viewport (at least one).
@@ -89,6 +95,11 @@ private:
     ListLinesModel* model_ = nullptr;
     int rowHeight_ = 1;
     int lineWidth_ = 0;
+    // The streamed list as the model was last told of it: its header lines,
+    // and whether every line counted then stood for good.
+    int shownHead_ = 0;
+    bool shownSettled_ = true;
+    int shownSourceRows_ = -1;
 };
 
 } // namespace mb

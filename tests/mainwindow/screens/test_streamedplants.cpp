@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "labels/screens/LabelSheetsContract.h"
 #include "mainwindow/screens/ListModels.h"
 #include "mainwindow/screens/PlantsPage.h"
 #include "platform/db/Database.h"
@@ -9,6 +10,8 @@
 #include "mainwindow/screens/PlantLinesView.h"
 #include <QLineEdit>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QScrollBar>
 
 #include <functional>
@@ -173,7 +176,8 @@ TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDraw
     processEvents();
     const auto& streamed = window->state().myPLTS().streamed;
     ASSERT_TRUE(streamed);
-    ASSERT_GT(view()->model()->rowCount(), kPlants);
+    ASSERT_GE(view()->model()->rowCount(), mainwindow::StreamedPlantLines::kBlock);
+    EXPECT_LT(view()->model()->rowCount(), kPlants + 9) << "shown before it is counted";
     view()->viewport()->repaint();
     const qint64 first = streamed->textsMade();
     const QModelIndex lastDrawn = view()->indexAt(QPoint(1, view()->viewport()->height() - 1));
@@ -181,14 +185,19 @@ TEST_F(StreamedPlantsTest, TheWholeListShowsItsFirstScreenMakingOnlyTheLinesDraw
     constexpr int kBlock = mainwindow::StreamedPlantLines::kBlock;
     EXPECT_EQ(first, (lastDrawn.row() / kBlock + 1) * kBlock)
         << "the blocks of the first screen's lines only";
-    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(kPlants + 9));
+    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(view()->model()->rowCount()));
+    page()->selectRow(5);
+    const QString chosen = view()->model()->index(5, 0).data().toString();
 
-    // Idle moments read the rest of the order; the list stands as it was shown.
+    // Idle moments count the list and read the rest of its order; the lines
+    // shown stand as they were, the chosen one still chosen.
     EXPECT_FALSE(streamed->complete());
-    const int listed = view()->model()->rowCount();
     clock.advance(0);
     EXPECT_TRUE(streamed->complete());
-    EXPECT_EQ(view()->model()->rowCount(), listed);
+    EXPECT_EQ(view()->model()->rowCount(), kPlants + 9);
+    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(kPlants + 9));
+    EXPECT_EQ(page()->selectedRow(), 5);
+    EXPECT_EQ(view()->model()->index(5, 0).data().toString(), chosen);
     EXPECT_EQ(streamed->textsMade(), first);
 
     // The last line and a key that starts no line make no more than their own blocks.
@@ -350,4 +359,170 @@ TEST_F(StreamedPlantsTest, ALineWiderThanTheListShowsItsEndThroughTheHorizontalB
                           QPoint(10, list->visualRect(line).center().y()));
         EXPECT_EQ(page()->selectedRow(), row);
     }
+}
+
+namespace {
+
+// Sixty small genera besides, one plant in three red, a specimen on some:
+// a filtered whole list or letter is not read whole for its first screen.
+class FilteredStreamTest : public StreamedPlantsTest {
+protected:
+    FilteredStreamTest()
+    {
+        db::Transaction tx(data());
+        for (int i = 0; i < 600; ++i)
+            add("plants", {{"plantno", 1000 + i},
+                           {"genus", QStringLiteral("Bk%1").arg(i / 10, 2, 10, QLatin1Char('0'))},
+                           {"species", QStringLiteral("s%1").arg(i % 10)},
+                           {"genuscd", 500 + i / 10},
+                           {"speciescd", 1},
+                           {"colour", i % 3 ? "" : "Red"}});
+        tx.commit();
+        for (int g = 0; g < 60; ++g)
+            add("gendata",
+                {{"genuscd", 500 + g}, {"genus", QStringLiteral("Bk%1").arg(g, 2, 10, QLatin1Char('0'))}});
+        for (const int p : {1000, 1003, 1300})
+            specimen(p, QStringLiteral("B%1").arg(p), {{"grno", 22}, {"gnareacd", 2}});
+    }
+
+    void rightClick(int row)
+    {
+        const QPoint at = view()->visualRect(view()->model()->index(row, 0)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view()->viewport(), &e);
+        processEvents();
+    }
+
+    // The chosen line and what follows it, without reading the list on (the
+    // count of plants left out, on line 1, grows as the list is read).
+    std::string chosen(bool head = false) const
+    {
+        const mainwindow::LinesView lines = window->state().lines(mainwindow::ListKind::Plants);
+        const int row = page()->selectedRow();
+        std::ostringstream out;
+        out << "row " << row;
+        if (row >= 0 && row < lines.size())
+            out << " " << lines.at(row).text.toStdString() << "|" << lines.at(row).plantno << "|"
+                << lines.at(row).ref;
+        out << " in hand " << window->state().editrecno() << " specimens "
+            << window->state().smns().lines.size();
+        if (head)
+            out << " line 1 " << lines.at(1).text.toStdString();
+        return out.str();
+    }
+};
+
+} // namespace
+
+TEST_F(FilteredStreamTest, AFilteredListAndAGenusDoOnScreenWhatTheListsBuiltWholeDo)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> buttons; // on the letter index, then on the page
+        bool red;
+    } cases[] = {
+        {"the red plants", {"cmdALLplants"}, true},
+        {"the red plants of letter B", {"B"}, true},
+        {"a genus", {"B", "NextGenus"}, false},
+        {"a genus, its red plants", {"B", "NextGenus"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> seen[2];
+        for (const bool stream : {false, true}) {
+            std::vector<std::string>& out = seen[stream];
+            window.reset();
+            session.lstgenuscd = 0; // the genus steps start from the same genus
+            startAndOpen();
+            recordTimer();
+            window->showPage(MainWindow::PgP);
+            window->state().setStreamLists(stream);
+            if (c.red)
+                window->state().setColours({QStringLiteral("RED")});
+            for (const char* b : c.buttons) {
+                if (std::string(b) == "NextGenus")
+                    click(page(), b);
+                else
+                    click(page()->letterIndex(), b);
+                processEvents();
+            }
+            const bool whole = !c.red || std::string(c.what) == "a genus, its red plants";
+            if (stream && !whole) {
+                EXPECT_FALSE(window->state().myPLTS().streamed->complete()) << "the first screen only";
+            }
+            out.push_back(chosen());
+            // A click with its specimen lines, then steps across the lines read so far.
+            clickLine("mypltsx", std::min(4, view()->model()->rowCount() - 1));
+            out.push_back(chosen());
+            page()->selectRow(std::min(65, view()->model()->rowCount() - 1));
+            for (int i = 0; i < 6; ++i) {
+                click(window.get(), "NextPlant");
+                processEvents();
+                out.push_back(chosen());
+            }
+            click(window.get(), "PrevPlant");
+            out.push_back(chosen());
+            // The search by typing, from the top.
+            page()->selectRow(0);
+            view()->keyboardSearch(QStringLiteral("Bk4"));
+            out.push_back(chosen());
+            // The labels of the listed plants.
+            opener.standIn(QStringLiteral("ZK100S51"), ChildResult{});
+            menu.choose(QStringLiteral("Print sheets of Labels"));
+            rightClick(page()->selectedRow());
+            ASSERT_FALSE(opener.calls().isEmpty());
+            std::ostringstream labels;
+            for (const auto& p : LabelSheetsContract::Args::fromMap(opener.calls().last().args).plants)
+                labels << p.text.toStdString() << '|' << p.plantno << '\n';
+            out.push_back(labels.str());
+            // Read to its end while idle: every line as on the list built whole.
+            clock.advance(0);
+            EXPECT_TRUE(!stream || window->state().myPLTS().streamed->complete());
+            out.push_back(shown());
+            out.push_back(chosen(true));
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
+TEST_F(FilteredStreamTest, AHeaderThatComesOnceAPlantIsLeftOutMovesTheLinesDownKeepingThePlantChosen)
+{
+    // Only the last genus' plants are left out (their specimens perished).
+    for (int p = 1590; p < 1600; ++p)
+        specimen(p, QStringLiteral("P%1").arg(p), {{"grno", 22}, {"gnareacd", 2}, {"perished", true}});
+    startAndOpen();
+    window->showPage(MainWindow::PgP);
+    mainwindow::FilterFlags f;
+    f.aliveP = true;
+    f.includeP = true;
+    window->state().setFilters(f);
+    click(page()->letterIndex(), "cmdALLplants");
+    processEvents();
+    const auto& streamed = window->state().myPLTS().streamed;
+    ASSERT_TRUE(streamed);
+    ASSERT_FALSE(streamed->complete());
+    EXPECT_EQ(streamed->headLines(), 0) << "no plant left out yet";
+    page()->selectRow(5);
+    const QString chosen = view()->model()->index(5, 0).data().toString();
+    const qint64 plant = page()->selectedLine()->plantno;
+
+    clock.advance(0);
+    ASSERT_TRUE(streamed->complete());
+    ASSERT_EQ(streamed->headLines(), 3);
+    const int rows = view()->model()->rowCount();
+    EXPECT_EQ(rows, 3 + 609 - 10);
+    EXPECT_EQ(view()->model()->index(1, 0).data().toString(),
+              QStringLiteral("          FILTER is ON. 10 plants have been excluded"));
+    EXPECT_EQ(page()->selectedRow(), 8) << "the chosen line moved down with the lines";
+    EXPECT_EQ(page()->selectedLine()->plantno, plant);
+    EXPECT_EQ(view()->model()->index(8, 0).data().toString(), chosen);
+    EXPECT_EQ(widget<QLineEdit>(page(), "PTScount")->text(), QString::number(609 - 10));
+
+    // The list built whole gives the same lines.
+    mainwindow::ListOptions whole = window->state().listOptions();
+    whole.streamLists = false;
+    const mainwindow::PlantsList built = mainwindow::fillmyplts(session, whole, QStringLiteral("*ALL"), 0, 0);
+    ASSERT_EQ(built.lines.size(), rows);
+    for (int r = 0; r < rows; ++r)
+        ASSERT_EQ(view()->model()->index(r, 0).data().toString(), built.lines.at(r).text) << "line " << r;
 }
