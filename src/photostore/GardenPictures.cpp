@@ -150,11 +150,16 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
     // whether a plant or a garden area uses it (web pages alone do not count):
     // one query.
     QHash<QString, Record> records;
+    const QString containers =
+        filter.containerLinksUsed && db.tableExists(QStringLiteral("potpics"))
+            ? QStringLiteral(" OR EXISTS (SELECT 1 FROM potpics c WHERE c.picno = h.picno AND c.deleted = 0)")
+            : QString();
     db::Statement st = db.prepare(
         QStringLiteral("SELECT h.recno, h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
                        "EXISTS (SELECT 1 FROM plantpic p WHERE p.picno = h.picno AND p.deleted = 0) OR "
-                       "EXISTS (SELECT 1 FROM gardpics g WHERE g.picno = h.picno AND g.deleted = 0) "
-                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?"));
+                       "EXISTS (SELECT 1 FROM gardpics g WHERE g.picno = h.picno AND g.deleted = 0)%1 "
+                       "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?")
+            .arg(containers));
     st.bind(1, pathcd);
     while (st.next()) {
         const QString key = recordKey(st.text(2), st.text(3).trimmed());
@@ -229,8 +234,14 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
             const QString text = f.date.toString(datefmt);
             shown = dates.insert(f.date, {text, text.toCaseFolded()});
         }
-        f.text = name + QLatin1Char(' ') + shown->first;
-        keys.push_back({fi.folded + QLatin1Char(' ') + shown->second, int(out.files.size())});
+        if (filter.withSize) {
+            f.text = fileLineText(name, f.size, shown->first, true);
+            keys.push_back({fi.folded + QLatin1Char(' ') + f.text.mid(name.size() + 1).toCaseFolded(),
+                            int(out.files.size())});
+        } else {
+            f.text = name + QLatin1Char(' ') + shown->first;
+            keys.push_back({fi.folded + QLatin1Char(' ') + shown->second, int(out.files.size())});
+        }
         f.picowner = carryOwner;
         f.locationno = carryLocation;
         out.files << std::move(f);
@@ -274,6 +285,13 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
             belowLoc = it->locationno;
     }
     return out;
+}
+
+QString fileLineText(const QString& name, qint64 size, const QString& date, bool withSize)
+{
+    if (!withSize)
+        return name + QLatin1Char(' ') + date;
+    return name + QLatin1Char(' ') + QStringLiteral("%1").arg(size, 8) + QLatin1Char(' ') + date;
 }
 
 PickList filsRows(const FolderListing& listing)
@@ -790,6 +808,7 @@ QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>&
         }
         const QString word = exists(f->trimmed()) ? QStringLiteral("Exists  ") : QStringLiteral("NotFound");
         const Counts c = counts.value(code);
+        l.unused = c.photos == 0;
         const QString numbers =
             c.photos == 0 ? QStringLiteral("   ** Not used **   ")
                           : QStringLiteral("%1/%2/%3").arg(c.photos, 6).arg(c.gardens, 6).arg(c.plants, 6);

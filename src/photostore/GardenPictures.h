@@ -54,10 +54,16 @@ struct FolderListing {
 };
 
 struct ListFilter {
-    QString type;              // a row of ftyp; empty = the first row, every type
-    bool unusedOnly = false;   // "List Unused Photos ONLY"
-    bool warnLongNames = true; // tell of a name part over 100 characters as it is listed
+    QString type;                    // a row of ftyp; empty = the first row, every type
+    bool unusedOnly = false;         // "List Unused Photos ONLY"
+    bool warnLongNames = true;       // tell of a name part over 100 characters as it is listed
+    bool containerLinksUsed = false; // a link to a container fill makes a file used too
+    bool withSize = false;           // the line shows the size in bytes, right-aligned in 8
 };
+
+// A file's line before its mark: "name.ext dd/MM/yyyy", or with the size
+// "name.ext      123 dd/MM/yyyy".
+QString fileLineText(const QString& name, qint64 size, const QString& date, bool withSize);
 
 // fillfils: the plain files of `localFolder` (empty or missing: the caption
 // "Drive/Folder not found  -OR-  NO Files in this folder"). Files whose
@@ -188,6 +194,7 @@ struct UsageLine {
     qint64 pathcd = 0;
     QString prefix; // "Exists   ..." to put before the row's text
     bool missing = false;
+    bool unused = false; // the folder holds no photo
 };
 QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>& codes,
                                   const std::function<bool(const QString& storedFolder)>& exists);

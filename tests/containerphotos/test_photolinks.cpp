@@ -144,6 +144,24 @@ TEST_F(Links, AFileIsLinkedOnceAFillAndReusedAcrossFills)
     EXPECT_EQ(photoLinks(db(), first.picno).size(), 3);
 }
 
+// The first photo of an empty table is 1; a new number passes over deleted
+// photos, so a deleted photo's thumbnail never becomes another's; the title,
+// the name and type, is cut to the 60 characters of the field.
+TEST_F(Links, ANewPhotoTakesAFreshNumberAndATitleThatFits)
+{
+    EXPECT_EQ(linkFile(kFill, 3, "first").picno, 1);
+    deleted("picheads", photo(40, 3, "gone"));
+    photo(12, 3, "kept");
+    const QString stem = QString(98, 'n'); // with ".jpeg", 104 characters
+    const LinkDone done = linkFile(kFill, 3, stem, "jpeg");
+    ASSERT_TRUE(done.linked());
+    EXPECT_EQ(done.picno, 41);
+    EXPECT_EQ(get("SELECT phototitle FROM picheads WHERE picno = 41").toString(), stem.left(60));
+    EXPECT_EQ(get("SELECT picfname || '.' || picftype FROM picheads WHERE picno = 41").toString(),
+              stem + ".jpeg")
+        << "the name itself is kept whole";
+}
+
 // Nothing is written for a read-only database, an incomplete fill, a
 // missing file or a video.
 TEST_F(Links, RefusalsWriteNothing)

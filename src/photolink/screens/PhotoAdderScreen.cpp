@@ -5,10 +5,8 @@
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "gardens/screens/GardensWidgets.h"
-#include "photolink/AdderFolders.h"
 #include "photolink/screens/PhotoPickersBox.h"
 #include "photostore/DriveList.h"
-#include "photostore/PhotoFolders.h"
 #include "photostore/screens/PhotoFileList.h"
 #include "photostore/screens/PhotoFoldersPage.h"
 #include "photostore/screens/PhotoLinkEdit.h"
@@ -32,7 +30,6 @@ namespace mb {
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning");
 const QString kNoSpecimen = QStringLiteral("Do not link to a Specimen");
 
 } // namespace
@@ -65,16 +62,10 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
     fo.typeByPrefix = false;
     fo.findSetsStart = false;
     fo.usedChoiceName = QStringLiteral("Radio Controls");
+    fo.adderCommands = true;
     folders_ = new PhotoFoldersPage(*this, *files_, fo, find);
     folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
     folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
-    auto* remove = pushButton(find, QStringLiteral("RemovePath"), QStringLiteral("Remove a Path"));
-    remove->setToolTip(QStringLiteral("Begin by right clicking (above) to select a folder"));
-    auto* main = pushButton(find, QStringLiteral("SetMain"), QStringLiteral("Set Main"));
-    folders_->grid()->addWidget(remove, 6, 0);
-    folders_->grid()->addWidget(main, 6, 1);
-    connect(remove, &QPushButton::clicked, this, &PhotoAdderScreen::removePath);
-    connect(main, &QPushButton::clicked, this, &PhotoAdderScreen::setMain);
     (new QVBoxLayout(find))->addWidget(folders_);
     buildSpecimenPage(specimens);
 
@@ -390,46 +381,6 @@ void PhotoAdderScreen::openLink()
     session().goscreen1 = false;
     files_->fillfils();
     files_->chooseLine(std::min(fileRow, int(session().fils.size())));
-}
-
-void PhotoAdderScreen::setMain()
-{
-    const qint64 code = folders_->selectedCode();
-    if (code == 0)
-        return;
-    switch (photolink::setMainFolder(session().data(), prompter(), code)) {
-    case photolink::MainSet::NotFound:
-        prompter().notice(QStringLiteral("not found"), kWarning, Icon::Question, 1000);
-        return;
-    case photolink::MainSet::Refused:
-        return;
-    case photolink::MainSet::Done:
-        break;
-    }
-    prompter().message(
-        QStringLiteral("The selected Path has been set to Main\n\nMore Info:\nThe MAIN path is the default "
-                       "PATHS setting when you work with photos\nYou can change this at any time to make it "
-                       "quicker and easier to link photos"),
-        QStringLiteral("Information"), Icon::Question);
-}
-
-void PhotoAdderScreen::removePath()
-{
-    const qint64 code = folders_->selectedCode();
-    if (code == 0)
-        return;
-    if (!photostore::readFolder(session().data(), code)) {
-        prompter().message(QStringLiteral("Cannot remove. NOT FOUND in PATHS"), kWarning, Icon::Question);
-        return;
-    }
-    if (photolink::folderLinkCount(session().data(), code) > 0)
-        prompter().message(
-            QStringLiteral("To remove a Path with photos linked, use the program:\n\nPrograms> "
-                           "Link Photos-ZK630"),
-            QStringLiteral("Hint..."), Icon::Question);
-    else
-        prompter().message(QStringLiteral("Can delete this empty folder"), QStringLiteral("Info"),
-                           Icon::Question);
 }
 
 } // namespace mb

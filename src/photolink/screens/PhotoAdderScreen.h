@@ -46,8 +46,6 @@ private:
     void clearSpecimen();
     void getnewplant();
     void openLink();
-    void setMain();
-    void removePath();
 
     std::shared_ptr<const volumes::DriveTable> drives_;
     qint64 oplantno_ = 0;

@@ -232,6 +232,8 @@ void PhotoFileList::fillfils()
         filter.type = ftypx_->currentText();
     filter.unusedOnly = s.pusedx == 1;
     filter.warnLongNames = !options_.longNamesLabel; // the click says it instead
+    filter.containerLinksUsed = options_.containerLinksUsed;
+    filter.withSize = options_.withSize;
     const qint64 code = chosenPathcd();
     listing_ = code == 0 ? photostore::FolderListing{{}, {}}
                          : photostore::fillfils(s.data(), host_.prompter(), localFolder(chosenFolderText()),
@@ -317,7 +319,8 @@ void PhotoFileList::lineClicked()
                 ? file.text.left(4)
                 : QString();
         file.name = fixed;
-        file.text = lead + fixed + QLatin1Char(' ') + file.date.toString(s.datefmt);
+        file.text = lead + photostore::fileLineText(fixed, file.size, file.date.toString(s.datefmt),
+                                                    options_.withSize);
         s.fils[row].text = file.text;
         s.fils[row].more[3] = fixed;
         filsx_->item(row)->setText(file.text);

@@ -43,6 +43,9 @@ struct PhotoFileListOptions {
     // the file is shown first, then "Cannot use this photo" is said and the
     // label lb_longNames stays up until the next click or listing.
     bool longNamesLabel = false;
+    // A file linked to a container fill counts as used; lines show sizes.
+    bool containerLinksUsed = false;
+    bool withSize = false;
 };
 
 // The folder drop-down, the type filter, the used/unused choice, the file

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
+#include "photolink/AdderFolders.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFolders.h"
@@ -77,6 +78,15 @@ PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const Pho
     grid->addWidget(dateOrder_, 5, 0);
     grid->addWidget(folderFirst_, 5, 1);
     grid->addWidget(showDrive_, 5, 2);
+    if (options_.adderCommands) {
+        auto* remove = pushButton(page, QStringLiteral("RemovePath"), QStringLiteral("Remove a Path"));
+        remove->setToolTip(QStringLiteral("Begin by right clicking (above) to select a folder"));
+        auto* main = pushButton(page, QStringLiteral("SetMain"), QStringLiteral("Set Main"));
+        grid->addWidget(remove, 6, 0);
+        grid->addWidget(main, 6, 1);
+        connect(remove, &QPushButton::clicked, this, &PhotoFoldersPage::removePath);
+        connect(main, &QPushButton::clicked, this, &PhotoFoldersPage::setMain);
+    }
 
     connect(folders_, &QListWidget::itemClicked, this, [this] { folderLineClicked(); });
     connect(folders_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -94,10 +104,13 @@ PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const Pho
 
 PhotoFoldersPage::~PhotoFoldersPage() = default;
 
-void PhotoFoldersPage::start(const QString& startFolder)
+void PhotoFoldersPage::start(const QString& startFolder, const QString& lastUsed)
 {
+    lastUsed_ = lastUsed;
     const photostore::FolderOptions o =
-        photostore::optionsFromCode(photostore::readFolderOption(host_.session().data()));
+        options_.readsLayout
+            ? photostore::optionsFromCode(photostore::readFolderOption(host_.session().data()))
+            : photostore::FolderOptions{};
     {
         const QSignalBlocker a(dateOrder_), b(folderFirst_), c(showDrive_);
         dateOrder_->setChecked(o.dateOrder);
@@ -115,7 +128,9 @@ void PhotoFoldersPage::save()
         photostore::saveFolderOption(
             host_.session().data(),
             photostore::optionsCode(
-                {dateOrder_->isChecked(), folderFirst_->isChecked(), showDrive_->isChecked()}));
+                {dateOrder_->isChecked(), folderFirst_->isChecked(), showDrive_->isChecked()}),
+            options_.readsLayout ? photostore::MissingLayoutRow::TakesCode
+                                 : photostore::MissingLayoutRow::TakesDateOrder);
 }
 
 qint64 PhotoFoldersPage::selectedCode() const
@@ -193,6 +208,24 @@ void PhotoFoldersPage::setStartFolder()
 {
     Session& s = host_.session();
     const int row = folders_->currentRow();
+    if (options_.adderCommands) {
+        const QString tip = QStringLiteral("Tip");
+        if (row < 0 || row >= filtpths_.size()) {
+            host_.prompter().message(QStringLiteral("Select a folder"), tip, Icon::Information);
+            return;
+        }
+        if (s.isNoRecord(filtpths_[row].key)) {
+            host_.prompter().message(QStringLiteral("Select a valid folder"), tip, Icon::Information);
+            return;
+        }
+        for (const PickRow& p : s.pths)
+            if (p.key.toLongLong() == filtpths_[row].key.toLongLong() && !s.isNoRecord(p.key)) {
+                searchPath_->setText(p.text.trimmed());
+                return;
+            }
+        host_.prompter().message(QStringLiteral("Invalid selection"), tip, Icon::Information);
+        return;
+    }
     QString text = QStringLiteral("c:\\");
     if (row >= 0 && row < filtpths_.size())
         for (const PickRow& p : s.pths)
@@ -301,6 +334,8 @@ void PhotoFoldersPage::findPhoto()
 {
     Session& s = host_.session();
     QString start = startFolder();
+    if (start.isEmpty())
+        start = lastUsed_;
     if (start.isEmpty()) {
         host_.prompter().notice(QStringLiteral("Find has been Cancelled: Start folder has not been defined"),
                                 kWarning, Icon::Question, 2000);
@@ -310,14 +345,27 @@ void PhotoFoldersPage::findPhoto()
     QString local = files_.localFolder(start);
     if (local.isEmpty() && QFileInfo(start).isDir())
         local = start;
-    if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        host_.prompter().message(
+    const auto usable = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    if (!usable(local)) {
+        const QString gone =
             QStringLiteral("Most recently used photos folder not found\n\nDrive may not be connected\n\n"
-                           "Marrowby will now allow you to choose a photo from another folder"),
-            kWarning, Icon::Exclamation);
-        host_.prompter().notice(QStringLiteral("Unable to start at specified folder. Default folder used"),
-                                kWarning, Icon::Question, 2000);
-        local = QDir::homePath();
+                           "Marrowby will now allow you to choose a photo from another folder");
+        host_.prompter().message(gone, kWarning, Icon::Exclamation);
+        // Then the most recently used folder, told the same way when it has gone too.
+        QString recent;
+        if (!lastUsed_.isEmpty() && lastUsed_ != start) {
+            recent = files_.localFolder(lastUsed_);
+            if (!usable(recent))
+                host_.prompter().message(gone, kWarning, Icon::Exclamation);
+        }
+        if (usable(recent)) {
+            local = recent;
+        } else {
+            host_.prompter().notice(
+                QStringLiteral("Unable to start at specified folder. Default folder used"), kWarning,
+                Icon::Question, 2000);
+            local = QDir::homePath();
+        }
     }
     const auto chosen = host_.prompter().openFile(QStringLiteral("File name"), local, QString());
     if (!chosen)
@@ -435,6 +483,53 @@ void PhotoFoldersPage::calculateUsage()
     folderTitle_->setText(
         QStringLiteral("Folder   Linked/Garden/Plants            This list show ALL defined paths"));
     folderTitle_->setAlignment(Qt::AlignLeft);
+    if (options_.usageChoosesUnused)
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].unused && !lines[i].missing) {
+                folders_->setCurrentRow(i);
+                break;
+            }
+}
+
+void PhotoFoldersPage::removePath()
+{
+    const qint64 code = selectedCode();
+    if (code == 0)
+        return;
+    Prompter& p = host_.prompter();
+    const db::Database& db = host_.session().data();
+    if (!photostore::readFolder(db, code)) {
+        p.message(QStringLiteral("Cannot remove. NOT FOUND in PATHS"), kWarning, Icon::Question);
+        return;
+    }
+    if (photolink::folderLinkCount(db, code) > 0)
+        p.message(QStringLiteral("To remove a Path with photos linked, use the program:\n\nPrograms> "
+                                 "Link Photos-ZK630"),
+                  QStringLiteral("Hint..."), Icon::Question);
+    else
+        p.message(QStringLiteral("Can delete this empty folder"), QStringLiteral("Info"), Icon::Question);
+}
+
+void PhotoFoldersPage::setMain()
+{
+    const qint64 code = selectedCode();
+    if (code == 0)
+        return;
+    Prompter& p = host_.prompter();
+    switch (photolink::setMainFolder(host_.session().data(), p, code)) {
+    case photolink::MainSet::NotFound:
+        p.notice(QStringLiteral("not found"), kWarning, Icon::Question, 1000);
+        return;
+    case photolink::MainSet::Refused:
+        return;
+    case photolink::MainSet::Done:
+        break;
+    }
+    p.message(
+        QStringLiteral("The selected Path has been set to Main\n\nMore Info:\nThe MAIN path is the default "
+                       "PATHS setting when you work with photos\nYou can change this at any time to make it "
+                       "quicker and easier to link photos"),
+        QStringLiteral("Information"), Icon::Question);
 }
 
 } // namespace mb

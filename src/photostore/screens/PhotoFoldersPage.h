@@ -25,6 +25,15 @@ struct PhotoFoldersOptions {
     // Find a Photo makes the file's folder the start folder.
     bool findSetsStart = true;
     QString usedChoiceName = QStringLiteral("pop-up");
+    // The photo adders: Remove a Path and Set Main; a right-click on an unusable
+    // line says why and a usable one makes the folder itself the start folder;
+    // Find a Photo falls back on the most recently used folder.
+    bool adderCommands = false;
+    // Off: the page opens in date order whatever was saved, and a first save
+    // stores date order (the screen never reads the layout back).
+    bool readsLayout = true;
+    // Calculate Usage then chooses the first folder without photos.
+    bool usageChoosesUnused = false;
 };
 
 // The known photo folders with their display options, the start folder and
@@ -39,8 +48,9 @@ public:
 
     std::function<void()> pickPage, foldersPage;
 
-    // The display options from the remembered code, then the list built.
-    void start(const QString& startFolder);
+    // The display options (remembered, or date order), then the list built;
+    // `lastUsed` is the most recently used folder, empty when none.
+    void start(const QString& startFolder, const QString& lastUsed = {});
     // Saves the display options.
     void save();
     void fillfiltpths();
@@ -65,11 +75,14 @@ private:
     void upFolder();
     void editPath();
     void calculateUsage();
+    void removePath();
+    void setMain();
 
     Screen& host_;
     PhotoFileList& files_;
     PhotoFoldersOptions options_;
     PickList filtpths_;
+    QString lastUsed_;
 
     QGridLayout* grid_ = nullptr;
     QListWidget* folders_ = nullptr;

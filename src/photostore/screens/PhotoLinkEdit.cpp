@@ -21,7 +21,8 @@ int rowOfKey(const PickList& rows, qint64 key)
 
 } // namespace
 
-LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row)
+LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row,
+                       const LinkEditOptions& options)
 {
     LinkEdit out;
     if (row < 0 || row >= shown.links.size() || shown.links[row].recno == 0)
@@ -35,6 +36,19 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
     const photostore::LinkOpening opening = photostore::linkOpening(s.data(), shown.picno, link);
     if (opening.kind == photostore::LinkOpening::GardenArea) {
         const photostore::GardenLink g = opening.garden;
+        // Put back whatever way the edit ends, gardener or area missing included.
+        struct KeepArea {
+            Session& s;
+            bool on;
+            qint64 grno, gnareacd;
+            ~KeepArea()
+            {
+                if (on) {
+                    s.grno = grno;
+                    s.gnareacd = gnareacd;
+                }
+            }
+        } keep{s, options.keepSessionArea, s.grno, s.gnareacd};
         s.grno = g.grno;
         s.gnareacd = g.gnareacd;
         s.picno = g.picno;
@@ -51,7 +65,8 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
             return out;
         }
         s.areaindx = areaRow + 1;
-        p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
+        if (options.gardenNotice)
+            p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
         outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0});
         out.opened = true;
     } else if (opening.kind == photostore::LinkOpening::GonePlant) {

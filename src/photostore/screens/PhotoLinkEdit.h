@@ -13,10 +13,17 @@ struct LinkEdit {
     qint64 brokenPlantLink = 0; // a plant link whose plant has gone
 };
 
+// What the hosts differ in.
+struct LinkEditOptions {
+    bool gardenNotice = true;     // "Editing an existing link" before a garden link's editor too
+    bool keepSessionArea = false; // the session's gardener and area are put back after it
+};
+
 // Opens the screen of the link on `row` of the shown photo's links: a garden
 // link in the garden-photo editor; a plant link in the editor when the photo
 // marks the plant, else in the photo details. The gardener and area of a
-// garden link become the session's.
-LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row);
+// garden link become the session's, unless the options keep them.
+LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row,
+                       const LinkEditOptions& options = {});
 
 } // namespace mb
