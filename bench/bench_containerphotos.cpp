@@ -10,12 +10,16 @@
 //   folder of the run's own). Goal: under 50 ms each.
 // - An insertion into a web page of 100 photos, before its 50th (one
 //   transaction: the page renumbered and the new row). Goal: under 20 ms.
+// - The photo adder's Add: a new file linked to the fill of 45 (its photo
+//   row, the link and the folder's stamp in one transaction), on a copy.
+//   Goal: under 20 ms. The adder's file list is timed in bench_photoscreens.
 // The photo files come with the target bench_photos; without them the file
 // checks find nothing and the page shows no thumbnails (its counter says so).
 
 #include "BareRows.h"
 #include "BenchSupport.h"
 #include "containerphotos/FillPickers.h"
+#include "containerphotos/PhotoLinks.h"
 #include "containerphotos/PhotoListing.h"
 #include "frame/Session.h"
 #include "photostore/PhotoFinder.h"
@@ -23,6 +27,7 @@
 #include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
+#include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "plantphotos/WebPlacement.h"
 #include "platform/db/Database.h"
@@ -305,6 +310,50 @@ void BM_WebInsertionBefore50Of100(benchmark::State& state)
     }
 }
 
+// The fill of 45 and a photo folder on a copy, for the adder's Add.
+struct Adding {
+    explicit Adding(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    FillKey fill;
+    qint64 pathcd = 0;
+    bool make()
+    {
+        Session& s = copy->s;
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        const QVector<QVariantList> r = s.data().rows("SELECT potcd, potno, fillno FROM potpics WHERE "
+                                                      "deleted = 0 GROUP BY 1, 2, 3 HAVING count(*) >= 45 "
+                                                      "ORDER BY 1, 2, 3 LIMIT 1");
+        pathcd =
+            s.data().scalar("SELECT min(pathcd) FROM paths WHERE deleted = 0 AND pathp <> 0").toLongLong();
+        if (r.isEmpty() || pathcd == 0)
+            return false;
+        fill = {r[0][0].toLongLong(), r[0][1].toLongLong(), r[0][2].toLongLong()};
+        return true;
+    }
+};
+
+void BM_AdderAddToTheFillOf45(benchmark::State& state)
+{
+    Adding* w = bench::worldOnCopy<Adding>(state, QStringLiteral("containerphotos_add"));
+    if (!w)
+        return;
+    static int n = 0; // the runs of one program go on numbering
+    qint64 seq = 0;
+    for (auto _ : state) {
+        const LinkDone done =
+            linkToFill(w->copy->s, w->fill, {w->pathcd, QStringLiteral("added %1").arg(++n), "jpg", {}, 0},
+                       QDateTime::currentDateTime());
+        if (!done.linked()) {
+            state.SkipWithError(
+                ("the file was not linked: outcome " + std::to_string(int(done.outcome))).c_str());
+            break;
+        }
+        seq = done.seq;
+    }
+    state.counters["last seq"] = double(seq);
+}
+
 } // namespace
 
 BENCHMARK(BM_ActivationAll)->Unit(benchmark::kMillisecond);
@@ -314,3 +363,4 @@ BENCHMARK(BM_ActivationFill45Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOf20Thumbnails)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LastPageOfTheFillOf45)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WebInsertionBefore50Of100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdderAddToTheFillOf45)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,10 @@
 //   query of its records and their links. Goal: within 2x. Also printed
 //   beside the listing with a stat of each file (find -printf '%s %T@'),
 //   the floor of a list that shows sizes and dates.
+// - The container photo adder's list of the same folders (container links
+//   count as uses, lines show sizes) beside the listing with a stat of each
+//   file plus the bare query of its records and their three kinds of link.
+//   Goal: within 2x.
 // - Calculate Usage over the 50 folders, and listing all 50 in turn, beside a
 //   listing of the whole tree plus the bare grouped query. Goal: within 2x.
 // - Merging two folders of 1,000 linked photos, and deleting one. Goal: each
@@ -34,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -156,7 +161,7 @@ Bench* bench(benchmark::State& state)
 
 // The bare work of one folder: the plain files (with their stats when
 // `stats`), the records and their link counts.
-int bareFolder(const Bench& b, qint64 code, bool stats = false)
+int bareFolder(const Bench& b, qint64 code, bool stats = false, bool containers = false)
 {
     int n = 0;
     if (stats)
@@ -172,6 +177,16 @@ int bareFolder(const Bench& b, qint64 code, bool stats = false)
                        "(SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno) "
                        "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?",
                        -1, &st, nullptr);
+    if (containers) {
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(h,
+                           "SELECT h.picno, h.picfname, h.picftype, h.picowner, h.locationno, "
+                           "(SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno), "
+                           "(SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno), "
+                           "(SELECT count(*) FROM potpics c WHERE c.deleted = 0 AND c.picno = h.picno) "
+                           "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?",
+                           -1, &st, nullptr);
+    }
     sqlite3_bind_int64(st, 1, code);
     while (sqlite3_step(st) == SQLITE_ROW)
         ++n;
@@ -196,6 +211,35 @@ void BM_fillfils(benchmark::State& state, bool big)
         },
         [&] { benchmark::DoNotOptimize(bareFolder(*b, code, true)); });
     state.counters["files"] = files;
+    state.counters["photo files"] = b->photoFiles;
+}
+
+// The container photo adder's list: container links count, sizes shown.
+void BM_adderList(benchmark::State& state, bool big)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    bench::AnsweringPrompter quiet;
+    const qint64 code = big ? b->big : b->small;
+    ListFilter filter;
+    filter.containerLinksUsed = true;
+    filter.withSize = true;
+    filter.warnLongNames = false;
+    int files = 0, used = 0;
+    bench::besideBare(
+        state,
+        [&] {
+            const FolderListing l =
+                fillfils(b->s.data(), quiet, folderOf(*b, code), code, filter, "dd/MM/yyyy");
+            files = int(l.files.size());
+            used = int(std::count_if(l.files.cbegin(), l.files.cend(),
+                                     [](const FolderFile& f) { return f.linked; }));
+            benchmark::DoNotOptimize(l);
+        },
+        [&] { benchmark::DoNotOptimize(bareFolder(*b, code, true, true)); });
+    state.counters["files"] = files;
+    state.counters["used"] = used;
     state.counters["photo files"] = b->photoFiles;
 }
 
@@ -327,6 +371,8 @@ BENCHMARK_CAPTURE(BM_fillfilsBareWithStats, folder_of_1000, false)->Unit(benchma
 BENCHMARK_CAPTURE(BM_fillfils, folder_of_5000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_fillfilsBare, folder_of_5000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_fillfilsBareWithStats, folder_of_5000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_adderList, folder_of_1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_adderList, folder_of_5000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateUsage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEveryFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TreeBare, names, false)->Unit(benchmark::kMillisecond);

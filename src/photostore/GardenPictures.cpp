@@ -287,6 +287,22 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
     return out;
 }
 
+int lastUsedFolderRow(const Session& s)
+{
+    if (s.pths.isEmpty() || s.isNoRecord(s.pths.first().key))
+        return -1;
+    int recent = 0;
+    QDateTime latest;
+    for (int i = 0; i < s.pths.size(); ++i) {
+        const QDateTime t = s.pths[i].more.value(0).toDateTime();
+        if (t.isValid() && (!latest.isValid() || t > latest)) {
+            recent = i;
+            latest = t;
+        }
+    }
+    return recent;
+}
+
 QString fileLineText(const QString& name, qint64 size, const QString& date, bool withSize)
 {
     if (!withSize)

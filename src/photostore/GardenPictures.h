@@ -71,6 +71,10 @@ QString fileLineText(const QString& name, qint64 size, const QString& date, bool
 FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
                        const ListFilter& filter, const QString& datefmt);
 
+// The row of pths of the most recently used folder (the first with the
+// latest stamp, row 0 when none is stamped); -1 when no folder is known.
+int lastUsedFolderRow(const Session& s);
+
 // The session's fils for a listing: the placeholder "None" when empty.
 PickList filsRows(const FolderListing& listing);
 

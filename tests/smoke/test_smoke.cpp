@@ -63,6 +63,7 @@ const QHash<QString, Closing>& closings()
         {QStringLiteral("ZK100S48"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
         {QStringLiteral("ZK605S02"), {{}, {QStringLiteral("ZK630S0101")}}}, // the folder option
         {QStringLiteral("ZK604S16"), {{}, {QStringLiteral("ZK630S0101")}}}, // the folder option
+        {QStringLiteral("ZK629S04"), {{}, {QStringLiteral("ZK630S0101")}}}, // the folder option
         {QStringLiteral("ZK100S89"), {{}, {QStringLiteral("ZK100S4801")}}}, // the gardener and area
         {QStringLiteral("ZK629S02"), {{}, {QStringLiteral("ZK629S0201")}}}, // the report's options
         {QStringLiteral("ZK629S01"), {{}, {QStringLiteral("ZK629S0101")}}}, // the specimens window's view

@@ -1,5 +1,6 @@
 #include "containerphotos/screens/ContainerphotosScreens.h"
 
+#include "containerphotos/screens/ContainerPhotoAdderScreen.h"
 #include "containerphotos/screens/ContainerPhotosScreen.h"
 #include "frame/screens/ScreenOpener.h"
 
@@ -9,6 +10,8 @@ void registerContainerphotosScreens(ScreenRegistry& registry, const ProgramServi
 {
     registry.add(containerphotos::ContainerPhotosScreen::kName,
                  containerphotos::ContainerPhotosScreen::factory(services));
+    registry.add(containerphotos::ContainerPhotoAdderScreen::kName,
+                 containerphotos::ContainerPhotoAdderScreen::factory(services));
 }
 
 } // namespace mb

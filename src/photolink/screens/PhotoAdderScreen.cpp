@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mb {
 
 namespace {
@@ -56,13 +58,8 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
     pages_->addTab(find, QStringLiteral("Folders with Photos"));
     pages_->addTab(specimens, QStringLiteral("Pick a Specimen"));
     buildPickPage(pick);
-    PhotoFoldersOptions fo;
-    fo.newFolderCaption = QStringLiteral("Get a NEW folder");
-    fo.editPath = false;
+    PhotoFoldersOptions fo = PhotoFoldersOptions::adders();
     fo.typeByPrefix = false;
-    fo.findSetsStart = false;
-    fo.usedChoiceName = QStringLiteral("Radio Controls");
-    fo.adderCommands = true;
     folders_ = new PhotoFoldersPage(*this, *files_, fo, find);
     folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
     folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
@@ -114,18 +111,7 @@ ScreenFactory PhotoAdderScreen::factory(std::shared_ptr<const volumes::DriveTabl
 void PhotoAdderScreen::buildPickPage(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    PhotoFileListOptions fo;
-    fo.prevFolderName = QStringLiteral("PrevFolder");
-    fo.nextFolderName = QStringLiteral("NextFolder");
-    fo.prevFileName = QStringLiteral("PREVpic");
-    fo.nextFileName = QStringLiteral("NEXTpic");
-    fo.stepNoticeMs = 500;
-    fo.showAllResetsType = true;
-    fo.usedName = QStringLiteral("OG1");
-    fo.unusedCaption = QStringLiteral("Unused ONLY");
-    fo.allCaption = QStringLiteral("Used + Unused");
-    fo.longNamesLabel = true;
-    files_ = new PhotoFileList(*this, drives_, fo, page);
+    files_ = new PhotoFileList(*this, drives_, PhotoFileListOptions::adders(), page);
     files_->shown = [this] { showphoto(); };
     files_->usable = [this](bool on) { add_->setEnabled(on); };
     connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {
@@ -192,24 +178,10 @@ void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
     initpartly(s.plant(QStringLiteral("plantno")).toLongLong());
 
     // The most recently used folder, then the folders by their text.
-    const bool noFolders = s.pths.isEmpty() || s.isNoRecord(s.pths.first().key);
-    QString lastUsed;
-    if (!noFolders) {
-        int recent = 0;
-        QDateTime latest;
-        for (int i = 0; i < s.pths.size(); ++i) {
-            const QDateTime t = s.pths[i].more.value(0).toDateTime();
-            if (t.isValid() && (!latest.isValid() || t > latest)) {
-                recent = i;
-                latest = t;
-            }
-        }
-        lastUsed = s.pths[recent].text.trimmed();
-    }
-    int row = 0;
-    for (int i = 0; i < s.pths.size(); ++i)
-        if (!lastUsed.isEmpty() && s.pths[i].text.trimmed() == lastUsed)
-            row = i;
+    const int recent = photostore::lastUsedFolderRow(s);
+    const bool noFolders = recent < 0;
+    const QString lastUsed = noFolders ? QString() : s.pths[recent].text.trimmed();
+    const int row = std::max(recent, 0);
     files_->setTypeRow(0);
     files_->setUsedRow(1);
     files_->setFolderRow(row);

@@ -46,6 +46,23 @@ struct PhotoFileListOptions {
     // A file linked to a container fill counts as used; lines show sizes.
     bool containerLinksUsed = false;
     bool withSize = false;
+
+    // What the two photo adders' lists share.
+    static PhotoFileListOptions adders()
+    {
+        PhotoFileListOptions o;
+        o.prevFolderName = QStringLiteral("PrevFolder");
+        o.nextFolderName = QStringLiteral("NextFolder");
+        o.prevFileName = QStringLiteral("PREVpic");
+        o.nextFileName = QStringLiteral("NEXTpic");
+        o.stepNoticeMs = 500;
+        o.showAllResetsType = true;
+        o.usedName = QStringLiteral("OG1");
+        o.unusedCaption = QStringLiteral("Unused ONLY");
+        o.allCaption = QStringLiteral("Used + Unused");
+        o.longNamesLabel = true;
+        return o;
+    }
 };
 
 // The folder drop-down, the type filter, the used/unused choice, the file

@@ -34,6 +34,18 @@ struct PhotoFoldersOptions {
     bool readsLayout = true;
     // Calculate Usage then chooses the first folder without photos.
     bool usageChoosesUnused = false;
+
+    // What the two photo adders' folders pages share.
+    static PhotoFoldersOptions adders()
+    {
+        PhotoFoldersOptions o;
+        o.newFolderCaption = QStringLiteral("Get a NEW folder");
+        o.editPath = false;
+        o.findSetsStart = false;
+        o.usedChoiceName = QStringLiteral("Radio Controls");
+        o.adderCommands = true;
+        return o;
+    }
 };
 
 // The known photo folders with their display options, the start folder and
