@@ -119,7 +119,7 @@ ThumbFolderFound findThumbFolder(const Session& s, const volumes::DriveTable& dr
     }
     out.network = r->network;
     Search search{std::make_shared<const volumes::DriveTable>(drives), s.drvs, getTNpath(s), {}};
-    if (r->lettered)
+    if (r->lettered && lookup.otherDrives)
         search.noDrvPath = r->row.noDrvPath.trimmed();
     out.folder = lookBounded(std::move(search), lookup);
     out.recorded = !out.folder.isEmpty();

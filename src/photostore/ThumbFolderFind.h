@@ -30,6 +30,9 @@ struct ThumbFolderLookup {
     std::chrono::milliseconds timeout{1500};
     // Asked on that worker of a folder found, before it counts.
     volumes::Probe probe = volumes::defaultProbe;
+    // A lettered folder missing from the drive of its serial is looked for
+    // on every drive of the list; off: on that drive only.
+    bool otherDrives = true;
 };
 
 // The recorded folder is on a server, which may take a while to answer.

@@ -4,8 +4,8 @@
 #include "frame/screens/Controls.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoSearch.h"
-#include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
+#include "photostore/screens/ThumbFolderStart.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
@@ -44,8 +44,11 @@ ListThumbnailsScreen::ListThumbnailsScreen(ScreenContext& context, const ListThu
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
-    thumbFolder_ =
-        photostore::thumbnailFolder(s, *drives_, photostore::MissingThumbnailFolder::CreateDefault);
+    // As the photo manager finds it, but a lettered folder only on the first
+    // drive of its serial: no other drive is tried.
+    photostore::ThumbFolderStart how;
+    how.lookup.otherDrives = false;
+    thumbFolder_ = photostore::startThumbFolder(*this, *drives_, how).folder;
     build();
     pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);
     if (pool_) {

@@ -7,8 +7,8 @@
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoSearch.h"
 #include "photostore/StoredPicture.h"
-#include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
+#include "photostore/screens/ThumbFolderStart.h"
 #include "plantphotos/ListThumbnails.h"
 #include "plantphotos/WebPlacement.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -51,8 +51,9 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
     Session& s = session();
     plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
-    thumbFolder_ =
-        photostore::thumbnailFolder(s, *drives_, photostore::MissingThumbnailFolder::CreateDefault);
+    // Before the window shows: the location screen when nothing is recorded,
+    // a word while a server answers, a message when the folder is not ready.
+    thumbFolder_ = photostore::startThumbFolder(*this, *drives_).folder;
 
     build();
     pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);

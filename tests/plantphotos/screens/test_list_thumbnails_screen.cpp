@@ -3,6 +3,7 @@
 #include "plantphotos/screens/ListThumbnailsScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 using namespace mb;
@@ -23,6 +24,9 @@ struct ListThumbnails : PhotoScreenTest {
         plantdata::Q6FillPTHS(f.s);
         f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}});
         opener.runReal(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(drives));
+        // No thumbnail folder is recorded: the location screen is asked first,
+        // and closed without a choice the database folder's own is used.
+        opener.standIn("ZK100S75", ChildResult{});
     }
     void photos(int count, qint64 plantno = 7)
     {
@@ -247,6 +251,59 @@ TEST_F(ListThumbnails, APhotoNotAtItsOwnPlaceShowsOneNoticeForTheWholeSearch)
         EXPECT_EQ(passing, 1);
         click(&s, "cmdClose");
     });
+}
+
+} // namespace
+
+namespace {
+
+// The thumbnail folder at start, as the photo manager finds it, but a
+// lettered folder only on the first drive of its serial: when that drive
+// lacks it no other drive is tried, the status message comes and the
+// database folder's own is used.
+TEST_F(ListThumbnails, TheThumbnailFolderIsLookedForOnTheDriveOfItsSerialOnly)
+{
+    const QString otherMount = disk.mkdir("q");
+    const auto both = test::table({test::volume("/", "11112222")},
+                                  {{'P', "0000BEEF", mount}, {'Q', "0000CAFE", otherMount}});
+    opener.runReal(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(both));
+    photostore::fillDRVS(f.s, *both);
+    photos(1);
+    const QString fallback = QDir(f.folder).filePath("VQ_thumbnails");
+    const struct Case {
+        const char* what;
+        bool recorded, onP, onQ;
+        QString told;  // the status message
+        QString where; // where the thumbnail is made
+        int asked;     // times the location screen opened
+    } cases[] = {
+        {"on the drive of its serial", true, true, true, {}, mount + "/Thumbs", 0},
+        {"only on another drive", true, false, true, "Drive is NOT ready", fallback, 0},
+        {"none recorded", false, false, false, {}, fallback, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& d : {mount + "/Thumbs", otherMount + "/Thumbs", fallback})
+            QDir(d).removeRecursively();
+        if (c.onP)
+            QDir().mkpath(mount + "/Thumbs");
+        if (c.onQ)
+            QDir().mkpath(otherMount + "/Thumbs");
+        db().exec("DELETE FROM wpfoldrs WHERE projno = 0");
+        if (c.recorded)
+            f.add(
+                "wpfoldrs",
+                {{"projno", 0}, {"drvletter", "P"}, {"vserialno", "0000BEEF"}, {"nodrvpath", "\\Thumbs\\"}});
+        if (!c.told.isEmpty())
+            prompter.expectMessage(c.told);
+        const qsizetype asked = opener.openedNames().count("ZK100S75");
+        thumbnails([&](ListThumbnailsScreen& s) {
+            EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
+            EXPECT_FALSE(QFileInfo::exists(otherMount + "/Thumbs/1-100.jpg"));
+            click(&s, "cmdClose");
+        });
+        EXPECT_EQ(opener.openedNames().count("ZK100S75") - asked, c.asked);
+    }
 }
 
 } // namespace

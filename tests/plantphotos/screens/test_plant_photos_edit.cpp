@@ -25,6 +25,9 @@ struct ManagerEdits : PhotoScreenTest {
         f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}});
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu));
+        // No thumbnail folder is recorded: the location screen is asked first,
+        // and closed without a choice the database folder's own is used.
+        opener.standIn("ZK100S75", ChildResult{});
     }
     void photo(qint64 picno, qint64 pathcd = 2, const QString& kind = "L")
     {
@@ -129,7 +132,8 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
         ASSERT_EQ(argsOf("ZK605S04").size(), 1);
         EXPECT_EQ(argsOf("ZK605S04")[0].value("plantoption").toInt(), 2);
         EXPECT_EQ(argsOf("ZK605S04")[0].value("plantno").toLongLong(), 7);
-        EXPECT_EQ(opener.calls().size(), 2); // the manager and the garden photo editor only
+        // The manager, the location screen it asked first and the garden photo editor only.
+        EXPECT_EQ(opener.openedNames(), (QStringList{"ZK604S15", "ZK100S75", "ZK605S04"}));
         click(&s, "cmdClose");
     });
 }

@@ -1,4 +1,5 @@
 #include "frame/screens/ShortcutMenu.h"
+#include "photostore/DriveList.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -30,6 +31,9 @@ struct Manager : PhotoScreenTest {
         f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}, {"species", "canina"}});
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu));
+        // No thumbnail folder is recorded: the location screen is asked first,
+        // and closed without a choice the database folder's own is used.
+        opener.standIn("ZK100S75", ChildResult{});
     }
     void photo(qint64 picno, const QString& title, const QString& kind = "L", bool onDisk = false)
     {
@@ -362,6 +366,60 @@ TEST_F(Manager, AClickOnAVideoPlaysIt)
         EXPECT_EQ(opener.openedNames().count("ZK100S07"), 0) << "no viewer opens for a video";
         click(&s, "cmdClose");
     });
+}
+
+} // namespace
+
+namespace {
+
+// The thumbnail folder at start: on the drive of its serial; on another drive
+// that holds its path when that drive lacks it; the database folder's own,
+// with the status message, when no drive has it; asked for when none is
+// recorded.
+TEST_F(Manager, TheThumbnailFolderIsFoundBySerialThenByPathOrAskedFor)
+{
+    const QString otherMount = disk.mkdir("q");
+    const auto both = test::table({test::volume("/", "11112222")},
+                                  {{'P', "0000BEEF", mount}, {'Q', "0000CAFE", otherMount}});
+    opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(both, &menu));
+    photostore::fillDRVS(f.s, *both);
+    photo(1, "Rose", "L", true);
+    link(1, 1, true);
+    const QString fallback = QDir(f.folder).filePath("VQ_thumbnails");
+    const struct Case {
+        const char* what;
+        bool recorded, onP, onQ;
+        QString told;  // the status message
+        QString where; // where the thumbnail is made
+        int asked;     // times the location screen opened
+    } cases[] = {
+        {"on the drive of its serial", true, true, true, {}, mount + "/Thumbs", 0},
+        {"only on another drive", true, false, true, {}, otherMount + "/Thumbs", 0},
+        {"on no drive", true, false, false, "Drive is NOT ready", fallback, 0},
+        {"none recorded", false, false, false, {}, fallback, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& d : {mount + "/Thumbs", otherMount + "/Thumbs", fallback})
+            QDir(d).removeRecursively();
+        if (c.onP)
+            QDir().mkpath(mount + "/Thumbs");
+        if (c.onQ)
+            QDir().mkpath(otherMount + "/Thumbs");
+        db().exec("DELETE FROM wpfoldrs WHERE projno = 0");
+        if (c.recorded)
+            f.add(
+                "wpfoldrs",
+                {{"projno", 0}, {"drvletter", "P"}, {"vserialno", "0000BEEF"}, {"nodrvpath", "\\Thumbs\\"}});
+        if (!c.told.isEmpty())
+            prompter.expectMessage(c.told);
+        const qsizetype asked = opener.openedNames().count("ZK100S75");
+        manage(0, [&](Screen& s) {
+            EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
+            click(&s, "cmdClose");
+        });
+        EXPECT_EQ(opener.openedNames().count("ZK100S75") - asked, c.asked);
+    }
 }
 
 } // namespace
