@@ -2,7 +2,7 @@
 
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/ThumbFolder.h"
-#include "photostore/screens/ThumbnailPage.h"
+#include "photostore/screens/Thumbs05.h"
 #include "platform/prompter/Prompter.h"
 
 namespace mb::photostore {
@@ -57,9 +57,50 @@ bool askThumbnailRefresh(ShortcutMenu& menu, Prompter& prompter, const Thumbnail
     return true;
 }
 
-QString thumbs74Details(const QString& picfname, const QString& picftype)
+Thumbs42Large thumbs42Large(const Thumbs42Photo& photo, const std::function<QString()>& locate,
+                            int videoTileSize)
 {
-    return picfname.trimmed() + QLatin1Char('.') + picftype.trimmed();
+    Thumbs42Large out;
+    const QString kind = photo.oleflag.trimmed().toUpper();
+    if (kind == QLatin1String("M")) {
+        out.getVidPhoto = true;
+        if (!photo.still.isEmpty()) {
+            out.image = QImage(photo.still);
+            out.arrow = !out.image.isNull();
+        }
+        if (out.image.isNull())
+            out.image = playVideoTile(videoTileSize);
+        return out;
+    }
+    if (kind != QLatin1String("L"))
+        return out; // an internet photo: its host lists disk photos and videos
+    const QString file = locate();
+    out.located = file.isEmpty() ? kNoPhotoFile : file;
+    if (!file.isEmpty())
+        out.image = QImage(file);
+    return out;
+}
+
+bool Thumbs42Host::showRow(int row)
+{
+    const std::optional<Thumbs42Photo> photo = thumbs42Photo(row);
+    if (!photo)
+        return false;
+    showLarge(thumbs42Large(*photo, [&] { return locatePhoto(row); }));
+    selectListRow(row);
+    showPicdata(row);
+    listStep(row);
+    return true;
+}
+
+bool Thumbs74Host::showRow(int row)
+{
+    const std::optional<Thumbs74Photo> photo = thumbs74Photo(row);
+    if (!photo)
+        return false;
+    setSelPicSeq(photo->seq);
+    setPicfDets(photo->picfname.trimmed() + QLatin1Char('.') + photo->picftype.trimmed());
+    return true;
 }
 
 } // namespace mb::photostore

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "photostore/screens/ThumbnailPage.h"
+
 #include <QImage>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace mb {
 class Prompter;
@@ -10,10 +15,9 @@ class ShortcutMenu;
 
 // The two thumbnail classes of photos placed on web pages: thumbs42 (the
 // page composer: photos and videos, a refresh on the right click) and
-// thumbs74 (choosing a new photo's place: a click only chooses).
+// thumbs74 (choosing a new photo's place: a click only chooses). Each class's
+// click is its host's showRow, written here once for every host.
 namespace mb::photostore {
-
-class ThumbnailPage;
 
 enum class WebTile {
     Thumbnail, // the photo's thumbnail file
@@ -35,7 +39,52 @@ QImage webTilePicture(WebTile tile, const QString& thumbnailFile);
 // page has; a row it lacks answers "Invalid Image - Cannot Refresh this thumbnail".
 bool askThumbnailRefresh(ShortcutMenu& menu, Prompter& prompter, const ThumbnailPage& page, int row);
 
-// thumbs74's detail box for the chosen photo: "ROSE.jpg".
-QString thumbs74Details(const QString& picfname, const QString& picftype);
+// What a thumbs42 click shows of a photo or video of its page.
+struct Thumbs42Photo {
+    QString oleflag;
+    QString still; // a video's still picture where it was found; empty when none
+};
+struct Thumbs42Large {
+    QImage image;             // null: the preview stays empty
+    bool arrow = false;       // the play arrow, its corner at the preview's centre
+    bool getVidPhoto = false; // "Get Video Photo" is shown only while a video is chosen
+    // The located file (cPaxFna): the photo's file, or kNoPhotoFile when it is
+    // not found; empty for a video or an internet photo, which are not looked for.
+    QString located;
+};
+// `locate` is the host's file look-up: the photo's file here, empty when not found.
+Thumbs42Large thumbs42Large(const Thumbs42Photo& photo, const std::function<QString()>& locate,
+                            int videoTileSize = 240);
+
+// The host of thumbs42 (the page composer): a click shows the photo large,
+// moves the photo list to its line, shows its web title and description and
+// then runs the list's own step (its links and link buttons), once each.
+class Thumbs42Host : public ThumbnailHost {
+public:
+    virtual std::optional<Thumbs42Photo> thumbs42Photo(int row) const = 0;
+    virtual QString locatePhoto(int row) = 0;
+    virtual void showLarge(const Thumbs42Large& large) = 0;
+    virtual void selectListRow(int row) = 0;
+    virtual void showPicdata(int row) = 0;
+    virtual void listStep(int row) = 0;
+
+    bool showRow(int row) override;
+};
+
+// The host of thumbs74 (choosing where a new photo goes): a click chooses
+// the photo's place on the page and names its file in the detail box
+// ("ROSE.jpg"); nothing is shown large and no button changes.
+struct Thumbs74Photo {
+    qint64 seq = 0;
+    QString picfname, picftype;
+};
+class Thumbs74Host : public ThumbnailHost {
+public:
+    virtual std::optional<Thumbs74Photo> thumbs74Photo(int row) const = 0;
+    virtual void setSelPicSeq(qint64 seq) = 0;
+    virtual void setPicfDets(const QString& text) = 0;
+
+    bool showRow(int row) override;
+};
 
 } // namespace mb::photostore

@@ -452,7 +452,7 @@ void PageComposerScreen::showGrid()
     QVector<qint64> wanted;
     for (const ComposerPhoto& p : composer_->photos())
         if (!QFileInfo::exists(thumbPath_ + photostore::thumbnailFileName(p.picno)) &&
-            (p.isFile() || hasStill(p)))
+            (p.isFile() || !stillOf(p).isEmpty()))
             wanted << p.picno;
     awaitedThumbs_ = pool_->request(session(), wanted);
 }
@@ -462,13 +462,13 @@ QImage PageComposerScreen::tilePicture(int row) const
     const ComposerPhoto* p = composer_->photoAt(row);
     if (!p)
         return {};
-    return photostore::webTilePicture(photostore::webTile(p->oleflag, hasStill(*p), false),
+    return photostore::webTilePicture(photostore::webTile(p->oleflag, !stillOf(*p).isEmpty(), false),
                                       thumbPath_ + photostore::thumbnailFileName(p->picno));
 }
 
-bool PageComposerScreen::hasStill(const ComposerPhoto& p) const
+QString PageComposerScreen::stillOf(const ComposerPhoto& p) const
 {
-    return p.isVideo() && !p.vidpicname.isEmpty() && !finder_->findStored(p.vidpicname).isEmpty();
+    return p.isVideo() && !p.vidpicname.isEmpty() ? finder_->findStored(p.vidpicname) : QString();
 }
 
 qint64 PageComposerScreen::picnoOf(int) const
@@ -523,27 +523,33 @@ void PageComposerScreen::lineClicked(int line)
         page_->click(line); // the thumbnail's own work runs the rest once
         return;
     }
-    selecting_ = true;
-    list_->setCurrentRow(line - 1);
-    selecting_ = false;
-    if (p)
-        showPreview(*p);
+    // A video's line shows it without choosing its thumbnail.
+    selectListRow(line);
+    if (const auto photo = thumbs42Photo(line))
+        showLarge(photostore::thumbs42Large(*photo, [&] { return locatePhoto(line); }));
     showPicdata(line);
-    linkStep(line);
+    listStep(line);
 }
 
-bool PageComposerScreen::showRow(int row)
+std::optional<photostore::Thumbs42Photo> PageComposerScreen::thumbs42Photo(int row) const
 {
     const ComposerPhoto* p = composer_->photoAt(row);
     if (!p)
-        return false;
-    showPreview(*p);
+        return std::nullopt;
+    return photostore::Thumbs42Photo{p->oleflag, stillOf(*p)};
+}
+
+QString PageComposerScreen::locatePhoto(int row)
+{
+    const ComposerPhoto* p = composer_->photoAt(row);
+    return p ? photoPath(*p) : QString();
+}
+
+void PageComposerScreen::selectListRow(int row)
+{
     selecting_ = true;
     list_->setCurrentRow(row - 1);
     selecting_ = false;
-    showPicdata(row);
-    linkStep(row);
-    return true;
 }
 
 QString PageComposerScreen::photoPath(const ComposerPhoto& p) const
@@ -552,29 +558,15 @@ QString PageComposerScreen::photoPath(const ComposerPhoto& p) const
     return f.found() ? f.local : QString();
 }
 
-void PageComposerScreen::showPreview(const ComposerPhoto& p)
+void PageComposerScreen::showLarge(const photostore::Thumbs42Large& large)
 {
     rotation_ = 0;
-    getVidPhoto_->hide();
-    vidArrow_->hide();
-    QImage image;
-    if (p.isVideo()) {
-        const QString still = p.vidpicname.isEmpty() ? QString() : finder_->findStored(p.vidpicname);
-        if (!still.isEmpty()) {
-            image = QImage(still);
-            vidArrow_->move(preview_->width() / 2, preview_->height() / 2);
-            vidArrow_->show();
-        } else {
-            image = photostore::playVideoTile(240);
-        }
-        getVidPhoto_->show();
-    } else if (p.isFile()) {
-        const QString file = photoPath(p);
-        if (!file.isEmpty())
-            image = QImage(file);
-    }
-    previewImage_ = image;
-    setPreview(image);
+    getVidPhoto_->setVisible(large.getVidPhoto);
+    vidArrow_->setVisible(large.arrow);
+    if (large.arrow)
+        vidArrow_->move(preview_->width() / 2, preview_->height() / 2);
+    previewImage_ = large.image;
+    setPreview(large.image);
 }
 
 void PageComposerScreen::setPreview(const QImage& image)
@@ -603,7 +595,7 @@ void PageComposerScreen::showPicdata(int line)
     selecting_ = false;
 }
 
-void PageComposerScreen::linkStep(int line)
+void PageComposerScreen::listStep(int line)
 {
     const ComposerPhoto* p = composer_->photoAt(line);
     for (QPushButton* b : {link_, unlink_, compose_, showLinks_})

@@ -2,7 +2,7 @@
 
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
-#include "photostore/screens/ThumbnailPage.h"
+#include "photostore/screens/WebThumbs.h"
 #include "platform/clock/Clock.h"
 #include "webprojects/PageComposer.h"
 #include "webprojects/screens/PageComposerContract.h"
@@ -44,7 +44,7 @@ struct PageComposerServices {
 // a grid of thumbnails three wide, a preview of the selected one with its
 // web title and description; the photos arranged, added, linked and
 // composed, the pages added and removed. Every change is written at once.
-class PageComposerScreen : public Screen, private photostore::ThumbnailHost {
+class PageComposerScreen : public Screen, private photostore::Thumbs42Host {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(PageComposerContract::name);
@@ -69,8 +69,14 @@ private:
     int nowShowing() const override { return nowShowing_; }
     void setNowShowing(int row) override { nowShowing_ = row; }
     int noOfPics() const override { return composer_->noOfPics(); }
-    bool showRow(int row) override;
     qint64 picnoOf(int row) const override;
+    // Thumbs42Host
+    std::optional<photostore::Thumbs42Photo> thumbs42Photo(int row) const override;
+    QString locatePhoto(int row) override;
+    void showLarge(const photostore::Thumbs42Large& large) override;
+    void selectListRow(int row) override;
+    void showPicdata(int line) override;
+    void listStep(int line) override;
 
     void build();
     void findThumbFolder();
@@ -78,13 +84,10 @@ private:
     void fillList();
     void showGrid();
     QImage tilePicture(int row) const;
-    bool hasStill(const webprojects::ComposerPhoto& p) const;
+    QString stillOf(const webprojects::ComposerPhoto& p) const;
     void selectLine(int line);
     void lineClicked(int line);
-    void showPreview(const webprojects::ComposerPhoto& p);
     void setPreview(const QImage& image);
-    void showPicdata(int line);
-    void linkStep(int line);
     int currentLine() const;
     void goToPage(int index);
     void showPageData();

@@ -195,14 +195,17 @@ void PhotoPlaceScreen::showPage()
         });
 }
 
-bool PhotoPlaceScreen::showRow(int row)
+std::optional<photostore::Thumbs74Photo> PhotoPlaceScreen::thumbs74Photo(int row) const
 {
     const webprojects::ComposerPhoto* p = pages_->photoAt(row);
     if (!p)
-        return false;
-    selPicSeq_ = p->seq;
-    picfdets_->setText(photostore::thumbs74Details(p->fileName, p->picftype));
-    return true;
+        return std::nullopt;
+    return photostore::Thumbs74Photo{p->seq, p->fileName, p->picftype};
+}
+
+void PhotoPlaceScreen::setPicfDets(const QString& text)
+{
+    picfdets_->setText(text);
 }
 
 void PhotoPlaceScreen::place(PlaceButton button)

@@ -2,7 +2,7 @@
 
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
-#include "photostore/screens/ThumbnailPage.h"
+#include "photostore/screens/WebThumbs.h"
 #include "webprojects/PageComposer.h"
 #include "webprojects/screens/PhotoPlaceContract.h"
 
@@ -25,7 +25,7 @@ class DriveTable;
 // thumbnails; the user chooses a photo of the page and where the new photo
 // goes beside it, or adds an empty page at the end. The caller places the
 // photo from the page, seq and side handed back.
-class PhotoPlaceScreen : public Screen, private photostore::ThumbnailHost {
+class PhotoPlaceScreen : public Screen, private photostore::Thumbs74Host {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(PhotoPlaceContract::name);
@@ -45,8 +45,10 @@ private:
     int nowShowing() const override { return nowShowing_; }
     void setNowShowing(int row) override { nowShowing_ = row; }
     int noOfPics() const override { return pages_->noOfPics(); }
-    bool showRow(int row) override;
     qint64 picnoOf(int row) const override;
+    std::optional<photostore::Thumbs74Photo> thumbs74Photo(int row) const override;
+    void setSelPicSeq(qint64 seq) override { selPicSeq_ = seq; }
+    void setPicfDets(const QString& text) override;
 
     void goToPage(int index);
     void showPage();
