@@ -196,7 +196,7 @@ void BuilderScreen::build()
     wireHomeButton(home);
     wireQuitButton(menu);
     screenHelp_ = wireScreenHelp(
-        *this, QStringLiteral("UG642S0201"), QStringLiteral("chkBALLOON"),
+        *this, QStringLiteral("UG642S0201"), QStringLiteral("UG642S0201"),
         [this](const QString& code, const QString& where) {
             guide_.showGuide(session(), prompter(), code, where);
         },

@@ -83,7 +83,7 @@ FolderTagScreen::FolderTagScreen(ScreenContext& context, std::shared_ptr<const v
     help_->watch(files_, QStringLiteral("ZK642S0607"));
     help_->watch(pages_, QStringLiteral("ZK642S0608"));
     screenHelp_ = wireScreenHelp(
-        *this, QStringLiteral("UG642S0601"), QStringLiteral("chkBALLOON"),
+        *this, QStringLiteral("UG642S0601"), QStringLiteral("UG642S0601"),
         [this](const QString& code, const QString& where) {
             guide_.showGuide(session(), prompter(), code, where);
         },

@@ -1,6 +1,7 @@
 // The page composer's adding, linking, composing, viewing and editing.
 #include "webprojects/screens/PageComposerScreen.h"
 
+#include "containers/screens/PlainTable.h"
 #include "frame/Session.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -419,6 +422,28 @@ void PageComposerScreen::edit()
     session().goscreen1 = false;
     composer_->fillPhotos();
     refresh(line > composer_->lineCount() ? 1 : line);
+}
+
+// The developer's plain grid over the page rows; the pages are read again after it.
+void PageComposerScreen::browsePages()
+{
+    const db::Database& db = session().data();
+    const QStringList fields{QStringLiteral("projno"), QStringLiteral("wspageno"), QStringLiteral("pageseq"),
+                             QStringLiteral("pagetitle")};
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT recno, projno, wspageno, pageseq, pagetitle FROM wpagdets WHERE deleted = 0 "
+                       "ORDER BY recno"));
+    containers::showPlainTable(
+        this, QStringLiteral("WPAGdets"), QStringList{QStringLiteral("recno")} + fields, rows,
+        [&](int row, int column, const QVariant& value) {
+            if (column == 0 || gardens::refuseReadOnly(session(), prompter()))
+                return false;
+            db.update(QStringLiteral("wpagdets"), rows[row][0].toLongLong(), {{fields[column - 1], value}});
+            return true;
+        });
+    const int index = composer_->pageIndex();
+    composer_->fillPages();
+    goToPage(std::clamp(index, 1, std::max(composer_->pageCount(), 1)));
 }
 
 } // namespace mb

@@ -54,7 +54,8 @@ QString folderText(const QString& folder, bool server)
 
 PageComposerScreen::PageComposerScreen(ScreenContext& context, PageComposerServices services,
                                        const ProjectArgs& args, QWidget* parent)
-    : Screen(context, kName, parent), services_(std::move(services))
+    : Screen(context, kName, parent), services_(std::move(services)),
+      guide_(plantdata::startDrives(services_.drives), services_.links)
 {
     if (!services_.drives)
         services_.drives = std::make_shared<volumes::DriveTable>();
@@ -80,7 +81,6 @@ PageComposerScreen::PageComposerScreen(ScreenContext& context, PageComposerServi
     composer_ = std::make_unique<webprojects::PageComposer>(s, prompter(), args.projno);
     showPageData();
     fillList();
-    balloons_->setChecked(s.pShowBalloons);
     finishInit();
 }
 
@@ -177,12 +177,18 @@ void PageComposerScreen::build()
     for (QPushButton* b : {details, details2})
         b->setToolTip(QStringLiteral("Show details for this photo"));
     auto* editButton = pushButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
+    auto* brow = pushButton(this, QStringLiteral("cmdBrow"), QStringLiteral("Brow"));
+    brow->setVisible(session().hollisfernguy);
     auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
     home->setToolTip(QStringLiteral("Go to initial screen of this program"));
     auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
     menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), this);
-    balloons_->setObjectName(QStringLiteral("chkBalloons"));
+    screenHelp_ = wireScreenHelp(
+        *this, QStringLiteral("UG642S0301"), QStringLiteral("UG642S0301"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        true);
     close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_->setToolTip(QStringLiteral("Go back to web project dashboard"));
     close_->installEventFilter(this);
@@ -241,8 +247,10 @@ void PageComposerScreen::build()
     right->addLayout(viewRow);
     right->addWidget(tnsPath_);
     auto* closeRow = new QHBoxLayout;
-    closeRow->addWidget(balloons_);
+    closeRow->addWidget(screenHelp_.balloons);
+    closeRow->addWidget(screenHelp_.uglink);
     closeRow->addStretch();
+    closeRow->addWidget(brow);
     closeRow->addWidget(home);
     closeRow->addWidget(menu);
     closeRow->addWidget(close_);
@@ -293,6 +301,7 @@ void PageComposerScreen::build()
     connect(removePage, &QPushButton::clicked, this, &PageComposerScreen::removePage);
     connect(addPhoto, &QPushButton::clicked, this, &PageComposerScreen::add);
     connect(addMore, &QPushButton::clicked, this, &PageComposerScreen::addMore);
+    connect(brow, &QPushButton::clicked, this, &PageComposerScreen::browsePages);
     connect(getVidPhoto_, &QPushButton::clicked, this, &PageComposerScreen::getVideoPhoto);
     connect(link_, &QPushButton::clicked, this, &PageComposerScreen::link);
     connect(unlink_, &QPushButton::clicked, this, &PageComposerScreen::unlinkPhoto);
@@ -302,7 +311,6 @@ void PageComposerScreen::build()
     connect(details, &QPushButton::clicked, this, &PageComposerScreen::showDetails);
     connect(details2, &QPushButton::clicked, this, &PageComposerScreen::showDetails);
     connect(editButton, &QPushButton::clicked, this, &PageComposerScreen::edit);
-    connect(balloons_, &QCheckBox::toggled, this, [this](bool on) { session().pShowBalloons = on; });
     connect(close_, &QPushButton::clicked, this, [this] {
         if (askUnsaved())
             close();
@@ -356,7 +364,7 @@ bool PageComposerScreen::event(QEvent* e)
         selectLine(1);
     }
     if (e->type() == QEvent::Close) {
-        session().pShowBalloons = balloons_->isChecked();
+        session().pShowBalloons = screenHelp_.balloons->isChecked();
     }
     return r;
 }

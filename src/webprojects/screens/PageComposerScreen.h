@@ -1,8 +1,10 @@
 #pragma once
 
 #include "frame/screens/Screen.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ScreenOpener.h"
 #include "photostore/screens/WebThumbs.h"
+#include "plantdata/DrivesAndGuide.h"
 #include "platform/clock/Clock.h"
 #include "webprojects/PageComposer.h"
 #include "webprojects/screens/PageComposerContract.h"
@@ -106,6 +108,7 @@ private:
     void savePageTitle();
     void addPage();
     void removePage();
+    void browsePages();
     bool askUnsaved();
 
     // adding, linking, composing, viewing
@@ -122,6 +125,8 @@ private:
     QString photoPath(const webprojects::ComposerPhoto& p) const;
 
     PageComposerServices services_;
+    plantdata::DrivesAndGuide guide_;
+    ScreenHelp screenHelp_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     std::unique_ptr<webprojects::PageComposer> composer_;
     std::shared_ptr<const photostore::PhotoFinder> finder_;
@@ -167,7 +172,6 @@ private:
     QPushButton* compose_ = nullptr;
     QPushButton* showLinks_ = nullptr;
     QPushButton* close_ = nullptr;
-    QCheckBox* balloons_ = nullptr;
 };
 
 } // namespace mb

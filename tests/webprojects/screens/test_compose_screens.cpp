@@ -1,5 +1,6 @@
 #include "WebScreenFixture.h"
 
+#include "gardens/Refusals.h"
 #include "webprojects/WebHeader.h"
 #include "webprojects/screens/ComposeTextScreen.h"
 #include "webprojects/screens/LinkChoiceScreen.h"
@@ -143,4 +144,169 @@ TEST_F(ComposeTest, AnAreaPhotosTextOffersTheGardenerTheAreaAndItsPlants)
         click(&s, "cmdEdit");
         click(&s, "cmdClose");
     });
+}
+
+TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantPhoto)
+{
+    db().exec("UPDATE plants SET pknowledg = 'Old notes' WHERE plantno = 12");
+    QString heading, notes;
+    opener.standIn("ZK100S09", [&](const QVariantMap& a, Screen& caller) {
+        EXPECT_EQ(a.value("mode").toString(), "Cultivar");
+        heading = caller.session().datamode;
+        notes = caller.session().info;
+        caller.session().acceptchg = true;
+        caller.session().info = "New notes";
+        return ChildResult{1, {}, false};
+    });
+    opener.standIn("ZK100S33", ChildResult{});
+    opener.standIn("SURFBORD", ChildResult{});
+    run<PlantTextContract>(args(12, 2), [this](Screen& s) {
+        click(&s, "cmdPlantData");
+        click(&s, "cmdGoogle");
+        EXPECT_TRUE(s.isVisible()) << "a search that leaves nothing behind keeps the screen";
+        click(&s, "cmdSurfBoard");
+        EXPECT_FALSE(find(s, "cmdSave")->isEnabled()) << "the notes go to the plant, not the text";
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(heading, "Specific Notes for this Plant/Cultivar");
+    EXPECT_EQ(notes, "Old notes");
+    EXPECT_EQ(get("SELECT pknowledg FROM plants WHERE plantno = 12").toString(), "New notes");
+    QStringList names;
+    for (const auto& c : opener.calls())
+        names << c.name;
+    EXPECT_EQ(names, (QStringList{"ZK642S08", "ZK100S09", "ZK100S33", "SURFBORD"}));
+    EXPECT_EQ(opener.calls()[2].args.value("mode").toString(), "MY");
+    EXPECT_EQ(opener.calls()[2].args.value("plantno").toLongLong(), 12);
+
+    // A search the user leaves for the first screen closes the composer too.
+    opener.standIn("ZK100S33", [](const QVariantMap&, Screen& caller) {
+        caller.session().goscreen1 = true;
+        return ChildResult{};
+    });
+    run<PlantTextContract>(args(12, 2), [](Screen& s) { click(&s, "cmdGoogle"); });
+    f.s.goscreen1 = false;
+
+    // A read-only database keeps the plant's notes and says why.
+    f.s.VQreadonly = true;
+    run<PlantTextContract>(args(12, 2), [this](Screen& s) {
+        prompter.expectMessage(gardens::readOnlyText());
+        click(&s, "cmdPlantData");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT pknowledg FROM plants WHERE plantno = 12").toString(), "New notes");
+}
+
+TEST_F(ComposeTest, EditOpensThePhotosDetailsOnlyForAPhotoLinkedToThePlant)
+{
+    // Without the plant's link: told, nothing opened.
+    run<PlantTextContract>(args(12, 0), [this](Screen& s) {
+        prompter.expectNotice(
+            "Disk Record not found in PLANTPIC\n\nPlantno:-         12  Picno:-          1");
+        click(&s, "cmdEdit");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(opener.calls().size(), 1);
+    // Linked: the plant photo's details; marked on a garden photo: the garden photo editor.
+    db().insert("plantpic", {{"plantno", 12}, {"picno", 1}});
+    opener.standIn("ZK100S20", ChildResult{});
+    opener.standIn("ZK605S04", ChildResult{});
+    for (bool marked : {false, true}) {
+        if (marked) {
+            db().insert("gardpics", {{"picno", 1}, {"grno", 3}, {"gnareacd", 7}});
+            db().insert("picdets", {{"picno", 1}, {"plantno", 12}});
+        }
+        run<PlantTextContract>(args(12, 0), [](Screen& s) {
+            click(&s, "cmdEdit");
+            EXPECT_EQ(static_cast<ComposeTextScreen&>(s).source(), ComposeTextScreen::Source::PhotoDesc);
+            click(&s, "cmdClose");
+        });
+        const auto& call = opener.calls().last();
+        EXPECT_EQ(call.name, marked ? "ZK605S04" : "ZK100S20");
+        if (marked)
+            EXPECT_EQ(call.args.value("plantno").toLongLong(), 12);
+        else
+            EXPECT_EQ(call.args.value("picno").toLongLong(), 1);
+    }
+    EXPECT_EQ(f.s.picno, 1);
+}
+
+TEST_F(ComposeTest, ThePictureOpensTheViewerOnlyForADiskPhoto)
+{
+    opener.standIn("ZK100S07", ChildResult{});
+    const struct {
+        const char* oleflag;
+        const char* notice; // none: the viewer opens
+    } cases[] = {
+        {"L", nullptr},
+        {"E", "This type of image is no longer used (takes up too much memory)"},
+        {"W", "Not coded yet"},
+    };
+    for (const auto& c : cases) {
+        db().exec("UPDATE picheads SET oleflag = ? WHERE picno = 1", {c.oleflag});
+        const int before = int(opener.calls().size());
+        run<PlantTextContract>(args(12, 2), [&](Screen& s) {
+            if (c.notice)
+                prompter.expectNotice(c.notice);
+            QTest::mouseClick(find(s, "imgPhoto"), Qt::LeftButton);
+            processEvents();
+            click(&s, "cmdClose");
+        });
+        QStringList opened;
+        for (int i = before + 1; i < opener.calls().size(); ++i)
+            opened << opener.calls()[i].name;
+        EXPECT_EQ(opened, c.notice ? QStringList{} : QStringList{"ZK100S07"}) << c.oleflag;
+    }
+}
+
+TEST_F(ComposeTest, AnAddressInTheDescriptionOpensOnAClickAsAWebPageOnly)
+{
+    const auto clickAt = [](QTextBrowser* box, const QString& text) {
+        const int at = box->toPlainText().indexOf(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        QTextCursor c(box->document());
+        c.setPosition(at + 2);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(c).center());
+    };
+    auto a = args(12, 2);
+    a.description = "Roses: https://example.org/roses or www.example.org/lily\rnot file:///etc/passwd";
+    run<PlantTextContract>(a, [&](Screen& s) {
+        auto* box = find<QTextBrowser>(s, "wPhotoDesc");
+        clickAt(box, "https://example.org/roses");
+        clickAt(box, "www.example.org/lily");
+        clickAt(box, "file:///etc/passwd");
+        // Links off: the addresses are text to edit.
+        click(&s, "chkLinks");
+        clickAt(box, "https://example.org/roses");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(links.opened,
+              (QList<QUrl>{QUrl("https://example.org/roses"), QUrl("http://www.example.org/lily")}));
+}
+
+TEST_F(ComposeTest, AnAreaPhotosEditOpensTheEditorOfTheActiveSource)
+{
+    for (const char* name : {"ZK100S11", "ZK100S12", "ZK605S04"})
+        opener.standIn(name, ChildResult{});
+    const struct {
+        const char* source; // the button made active first
+        const char* opens;
+        const char* arg;
+        qint64 value;
+    } cases[] = {
+        {"cmdGardener", "ZK100S11", "grno", 3},
+        {"cmdGardenArea", "ZK100S12", "gnareacd", 7},
+        {"cmdPhotoDesc", "ZK605S04", "startpage", 2},
+        {"cmdPlantList", "ZK605S04", "startpage", 1},
+    };
+    for (const auto& c : cases) {
+        run<AreaTextContract>(args(0, 0, 3, 7), [&](Screen& s) {
+            click(&s, c.source);
+            click(&s, "cmdEdit");
+            click(&s, "cmdClose");
+        });
+        EXPECT_EQ(opener.calls().last().name, c.opens) << c.source;
+        EXPECT_EQ(opener.calls().last().args.value(c.arg).toLongLong(), c.value) << c.source;
+    }
+    EXPECT_EQ(f.s.grno, 3);
+    EXPECT_EQ(f.s.gnareacd, 7);
 }

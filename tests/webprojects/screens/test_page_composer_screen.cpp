@@ -1,19 +1,25 @@
 #include "WebScreenFixture.h"
 
+#include "frame/screens/Balloon.h"
 #include "frame/screens/ShortcutMenu.h"
+#include "gardens/Refusals.h"
 #include "photostore/FolderRows.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "support/FailingWrite.h"
 #include "webprojects/WebHeader.h"
 #include "webprojects/WebTables.h"
+#include "webprojects/screens/FolderTagContract.h"
 #include "webprojects/screens/FolderTagScreen.h"
 #include "webprojects/screens/PageComposerScreen.h"
 #include "webprojects/screens/PageInsertScreen.h"
 #include "webprojects/screens/PhotoPlaceScreen.h"
 
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
+#include <QTableWidget>
 
 using namespace mb;
 using namespace mb::test;
@@ -638,4 +644,179 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
         get("SELECT grno || ':' || gnareacd || ':' || plantno FROM wpdets WHERE wspicno = 1").toString(),
         "3:7:0");
     EXPECT_EQ(f.s.pathxname.endsWith("ROSE1.jpg"), true);
+}
+
+TEST_F(ComposerTest, EveryWriteOfTheScreenRefusesAReadOnlyDatabaseFirst)
+{
+    const auto tables = [this] {
+        QStringList out;
+        for (const char* t : {"wpdets", "wpagdets", "picheads"})
+            for (const QVariantList& r : db().rows(QStringLiteral("SELECT * FROM %1 ORDER BY recno").arg(t)))
+                for (const QVariant& v : r)
+                    out << v.toString();
+        return out;
+    };
+    const QStringList before = tables();
+    f.s.VQreadonly = true;
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        click(&s, "chkEnable");
+        for (const char* b : {"cmdNudgeDown", "cmdMoveNext", "cmdRemovePhoto", "cmdRemovePage"}) {
+            prompter.expectMessage(gardens::readOnlyText());
+            click(&s, b);
+            EXPECT_TRUE(prompter.verifyDone()) << b;
+        }
+        typeText(&s, "wPicTitle", " red");
+        prompter.expectMessage(gardens::readOnlyText());
+        click(&s, "cmdSavePhoto");
+        typeText(&s, "PageTitle", " first");
+        prompter.expectMessage(gardens::readOnlyText());
+        click(&s, "cmdSavePage");
+        // The inserter refuses before it writes.
+        when(PageInsertScreen::kName, [this](Screen& i) {
+            prompter.expectMessage(gardens::readOnlyText());
+            click(&i, "cmdAfter");
+            click(&i, "cmdCancel");
+        });
+        click(&s, "cmdAddPage");
+        prompter.answer(Answer::Yes, "Changes have not been saved");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(ComposerTest, TheBalloonsAndTheGuideLinkOpenTheComposersOwnGuidePage)
+{
+    const auto shipped = [this](const char* code) {
+        return f.s.system().scalar("SELECT mesage FROM messages WHERE callcode = ?", {code}).toString();
+    };
+    ASSERT_FALSE(shipped("BLBALLOONS").isEmpty());
+    f.s.system().exec("DELETE FROM uglinks WHERE callcode IN ('UG642S0301', 'chkBALLOON')");
+    f.s.system().insert(
+        "uglinks", {{"callcode", "UG642S0301"}, {"ugremurl", "composer.html"}, {"uglocurl", "composer.htm"}});
+    f.s.system().insert(
+        "uglinks", {{"callcode", "chkBALLOON"}, {"ugremurl", "balloons.html"}, {"uglocurl", "balloons.htm"}});
+    f.s.ugrempath = "https://guide.example.org/";
+    f.s.puUserGuid = "R";
+    f.s.pShowBalloons = true;
+    const auto enter = [](QWidget* w) {
+        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const auto balloon = [](Screen& s) {
+        const HelpBalloon* b = balloonOf(s);
+        return b ? b->text() : QString();
+    };
+    run<PageComposerContract>({projno}, [&](Screen& s) {
+        auto* box = find<QCheckBox>(s, "chkBalloons");
+        EXPECT_TRUE(box->isChecked());
+        QWidget* link = find(s, "UGlink");
+        enter(box);
+        EXPECT_EQ(balloon(s), shipped("BLBALLOONS"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(box, &leave);
+        EXPECT_EQ(balloon(s), "");
+        enter(link);
+        EXPECT_EQ(balloon(s), shipped("BLOPTIONS"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(balloon(s), "") << "a click on the link bursts the balloon";
+        // The link's menu opens the same page; the switch's menu the balloons' page.
+        find<QMenu>(s, "UGlinkMenu")->findChild<QAction*>("actGuideOnline")->trigger();
+        find<QMenu>(s, "chkBalloonsMenu")->findChild<QAction*>("actBalloonOnline")->trigger();
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_FALSE(f.s.pShowBalloons);
+        click(&s, "cmdClose");
+    });
+    QStringList opened;
+    for (const QUrl& u : links.opened)
+        opened << u.toString();
+    EXPECT_EQ(opened, (QStringList{"https://guide.example.org/composer.html",
+                                   "https://guide.example.org/composer.html",
+                                   "https://guide.example.org/balloons.html"}));
+    EXPECT_FALSE(f.s.pShowBalloons);
+}
+
+TEST_F(ComposerTest, TheTaggersStepsStopAtBothEndsWithANoticeAndThePageListChoosesNoFile)
+{
+    const qint64 paRecno = get("SELECT recno FROM paths WHERE pathcd = 1").toLongLong();
+    run<FolderTagContract>({projno, paRecno, "E:\\Photos\\", 1}, [this](Screen& t) {
+        QListWidget* files = find<QListWidget>(t, "lstFiles");
+        auto* name = find<QLineEdit>(t, "txtFileName");
+        ASSERT_EQ(files->count(), 3);
+        EXPECT_EQ(name->text(), "ROSE1.jpg");
+        prompter.expectNotice("First photo is displayed");
+        click(&t, "cmdPrev");
+        EXPECT_EQ(files->currentRow(), 0);
+        click(&t, "cmdNext");
+        EXPECT_EQ(name->text(), "ROSE2.jpg");
+        click(&t, "cmdLast");
+        prompter.expectNotice("LAST photo is displayed");
+        click(&t, "cmdNext");
+        EXPECT_EQ(name->text(), "ROSE3.jpg");
+        // Stepping leaves only the new line selected.
+        files->item(0)->setSelected(true);
+        click(&t, "cmdPrev");
+        EXPECT_EQ(files->selectedItems().size(), 1);
+        EXPECT_EQ(name->text(), "ROSE2.jpg");
+        // A page line is only read: the file in hand stays.
+        QListWidget* pages = find<QListWidget>(t, "lstPages");
+        ASSERT_GT(pages->count(), 0);
+        clickRow(pages, 0);
+        EXPECT_EQ(files->currentRow(), 1);
+        EXPECT_EQ(name->text(), "ROSE2.jpg");
+        click(&t, "cmdCancel");
+    });
+}
+
+TEST_F(ComposerTest, TheDevelopersGridEditsThePageRowsAndTheComposerReadsThemAgain)
+{
+    run<PageComposerContract>({projno}, [](Screen& s) {
+        EXPECT_FALSE(find(s, "cmdBrow")->isVisible());
+        click(&s, "cmdClose");
+    });
+    f.s.hollisfernguy = true;
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        ASSERT_TRUE(find(s, "cmdBrow")->isVisible());
+        whenModal([](QWidget* d) {
+            auto* grid = d->findChild<QTableWidget*>("grid");
+            ASSERT_TRUE(grid);
+            EXPECT_EQ(grid->rowCount(), 3);
+            EXPECT_EQ(grid->item(0, 4)->text(), "Edit me...");
+            grid->item(0, 4)->setText("Roses in June");
+            grid->item(0, 0)->setText("99"); // the record number stays
+            d->close();
+        });
+        click(&s, "cmdBrow");
+        EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Roses in June");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT count(*) FROM wpagdets WHERE recno = 99").toInt(), 0);
+}
+
+TEST_F(ComposerTest, TheGuideLinksMenuOpensTheScreensOwnPageOnTheBuilderAndTheTagger)
+{
+    f.s.system().exec("DELETE FROM uglinks WHERE callcode IN ('UG642S0201', 'UG642S0601')");
+    f.s.system().insert(
+        "uglinks", {{"callcode", "UG642S0201"}, {"ugremurl", "builder.html"}, {"uglocurl", "builder.htm"}});
+    f.s.system().insert(
+        "uglinks", {{"callcode", "UG642S0601"}, {"ugremurl", "tagger.html"}, {"uglocurl", "tagger.htm"}});
+    f.s.ugrempath = "https://guide.example.org/";
+    const auto online = [](Screen& s) {
+        find<QMenu>(s, "UGlinkMenu")->findChild<QAction*>("actGuideOnline")->trigger();
+    };
+    run<BuilderContract>({0}, [&, this](Screen& s) {
+        online(s);
+        prompter.answer(Answer::Yes, "Changes have not been saved");
+        click(&s, "cmdClose");
+    });
+    const qint64 paRecno = get("SELECT recno FROM paths WHERE pathcd = 1").toLongLong();
+    run<FolderTagContract>({projno, paRecno, "E:\\Photos\\", 1}, [&](Screen& t) {
+        online(t);
+        click(&t, "cmdCancel");
+    });
+    QStringList opened;
+    for (const QUrl& u : links.opened)
+        opened << u.toString();
+    EXPECT_EQ(opened, (QStringList{"https://guide.example.org/builder.html",
+                                   "https://guide.example.org/tagger.html"}));
 }
