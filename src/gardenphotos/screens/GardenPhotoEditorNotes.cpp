@@ -2,6 +2,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/LinkTextBox.h"
 #include "gardenphotos/PhotoNotes.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
 #include "photolink/PhotoPickers.h"
@@ -52,8 +53,8 @@ void GardenPhotoEditorScreen::buildPage2(QWidget* page)
     title_ = new QLineEdit(page);
     title_->setObjectName(QStringLiteral("Phototitle"));
     bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
-    description_ = new QPlainTextEdit(page);
-    description_->setObjectName(QStringLiteral("Photodesc"));
+    // Its web and mail addresses are followed with Ctrl+click.
+    description_ = LinkTextBox::make(page, QStringLiteral("Photodesc"), links_);
     description_->setTabChangesFocus(true);
     fileName_ = new QLineEdit(page);
     fileName_->setObjectName(QStringLiteral("picfxSTEM"));

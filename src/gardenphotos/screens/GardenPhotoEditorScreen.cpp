@@ -6,6 +6,7 @@
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
+#include "frame/screens/TutorialContract.h"
 #include "gardenphotos/PhotoUnlink.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
@@ -14,6 +15,7 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +34,7 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
                                                  ShortcutMenu* menu, LinkOpener* links, QWidget* parent)
     : Screen(context, kName, parent),
       drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu),
-      guide_(plantdata::startDrives(drives_), links), args_(args), names_(context.session)
+      guide_(plantdata::startDrives(drives_), links), links_(links), args_(args), names_(context.session)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
@@ -60,7 +62,11 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
     lblWratio_->setVisible(false);
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
+    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    tutorial->setVisible(session().tutison);
+    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
     common->addWidget(unlinkButton);
+    common->addWidget(tutorial);
     common->addStretch();
     common->addWidget(lblWratio_);
     common->addWidget(guide.balloons);
@@ -111,6 +117,14 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
     }
     (void)s;
     resize(kDesignWidth + 2 * kMargin, 860);
+    // Back from another program: the chosen plant is chosen again, unless a
+    // rectangle is being drawn or waits to be added.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && QApplication::activeModalWidget() == this &&
+            pages_->currentIndex() == 0 && !marking_->drawing() &&
+            marking_->drawnStored() == photostore::StoredRect{})
+            choosePlant();
+    });
     finishInit();
 }
 

@@ -108,6 +108,7 @@ private:
     ShortcutMenu* menu_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     plantdata::DrivesAndGuide guide_;
+    LinkOpener* links_; // the description's addresses; the desktop when none
     GardenPhotoEditorContract::Args args_;
     gardenphotos::EditorNames names_;
 

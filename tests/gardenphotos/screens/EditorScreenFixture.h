@@ -4,6 +4,7 @@
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "photostore/screens/RectanglePhoto.h"
+#include "platform/links/Links.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ namespace mb::test {
 // two plants in the pond; the editor opened real over it.
 struct EditorScreenTest : PhotoScreenTest {
     ScriptedShortcutMenu menu;
+    RecordingLinkOpener links;
     TempFolder disk;
     QString mount = disk.mkdir("disk");
     std::shared_ptr<const volumes::DriveTable> drives =
@@ -45,7 +47,8 @@ struct EditorScreenTest : PhotoScreenTest {
         f.s.picno = 5;
         f.s.grno = 20;
         f.s.gnareacd = 1;
-        opener.runReal(GardenPhotoEditorScreen::kName, GardenPhotoEditorScreen::factory(drives, &menu));
+        opener.runReal(GardenPhotoEditorScreen::kName,
+                       GardenPhotoEditorScreen::factory(drives, &menu, &links));
     }
     void edit(GardenPhotoEditorContract::Args args, const std::function<void(GardenPhotoEditorScreen&)>& act)
     {

@@ -2,6 +2,9 @@
 #include "frame/screens/Balloon.h"
 #include "frame/screens/HelpDrop.h"
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 using namespace mb;
 using namespace mb::test;
 
@@ -48,6 +51,71 @@ TEST_F(EditorFrame, TheRectangleBalloonShowsOnlyWhileARectangleOfAPlantWithSpeci
         clickRow(find<QListWidget>(s, "plxyindx"), 1);
         QApplication::sendEvent(rects->viewport(), &enter);
         EXPECT_EQ(balloonOf(s), nullptr) << "every rectangle is tied";
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(EditorFrame, TheTutorialButtonShowsOnlyWhileATutorialRunsAndOpensThisScreensStep)
+{
+    QString stepFor;
+    opener.standIn("ZKT01S01", [&](const QVariantMap& args, Screen&) {
+        stepFor = args.value("caller").toString();
+        return ChildResult{};
+    });
+    for (const bool running : {false, true}) {
+        f.s.tutison = running;
+        edit({1, 2, 0}, [&](GardenPhotoEditorScreen& s) {
+            EXPECT_EQ(find(s, "TUT")->isVisible(), running);
+            if (running)
+                click(&s, "TUT");
+            click(&s, "cmdClose");
+        });
+    }
+    EXPECT_EQ(stepFor, "ZK605S04");
+    EXPECT_EQ(opener.openedNames().count("ZKT01S01"), 1);
+}
+
+TEST_F(EditorFrame, TheDescriptionFollowsOnlyWebAndMailAddresses)
+{
+    edit({2, 1, 0}, [&](GardenPhotoEditorScreen& s) {
+        auto* box = find<QPlainTextEdit>(s, "Photodesc");
+        const QString text = "See https://roses.example/pond or file:///etc/passwd, mailto:anne@example.org";
+        box->setPlainText(text);
+        auto ctrlClick = [&](const QString& at) {
+            QTextCursor c(box->document());
+            c.setPosition(int(text.indexOf(at)) + 3);
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              box->cursorRect(c).center() + QPoint(1, 0));
+        };
+        ctrlClick("https://");
+        ctrlClick("file://");
+        ctrlClick("mailto:");
+        EXPECT_EQ(links.opened,
+                  QList<QUrl>({QUrl("https://roses.example/pond"), QUrl("mailto:anne@example.org")}));
+        EXPECT_EQ(box->toPlainText(), text) << "the text stays as typed";
+        prompter.answer(Answer::Yes, "Discard changes?");
+        click(&s, "cmdClose");
+    });
+}
+
+TEST_F(EditorFrame, ComingBackFromAnotherProgramChoosesThePlantAgainUnlessARectangleIsInHand)
+{
+    f.add("specimen", {{"plantno", 7}, {"specimenno", 1}, {"gardref", "R-1"}, {"grno", 20}, {"gnareacd", 1}});
+    rect(7, 10, 10, 20, 20);
+    edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {
+        scale(s, 1);
+        auto* rects = find<QListWidget>(s, "onepx");
+        clickRow(find<QListWidget>(s, "plxyindx"), 1);
+        const QStringList plants = texts(rects);
+        clickRow(find<QListWidget>(s, "smnsindx"), 0);
+        ASSERT_EQ(texts(rects), QStringList({"None for this specimen"}));
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(texts(rects), plants) << "the specimen's choice ends: the plant's rectangles";
+
+        clickRow(find<QListWidget>(s, "smnsindx"), 0);
+        drag(s.photo(), {50, 60}, {70, 90});
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(texts(rects), QStringList({"None for this specimen"})) << "a drawn rectangle waits";
         click(&s, "cmdClose");
     });
 }
