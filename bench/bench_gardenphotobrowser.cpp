@@ -6,10 +6,15 @@
 // - fillpics of the area of 1,000 and of the garden of 5,000, beside the bare
 //   read of the same statement plus one listing of each folder its photos
 //   are in. Goal: within 2x.
+// - A page of tiles of the area of 1,000 whose thumbnails exist, paged on
+//   with ">>" in the browser (the first photo of the page shown large),
+//   beside reading the page's thumbnail files and that photo's file.
+//   Goal: under 50 ms.
 // - The season and the calendar-year builds of that gardener, beside the
 //   bare read of its dated links. Goal: within 2x and under 100 ms.
 // - The date scan of every photo row with 5,000 undated, on the photo files
-//   of bench_photos, beside dateTaken on those 5,000 files alone. Goal:
+//   of bench_photos, beside dateTaken on those 5,000 files alone, one after
+//   another (the scan reads each batch's files on the chunk pool). Goal:
 //   within 1.5x; its slowest batch (the longest a Cancel waits) under 100 ms.
 // - ZK605 from opening the database to the browser shown. Goal: under 1 s.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
@@ -27,6 +32,8 @@
 #include "photostore/DriveList.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PicDate.h"
+#include "photostore/ThumbFolder.h"
+#include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
@@ -34,6 +41,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 
 #include <benchmark/benchmark.h>
@@ -188,6 +198,65 @@ void BM_FillpicsGarden(benchmark::State& state)
     fillpics(state, true);
 }
 BENCHMARK(BM_FillpicsGarden)->Unit(benchmark::kMillisecond);
+
+void BM_PageOfTiles(benchmark::State& state)
+{
+    World* w = world(state);
+    if (!w)
+        return;
+    app();
+    const AreaPhotoList list = buildAreaPhotoList(w->s, w->grno, w->area, {}, {});
+    const QString thumbs = photostore::defaultThumbnailFolder(w->s);
+    QDir().mkpath(thumbs);
+    QImage small(100, 75, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    for (const AreaPhotoRow& r : list.rows)
+        if (r.isPhoto() && !QFileInfo::exists(thumbs + photostore::thumbnailFileName(r.picno)))
+            small.save(thumbs + photostore::thumbnailFileName(r.picno), "JPG");
+    bench::AnsweringPrompter prompter;
+    ScreenRegistry registry;
+    ScriptedShortcutMenu menu;
+    ScreenContext context{w->s, prompter, registry};
+    GardenPhotoBrowserScreen browser(
+        context, {QStringLiteral("ZK604"), w->grno, w->area.areas.first().gnareacd}, w->drives, &menu);
+    browser.resize(1280, 960);
+    browser.show();
+    QCoreApplication::processEvents();
+    auto* next = browser.findChild<QPushButton*>(QStringLiteral("NEXTpic"));
+    auto* first = browser.findChild<QPushButton*>(QStringLiteral("FIRSTpic"));
+    if (!next || !first || list.noOfPics() < kArea) {
+        state.SkipWithError("the browser did not list the area of 1,000");
+        return;
+    }
+    int tiles = 0;
+    bench::besideBare(
+        state,
+        [&] {
+            next->click();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            const QList<photostore::ThumbTile*> shown = browser.findChildren<photostore::ThumbTile*>();
+            tiles = int(shown.size());
+            int top = 0;
+            for (const photostore::ThumbTile* t : shown) {
+                const AreaPhotoRow& r = list.at(t->row());
+                top = top == 0 ? t->row() : std::min(top, t->row());
+                benchmark::DoNotOptimize(QImage(thumbs + photostore::thumbnailFileName(r.picno)));
+            }
+            if (top > 0) {
+                const AreaPhotoRow& r = list.at(top);
+                benchmark::DoNotOptimize(QImage(w->finder->find(r.picpathcd, r.fname, r.ftype).local));
+            }
+            if (!next->isEnabled()) {
+                first->click();
+                QCoreApplication::processEvents();
+            }
+        });
+    state.counters["tiles"] = tiles;
+    browser.close();
+}
+BENCHMARK(BM_PageOfTiles)->Unit(benchmark::kMillisecond);
 
 void builds(benchmark::State& state, bool seasons)
 {

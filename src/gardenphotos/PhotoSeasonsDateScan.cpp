@@ -3,9 +3,13 @@
 #include "frame/Session.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PicDate.h"
+#include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <vector>
 
 namespace mb::gardenphotos {
 
@@ -16,7 +20,22 @@ QString counted(int n, const QString& text)
     return QString::number(n).rightJustified(8, u' ') + text;
 }
 
+constexpr double kBatchMs = 30;
+constexpr int kMaxBatch = 1000;
+constexpr int kMaxGrowth = 4;
+
 } // namespace
+
+int nextDateScanBatch(int first, int rows, double elapsedMs)
+{
+    first = std::max(first, 1);
+    rows = std::max(rows, 1);
+    const int most = std::max(first, std::min(kMaxBatch, rows * kMaxGrowth));
+    if (elapsedMs <= 0)
+        return most;
+    const double fits = kBatchMs * rows / elapsedMs;
+    return fits >= most ? most : std::max(first, int(fits));
+}
 
 QString dateScanQuestion()
 {
@@ -42,7 +61,7 @@ QString dateScanReport(const DateScanCounts& c)
 
 PhotoDateScan::PhotoDateScan(const Session& s, std::shared_ptr<const photostore::PhotoFinder> finder,
                              int batch)
-    : s_(s), finder_(std::move(finder)), batch_(std::max(batch, 1))
+    : s_(s), finder_(std::move(finder)), first_(std::max(batch, 1)), batch_(first_)
 {
     const db::Database& db = s.data();
     const bool stored = s.FieldPIC && db.hasField(QStringLiteral("picheads"), QStringLiteral("strpic"));
@@ -74,38 +93,45 @@ void PhotoDateScan::step()
         qint64 recno;
         photostore::DateTaken date;
     };
-    QVector<Found> found;
+    QElapsedTimer took;
+    took.start();
+    const int start = next_;
     const int end = std::min(int(undated_.size()), next_ + batch_);
+    // The files are found and read on the chunk pool, each row's date in its
+    // own place, so the batch's results do not hang on the threads.
+    std::vector<photostore::DateTaken> dates(size_t(end - start));
+    db::forChunks(dates.size(), 8, [&](int, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const Undated& u = undated_.at(start + int(i));
+            // A web photo's name is an address and finds no file.
+            if (u.stored || u.oleflag == u"W" || !finder_)
+                continue;
+            const photostore::PhotoFile file = finder_->find(u.picpathcd, u.fname, u.ftype);
+            if (file.found())
+                dates[i] = photostore::dateTaken(file.local);
+        }
+    });
+    QVector<Found> found;
     for (; next_ < end; ++next_, ++done_) {
-        const Undated& u = undated_.at(next_);
-        // A web photo's name is an address and finds no file.
-        if (u.stored || u.oleflag == u"W" || !finder_) {
-            ++counts_.notProcessed;
-            continue;
-        }
-        const photostore::PhotoFile file = finder_->find(u.picpathcd, u.fname, u.ftype);
-        if (!file.found()) {
-            ++counts_.notProcessed;
-            continue;
-        }
-        const photostore::DateTaken d = photostore::dateTaken(file.local);
+        const photostore::DateTaken& d = dates[size_t(next_ - start)];
         if (!d.date.isValid()) {
             ++counts_.notProcessed;
             continue;
         }
-        found << Found{u.recno, d};
+        found << Found{undated_.at(next_).recno, d};
     }
-    if (found.isEmpty())
-        return;
-    const db::Database& db = s_.data();
-    db::Transaction tx(db);
-    for (const Found& f : std::as_const(found))
-        db.update(
-            QStringLiteral("picheads"), f.recno,
-            {{QStringLiteral("picdate"), f.date.date}, {QStringLiteral("picmethod"), f.date.picmethod}});
-    tx.commit();
-    for (const Found& f : std::as_const(found))
-        ++(f.date.picmethod == u"1" ? counts_.method1 : counts_.method2);
+    if (!found.isEmpty()) {
+        const db::Database& db = s_.data();
+        db::Transaction tx(db);
+        for (const Found& f : std::as_const(found))
+            db.update(
+                QStringLiteral("picheads"), f.recno,
+                {{QStringLiteral("picdate"), f.date.date}, {QStringLiteral("picmethod"), f.date.picmethod}});
+        tx.commit();
+        for (const Found& f : std::as_const(found))
+            ++(f.date.picmethod == u"1" ? counts_.method1 : counts_.method2);
+    }
+    batch_ = nextDateScanBatch(first_, end - start, double(took.nsecsElapsed()) / 1e6);
 }
 
 } // namespace mb::gardenphotos

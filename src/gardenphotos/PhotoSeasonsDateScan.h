@@ -33,9 +33,17 @@ QString dateScanReport(const DateScanCounts& c);
 // The question asked before anything is read.
 QString dateScanQuestion();
 
+// The rows of the batch after one of `rows` that took `elapsedMs`: as many
+// as fill about 30 ms at that pace, never fewer than the first batch, at
+// most four times the last and 1,000. Every batch ends in a commit that
+// waits for the disk, so fifty at a time spent more on commits than on
+// the files; a Cancel is still heard within a batch.
+int nextDateScanBatch(int first, int rows, double elapsedMs);
+
 class PhotoDateScan {
 public:
-    // Reads the list of photo rows (not their files).
+    // Reads the list of photo rows (not their files). The first batch has
+    // `batch` rows; the later ones follow nextDateScanBatch.
     PhotoDateScan(const Session& s, std::shared_ptr<const photostore::PhotoFinder> finder, int batch = 50);
 
     int total() const { return total_; }
@@ -54,6 +62,7 @@ private:
     };
     const Session& s_;
     std::shared_ptr<const photostore::PhotoFinder> finder_;
+    int first_;
     int batch_;
     QVector<Undated> undated_;
     int next_ = 0;

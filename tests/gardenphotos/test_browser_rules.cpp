@@ -1,5 +1,6 @@
 #include "gardenphotos/GardenPhotoBrowserGrid.h"
 #include "gardenphotos/PhotoSeasons.h"
+#include "gardenphotos/PhotoSeasonsDateScan.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,31 @@ TEST(PhotoSeasons, TheListIsNewestYearFirstWithSpringToWinterAndItsCounts)
     EXPECT_EQ(goToYear(seasons, 2021, today).notice, "Invalid Year entered - try again (in the format ccYY)");
     EXPECT_EQ(goToYear(seasons, 2010, today).notice, "No photos for that Year - try again");
     EXPECT_EQ(goToYear(seasons, 2014, today).to, 5);
+}
+
+// The date scan's batches grow to fill about 30 ms, four times at most per
+// batch, never under the first batch nor over 1,000 rows.
+TEST(DateScanBatches, EachBatchFillsItsTimeWithinBounds)
+{
+    const struct {
+        int first, rows;
+        double ms;
+        int next;
+    } cases[] = {
+        {50, 50, 2.5, 200},     // quick: four times
+        {50, 200, 10, 600},     // at 0.05 ms a row, 600 fill 30 ms
+        {50, 800, 80, 300},     // slower: fewer
+        {50, 50, 400, 50},      // very slow: never under the first
+        {50, 1000, 10, 1000},   // the ceiling
+        {50, 50, 0, 200},       // no time measured: grows
+        {2, 2, 1, 8},           // a small first batch grows alike
+        {3000, 3000, 90, 3000}, // a first batch above the ceiling stays
+        {0, 0, 5, 4},           // nothing asked: at least one row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.first).arg(c.rows).arg(c.ms).toStdString());
+        EXPECT_EQ(nextDateScanBatch(c.first, c.rows, c.ms), c.next);
+    }
 }
 
 } // namespace

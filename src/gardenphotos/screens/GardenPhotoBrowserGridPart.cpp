@@ -7,7 +7,9 @@
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/Thumbs05.h"
+#include "plantdata/Media.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
@@ -246,9 +248,44 @@ void GardenPhotoBrowserScreen::pictureClick()
     const AreaPhotoRow r = selected();
     if (!r.isPhoto() || list_.noOfPics() == 0)
         return;
-    // A video plays in the desktop's player from the photo viewer; here the
-    // click only enlarges or restores the picture.
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), r.picno);
+    if (!record) {
+        prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), QStringLiteral("Warning"),
+                           Icon::Question);
+        return;
+    }
+    if (record->kind() == photostore::PhotoKind::Video) {
+        playVideo(r.picno);
+        return;
+    }
     setMaximised(!maximised_);
+}
+
+void GardenPhotoBrowserScreen::playVideo(qint64 picno)
+{
+    Session& s = session();
+    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, *drives_, picno, &prompter());
+    if (!video.gottit) {
+        if (video.pathxname == plantdata::kServerNotReady)
+            prompter().message(QStringLiteral("Server is not ready"), QStringLiteral("Warning"),
+                               Icon::Question);
+        return;
+    }
+    if (plantdata::playVideo(s, prompter(), *launcher_, video.pathxname, drives_.get()))
+        return;
+    // No player took it: a video file goes to the desktop, never to a web
+    // view as a local file; anything else stays where it is.
+    const QFileInfo file(video.pathxname);
+    if (!file.isFile() || !plantdata::checkIfVideo(s, file.suffix()))
+        return;
+    if (!launcher_->start(QStringLiteral("xdg-open"), {file.absoluteFilePath()}).started) {
+        prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
+                           QStringLiteral("Warning"), Icon::Exclamation);
+        return;
+    }
+    // The picture takes no second click while the desktop starts its player.
+    image1_->setEnabled(false);
+    armTimer(QStringLiteral("VIDEO"), 200);
 }
 
 void GardenPhotoBrowserScreen::setMaximised(bool on)

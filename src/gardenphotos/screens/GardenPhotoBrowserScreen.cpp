@@ -15,6 +15,7 @@
 #include "plantdata/PickLists.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/clock/Clock.h"
+#include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QButtonGroup>
@@ -36,13 +37,18 @@ namespace mb {
 GardenPhotoBrowserScreen::GardenPhotoBrowserScreen(ScreenContext& context,
                                                    const GardenPhotoBrowserContract::Args& args,
                                                    std::shared_ptr<const volumes::DriveTable> drives,
-                                                   ShortcutMenu* menu, QWidget* parent)
+                                                   ShortcutMenu* menu, Launcher* launcher, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu)
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu),
+      launcher_(launcher)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
         menu_ = ownMenu_.get();
+    }
+    if (!launcher_) {
+        ownLauncher_ = std::make_unique<ProcessLauncher>();
+        launcher_ = ownLauncher_.get();
     }
     // The browser is the first screen of its chain: a child's "go back"
     // ends here, and only "quit" closes it.
@@ -364,6 +370,8 @@ void GardenPhotoBrowserScreen::runTimer()
         backFromAdder();
     else if (code == QLatin1String("CHGSIN71"))
         afterFolderRepair();
+    else if (code == QLatin1String("VIDEO"))
+        image1_->setEnabled(true);
     wf605_ = {};
     timercode_.clear();
     setOffdoing({});
@@ -406,12 +414,12 @@ gardenphotos::AreaPhotoRow GardenPhotoBrowserScreen::selected() const
 }
 
 ScreenFactory GardenPhotoBrowserScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                                ShortcutMenu* menu)
+                                                ShortcutMenu* menu, Launcher* launcher)
 {
-    return [drives, menu](ScreenContext& context, const QVariantMap& args,
-                          QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, launcher](ScreenContext& context, const QVariantMap& args,
+                                    QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<GardenPhotoBrowserScreen>(
-            context, GardenPhotoBrowserContract::Args::fromMap(args), drives, menu, parent);
+            context, GardenPhotoBrowserContract::Args::fromMap(args), drives, menu, launcher, parent);
     };
 }
 

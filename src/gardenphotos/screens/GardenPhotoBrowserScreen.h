@@ -35,6 +35,7 @@ namespace gardenphotos {
 class PhotoDateScan;
 }
 
+class Launcher;
 class ShortcutMenu;
 class Timer;
 class ViewerPicture;
@@ -53,9 +54,11 @@ public:
 
     GardenPhotoBrowserScreen(ScreenContext& context, const GardenPhotoBrowserContract::Args& args,
                              std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                             QWidget* parent = nullptr);
+                             Launcher* launcher = nullptr, QWidget* parent = nullptr);
     ~GardenPhotoBrowserScreen() override;
-    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu);
+    // Without a launcher videos go to the desktop through a process launcher of its own.
+    static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
+                                 Launcher* launcher = nullptr);
 
     void done(int result) override;
 
@@ -98,6 +101,7 @@ private:
     void listClick(int row);
     void showLarge(const gardenphotos::AreaPhotoRow& row);
     void pictureClick();
+    void playVideo(qint64 picno);
     void setMaximised(bool on);
     void setvizmaxmin();
     void setviznavbutts(bool on);
@@ -165,6 +169,8 @@ private:
     std::shared_ptr<photostore::PhotoFinder> finder_;
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     ShortcutMenu* menu_ = nullptr;
+    Launcher* launcher_ = nullptr;
+    std::unique_ptr<Launcher> ownLauncher_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     std::unique_ptr<Timer> pictimer_;
     std::unique_ptr<Timer> scanTimer_;

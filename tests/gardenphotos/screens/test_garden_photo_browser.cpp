@@ -6,6 +6,8 @@
 #include "plantdata/Fixture.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/Settings.h"
+#include "plantphotos/screens/ViewerPicture.h"
+#include "platform/launch/Launcher.h"
 #include "support/screen/ScreenTest.h"
 
 #include "photostore/Support.h"
@@ -35,6 +37,7 @@ struct Browser : ScreenTest {
     OpenedFolders f;
     ScriptedOpener opener;
     ScriptedShortcutMenu menu;
+    RecordingLauncher launcher;
     ScreenContext ctx{f.s, prompter, opener, clock};
     Screen caller{ctx, QStringLiteral("ZK604S01")};
     TempFolder disk;
@@ -65,7 +68,8 @@ struct Browser : ScreenTest {
         photostore::fillDRVS(f.s, *drives);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-        opener.runReal(GardenPhotoBrowserScreen::kName, GardenPhotoBrowserScreen::factory(drives, &menu));
+        opener.runReal(GardenPhotoBrowserScreen::kName,
+                       GardenPhotoBrowserScreen::factory(drives, &menu, &launcher));
         caller.resize(300, 200);
         caller.show();
         processEvents();
@@ -459,25 +463,38 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
 {
     photosIn(1, 2);
     struct Case {
-        int linked;     // photos the adder links
-        bool otherArea; // the user chose another area there
-        QString told;   // the message after
+        int linked;         // photos the adder links
+        bool otherArea;     // the user chose another area there
+        bool otherGardener; // ... or another gardener, Bob, and his Yard; the photos go there
+        QString told;       // the message after
     };
     const Case cases[] = {
-        {0, false, {}},
-        {0, true, "Garden area setting has changed"},
-        {1, false, {}},
-        {3, false, {}},
+        {0, false, false, {}},
+        {0, true, false, "Garden area setting has changed"},
+        {1, false, false, {}},
+        {3, false, false, {}},
+        {0, false, true, "Gardener setting has changed"},
+        {2, false, true, "Gardener setting has changed"},
     };
     int next = 100;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.linked);
+        SCOPED_TRACE(QStringLiteral("%1 linked, area %2, gardener %3")
+                         .arg(c.linked)
+                         .arg(c.otherArea)
+                         .arg(c.otherGardener)
+                         .toStdString());
         opener.standIn(QStringLiteral("ZK605S02"), [&](const QVariantMap& args, Screen&) {
             EXPECT_EQ(args.value("option").toString(), "FINDPHOTO");
+            if (c.otherGardener) {
+                // The adder rebuilds the area list for the gardener it chose.
+                f.s.grindx = plantdata::rowOfKey(f.s.gr, 21);
+                plantdata::fillarea(f.s, f.s.grindx);
+                f.s.areaindx = plantdata::rowOfKey(f.s.area, 1);
+            }
             qint64 last = 0;
             for (int i = 0; i < c.linked; ++i) {
                 last = ++next;
-                photo(last, 20, 1, 10 + next);
+                photo(last, c.otherGardener ? 21 : 20, 1, 10 + next);
             }
             if (c.otherArea)
                 f.s.areaindx = 2;
@@ -494,7 +511,17 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
                 prompter.expectMessage(c.told);
             clock.advance(150);
             processEvents();
-            if (c.otherArea) {
+            if (c.otherGardener) {
+                EXPECT_EQ(find<QComboBox>(s, "Grindx")->currentText(),
+                          f.s.gr.at(plantdata::rowOfKey(f.s.gr, 21) - 1).text);
+                EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
+                if (c.linked > 0) {
+                    EXPECT_EQ(lines(s).size(), c.linked);
+                    EXPECT_EQ(current(s), c.linked) << "the last photo linked is shown";
+                } else {
+                    EXPECT_EQ(lines(s), QStringList{"None"});
+                }
+            } else if (c.otherArea) {
                 EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
             } else {
                 EXPECT_EQ(lines(s).size(), before + c.linked);
@@ -502,6 +529,8 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
             }
             click(&s, "cmdClose");
         });
+        f.s.grindx = plantdata::rowOfKey(f.s.gr, 20);
+        plantdata::fillarea(f.s, f.s.grindx);
     }
 }
 
@@ -658,6 +687,164 @@ TEST_F(Browser, CancelStopsTheDateScanBetweenBatchesKeepingWhatTheyWrote)
     const int dated = db().scalar("SELECT count(*) FROM picheads WHERE picmethod <> ''").toInt();
     EXPECT_GT(dated, 0);
     EXPECT_LT(dated, 60);
+}
+
+// A click on a video in the large picture plays it: in the preferred
+// player, else on the desktop, the picture taking no second click until the
+// timer gives it back; it never enlarges. A photo row gone is told.
+TEST_F(Browser, AClickOnAVideoInTheLargePicturePlaysIt)
+{
+    photo(1, 20, 1, 1, {}, "M");
+    photo(2, 20, 1, 2);
+    db().exec("UPDATE picheads SET picftype = 'mov' WHERE picno = 1");
+    f.add("phototyp", {{"phototyp", "MOV"}, {"videotype", true}});
+    QFile video(photos + "/img1.mov");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("moov");
+    video.close();
+    writeJpeg(photos + "/img2.jpg", 40, 30);
+    QFile player(disk.path() + "/player");
+    ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+    player.close();
+    f.s.system().exec("DELETE FROM players");
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        auto* image = find<ViewerPicture>(s, "Image1");
+        auto* list = find<QListWidget>(s, "PICSindx");
+        clickRow(list, 0);
+        prompter.expectMessage("Preferred Media Player not found");
+        QTest::mouseClick(image, Qt::LeftButton);
+        ASSERT_EQ(launcher.calls.size(), 1);
+        EXPECT_EQ(launcher.calls[0].program, "xdg-open");
+        EXPECT_TRUE(launcher.calls[0].arguments.value(0).endsWith("/Photos/img1.mov"));
+        EXPECT_FALSE(image->isEnabled());
+        QTest::mouseClick(image, Qt::LeftButton); // not taken while the desktop starts it
+        EXPECT_EQ(launcher.calls.size(), 1);
+        EXPECT_TRUE(list->isVisible()) << "a video never enlarges the picture";
+        EXPECT_EQ(clock.armed(), 1);
+        clock.advance(200);
+        processEvents();
+        EXPECT_TRUE(image->isEnabled());
+        EXPECT_EQ(clock.armed(), 0);
+        // The preferred player, and no timer.
+        f.s.system().insert("players", {{"preferred", true}, {"playerfile", player.fileName()}});
+        QTest::mouseClick(image, Qt::LeftButton);
+        ASSERT_EQ(launcher.calls.size(), 2);
+        EXPECT_EQ(launcher.calls[1].program, player.fileName());
+        EXPECT_EQ(clock.armed(), 0);
+        // A photo enlarges and comes back.
+        clickRow(list, 1);
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_FALSE(list->isVisible());
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_TRUE(list->isVisible());
+        db().exec("UPDATE picheads SET deleted = 1 WHERE picno = 2");
+        prompter.expectMessage("ERROR:- Record not found in PICHEADS");
+        QTest::mouseClick(image, Qt::LeftButton);
+        EXPECT_TRUE(list->isVisible());
+        click(&s, "cmdClose");
+    });
+}
+
+// The details panel's folder screen removed the photos' folder: the timer
+// reads the list again, the row stays chosen and its file, no longer in a
+// known folder, is not shown.
+TEST_F(Browser, AfterTheDetailsPanelRemovedAFolderTheListIsReadAgainWithoutIt)
+{
+    photosIn(1, 3);
+    for (int i = 1; i <= 3; ++i)
+        writeJpeg(photos + QStringLiteral("/img%1.jpg").arg(i), 40 + i, 30);
+    opener.standIn(QStringLiteral("ZK100S71"), [this](const QVariantMap&, Screen&) {
+        db().exec("UPDATE paths SET deleted = 1 WHERE pathcd = 1");
+        plantdata::Q6FillPTHS(f.s);
+        ChildResult r;
+        r.values = {{"wasDeleted", true}};
+        return r;
+    });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        auto* image = find<ViewerPicture>(s, "Image1");
+        clickRow(find<QListWidget>(s, "PICSindx"), 1);
+        EXPECT_EQ(image->shownImage().width(), 42);
+        click(&s, "cmdShowDets");
+        processEvents(); // the panel's result comes from the event loop
+        processEvents();
+        EXPECT_EQ(clock.armed(), 1);
+        EXPECT_EQ(image->shownImage().width(), 42) << "nothing is read again before the timer";
+        clock.advance(150);
+        processEvents();
+        EXPECT_EQ(lines(s).size(), 3);
+        EXPECT_EQ(current(s), 2);
+        EXPECT_TRUE(image->shownImage().isNull());
+        click(&s, "cmdClose");
+    });
+}
+
+// While the large picture fills the window, Next across a page end moves
+// the page with its tiles kept hidden and shows the next photo large.
+TEST_F(Browser, NextWhileMaximisedCrossesAPageEndWithTheTilesHidden)
+{
+    for (int i = 1; i <= 12; ++i) {
+        photo(i, 20, 1, i);
+        writeJpeg(photos + QStringLiteral("/img%1.jpg").arg(i), 40 + i, 30);
+    }
+    browse("ZK604", 20, 1,
+           [&](Screen& s) {
+               auto* image = find<ViewerPicture>(s, "Image1");
+               const int page = tiles(s);
+               ASSERT_GT(page, 1);
+               ASSERT_LT(page, 12);
+               for (int i = 1; i < page; ++i)
+                   click(&s, "cmdNext");
+               ASSERT_EQ(current(s), page);
+               click(&s, "cmdMaximise");
+               EXPECT_EQ(tiles(s), 0);
+               click(&s, "cmdNext");
+               EXPECT_EQ(current(s), page + 1);
+               EXPECT_EQ(tiles(s), 0) << "the new page's tiles stay hidden";
+               EXPECT_EQ(image->shownImage().width(), 40 + page + 1);
+               EXPECT_TRUE(box(s, "PICID").startsWith(QStringLiteral("%1 to").arg(page + 1)));
+               click(&s, "cmdPrev");
+               EXPECT_EQ(current(s), page);
+               EXPECT_EQ(tiles(s), 0);
+               EXPECT_EQ(image->shownImage().width(), 40 + page);
+               click(&s, "cmdNext");
+               click(&s, "cmdMinimise");
+               EXPECT_GT(tiles(s), 0);
+               ASSERT_TRUE(s.findChild<photostore::ThumbTile*>(QStringLiteral("img%1").arg(page + 1)));
+               EXPECT_EQ(s.findChild<photostore::ThumbTile*>(QStringLiteral("img%1").arg(page + 1))->back(),
+                         photostore::kThumbChosenYellow);
+               click(&s, "cmdClose");
+           },
+           {700, 420});
+}
+
+// The photographer line shows while the pointer is over Show Details, for
+// a photo that has one.
+TEST_F(Browser, ThePhotographerShowsWhileThePointerIsOverShowDetails)
+{
+    photosIn(1, 2);
+    f.add("photogrs", {{"picowner", 3}, {"picownerna", "Kim Park"}});
+    db().exec("UPDATE picheads SET picowner = 3 WHERE picno = 1");
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        auto* owner = find<QLineEdit>(s, "picowner");
+        auto* list = find<QListWidget>(s, "PICSindx");
+        // The offscreen platform has no pointer: the button is told it is entered and left.
+        auto hover = [&](bool in) {
+            QEvent e(in ? QEvent::Enter : QEvent::Leave);
+            QApplication::sendEvent(find(s, "cmdShowDets"), &e);
+        };
+        clickRow(list, 0);
+        EXPECT_FALSE(owner->isVisible());
+        hover(true);
+        EXPECT_TRUE(owner->isVisible());
+        EXPECT_EQ(owner->text(), "Photographer: Kim Park");
+        hover(false);
+        EXPECT_FALSE(owner->isVisible());
+        clickRow(list, 1);
+        hover(true);
+        EXPECT_FALSE(owner->isVisible());
+        hover(false);
+        click(&s, "cmdClose");
+    });
 }
 
 } // namespace
