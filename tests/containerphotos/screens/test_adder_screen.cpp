@@ -419,3 +419,68 @@ TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
         click(&s, "Escape");
     });
 }
+
+// Edit on a garden line opens the garden photo editor on that area, without
+// the plant lines' notice, and puts the session's gardener and area back.
+TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
+{
+    f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}, {"profilecd", "G"}});
+    f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Pond"}, {"seq", 1}});
+    plantdata::fillgr(f.s);
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
+    f.s.grno = 7;
+    f.s.gnareacd = 8;
+    qint64 editedGr = 0, editedArea = 0;
+    opener.standIn("ZK605S04", [&](const QVariantMap&, Screen&) {
+        editedGr = f.s.grno;
+        editedArea = f.s.gnareacd;
+        return ChildResult{1, {}, false};
+    });
+    run(fill("LASTFOLDER"), [&](Screen& s) {
+        EXPECT_EQ(lines(s, "lnksx").value(0), "GDN:- Anne Smith:Pond");
+        click(&s, "showlink");
+        EXPECT_EQ(shownName(s), "a1");
+        click(&s, "Escape");
+    });
+    EXPECT_TRUE(opener.openedNames().contains("ZK605S04"));
+    EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Notice).isEmpty());
+    EXPECT_EQ(editedGr, 20);
+    EXPECT_EQ(editedArea, 1);
+    EXPECT_EQ(f.s.grno, 7);
+    EXPECT_EQ(f.s.gnareacd, 8);
+}
+
+// Find a Photo from a start folder that has gone says so and opens in the
+// folder used last; a file found there that a fill uses, while only unused
+// files are listed, turns the list to every file and is shown.
+TEST_F(Adder, FindAPhotoFallsBackOnTheFolderUsedLast)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Gone\\"}, {"pathp", true}});
+    f.add("picheads", {{"picno", 9}, {"picpathcd", 1}, {"picfname", "c3"}, {"picftype", "jpg"}});
+    f.add("potpics", {{"potcd", 7}, {"potno", 1}, {"fillno", 1}, {"picno", 9}, {"seq", 1}});
+    plantdata::Q6FillPTHS(f.s);
+    prompter.expectMessage("Most recently used photos folder not found");
+    prompter.answerOpenFile(mount + "/Photos/c3.jpg", "File name");
+    prompter.expectMessage("This photo has been used");
+    run({"ANYTHING"}, [&](Screen& s) {
+        pick(find<QComboBox>(s, "OG1"), 0);
+        auto* list = find<QListWidget>(s, "filtpthsx");
+        int gone = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().contains("Gone"))
+                gone = i;
+        ASSERT_GE(gone, 0);
+        list->setCurrentRow(gone);
+        emit list->customContextMenuRequested(list->visualItemRect(list->item(gone)).center());
+        EXPECT_EQ(find<QLabel>(s, "lblSearchPath")->text(), "P:\\Gone\\");
+        click(&s, "FindPhoto");
+        EXPECT_EQ(pageShown(s), 0);
+        EXPECT_EQ(shownName(s), "c3");
+        EXPECT_EQ(find<QComboBox>(s, "OG1")->currentText(), "Used + Unused");
+        click(&s, "Escape");
+    });
+    EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).startsWith(mount + "/Photos"))
+        << prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).toStdString();
+    EXPECT_TRUE(prompter.verifyDone());
+}
