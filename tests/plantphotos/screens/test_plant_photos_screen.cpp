@@ -1,7 +1,7 @@
 #include "frame/screens/ShortcutMenu.h"
-#include "photostore/DriveList.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
+#include "plantphotos/screens/ThumbFolderCases.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
@@ -378,48 +378,20 @@ namespace {
 // recorded.
 TEST_F(Manager, TheThumbnailFolderIsFoundBySerialThenByPathOrAskedFor)
 {
-    const QString otherMount = disk.mkdir("q");
-    const auto both = test::table({test::volume("/", "11112222")},
-                                  {{'P', "0000BEEF", mount}, {'Q', "0000CAFE", otherMount}});
-    opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(both, &menu));
-    photostore::fillDRVS(f.s, *both);
+    ThumbFolderCases folders(*this, prompter, mount, disk.mkdir("q"));
+    opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(folders.drives, &menu));
     photo(1, "Rose", "L", true);
     link(1, 1, true);
-    const QString fallback = QDir(f.folder).filePath("VQ_thumbnails");
-    const struct Case {
-        const char* what;
-        bool recorded, onP, onQ;
-        QString told;  // the status message
-        QString where; // where the thumbnail is made
-        int asked;     // times the location screen opened
-    } cases[] = {
-        {"on the drive of its serial", true, true, true, {}, mount + "/Thumbs", 0},
-        {"only on another drive", true, false, true, {}, otherMount + "/Thumbs", 0},
-        {"on no drive", true, false, false, "Drive is NOT ready", fallback, 0},
-        {"none recorded", false, false, false, {}, fallback, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const QString& d : {mount + "/Thumbs", otherMount + "/Thumbs", fallback})
-            QDir(d).removeRecursively();
-        if (c.onP)
-            QDir().mkpath(mount + "/Thumbs");
-        if (c.onQ)
-            QDir().mkpath(otherMount + "/Thumbs");
-        db().exec("DELETE FROM wpfoldrs WHERE projno = 0");
-        if (c.recorded)
-            f.add(
-                "wpfoldrs",
-                {{"projno", 0}, {"drvletter", "P"}, {"vserialno", "0000BEEF"}, {"nodrvpath", "\\Thumbs\\"}});
-        if (!c.told.isEmpty())
-            prompter.expectMessage(c.told);
-        const qsizetype asked = opener.openedNames().count("ZK100S75");
-        manage(0, [&](Screen& s) {
-            EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
-            click(&s, "cmdClose");
-        });
-        EXPECT_EQ(opener.openedNames().count("ZK100S75") - asked, c.asked);
-    }
+    folders.run({{"on the drive of its serial", true, true, true, {}, folders.onP, 0},
+                 {"only on another drive", true, false, true, {}, folders.onQ, 0},
+                 {"on no drive", true, false, false, "Drive is NOT ready", folders.fallback, 0},
+                 {"none recorded", false, false, false, {}, folders.fallback, 1}},
+                [&](const ThumbFolderCases::Case& c) {
+                    manage(0, [&](Screen& s) {
+                        EXPECT_TRUE(spinUntil([&] { return ThumbFolderCases::made(c); }));
+                        click(&s, "cmdClose");
+                    });
+                });
 }
 
 } // namespace
