@@ -820,3 +820,38 @@ TEST_F(ComposerTest, TheGuideLinksMenuOpensTheScreensOwnPageOnTheBuilderAndTheTa
     EXPECT_EQ(opened, (QStringList{"https://guide.example.org/builder.html",
                                    "https://guide.example.org/tagger.html"}));
 }
+
+TEST_F(PlaceTest, ANewPageIsRefusedOnAReadOnlyDatabase)
+{
+    const int pages = get("SELECT count(*) FROM wpagdets WHERE deleted = 0").toInt();
+    f.s.VQreadonly = true;
+    choose(1, [this](Screen& s) {
+        prompter.expectMessage(gardens::readOnlyText());
+        click(&s, "cmdAddPage");
+        EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 3");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT count(*) FROM wpagdets WHERE deleted = 0").toInt(), pages);
+}
+
+TEST_F(ComposerTest, TheTaggersApplyRefusesAReadOnlyDatabaseAndKeepsTheTags)
+{
+    writeJpeg(disk + "/Photos/LILY.jpg");
+    const qint64 paRecno = get("SELECT recno FROM paths WHERE pathcd = 1").toLongLong();
+    f.s.VQreadonly = true;
+    const auto r = run<FolderTagContract>({projno, paRecno, "E:\\Photos\\", 1}, [this](Screen& t) {
+        QListWidget* files = find<QListWidget>(t, "lstFiles");
+        clickRow(files, 0);
+        EXPECT_EQ(find<QLineEdit>(t, "txtFileName")->text(), "LILY.jpg");
+        find<QSpinBox>(t, "spnTagPage")->setValue(6);
+        click(&t, "cmdTag");
+        prompter.expectMessage(gardens::readOnlyText());
+        click(&t, "cmdApply");
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(texts(files)[0].startsWith("  6     LILY.JPG"));
+        click(&t, "cmdCancel");
+    });
+    EXPECT_FALSE(r.picsadded);
+    EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 3);
+    EXPECT_EQ(get("SELECT count(*) FROM wpagdets WHERE wspageno = 6").toInt(), 0);
+}
