@@ -80,6 +80,9 @@ struct PlantsTests {
     QString hemisphere;
     QSet<qint64> inGarden;
     QHash<qint64, QVector<SpecimenRow>> specimens;
+    // A streamed list's photo kinds, read for the plants that pass every other test.
+    bool ownKinds = false;
+    QHash<qint64, quint8> kinds;
     int skipped = 0;
 
     PlantsTests(const Session& s, const ListOptions& options)
@@ -96,17 +99,46 @@ struct PlantsTests {
                f.noSmnsP || o.photos != PhotoFilter::All;
     }
 
+    // What the tests need of these plants, each read only for the plants
+    // the tests before it let through: a plant's placements, then its
+    // specimens, then (a streamed list) its photo kinds.
     void readFor(const db::Database& db, const std::vector<qint64>& plantnos)
     {
-        if (wantsSpecimens(f))
-            specimens = readSpecimensOfPlants(db, plantnos);
-        if (f.pthisGP)
-            inGarden = plantsPlacedBy(db, scope.grno, plantnos);
+        std::vector<qint64> left = plantnos;
+        if (f.pthisGP) {
+            inGarden = plantsPlacedBy(db, scope.grno, left);
+            std::erase_if(left, [this](qint64 p) { return !inGarden.contains(p); });
+        }
+        if (wantsSpecimens(f)) {
+            specimens = readSpecimensOfPlants(db, left);
+            std::erase_if(left, [this](qint64 p) { return !passesSpecimens(p); });
+        }
+        if (ownKinds)
+            kinds = plantdata::photoKindsOf(db, left);
     }
 
-    bool passes(const plantdata::PlantNameParts& p, int kinds)
+    const QVector<SpecimenRow>& specimensOf(qint64 plantno) const
     {
         static const QVector<SpecimenRow> none;
+        const auto it = specimens.constFind(plantno);
+        return it == specimens.constEnd() ? none : *it;
+    }
+
+    // The tests on the plant's specimens; the counted ones first.
+    bool failsCountedSpecimenTest(qint64 plantno) const
+    {
+        const QVector<SpecimenRow>& sp = specimensOf(plantno);
+        return (f.aliveP && filter1(sp, scope, o, hemisphere).skip) ||
+               ((f.deadP || f.removedP) && !filter2(sp, scope, o));
+    }
+    bool passesSpecimens(qint64 plantno) const
+    {
+        return !failsCountedSpecimenTest(plantno) &&
+               !(f.noSmnsP && filter3(specimensOf(plantno), scope, o, 0));
+    }
+
+    bool passes(const plantdata::PlantNameParts& p, int builtKinds)
+    {
         if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
             ++skipped;
             return false;
@@ -115,19 +147,14 @@ struct PlantsTests {
             ++skipped;
             return false;
         }
-        const auto it = specimens.constFind(p.plantno);
-        const QVector<SpecimenRow>& sp = it == specimens.constEnd() ? none : *it;
-        if (f.aliveP && filter1(sp, scope, o, hemisphere).skip) {
-            ++skipped;
-            return false;
-        }
-        if ((f.deadP || f.removedP) && !filter2(sp, scope, o)) {
+        if (failsCountedSpecimenTest(p.plantno)) {
             ++skipped;
             return false;
         }
         // Left out without being counted.
-        if (f.noSmnsP && filter3(sp, scope, o, 0))
+        if (f.noSmnsP && filter3(specimensOf(p.plantno), scope, o, 0))
             return false;
+        const int kinds = ownKinds ? this->kinds.value(p.plantno) : builtKinds;
         if (!photoFilterPasses(o.photos, kinds & 1, kinds & 2)) {
             ++skipped;
             return false;
@@ -377,15 +404,17 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         build.accept = [tests](const plantdata::PlantNameParts& p, int kinds) {
             return tests->passes(p, kinds);
         };
-        build.acceptKinds = o.photos != PhotoFilter::All;
+        build.acceptKinds = false;
     }
 
     if (o.streamLists) {
         // Each read's plants have their specimens and placements read through their indexes.
-        if (anyTest)
+        if (anyTest) {
+            tests->ownKinds = o.photos != PhotoFilter::All;
             build.beforeAccept = [tests, session = &s](const std::vector<qint64>& plantnos) {
                 tests->readFor(session->data(), plantnos);
             };
+        }
         std::unique_ptr<plantdata::PlantStream> stream =
             plantdata::PlantStream::open(s, *query, prefs, types, build);
         // The first block of lines, which the first screen shows: whether any plant passes.
@@ -403,9 +432,11 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         return out;
     }
 
-    // The whole list reads the gardener's placements and every specimen in
-    // one pass each; a letter or a genus reads those of its own plants
-    // through their indexes once they are known (beforeAccept below).
+    // Built whole, the whole list reads the gardener's placements and every
+    // specimen in one pass each (the gardener's placements alone take a
+    // table row each: a streamed list's first screen would wait for them);
+    // a letter or a genus reads those of its own plants through their
+    // indexes once they are known (beforeAccept below).
     if (f.pthisGP && wholeList) {
         db::Statement st =
             db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 AND grno = ?"));

@@ -507,23 +507,9 @@ struct PlantStream::Impl {
         mostBatch = most;
     }
 
-    // Photo kinds of these plants (1 disc, 2 web, 3 both): their live links
-    // to live photo records, a plant's kinds together.
     QHash<qint64, quint8> kindsOf(const std::vector<qint64>& plantnos) const
     {
-        QHash<qint64, quint8> out;
-        db::inBatches(plantnos, {}, kRowsPerRead, [&](const QString& marks, const QVariantList& params) {
-            db::RawQuery st(db(),
-                            QStringLiteral("SELECT pp.plantno, CASE h.oleflag WHEN 'L' THEN 1 ELSE 2 END "
-                                           "FROM plantpic pp JOIN picheads h ON h.picno = pp.picno "
-                                           "AND h.deleted = 0 AND h.oleflag IN ('L', 'W') "
-                                           "WHERE pp.deleted = 0 AND pp.plantno IN (") %
-                                marks % QLatin1Char(')'));
-            st.bindAll(params);
-            while (st.next())
-                out[st.integer(0)] |= quint8(st.integer(1));
-        });
-        return out;
+        return photoKindsOf(db(), plantnos);
     }
 
     // The plants of these records as they are now, by record.
@@ -544,6 +530,22 @@ struct PlantStream::Impl {
         return out;
     }
 };
+
+QHash<qint64, quint8> photoKindsOf(const db::Database& db, const std::vector<qint64>& plantnos)
+{
+    QHash<qint64, quint8> out;
+    db::inBatches(plantnos, {}, kRowsPerRead, [&](const QString& marks, const QVariantList& params) {
+        db::RawQuery st(db, QStringLiteral("SELECT pp.plantno, CASE h.oleflag WHEN 'L' THEN 1 ELSE 2 END "
+                                           "FROM plantpic pp JOIN picheads h ON h.picno = pp.picno "
+                                           "AND h.deleted = 0 AND h.oleflag IN ('L', 'W') "
+                                           "WHERE pp.deleted = 0 AND pp.plantno IN (") %
+                                marks % QLatin1Char(')'));
+        st.bindAll(params);
+        while (st.next())
+            out[st.integer(0)] |= quint8(st.integer(1));
+    });
+    return out;
+}
 
 PlantStream::PlantStream(std::unique_ptr<Impl> d) : d_(std::move(d)) {}
 

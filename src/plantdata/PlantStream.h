@@ -3,9 +3,11 @@
 #include "frame/Session.h"
 #include "plantdata/PlantLists.h"
 
+#include <QHash>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 // A whole-database, letter or genus list of the Plants page read in
 // "disporder" order a part at a time, so that its first screen does not wait
@@ -13,6 +15,10 @@
 // those buildPlantList makes for the same query with FoldedName ties and the
 // same test.
 namespace mb::plantdata {
+
+// Photo kinds of these plants (1 disc, 2 web, 3 both): their live links to
+// live photo records, a plant's kinds together, read through the plant index.
+QHash<qint64, quint8> photoKindsOf(const db::Database& db, const std::vector<qint64>& plantnos);
 
 class PlantStream {
 public:
