@@ -13,6 +13,12 @@
 // - The photo adder's Add: a new file linked to the fill of 45 (its photo
 //   row, the link and the folder's stamp in one transaction), on a copy.
 //   Goal: under 20 ms. The adder's file list is timed in bench_photoscreens.
+// - The photo editor on a copy's photo of the fill of 45 with 50 rectangles:
+//   its start to the window shown (beside the bare reads of the photo, the
+//   fill's contents, the rectangles and the photographers; goal under
+//   100 ms), a click's hit test (goal under 1 ms) and each rectangle write
+//   (add with its plant link, change, delete with the unlink; one
+//   transaction each, goal under 20 ms).
 // The photo files come with the target bench_photos; without them the file
 // checks find nothing and the page shows no thumbnails (its counter says so).
 
@@ -21,7 +27,12 @@
 #include "containerphotos/FillPickers.h"
 #include "containerphotos/PhotoLinks.h"
 #include "containerphotos/PhotoListing.h"
+#include "containerphotos/screens/ContainerPhotoEditorScreen.h"
 #include "frame/Session.h"
+#include "frame/screens/ScreenOpener.h"
+#include "frame/screens/ShortcutMenu.h"
+#include "gardenphotos/EditorNames.h"
+#include "gardenphotos/RectangleEdits.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/ThumbFolder.h"
@@ -36,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QListWidget>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -353,6 +366,184 @@ void BM_AdderAddToTheFillOf45(benchmark::State& state)
     }
     state.counters["last seq"] = double(seq);
 }
+
+// The container photo editor on a copy: the fill of 45 gains one photo with
+// 50 rectangles over the specimens still in it (or over the first plants of
+// the database when it holds fewer), each plant linked to the photo.
+struct Editor {
+    explicit Editor(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)) {}
+    std::unique_ptr<bench::BenchCopy> copy;
+    FillKey fill;
+    qint64 picno = 0;
+    QVector<std::pair<qint64, qint64>> specimens; // plant, specimen
+    std::shared_ptr<const volumes::DriveTable> drives;
+    bool make()
+    {
+        Session& s = copy->s;
+        plantdata::setpubvars(s);
+        plantdata::Q6openfiles(s);
+        plantdata::Q6FillPTHS(s);
+        drives = std::make_shared<const volumes::DriveTable>(volumes::DriveTable::scan());
+        const db::Database& db = s.data();
+        const QVector<QVariantList> r =
+            db.rows("SELECT potcd, potno, fillno FROM potpics WHERE deleted = 0 "
+                    "GROUP BY 1, 2, 3 HAVING count(*) >= 45 ORDER BY 1, 2, 3 LIMIT 1");
+        if (r.isEmpty())
+            return false;
+        fill = {r[0][0].toLongLong(), r[0][1].toLongLong(), r[0][2].toLongLong()};
+        for (const QVariantList& e : db.rows(
+                 "SELECT plantno, specimenno FROM spevents WHERE deleted = 0 AND potcd = ? AND potno = ? AND "
+                 "fillno = ? AND outdate IS NULL",
+                 {fill.potcd, fill.potno, fill.fillno}))
+            specimens << std::pair{e[0].toLongLong(), e[1].toLongLong()};
+        if (specimens.size() < 5)
+            for (const QVariantList& p : db.rows(
+                     "SELECT plantno, specimenno FROM specimen WHERE deleted = 0 ORDER BY recno LIMIT 10"))
+                specimens << std::pair{p[0].toLongLong(), p[1].toLongLong()};
+        db::Transaction tx(db);
+        picno = photostore::newPicno(db);
+        db.insert("picheads", {{"picno", picno},
+                               {"picpathcd", 1},
+                               {"picfname", "TRAY_50"},
+                               {"picftype", "jpg"},
+                               {"oleflag", "L"},
+                               {"phototitle", "Fifty marks"}});
+        db.insert("potpics",
+                  {{"potcd", fill.potcd}, {"potno", fill.potno}, {"fillno", fill.fillno}, {"picno", picno}});
+        QSet<qint64> linked;
+        for (int i = 0; i < 50; ++i) {
+            const auto [plantno, specimenno] = specimens[i % specimens.size()];
+            const int x1 = (i * 37) % 700, y1 = (i * 53) % 520;
+            db.insert("picdets", {{"picno", picno},
+                                  {"plantno", plantno},
+                                  {"specimenno", specimenno},
+                                  {"x1", x1},
+                                  {"y1", y1},
+                                  {"x2", x1 + 20 + i % 80},
+                                  {"y2", y1 + 20 + i % 60}});
+            if (!linked.contains(plantno))
+                db.insert("plantpic", {{"plantno", plantno}, {"picno", picno}, {"seq", 900 + i}});
+            linked.insert(plantno);
+        }
+        tx.commit();
+        return true;
+    }
+};
+
+Editor* editor(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "bench_containerphotos";
+    static char* argv[] = {name, nullptr};
+    if (!qApp)
+        new QApplication(argc, argv);
+    return bench::worldOnCopy<Editor>(state, QStringLiteral("containerphotos-editor"));
+}
+
+// From nothing to the editor shown on the photo, its lists built and the
+// photo looked for; beside the bare reads of the photo row, the fill's
+// events with their specimens and plants, the photo's rectangles and the
+// photographers.
+void BM_EditorStartOn50Rectangles(benchmark::State& state)
+{
+    Editor* w = editor(state);
+    if (!w)
+        return;
+    Session& s = w->copy->s;
+    bench::AnsweringPrompter quiet;
+    ScreenRegistry registry;
+    ScriptedShortcutMenu menu;
+    ProgramServices services;
+    services.drives = w->drives;
+    services.menu = &menu;
+    ScreenContext context{s, quiet, registry};
+    int lines = 0;
+    sqlite3* raw = s.data().handle();
+    bench::besideBare(
+        state,
+        [&] {
+            s.picno = w->picno;
+            auto screen = std::make_unique<ContainerPhotoEditorScreen>(
+                context,
+                ContainerPhotoEditorContract::Args{w->picno, 1, 1, w->fill.potcd, w->fill.potno,
+                                                   w->fill.fillno},
+                services);
+            screen->show();
+            QCoreApplication::processEvents();
+            lines = screen->findChild<QListWidget*>(QStringLiteral("splistx"))->count();
+            screen->hide();
+        },
+        [&] {
+            bench::bareRows(
+                raw,
+                {"SELECT * FROM picheads WHERE deleted = 0 AND picno = ?1",
+                 "SELECT e.plantno, e.specimenno, m.smnsqty, m.recno, m.batchref, m.gardref, m.specimende, "
+                 "p.* FROM spevents e LEFT JOIN specimen m ON m.deleted = 0 AND m.plantno = e.plantno AND "
+                 "m.specimenno = e.specimenno LEFT JOIN plants p ON p.deleted = 0 AND p.plantno = e.plantno "
+                 "WHERE e.deleted = 0 AND e.potcd = ?2 AND e.potno = ?3 AND e.fillno = ?4",
+                 "SELECT recno, plantno, specimenno, x1, y1, x2, y2 FROM picdets WHERE deleted = 0 AND "
+                 "picno = ?1 ORDER BY picno, plantno, recno",
+                 "SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY picownerna"},
+                {w->picno, w->fill.potcd, w->fill.potno, w->fill.fillno});
+        });
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_EditorStartOn50Rectangles)->Unit(benchmark::kMillisecond);
+
+void BM_EditorHitTest(benchmark::State& state)
+{
+    Editor* w = editor(state);
+    if (!w)
+        return;
+    const gardenphotos::EditorNames names(w->copy->s);
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        benchmark::DoNotOptimize(
+            gardenphotos::plantTip(names, w->picno, QPoint((i * 17) % 780, (i * 29) % 580)));
+    }
+}
+BENCHMARK(BM_EditorHitTest)->Unit(benchmark::kMillisecond);
+
+// Each write of a rectangle as its button makes it, rolled back untimed:
+// an add that links a plant new to the photo, a change, and the delete of
+// a plant's last rectangle that unlinks it with the others.
+void BM_EditorRectangleWrite(benchmark::State& state)
+{
+    Editor* w = editor(state);
+    if (!w)
+        return;
+    const db::Database& db = w->copy->s.data();
+    const gardenphotos::EditorNames names(w->copy->s);
+    bench::AnsweringPrompter yes(Answer::Yes);
+    const qint64 stranger =
+        db.scalar("SELECT plantno FROM plants WHERE deleted = 0 AND plantno NOT IN (SELECT plantno FROM "
+                  "plantpic WHERE deleted = 0 AND picno = ?) ORDER BY recno DESC LIMIT 1",
+                  {w->picno})
+            .toLongLong();
+    const qint64 recno =
+        db.scalar("SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1",
+                  {w->picno})
+            .toLongLong();
+    const int which = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tx = std::make_unique<db::Transaction>(db);
+        state.ResumeTiming();
+        if (which == 0)
+            benchmark::DoNotOptimize(
+                gardenphotos::addRectangle(db, yes, {w->picno, stranger, 1, 0, 0, {10, 10, 60, 70}}));
+        else if (which == 1)
+            benchmark::DoNotOptimize(gardenphotos::changeRectangle(db, yes, recno, {12, 14, 50, 60}));
+        else
+            benchmark::DoNotOptimize(gardenphotos::deleteRectangle(db, yes, names, recno, true).unlinked);
+        state.PauseTiming();
+        tx.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(which == 0 ? "add with a new link" : which == 1 ? "change" : "delete with unlink");
+}
+BENCHMARK(BM_EditorRectangleWrite)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

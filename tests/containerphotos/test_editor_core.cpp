@@ -107,8 +107,6 @@ TEST_F(EditorCore, AClickChoosesOnlyASpecimenLineWhoseRowsAreThere)
     const QVector<EditorSpecimenLine> l = lines();
     QVector<EditorSpecimenLine> strayed = l;
     strayed[2].specimenRecno = db().scalar("SELECT recno FROM specimen WHERE plantno = 6").toLongLong();
-    QVector<EditorSpecimenLine> noPlant = l;
-    noPlant[2].plantno = 99;
     db().exec("UPDATE specimen SET plantno = 99 WHERE plantno = 5 AND specimenno = 1");
     const QVector<EditorSpecimenLine> orphan = lines();
     db().exec("UPDATE specimen SET plantno = 5 WHERE plantno = 99");

@@ -1,6 +1,7 @@
 #include "containerphotos/screens/ContainerphotosScreens.h"
 
 #include "containerphotos/screens/ContainerPhotoAdderScreen.h"
+#include "containerphotos/screens/ContainerPhotoEditorScreen.h"
 #include "containerphotos/screens/ContainerPhotosScreen.h"
 #include "frame/screens/ScreenOpener.h"
 
@@ -12,6 +13,8 @@ void registerContainerphotosScreens(ScreenRegistry& registry, const ProgramServi
                  containerphotos::ContainerPhotosScreen::factory(services));
     registry.add(containerphotos::ContainerPhotoAdderScreen::kName,
                  containerphotos::ContainerPhotoAdderScreen::factory(services));
+    registry.add(containerphotos::ContainerPhotoEditorScreen::kName,
+                 containerphotos::ContainerPhotoEditorScreen::factory(services));
 }
 
 } // namespace mb

@@ -25,7 +25,6 @@ const QStringList& screensToCome()
     static const QStringList names{
         // webprojects
         // containerphotos
-        "ZK629S05",
     };
     return names;
 }

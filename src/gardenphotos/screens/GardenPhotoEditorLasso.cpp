@@ -3,7 +3,6 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/PhotoAreaLinks.h"
-#include "gardenphotos/RectangleEdits.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
 #include "gardenphotos/screens/PhotoAreasContract.h"
 #include "gardenphotos/screens/RectangleSpecimenContract.h"
@@ -78,20 +77,6 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     auto* addPlant = pushButton(page, QStringLiteral("cmdAddaPlant"), QStringLiteral("Add a plant"));
     auto* editPlant = pushButton(page, QStringLiteral("EditPLANT"), QStringLiteral("Edit Plant Profile"));
 
-    lblCoOrd1_ = new QLabel(page);
-    lblCoOrd1_->setObjectName(QStringLiteral("lblCoOrd1"));
-    lblCoOrd2_ = new QLabel(page);
-    lblCoOrd2_->setObjectName(QStringLiteral("lblCoOrd2"));
-    coordMsg1_ = new QLabel(QStringLiteral("Identified"), page);
-    coordMsg1_->setObjectName(QStringLiteral("COORDMSG1"));
-    onepx_ = listBox(page, QStringLiteral("onepx"));
-    auto* coordMsg2 = new QLabel(QStringLiteral("Co-ordinate buttons"), page);
-    coordMsg2->setObjectName(QStringLiteral("COORDMSG2"));
-    add_ = pushButton(page, QStringLiteral("ADDcoords"), QStringLiteral("Add"));
-    change_ = pushButton(page, QStringLiteral("CHANGEcoords"), QStringLiteral("Change"));
-    delete_ = pushButton(page, QStringLiteral("DELETEcoords"), QStringLiteral("Delete"));
-    change_->setEnabled(false);
-    delete_->setEnabled(false);
     auto* zoomButton = pushButton(page, QStringLiteral("ZOOM"), QStringLiteral("Photo - Zoom "));
 
     grid->addWidget(title, 0, 0);
@@ -119,28 +104,15 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     grid->addLayout(rects, 1, 2);
     grid->addWidget(onepx_, 2, 2, 2, 1);
     auto* coordButtons = new QGridLayout;
-    coordButtons->addWidget(coordMsg2, 0, 0, 1, 3);
+    coordButtons->addWidget(coordMsg2_, 0, 0, 1, 3);
     coordButtons->addWidget(add_, 1, 0);
     coordButtons->addWidget(change_, 1, 1);
     coordButtons->addWidget(delete_, 1, 2);
-    photo_ = new RectanglePhoto(QSize(kDesignWidth, kDesignHeight), QPointF(0, 0), page);
-    marking_ = std::make_unique<RectangleMarking>(photo_, page);
     coordButtons->addWidget(marking_->first(), 2, 0);
     coordButtons->addWidget(marking_->second(), 2, 1);
     grid->addLayout(coordButtons, 4, 2, 2, 1);
 
-    photo_->setObjectName(QStringLiteral("Image1"));
-    photo_->setAcceptDrops(true);
     v->addWidget(photo_, 1);
-
-    marking_->canMark = [this] { return plantChosen(); };
-    marking_->refused = [this] {
-        prompter().message(QStringLiteral("You must select a plant before\n\nyou define co-ordinates"),
-                           kWarning, Icon::Stop);
-    };
-    marking_->clicked = [this](QPoint stored) {
-        photo_->setToolTip(gardenphotos::plantTip(names_, session().picno, stored));
-    };
 
     connect(toPage2, &QPushButton::clicked, this, [this] { showPage(2); });
     connect(ar1x_, &QListWidget::itemClicked, this, [this] { chooseArea(ar1x_->currentRow()); });
@@ -151,16 +123,12 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     connect(plxyindx_, &QListWidget::itemClicked, this, [this] { choosePlant(); });
     plxyindx_->viewport()->installEventFilter(this);
     connect(smnsindx_, &QListWidget::itemClicked, this, [this] { chooseSpecimen(); });
-    connect(onepx_, &QListWidget::itemClicked, this, [this] { showSelectedRect(); });
     onepx_->viewport()->installEventFilter(this);
-    connect(add_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::addRect);
-    connect(change_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::changeRect);
-    connect(delete_, &QPushButton::clicked, this, &GardenPhotoEditorScreen::deleteRect);
     connect(getPlant, &QPushButton::clicked, this, [this] { this->getPlant(QStringLiteral("S")); });
     connect(addPlant, &QPushButton::clicked, this, [this] { this->getPlant(QStringLiteral("A")); });
     connect(editPlant, &QPushButton::clicked, this, &GardenPhotoEditorScreen::editPlant);
     connect(notes, &QPushButton::clicked, this, &GardenPhotoEditorScreen::areaNotes);
-    connect(zoomButton, &QPushButton::clicked, this, &GardenPhotoEditorScreen::zoom);
+    connect(zoomButton, &QPushButton::clicked, this, [this] { zoom(); });
     // Nothing of an earlier photo shows before the lists are built.
     plxy_ = gardenphotos::plantLines(names_, 0, gardenphotos::PlantsShown::InArea, 0, 0);
     showPlants();
@@ -214,16 +182,9 @@ void GardenPhotoEditorScreen::showPlants()
 
 void GardenPhotoEditorScreen::initonep()
 {
-    onep_ = {gardenphotos::RectLine{}};
     plantno_ = 0;
     showMsg2_ = false;
-    {
-        const QSignalBlocker block(onepx_);
-        onepx_->clear();
-        onepx_->addItem(QString());
-        onepx_->setCurrentRow(0);
-    }
-    marking_->clear();
+    resetRectangles();
 }
 
 void GardenPhotoEditorScreen::smnshide()
@@ -258,24 +219,6 @@ int GardenPhotoEditorScreen::plantRow() const
 {
     const int row = plxyindx_->currentRow();
     return row >= 0 && row < plxy_.size() && plxy_[row].isPlant ? row : -1;
-}
-
-void GardenPhotoEditorScreen::showRects(const gardenphotos::RectList& list)
-{
-    onep_ = list.lines;
-    coordMsg1_->setText(list.identified());
-    change_->setEnabled(list.count > 0);
-    delete_->setEnabled(list.count > 0);
-    {
-        const QSignalBlocker block(onepx_);
-        onepx_->clear();
-        for (const gardenphotos::RectLine& l : std::as_const(onep_))
-            onepx_->addItem(l.text);
-        onepx_->setCurrentRow(list.selected);
-    }
-    if (list.count == 0)
-        photo_->parkBand();
-    onepx_->setFocus();
 }
 
 // R1: a plant chosen in the plant list.
@@ -363,76 +306,28 @@ void GardenPhotoEditorScreen::chooseSpecimen()
     showSelectedRect();
 }
 
-// R3: the selected rectangle shown on the photo.
-void GardenPhotoEditorScreen::showSelectedRect()
+// R5 to R7: what the rectangle buttons ask.
+bool GardenPhotoEditorScreen::chosen() const
 {
-    const int row = onepx_->currentRow();
-    if (!plantChosen() || row < 0 || row >= onep_.size()) {
-        photo_->parkBand();
-        return;
-    }
-    marking_->showStored(onep_[row].rect);
+    return plantChosen();
 }
 
-// R5 to R7.
-void GardenPhotoEditorScreen::addRect()
+gardenphotos::RectangleAdd GardenPhotoEditorScreen::adding(const photostore::StoredRect& drawn) const
 {
-    if (!plantChosen())
-        return;
     const Session& s = session();
-    const qint64 recno = gardenphotos::addRectangle(
-        s.data(), prompter(), {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, marking_->drawnStored()});
-    if (recno == 0)
-        return;
-    callrecno_ = recno;
+    return {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, drawn};
+}
+
+void GardenPhotoEditorScreen::reshow()
+{
     if (specimenNo_ > 0)
         chooseSpecimen();
     else
         choosePlant();
-    callrecno_ = 0;
-    marking_->clear();
-    marking_->stop();
 }
 
-void GardenPhotoEditorScreen::changeRect()
+void GardenPhotoEditorScreen::afterLastDeleted()
 {
-    const int row = onepx_->currentRow();
-    if (!plantChosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
-        return;
-    if (!gardenphotos::changeRectangle(session().data(), prompter(), onep_[row].recno,
-                                       marking_->drawnStored()))
-        return;
-    callrecno_ = onep_[row].recno;
-    if (specimenNo_ > 0)
-        chooseSpecimen();
-    else
-        choosePlant();
-    callrecno_ = 0;
-    marking_->clearReadouts();
-    photo_->parkBand();
-    marking_->stop();
-}
-
-void GardenPhotoEditorScreen::deleteRect()
-{
-    const int row = onepx_->currentRow();
-    if (!plantChosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
-        return;
-    const bool last = onep_.size() == 1;
-    const gardenphotos::RectangleDelete d =
-        gardenphotos::deleteRectangle(session().data(), prompter(), names_, onep_[row].recno, last);
-    callrecno_ = 0;
-    if (!d.deleted) {
-        onepx_->setFocus();
-        return;
-    }
-    if (!last) {
-        if (specimenNo_ > 0)
-            chooseSpecimen();
-        else
-            choosePlant();
-        return;
-    }
     const qint64 plant = plantno_;
     fillplxy();
     int again = -1;
@@ -448,8 +343,6 @@ void GardenPhotoEditorScreen::deleteRect()
     } else {
         initonep();
     }
-    photo_->parkBand();
-    marking_->stop();
 }
 
 // R8: the selected rectangle tied to a specimen.
@@ -666,11 +559,6 @@ void GardenPhotoEditorScreen::areaNotes()
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (!r.quitting && r.acceptchg)
         gardens::saveAreaNotes(s, prompter(), s.grno, s.gnareacd, r.info);
-}
-
-void GardenPhotoEditorScreen::zoom()
-{
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().picno});
 }
 
 } // namespace mb

@@ -84,11 +84,16 @@ void PhotoPickersBox::build()
     grid_->addWidget(new QLabel(QStringLiteral("Photo Date Taken:"), this), 1, 0);
     grid_->addWidget(picdate_, 1, 1);
     grid_->addWidget(dateText, 1, 3);
-    grid_->addWidget(new QLabel(QStringLiteral("Location"), this), 2, 0);
+    auto* locationLabel = new QLabel(QStringLiteral("Location"), this);
+    grid_->addWidget(locationLabel, 2, 0);
     grid_->addWidget(locnsx_, 2, 1);
     grid_->addWidget(lokupLoc_, 2, 2);
     grid_->addWidget(editLocn, 2, 3);
     grid_->addWidget(newLocn, 2, 4);
+    if (!options_.location)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{locationLabel, locnsx_, lokupLoc_, editLocn, newLocn})
+            w->hide();
 
     auto inserts = [this](int row, const QString& first, const QString& second, const QString& undoName,
                           QPushButton*& undo) {

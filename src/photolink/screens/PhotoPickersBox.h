@@ -31,6 +31,8 @@ struct PhotoPickerOptions {
     QString insertBottom = QStringLiteral("cmdInsPTGR2");
     bool dateInserts = true;
     bool locationInserts = true;
+    // The location's list, look-up and buttons; off, the box has none.
+    bool location = true;
     // A choice in the location list takes its text and garden; off, it does nothing.
     bool locationChoice = true;
     // The mouse leaving a look-up box moves the focus into the match list.

@@ -2,12 +2,10 @@
 
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
+#include "photostore/screens/PhotoPointer.h"
 #include "photostore/screens/PhotoScreenFixture.h"
-#include "photostore/screens/RectanglePhoto.h"
 #include "platform/links/Links.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace mb::test {
@@ -81,60 +79,6 @@ struct EditorScreenTest : PhotoScreenTest {
                        .arg(r[3].toInt())
                        .arg(r[4].toInt());
         return out.join(' ');
-    }
-
-    // The window made so wide that the photo is `ratio` times its design width.
-    static void scale(GardenPhotoEditorScreen& s, double ratio)
-    {
-        const int width =
-            qRound(GardenPhotoEditorScreen::kDesignWidth * ratio) + 2 * GardenPhotoEditorScreen::kMargin;
-        s.resize(width, s.height() + qRound(GardenPhotoEditorScreen::kDesignHeight * ratio));
-        processEvents();
-        ASSERT_DOUBLE_EQ(s.photo()->ratio(), ratio);
-    }
-
-    // Pointer events on the photo, at points of the photo control itself.
-    static void send(RectanglePhoto* photo, QEvent::Type type, QPointF local, Qt::MouseButton button,
-                     Qt::MouseButtons held)
-    {
-        QMouseEvent e(type, local, photo->mapToGlobal(local), button, held, Qt::NoModifier);
-        QApplication::sendEvent(photo, &e);
-    }
-    static void enter(RectanglePhoto* photo)
-    {
-        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), photo->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(photo, &e);
-    }
-    static void leave(RectanglePhoto* photo)
-    {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(photo, &e);
-    }
-    static void rightClick(RectanglePhoto* photo, QPointF local)
-    {
-        send(photo, QEvent::MouseButtonPress, local, Qt::RightButton, Qt::RightButton);
-        send(photo, QEvent::MouseButtonRelease, local, Qt::RightButton, Qt::NoButton);
-    }
-    static void leftClick(RectanglePhoto* photo, QPointF local)
-    {
-        send(photo, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
-        send(photo, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
-    }
-    // Switches drawing on and drags from `from` to `to`.
-    static void drag(RectanglePhoto* photo, QPointF from, QPointF to)
-    {
-        enter(photo);
-        rightClick(photo, from);
-        send(photo, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        send(photo, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        send(photo, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        send(photo, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
-    // The band in the photo control's own co-ordinates.
-    static QRectF band(RectanglePhoto* photo)
-    {
-        const auto b = photo->band();
-        return b ? b->translated(-QPointF(photo->mapTo(photo->window(), QPoint(0, 0)))) : QRectF();
     }
 };
 

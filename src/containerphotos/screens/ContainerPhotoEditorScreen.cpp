@@ -1,0 +1,68 @@
+#include "containerphotos/screens/ContainerPhotoEditorScreen.h"
+
+#include "containerphotos/EditorUnlink.h"
+#include "frame/Session.h"
+#include "photostore/PhotoRecord.h"
+
+namespace mb::containerphotos {
+
+namespace {
+
+PhotoEditorFrame::Options frameOptions()
+{
+    PhotoEditorFrame::Options o;
+    o.caption = QStringLiteral("Container Photos- ZK629S05");
+    o.guideCode = QStringLiteral("UG629S0501");
+    o.unlinkName = QStringLiteral("DELETE");
+    o.helpName = QStringLiteral("Command3");
+    o.rectListName = QStringLiteral("ONEPx");
+    o.tutorial = true;
+    o.placeAndSets = false;
+    return o;
+}
+
+} // namespace
+
+ContainerPhotoEditorScreen::ContainerPhotoEditorScreen(ScreenContext& context,
+                                                       const ContainerPhotoEditorContract::Args& args,
+                                                       const ProgramServices& services, QWidget* parent)
+    : PhotoEditorFrame(context, kName, frameOptions(), services.drives, services.menu, services.links,
+                       parent),
+      args_(args)
+{
+    Session& s = session();
+    if (args_.picno > 0)
+        s.picno = args_.picno;
+    buildPage1(page1());
+    startNotes();
+    // The name stays as it is on disk; look-ups of it ignore case.
+    if (const Shown shown = setvalues(false); shown.record) {
+        s.picpathcd = shown.record->picpathcd;
+        s.picfname = shown.record->picfname.trimmed();
+        s.picftype = shown.record->picftype;
+    }
+    initonep();
+    fillsplist();
+    showPage(args_.startpage == 2 ? 2 : 1);
+    resize(kDesignWidth + 2 * kMargin, 900);
+    finishInit();
+}
+
+ContainerPhotoEditorScreen::~ContainerPhotoEditorScreen() = default;
+
+void ContainerPhotoEditorScreen::unlink()
+{
+    if (unlinkContainerPhoto(session().data(), prompter(), names_, session().picno))
+        closeUnasked();
+}
+
+ScreenFactory ContainerPhotoEditorScreen::factory(const ProgramServices& services)
+{
+    return [services](ScreenContext& context, const QVariantMap& args,
+                      QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<ContainerPhotoEditorScreen>(
+            context, ContainerPhotoEditorContract::Args::fromMap(args), services, parent);
+    };
+}
+
+} // namespace mb::containerphotos
