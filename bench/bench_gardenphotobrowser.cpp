@@ -1,7 +1,7 @@
-// The garden photo browser on a copy of the benchmark database, in which the
-// gardener with most photo links is given a garden of 5,000 links with one
-// area of 1,000 (links of other gardeners moved over), and 5,000 disk photos
-// lose their dates. Each figure prints its bare work's time beside it
+// The garden photo browser on a copy of the benchmark database, on its big
+// garden (bench/generator/BigGarden.cpp): the gardener with most photo
+// links has a garden of 5,000 links with one area of 1,000, and 5,000 disk
+// photos have no date. Each figure prints its bare work's time beside it
 // (bare_ms) and the ratio of the two (x_bare).
 // - fillpics of the area of 1,000 and of the garden of 5,000, beside the bare
 //   read of the same statement plus one listing of each folder its photos
@@ -100,41 +100,17 @@ struct World {
         if (garden.areas.size() < 2)
             return false;
         area.areas = {garden.areas.first()};
-        // The area gets 1,000 links, the garden's other areas the rest of 5,000.
-        db::Transaction tx(db);
-        auto move = [&](qint64 gnareacd, int wanted) {
-            const int has =
-                db.scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ? AND gnareacd = ?",
-                          {grno, gnareacd})
-                    .toInt();
-            if (has >= wanted)
-                return;
-            db.exec(
-                "UPDATE gardpics SET grno = ?, gnareacd = ? WHERE recno IN (SELECT recno FROM gardpics WHERE "
-                "deleted = 0 AND grno <> ? ORDER BY recno LIMIT ?)",
-                {grno, gnareacd, grno, wanted - has});
-        };
-        move(area.areas.first().gnareacd, kArea);
-        const int others = int(garden.areas.size()) - 1;
-        for (int i = 1; i < garden.areas.size(); ++i) {
-            const int inGarden =
-                db.scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ?", {grno}).toInt();
-            const int share = (kGarden - inGarden) / std::max(others - i + 1, 1);
-            const qint64 code = garden.areas.at(i).gnareacd;
-            move(code,
-                 db.scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ? AND gnareacd = ?",
-                           {grno, code})
-                         .toInt() +
-                     share);
-        }
+        const int inArea =
+            db.scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ? AND gnareacd = ?",
+                      {grno, area.areas.first().gnareacd})
+                .toInt();
+        const int inGarden =
+            db.scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND grno = ?", {grno}).toInt();
         for (const QVariantList& r :
-             db.rows("SELECT recno FROM picheads WHERE deleted = 0 AND oleflag = 'L' ORDER BY "
-                     "recno LIMIT ?",
-                     {kUndated}))
+             db.rows("SELECT recno FROM picheads WHERE deleted = 0 AND oleflag = 'L' AND (picdate IS NULL OR "
+                     "picdate = '') ORDER BY recno"))
             undated << r[0].toLongLong();
-        tx.commit();
-        forgetDates();
-        return true;
+        return inArea >= kArea && inGarden >= kGarden && undated.size() >= kUndated;
     }
 
     void forgetDates() const

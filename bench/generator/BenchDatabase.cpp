@@ -195,6 +195,7 @@ Made makeBenchDatabase(const QString& folder, Sizes sizes, const volumes::DriveT
             addContainerPhotoLinks(w);
             addWebProjects(w);
             addBigPlant(w);
+            addBigGarden(w);
             tx.commit();
         }
         d->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

@@ -152,6 +152,7 @@ void addContainerLoads(World& w);
 void addContainerPhotoLinks(World& w);
 void addWebProjects(World& w);
 void addBigPlant(World& w);
+void addBigGarden(World& w);
 
 // Word lists shared by the parts.
 extern const char* const kEpithets[50];
