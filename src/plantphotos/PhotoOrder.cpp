@@ -1,11 +1,24 @@
 #include "plantphotos/PhotoOrder.h"
 
+#include "frame/Session.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
 namespace mb::plantphotos {
+
+QString enquiryAddress(const Session& s)
+{
+    QString address;
+    if (s.hasSystem())
+        address = s.system()
+                      .scalar(QStringLiteral(
+                          "SELECT enqemail FROM syspaths WHERE deleted = 0 ORDER BY recno LIMIT 1"))
+                      .toString()
+                      .trimmed();
+    return address.isEmpty() ? QString::fromLatin1(kEnquiryAddress) : address;
+}
 
 int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, int direction)
 {

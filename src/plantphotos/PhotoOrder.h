@@ -4,7 +4,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 
 // The order and marks of the plant photo manager's list: nudging the chosen
 // line up or down and marking it the plant's main or label photo. Refusals
@@ -20,8 +21,10 @@ int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int
 
 enum class Mark { Main, Label };
 
-// Where the label-field message sends the user for an upgrade.
+// Where the label-field message sends the user for an upgrade: the system
+// paths row's enqemail, this address while that is empty.
 inline constexpr char kEnquiryAddress[] = "info@marrowby.org";
+QString enquiryAddress(const Session& s);
 
 // Marks line n the plant's main or label photo, clearing the mark on every
 // other link of the plant. False when refused.

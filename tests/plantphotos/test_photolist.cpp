@@ -151,6 +151,31 @@ TEST(PhotoListsOlder, WithoutTheLabelFieldNoLineCarriesALabelText)
     EXPECT_EQ(s.data().scalar("SELECT group_concat(mainpic) FROM plantpic").toString(), before);
 }
 
+TEST(PhotoListsOlder, TheUpgradeMessageNamesTheEnquiryAddressSetting)
+{
+    TempFolder tmp;
+    Session s;
+    plantdata::openDatabaseFolder(
+        s, tmp.mkdir("db"), tmp.mkdir("prog"),
+        {.createDatabase = true, .createProgramDatabase = true, .schema = &layoutsWithout("labelpic")});
+    s.data().insert("picheads", {{"picno", 1}, {"oleflag", "L"}, {"phototitle", "Rose"}});
+    s.data().insert("plantpic", {{"plantno", 7}, {"picno", 1}, {"seq", 1}});
+    const PhotoList l = buildPhotoList(s.data(), 7, {}, {}, false);
+    const auto message = [](const QString& address) {
+        return "This feature was introduced in Feb 2006\n\nIt is easy to upgrade to Marrowby Pro to extend "
+               "your labelling options\nPlease email " +
+               address + " for information";
+    };
+
+    EXPECT_EQ(enquiryAddress(s), QString::fromLatin1(kEnquiryAddress)); // no system paths row yet
+    const qint64 row = s.system().insert("syspaths", {{"uglocpath", "/guide"}});
+    EXPECT_EQ(enquiryAddress(s), QString::fromLatin1(kEnquiryAddress)); // the field left empty
+    s.system().update("syspaths", row, {{"enqemail", "  sales@example.net "}});
+    TestPrompter p;
+    p.expectMessage(message("sales@example.net"));
+    EXPECT_FALSE(markLine(s.data(), p, l, 1, Mark::Label, enquiryAddress(s)));
+}
+
 TEST(PhotoPaging, PagesOfFifteen)
 {
     struct Case {

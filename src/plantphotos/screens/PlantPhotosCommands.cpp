@@ -243,7 +243,7 @@ void PlantPhotosScreen::mark(bool label)
 {
     if (!plantphotos::markLine(session().data(), prompter(), list_, lines_->currentRow() + 1,
                                label ? plantphotos::Mark::Label : plantphotos::Mark::Main,
-                               QString::fromLatin1(plantphotos::kEnquiryAddress)))
+                               plantphotos::enquiryAddress(session())))
         return;
     fillpics(); // the list keeps its line; the large picture stays
 }
