@@ -134,7 +134,6 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     auto* grid = new QGridLayout(page);
     PhotoFileListOptions fo = PhotoFileListOptions::adders();
     fo.containerLinksUsed = true;
-    fo.withSize = true;
     files_ = new PhotoFileList(*this, drives_, fo, page);
     files_->shown = [this] { showphoto(); };
     files_->usable = [this](bool on) { add_->setEnabled(on); };

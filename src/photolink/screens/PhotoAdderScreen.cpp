@@ -186,7 +186,7 @@ void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
     files_->setUsedRow(1);
     files_->setFolderRow(row);
     files_->folderChosen();
-    folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath());
+    folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath(), lastUsed);
 
     const QString option = args.goOption.trimmed().toUpper();
     pages_->setCurrentIndex(1);

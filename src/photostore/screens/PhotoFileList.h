@@ -61,6 +61,7 @@ struct PhotoFileListOptions {
         o.unusedCaption = QStringLiteral("Unused ONLY");
         o.allCaption = QStringLiteral("Used + Unused");
         o.longNamesLabel = true;
+        o.withSize = true;
         return o;
     }
 };

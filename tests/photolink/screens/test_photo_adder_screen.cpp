@@ -360,3 +360,34 @@ TEST_F(PhotoAdder, AReadOnlyDatabaseRefusesAddAndSetMainFirst)
     EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0);
     EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
 }
+
+// Each line shows the file's size; Find a Photo from a start folder that has
+// gone says so and opens in the folder used last.
+TEST_F(PhotoAdder, LinesShowSizesAndFindAPhotoFallsBackOnTheFolderUsedLast)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Gone\\"}, {"pathp", true}});
+    plantdata::Q6FillPTHS(f.s);
+    const qint64 size = QFileInfo(mount + "/Photos/c3.jpg").size();
+    prompter.expectMessage("Most recently used photos folder not found");
+    prompter.answerOpenFile(mount + "/Photos/c3.jpg", "File name");
+    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+        const QString line = lines(s, "filsx").value(2);
+        EXPECT_TRUE(line.startsWith(QString("c3.jpg %1 ").arg(size, 8))) << line.toStdString();
+        auto* list = find<QListWidget>(s, "filtpthsx");
+        int gone = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().contains("Gone"))
+                gone = i;
+        ASSERT_GE(gone, 0);
+        list->setCurrentRow(gone);
+        emit list->customContextMenuRequested(list->visualItemRect(list->item(gone)).center());
+        EXPECT_EQ(find<QLabel>(s, "lblSearchPath")->text(), "P:\\Gone\\");
+        click(&s, "FindPhoto");
+        EXPECT_EQ(page(s), 0);
+        EXPECT_EQ(shownName(s), "c3");
+        click(&s, "cmdClose");
+    });
+    EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).startsWith(mount + "/Photos"))
+        << prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).toStdString();
+    EXPECT_TRUE(prompter.verifyDone());
+}
