@@ -2,6 +2,7 @@
 #include "containerphotos/EditorUnlink.h"
 #include "events/EventsFixture.h"
 #include "gardenphotos/EditorNames.h"
+#include "gardenphotos/RectangleEdits.h"
 #include "support/StopEachStep.h"
 
 using namespace mb;
@@ -194,6 +195,39 @@ TEST_F(EditorCore, UnlinkDropsThePhotoRowOnceNothingUsesItAndNoKeepsEverything)
     EXPECT_TRUE(unlinkContainerPhoto(db(), prompter, names(), 40));
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(live("picheads"), 0);
+}
+
+TEST_F(EditorCore, ARectangleWriteWithItsPlantLinkIsWholeOrNothing)
+{
+    link(6, 12, 1, true);
+    YesPrompter yes;
+    // A specimen's rectangle, with no garden area, and the plant's link to the photo.
+    EXPECT_GT(
+        test::stopAtEachStep(db(),
+                             [&] {
+                                 gardenphotos::addRectangle(db(), yes, {40, 6, 1, 0, 0, {10, 20, 30, 40}});
+                             }),
+        2);
+    EXPECT_EQ(
+        db().scalar("SELECT specimenno || '/' || grno || '/' || gnareacd || ':' || x1 || ',' || y2 FROM "
+                    "picdets WHERE deleted = 0")
+            .toString(),
+        "1/0/0:10,40");
+    EXPECT_EQ(
+        db().scalar("SELECT seq || mainpic || specimenno FROM plantpic WHERE deleted = 0 AND picno = 40")
+            .toString(),
+        "201");
+
+    // Its last rectangle deleted and the plant unlinked, with its others on the photo.
+    rect(6, 2, 1, 1, 5, 5);
+    const qint64 last =
+        db().scalar("SELECT recno FROM picdets WHERE deleted = 0 AND specimenno = 1").toLongLong();
+    EXPECT_GT(
+        test::stopAtEachStep(db(), [&] { gardenphotos::deleteRectangle(db(), yes, names(), last, true); }),
+        3);
+    EXPECT_EQ(live("picdets"), 0);
+    EXPECT_EQ(live("plantpic", "picno = 40"), 0);
+    EXPECT_EQ(db().scalar("SELECT picno FROM plantpic WHERE deleted = 0 AND mainpic").toInt(), 12);
 }
 
 TEST_F(EditorCore, UnlinkIsWholeOrNothingAndRefusesAReadOnlyDatabase)
