@@ -81,7 +81,7 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
         if (l.streamed)
             while (l.streamed->orderSome()) {
             }
-        listed = l.listed;
+        listed = countListedPlants(l.lines, s->initno); // read to its end by now
         benchmark::DoNotOptimize(l.lines.size());
     };
     sqlite3* h = s->data().handle();

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace mb::plantdata {
@@ -441,14 +442,21 @@ PlantOrder fillplts(Session& s, const QString& genus)
 
     PlantOrder plorder = mkPLORDERC();
     const int recnoColumn = st.columnCount() - 1;
-    qint64 genuscd = -1;
-    while (st.next()) {
-        PlantNameParts parts = plantNamePartsAt(st);
+    std::vector<std::pair<PlantNameParts, qint64>> plants;
+    while (st.next())
+        plants.emplace_back(plantNamePartsAt(st), st.integer(recnoColumn));
+    // The marks and divisions of the genera met, one read per table, not one per species.
+    std::vector<qint64> genera;
+    for (const auto& [parts, recno] : plants)
+        genera.push_back(parts.genuscd);
+    std::sort(genera.begin(), genera.end());
+    genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
+    lookups.loadGenera(genera);
+    const qint64 genuscd = plants.empty() ? -1 : plants.front().first.genuscd;
+    for (auto& [parts, recno] : plants) {
         lookups.fill(parts);
-        if (genuscd < 0)
-            genuscd = parts.genuscd;
         PlantOrderRow row = plantLine(parts, prefs, types);
-        row.recnum = st.integer(recnoColumn);
+        row.recnum = recno;
         plorder.append(std::move(row));
     }
 
