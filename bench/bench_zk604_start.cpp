@@ -1,7 +1,8 @@
 // The start of ZK604 to a usable window on the benchmark database: the
 // program's opening in its order (version check, userpref updates, drives,
 // masters, every table and pick list) and the main window built, its last
-// garden view restored and shown. Budget: under 1 s.
+// garden view (the area of the most placements, saved first as a user who
+// closed the program there left it) restored and shown. Budget: under 1 s.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -10,8 +11,10 @@
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
 #include "mainwindow/MainWindowStart.h"
+#include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace mb;
@@ -62,14 +67,37 @@ double residentMB(const char* field)
     return 0;
 }
 
+// The Gardens page's last view saved as the area of the most placements
+// (outside the buy lists of gardener 3), once per run.
+void saveLargestAreaAsLastView(Prompter& prompter)
+{
+    static bool saved = false;
+    if (std::exchange(saved, true))
+        return;
+    Session s;
+    ZK604Start start;
+    start.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
+    start.databaseFolder = bench::benchFolder();
+    if (!openZK604(s, prompter, start).ok)
+        return;
+    db::Statement a = s.data().prepare(
+        QStringLiteral("SELECT grno, gnareacd FROM gardens WHERE deleted = 0 AND grno <> 3 GROUP BY grno, "
+                       "gnareacd ORDER BY count(*) DESC LIMIT 1"));
+    if (a.next())
+        mainwindow::saveLastGardenView(s, {a.integer(0), a.integer(1)});
+}
+
 // ZK604 opened on the benchmark database, its window built and shown.
 struct Started {
     Session s;
     std::optional<ScreenContext> context;
     std::unique_ptr<MainWindow> window;
+    double builtMs = 0; // the window built and shown, before its first events
 
     bool open(Prompter& prompter, ScreenOpener& opener)
     {
+        QElapsedTimer clock;
+        clock.start();
         ZK604Start start;
         start.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
         start.databaseFolder = bench::benchFolder();
@@ -82,6 +110,8 @@ struct Started {
         services.drives = opened.drives;
         window = std::make_unique<MainWindow>(*context, services);
         window->show();
+        builtMs = double(clock.nsecsElapsed()) / 1e6;
+        // Painted, and the counts the window leaves to its first idle moment filled in.
         QCoreApplication::processEvents();
         return true;
     }
@@ -93,8 +123,11 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
         return;
     app();
     bench::AnsweringPrompter prompter;
+    saveLargestAreaAsLastView(prompter);
     ScreenRegistry registry;
     qsizetype lines = 0;
+    double built = 0;
+    QString total;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
         if (!started->open(prompter, registry)) {
@@ -102,12 +135,18 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
             return;
         }
         lines = started->window->state().gPLTS().lines.size();
+        built += started->builtMs;
+        total = started->window->findChild<QLineEdit*>(QStringLiteral("totPTScount"))->text();
         started->window->hide();
         state.PauseTiming();
         started.reset();
         state.ResumeTiming();
     }
+    if (total.isEmpty())
+        state.SkipWithError("Total Plants was not filled in once the window answered");
     state.counters["gardenLines"] = double(lines);
+    state.counters["builtMs"] = built / double(state.iterations());
+    state.counters["totalPlants"] = total.toDouble();
     state.counters["peakMB"] = residentMB("VmHWM");
 }
 BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -122,6 +161,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
         return;
     app();
     bench::AnsweringPrompter prompter;
+    saveLargestAreaAsLastView(prompter);
     ScreenRegistry registry;
     qsizetype lines = 0;
     double afterStart = 0;

@@ -68,7 +68,7 @@ GardensList initgaplts(const Session& s)
 
 int calctotplts(const db::Database& db)
 {
-    return int(db.scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong());
+    return int(db.liveRows(QStringLiteral("plants")));
 }
 
 GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaindx)
@@ -181,10 +181,8 @@ GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaind
             continue; // not counted
         addLine(p, recnum, qty, disc, web, false);
     }
-    out.inArea = int(db.scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE deleted = 0 AND grno = ? "
-                                              "AND gnareacd = ?"),
-                               {choice.grno, choice.gnareacd})
-                         .toLongLong());
+    out.inArea = int(db.liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), choice.grno},
+                                                             {QStringLiteral("gnareacd"), choice.gnareacd}}));
 
     // Earlier locations of plants in the chosen season.
     if (historic) {

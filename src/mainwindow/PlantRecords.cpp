@@ -60,10 +60,7 @@ int gardenPlantCount(const Session& s, qint64 grno)
 {
     if (grno <= 0 || s.isNoRecord(grno))
         return 0;
-    return int(
-        s.data()
-            .scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE grno = ? AND deleted = 0"), {grno})
-            .toLongLong());
+    return int(s.data().liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), grno}}));
 }
 
 AreaNotes readAreaNotes(const db::Database& db, qint64 grno, qint64 gnareacd)

@@ -132,14 +132,12 @@ QString WindowState::divisionHeading() const
 
 qint64 WindowState::plantsInGarden() const
 {
-    return s_.data()
-        .scalar(QStringLiteral("SELECT count(*) FROM gardens WHERE deleted = 0 AND grno = ?"), {grno()})
-        .toLongLong();
+    return s_.data().liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), grno()}});
 }
 
 qint64 WindowState::plantsInDatabase() const
 {
-    return s_.data().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0")).toLongLong();
+    return s_.data().liveRows(QStringLiteral("plants"));
 }
 
 void WindowState::chooseGardener(int row)

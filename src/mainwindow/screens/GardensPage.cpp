@@ -387,7 +387,7 @@ void GardensPage::showYears()
     yersx_->setCurrentIndex(state().YERS().chosen - 1);
 }
 
-void GardensPage::gardenerChanged()
+bool GardensPage::gardenerChanged(bool list)
 {
     Session& s = session();
     const int row = grindx_->currentIndex() + 1;
@@ -395,13 +395,13 @@ void GardensPage::gardenerChanged()
     if (row < 1) {
         s.grno = s.initno;
         state().getYERS(s.initno);
-        return;
+        return false;
     }
     if (onlyPlaceholder(s, s.gr)) {
         s.grno = s.initno;
         initList();
         state().getYERS(s.initno);
-        return;
+        return false;
     }
     s.grno = keyAt(s, s.gr, row);
     state().getYERS(s.grno);
@@ -409,13 +409,20 @@ void GardensPage::gardenerChanged()
     s.areaindx = std::max(1, int(s.nPubVar1));
     areaModel_->reload();
     chooseArea(s.areaindx);
+    if (list)
+        listArea();
+    showParams();
+    setdivider();
+    totgardplts();
+    return true;
+}
+
+void GardensPage::listArea()
+{
     if (hasAreas())
         fillList();
     else
         initList();
-    showParams();
-    setdivider();
-    totgardplts();
 }
 
 void GardensPage::areaChanged(bool click)

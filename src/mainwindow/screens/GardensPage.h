@@ -36,8 +36,13 @@ public:
     // ---- Gardener and area (Grindx, Areaindx).
     // The change handlers of the two pickers; they read the rows chosen in
     // them. The area's list is filled and, with `click`, its first plant line clicked.
-    void gardenerChanged();
+    // Without `list` the gardener's area is chosen but its list left to the
+    // caller (listArea, or another area's areaChanged), so it is read once;
+    // gives whether there is an area list to fill.
+    bool gardenerChanged(bool list = true);
     void areaChanged(bool click = true);
+    // Fills the chosen area's list, or the empty one when the gardener has no areas.
+    void listArea();
     // freshenGxA "AFTER": chooses gardener `grno` (row 1 when gone), fills its
     // areas, chooses area `gnareacd` (row 1 when gone), and runs the area
     // change without a line click.

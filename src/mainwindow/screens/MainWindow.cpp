@@ -415,13 +415,15 @@ void MainWindow::restsettings()
     const int savedRow = view ? plantdata::rowOfKey(s.gr, view->grno) : 0;
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
     gardensPage_->requery();
-    gardensPage_->gardenerChanged();
-    if (savedRow > 0) {
-        if (const int r = plantdata::rowOfKey(s.area, view->gnareacd); r > 0) {
-            s.areaindx = r;
-            gardensPage_->requery();
-            gardensPage_->areaChanged();
-        }
+    // The saved area's list only: the gardener's first area is not read on the way.
+    const bool areas = gardensPage_->gardenerChanged(false);
+    const int areaRow = savedRow > 0 ? plantdata::rowOfKey(s.area, view->gnareacd) : 0;
+    if (areaRow > 0) {
+        s.areaindx = areaRow;
+        gardensPage_->requery();
+        gardensPage_->areaChanged();
+    } else if (areas) {
+        gardensPage_->listArea();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "mainwindow/screens/PageControls.h"
 #include "mainwindow/screens/PlantLinesView.h"
 #include "plantdata/CurrentPlant.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
@@ -111,7 +112,9 @@ PlantsPage::PlantsPage(WindowHost& host, QWidget* parent)
     specimens_->setChecked(session().puShowSpmns);
     setFiltered(false);
     alphasoff();
-    calctotplts();
+    // Counting a long table would hold up the window's first showing.
+    counting_ = screen_.context().clock.timer(guarded([this] { calctotplts(); }));
+    counting_->start(0);
 }
 
 PlantsPage::~PlantsPage() = default;
@@ -199,6 +202,7 @@ void PlantsPage::setYearButtons(bool nextEnabled, bool prevEnabled)
 
 void PlantsPage::calctotplts()
 {
+    counting_->stop();
     if (session().hasData())
         index_->totalBox()->setText(QString::number(mainwindow::calctotplts(session().data())));
 }

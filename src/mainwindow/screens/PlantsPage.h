@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -14,6 +15,7 @@ class QPushButton;
 namespace mb {
 
 class Screen;
+class Timer;
 
 // The letter index that stands on the window outside the pages: the letter
 // buttons "A" to "Z", "All", the four step buttons and the "Total Plants"
@@ -65,7 +67,8 @@ public:
     // letter button (alphasoff).
     void setalpha(bool bold, int pointSize, int blue);
     void alphasoff();
-    // Counts the database's plants into "Total Plants" (calctotplts).
+    // Counts the database's plants into "Total Plants" (calctotplts), at
+    // once; the window's start leaves it to the first idle moment.
     void calctotplts();
     // Counts the list's plant lines into "Plants listed" (doptscount, PTScount).
     void doptscount();
@@ -105,6 +108,7 @@ private:
     QLineEdit* yearText_ = nullptr;
     QPushButton* nextYear_ = nullptr;
     QPushButton* prevYear_ = nullptr;
+    std::unique_ptr<Timer> counting_; // the start's count of Total Plants
 };
 
 } // namespace mb

@@ -834,6 +834,27 @@ qint64 Database::liveRows(const QString& table) const
            scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted IS NOT 0").arg(t)).toLongLong();
 }
 
+qint64 Database::liveRows(const QString& table, const QVariantMap& equal) const
+{
+    const QString t = quoted(table);
+    QStringList all;
+    QStringList deleted; // a unary + keeps SQLite off the fields' index here
+    QVariantList values;
+    for (auto it = equal.cbegin(); it != equal.cend(); ++it) {
+        all << quoted(it.key()) + QStringLiteral(" = ?");
+        deleted << QStringLiteral("+") + quoted(it.key()) + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    if (all.isEmpty())
+        return liveRows(table);
+    const QString and_ = QStringLiteral(" AND ");
+    return scalar(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2) - "
+                                 "(SELECT count(*) FROM %1 WHERE deleted IS NOT 0 AND %3)")
+                      .arg(t, all.join(and_), deleted.join(and_)),
+                  values + values)
+        .toLongLong();
+}
+
 QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, KeyRows rows) const
 {
     QStringList sets;

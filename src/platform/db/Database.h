@@ -119,6 +119,11 @@ public:
     // The rows of `table` not marked deleted, counted through its index of
     // deleted rows (the whole table is read only when that index is missing).
     qint64 liveRows(const QString& table) const;
+    // The live rows of `table` whose fields hold the values of `equal`: the
+    // rows counted along an index that leads with those fields, less the
+    // deleted ones found through the index of deleted rows, so a long table's
+    // rows are not read one by one.
+    qint64 liveRows(const QString& table, const QVariantMap& equal) const;
 
     bool tableExists(const QString& table, const QString& schemaName = QStringLiteral("main")) const;
     bool hasField(const QString& table, const QString& field) const;

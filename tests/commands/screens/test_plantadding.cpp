@@ -109,6 +109,7 @@ TEST_F(PlantAddingTest, OnTheGardensPageANewPlantIsOfferedOnceToTheAreaShown)
 {
     MainWindow& w = startWithCommands();
     ASSERT_EQ(w.activePage(), MainWindow::PgG);
+    settle(); // Total Plants, counted once the window answers
     session.puAddPref = 1;
     int next = 110;
     for (const Answer a : {Answer::No, Answer::Yes}) {

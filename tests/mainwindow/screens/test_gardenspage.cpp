@@ -403,6 +403,7 @@ TEST_F(GardensPageTest, AMasterCultivarIsCopiedIntoTheUsersPlantsAndAddedToTheAr
     EXPECT_TRUE(masterData->isEnabled());
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(masterData)->isChecked());
     auto* total = widget<QLineEdit>(window.get(), "totPTScount");
+    EXPECT_TRUE(clock.runUntilIdle()) << "Total Plants is counted once the window answers";
     const int plants = field("plants", "count(*)", "deleted = 0").toInt();
     EXPECT_EQ(total->text(), QString::number(plants));
 

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace mb;
 using namespace mb::test;
 
@@ -68,6 +70,80 @@ TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)
     MainWindow& w = startAndOpen();
     EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 21);
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
+}
+
+// The start reads no long table whole: however many plants, placements and
+// specimens another gardener holds, no statement on the way to the window
+// steps through them; the counts that take a long table are filled in once
+// the window answers, and count the live rows, whoever deleted the others.
+TEST_F(MainWindowTest, TheStartReadsNoLongTableWholeAndCountsOnceTheWindowAnswers)
+{
+    constexpr int kMany = 1500;
+    gardener(23, "Cleo", "Field", false);
+    area(23, 1, "Orchard", 1);
+    {
+        db::Transaction tx(data());
+        for (int i = 0; i < kMany; ++i) {
+            plant(1000 + i, "Zelkova", "serrata");
+            place(23, 1, 1000 + i);
+            specimen(1000 + i, QStringLiteral("F%1").arg(i),
+                     {{"grno", 23}, {"gnareacd", 1}, {"showfrom", 2000 + i % 20}});
+        }
+        tx.commit();
+    }
+    specimen(101, "G1", {{"grno", 22}, {"gnareacd", 2}, {"showfrom", 2019}, {"showto", 2021}});
+    data().markDeleted("plants", field("plants", "recno", "plantno = 1000").toLongLong());
+    data().exec("UPDATE plants SET deleted = 1 WHERE plantno = 1001"); // as another program deletes
+    place(22, 2, 103);
+    data().exec("UPDATE gardens SET deleted = 1 WHERE grno = 22 AND plantno = 103");
+
+    // Every statement of the program's start, with the steps it took.
+    struct Ran {
+        QString sql;
+        int steps;
+    };
+    static QVector<Ran> ran;
+    ran.clear();
+    auto traceAll = [](sqlite3* db, const char**, const sqlite3_api_routines*) -> int {
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_PROFILE,
+            [](unsigned, void*, void* p, void*) {
+                auto* st = static_cast<sqlite3_stmt*>(p);
+                char* sql = sqlite3_expanded_sql(st);
+                ran.append({QString::fromUtf8(sql), sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1)});
+                sqlite3_free(sql);
+                return 0;
+            },
+            nullptr);
+        return SQLITE_OK;
+    };
+    using Entry = void (*)();
+    sqlite3_auto_extension(reinterpret_cast<Entry>(+traceAll));
+    MainWindow& w = startAndOpen();
+    sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(+traceAll));
+    sqlite3_trace_v2(data().handle(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(system().handle(), 0, nullptr, nullptr);
+    ASSERT_GT(ran.size(), 20);
+    for (const Ran& r : std::as_const(ran)) {
+        if (r.sql.contains(QLatin1String("sqlite_master")))
+            continue; // the layout's own rows
+        EXPECT_LT(r.steps, kMany) << "steps through a long table: " << r.sql.toStdString();
+    }
+
+    EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 22);
+    EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
+    auto* total = widget<QLineEdit>(&w, "totPTScount");
+    EXPECT_TRUE(total->text().isEmpty()) << "counted once the window answers";
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(total->text(), QString::number(field("plants", "count(*)", "deleted = 0").toInt()));
+    EXPECT_EQ(total->text(), QString::number(3 + kMany - 2));
+    EXPECT_EQ(widget<QLineEdit>(&w, "pltsInGard")->text(), QStringLiteral("2"));
+    EXPECT_EQ(widget<QLineEdit>(&w, "pltsinAREA")->text(), QStringLiteral("2"));
+    auto* years = widget<QComboBox>(&w, "YERSx");
+    QStringList offered;
+    for (int i = 0; i < years->count(); ++i)
+        offered << years->itemText(i);
+    EXPECT_EQ(offered.size(), 4) << offered.join(" | ").toStdString(); // ALL and the three seasons
 }
 
 TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)

@@ -101,7 +101,9 @@ TEST_F(PlantsPageTest, ALetterListsItsPlantsOnThePlantsPageAndClicksTheFirst)
     }
     EXPECT_FALSE(widget<QPushButton>(index(), "A")->styleSheet().contains(QStringLiteral("bold")))
         << "only the letter shown is highlighted";
-    EXPECT_EQ(widget<QLineEdit>(index(), "totPTScount")->text(), QStringLiteral("4"));
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(widget<QLineEdit>(index(), "totPTScount")->text(), QStringLiteral("4"))
+        << "counted once the window answers";
 
     // The step buttons: ">>" and "<<" always, ">" and "<" only within the letters.
     const struct {

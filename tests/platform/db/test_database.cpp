@@ -339,6 +339,64 @@ TEST(Database, LiveRowsAreCountedThroughTheIndexOfDeletedRows)
     EXPECT_FALSE(live.last().last().toString().contains("deletedrows")) << "live reads never take it";
 }
 
+// The live rows of one key are counted as the lists count them, whoever
+// deleted a row, along the key's index and the index of deleted rows: no
+// table row is read.
+TEST(Database, LiveRowsOfAKeyAreCountedAlongItsIndex)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString file = tmp.file("u.sqlite");
+    auto db = Database::open(file, Location::User, reg, {.create = true});
+    const struct {
+        int plantno;
+        const char* genus;
+        bool deleted;
+    } rows[] = {{1, "Acer", false}, {1, "Acer", true}, {1, "Rosa", false}, {2, "Acer", false},
+                {2, "Acer", true},  {3, "Rosa", true}, {1, "Acer", false}};
+    for (const auto& r : rows) {
+        const qint64 recno = db->insert("plants", {{"plantno", r.plantno}, {"genus", r.genus}});
+        if (r.deleted)
+            db->markDeleted("plants", recno);
+    }
+    db->exec("UPDATE plants SET deleted = 1 WHERE recno = 1"); // as another program deletes
+    const struct {
+        QVariantMap equal;
+        const char* where;
+    } cases[] = {{{{"plantno", 1}}, "plantno = 1"},
+                 {{{"plantno", 2}}, "plantno = 2"},
+                 {{{"plantno", 3}}, "plantno = 3"},
+                 {{{"plantno", 9}}, "plantno = 9"},
+                 {{{"plantno", 1}, {"genus", "Acer"}}, "plantno = 1 AND genus = 'Acer'"},
+                 {{}, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(db->liveRows("plants", c.equal),
+                  db->scalar(QStringLiteral("SELECT count(*) FROM plants WHERE deleted = 0 AND %1")
+                                 .arg(QLatin1String(c.where)))
+                      .toLongLong());
+    }
+
+    QStringList ran;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* p, void*) {
+            static_cast<QStringList*>(ctx)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &ran);
+    db->liveRows("plants", {{"plantno", 1}});
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    ASSERT_EQ(ran.size(), 1);
+    QStringList plan;
+    for (const QVariantList& row : db->rows("EXPLAIN QUERY PLAN " + ran[0], {1, 1}))
+        plan << row.last().toString();
+    const QString all = plan.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains("COVERING INDEX plants_plantno")) << all.toStdString();
+    EXPECT_TRUE(all.contains("plants_deletedrows")) << all.toStdString();
+}
+
 TEST(Database, CaseFoldedIndexServesPrefixScans)
 {
     TempFolder tmp;
