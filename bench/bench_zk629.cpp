@@ -180,7 +180,8 @@ BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Arg(0)->Arg(1)->Unit(benchma
 BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A keystroke in each search box: the matches of a two-letter key.
+// A keystroke in each search box: the matches of a two-letter key (the first
+// page of the species and cultivar boxes, which read the rest while idle).
 void BM_ZK629Keystroke(benchmark::State& state)
 {
     Session* s = bench::benchSession(state);
@@ -204,7 +205,8 @@ void BM_ZK629Keystroke(benchmark::State& state)
             rows = lookupGenera(db, key).size();
             break;
         case 1:
-            rows = lookupSpecies(db, key, MatchSource::Mine, SpeciesOrder::BySpecies).size();
+            // The box's first page; the rest is read while the window is idle.
+            rows = SpeciesMatches(db, key, MatchSource::Mine, SpeciesOrder::BySpecies).next(100).size();
             break;
         case 2:
             rows = CultivarMatches(db, key, MatchSource::Mine, s->hasSSPindx, CultivarForm::Specimens)

@@ -139,9 +139,14 @@ void SearchPage::lookup(QLineEdit* box)
     }
 
     const QString key = matchKey(box->text());
-    if (box == species_ && key.size() >= kMatchMinLength) {
-        // Species are many: the first page now, the rest while the window is idle.
-        list.setFeed(mode, std::make_unique<SpeciesMatches>(s.data(), key, MatchSource::Mine));
+    if ((box == species_ || box == cultivar_) && key.size() >= kMatchMinLength) {
+        // Species and cultivars are many: the first page now, the rest while the window is idle.
+        std::unique_ptr<MatchFeed> feed;
+        if (box == species_)
+            feed = std::make_unique<SpeciesMatches>(s.data(), key, MatchSource::Mine);
+        else
+            feed = std::make_unique<CultivarMatches>(s.data(), key, MatchSource::Mine, s.hasSSPindx);
+        list.setFeed(mode, std::move(feed));
         if (!list.rows().isEmpty())
             list.showAt(box, false, 300);
         return;
@@ -156,8 +161,6 @@ void SearchPage::lookup(QLineEdit* box)
         const db::Database& db = s.data();
         if (box == genus_)
             rows = mainwindow::lookupGenera(db, key);
-        else if (box == cultivar_)
-            rows = lookupCultivars(db, key, MatchSource::Mine, s.hasSSPindx);
         else if (box == common_)
             rows = mainwindow::lookupCommonNames(db, key);
         else if (box == accession_)

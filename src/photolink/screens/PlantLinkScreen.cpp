@@ -271,9 +271,13 @@ void PlantLinkScreen::lookUp(QLineEdit* box, char kind)
         pickers_->hideMatches();
         return;
     }
-    if (kind == 'C') {
-        // A page of cultivars at a keystroke; the rest as the list is scrolled.
-        auto feed = std::make_shared<CultivarMatches>(db, key, MatchSource::Mine, session().hasSSPindx);
+    if (kind == 'C' || kind == 'S') {
+        // A page of cultivars or species at a keystroke; the rest as the list is scrolled.
+        std::shared_ptr<MatchFeed> feed;
+        if (kind == 'C')
+            feed = std::make_shared<CultivarMatches>(db, key, MatchSource::Mine, session().hasSSPindx);
+        else
+            feed = std::make_shared<SpeciesMatches>(db, key, MatchSource::Mine);
         auto recnos = std::make_shared<QVector<qint64>>();
         auto page = [feed, recnos](int count) {
             QStringList texts;
@@ -290,31 +294,24 @@ void PlantLinkScreen::lookUp(QLineEdit* box, char kind)
         }
         pickers_->showMatches(
             box, first, 400,
-            [this, recnos](int row) {
+            [this, kind, recnos](int row) {
                 if (row < recnos->size())
-                    picked('C', recnos->at(row));
+                    picked(kind, recnos->at(row));
             },
             [page] { return page(kFirstMatches); });
         return;
     }
     QStringList texts;
     QVector<qint64> recnos;
-    if (kind == 'G') {
-        for (const photolink::TaxonMatch& m : photolink::genusMatches(db, typed)) {
-            texts << m.text;
-            recnos << m.recno;
-        }
-    } else {
-        for (const MatchRow& r : lookupSpecies(db, key, MatchSource::Mine)) {
-            texts << r.text;
-            recnos << r.recno;
-        }
+    for (const photolink::TaxonMatch& m : photolink::genusMatches(db, typed)) {
+        texts << m.text;
+        recnos << m.recno;
     }
     if (texts.isEmpty()) {
         pickers_->hideMatches();
         return;
     }
-    pickers_->showMatches(box, texts, kind == 'G' ? 200 : 400, [this, kind, recnos](int row) {
+    pickers_->showMatches(box, texts, 200, [this, kind, recnos](int row) {
         if (row < recnos.size())
             picked(kind, recnos[row]);
     });

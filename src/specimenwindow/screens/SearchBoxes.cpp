@@ -95,7 +95,8 @@ void SearchBoxes::lookup(QLineEdit* box)
         list.setRows(mode, lookupGenera(db, key));
         width = 150;
     } else if (box == species_) {
-        list.setRows(mode, lookupSpecies(db, key, MatchSource::Mine, SpeciesOrder::BySpecies));
+        list.setFeed(mode,
+                     std::make_unique<SpeciesMatches>(db, key, MatchSource::Mine, SpeciesOrder::BySpecies));
     } else if (box == cultivar_) {
         list.setFeed(mode, std::make_unique<CultivarMatches>(db, key, MatchSource::Mine, s.hasSSPindx,
                                                              CultivarForm::Specimens));

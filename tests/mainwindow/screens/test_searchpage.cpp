@@ -147,6 +147,39 @@ TEST_F(SearchPageTest, EachBoxOffersItsOwnMatches)
     }
 }
 
+// Many cultivars of two letters: the box shows the first page at the
+// keystroke and reads the rest while the window is idle, row for row as the
+// whole look-up; a row of a later page picks its own plant.
+TEST_F(SearchPageTest, ALongCultivarListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
+{
+    for (int i = 0; i < 250; ++i)
+        plant(300 + i, "Rosa", "", {{"cultivar", QStringLiteral("Pe %1").arg(i, 3, 10, QLatin1Char('0'))}});
+    data().exec("UPDATE plants SET genuscd = 202 WHERE plantno >= 300"); // the roses' genus
+    startAndOpen();
+    showTab(MainWindow::PgS);
+    type("TC", "pe");
+    EXPECT_EQ(matchTexts().size(), MatchList::kFirstPage);
+    EXPECT_FALSE(matches().complete());
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_TRUE(matches().complete());
+    const MatchRows whole = lookupCultivars(data(), matchKey("pe"), MatchSource::Mine, session.hasSSPindx);
+    ASSERT_EQ(whole.size(), 251);
+    QStringList texts;
+    QVector<qint64> recnos, wholeRecnos;
+    for (const MatchRow& r : whole) {
+        texts << r.text;
+        wholeRecnos << r.recno;
+    }
+    for (const MatchRow& r : matches().rows())
+        recnos << r.recno;
+    EXPECT_EQ(matchTexts(), texts);
+    EXPECT_EQ(recnos, wholeRecnos);
+    ASSERT_EQ(texts.last(), "' Peace' (in Rosa )");
+    matches().scrollToBottom();
+    clickMatch(250);
+    EXPECT_EQ(plantsListed(), (QVector<qint64>{102}));
+}
+
 TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
 {
     startAndOpen();

@@ -3,6 +3,7 @@
 #include "photolink/screens/SelectPlantScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/CurrentPlant.h"
+#include "plantdata/MatchLookup.h"
 #include "plantdata/PickLists.h"
 
 #include <QApplication>
@@ -170,28 +171,62 @@ TEST_F(PlantLink, ThePointerMovesTheFocusAndTheHelpDropsNowhere)
     });
 }
 
-TEST_F(PlantLink, ALongCultivarListIsReadOnAsItIsScrolled)
+// A long cultivar or species list shows a page at the keystroke and reads on
+// as it is scrolled, row for row as the whole look-up; a row of a later page
+// picks its own plant or species.
+TEST_F(PlantLink, ALongCultivarOrSpeciesListIsReadOnAsItIsScrolled)
 {
-    for (int i = 0; i < 250; ++i)
+    for (int i = 0; i < 250; ++i) {
+        const QString name = QString("Ca%1").arg(i, 3, 10, QChar('0'));
         f.add("plants", {{"plantno", 100 + i},
                          {"genuscd", 5},
                          {"speciescd", 2},
                          {"genus", "Rosa"},
                          {"species", "canina"},
                          {"cultivar", QString("Alba %1").arg(i, 3, 10, QChar('0'))}});
-    run<PlantLinkContract>(file(), [&](Screen& s) {
-        auto* arx = find<QListWidget>(s, "arx");
-        QTest::keyClicks(find<QLineEdit>(s, "TC"), "al");
-        ASSERT_EQ(arx->count(), 100) << "one page at the keystroke";
-        for (int i = 0; i < 3; ++i) {
-            arx->verticalScrollBar()->setValue(arx->verticalScrollBar()->maximum());
-            processEvents();
-        }
-        EXPECT_EQ(arx->count(), 251) << "every Alba and Albertine";
-        clickRow(arx, 250);
-        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().contains("Albertine"));
-        click(&s, "cmdClose");
-    });
+        f.add("specdata", {{"genuscd", 5}, {"speciescd", 10 + i}, {"species", name}});
+    }
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* last; // the last row, picked
+        const char* plant;
+    } cases[] = {{"TC", "al", "' Albertine' (in Rosa canina)", "Albertine"},
+                 {"TS", "ca", "Rosa canina", "Rosa canina"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const MatchRows whole =
+            QByteArray(c.box) == "TC"
+                ? lookupCultivars(f.db(), matchKey(c.typed), MatchSource::Mine, f.s.hasSSPindx)
+                : lookupSpecies(f.db(), matchKey(c.typed), MatchSource::Mine);
+        ASSERT_EQ(whole.size(), 251);
+        QStringList wholeTexts;
+        for (const MatchRow& r : whole)
+            wholeTexts << r.text;
+        ASSERT_EQ(wholeTexts.last(), c.last);
+        run<PlantLinkContract>(file(), [&](Screen& s) {
+            opener.onOpen([](Screen& child) {
+                if (child.formName() == "ZK630S04")
+                    QTimer::singleShot(0, &child, [&child] {
+                        clickRow(find<QListWidget>(child, "List1"), 0);
+                        click(&child, "cmdSelect");
+                    });
+            });
+            auto* arx = find<QListWidget>(s, "arx");
+            QTest::keyClicks(find<QLineEdit>(s, c.box), c.typed);
+            ASSERT_EQ(arx->count(), 100) << "one page at the keystroke";
+            for (int i = 0; i < 3; ++i) {
+                arx->verticalScrollBar()->setValue(arx->verticalScrollBar()->maximum());
+                processEvents();
+            }
+            EXPECT_EQ(texts(arx), wholeTexts);
+            clickRow(arx, 250);
+            EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().contains(c.plant))
+                << find<QLineEdit>(s, "plname")->text().toStdString();
+            opener.onOpen({});
+            click(&s, "cmdClose");
+        });
+    }
 }
 
 TEST_F(PlantLink, AKnownPhotoIsSharedAndAPlantFinderCancelKeepsThePlant)

@@ -303,6 +303,42 @@ TEST_F(SearchTest, ASpeciesPickListsThePlantsOfThatSpecies)
     EXPECT_FALSE(arx(w.get()).isVisible()) << "no match hides the list";
 }
 
+// Many species of two letters: the box shows the first page at the keystroke
+// and reads the rest while the window is idle, row for row as the whole
+// look-up in the index's order; a row of a later page picks its own species.
+TEST_F(SearchTest, ALongSpeciesListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
+{
+    prompter.setMessagesAllowed(true);
+    const db::Database& db = session.data();
+    for (int i = 0; i < 250; ++i)
+        db.insert("specdata", {{"genuscd", 5},
+                               {"speciescd", 10 + i},
+                               {"species", QStringLiteral("Ga%1").arg(i, 3, 10, QLatin1Char('0'))}});
+    auto w = open();
+    typeText(w.get(), "TS", "ga");
+    EXPECT_EQ(rows(w.get()).size(), MatchList::kFirstPage);
+    EXPECT_FALSE(arx(w.get()).complete());
+    EXPECT_TRUE(clock.runUntilIdle());
+    const MatchRows whole = lookupSpecies(db, matchKey("ga"), MatchSource::Mine, SpeciesOrder::BySpecies);
+    ASSERT_EQ(whole.size(), 251);
+    EXPECT_TRUE(arx(w.get()).complete());
+    QStringList texts;
+    QVector<qint64> recnos, wholeRecnos;
+    for (const MatchRow& r : whole) {
+        texts << r.text;
+        wholeRecnos << r.recno;
+    }
+    for (const MatchRow& r : arx(w.get()).rows())
+        recnos << r.recno;
+    EXPECT_EQ(rows(w.get()), texts);
+    EXPECT_EQ(recnos, wholeRecnos);
+    ASSERT_EQ(texts.last(), "Rosa gallica");
+    arx(w.get()).scrollToBottom();
+    clickMatch(w.get(), 250);
+    EXPECT_EQ(lines(w.get()).size(), 2) << "the plants of gallica";
+    EXPECT_EQ(w->state().keptPlant(), 5);
+}
+
 TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenRows)
 {
     prompter.setMessagesAllowed(true);
