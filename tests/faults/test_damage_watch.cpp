@@ -43,6 +43,8 @@ TEST_F(DamageFoundLater, DamageTheStartDoesNotReadIsToldOnceAndLoggedByBothProgr
     } cases[] = {
         {"the last 1,000 bytes cut", [](const QString& f) { QFile::resize(f, QFileInfo(f).size() - 1000); }},
         {"bad pages: events", pagesOf("spevents")},
+        // The start counts the plants along their number, not their names.
+        {"bad pages: the plant names", pagesOf("plants_genuslist")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

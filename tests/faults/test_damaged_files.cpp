@@ -20,7 +20,6 @@ TEST_F(DamagedFiles, EachGivesAMessageNamingTheFileAndIsLeftAsItWas)
         {"truncated", [](const QString& f) { QFile::resize(f, QFileInfo(f).size() / 2); }},
         {"truncated to its header", [](const QString& f) { QFile::resize(f, 100); }},
         {"bad pages: plants", pagesOf("plants")},
-        {"bad pages: the plant names", pagesOf("plants_genuslist")},
         {"bad pages: gardens", pagesOf("gardens")},
         {"bad pages: gardeners", pagesOf("gardener")},
         {"bad pages: specimens", pagesOf("specimen")},
