@@ -178,6 +178,8 @@ void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
             t->setPicture(picture(r));
         connect(t, &ThumbTile::clicked, this, &ThumbnailPage::click);
         connect(t, &ThumbTile::rightClicked, this, [this](int n) {
+            if (!host_.takesRightClick())
+                return;
             click(n);
             emit rightClicked(n);
         });

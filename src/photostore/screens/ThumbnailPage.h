@@ -60,6 +60,9 @@ public:
     virtual bool showRow(int row) = 0;
     // The photo of a row whose thumbnail the pool makes; 0 for none.
     virtual qint64 picnoOf(int) const { return 0; }
+    // Whether a right click on a tile is the class's: it clicks the tile and
+    // then tells the host (rightClicked). False leaves a right click alone.
+    virtual bool takesRightClick() const { return true; }
 };
 
 // One thumbnail: its picture and name box, named "img" + its row.

@@ -85,6 +85,8 @@ public:
     virtual void setPicfDets(const QString& text) = 0;
 
     bool showRow(int row) override;
+    // Only a click chooses: a right click chooses nothing.
+    bool takesRightClick() const final { return false; }
 };
 
 } // namespace mb::photostore

@@ -6,6 +6,7 @@
 #include "support/screen/ScreenTest.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace mb;
@@ -181,6 +182,42 @@ TEST_F(WebThumbs, Thumbs74ChoosesThePlaceAndNamesTheFileOnly)
     EXPECT_EQ(grid->tile(1)->back(), kThumbPlain);
     EXPECT_FALSE(prev.isEnabled()) << "thumbs74 sets no buttons";
     EXPECT_TRUE(next.isEnabled());
+}
+
+TEST_F(WebThumbs, ARightClickIsThePageComposersOnly)
+{
+    // thumbs42 clicks the tile and then tells its host (the refresh menu).
+    StubHost42 host42;
+    host42.folder = disk.path();
+    host42.rows = {{"L", {}}, {"L", {}}};
+    auto grid42 = page(ThumbClass::Thumbs42, host42);
+    QSignalSpy right42(grid42.get(), &ThumbnailPage::rightClicked);
+    QTest::mouseClick(widget(&window, "img2"), Qt::RightButton);
+    EXPECT_EQ(host42.now, 2);
+    EXPECT_EQ(host42.steps.join('|'), "locate 2|large|line 2|picdata 2|links 2");
+    EXPECT_EQ(grid42->tile(2)->back(), kThumbChosen);
+    ASSERT_EQ(right42.size(), 1);
+    EXPECT_EQ(right42[0][0].toInt(), 2);
+    grid42.reset();
+
+    // thumbs74: a right click chooses nothing, keeps the choice made and tells no one.
+    StubHost74 host74;
+    host74.rows = {{2, "rose", "jpg"}, {5, "LILY", "tif"}};
+    auto grid74 = page(ThumbClass::Thumbs74, host74);
+    QSignalSpy right74(grid74.get(), &ThumbnailPage::rightClicked);
+    QTest::mouseClick(widget(&window, "img2"), Qt::RightButton);
+    EXPECT_EQ(host74.now, 0);
+    EXPECT_EQ(host74.selPicSeq, 0);
+    EXPECT_EQ(host74.picfdets, "");
+    EXPECT_EQ(grid74->tile(2)->back(), kThumbPlain);
+    QTest::mouseClick(widget(&window, "img1"), Qt::LeftButton);
+    QTest::mouseClick(widget(&window, "img2"), Qt::RightButton);
+    EXPECT_EQ(host74.now, 1);
+    EXPECT_EQ(host74.selPicSeq, 2);
+    EXPECT_EQ(host74.picfdets, "rose.jpg");
+    EXPECT_EQ(grid74->tile(1)->back(), kThumbChosen);
+    EXPECT_EQ(grid74->tile(2)->back(), kThumbPlain);
+    EXPECT_TRUE(right74.isEmpty());
 }
 
 TEST_F(WebThumbs, TilesShowAVideosStillOnlyOnThePageComposer)
