@@ -431,6 +431,9 @@ void ComposeTextScreen::pictureClicked()
             .toString()
             .trimmed()
             .toUpper();
+    // The viewer runs beside this screen; when it closes, the quit chain
+    // closes this screen too if the gardener left the program or went back
+    // to the first screen from it.
     if (kind == QLatin1String("L"))
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {args_.picno});
     else if (kind == QLatin1String("E"))

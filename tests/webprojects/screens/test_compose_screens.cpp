@@ -310,3 +310,41 @@ TEST_F(ComposeTest, AnAreaPhotosEditOpensTheEditorOfTheActiveSource)
     EXPECT_EQ(f.s.grno, 3);
     EXPECT_EQ(f.s.gnareacd, 7);
 }
+
+TEST_F(ComposeTest, TheScreenWaitsForTheViewerAndClosesWhenTheGardenerLeftFromIt)
+{
+    db().exec("UPDATE picheads SET oleflag = 'L' WHERE picno = 1");
+    const struct {
+        bool getoutprog, goscreen1;
+        bool closes;
+    } cases[] = {
+        {false, false, false},
+        {true, false, true},
+        {false, true, true},
+    };
+    for (const auto& c : cases) {
+        // The viewer's answer is heard once it has closed, from the event loop.
+        opener.standIn("ZK100S07", [&](const QVariantMap& a, Screen& viewer) {
+            EXPECT_EQ(a.value("picno").toLongLong(), 1);
+            viewer.session().getoutprog = c.getoutprog;
+            viewer.session().goscreen1 = c.goscreen1;
+            return ChildResult{};
+        });
+        bool openWhileViewing = false, openAfter = false;
+        const auto r = run<PlantTextContract>(args(12, 2), [&](Screen& s) {
+            QTest::mouseClick(find(s, "imgPhoto"), Qt::LeftButton);
+            openWhileViewing = s.isVisible();
+            processEvents();
+            processEvents();
+            openAfter = s.isVisible();
+            if (openAfter)
+                click(&s, "cmdClose");
+        });
+        EXPECT_TRUE(openWhileViewing) << c.getoutprog << c.goscreen1;
+        EXPECT_EQ(openAfter, !c.closes) << c.getoutprog << c.goscreen1;
+        EXPECT_EQ(r.quitting, c.closes) << c.getoutprog << c.goscreen1;
+        EXPECT_EQ(opener.calls().last().name, "ZK100S07");
+        f.s.getoutprog = false;
+        f.s.goscreen1 = false;
+    }
+}
