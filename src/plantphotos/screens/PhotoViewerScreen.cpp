@@ -1,6 +1,7 @@
 #include "plantphotos/screens/PhotoViewerScreen.h"
 
 #include "frame/Session.h"
+#include "frame/WindowMemory.h"
 #include "frame/screens/Controls.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoSearch.h"
@@ -8,12 +9,10 @@
 #include "plantphotos/screens/ViewerPicture.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace mb {
@@ -22,6 +21,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Plant Photos  - ZK100S07");
 const QString kEmbedded = QStringLiteral("Embedded  ");
+const QSize kViewerSize(800, 640);
 
 } // namespace
 
@@ -47,7 +47,7 @@ PhotoViewerScreen::PhotoViewerScreen(ScreenContext& context, const OnePhotoArgs&
     auto* box = new QVBoxLayout(this);
     box->addWidget(picture_, 1);
     box->addLayout(row);
-    resize(800, 640);
+    resize(kViewerSize);
     showPhoto();
     finishInit();
 }
@@ -119,7 +119,7 @@ ScreenFactory PhotoViewerScreen::factory(std::shared_ptr<const volumes::DriveTab
 }
 
 PhotoZoomScreen::PhotoZoomScreen(ScreenContext& context, const PhotoZoomContract::Args& args, QWidget* parent)
-    : Screen(context, kName, parent)
+    : Screen(context, PhotoViewerScreen::kName, parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* picture = new ViewerPicture(QStringLiteral("Image1"), this);
@@ -129,10 +129,22 @@ PhotoZoomScreen::PhotoZoomScreen(ScreenContext& context, const PhotoZoomContract
     auto* box = new QVBoxLayout(this);
     box->addWidget(picture, 1);
     box->addWidget(closeButton, 0, Qt::AlignRight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size());
+    resize(kViewerSize); // the viewer's own size while it has no saved place
     picture->showFile(args.file.trimmed());
     finishInit();
+    normal_ = QRect(pos(), size());
+    // Saved here at the close instead, from the normal place.
+    setSavesPosition(false);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void PhotoZoomScreen::done(int result)
+{
+    if (!saved_ && isVisible()) {
+        saved_ = true;
+        savePosition(session(), formName(), normal_, devicePixelRatioF());
+    }
+    Screen::done(result);
 }
 
 void PhotoZoomScreen::keyPressEvent(QKeyEvent* e)

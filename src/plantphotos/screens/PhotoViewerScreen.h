@@ -41,7 +41,9 @@ private:
 };
 
 // ZK100S25: one photo file over the whole screen, without a title bar;
-// only its Close button closes it.
+// only its Close button closes it. Its window is the viewer's: it is listed,
+// translated and placed under ZK100S07's name, and the place it keeps for
+// the viewer is its normal one, never the full screen.
 class PhotoZoomScreen : public Screen {
     Q_OBJECT
 public:
@@ -49,9 +51,14 @@ public:
 
     PhotoZoomScreen(ScreenContext& context, const PhotoZoomContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QRect normal_; // the viewer's place, as restored
+    bool saved_ = false;
 };
 
 } // namespace mb

@@ -5,9 +5,11 @@
 #include "plantphotos/screens/ViewerPicture.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 using namespace mb;
 using namespace mb::test;
@@ -222,6 +224,37 @@ TEST_F(Viewers, TheZoomClosesOnlyByItsButton)
         EXPECT_TRUE(s.isVisible());
         click(&s, "cmdClose");
     }));
+}
+
+// The zoom's window is the viewer's: it opens on the place the viewer saved,
+// shows full screen, and its close keeps that place, not the full screen.
+TEST_F(Viewers, TheZoomOpensOnTheViewersPlaceAndLeavesItAsItWas)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect place(avail.left() + 40, avail.top() + 30, 500, 400);
+    EXPECT_TRUE(modeless<PhotoViewerContract>({1}, [&](Screen& s) {
+        s.move(place.topLeft());
+        s.resize(place.size());
+        click(&s, "cmdClose");
+    }));
+    const auto saved = [&](const QString& name) {
+        return f.s.system()
+            .scalar(
+                "SELECT group_concat(t || ' ' || l || ' ' || w || ' ' || h) FROM formposn WHERE deleted = 0 "
+                "AND formname = ?",
+                {name})
+            .toString();
+    };
+    const QString viewers = saved("ZK100S07");
+    ASSERT_FALSE(viewers.isEmpty());
+    EXPECT_TRUE(modeless<PhotoZoomContract>({folder + "rose.jpg"}, [&](Screen& s) {
+        EXPECT_EQ(s.formName(), "ZK100S07");
+        EXPECT_TRUE(s.isFullScreen());
+        EXPECT_EQ(s.normalGeometry(), place);
+        click(&s, "cmdClose");
+    }));
+    EXPECT_EQ(saved("ZK100S07"), viewers);
+    EXPECT_EQ(saved("ZK100S25"), "");
 }
 
 struct Credits : Viewers {
