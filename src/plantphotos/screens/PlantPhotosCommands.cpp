@@ -197,6 +197,9 @@ void PlantPhotosScreen::build()
     left->addWidget(desc_);
     auto* right = new QVBoxLayout;
     right->addWidget(picture_, 1);
+    browser_->widget()->setObjectName(QStringLiteral("oleBrowser"));
+    browser_->widget()->hide();
+    right->addWidget(browser_->widget(), 1);
     right->addWidget(help_);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);

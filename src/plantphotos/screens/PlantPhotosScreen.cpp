@@ -37,7 +37,8 @@ const QString kImageHelp = QStringLiteral("Click (View) or Right Click (Quick Ed
 
 PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                                      std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                     LinkOpener* links, Launcher* launcher, QWidget* parent)
+                                     LinkOpener* links, Launcher* launcher, BrowserFactory browser,
+                                     QWidget* parent)
     : Screen(context, kName, parent),
       drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
       guide_(plantdata::startDrives(drives_), links), menu_(menu), launcher_(launcher)
@@ -55,6 +56,7 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
     // a word while a server answers, a message when the folder is not ready.
     thumbFolder_ = photostore::startThumbFolder(*this, *drives_).folder;
 
+    browser_ = browser ? browser(this) : std::make_unique<NullBrowserView>(this);
     build();
     pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);
     if (pool_) {
@@ -145,6 +147,8 @@ void PlantPhotosScreen::showNoPhoto()
     web_->setEnabled(false);
     picture_->show();
     picture_->showNothing();
+    browser_->widget()->hide();
+    browser_->clear();
     ownedBy_.clear();
 }
 
@@ -181,6 +185,8 @@ void PlantPhotosScreen::listClick()
     help_->setText(kImageHelp);
     QFont bold = help_->font();
     bold.setBold(false);
+    browser_->widget()->hide();
+    browser_->clear();
     picture_->show();
     if (photo->kind == u"E") {
         vfs_->setEnabled(false);
@@ -189,14 +195,28 @@ void PlantPhotosScreen::listClick()
     } else if (photo->kind == u"M") {
         picture_->showImage(photostore::playVideoTile(400));
     } else if (photo->kind == u"W") {
-        picture_->hide();
-        help_->setText(QStringLiteral("Click the \"Show Full Screen\" button"));
-        bold.setBold(true);
+        bold.setBold(showWebPhoto(photo->picfname.trimmed()));
     } else {
         showDiskPhoto(*photo);
     }
     help_->setFont(bold);
     showPage(0);
+}
+
+bool PlantPhotosScreen::showWebPhoto(const QString& address)
+{
+    const BrowseResult r = browse(*browser_, address);
+    if (!r.loaded) {
+        // Only web pages load in the pane; any other stored address keeps
+        // the large picture and says why nothing is shown.
+        picture_->showImage(photostore::internetTile(400));
+        help_->setText(r.error);
+        return false;
+    }
+    picture_->hide();
+    browser_->widget()->show();
+    help_->setText(QStringLiteral("Click the \"Show Full Screen\" button"));
+    return true;
 }
 
 void PlantPhotosScreen::showDiskPhoto(const plantphotos::ShownPhoto& photo)
@@ -359,12 +379,13 @@ bool PlantPhotosScreen::eventFilter(QObject* watched, QEvent* e)
 }
 
 ScreenFactory PlantPhotosScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                         ShortcutMenu* menu, LinkOpener* links, Launcher* launcher)
+                                         ShortcutMenu* menu, LinkOpener* links, Launcher* launcher,
+                                         BrowserFactory browser)
 {
-    return [drives, menu, links, launcher](ScreenContext& context, const QVariantMap& args,
-                                           QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, links, launcher, browser](ScreenContext& context, const QVariantMap& args,
+                                                    QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<PlantPhotosScreen>(context, PlantPhotosContract::Args::fromMap(args), drives,
-                                                   menu, links, launcher, parent);
+                                                   menu, links, launcher, browser, parent);
     };
 }
 

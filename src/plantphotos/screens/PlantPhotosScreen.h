@@ -9,6 +9,7 @@
 #include "plantphotos/ShownPhoto.h"
 #include "plantphotos/SpecimenChoices.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
+#include "platform/browser/Browser.h"
 #include "platform/volumes/DriveTable.h"
 
 #include <memory>
@@ -42,12 +43,16 @@ public:
 
     PlantPhotosScreen(ScreenContext& context, const PlantPhotosContract::Args& args,
                       std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                      LinkOpener* links = nullptr, Launcher* launcher = nullptr, QWidget* parent = nullptr);
+                      LinkOpener* links = nullptr, Launcher* launcher = nullptr, BrowserFactory browser = {},
+                      QWidget* parent = nullptr);
     ~PlantPhotosScreen() override;
-    // `links` opens the user guide's pages, `launcher` the video player;
-    // none: the desktop's opener and a real process.
+    // `links` opens the user guide's pages, `launcher` the video player,
+    // `browser` makes the pane that shows an internet photo's page; none:
+    // the desktop's opener, a real process and a browser that loads nothing.
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                 LinkOpener* links = nullptr, Launcher* launcher = nullptr);
+                                 LinkOpener* links = nullptr, Launcher* launcher = nullptr,
+                                 BrowserFactory browser = {});
+    BrowserView* browser() const { return browser_.get(); }
     void done(int result) override;
 
 protected:
@@ -101,6 +106,9 @@ private:
     int line() const;
     QImage slotPicture(int position) const;
 
+    // Gives whether the page shows in the pane.
+    bool showWebPhoto(const QString& address);
+
     std::shared_ptr<const volumes::DriveTable> drives_;
     plantdata::DrivesAndGuide guide_;
     std::shared_ptr<photostore::PhotoFinder> finder_;
@@ -125,6 +133,7 @@ private:
     QLineEdit* location_ = nullptr;
     QListWidget* lines_ = nullptr;
     ViewerPicture* picture_ = nullptr;
+    std::unique_ptr<BrowserView> browser_;
     QPlainTextEdit* fileBox_ = nullptr;
     QPlainTextEdit* desc_ = nullptr;
     QLineEdit* picid_ = nullptr;

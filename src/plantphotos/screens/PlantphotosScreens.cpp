@@ -26,8 +26,9 @@ void registerPlantphotosScreens(ScreenRegistry& registry, const ProgramServices&
     registry.add(PhotoDetailScreen::kName, PhotoDetailScreen::factory(services.drives));
     registry.add(WebPhotoScreen::kName, WebPhotoScreen::factory(services));
     registry.add(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(services.drives));
-    registry.add(PlantPhotosScreen::kName, PlantPhotosScreen::factory(services.drives, services.menu,
-                                                                      services.links, services.launcher));
+    registry.add(PlantPhotosScreen::kName,
+                 PlantPhotosScreen::factory(services.drives, services.menu, services.links, services.launcher,
+                                            services.browser));
 }
 
 } // namespace mb

@@ -3,12 +3,14 @@
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ThumbFolderCases.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/browser/Browser.h"
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace mb;
@@ -232,6 +234,56 @@ TEST_F(Manager, RefreshThumbnailAsksBeforeItOverwritesTheThumbnail)
         EXPECT_TRUE(prompter.shown().at(prompter.shown().size() - 2).text.startsWith(thumb));
         prompter.answer(Answer::Yes, "Do you wish to overwrite this file?");
         click(&s, "cmdMkThumbs");
+        click(&s, "cmdClose");
+    });
+}
+
+// Only an internet photo's web page shows in the browser pane, in place of
+// the large picture; a stored address that is no web page never loads.
+TEST_F(Manager, TheBrowserPaneShowsOnlyAnInternetPhotosWebPage)
+{
+    photo(1, "Rose", "L", true);
+    photo(2, "Site", "W");
+    photo(3, "Odd", "W");
+    photo(4, "Pond", "M");
+    photo(5, "Old", "E");
+    f.db().exec("UPDATE picheads SET picfname = ' https://roses.example.org/dog ' WHERE picno = 2");
+    f.db().exec("UPDATE picheads SET picfname = 'file:///etc/passwd' WHERE picno = 3");
+    for (qint64 i = 1; i <= 5; ++i)
+        link(i, i, i == 1);
+    link(6, 6); // its photo row is gone
+    manage(0, [&](Screen& s) {
+        auto* view = dynamic_cast<NullBrowserView*>(static_cast<PlantPhotosScreen&>(s).browser());
+        ASSERT_NE(view, nullptr);
+        QWidget* pane = find(s, "oleBrowser");
+        auto* help = find<QLabel>(s, "lblImageHelp");
+        struct Case {
+            int row;
+            bool pane;
+            const char* help;
+        };
+        const QString page = "https://roses.example.org/dog";
+        for (const Case& c : {Case{1, true, "Click the \"Show Full Screen\" button"},
+                              Case{0, false, "Click (View) or Right Click (Quick Edit)"},
+                              Case{2, false, "Only web pages (http, https) can be shown here."},
+                              Case{1, true, "Click the \"Show Full Screen\" button"},
+                              Case{3, false, "Click (View) or Right Click (Quick Edit)"},
+                              Case{1, true, "Click the \"Show Full Screen\" button"},
+                              Case{4, false, "Click (View) or Right Click (Quick Edit)"},
+                              Case{1, true, "Click the \"Show Full Screen\" button"}}) {
+            clickRow(find<QListWidget>(s, "Picsindx"), c.row);
+            EXPECT_EQ(pane->isVisible(), c.pane) << c.row;
+            EXPECT_EQ(find(s, "Image1")->isVisible(), !c.pane) << c.row;
+            EXPECT_TRUE(help->text().startsWith(c.help)) << c.row << " " << help->text().toStdString();
+            EXPECT_EQ(help->font().bold(), c.pane) << c.row;
+            EXPECT_EQ(view->url().toString(), c.pane ? page : QString()) << c.row;
+        }
+        EXPECT_EQ(view->loaded, QList<QUrl>(4, QUrl(page))) << "the other address never loaded";
+
+        prompter.expectMessage("ERROR: Not found in PICHEADS");
+        clickRow(find<QListWidget>(s, "Picsindx"), 5);
+        EXPECT_FALSE(pane->isVisible());
+        EXPECT_TRUE(find(s, "Image1")->isVisible());
         click(&s, "cmdClose");
     });
 }
