@@ -168,6 +168,21 @@ bool playVideo(const Session& s, Prompter& prompter, Launcher& launcher, const Q
     return launcher.start(player, {video.absoluteFilePath()}).started;
 }
 
+void playPhotoVideo(Session& s, Prompter& prompter, Launcher* launcher, const volumes::DriveTable& drives,
+                    qint64 picno)
+{
+    const VideoFile video = getVIDpaxnm(s, drives, picno, &prompter);
+    if (!video.gottit) {
+        if (video.pathxname == kServerNotReady)
+            prompter.message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
+        return;
+    }
+    ProcessLauncher processes;
+    if (!playVideo(s, prompter, launcher ? *launcher : processes, video.pathxname, &drives))
+        prompter.message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname), kWarning,
+                         Icon::Exclamation);
+}
+
 QString userGuideFolder(const Session& s, const volumes::DriveTable* drives)
 {
     QString folder;

@@ -46,6 +46,13 @@ bool checkIfVideo(const Session& s, const QString& type);
 bool playVideo(const Session& s, Prompter& prompter, Launcher& launcher, const QString& videoPath,
                const volumes::DriveTable* drives = nullptr);
 
+// The click on a photo of kind "M": finds its file (getVIDpaxnm) and plays it
+// (playVideo). "Server is not ready" when its network folder did not answer;
+// a message when no player took it, for a local file never goes to a web
+// view. `launcher` none: a real process.
+void playPhotoVideo(Session& s, Prompter& prompter, Launcher* launcher, const volumes::DriveTable& drives,
+                    qint64 picno);
+
 struct GuidePage {
     bool opened = false;
     QUrl url;        // the target, once built

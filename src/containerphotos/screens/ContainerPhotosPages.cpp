@@ -264,19 +264,7 @@ void ContainerPhotosScreen::imageClicked()
 
 void ContainerPhotosScreen::playVideo(qint64 picno)
 {
-    Session& s = session();
-    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, *drives_, picno, &prompter());
-    if (!video.gottit) {
-        if (video.pathxname == plantdata::kServerNotReady)
-            prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
-        return;
-    }
-    ProcessLauncher processes;
-    Launcher& launcher = services_.launcher ? *services_.launcher : static_cast<Launcher&>(processes);
-    // A video no player takes is never handed to a web view as a local file.
-    if (!plantdata::playVideo(s, prompter(), launcher, video.pathxname, drives_.get()))
-        prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
-                           kWarning, Icon::Exclamation);
+    plantdata::playPhotoVideo(session(), prompter(), services_.launcher, *drives_, picno);
 }
 
 void ContainerPhotosScreen::regrid()

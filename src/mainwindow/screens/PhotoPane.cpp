@@ -461,24 +461,10 @@ void PhotoPane::imageClicked()
 
 void PhotoPane::playVideo(qint64 picno)
 {
-    Session& s = screen_.session();
     static const volumes::DriveTable none;
-    const volumes::DriveTable& drives =
-        host_.programServices().drives ? *host_.programServices().drives : none;
-    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, drives, picno, &screen_.prompter());
-    if (!video.gottit) {
-        if (video.pathxname == plantdata::kServerNotReady)
-            screen_.prompter().message(QStringLiteral("Server is not ready"), kWarning, Icon::Question);
-        return;
-    }
-    ProcessLauncher processes;
-    Launcher& launcher = host_.programServices().launcher ? *host_.programServices().launcher
-                                                          : static_cast<Launcher&>(processes);
-    // A video that no player takes is not handed to the browser: that would
-    // mean a local file in a web view.
-    if (!plantdata::playVideo(s, screen_.prompter(), launcher, video.pathxname, &drives))
-        screen_.prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
-                                   kWarning, Icon::Exclamation);
+    const ProgramServices& services = host_.programServices();
+    plantdata::playPhotoVideo(screen_.session(), screen_.prompter(), services.launcher,
+                              services.drives ? *services.drives : none, picno);
 }
 
 void PhotoPane::imageRightClicked()

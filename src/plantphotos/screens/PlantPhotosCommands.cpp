@@ -278,20 +278,7 @@ void PlantPhotosScreen::view()
 
 void PlantPhotosScreen::playVideo(qint64 picno)
 {
-    Session& s = session();
-    const plantdata::VideoFile video = plantdata::getVIDpaxnm(s, *drives_, picno, &prompter());
-    if (!video.gottit) {
-        if (video.pathxname == plantdata::kServerNotReady)
-            prompter().message(QStringLiteral("Server is not ready"), QStringLiteral("Warning"),
-                               Icon::Question);
-        return;
-    }
-    ProcessLauncher processes;
-    // A video no player takes is told of; it never goes to a web view as a local file.
-    if (!plantdata::playVideo(s, prompter(), launcher_ ? *launcher_ : processes, video.pathxname,
-                              drives_.get()))
-        prompter().message(QStringLiteral("The video could not be played:\n%1").arg(video.pathxname),
-                           QStringLiteral("Warning"), Icon::Exclamation);
+    plantdata::playPhotoVideo(session(), prompter(), launcher_, *drives_, picno);
 }
 
 void PlantPhotosScreen::refreshThumbnail()
