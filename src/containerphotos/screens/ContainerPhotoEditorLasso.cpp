@@ -67,6 +67,7 @@ void ContainerPhotoEditorScreen::buildPage1(QWidget* page)
     coords->addWidget(delete_, 2, 2);
     coords->addWidget(marking_->first(), 3, 0);
     coords->addWidget(marking_->second(), 3, 1);
+    marking_->parkBeside(editPlant);
     grid->addLayout(coords, 4, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);

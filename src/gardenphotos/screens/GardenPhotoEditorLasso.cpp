@@ -110,6 +110,7 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     coordButtons->addWidget(delete_, 1, 2);
     coordButtons->addWidget(marking_->first(), 2, 0);
     coordButtons->addWidget(marking_->second(), 2, 1);
+    marking_->parkBeside(getPlant);
     grid->addLayout(coordButtons, 4, 2, 2, 1);
 
     v->addWidget(photo_, 1);

@@ -2,7 +2,9 @@
 
 #include "photostore/screens/RectanglePhoto.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace mb {
 
@@ -17,6 +19,49 @@ QLineEdit* readOut(QWidget* parent, const QString& name)
     box->setMaximumWidth(80);
     return box;
 }
+
+// The band while parked: a small outline kept beside its anchor, which tells
+// when the pointer comes over it.
+class ParkedBand : public QWidget {
+public:
+    ParkedBand(QWidget* anchor, std::function<void()> touched)
+        : QWidget(anchor->parentWidget()), anchor_(anchor), touched_(std::move(touched))
+    {
+        setObjectName(QStringLiteral("parkedBand"));
+        setMouseTracking(true);
+        resize(13, 12);
+        anchor->installEventFilter(this);
+        follow();
+    }
+
+    void follow()
+    {
+        if (!anchor_)
+            return;
+        move(anchor_->x() + anchor_->width() + 1, anchor_->y());
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == anchor_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            follow();
+        return QWidget::eventFilter(watched, e);
+    }
+    void enterEvent(QEnterEvent*) override { touched_(); }
+    void mouseMoveEvent(QMouseEvent*) override { touched_(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().windowText(), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QPointer<QWidget> anchor_;
+    std::function<void()> touched_;
+};
 
 } // namespace
 
@@ -42,7 +87,29 @@ RectangleMarking::~RectangleMarking()
         photo_->entered = {};
         photo_->left = {};
         photo_->doubleClicked = {};
+        photo_->bandMoved = {};
     }
+    delete parked_;
+}
+
+void RectangleMarking::parkBeside(QWidget* anchor)
+{
+    delete parked_;
+    parked_ = new ParkedBand(anchor, [this] { startDrawing(); });
+    parked_->setVisible(photo_->parked());
+    photo_->bandMoved = [this] {
+        if (parked_)
+            parked_->setVisible(photo_->parked());
+    };
+}
+
+void RectangleMarking::startDrawing()
+{
+    // Passing over the band asks nothing: without a choice it stays off.
+    if (drawing_ || (canMark && !canMark()))
+        return;
+    drawing_ = true;
+    stroke_ = false;
 }
 
 QString RectangleMarking::readout(int x, int y)

@@ -22,7 +22,9 @@ class RectanglePhoto;
 // window is resized; leaving the photo switches drawing off, coming back
 // with drawing off forgets what was drawn. A left click with drawing off
 // hands the host the stored point. The two read-outs `mouseposn1` and
-// `mouseposn2` show the corners.
+// `mouseposn2` show the corners. While no rectangle is shown the band waits
+// beside a button of the host, and passing the pointer over it there
+// switches drawing on as a right-click would, without the refusal's box.
 class RectangleMarking {
 public:
     RectangleMarking(RectanglePhoto* photo, QWidget* readoutParent);
@@ -47,6 +49,10 @@ public:
     void showStored(const photostore::StoredRect& r);
     // Parks the band, clears the read-outs and forgets what was drawn.
     void clear();
+    // Where the band waits while parked: just right of `anchor`'s right edge.
+    void parkBeside(QWidget* anchor);
+    QWidget* parkedBand() const { return parked_; }
+
     // Drawing off.
     void stop() { drawing_ = false; }
     void clearReadouts();
@@ -60,10 +66,12 @@ private:
     void moved(QPointF at, Qt::MouseButtons held);
     void released(QPointF at, Qt::MouseButton button);
     void entered();
+    void startDrawing();
 
     QPointer<RectanglePhoto> photo_;
     QLineEdit* first_;
     QLineEdit* second_;
+    QPointer<QWidget> parked_;
     bool drawing_ = false; // drawing is on
     bool stroke_ = false;  // a stroke is under way
     QPointF press_;        // the last press on the photo, window pixels

@@ -46,6 +46,8 @@ void RectanglePhoto::showBand(const QRectF& windowRect)
     storedBand_.reset();
     windowBand_ = windowRect.normalized();
     update();
+    if (bandMoved)
+        bandMoved();
 }
 
 void RectanglePhoto::showStored(const photostore::StoredRect& stored)
@@ -53,6 +55,8 @@ void RectanglePhoto::showStored(const photostore::StoredRect& stored)
     windowBand_.reset();
     storedBand_ = stored;
     update();
+    if (bandMoved)
+        bandMoved();
 }
 
 void RectanglePhoto::parkBand()
@@ -60,6 +64,8 @@ void RectanglePhoto::parkBand()
     storedBand_.reset();
     windowBand_.reset();
     update();
+    if (bandMoved)
+        bandMoved();
 }
 
 std::optional<QRectF> RectanglePhoto::band() const

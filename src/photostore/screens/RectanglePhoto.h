@@ -34,6 +34,9 @@ public:
     void showStored(const photostore::StoredRect& stored);
     void parkBand();
     std::optional<QRectF> band() const;
+    bool parked() const { return !storedBand_ && !windowBand_; }
+    // Told each time the band is shown, moved or parked.
+    std::function<void()> bandMoved;
 
     // The pointer, in the window's co-ordinates.
     std::function<void(QPointF at, Qt::MouseButton button)> pressed;

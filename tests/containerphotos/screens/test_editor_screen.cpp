@@ -170,6 +170,33 @@ TEST_F(ContainerEditor, OnlyAStoredBottomOfNothingIsRefusedAndDrawingNeedsASpeci
     EXPECT_TRUE(prompter.verifyDone());
 }
 
+TEST_F(ContainerEditor, PassingOverTheParkedBandSwitchesDrawingOnOnceASpecimenIsChosen)
+{
+    edit([&](Editor& s) {
+        scale(s, 1);
+        RectanglePhoto* photo = s.photo();
+        QWidget* parked = find(s, "parkedBand");
+        QWidget* editPlant = find(s, "EditPLANT");
+        EXPECT_EQ(parked->geometry(), QRect(editPlant->x() + editPlant->width() + 1, editPlant->y(), 13, 12));
+
+        passOver(parked); // no specimen chosen: no box, drawing stays off
+        enter(photo);
+        stroke(photo, {50, 60}, {150, 160});
+        EXPECT_FALSE(photo->band());
+
+        clickRow(find<QListWidget>(s, "splistx"), kMaple1);
+        passOver(parked);
+        enter(photo);
+        stroke(photo, {50, 60}, {150, 160});
+        EXPECT_EQ(band(photo), QRectF(50, 60, 100, 100));
+        leave(photo);
+        click(&s, "ADDcoords");
+        EXPECT_EQ(stored(), "5/1 0/0:50,60-150,160");
+        click(&s, "cmdClose");
+    });
+    EXPECT_TRUE(prompter.verifyDone());
+}
+
 TEST_F(ContainerEditor, AClickNamesThePlantUnderItAndTheReadOutsShowStoredCorners)
 {
     rect(6, 1, 10, 10, 50, 50);

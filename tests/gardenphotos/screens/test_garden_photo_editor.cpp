@@ -124,6 +124,38 @@ TEST_F(Editor, AClickNamesThePlantThereAndDrawingNeedsAPlant)
     EXPECT_EQ(db().scalar("SELECT count(*) FROM picdets").toInt(), 2);
 }
 
+TEST_F(Editor, PassingOverTheParkedBandSwitchesDrawingOnOnceAPlantIsChosen)
+{
+    edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {
+        scale(s, 1);
+        RectanglePhoto* photo = s.photo();
+        QWidget* parked = find(s, "parkedBand");
+        QWidget* getPlant = find(s, "GetAplant");
+        EXPECT_EQ(parked->geometry(), QRect(getPlant->x() + getPlant->width() + 1, getPlant->y(), 13, 12));
+
+        // No plant chosen: no box, and drawing stays off.
+        clickRow(find<QListWidget>(s, "ar1x"), 1);
+        EXPECT_TRUE(parked->isVisible());
+        passOver(parked);
+        enter(photo);
+        stroke(photo, {100, 200}, {300, 400});
+        EXPECT_FALSE(photo->band());
+        EXPECT_EQ(find<QLineEdit>(s, "mouseposn2")->text(), "");
+
+        clickRow(find<QListWidget>(s, "plxyindx"), 1); // the rose
+        passOver(parked);
+        enter(photo); // drawing on: what is drawn stays
+        stroke(photo, {300, 400}, {100, 200});
+        EXPECT_EQ(band(photo), QRectF(QPointF(100, 200), QPointF(300, 400)));
+        EXPECT_FALSE(parked->isVisible()) << "the band is on the photo";
+        leave(photo);
+        click(&s, "ADDcoords");
+        EXPECT_EQ(stored(), "7:100,200-300,400");
+        EXPECT_TRUE(parked->isVisible()) << "parked again after the add";
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(Editor, ChangeAndDeleteWorkOnTheSelectedRectangle)
 {
     rect(8, 10, 310, 20, 320);

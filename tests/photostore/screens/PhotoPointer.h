@@ -43,15 +43,33 @@ inline void leftClick(RectanglePhoto* photo, QPointF local)
     send(photo, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
 }
 
+// A press, a drag with the left button and a release, as they come.
+inline void stroke(RectanglePhoto* photo, QPointF from, QPointF to)
+{
+    send(photo, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(photo, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(photo, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(photo, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 // Switches drawing on and drags from `from` to `to`.
 inline void drag(RectanglePhoto* photo, QPointF from, QPointF to)
 {
     enter(photo);
     rightClick(photo, from);
-    send(photo, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    send(photo, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-    send(photo, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(photo, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    stroke(photo, from, to);
+}
+
+// The pointer passing over the parked band beside its button.
+inline void passOver(QWidget* parkedBand)
+{
+    QEnterEvent in(QPointF(6, 6), QPointF(6, 6), parkedBand->mapToGlobal(QPointF(6, 6)));
+    QApplication::sendEvent(parkedBand, &in);
+    QMouseEvent over(QEvent::MouseMove, QPointF(7, 6), parkedBand->mapToGlobal(QPointF(7, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(parkedBand, &over);
+    QEvent out(QEvent::Leave);
+    QApplication::sendEvent(parkedBand, &out);
 }
 
 // The band in the photo control's own co-ordinates.
