@@ -835,7 +835,7 @@ QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>&
 }
 
 FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
-                           bool addWhenMissing)
+                           bool addWhenMissing, NewFolderStamp stamp)
 {
     QString folder = storedFolder.trimmed();
     if (!folder.endsWith(QLatin1Char('\\')))
@@ -850,13 +850,12 @@ FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QSt
         return {};
     db::Transaction tx(db);
     const qint64 code = db.nextKey(QStringLiteral("paths"), QStringLiteral("pathcd"), false);
-    db.insert(QStringLiteral("paths"), {{QStringLiteral("pathcd"), code},
-                                        {QStringLiteral("picpath"), folder},
-                                        {QStringLiteral("pathp"), true},
-                                        {QStringLiteral("pathd"), false},
-                                        {QStringLiteral("mainpathp"), false},
-                                        {QStringLiteral("mainpathd"), false},
-                                        {QStringLiteral("lastdttime"), QDateTime::currentDateTime()}});
+    QVariantMap row{{QStringLiteral("pathcd"), code},     {QStringLiteral("picpath"), folder},
+                    {QStringLiteral("pathp"), true},      {QStringLiteral("pathd"), false},
+                    {QStringLiteral("mainpathp"), false}, {QStringLiteral("mainpathd"), false}};
+    if (stamp == NewFolderStamp::Now)
+        row.insert(QStringLiteral("lastdttime"), QDateTime::currentDateTime());
+    db.insert(QStringLiteral("paths"), row);
     tx.commit();
     return {code, true};
 }

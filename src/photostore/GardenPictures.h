@@ -209,8 +209,11 @@ struct FolderCode {
     qint64 pathcd = 0;
     bool added = false;
 };
+// A folder added is stamped as used now, unless `stamp` says it stays unstamped
+// (a folder reached only to find one photo has not been used yet).
+enum class NewFolderStamp { Now, None };
 FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
-                           bool addWhenMissing);
+                           bool addWhenMissing, NewFolderStamp stamp = NewFolderStamp::Now);
 
 // The folder-list layout the photo adders share (settings "ZK630S0101"):
 // 1 when the row is missing; reading never writes it.

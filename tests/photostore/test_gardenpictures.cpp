@@ -382,6 +382,24 @@ TEST(GardenPictures, AFolderIsAddedOnceCaseAside)
     EXPECT_EQ(f.db().scalar("SELECT picpath FROM paths WHERE pathcd = 8").toString(), "G:\\Docs\\");
 }
 
+// A folder added is stamped as used unless its adder says it stays unstamped;
+// a folder already known keeps its stamp.
+TEST(GardenPictures, AnAddedFolderIsStampedAsItsAdderSays)
+{
+    Pictures f;
+    const QDateTime before(QDate(2024, 1, 1), QTime(9, 0));
+    f.add("paths", {{"pathcd", 5}, {"picpath", "E:\\Known\\"}, {"pathp", true}, {"lastdttime", before}});
+    const auto stampOf = [&](qint64 code) {
+        return f.db().scalar("SELECT lastdttime FROM paths WHERE pathcd = ?", {code}).toDateTime();
+    };
+    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "E:\\Found\\", true, NewFolderStamp::None).pathcd, 6);
+    EXPECT_FALSE(stampOf(6).isValid());
+    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "E:\\Chosen\\", true).pathcd, 7);
+    EXPECT_TRUE(stampOf(7).isValid());
+    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "e:\\known\\", true, NewFolderStamp::None).pathcd, 5);
+    EXPECT_EQ(stampOf(5), before);
+}
+
 // The shared folder-list layout: reading a missing row gives 1 and writes
 // nothing; saving sets a found row, and a missing row takes the layout, or
 // 1 for the screen that never reads the row back.

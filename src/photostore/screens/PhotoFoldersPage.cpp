@@ -278,9 +278,16 @@ void PhotoFoldersPage::refreshFolders(qint64 selectCode)
 void PhotoFoldersPage::findNewFolder()
 {
     // Dialogs speak local folders; the list keeps stored ones.
-    QString start = files_.localFolder(startFolder());
-    if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = QStringLiteral("/");
+    const QString wanted = startFolder();
+    QString start = localStart(wanted);
+    if (start.isEmpty() && !wanted.isEmpty() && options_.adderCommands)
+        host_.prompter().message(
+            QStringLiteral("The START folder is Invalid.\n\nMarrowby will use another setting"), kWarning,
+            Icon::Exclamation);
+    if (start.isEmpty())
+        start = localStart(QStringLiteral("c:\\"));
+    if (start.isEmpty())
+        start = QDir::rootPath();
     const auto picked = host_.prompter().chooseFolder(QStringLiteral("Select a Folder"), start);
     if (!picked)
         return;
@@ -328,6 +335,15 @@ void PhotoFoldersPage::findNewFolder()
     }
     refreshFolders(code.pathcd);
     folderLineClicked();
+}
+
+QString PhotoFoldersPage::localStart(const QString& folder) const
+{
+    // A stored folder, or a local one such as the documents folder.
+    QString local = files_.localFolder(folder);
+    if (local.isEmpty() && !folder.isEmpty() && QDir::isAbsolutePath(folder))
+        local = folder;
+    return !local.isEmpty() && QFileInfo(local).isDir() ? local : QString();
 }
 
 void PhotoFoldersPage::findPhoto()
@@ -397,8 +413,11 @@ void PhotoFoldersPage::findPhoto()
     s.ftypx = typeRow + 1;
     const QString stored = paths::toStored(*files_.drives(), file.absolutePath() + QLatin1Char('/'));
     const photostore::FolderCode code =
-        stored.isEmpty() ? photostore::FolderCode{}
-                         : photostore::findOrAddFolder(s.data(), host_.prompter(), stored, true);
+        stored.isEmpty()
+            ? photostore::FolderCode{}
+            : photostore::findOrAddFolder(s.data(), host_.prompter(), stored, true,
+                                          options_.adderCommands ? photostore::NewFolderStamp::None
+                                                                 : photostore::NewFolderStamp::Now);
     refreshFolders(code.pathcd);
     if (pickPage)
         pickPage();

@@ -27,7 +27,8 @@ struct PhotoFoldersOptions {
     QString usedChoiceName = QStringLiteral("pop-up");
     // The photo adders: Remove a Path and Set Main; a right-click on an unusable
     // line says why and a usable one makes the folder itself the start folder;
-    // Find a Photo falls back on the most recently used folder.
+    // Find a Photo falls back on the most recently used folder and leaves a
+    // folder it adds unstamped; Get a NEW folder says when its start has gone.
     bool adderCommands = false;
     // Off: the page opens in date order whatever was saved, and a first save
     // stores date order (the screen never reads the layout back).
@@ -85,6 +86,8 @@ private:
     void optionChanged(QCheckBox* which);
     void setStartFolder();
     void upFolder();
+    // The local folder a start folder text names; empty when there is none.
+    QString localStart(const QString& folder) const;
     void editPath();
     void calculateUsage();
     void removePath();

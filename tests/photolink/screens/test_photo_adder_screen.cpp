@@ -122,12 +122,15 @@ TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
         EXPECT_EQ(page(s), 0);
         EXPECT_EQ(shownName(s), "Rose") << "not primrose";
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
+        EXPECT_FALSE(get("SELECT lastdttime FROM paths WHERE pathcd = 2").toDateTime().isValid())
+            << "found, not yet used";
         click(&s, "cmdClose");
     });
     prompter.answerFolder(mount + "/New", "Select a Folder")
         .answer(Answer::Yes, "Do you wish to ADD this path to the list?");
     run<PhotoAdderContract>({"NEWFOLDER", 0, 0}, [&](Screen& s) {
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 3").toString(), "P:\\New\\");
+        EXPECT_TRUE(get("SELECT lastdttime FROM paths WHERE pathcd = 3").toDateTime().isValid());
         EXPECT_EQ(page(s), 0);
         click(&s, "cmdClose");
     });
@@ -389,5 +392,32 @@ TEST_F(PhotoAdder, LinesShowSizesAndFindAPhotoFallsBackOnTheFolderUsedLast)
     });
     EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).startsWith(mount + "/Photos"))
         << prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).toStdString();
+    EXPECT_TRUE(prompter.verifyDone());
+}
+
+// Get a NEW folder opens where the start folder is; a start folder that has
+// gone is told and the picker opens at the system drive's root.
+TEST_F(PhotoAdder, GetANewFolderStartsWhereItCan)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Gone\\"}, {"pathp", true}});
+    plantdata::Q6FillPTHS(f.s);
+    prompter.answerFolder(std::nullopt, "Select a Folder");
+    prompter.expectMessage("The START folder is Invalid.\n\nMarrowby will use another setting");
+    prompter.answerFolder(std::nullopt, "Select a Folder");
+    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+        EXPECT_EQ(find<QLabel>(s, "lblSearchPath")->text(), "P:\\Photos\\") << "the folder used last";
+        click(&s, "GetNewPath");
+        auto* list = find<QListWidget>(s, "filtpthsx");
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().contains("Gone"))
+                list->setCurrentRow(i);
+        emit list->customContextMenuRequested(list->visualItemRect(list->currentItem()).center());
+        click(&s, "GetNewPath");
+        click(&s, "cmdClose");
+    });
+    const QStringList starts = prompter.texts(ScriptedPrompter::Kind::Folder);
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_TRUE(starts[0].startsWith(mount + "/Photos")) << starts[0].toStdString();
+    EXPECT_EQ(starts[1], "/") << "the system drive's root";
     EXPECT_TRUE(prompter.verifyDone());
 }
