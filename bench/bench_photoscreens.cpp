@@ -14,7 +14,7 @@
 //   file plus the bare query of its records and their three kinds of link.
 //   Goal: within 2x.
 // - Calculate Usage over the 50 folders, and listing all 50 in turn, beside a
-//   listing of the whole tree plus the bare grouped query. Goal: within 2x.
+//   listing of the whole tree plus its bare count of each folder. Goal: within 2x.
 // - Merging two folders of 1,000 linked photos, and deleting one. Goal: each
 //   under 300 ms. Each runs in an outer transaction rolled back untimed.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
@@ -262,7 +262,7 @@ void BM_fillfilsBareWithStats(benchmark::State& state, bool big)
 }
 
 // The bare work of the whole tree: every file's name (and stat when
-// `stats`) and the grouped query of Calculate Usage.
+// `stats`) and Calculate Usage's count of each listed folder.
 int bareTree(const Bench& b, bool stats)
 {
     int n = 0;
@@ -272,17 +272,16 @@ int bareTree(const Bench& b, bool stats)
     else
         for (QDirIterator it(b.tree, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
             ++n;
-    sqlite3* h = b.s.data().handle();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h,
-                       "SELECT h.picpathcd, count(*), "
-                       "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
-                       "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
-                       "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++n;
-    sqlite3_finalize(st);
+    for (qint64 code : b.codes)
+        n += bench::bareRows(
+            b.s.data(),
+            QStringLiteral("SELECT count(*), "
+                           "coalesce(sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 "
+                           "AND g.picno = h.picno)), 0), "
+                           "coalesce(sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 "
+                           "AND p.picno = h.picno)), 0) "
+                           "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?"),
+            {code});
     return n;
 }
 

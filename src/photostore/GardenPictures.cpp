@@ -794,36 +794,44 @@ PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QStrin
 QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>& codes,
                                   const std::function<bool(const QString&)>& exists)
 {
-    // Every folder's counts in one grouped pass.
+    // Only the listed folders are read, each along its own index.
     struct Counts {
         int photos = 0, gardens = 0, plants = 0;
     };
-    QHash<qint64, Counts> counts;
-    db::Statement st = db.prepare(
-        QStringLiteral("SELECT h.picpathcd, count(*), "
-                       "sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND g.picno = h.picno)), "
-                       "sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND p.picno = h.picno)) "
-                       "FROM picheads h WHERE h.deleted = 0 GROUP BY h.picpathcd"));
-    while (st.next())
-        counts.insert(st.integer(0), {int(st.integer(1)), int(st.integer(2)), int(st.integer(3))});
-    QHash<qint64, QString> folders;
-    db::Statement ps =
-        db.prepare(QStringLiteral("SELECT pathcd, picpath FROM paths WHERE deleted = 0 ORDER BY recno"));
-    while (ps.next())
-        if (!folders.contains(ps.integer(0)))
-            folders.insert(ps.integer(0), ps.text(1));
+    QHash<qint64, Counts> counted;
+    const auto countsOf = [&](qint64 code) {
+        if (const auto c = counted.constFind(code); c != counted.constEnd())
+            return *c;
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT count(*), "
+                                      "coalesce(sum((SELECT count(*) FROM gardpics g WHERE g.deleted = 0 AND "
+                                      "g.picno = h.picno)), 0), "
+                                      "coalesce(sum((SELECT count(*) FROM plantpic p WHERE p.deleted = 0 AND "
+                                      "p.picno = h.picno)), 0) "
+                                      "FROM picheads h WHERE h.deleted = 0 AND h.picpathcd = ?"));
+        st.bind(1, code);
+        Counts c;
+        if (st.next())
+            c = {int(st.integer(0)), int(st.integer(1)), int(st.integer(2))};
+        counted.insert(code, c);
+        return c;
+    };
     QVector<UsageLine> out;
     for (qint64 code : codes) {
         UsageLine l;
         l.pathcd = code;
-        const auto f = folders.constFind(code);
-        if (f == folders.constEnd()) {
+        db::Statement ps = db.prepare(QStringLiteral(
+            "SELECT picpath FROM paths WHERE deleted = 0 AND pathcd = ? ORDER BY recno LIMIT 1"));
+        ps.bind(1, code);
+        if (!ps.next()) {
             l.missing = true;
             out << l;
             continue;
         }
-        const QString word = exists(f->trimmed()) ? QStringLiteral("Exists  ") : QStringLiteral("NotFound");
-        const Counts c = counts.value(code);
+        const QString folder = ps.text(0);
+        const QString word =
+            exists(folder.trimmed()) ? QStringLiteral("Exists  ") : QStringLiteral("NotFound");
+        const Counts c = countsOf(code);
         l.unused = c.photos == 0;
         const QString numbers =
             c.photos == 0 ? QStringLiteral("   ** Not used **   ")

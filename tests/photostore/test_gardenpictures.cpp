@@ -354,7 +354,7 @@ TEST(GardenPictures, TheFolderListFollowsItsOptions)
     EXPECT_EQ(optionsCode({false, false, false}), 1);
 }
 
-TEST(GardenPictures, UsageCountsEachFolderInOneGroupedRead)
+TEST(GardenPictures, UsageCountsEachListedFolder)
 {
     Pictures f;
     f.add("paths", {{"pathcd", 2}, {"picpath", "F:\\Empty\\"}, {"pathp", true}});
@@ -369,6 +369,52 @@ TEST(GardenPictures, UsageCountsEachFolderInOneGroupedRead)
     EXPECT_EQ(lines[0].prefix, "Exists        2/     1/     2  ");
     EXPECT_EQ(lines[1].prefix, "NotFound    ** Not used **     ");
     EXPECT_TRUE(lines[2].missing);
+}
+
+// Each listed folder counts its own live photos and live links, whatever
+// else is listed with it; photos of folders not listed count nowhere.
+TEST(GardenPictures, UsageOfAFolderDependsOnItsOwnRowsOnly)
+{
+    Pictures f;
+    f.add("paths", {{"pathcd", 2}, {"picpath", "F:\\Empty\\"}, {"pathp", true}});
+    f.add("paths", {{"pathcd", 3}, {"picpath", "E:\\Other\\"}, {"pathp", true}});
+    f.photo(1, "a", "jpg");
+    f.photo(2, "b", "jpg");
+    f.photo(3, "c", "jpg", 0, 0, 3);
+    f.photo(4, "d", "jpg", 0, 0, 7); // a folder with no paths row, never listed
+    f.add("plantpic", {{"picno", 1}, {"plantno", 5}});
+    f.add("plantpic", {{"picno", 3}, {"plantno", 5}});
+    f.add("plantpic", {{"picno", 4}, {"plantno", 5}});
+    f.add("gardpics", {{"picno", 3}, {"grno", 20}, {"gnareacd", 1}});
+    f.db().exec("UPDATE picheads SET deleted = 1 WHERE picno = 2");
+    const qint64 gone = f.add("plantpic", {{"picno", 1}, {"plantno", 6}});
+    f.db().exec("UPDATE plantpic SET deleted = 1 WHERE recno = ?", {gone});
+
+    const QString one = "Exists        1/     0/     1  ";
+    const QString empty = "NotFound    ** Not used **     ";
+    const QString other = "Exists        1/     1/     1  ";
+    struct Case {
+        QVector<qint64> codes;
+        QStringList prefixes; // "missing" for a code without a paths row
+    };
+    const Case cases[] = {
+        {{1}, {one}},
+        {{2}, {empty}},
+        {{3}, {other}},
+        {{3, 1, 2}, {other, one, empty}},
+        {{1, 1}, {one, one}},
+        {{7, 1}, {"missing", one}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const UsageLine& l :
+             calculateUsage(f.db(), c.codes, [](const QString& folder) { return folder.startsWith("E:"); }))
+            got << (l.missing ? QString("missing") : l.prefix);
+        EXPECT_EQ(got, c.prefixes) << c.codes.size();
+    }
+    EXPECT_TRUE(calculateUsage(f.db(), {2}, [](const QString&) { return false; }).value(0).unused);
+    EXPECT_FALSE(calculateUsage(f.db(), {1}, [](const QString&) { return false; }).value(0).unused);
 }
 
 TEST(GardenPictures, AFolderIsAddedOnceCaseAside)
