@@ -94,10 +94,18 @@ ContainerPhotoAdderScreen::ContainerPhotoAdderScreen(ScreenContext& context,
         },
         true);
     guide.balloons->hide();
+    // The user-guide link stands at the foot of each page.
+    for (int i = 0; i < pages_->count(); ++i) {
+        QWidget* page = pages_->widget(i);
+        QLabel* link = i == 0 ? guide.uglink : addGuideLink(guide, page);
+        if (auto* grid = qobject_cast<QGridLayout*>(page->layout()))
+            grid->addWidget(link, grid->rowCount(), 0, 1, -1, Qt::AlignLeft);
+        else if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+            box->addWidget(link, 0, Qt::AlignLeft);
+    }
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(tutorial);
     bottom->addWidget(help);
-    bottom->addWidget(guide.uglink);
     bottom->addStretch(1);
     bottom->addWidget(home);
     bottom->addWidget(menu);

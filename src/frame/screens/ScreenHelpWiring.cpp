@@ -46,7 +46,27 @@ QAction* addAction(QMenu* menu, const QString& name, const QString& caption, boo
     return a;
 }
 
+QLabel* guideLink(QWidget* parent, const std::function<void()>& onClick, QMenu* menu)
+{
+    auto* link = new QLabel(QStringLiteral("User Guide (for this screen)"), parent);
+    link->setObjectName(QStringLiteral("UGlink"));
+    link->setCursor(Qt::PointingHandCursor);
+    QFont underline = link->font();
+    underline.setUnderline(true);
+    link->setFont(underline);
+    link->setContextMenuPolicy(Qt::CustomContextMenu);
+    link->installEventFilter(new LeftClick(link, onClick));
+    QObject::connect(link, &QWidget::customContextMenuRequested, link,
+                     [link, menu](const QPoint& at) { menu->popup(link->mapToGlobal(at)); });
+    return link;
+}
+
 } // namespace
+
+QLabel* addGuideLink(const ScreenHelp& help, QWidget* parent)
+{
+    return guideLink(parent, help.openGuide, help.guideMenu);
+}
 
 ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString& guideMenuCode,
                           ShowGuide show, bool menuKeys)
@@ -55,17 +75,8 @@ ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString&
     h.balloons = new QCheckBox(QStringLiteral("Show Help Balloons"), &form);
     h.balloons->setObjectName(QStringLiteral("chkBalloons"));
     h.balloons->setContextMenuPolicy(Qt::CustomContextMenu);
-    h.uglink = new QLabel(QStringLiteral("User Guide (for this screen)"), &form);
-    h.uglink->setObjectName(QStringLiteral("UGlink"));
-    h.uglink->setCursor(Qt::PointingHandCursor);
-    QFont underline = h.uglink->font();
-    underline.setUnderline(true);
-    h.uglink->setFont(underline);
-    h.uglink->setContextMenuPolicy(Qt::CustomContextMenu);
     Screen* f = &form;
-    h.uglink->installEventFilter(
-        new LeftClick(h.uglink, [f, show, guideCode] { show(guideCode, f->session().puUserGuid); }));
-
+    h.openGuide = [f, show, guideCode] { show(guideCode, f->session().puUserGuid); };
     h.guideMenu = new QMenu(&form);
     h.guideMenu->setObjectName(QStringLiteral("UGlinkMenu"));
     QObject::connect(addAction(h.guideMenu, QStringLiteral("actGuideOnline"),
@@ -81,8 +92,7 @@ ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString&
                                QStringLiteral("User Guide Options"), menuKeys),
                      &QAction::triggered, &form,
                      [f] { f->openChild<UserGuideOptionsContract>(QStringLiteral("UGOPTS")); });
-    QObject::connect(h.uglink, &QWidget::customContextMenuRequested, &form,
-                     [h](const QPoint& at) { h.guideMenu->popup(h.uglink->mapToGlobal(at)); });
+    h.uglink = guideLink(&form, h.openGuide, h.guideMenu);
 
     h.balloonMenu = new QMenu(&form);
     h.balloonMenu->setObjectName(QStringLiteral("chkBalloonsMenu"));

@@ -19,10 +19,11 @@ class Screen;
 using ShowGuide = std::function<void(const QString& code, const QString& where)>;
 
 struct ScreenHelp {
-    QCheckBox* balloons = nullptr; // chkBalloons
-    QLabel* uglink = nullptr;      // UGlink
-    QMenu* guideMenu = nullptr;    // UGlinkMenu, the link's shortcut menu
-    QMenu* balloonMenu = nullptr;  // chkBalloonsMenu, the switch's shortcut menu
+    QCheckBox* balloons = nullptr;   // chkBalloons
+    QLabel* uglink = nullptr;        // UGlink
+    QMenu* guideMenu = nullptr;      // UGlinkMenu, the link's shortcut menu
+    QMenu* balloonMenu = nullptr;    // chkBalloonsMenu, the switch's shortcut menu
+    std::function<void()> openGuide; // what a click on the link does
 };
 
 // The "Show Help Balloons" switch and the "User Guide (for this screen)" link
@@ -33,6 +34,10 @@ struct ScreenHelp {
 // captions with their & keys.
 ScreenHelp wireScreenHelp(Screen& form, const QString& guideCode, const QString& guideMenuCode,
                           ShowGuide show, bool menuKeys);
+
+// Another "User Guide (for this screen)" link, for a screen that shows one on
+// each of its pages: it answers a click and its shortcut menu as the first.
+QLabel* addGuideLink(const ScreenHelp& help, QWidget* parent);
 
 // The bottom row: the switch and the link on the left, the two buttons on the
 // right (a screen without a help button passes none).

@@ -60,8 +60,8 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     ftypx_->setObjectName(QStringLiteral("FTYPx"));
     pusedx_ = new QComboBox(this);
     pusedx_->setObjectName(options_.usedName);
-    filesCaption_ = new QLabel(QStringLiteral("Files in Selected Path/Folder"), this);
-    filesCaption_->setObjectName(QStringLiteral("lblFilsx"));
+    filesCaption_ = new QLabel(options_.filesCaption, this);
+    filesCaption_->setObjectName(QStringLiteral("lblFILSx"));
     filsx_ = new QListWidget(this);
     filsx_->setObjectName(QStringLiteral("filsx"));
     if (options_.longNamesLabel) {

@@ -37,6 +37,7 @@ struct PhotoFileListOptions {
     bool showAll = true;            // the Show All button
     bool showAllResetsType = false; // Show All also lists every type
     QString usedName = QStringLiteral("Pusedx");
+    QString filesCaption = QStringLiteral("Files in Selected Path/Folder");
     QString unusedCaption = QStringLiteral("List Unused Photos ONLY");
     QString allCaption = QStringLiteral("List ALL Photos");
     // A name stem over 100 characters: not told while listing; when clicked
@@ -58,6 +59,7 @@ struct PhotoFileListOptions {
         o.stepNoticeMs = 500;
         o.showAllResetsType = true;
         o.usedName = QStringLiteral("OG1");
+        o.filesCaption = QStringLiteral("Files in Selected Folder");
         o.unusedCaption = QStringLiteral("Unused ONLY");
         o.allCaption = QStringLiteral("Used + Unused");
         o.longNamesLabel = true;

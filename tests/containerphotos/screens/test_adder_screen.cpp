@@ -4,6 +4,7 @@
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/Seed.h"
+#include "platform/links/Links.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -483,4 +484,36 @@ TEST_F(Adder, FindAPhotoFallsBackOnTheFolderUsedLast)
     EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).startsWith(mount + "/Photos"))
         << prompter.texts(ScriptedPrompter::Kind::OpenFile).value(0).toStdString();
     EXPECT_TRUE(prompter.verifyDone());
+}
+
+// Each page carries its own user-guide link, each opening the screen's page
+// of the guide; the file list's caption reads the folder's summary.
+TEST_F(Adder, EachPageHasItsUserGuideLink)
+{
+    RecordingLinkOpener links;
+    ProgramServices services;
+    services.drives = drives;
+    services.links = &links;
+    opener.runReal(ContainerPhotoAdderScreen::kName, ContainerPhotoAdderScreen::factory(services));
+    const QString guide = disk.mkdir("guide");
+    f.s.uglocpath = guide + "/";
+    f.s.system().insert("uglinks",
+                        {{"callcode", "UG629S0401"}, {"ugremurl", "adder.html"}, {"uglocurl", "adder.htm"}});
+    f.s.puUserGuid = "L";
+    run(fill("LASTFOLDER"), [&](Screen& s) {
+        EXPECT_TRUE(find<QLabel>(s, "lblFILSx")->text().startsWith("4 Files in this folder"))
+            << find<QLabel>(s, "lblFILSx")->text().toStdString();
+        for (int n : {1, 2, 3}) {
+            find<QTabWidget>(s, "pages")->setCurrentIndex(n - 1);
+            auto* link = widget<QLabel>(page(s, n), "UGlink");
+            ASSERT_TRUE(link);
+            EXPECT_TRUE(link->isVisible()) << n;
+            EXPECT_EQ(link->text(), "User Guide (for this screen)");
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        click(&s, "Escape");
+    });
+    ASSERT_EQ(links.opened.size(), 3);
+    for (const QUrl& url : links.opened)
+        EXPECT_EQ(url.toLocalFile(), QDir(guide).filePath("adder.htm"));
 }

@@ -84,7 +84,7 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
         EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
         EXPECT_TRUE(find(s, "chkBalloons")->isVisible());
         EXPECT_TRUE(find(s, "UGlink")->isVisible());
-        EXPECT_EQ(find<QLabel>(s, "lblFilsx")->text(),
+        EXPECT_EQ(find<QLabel>(s, "lblFILSx")->text(),
                   "3 Files in this folder :: 3 x JPG's :: One is linked");
         const QStringList files = lines(s, "filsx");
         ASSERT_EQ(files.size(), 3);
