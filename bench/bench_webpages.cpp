@@ -9,6 +9,8 @@
 // At 100,000 plants (load 23): listing 1,000 files 4.2 ms (bare 2.8 ms,
 // 1.5 x), 5,000 files 20.5 ms (bare 12.0 ms, 1.7 x); was 4.3-4.4 x before a
 // file's date stopped costing the zone a look-up per file.
+// Applying 1,000 new files: 91 ms, its table writes 39 ms (load 23); were
+// 335 ms and 250 ms while each file read its page's placements again.
 
 #include "BareRows.h"
 #include "BenchSupport.h"
@@ -21,6 +23,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
 
 using namespace mb;
 
@@ -171,6 +179,49 @@ void BM_TaggerListsAFolder(benchmark::State& state)
 }
 BENCHMARK(BM_TaggerListsAFolder)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The time from a transaction's BEGIN to the end of its COMMIT, heard
+// through SQLite's trace: the table writes of a piece of work without the
+// questions and file reads before them.
+class TransactionClock {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit TransactionClock(sqlite3* db) : db_(db)
+    {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &TransactionClock::trace, this);
+    }
+    ~TransactionClock() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    double ms() const
+    {
+        return begun_ && ended_ ? std::chrono::duration<double, std::milli>(*ended_ - *begun_).count() : 0;
+    }
+
+private:
+    static int trace(unsigned kind, void* ctx, void* p, void*)
+    {
+        auto* self = static_cast<TransactionClock*>(ctx);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (!sql)
+            return 0;
+        if (kind == SQLITE_TRACE_STMT && !self->begun_ && std::strncmp(sql, "BEGIN", 5) == 0)
+            self->begun_ = Clock::now();
+        else if (kind == SQLITE_TRACE_PROFILE && std::strncmp(sql, "COMMIT", 6) == 0)
+            self->ended_ = Clock::now();
+        return 0;
+    }
+    sqlite3* db_;
+    std::optional<Clock::time_point> begun_, ended_;
+};
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// The whole Apply (its rename questions, every file's date read, the
+// writes) with its table writes alone beside it.
 void BM_ApplyThousandNewFiles(benchmark::State& state)
 {
     Pages* w = pages(state);
@@ -180,6 +231,8 @@ void BM_ApplyThousandNewFiles(benchmark::State& state)
     const db::Database& db = w->s().data();
     const qint64 paRecno =
         db.scalar(QStringLiteral("SELECT recno FROM paths WHERE pathcd = ?"), {w->pathcd}).toLongLong();
+    std::vector<double> applied, written;
+    qint64 made = 0;
     for (auto _ : state) {
         state.PauseTiming();
         webprojects::FolderTagger t(w->s(), w->projno, w->pathcd, folder);
@@ -188,14 +241,26 @@ void BM_ApplyThousandNewFiles(benchmark::State& state)
             rows << i;
         t.tag(rows.mid(0, 500), 7);
         t.tag(rows.mid(500), 8);
+        TransactionClock writes(db.handle());
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(t.apply(w->s(), w->prompter, paRecno));
+        const auto t1 = std::chrono::steady_clock::now();
         state.PauseTiming();
+        applied.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        written.push_back(writes.ms());
+        made = db.scalar(QStringLiteral("SELECT count(*) FROM wpdets WHERE deleted = 0 AND projno = ? AND "
+                                        "wspageno IN (7, 8)"),
+                         {w->projno})
+                   .toLongLong();
         db.exec(QStringLiteral("DELETE FROM wpdets WHERE projno = ? AND wspageno IN (7, 8)"), {w->projno});
         db.exec(QStringLiteral("DELETE FROM wpagdets WHERE projno = ? AND wspageno IN (7, 8)"), {w->projno});
         db.exec(QStringLiteral("DELETE FROM picheads WHERE picpathcd = ?"), {w->pathcd});
         state.ResumeTiming();
     }
+    state.counters["apply_ms"] = medianOf(applied);
+    state.counters["writes_ms"] = medianOf(written);
+    state.counters["placed"] = double(made);
 }
 BENCHMARK(BM_ApplyThousandNewFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -341,11 +341,18 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
                  {projno_}))
         pages.insert(r[0].toLongLong());
     QVector<std::pair<int, qint64>> made; // row, new picno: kept only once committed
+    // The transaction holds the database: new photos take the numbers after
+    // the highest, and each page's photos the seqs after its last, counted
+    // here rather than read again for every file.
+    qint64 nextPicno = 0;
+    QHash<qint64, qint64> nextSeqs;
     for (const Link& l : links) {
         const TagFile& f = files_[l.row];
         qint64 picno = f.picno;
         if (picno == 0) {
-            picno = photostore::newPicno(db);
+            if (nextPicno == 0)
+                nextPicno = photostore::newPicno(db);
+            picno = nextPicno++;
             db.insert(QStringLiteral("picheads"),
                       {{QStringLiteral("picno"), picno},
                        {QStringLiteral("oleflag"), l.video ? QStringLiteral("M") : QStringLiteral("L")},
@@ -361,7 +368,10 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
                        {QStringLiteral("picmethod"), l.date.picmethod}});
             made.push_back({l.row, picno});
         }
-        placePhoto(db, {.projno = projno_, .wsPageNo = f.page, .wspicno = picno}, Placement::Append);
+        auto seq = nextSeqs.find(f.page);
+        if (seq == nextSeqs.end())
+            seq = nextSeqs.insert(f.page, nextSeq(db, projno_, f.page));
+        insertPlacement(db, {.projno = projno_, .wsPageNo = f.page, .wspicno = picno}, (*seq)++);
         out.picsadded = true;
         if (!pages.contains(f.page)) {
             const qint64 pageseq = db.nextKey(QStringLiteral("wpagdets"), QStringLiteral("pageseq"), false,

@@ -86,19 +86,33 @@ Placed placePhoto(const db::Database& db, const PlacedPhoto& photo, Placement wh
         }
         placed.seq = freeAt + 1;
     }
-    placed.recno = db.insert(kPhotos, {{QStringLiteral("projno"), photo.projno},
-                                       {QStringLiteral("wspageno"), photo.wsPageNo},
-                                       {QStringLiteral("wspicno"), photo.wspicno},
-                                       {QStringLiteral("seq"), placed.seq},
-                                       {QStringLiteral("wpictitle"), photo.wpictitle},
-                                       {QStringLiteral("wphotodesc"), photo.wphotodesc},
-                                       {QStringLiteral("plantno"), photo.plantno},
-                                       {QStringLiteral("specimenno"), photo.specimenno},
-                                       {QStringLiteral("grno"), photo.grno},
-                                       {QStringLiteral("gnareacd"), photo.gnareacd},
-                                       {QStringLiteral("pichdrecno"), photo.pichdrecno}});
+    placed.recno = insertPlacement(db, photo, placed.seq);
     tx.commit();
     return placed;
+}
+
+qint64 nextSeq(const db::Database& db, qint64 projno, qint64 wsPageNo)
+{
+    return db.scalar(QStringLiteral("SELECT coalesce(max(seq), 0) FROM wpdets WHERE deleted = 0 AND "
+                                    "projno = ? AND wspageno = ?"),
+                     {projno, wsPageNo})
+               .toLongLong() +
+           1;
+}
+
+qint64 insertPlacement(const db::Database& db, const PlacedPhoto& photo, qint64 seq)
+{
+    return db.insert(kPhotos, {{QStringLiteral("projno"), photo.projno},
+                               {QStringLiteral("wspageno"), photo.wsPageNo},
+                               {QStringLiteral("wspicno"), photo.wspicno},
+                               {QStringLiteral("seq"), seq},
+                               {QStringLiteral("wpictitle"), photo.wpictitle},
+                               {QStringLiteral("wphotodesc"), photo.wphotodesc},
+                               {QStringLiteral("plantno"), photo.plantno},
+                               {QStringLiteral("specimenno"), photo.specimenno},
+                               {QStringLiteral("grno"), photo.grno},
+                               {QStringLiteral("gnareacd"), photo.gnareacd},
+                               {QStringLiteral("pichdrecno"), photo.pichdrecno}});
 }
 
 void removePage(const db::Database& db, qint64 projno, qint64 wsPageNo)

@@ -62,6 +62,12 @@ struct Placed {
 };
 Placed placePhoto(const db::Database& db, const PlacedPhoto& photo, Placement where, qint64 seq = 0);
 
+// For many photos appended inside one transaction: the seq the next photo
+// appended to the page takes (one past its last live photo), and the
+// placement row written at a seq as it is; gives its record number.
+qint64 nextSeq(const db::Database& db, qint64 projno, qint64 wsPageNo);
+qint64 insertPlacement(const db::Database& db, const PlacedPhoto& photo, qint64 seq);
+
 // Deletes the page's live photos and then the page, in one transaction.
 void removePage(const db::Database& db, qint64 projno, qint64 wsPageNo);
 

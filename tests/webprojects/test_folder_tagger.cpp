@@ -230,6 +230,39 @@ TEST(FolderTagger, ApplyRecordsPlacesAndMakesPagesInOneTransaction)
     EXPECT_FALSE(t.db().scalar("SELECT lastdttime FROM paths").isNull());
 }
 
+TEST(FolderTagger, ApplyAppendsAfterEachPagesLastPhotoAndNumbersNewPhotosAfterTheHighest)
+{
+    Tagging t;
+    for (const char* n : {"x.jpg", "y.jpg", "z.jpg", "w.jpg"})
+        t.file(n);
+    // A deleted photo still holds its number; a deleted placement frees its seq.
+    t.db().exec("UPDATE picheads SET deleted = 1 WHERE recno = ?",
+                {t.db().insert("picheads", {{"picno", 90000}, {"picpathcd", 2}, {"picfname", "gone"}})});
+    t.db().insert("picheads", {{"picno", 40}, {"picpathcd", 1}, {"picfname", "w"}, {"picftype", "jpg"}});
+    t.place(3, 1, 300);
+    t.place(3, 5, 301);
+    t.db().exec("UPDATE wpdets SET deleted = 1 WHERE wspicno = 301");
+    t.place(3, 2, 302);
+    FolderTagger tagger = t.tagger();
+    tagger.tag({t.rowOf(tagger, "x.jpg"), t.rowOf(tagger, "y.jpg"), t.rowOf(tagger, "w.jpg")}, 3);
+    tagger.tag({t.rowOf(tagger, "z.jpg")}, 4);
+    const FolderTagger::Applied r = tagger.apply(t.f.s, t.prompter, t.paRecno);
+    EXPECT_TRUE(r.picsadded);
+    EXPECT_EQ(t.db()
+                  .scalar("SELECT group_concat(line, ' ') FROM (SELECT w.wspageno || ':' || w.seq || '=' || "
+                          "w.wspicno AS line FROM wpdets w WHERE w.deleted = 0 AND w.wspageno IN (3, 4) "
+                          "ORDER BY w.wspageno, w.seq)")
+                  .toString(),
+              "3:1=300 3:2=302 3:3=40 3:4=90001 3:5=90002 4:1=90003");
+    EXPECT_EQ(t.db()
+                  .scalar("SELECT group_concat(picfname, ' ') FROM (SELECT picfname FROM picheads WHERE "
+                          "picno > 90000 ORDER BY picno)")
+                  .toString(),
+              "x y z");
+    for (const char* name : {"x.jpg", "y.jpg", "z.jpg", "w.jpg"})
+        EXPECT_GT(tagger.files()[t.rowOf(tagger, name)].picno, 0) << name;
+}
+
 TEST(FolderTagger, ApplyWithNothingTaggedOnlyStampsTheFolder)
 {
     Tagging t;
