@@ -104,7 +104,8 @@ TEST(FolderEntries, LocalTimesAgreeWithTheZoneOnBothSidesOfSummerTime)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
         f.close();
-        const FolderEntry* e = entry(folderEntries(tmp.path()), QFileInfo(file).fileName());
+        const QVector<FolderEntry> list = folderEntries(tmp.path());
+        const FolderEntry* e = entry(list, QFileInfo(file).fileName());
         ASSERT_NE(e, nullptr);
         const QDateTime shown = local.at(e->modifiedMs);
         const QDateTime qt = QFileInfo(file).lastModified();
