@@ -1,5 +1,5 @@
 // The garden photo editor over the benchmark database (100,000 plants, 50,000
-// photos). Its copy gains one garden photo with 500 rectangles over 200
+// photos). The database holds one garden photo with 500 rectangles over 200
 // plants of one area, some tied to specimens, each plant linked to it.
 // - Opening the editor's lists on that photo: the area list, the plants with
 //   rectangles and the first plant's rectangles, beside the bare reads of
@@ -27,6 +27,7 @@
 #include "gardenphotos/FolderThumbMaker.h"
 #include "gardenphotos/PhotoUnlink.h"
 #include "gardenphotos/RectangleEdits.h"
+#include "generator/BenchDatabase.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/PhotoRectangles.h"
 #include "plantdata/PlantNames.h"
@@ -69,47 +70,26 @@ World* world(benchmark::State& state)
         plantdata::setpubvars(s);
         plantdata::Q6openfiles(s);
         const db::Database& db = s.data();
-        const QVariantList area =
-            db.rows("SELECT grno, gnareacd FROM gardens WHERE deleted = 0 GROUP BY grno, gnareacd "
-                    "ORDER BY count(*) DESC LIMIT 1")
+        const QVariantList photo =
+            db.rows("SELECT h.picno, g.grno, g.gnareacd FROM picheads h JOIN gardpics g ON g.picno = h.picno "
+                    "AND g.deleted = 0 WHERE h.deleted = 0 AND h.picfname = ?",
+                    {QString::fromLatin1(bench::kRectanglePhoto)})
                 .value(0);
-        made->grno = area.value(0).toLongLong();
-        made->gnareacd = area.value(1).toLongLong();
-        QVector<qint64> plants;
-        for (const QVariantList& r :
-             db.rows("SELECT plantno FROM plants WHERE deleted = 0 ORDER BY plantno LIMIT 200"))
-            plants << r[0].toLongLong();
-        made->firstPlant = plants.value(0);
-        db::Transaction tx(db);
-        made->picno = db.scalar("SELECT max(picno) + 1 FROM picheads").toLongLong();
-        db.insert("picheads", {{"picno", made->picno},
-                               {"picpathcd", 1},
-                               {"picfname", "IMG_BIG"},
-                               {"picftype", "jpg"},
-                               {"oleflag", "L"},
-                               {"phototitle", "The whole garden"}});
-        db.insert("gardpics",
-                  {{"picno", made->picno}, {"grno", made->grno}, {"gnareacd", made->gnareacd}, {"seq", 999}});
-        for (int i = 0; i < 500; ++i) {
-            const qint64 plantno = plants[i % plants.size()];
-            const int x1 = (i * 37) % 700, y1 = (i * 53) % 520;
-            db.insert("picdets", {{"picno", made->picno},
-                                  {"plantno", plantno},
-                                  {"specimenno", i % 7 == 0 ? 1 : 0},
-                                  {"grno", made->grno},
-                                  {"gnareacd", made->gnareacd},
-                                  {"x1", x1},
-                                  {"y1", y1},
-                                  {"x2", x1 + 20 + i % 80},
-                                  {"y2", y1 + 20 + i % 60}});
+        made->picno = photo.value(0).toLongLong();
+        if (made->picno == 0) {
+            made->copy.reset(); // a database made before the generator held this photo
+            return made;
         }
-        for (int i = 0; i < plants.size(); ++i)
-            db.insert("plantpic", {{"plantno", plants[i]}, {"picno", made->picno}, {"seq", 900 + i}});
-        tx.commit();
+        made->grno = photo.value(1).toLongLong();
+        made->gnareacd = photo.value(2).toLongLong();
+        made->firstPlant =
+            db.scalar("SELECT min(plantno) FROM picdets WHERE deleted = 0 AND picno = ?", {made->picno})
+                .toLongLong();
         return made;
     }();
     if (!w->copy) {
-        state.SkipWithError("no benchmark database; build the target bench_db first");
+        state.SkipWithError("no benchmark database with the photo of 500 rectangles; build the target "
+                            "bench_db first (mb_make_bench_db --force remakes an older one)");
         return nullptr;
     }
     return w.get();

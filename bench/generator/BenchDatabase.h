@@ -13,6 +13,10 @@ namespace mb::bench {
 // Plant numbers have six digits.
 inline constexpr int kMaxPlants = 999999;
 
+// The garden photo with 500 rectangles over 200 plants (databases of 10,000
+// plants or more), found by its file name.
+inline constexpr char kRectanglePhoto[] = "IMG_RECTS500";
+
 struct Sizes {
     int plants = 100000; // at most kMaxPlants
     int photos = -1;     // -1: half the plants

@@ -4,6 +4,7 @@
 // date scan. Only in databases of 10,000 plants or more, so the small
 // checked database keeps its sizes.
 
+#include "BenchDatabase.h"
 #include "World.h"
 
 #include <QSet>
@@ -15,6 +16,8 @@ namespace {
 constexpr int kArea = 1000;
 constexpr int kGarden = 5000;
 constexpr int kUndated = 5000;
+constexpr int kRectangles = 500;
+constexpr int kMarkedPlants = 200;
 
 } // namespace
 
@@ -78,6 +81,34 @@ void addBigGarden(World& w)
     d.exec(QStringLiteral("UPDATE picheads SET picdate = NULL, picmethod = '' WHERE recno IN (SELECT recno "
                           "FROM picheads WHERE deleted = 0 AND oleflag = 'L' ORDER BY recno LIMIT ?)"),
            {kUndated});
+
+    // One photo of the whole area with 500 rectangles over 200 of its plants,
+    // every seventh tied to a specimen: the garden photo editor's worst case.
+    const qint64 picno = d.scalar(QStringLiteral("SELECT max(picno) + 1 FROM picheads")).toLongLong();
+    Inserter heads(d, QStringLiteral("picheads"),
+                   {"picno", "picpathcd", "picfname", "picftype", "oleflag", "phototitle", "picdate"});
+    heads.row({picno, 1, QString::fromLatin1(kRectanglePhoto), QStringLiteral("jpg"), QStringLiteral("L"),
+               QStringLiteral("The whole garden"), QStringLiteral("2024-06-01")});
+    w.counted(heads);
+    Inserter photoArea(d, QStringLiteral("gardpics"), {"picno", "grno", "gnareacd", "seq", "mainpic"});
+    photoArea.row({picno, grno, areas[0], links[0].lastSeq + 1, false});
+    w.counted(photoArea);
+    QVector<int> plants;
+    for (int p = 1; p <= w.n.plants && plants.size() < kMarkedPlants; ++p)
+        plants << p;
+    Inserter rects(d, QStringLiteral("picdets"),
+                   {"picno", "plantno", "specimenno", "grno", "gnareacd", "x1", "y1", "x2", "y2"});
+    for (int i = 0; i < kRectangles; ++i) {
+        const int p = plants[i % plants.size()];
+        const int specimen = i % 7 == 0 && w.specimensOfPlant[p] ? 1 : 0;
+        const int x1 = (i * 37) % 700, y1 = (i * 53) % 520;
+        rects.row({picno, p, specimen, grno, areas[0], x1, y1, x1 + 20 + i % 80, y1 + 20 + i % 60});
+    }
+    w.counted(rects);
+    Inserter plantpic(d, QStringLiteral("plantpic"), {"plantno", "picno", "seq"});
+    for (int i = 0; i < plants.size(); ++i)
+        plantpic.row({plants[i], picno, 900 + i});
+    w.counted(plantpic);
 }
 
 } // namespace mb::bench
