@@ -1,3 +1,4 @@
+#include "PickLineTexts.h"
 #include "containerphotos/AdderContainers.h"
 #include "containerphotos/AdderLinks.h"
 #include "events/EventsFixture.h"
@@ -5,24 +6,9 @@
 using namespace mb;
 using namespace mb::containerphotos;
 using mb::test::EventsFixture;
+using mb::test::texts;
 
 namespace {
-
-std::string texts(const QVector<PickLine>& lines)
-{
-    QStringList out;
-    for (const PickLine& l : lines)
-        out << l.text + QLatin1Char('=') + QString::number(l.key);
-    return out.join('|').toStdString();
-}
-
-std::string texts(const QVector<ContentLine>& lines)
-{
-    QStringList out;
-    for (const ContentLine& l : lines)
-        out << l.text;
-    return out.join('|').toStdString();
-}
 
 std::string texts(const QVector<photostore::LinkLine>& lines)
 {
