@@ -25,8 +25,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -303,5 +306,57 @@ void BM_ZK604LetterFirstScreen(benchmark::State& state, const char* letter)
 }
 BENCHMARK_CAPTURE(BM_ZK604LetterFirstScreen, C, "C")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_ZK604LetterFirstScreen, P, "P")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The Plants tab clicked on a window just started, its filter as the start
+// leaves it ("Filtered" ticked: alive, this gardener's plants): the time from
+// the click to the list's first screen painted. The rest of the list is read
+// in idle slices after it. Goal: under 50 ms at 100,000 plants and 100 ms at
+// a million.
+void BM_ZK604PlantsTabAsItOpens(benchmark::State& state)
+{
+    if (!bench::benchDatabaseMade(state))
+        return;
+    app();
+    bench::AnsweringPrompter prompter;
+    ScreenRegistry registry;
+    double shown = 0;
+    double lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto started = std::make_unique<Started>();
+        if (!started->open(prompter, registry)) {
+            state.SkipWithError("the benchmark database did not open");
+            return;
+        }
+        MainWindow& w = *started->window;
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("PF"));
+        auto* view = w.findChild<QAbstractItemView*>(QStringLiteral("mypltsx"));
+        if (!tabs || !view) {
+            state.SkipWithError("the window has no Plants tab");
+            return;
+        }
+        QTabBar* bar = tabs->tabBar();
+        const QPoint at = bar->tabRect(MainWindow::PgP).center();
+        QElapsedTimer clock;
+        state.ResumeTiming();
+        clock.start();
+        const QPointF global = bar->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(bar, &press);
+        QCoreApplication::sendEvent(bar, &release);
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        shown += double(clock.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        lines += double(w.state().myPLTS().lines.size());
+        started.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["firstScreenMs"] = shown / n;
+    state.counters["linesAtFirstScreen"] = lines / n;
+}
+BENCHMARK(BM_ZK604PlantsTabAsItOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
