@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/volumes/DriveTable.h"
 #include "specimenwindow/QuickEvents.h"
+#include "specimenwindow/RememberedView.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/SpecimenWindowState.h"
 #include "specimenwindow/WindowPhotos.h"
@@ -117,12 +118,32 @@ qint64 bareGenus(const db::Database& db, qint64 plantno)
     return n;
 }
 
+// The view the window comes back on: none (a first start, the main
+// gardener's first area) or, as a gardener who closed the program there left
+// it, the area of the most placements. Writes the settings record.
+void rememberView(benchmark::State& state, bool saved)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    const Largest& l = largestOf(*s);
+    if (saved)
+        saveView(*s, RememberedView{l.areaGrno, l.gnareacd, View::SPxGA, 1, 1, false, false});
+    else
+        plantdata::writeSetting(s->data(), QLatin1String(kViewSettingKey),
+                                {{QStringLiteral("settingn1"), 0},
+                                 {QStringLiteral("settingn2"), 0},
+                                 {QStringLiteral("settingn3"), 0}},
+                                true);
+}
+
 void BM_ZK629StartToUsableWindow(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
     app();
     bench::AnsweringPrompter prompter;
+    rememberView(state, state.range(0) != 0);
     ScreenRegistry registry;
     const ProgramInfo info{QStringLiteral("ZK629"), SpecimenWindow::kCaption, 6, SpecimenWindow::kRelease,
                            false};
@@ -151,7 +172,13 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
     }
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_ZK629StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+// savedView:0 a first start; savedView:1 the largest area saved as the last view.
+BENCHMARK(BM_ZK629StartToUsableWindow)
+    ->ArgName("savedView")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The view as the window builds it (arg 0), or the bare read of its rows (arg 1).
 void BM_ZK629View(benchmark::State& state, View view)

@@ -60,10 +60,20 @@ bool WindowState::start()
         if (grRow == 0) {
             chooseGardener(sessionRow);
         } else {
-            chooseGardener(grRow);
-            if (const int areaRow = plantdata::rowOfKey(s_.area, r.view->gnareacd); areaRow > 0) {
+            setGardener(grRow);
+            const int areaRow = plantdata::rowOfKey(s_.area, r.view->gnareacd);
+            const View saved = r.view->view;
+            if (areaRow > 0 && (saved == View::SPxGA || saved == View::PLxGA || saved == View::SPxGRDN)) {
+                // A view of the area or garden is built once, straight from the saved choice.
+                s_.areaindx = areaRow;
+                emit gardenChanged();
+                showView(saved);
+            } else if (areaRow > 0) {
+                // A plant's view takes its plant from the area's first line.
                 chooseArea(areaRow);
-                showView(r.view->view);
+                showView(saved);
+            } else {
+                afterGardener();
             }
         }
     } else {
@@ -144,11 +154,21 @@ void WindowState::chooseGardener(int row)
 {
     if (row < 1 || row > s_.gr.size())
         return;
+    setGardener(row);
+    afterGardener();
+}
+
+void WindowState::setGardener(int row)
+{
     s_.grindx = row;
     s_.nPubVar1 = 1;
     plantdata::fillarea(s_, row);
     s_.areaindx = std::max(1, int(s_.nPubVar1));
     emit gardenChanged();
+}
+
+void WindowState::afterGardener()
+{
     // A plant-based view takes its plant from the area's plants at line 1.
     if (!isPlantView(view_) && view_ != View::SPxGA && view_ != View::SPxGRDN) {
         if (hasAreas())

@@ -123,6 +123,9 @@ signals:
     void plantClicked(qint64 plantno);
 
 private:
+    // chooseGardener in two steps: the gardener and its areas, then the view rebuilt.
+    void setGardener(int row);
+    void afterGardener();
     void buildPlantLines(View v);
     void setLines(ViewLines v);
     void choose(int row);

@@ -84,6 +84,41 @@ TEST_F(State, FirstStartListsTheFirstAreaAndTheNextRestoresTheView)
     EXPECT_EQ(w.options().mode, ShowMode::NextTask);
 }
 
+// A saved view comes back built once from the saved area (not first from the
+// gardener's first area), with the lines and view the same steps give by hand.
+TEST_F(State, ASavedViewIsBuiltOnceFromItsArea)
+{
+    const struct {
+        View view;
+        int builds; // the lines the start makes
+    } cases[] = {
+        {View::SPxGA, 1},
+        {View::PLxGA, 1},
+        {View::SPxGRDN, 1},
+        {View::SPxSp, 2}, // a plant's view takes its plant from the area's first line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.view));
+        QStringList byHand;
+        {
+            WindowState w(s, prompter);
+            w.start();
+            w.chooseArea(4);
+            ASSERT_TRUE(w.showView(c.view));
+            byHand = texts(w);
+            w.saveOnClose();
+        }
+        WindowState w(s, prompter);
+        int built = 0;
+        QObject::connect(&w, &WindowState::linesChanged, [&built] { ++built; });
+        w.start();
+        EXPECT_EQ(w.gnareacd(), 4);
+        EXPECT_EQ(w.view(), c.view);
+        EXPECT_EQ(texts(w), byHand);
+        EXPECT_EQ(built, c.builds);
+    }
+}
+
 TEST_F(State, AGardenerOrAreaGoneFallsBackButKeepsTheOptions)
 {
     {

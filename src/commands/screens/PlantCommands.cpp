@@ -430,10 +430,13 @@ void musuppcats(MainWindow& window)
     GardensPage* g = window.gardensPage();
     s.grindx = grRow;
     g->requery();
-    g->gardenerChanged();
+    // The buy list is listed below; his first area only when the list is not among his areas.
+    g->gardenerChanged(false);
     const int areaRow = plantdata::rowOfKey(s.area, suppArea);
-    if (areaRow <= 0)
+    if (areaRow <= 0) {
+        g->listArea();
         return;
+    }
     s.areaindx = areaRow;
     g->requery();
     g->areaChanged(false);

@@ -69,10 +69,17 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     s.progname = progname();
     state_ = std::make_unique<WindowState>(s, prompter());
     build();
-    connect(state_.get(), &WindowState::linesChanged, this, [this] { showLines(); });
+    // The start's own steps are shown once it ends (the pickers, their count and the lines below).
+    connect(state_.get(), &WindowState::linesChanged, this, [this] {
+        if (!state_->starting())
+            showLines();
+    });
     connect(state_.get(), &WindowState::chosenLineChanged, this, [this](int row) { showChosen(row); });
     connect(state_.get(), &WindowState::viewChanged, this, [this] { setcolors(); });
-    connect(state_.get(), &WindowState::gardenChanged, this, [this] { refillPickers(); });
+    connect(state_.get(), &WindowState::gardenChanged, this, [this] {
+        if (!state_->starting())
+            refillPickers();
+    });
     connect(state_.get(), &WindowState::plantClicked, this, [this](qint64 plantno) {
         list_->setToolTip(sizesTip(session(), plantno));
         photo_->showPlant(plantno);

@@ -364,13 +364,23 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     place(3, 2, 102);
     MainWindow& w = startWithCommands();
     ASSERT_EQ(w.activePage(), MainWindow::PgG);
+    const int bobRow = session.grindx;
     qint64 reported = 2;
     opener.standIn("ZK604S20", [&reported](const QVariantMap&, Screen&) {
         ChildResult r;
         r.values.insert("suppno", reported);
         return r;
     });
+    QList<qint64> listed; // the areas the Gardens list showed on the way: the buy list's alone
+    auto watch = QObject::connect(&w.state(), &mainwindow::WindowState::linesChanged,
+                                  [&listed, &w](mainwindow::ListKind k) {
+                                      if (k == mainwindow::ListKind::Gardens)
+                                          listed << w.state().gPLTS().choice.gnareacd;
+                                  });
     commands::musuppcats(w);
+    QObject::disconnect(watch);
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed, QList<qint64>(listed.size(), 2));
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
     EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
@@ -394,6 +404,16 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
     EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
     EXPECT_EQ(w.state().editrecno(), 0);
+
+    // A supplier without a buy list: the holder's first area is listed.
+    reported = 9;
+    session.grindx = bobRow;
+    w.gardensPage()->requery();
+    w.gardensPage()->gardenerChanged();
+    commands::musuppcats(w);
+    EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
+    EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Green Nursery"));
+    EXPECT_EQ(w.state().gPLTS().choice.grno, 3) << "the list follows the gardener shown";
 }
 
 TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverTheListedPlantsWithoutShadeOrOffdoing)
