@@ -6,6 +6,7 @@
 #include "plantdata/Settings.h"
 #include "platform/db/Chunks.h"
 #include "platform/db/Database.h"
+#include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <numeric>
 #include <tuple>
 
 namespace mb::plantadd {
@@ -56,9 +56,6 @@ PlantIdentity identityOf(const PlantNameParts& p)
                          p.cultivar.trimmed(), p.comname.trimmed(), p.collector.trimmed(),
                          p.colour.trimmed()};
 }
-
-// The columns a listing reads: the name parts, then the record number.
-constexpr int kRecnoColumn = 25;
 
 } // namespace
 
@@ -311,12 +308,6 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     plantdata::NamePreferences prefs = prefs_;
     if (fullForm)
         prefs.pufullname = true;
-    struct Row {
-        FinderLine line;
-        PlantNameParts parts;
-        plantdata::PlantOrderRow order;
-        QString name;
-    };
     if (in == LookIn::Master && !masterOpen_)
         return {};
     const QString s = schema(in);
@@ -324,72 +315,110 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     // test it; as expressions the codes leave the order to a sort of the matches.
     const QString orderBy = scan ? QStringLiteral("+p.genuscd, +p.speciescd, p.recno")
                                  : QStringLiteral("p.genuscd, p.speciescd, p.recno");
-    auto st = db_.prepare(
-        QStringLiteral("SELECT %1, p.recno FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY %4")
-            .arg(plantdata::plantNameBaseColumns(), prefixOf(s), where, orderBy));
+    // The rows are kept as SQLite's bytes; their parts are made on the
+    // naming threads, so stepping is all the calling thread does.
+    db::RawQuery st(db_, QStringLiteral("SELECT %1 FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY %4")
+                             .arg(plantdata::plantListColumns(), prefixOf(s), where, orderBy));
     st.bindAll(params);
-    plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
-    QVector<Row> rows;
+    plantdata::PlantListRows raw;
+    std::vector<qint64> genera;
     while (st.next()) {
-        Row r;
-        r.parts = plantdata::plantNamePartsAt(st);
-        lookups.fill(r.parts);
-        r.line.plantno = r.parts.plantno;
-        r.line.recno = st.integer(kRecnoColumn);
-        rows << std::move(r);
+        const qint64 genuscd = st.integer(1);
+        if (genera.empty() || genera.back() != genuscd)
+            genera.push_back(genuscd);
+        raw.append(st);
     }
+    std::sort(genera.begin(), genera.end());
+    genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
+    // The marks and divisions of every genus met, once per table: filling
+    // then only reads, from any thread.
+    plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
+    lookups.loadGenera(genera);
 
-    // Names and keys, each plant on its own: a long list on several threads.
+    struct Row {
+        FinderLine line;
+        QByteArray key; // the disporder key
+        QString name;
+    };
+    const qsizetype n = qsizetype(raw.size());
+    QVector<Row> rows(n);
+    QVector<PlantIdentity> ids(masterOpen_ ? n : 0);
+    const bool byCultivar = order == DisplayOrder::CultivarName && form == Form::ByOrder;
+    // A line's text ends with the comparison's marker: without a master it
+    // is known at once, so the text is made with the name.
+    auto setText = [byCultivar](Row& r) {
+        r.line.text = byCultivar ? text::rtrim(r.line.cultxname % QStringLiteral(" : ") % r.name %
+                                               QLatin1Char(' ') % r.line.marker)
+                                 : text::rtrim(r.name % QLatin1Char(' ') % r.line.marker);
+    };
+    // Names and keys, each plant on its own, on several threads.
     plantdata::NameSwitches switches;
     switches.colour = true;
     switches.full = true;
     const plantdata::SubspeciesTypes& kinds = types(in);
-    db::forChunks(size_t(rows.size()), 1000, [&](int, size_t begin, size_t end) {
+    db::forChunks(size_t(n), 256, [&](int, size_t begin, size_t end) {
+        PlantNameParts parts;
+        plantdata::PlantOrderRow orderRow;
         for (size_t i = begin; i < end; ++i) {
             Row& r = rows[qsizetype(i)];
-            r.name = plantdata::getPlname(r.parts, switches, prefs, kinds);
-            r.order.plixname =
-                plantdata::getPlxname(r.parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
-            r.order.abrcollect = r.parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
-            r.order.colour = r.parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
-            r.line.cultxname = cultivarText(r.parts);
+            raw.partsOf(i, parts);
+            lookups.fill(parts);
+            r.line.plantno = parts.plantno;
+            r.line.recno = raw.recno(i);
+            r.name = plantdata::getPlname(parts, switches, prefs, kinds);
+            r.line.cultxname = cultivarText(parts);
+            if (!byCultivar) {
+                orderRow.plixname =
+                    plantdata::getPlxname(parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
+                orderRow.abrcollect = parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
+                orderRow.colour = parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+                r.key = plantdata::disporderKey(orderRow);
+            }
+            if (masterOpen_)
+                ids[qsizetype(i)] = identityOf(parts);
+            else
+                setText(r);
         }
     });
 
     if (masterOpen_) {
-        QVector<PlantIdentity> ids;
-        ids.reserve(rows.size());
-        for (const Row& r : std::as_const(rows))
-            ids << identityOf(r.parts);
         const QVector<Comparison> compared = compareAll(in, ids);
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            rows[i].line.present = compared[i].present;
-            rows[i].line.marker = compared[i].marker;
-            rows[i].line.otherRecno = compared[i].otherRecno;
-        }
+        db::forChunks(size_t(n), 256, [&](int, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                Row& r = rows[qsizetype(i)];
+                const Comparison& c = compared[qsizetype(i)];
+                r.line.present = c.present;
+                r.line.marker = c.marker;
+                r.line.otherRecno = c.otherRecno;
+                setText(r);
+            }
+        });
     }
 
-    // The order moves indices, not rows.
-    std::vector<qsizetype> byOrder(size_t(rows.size()));
-    std::iota(byOrder.begin(), byOrder.end(), 0);
-    if (order == DisplayOrder::PlantName || form == Form::PlantName)
-        std::stable_sort(byOrder.begin(), byOrder.end(), [&](qsizetype a, qsizetype b) {
-            return plantdata::disporderLess(rows[a].order, rows[b].order);
+    // The order moves indices, not rows; rows of equal keys keep the read's order.
+    std::vector<std::pair<QStringView, qsizetype>> byCultivarText;
+    std::vector<std::pair<QByteArrayView, qsizetype>> byKey;
+    if (byCultivar) {
+        byCultivarText.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            byCultivarText.emplace_back(rows[i].line.cultxname, i);
+        std::sort(byCultivarText.begin(), byCultivarText.end(), [](const auto& a, const auto& b) {
+            const int c = a.first.compare(b.first);
+            return c != 0 ? c < 0 : a.second < b.second;
         });
-    else
-        std::stable_sort(byOrder.begin(), byOrder.end(), [&](qsizetype a, qsizetype b) {
-            return rows[a].line.cultxname < rows[b].line.cultxname;
+    } else {
+        byKey.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            byKey.emplace_back(rows[i].key, i);
+        std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
+            const int c = plantdata::compareDisporderKeys(a.first, b.first);
+            return c != 0 ? c < 0 : a.second < b.second;
         });
-    QVector<FinderLine> out;
-    out.reserve(rows.size());
-    for (qsizetype i : byOrder) {
-        Row& r = rows[i];
-        QString t = r.name;
-        if (order == DisplayOrder::CultivarName && form == Form::ByOrder)
-            t = r.line.cultxname % QStringLiteral(" : ") % t;
-        r.line.text = text::rtrim(t % QLatin1Char(' ') % r.line.marker);
-        out << std::move(r.line);
     }
+    QVector<FinderLine> out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        out << std::move(rows[byCultivar ? byCultivarText[size_t(i)].second : byKey[size_t(i)].second].line);
     return out;
 }
 

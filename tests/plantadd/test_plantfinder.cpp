@@ -1,7 +1,9 @@
 #include "plantadd/PlantFinder.h"
 
 #include "Fixture.h"
+#include "plantdata/PlantLists.h"
 #include "plantdata/Settings.h"
+#include "platform/db/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,134 @@ TEST_F(Finder, DisplayOrdersAndTheirTexts)
     const QVector<FinderLine> one = finder().listPlant(LookIn::My, 1);
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(one[0].text, "Rosa gallica 'Versicolor' (Striped)");
+}
+
+// A listing reads the marks and divisions of its genera once and names its
+// plants from them on several threads: every line is the plant's name as a
+// plant read alone gives it, in the order of their keys.
+TEST_F(Finder, ListedNamesAreThoseOfEachPlantReadAlone)
+{
+    const QString times = QString(QChar(0xd7)); // the intergeneric mark
+    // The same rows in both databases, the master's genus codes ten times the user's.
+    auto fill = [&](const db::Database& d, qint64 g) {
+        auto addRow = [&](const char* table, const QVariantMap& values) { return d.insert(table, values); };
+        addRow("ssptypes", {{"sspcode", "T"}, {"ssptype", "trade"}});
+        addRow("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"partofname", 1}, {"addadot", 1}});
+        addRow("ssptypes", {{"sspcode", "F"}, {"ssptype", "f"}, {"partofname", 1}});
+        addRow("gendata", {{"genuscd", 2 * g}, {"genus", "Crinodonna"}, {"hybridg", times}});
+        addRow("specdata", {{"genuscd", g}, {"speciescd", 3}, {"species", "alba"}, {"hybridsp", times}});
+        d.markDeleted(
+            "specdata",
+            addRow("specdata", {{"genuscd", g}, {"speciescd", 4}, {"species", "canina"}, {"hybridsp", "+"}}));
+        addRow("specdata", {{"genuscd", g}, {"speciescd", 4}, {"species", "canina"}});
+        addRow("specdata", {{"genuscd", 2 * g}, {"speciescd", 1}});
+        addRow("specdata", {{"genuscd", 2 * g}, {"speciescd", 2}, {"species", "moorei"}});
+        addRow("genstru",
+               {{"genuscd", g}, {"soncd", 5}, {"divdesc", "Section Caninae"}, {"abrdesc", "Cani"}});
+        addRow("genstru", {{"genuscd", g}, {"soncd", 6}, {"divdesc", "Section Unnamed"}});
+
+        const qint64 no = g * 100;
+        addRow("plants", plantRow(no + 1, g, "Rosa", 2, "gallica", "Versicolor", "Striped"));
+        addRow("plants", plantRow(no + 2, g, "Rosa", 2, "gallica", ""));
+        addRow("plants", plantRow(no + 3, g, "Rosa", 1, "", "Albertine", "Pink", "Barbier"));
+        QVariantMap trade = plantRow(no + 4, g, "Rosa", 1, "", "Ausblush");
+        trade.insert("subspecies", "Heritage");
+        trade.insert("sspcode", "T");
+        addRow("plants", trade);
+        QVariantMap variety = plantRow(no + 5, g, "Rosa", 3, "alba", "Maxima", "White");
+        variety.insert("subspecies", "semiplena");
+        variety.insert("sspcode", "V");
+        addRow("plants", variety);
+        QVariantMap form = plantRow(no + 6, g, "Rosa", 4, "canina", "", "", "Hort.");
+        form.insert("subspecies", "lutetiana");
+        form.insert("sspcode", "F");
+        form.insert("divcd", 5);
+        addRow("plants", form);
+        QVariantMap odd = plantRow(no + 7, g, "Rosa", 1, "", "Ignored");
+        odd.insert("oddname", "Rosa Long form***Short");
+        addRow("plants", odd);
+        addRow("plants", plantRow(no + 8, g, "Rosa", 9, "mystery", "No Species Row"));
+        QVariantMap unknownType = plantRow(no + 9, g, "Rosa", 2, "gallica", "Tuscany", "Maroon");
+        unknownType.insert("subspecies", "Superb");
+        unknownType.insert("sspcode", "Q");
+        unknownType.insert("divcd", 6);
+        addRow("plants", unknownType);
+        d.markDeleted("plants", addRow("plants", plantRow(no + 10, g, "Rosa", 2, "gallica", "Deleted")));
+        addRow("plants", plantRow(no + 11, 2 * g, "Crinodonna", 2, "moorei", "Dorothy Hannibal", "Pink"));
+        addRow("plants", plantRow(no + 12, 2 * g, "Crinodonna", 1, "", "", "", "Howard"));
+    };
+    fill(db(), 1);
+    fill(*master, 10);
+
+    plantdata::NamePreferences prefs;
+    prefs.pufullname = false; // odd names in their short form, unless the list asks for the full one
+
+    enum class Kind { Genus, Species, Within };
+    const struct {
+        const char* what;
+        LookIn in;
+        Kind kind;
+        qint64 genuscd;
+        DisplayOrder order;
+        int plants;
+    } cases[] = {
+        {"my genus by name", LookIn::My, Kind::Genus, 1, DisplayOrder::PlantName, 9},
+        {"my genus by cultivar", LookIn::My, Kind::Genus, 1, DisplayOrder::CultivarName, 9},
+        {"my intergeneric genus", LookIn::My, Kind::Genus, 2, DisplayOrder::PlantName, 2},
+        {"a species, full names", LookIn::My, Kind::Species, 1, DisplayOrder::CultivarName, 3},
+        {"within every genus", LookIn::My, Kind::Within, 0, DisplayOrder::PlantName, 10},
+        {"the master's genus", LookIn::Master, Kind::Genus, 10, DisplayOrder::PlantName, 9},
+        {"the master's genus by cultivar", LookIn::Master, Kind::Genus, 10, DisplayOrder::CultivarName, 9},
+    };
+    for (const bool attached : {true, false}) {
+        if (!attached)
+            detachMaster();
+        for (const auto& c : cases) {
+            if (c.in == LookIn::Master && !attached)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (attached ? ", master attached" : ", no master"));
+            const PlantFinder f(db(), attached, prefs);
+            const QVector<FinderLine> lines = c.kind == Kind::Genus ? f.listGenus(c.in, c.genuscd, c.order)
+                                              : c.kind == Kind::Species
+                                                  ? f.listSpecies(c.in, c.genuscd, 2, c.order)
+                                                  : f.listWithin(c.in, QStringLiteral("a"), 0, c.order);
+            ASSERT_EQ(lines.size(), c.plants);
+
+            const QString schema = f.schema(c.in);
+            const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db(), schema);
+            plantdata::NamePreferences named = prefs;
+            named.pufullname = c.kind == Kind::Species;
+            plantdata::NameSwitches switches;
+            switches.colour = true;
+            switches.full = true;
+            const bool byCultivar = c.order == DisplayOrder::CultivarName;
+            std::optional<plantdata::PlantOrderRow> before;
+            QString beforeCultivar;
+            for (const FinderLine& l : lines) {
+                const auto parts = plantdata::readPlantNameParts(db(), l.plantno, schema);
+                ASSERT_TRUE(parts) << l.text.toStdString();
+                const QString name = plantdata::getPlname(*parts, switches, named, types);
+                const QString cultivar = cultivarText(*parts);
+                EXPECT_EQ(l.text, text::rtrim((byCultivar ? cultivar + QStringLiteral(" : ") : QString()) +
+                                              name + QLatin1Char(' ') + l.marker));
+                EXPECT_EQ(l.cultxname, cultivar);
+                EXPECT_EQ(l.marker.isEmpty(), l.present);
+                // In the order of the keys.
+                plantdata::PlantOrderRow row;
+                row.plixname =
+                    plantdata::getPlxname(*parts, named, types).left(plantdata::PlantOrderWidths::plixname);
+                row.abrcollect = parts->collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
+                row.colour = parts->colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+                if (byCultivar) {
+                    EXPECT_LE(beforeCultivar, cultivar) << l.text.toStdString();
+                } else if (before) {
+                    EXPECT_FALSE(plantdata::disporderLess(row, *before)) << l.text.toStdString();
+                }
+                before = row;
+                beforeCultivar = cultivar;
+            }
+        }
+    }
 }
 
 TEST_F(Finder, GenusListsOfBothDatabases)
