@@ -61,13 +61,15 @@ constexpr int kScreenLines = 40;
 // lines, then (a streamed list) the rest of its order, as the idle slices
 // read it. Beside it, the statements it ran replayed bare; also printed: the
 // first screen's time.
-void plantsList(benchmark::State& state, const char* code, bool filtered, qint64 genuscd = 0)
+void plantsList(benchmark::State& state, const char* code, bool filtered, qint64 genuscd = 0,
+                bool stream = true)
 {
     Session* s = session(state);
     if (!s)
         return;
     s->lstgenuscd = genuscd;
-    const ListOptions o = options(filtered);
+    ListOptions o = options(filtered);
+    o.streamLists = stream;
     const auto [gr, area] = firstGarden(*s);
     int listed = 0;
     std::vector<double> firsts;
@@ -119,6 +121,13 @@ void BM_PlantsAllFiltered(benchmark::State& state)
     plantsList(state, kShowAll, true);
 }
 BENCHMARK(BM_PlantsAllFiltered)->Unit(benchmark::kMillisecond);
+
+// The same list built whole before it shows, as it was before it was streamed.
+void BM_PlantsAllFilteredBuiltWhole(benchmark::State& state)
+{
+    plantsList(state, kShowAll, true, 0, false);
+}
+BENCHMARK(BM_PlantsAllFilteredBuiltWhole)->Unit(benchmark::kMillisecond);
 
 // The genus of the generator's big genus (1,000 plants at every size).
 void BM_PlantsGenus(benchmark::State& state)

@@ -78,7 +78,10 @@ struct PlantsTests {
     bool typeFilter = false;
     FilterScope scope;
     QString hemisphere;
-    QSet<qint64> inGarden;
+    QSet<qint64> inGarden; // of the plants read, or every placement for the list built whole
+    // A streamed list's placements of the gardener, read in idle slices; once
+    // complete they answer in place of inGarden.
+    std::optional<PlacementsWalk> walk;
     QHash<qint64, QVector<SpecimenRow>> specimens;
     // A streamed list's photo kinds, read for the plants that pass every other test.
     bool ownKinds = false;
@@ -106,8 +109,9 @@ struct PlantsTests {
     {
         std::vector<qint64> left = plantnos;
         if (f.pthisGP) {
-            inGarden = plantsPlacedBy(db, scope.grno, left);
-            std::erase_if(left, [this](qint64 p) { return !inGarden.contains(p); });
+            if (!walked())
+                inGarden = plantsPlacedBy(db, scope.grno, left);
+            std::erase_if(left, [this](qint64 p) { return !placed(p); });
         }
         if (wantsSpecimens(f)) {
             specimens = readSpecimensOfPlants(db, left);
@@ -115,6 +119,12 @@ struct PlantsTests {
         }
         if (ownKinds)
             kinds = plantdata::photoKindsOf(db, left);
+    }
+
+    bool walked() const { return walk && walk->complete(); }
+    bool placed(qint64 plantno) const
+    {
+        return walked() ? walk->contains(plantno) : inGarden.contains(plantno);
     }
 
     const QVector<SpecimenRow>& specimensOf(qint64 plantno) const
@@ -143,7 +153,7 @@ struct PlantsTests {
             ++skipped;
             return false;
         }
-        if (f.pthisGP && !inGarden.contains(p.plantno)) {
+        if (f.pthisGP && !placed(p.plantno)) {
             ++skipped;
             return false;
         }
@@ -417,6 +427,12 @@ PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowin
         }
         std::unique_ptr<plantdata::PlantStream> stream =
             plantdata::PlantStream::open(s, *query, prefs, types, build);
+        // A long list reads the gardener's placements once, after its first
+        // screen, not a look-up for each of its plants.
+        if (anyTest && f.pthisGP && query->kind != PlantListQuery::Kind::Genus) {
+            tests->walk.emplace(tests->scope.grno);
+            stream->setIdleWork([tests, session = &s] { return tests->walk->readSome(session->data()); });
+        }
         // The first block of lines, which the first screen shows: whether any plant passes.
         stream->orderTo(StreamedPlantLines::kBlock - 1);
         if (stream->size() == 0)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mb::mainwindow {
 
@@ -228,6 +229,42 @@ QSet<qint64> plantsPlacedBy(const db::Database& db, qint64 grno, const std::vect
             placed.insert(st.integer(0));
     });
     return placed;
+}
+
+PlacementsWalk::PlacementsWalk(qint64 grno, int rowsPerPart)
+    : grno_(grno), rowsPerPart_(std::max(rowsPerPart, 1)), after_(std::numeric_limits<qint64>::min())
+{
+}
+
+bool PlacementsWalk::readSome(const db::Database& db)
+{
+    if (complete_ || stopped_)
+        return false;
+    if (!started_) {
+        started_ = true;
+        // Without the tag the walk would read the gardener's rows from the table for every part.
+        stopped_ = !db.hasIndex(QStringLiteral("gardens"), QStringLiteral("grxdxpno"));
+        if (stopped_)
+            return false;
+    }
+    db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE grno = ? AND "
+                                                 "deleted = 0 AND plantno > ? ORDER BY plantno LIMIT ?"));
+    st.bind(1, grno_).bind(2, after_).bind(3, rowsPerPart_);
+    int rows = 0;
+    while (st.next()) {
+        ++rows;
+        const QVariant v = st.value(0);
+        // Texts and blobs sort after every number and never equal a plant number.
+        if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Double) {
+            complete_ = true;
+            return false;
+        }
+        if (v.typeId() == QMetaType::LongLong)
+            placed_.insert(v.toLongLong());
+        after_ = v;
+    }
+    complete_ = rows < rowsPerPart_;
+    return !complete_;
 }
 
 double specimenValue(double qty, double price, double priceQty)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 // The lines listed under a clicked plant line: one per specimen the filters
@@ -65,6 +66,29 @@ QHash<qint64, QVector<SpecimenRow>> readSpecimensOfPlants(const db::Database& db
                                                           const std::vector<qint64>& plantnos);
 // Which of `plantnos` gardener `grno` has placed (live gardens rows), read the same way.
 QSet<qint64> plantsPlacedBy(const db::Database& db, qint64 grno, const std::vector<qint64>& plantnos);
+
+// Every plant gardener `grno` has placed (live gardens rows), read a part at a
+// time in plant-number order along the gardens tag of the gardener's live
+// placements alone, so that no part is long and no table row is read: for a
+// long list's test, in place of a look-up per batch. Without that tag (a
+// read-only file of an older layout) nothing is read and it never completes.
+class PlacementsWalk {
+public:
+    explicit PlacementsWalk(qint64 grno, int rowsPerPart = 32768);
+    // Reads the next part; false once every placement is read, or when it cannot walk.
+    bool readSome(const db::Database& db);
+    bool complete() const { return complete_; }
+    bool contains(qint64 plantno) const { return placed_.contains(plantno); }
+
+private:
+    qint64 grno_ = 0;
+    int rowsPerPart_ = 0;
+    QVariant after_; // the last plant number read
+    bool started_ = false;
+    bool complete_ = false;
+    bool stopped_ = false;
+    QSet<qint64> placed_;
+};
 
 struct SpecimenLinesRequest {
     qint64 plantno = 0;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,9 +21,17 @@ namespace mb::plantdata {
 
 namespace {
 
-// A quick first screen, then longer reads for idle moments.
+// A quick first screen, then longer reads for idle moments: a read twice
+// as long while the last one was quick, half as long after a long one, so
+// that an idle slice stays short on a loaded machine and a long list is read
+// in few statements.
 constexpr int kFirstBatch = 256;
-constexpr int kMostBatch = 512;
+constexpr int kMostBatch = 16384;
+// While a reader waits (the first screen, a step or a search) reads grow no
+// further: a filtered list would read far past the rows it needs.
+constexpr int kWaitedBatch = 512;
+constexpr auto kQuickRead = std::chrono::milliseconds(8);
+constexpr auto kLongRead = std::chrono::milliseconds(25);
 // Reading the whole order at once: fewer statements, more rows per thread.
 constexpr int kWholeBatch = 16384;
 // The sizes a new stream starts with (tests read every list in small parts).
@@ -152,6 +161,8 @@ struct PlantStream::Impl {
     std::vector<qint64> groupPlantnos;
     size_t groupNext = 0;
     int watch = 0;
+    bool paced = true;              // reads sized by their time (not for a genus or the whole order at once)
+    std::function<bool()> idleWork; // until it gives false
 
     std::unique_ptr<PlantNameLookups> lookups;
     QSet<qint64> generaLoaded;
@@ -378,8 +389,25 @@ struct PlantStream::Impl {
         return !complete;
     }
 
+    // Reads the next part and sizes the one after by the time it took; an
+    // idle part may grow longer than one a reader waits for.
+    bool step(bool idle = false)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        const bool more = readPart();
+        if (paced) {
+            const auto took = std::chrono::steady_clock::now() - started;
+            if (took < kQuickRead)
+                batch = std::max(batch,
+                                 std::min(batch * 2, idle ? mostBatch : std::min(mostBatch, kWaitedBatch)));
+            else if (took > kLongRead)
+                batch = std::max(batch / 2, std::min(kFirstBatch, mostBatch));
+        }
+        return more;
+    }
+
     // Reads whole groups of the name index and places what they allow.
-    bool step()
+    bool readPart()
     {
         if (complete || !alive())
             return false;
@@ -421,7 +449,6 @@ struct PlantStream::Impl {
                     groupPlantnos.clear();
                 longGroup = lastGroup;
                 groupNext = 0;
-                batch = std::min(batch * 2, mostBatch);
                 return readGroupPart();
             } else {
                 // The last group may go on past the batch: it is read next time.
@@ -434,7 +461,6 @@ struct PlantStream::Impl {
             }
         }
         addPending(rows);
-        batch = std::min(batch * 2, mostBatch);
         place(bound ? std::optional<QByteArray>(boundOf(*bound)) : std::nullopt);
         return !complete;
     }
@@ -498,13 +524,28 @@ struct PlantStream::Impl {
         }
     }
 
+    // One part of the idle work; false once there is none.
+    bool idleWorkPart()
+    {
+        if (!idleWork || !alive())
+            return false;
+        if (!idleWork())
+            idleWork = nullptr;
+        return true;
+    }
+
     void orderAll()
     {
+        while (idleWorkPart()) {
+        }
         const int most = mostBatch;
+        const bool wasPaced = paced;
         mostBatch = batch = std::max(batch, wholeBatch);
+        paced = false;
         while (step()) {
         }
         mostBatch = most;
+        paced = wasPaced;
     }
 
     QHash<qint64, quint8> kindsOf(const std::vector<qint64>& plantnos) const
@@ -583,6 +624,7 @@ std::unique_ptr<PlantStream> PlantStream::open(const Session& s, const PlantList
             d->genusKey = QString::fromUtf8(st.bytes(0));
             // A genus is placed only once it is read whole: in one read, as the whole build reads it.
             d->batch = d->mostBatch = d->wholeBatch;
+            d->paced = false;
         } else {
             d->readingDone = true;
             d->finish();
@@ -637,7 +679,14 @@ bool PlantStream::orderSome()
         d_->count();
         return true;
     }
-    return d_->step();
+    if (!d_->complete && d_->idleWorkPart())
+        return true;
+    return d_->step(true);
+}
+
+void PlantStream::setIdleWork(std::function<bool()> work)
+{
+    d_->idleWork = std::move(work);
 }
 
 void PlantStream::orderAll()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     // test counts it); false once the order is complete. Work for idle
     // moments: each call is short.
     bool orderSome();
+    // Work that orderSome() does a part at a time before it reads on, and
+    // orderAll() first, until `work` gives false (e.g. what the test reads
+    // once for the whole list in place of a look-up per read); reads up to a
+    // row do not wait for it. Called only while the database is open.
+    void setIdleWork(std::function<bool()> work);
     void orderAll();
 
     // The plant and plants record of a row, reading on as needed; 0 past the end.

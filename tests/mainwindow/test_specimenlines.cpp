@@ -404,3 +404,41 @@ TEST(ExcludedSpecimens, DateTexts)
         EXPECT_EQ(rows[0].msg, QLatin1String(c.msg));
     }
 }
+
+// A gardener's placements read in parts of every size find what the look-up
+// by plant finds: a plant placed twice once, deleted rows and other
+// gardeners' left out, numbers stored as a real or a text passed over.
+TEST(PlacementsWalk, ReadInPartsFindsWhatTheLookUpByPlantFinds)
+{
+    Smns f;
+    std::vector<qint64> plants{0};
+    for (qint64 p = 1; p <= 40; ++p)
+        plants.push_back(p);
+    for (const int p : {0, 1, 2, 3, 5, 8, 13, 21, 34})
+        f.place(20, 1, p);
+    f.place(20, 2, 5);
+    f.place(21, 1, 4);
+    f.db().markDeleted("gardens", f.add("gardens", {{"grno", 20}, {"gnareacd", 1}, {"plantno", 6}}));
+    f.db().exec(
+        "INSERT INTO gardens (grno, gnareacd, plantno) VALUES (20, 1, 7.5), (20, 1, 'x9'), (20, 1, NULL)");
+    const QSet<qint64> placed = plantsPlacedBy(f.db(), 20, plants);
+    ASSERT_EQ(placed.size(), 9);
+    for (const int part : {1, 2, 3, 8, 100}) {
+        SCOPED_TRACE(part);
+        PlacementsWalk walk(20, part);
+        int parts = 0;
+        while (walk.readSome(f.db()))
+            ++parts;
+        EXPECT_TRUE(walk.complete());
+        EXPECT_GE(parts, 9 / part) << "one part at a time";
+        for (const qint64 p : plants)
+            EXPECT_EQ(walk.contains(p), placed.contains(p)) << "plant " << p;
+        EXPECT_FALSE(walk.readSome(f.db()));
+    }
+    // Without the gardens tag (a file of an older layout) the walk reads nothing.
+    f.db().exec("DROP INDEX gardens_grxdxpno");
+    PlacementsWalk walk(20, 3);
+    EXPECT_FALSE(walk.readSome(f.db()));
+    EXPECT_FALSE(walk.complete());
+    EXPECT_FALSE(walk.contains(1));
+}

@@ -263,6 +263,27 @@ TEST(StreamedPlantsList, ListsWithATestOrOfAGenusGiveTheLinesOfTheListBuiltWhole
             }
 }
 
+// Without the gardens tag of a gardener's placements (a read-only file of an
+// older layout) this gardener's plants are looked up read by read: the same lines.
+TEST(StreamedPlantsList, ThisGardenersPlantsWithoutThePlacementsTagGiveTheSameLines)
+{
+    Awkward f;
+    f.db().exec("DROP INDEX gardens_grxdxpno");
+    for (const char* code : {"*ALL", "R"}) {
+        SCOPED_TRACE(code);
+        f.o = ListOptions();
+        f.o.prefs.filters = FilterFlags::defaults();
+        f.o.prefs.filters.pthisGP = true;
+        const PlantsList built = f.fill(QLatin1String(code), false);
+        const PlantsList streamed = f.fill(QLatin1String(code), true);
+        ASSERT_TRUE(streamed.streamed);
+        while (streamed.streamed->orderSome()) {
+        }
+        EXPECT_EQ(dump(streamed.lines), dump(built.lines));
+        EXPECT_EQ(streamed.skipped(), built.skipped());
+    }
+}
+
 // Specimen lines put under one plant line and then another, on the list
 // streamed and the one built whole, before and after the order is read on.
 TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
