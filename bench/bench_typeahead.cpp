@@ -1,6 +1,6 @@
 // One keystroke of the Gardens page's type-ahead boxes over 100,000 plants:
 // from the typed text to the rows the match list shows at once (the first
-// page of cultivars; the species whole). Budget: 16 ms a keystroke. The
+// page of cultivars, species and common names). Budget: 16 ms a keystroke. The
 // two-letter cases take the prefix that most cultivars (or species) begin
 // with, the worst a user can type. The whole list of such a prefix, which
 // the match list reads a page at a time while the window is idle, is timed too.
@@ -81,24 +81,29 @@ void BM_CultivarWholeList2(benchmark::State& state)
 }
 BENCHMARK(BM_CultivarWholeList2)->Unit(benchmark::kMillisecond);
 
-// The species box: the first page of the commonest two letters as the list
-// reads it at a keystroke (`paged`), or the whole list. Each is timed beside
-// its own statements, captured as it ran them and replayed bare.
-void speciesKeystroke(benchmark::State& state, bool paged, bool whole)
+// What a keystroke of a paged box reads: the first page, the whole list
+// page by page, or the whole look-up at once.
+enum class Read { FirstPage, WholeList, WholeRead };
+
+// A paged box over the commonest two letters of `field` in `table`, timed
+// beside its own statements, captured as it ran them and replayed bare.
+template <typename Feed, typename Whole>
+void pagedKeystroke(benchmark::State& state, const QString& table, const QString& field, Read read, Feed feed,
+                    Whole whole)
 {
     const db::Database* db = database(state);
     if (!db)
         return;
-    const QString typed =
-        commonestPrefix(*db, QStringLiteral("specdata"), QStringLiteral("species"), 2).toLower();
+    const QString typed = commonestPrefix(*db, table, field, 2).toLower();
     qsizetype rows = 0;
     auto run = [&] {
+        const QString key = matchKey(typed);
         MatchRows found;
-        if (!paged) {
-            found = lookupSpecies(*db, matchKey(typed), MatchSource::Mine);
+        if (read == Read::WholeRead) {
+            found = whole(*db, key);
         } else {
-            SpeciesMatches matches(*db, matchKey(typed), MatchSource::Mine);
-            found = whole ? matches.all() : matches.next(kFirstPage);
+            auto matches = feed(*db, key);
+            found = read == Read::WholeList ? matches.all() : matches.next(kFirstPage);
         }
         rows = found.size();
         benchmark::DoNotOptimize(found.data());
@@ -110,23 +115,59 @@ void speciesKeystroke(benchmark::State& state, bool paged, bool whole)
     state.counters["rows"] = double(rows);
 }
 
+// The species box of the Gardens page.
+void speciesKeystroke(benchmark::State& state, Read read)
+{
+    pagedKeystroke(
+        state, QStringLiteral("specdata"), QStringLiteral("species"), read,
+        [](const db::Database& db, const QString& key) { return SpeciesMatches(db, key, MatchSource::Mine); },
+        [](const db::Database& db, const QString& key) { return lookupSpecies(db, key, MatchSource::Mine); });
+}
+
 void BM_SpeciesKeystroke2(benchmark::State& state)
 {
-    speciesKeystroke(state, true, false);
+    speciesKeystroke(state, Read::FirstPage);
 }
 BENCHMARK(BM_SpeciesKeystroke2)->Unit(benchmark::kMillisecond);
 
 void BM_SpeciesWholeList2(benchmark::State& state)
 {
-    speciesKeystroke(state, true, true);
+    speciesKeystroke(state, Read::WholeList);
 }
 BENCHMARK(BM_SpeciesWholeList2)->Unit(benchmark::kMillisecond);
 
 // The whole read at once, as the boxes that are not paged still read it.
 void BM_SpeciesWholeRead2(benchmark::State& state)
 {
-    speciesKeystroke(state, false, true);
+    speciesKeystroke(state, Read::WholeRead);
 }
 BENCHMARK(BM_SpeciesWholeRead2)->Unit(benchmark::kMillisecond);
+
+// The common-name box of the Search page and the specimens window.
+void commonNameKeystroke(benchmark::State& state, Read read)
+{
+    pagedKeystroke(
+        state, QStringLiteral("plants"), QStringLiteral("comname"), read,
+        [](const db::Database& db, const QString& key) { return CommonNameMatches(db, key); },
+        [](const db::Database& db, const QString& key) { return lookupCommonNames(db, key); });
+}
+
+void BM_CommonNameKeystroke2(benchmark::State& state)
+{
+    commonNameKeystroke(state, Read::FirstPage);
+}
+BENCHMARK(BM_CommonNameKeystroke2)->Unit(benchmark::kMillisecond);
+
+void BM_CommonNameWholeList2(benchmark::State& state)
+{
+    commonNameKeystroke(state, Read::WholeList);
+}
+BENCHMARK(BM_CommonNameWholeList2)->Unit(benchmark::kMillisecond);
+
+void BM_CommonNameWholeRead2(benchmark::State& state)
+{
+    commonNameKeystroke(state, Read::WholeRead);
+}
+BENCHMARK(BM_CommonNameWholeRead2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -208,7 +208,8 @@ BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Arg(0)->Arg(1)->Unit(ben
 BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A keystroke in each search box: the matches of a two-letter key (the first
-// page of the species and cultivar boxes, which read the rest while idle).
+// page of the species, cultivar and common-name boxes, which read the rest
+// while idle).
 void BM_ZK629Keystroke(benchmark::State& state)
 {
     Session* s = bench::benchSession(state);
@@ -241,7 +242,7 @@ void BM_ZK629Keystroke(benchmark::State& state)
                        .size();
             break;
         default:
-            rows = lookupCommonNames(db, key).size();
+            rows = CommonNameMatches(db, key).next(100).size();
             break;
         }
         benchmark::DoNotOptimize(rows);

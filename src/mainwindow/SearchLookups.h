@@ -36,7 +36,6 @@ MatchRows lookupPlantNumber(const Session& s, qint64 plantno);
 // The look-ups and picks both windows share.
 using mb::genusOfRecord;
 using mb::GenusPick;
-using mb::lookupCommonNames;
 using mb::lookupGenera;
 using mb::plantOfRecord;
 using mb::PlantPick;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringBuilder>
 
@@ -167,29 +168,78 @@ void SpeciesMatches::readGenusPage(int genera)
     held_.erase(held_.begin(), end);
 }
 
+CommonNameMatches::CommonNameMatches(const db::Database& db, const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT recno, comname, genus, upper_comname FROM plants WHERE upper_comname >= ? "
+                       "AND upper_comname < ? AND deleted = 0"));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    QHash<QString, int> first; // each text's row
+    while (st.next()) {
+        Found f;
+        f.recno = st.integer(0);
+        f.name = st.text(1).trimmed();
+        f.genus = st.text(2).trimmed();
+        f.upper = st.text(3);
+        f.shown = f.genus.isEmpty() ? f.name : f.name % QLatin1String(" (in ") % f.genus % QLatin1Char(')');
+        const int at = int(found_.size());
+        const auto it = first.constFind(f.shown);
+        if (it == first.constEnd())
+            first.insert(f.shown, at);
+        else if (before(f, found_[*it]))
+            first[f.shown] = at;
+        found_.push_back(std::move(f));
+    }
+    order_.reserve(first.size());
+    for (const int at : std::as_const(first)) {
+        Found& f = found_[at];
+        f.key = f.name % QLatin1Char(' ') % f.genus;
+        order_.push_back(at);
+    }
+}
+
+// Rows of one text, or of one key, differ in their name keys only where one
+// name ends (or its trailing blanks begin) and the other goes on, so
+// comparing the keys as QStrings gives the index's order.
+bool CommonNameMatches::before(const Found& a, const Found& b)
+{
+    return a.upper != b.upper ? a.upper < b.upper : a.recno < b.recno;
+}
+
+bool CommonNameMatches::inOrder(int x, int y) const
+{
+    const Found& a = found_[x];
+    const Found& b = found_[y];
+    const int c = QString::compare(a.key, b.key);
+    return c != 0 ? c < 0 : before(a, b);
+}
+
+MatchRows CommonNameMatches::next(int count)
+{
+    MatchRows out;
+    const size_t n = std::min(size_t(std::max(count, 0)), order_.size() - at_);
+    // The first page is picked from the rest at the keystroke; the rest is
+    // sorted when the list reads on.
+    const auto less = [this](int x, int y) { return inOrder(x, y); };
+    if (!sorted_ && at_ == 0 && n < order_.size()) {
+        std::partial_sort(order_.begin(), order_.begin() + qsizetype(n), order_.end(), less);
+    } else if (!sorted_) {
+        std::sort(order_.begin() + qsizetype(at_), order_.end(), less);
+        sorted_ = true;
+    }
+    out.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i) {
+        Found& f = found_[order_[at_++]];
+        out.append(MatchRow{std::move(f.shown), f.recno, std::move(f.key)});
+    }
+    return out;
+}
+
 MatchRows lookupCommonNames(const db::Database& db, const QString& key)
 {
-    MatchRows rows;
-    if (key.isEmpty())
-        return rows;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE upper_comname >= ? "
-                                  "AND upper_comname < ? AND deleted = 0"));
-    st.bind(1, key).bind(2, text::prefixUpperBound(key));
-    QSet<QString> seen;
-    while (st.next()) {
-        const QString name = st.text(1).trimmed();
-        const QString genus = st.text(2).trimmed();
-        const QString shown =
-            genus.isEmpty() ? name : name % QLatin1String(" (in ") % genus % QLatin1Char(')');
-        if (seen.contains(shown))
-            continue;
-        seen.insert(shown);
-        rows.append(MatchRow{shown, st.integer(0), name % QLatin1Char(' ') % genus});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
-    return rows;
+    return CommonNameMatches(db, key).all();
 }
 
 std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno)

@@ -350,7 +350,37 @@ inline MatchRows lookupVenues(const db::Database& db, const QString& key)
 // Genera whose name begins with `key`, each name once, in index order.
 MatchRows lookupGenera(const db::Database& db, const QString& key);
 // Plants whose common name begins with `key`: "name (in genus)", or the name
-// alone for a plant without genus; a text listed once; sorted on name, blank, genus.
+// alone for a plant without genus; a text listed once, under the first of its
+// rows in the name index (upper-case name, then record); sorted on name,
+// blank, genus (by character code), rows of one such key in index order.
+// The order is case-sensitive where the index is not, so no stretch of the
+// index holds the first rows: every match is read from the tag `comnamegenus`,
+// which holds the names, and only the rows handed out are made into texts.
+class CommonNameMatches : public MatchFeed {
+public:
+    CommonNameMatches(const db::Database& db, const QString& key);
+
+    bool atEnd() const override { return at_ >= order_.size(); }
+    MatchRows next(int count) override;
+
+private:
+    struct Found {
+        QString name;  // trimmed
+        QString genus; // trimmed
+        QString upper; // the name key, as the index orders it
+        qint64 recno = 0;
+        QString shown;
+        QString key; // name, blank, genus: made for the rows kept
+    };
+    static bool before(const Found& a, const Found& b);
+    bool inOrder(int x, int y) const;
+
+    std::vector<Found> found_;
+    std::vector<int> order_; // rows of found_ kept: in order up to at_, all of them once sorted_
+    size_t at_ = 0;
+    bool sorted_ = false;
+};
+// The whole common-name look-up at once.
 MatchRows lookupCommonNames(const db::Database& db, const QString& key);
 // What a pick of the match list names.
 struct GenusPick {

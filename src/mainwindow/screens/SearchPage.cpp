@@ -139,13 +139,16 @@ void SearchPage::lookup(QLineEdit* box)
     }
 
     const QString key = matchKey(box->text());
-    if ((box == species_ || box == cultivar_) && key.size() >= kMatchMinLength) {
-        // Species and cultivars are many: the first page now, the rest while the window is idle.
+    if ((box == species_ || box == cultivar_ || box == common_) && key.size() >= kMatchMinLength) {
+        // Species, cultivars and common names are many: the first page now,
+        // the rest while the window is idle.
         std::unique_ptr<MatchFeed> feed;
         if (box == species_)
             feed = std::make_unique<SpeciesMatches>(s.data(), key, MatchSource::Mine);
-        else
+        else if (box == cultivar_)
             feed = std::make_unique<CultivarMatches>(s.data(), key, MatchSource::Mine, s.hasSSPindx);
+        else
+            feed = std::make_unique<CommonNameMatches>(s.data(), key);
         list.setFeed(mode, std::move(feed));
         if (!list.rows().isEmpty())
             list.showAt(box, false, 300);
@@ -161,8 +164,6 @@ void SearchPage::lookup(QLineEdit* box)
         const db::Database& db = s.data();
         if (box == genus_)
             rows = mainwindow::lookupGenera(db, key);
-        else if (box == common_)
-            rows = mainwindow::lookupCommonNames(db, key);
         else if (box == accession_)
             rows = mainwindow::lookupAccessions(s, key);
     }

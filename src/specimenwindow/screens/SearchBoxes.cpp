@@ -101,7 +101,7 @@ void SearchBoxes::lookup(QLineEdit* box)
         list.setFeed(mode, std::make_unique<CultivarMatches>(db, key, MatchSource::Mine, s.hasSSPindx,
                                                              CultivarForm::Specimens));
     } else {
-        list.setRows(mode, lookupCommonNames(db, key));
+        list.setFeed(mode, std::make_unique<CommonNameMatches>(db, key));
     }
     if (list.rows().isEmpty()) {
         list.hide();

@@ -1,6 +1,7 @@
 #include "mainwindow/screens/MainWindowFixture.h"
 #include "mainwindow/screens/MatchList.h"
 #include "mainwindow/screens/SearchPage.h"
+#include "support/MatchRowsOf.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,37 +148,53 @@ TEST_F(SearchPageTest, EachBoxOffersItsOwnMatches)
     }
 }
 
-// Many cultivars of two letters: the box shows the first page at the
-// keystroke and reads the rest while the window is idle, row for row as the
-// whole look-up; a row of a later page picks its own plant.
-TEST_F(SearchPageTest, ALongCultivarListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
+// Many cultivars or common names of two letters: the box shows the first
+// page at the keystroke and reads the rest while the window is idle, row for
+// row as the whole look-up (common names with capitals first, as they sort);
+// a row of a later page picks its own plant.
+TEST_F(SearchPageTest, ALongListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
 {
-    for (int i = 0; i < 250; ++i)
+    for (int i = 0; i < 250; ++i) {
         plant(300 + i, "Rosa", "", {{"cultivar", QStringLiteral("Pe %1").arg(i, 3, 10, QLatin1Char('0'))}});
-    data().exec("UPDATE plants SET genuscd = 202 WHERE plantno >= 300"); // the roses' genus
-    startAndOpen();
-    showTab(MainWindow::PgS);
-    type("TC", "pe");
-    EXPECT_EQ(matchTexts().size(), MatchList::kFirstPage);
-    EXPECT_FALSE(matches().complete());
-    EXPECT_TRUE(clock.runUntilIdle());
-    EXPECT_TRUE(matches().complete());
-    const MatchRows whole = lookupCultivars(data(), matchKey("pe"), MatchSource::Mine, session.hasSSPindx);
-    ASSERT_EQ(whole.size(), 251);
-    QStringList texts;
-    QVector<qint64> recnos, wholeRecnos;
-    for (const MatchRow& r : whole) {
-        texts << r.text;
-        wholeRecnos << r.recno;
+        plant(600 + i, "Rosa", "",
+              {{"comname", QStringLiteral("Ha %1").arg(249 - i, 3, 10, QLatin1Char('0'))}});
     }
-    for (const MatchRow& r : matches().rows())
-        recnos << r.recno;
-    EXPECT_EQ(matchTexts(), texts);
-    EXPECT_EQ(recnos, wholeRecnos);
-    ASSERT_EQ(texts.last(), "' Peace' (in Rosa )");
-    matches().scrollToBottom();
-    clickMatch(250);
-    EXPECT_EQ(plantsListed(), (QVector<qint64>{102}));
+    plant(900, "Rosa", "", {{"comname", "ha last"}});
+    plant(901, "Rosa", "", {{"comname", "HA first"}});
+    data().exec("UPDATE plants SET genuscd = 202 WHERE plantno >= 300"); // the roses' genus
+    const struct {
+        const char* box;
+        const char* typed;
+        MatchRows whole;
+        qsizetype size;
+        const char* first;
+        const char* last;
+        qint64 lastPlant;
+    } cases[] = {
+        {"TC", "pe", lookupCultivars(data(), matchKey("pe"), MatchSource::Mine, session.hasSSPindx),
+         251, // and the fixture's Peace
+         "' Pe 000' (in Rosa )", "' Peace' (in Rosa )", 102},
+        {"COMN", "ha", lookupCommonNames(data(), matchKey("ha")), 252, "HA first (in Rosa)",
+         "ha last (in Rosa)", 900},
+    };
+    startAndOpen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        showTab(MainWindow::PgS);
+        type(c.box, c.typed);
+        EXPECT_EQ(matchTexts().size(), MatchList::kFirstPage);
+        EXPECT_FALSE(matches().complete());
+        EXPECT_TRUE(clock.runUntilIdle());
+        EXPECT_TRUE(matches().complete());
+        ASSERT_EQ(c.whole.size(), c.size);
+        EXPECT_EQ(matchTexts(), textsOf(c.whole));
+        EXPECT_EQ(recnosOf(matches().rows()), recnosOf(c.whole));
+        EXPECT_EQ(c.whole.first().text, c.first);
+        ASSERT_EQ(c.whole.last().text, c.last);
+        matches().scrollToBottom();
+        clickMatch(int(c.size) - 1);
+        EXPECT_EQ(plantsListed(), (QVector<qint64>{c.lastPlant}));
+    }
 }
 
 TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)

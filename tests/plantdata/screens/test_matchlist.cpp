@@ -3,6 +3,8 @@
 #include "plantdata/Masters.h"
 #include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+#include "support/MatchRowsOf.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QDir>
@@ -233,13 +235,124 @@ TEST_F(MatchLookupTest, TheSpeciesPagesGiveTheWholeLookUpRowForRow)
                     paged += rows;
                 }
                 EXPECT_EQ(texts(paged), texts(whole));
-                QVector<qint64> pagedRecnos, wholeRecnos;
-                for (const MatchRow& r : paged)
-                    pagedRecnos << r.recno;
-                for (const MatchRow& r : whole)
-                    wholeRecnos << r.recno;
-                EXPECT_EQ(pagedRecnos, wholeRecnos) << "each text names the record the whole look-up names";
+                EXPECT_EQ(recnosOf(paged), recnosOf(whole))
+                    << "each text names the record the whole look-up names";
             }
+        }
+    }
+}
+
+namespace {
+
+// The common-name look-up as a plain reading of its rule: the matches in
+// the order of the name index (upper-case name, then record), each text kept
+// at its first row, then a stable sort on name, blank, genus.
+MatchRows commonNamesByTheRule(const db::Database& db, const QString& key)
+{
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT recno, comname, genus FROM plants WHERE upper_comname >= ? AND "
+                                  "upper_comname < ? AND deleted = 0 ORDER BY upper_comname, recno"));
+    st.bind(1, key).bind(2, text::prefixUpperBound(key));
+    MatchRows rows;
+    QSet<QString> seen;
+    while (st.next()) {
+        const QString name = st.text(1).trimmed();
+        const QString genus = st.text(2).trimmed();
+        const QString shown = genus.isEmpty() ? name : name + " (in " + genus + ")";
+        if (seen.contains(shown))
+            continue;
+        seen.insert(shown);
+        rows.append(MatchRow{shown, st.integer(0), name + ' ' + genus});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchRow& a, const MatchRow& b) { return a.key < b.key; });
+    return rows;
+}
+
+} // namespace
+
+// The common-name box read a page at a time gives the rule's rows, text for
+// text and record for record, in pages of any size.
+TEST_F(MatchLookupTest, TheCommonNamePagesGiveTheWholeLookUpRowForRow)
+{
+    struct Plant {
+        const char* comname;
+        const char* genus;
+        bool deleted = false;
+    };
+    struct Case {
+        const char* what;
+        QVector<Plant> plants;
+        const char* typed;
+        QStringList first; // the texts the rule gives first
+    };
+    const QVector<Case> cases{
+        {"case decides the order, not the index",
+         {{"rOck", "Acer"}, {"Rose", "Rosa"}, {"ROSE", "Rosa"}, {"rose", "Rosa"}, {"Rock", "Acer"}},
+         "ro",
+         {"ROSE (in Rosa)", "Rock (in Acer)", "Rose (in Rosa)", "rOck (in Acer)", "rose (in Rosa)"}},
+        {"one key from two texts: ties in index order",
+         {{"Aa B", "C"}, {"Aa", "B C"}, {"Aa", "B C"}, {"Aa B C", ""}, {"Aa", ""}},
+         "aa",
+         {"Aa", "Aa (in B C)", "Aa B (in C)", "Aa B C"}},
+        {"a blank genus, and a name that reads as a name with a genus",
+         {{"Moss (in Rosa)", ""}, {"Moss", "Rosa"}, {"Moss", ""}, {"Moss", "  "}, {"Moss", " Abies"}},
+         "mo",
+         {"Moss", "Moss (in Abies)", "Moss (in Rosa)"}},
+        {"one text twice, the first row in the index kept",
+         {{"Lily\t", "Lilium"}, {"Lily ", "Lilium"}, {"Lily", "Lilium "}, {"Lily", "Lilium"}},
+         "li",
+         {"Lily (in Lilium)"}},
+        {"deleted rows, and the bounds of the prefix",
+         {{"Gone", "Acer", true},
+          {"Go", "Acer"},
+          {"Gn", "Acer"},
+          {"Gp", "Acer"},
+          {"G", "Acer"},
+          {"Goat", "Salix"},
+          {"Goat", "Acer", true},
+          {" Go", "Acer"}},
+         "GO",
+         {"Go (in Acer)", "Goat (in Salix)"}},
+        {"beyond ASCII",
+         {{"Straße", "Rosa"}, {"Strauss", "Acer"}, {"STRASSE", "Abies"}, {"Stra\xef\xbd\x81", "Abies"}},
+         "stra",
+         {"STRASSE (in Abies)", "Strauss (in Acer)", "Straße (in Rosa)", "Stra\xef\xbd\x81 (in Abies)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().exec(QStringLiteral("DELETE FROM plants"));
+        int plantno = 1;
+        for (const Plant& p : c.plants) {
+            const qint64 row =
+                data().insert(QStringLiteral("plants"), {{"plantno", plantno++}, {"genuscd", 1}});
+            // Written as it stands: an older file may hold blanks and tabs around a name.
+            data().exec(QStringLiteral("UPDATE plants SET comname = ?, genus = ? WHERE recno = ?"),
+                        {QString::fromUtf8(p.comname), QString::fromUtf8(p.genus), row});
+            if (p.deleted)
+                data().markDeleted(QStringLiteral("plants"), row);
+        }
+        ASSERT_EQ(
+            data().scalar(QStringLiteral("SELECT count(*) FROM plants WHERE upper_comname IS NULL")).toInt(),
+            0)
+            << "the name keys kept in step";
+        const QString key = matchKey(QString::fromUtf8(c.typed));
+        const MatchRows rule = commonNamesByTheRule(data(), key);
+        EXPECT_EQ(texts(rule).mid(0, c.first.size()), c.first);
+        const MatchRows whole = lookupCommonNames(data(), key);
+        EXPECT_EQ(texts(whole), texts(rule));
+        EXPECT_EQ(recnosOf(whole), recnosOf(rule)) << "each text names the record the rule names";
+        for (const int page : {1, 2, 3, 100}) {
+            SCOPED_TRACE(page);
+            CommonNameMatches pages(data(), key);
+            MatchRows paged;
+            while (!pages.atEnd()) {
+                const MatchRows rows = pages.next(page);
+                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
+                paged += rows;
+            }
+            EXPECT_EQ(texts(paged), texts(rule));
+            EXPECT_EQ(recnosOf(paged), recnosOf(rule));
         }
     }
 }

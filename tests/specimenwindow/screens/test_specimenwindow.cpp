@@ -9,6 +9,7 @@
 #include "platform/db/Seed.h"
 #include "platform/volumes/DriveTable.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
+#include "support/MatchRowsOf.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QCheckBox>
@@ -303,40 +304,50 @@ TEST_F(SearchTest, ASpeciesPickListsThePlantsOfThatSpecies)
     EXPECT_FALSE(arx(w.get()).isVisible()) << "no match hides the list";
 }
 
-// Many species of two letters: the box shows the first page at the keystroke
-// and reads the rest while the window is idle, row for row as the whole
-// look-up in the index's order; a row of a later page picks its own species.
-TEST_F(SearchTest, ALongSpeciesListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
+// Many species or common names of two letters: the box shows the first page
+// at the keystroke and reads the rest while the window is idle, row for row
+// as the whole look-up (species in the index's order); a row of a later page
+// picks its own species or plant.
+TEST_F(SearchTest, ALongListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
 {
     prompter.setMessagesAllowed(true);
     const db::Database& db = session.data();
-    for (int i = 0; i < 250; ++i)
-        db.insert("specdata", {{"genuscd", 5},
-                               {"speciescd", 10 + i},
-                               {"species", QStringLiteral("Ga%1").arg(i, 3, 10, QLatin1Char('0'))}});
-    auto w = open();
-    typeText(w.get(), "TS", "ga");
-    EXPECT_EQ(rows(w.get()).size(), MatchList::kFirstPage);
-    EXPECT_FALSE(arx(w.get()).complete());
-    EXPECT_TRUE(clock.runUntilIdle());
-    const MatchRows whole = lookupSpecies(db, matchKey("ga"), MatchSource::Mine, SpeciesOrder::BySpecies);
-    ASSERT_EQ(whole.size(), 251);
-    EXPECT_TRUE(arx(w.get()).complete());
-    QStringList texts;
-    QVector<qint64> recnos, wholeRecnos;
-    for (const MatchRow& r : whole) {
-        texts << r.text;
-        wholeRecnos << r.recno;
+    for (int i = 0; i < 250; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        db.insert("specdata", {{"genuscd", 5}, {"speciescd", 10 + i}, {"species", "Ga" + n}});
+        db.insert("plants",
+                  {{"plantno", 100 + i}, {"genus", "Rosa"}, {"genuscd", 5}, {"comname", "Do " + n}});
     }
-    for (const MatchRow& r : arx(w.get()).rows())
-        recnos << r.recno;
-    EXPECT_EQ(rows(w.get()), texts);
-    EXPECT_EQ(recnos, wholeRecnos);
-    ASSERT_EQ(texts.last(), "Rosa gallica");
-    arx(w.get()).scrollToBottom();
-    clickMatch(w.get(), 250);
-    EXPECT_EQ(lines(w.get()).size(), 2) << "the plants of gallica";
-    EXPECT_EQ(w->state().keptPlant(), 5);
+    db.insert("plants", {{"plantno", 400}, {"genus", "Rosa"}, {"genuscd", 5}, {"comname", "dover"}});
+    const struct {
+        const char* box;
+        const char* typed;
+        MatchRows whole;
+        const char* last;
+        int linesListed;
+        qint64 keptPlant;
+    } cases[] = {
+        {"TS", "ga", lookupSpecies(db, matchKey("ga"), MatchSource::Mine, SpeciesOrder::BySpecies),
+         "Rosa gallica", 2, 5},
+        {"COMN", "do", lookupCommonNames(db, matchKey("do")), "dover (in Rosa)", 1, 400},
+    };
+    auto w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        typeText(w.get(), c.box, c.typed);
+        EXPECT_EQ(rows(w.get()).size(), MatchList::kFirstPage);
+        EXPECT_FALSE(arx(w.get()).complete());
+        EXPECT_TRUE(clock.runUntilIdle());
+        EXPECT_TRUE(arx(w.get()).complete());
+        ASSERT_EQ(c.whole.size(), 251 + (c.box == QLatin1String("COMN"))) << "and the fixture's dog rose";
+        EXPECT_EQ(rows(w.get()), textsOf(c.whole));
+        EXPECT_EQ(recnosOf(arx(w.get()).rows()), recnosOf(c.whole));
+        ASSERT_EQ(c.whole.last().text, c.last);
+        arx(w.get()).scrollToBottom();
+        clickMatch(w.get(), int(c.whole.size()) - 1);
+        EXPECT_EQ(lines(w.get()).size(), c.linesListed);
+        EXPECT_EQ(w->state().keptPlant(), c.keptPlant);
+    }
 }
 
 TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenRows)
