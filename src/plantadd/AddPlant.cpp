@@ -8,6 +8,10 @@
 #include "platform/db/TextRules.h"
 
 #include <QSet>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 namespace mb::plantadd {
 
@@ -526,6 +530,35 @@ void hideList(AddPlantDraft& d)
 
 // ---------------------------------------------------------------- predictive lists
 
+namespace {
+
+// The tag that holds a box's values beside their keys: with it each value is
+// found by a seek, however many plants share it.
+QString valuesTag(PredictiveBox box)
+{
+    switch (box) {
+    case PredictiveBox::Species:
+        return QStringLiteral("specdata_speciesname");
+    case PredictiveBox::Cultivar:
+        return QStringLiteral("plants_cultivarname");
+    case PredictiveBox::CommonName:
+        return QStringLiteral("plants_comnamegenus");
+    default:
+        return {};
+    }
+}
+
+bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
+{
+    return !tag.isEmpty() &&
+           db.scalar(QStringLiteral("SELECT count(*) FROM %1sqlite_master WHERE type = 'index' AND name = ?")
+                         .arg(prefixOf(schema)),
+                     {tag})
+                   .toInt() > 0;
+}
+
+} // namespace
+
 QVector<PredictiveLine> predictiveList(const db::Database& db, const QString& schema, PredictiveBox box,
                                        const QString& typed, int limit, const QString& after)
 {
@@ -557,25 +590,69 @@ QVector<PredictiveLine> predictiveList(const db::Database& db, const QString& sc
         field = QStringLiteral("family");
         break;
     }
+    QSet<QString> seen;
+    // Rows of one key come in record order, each spelling listed at its first.
+    auto take = [&](qint64 recno, const QString& spelling) {
+        const QString value = spelling.trimmed();
+        if (value.isEmpty() || seen.contains(value))
+            return;
+        seen.insert(value);
+        out << PredictiveLine{value, recno};
+    };
     // A page ends where the upper-case value changes, so that every spelling
     // of one value comes in the same page and the next page starts after it.
+    if (hasTag(db, schema, valuesTag(box))) {
+        // Along the tag: the next key, then each of its spellings at its
+        // first row, one seek each.
+        // One lower bound each, so that SQLite seeks to it: the prefix, then
+        // just after the key of the last value.
+        auto keyFrom = db.prepare(QStringLiteral("SELECT upper_%1 FROM %2%3 WHERE upper_%1 >= ? AND "
+                                                 "upper_%1 < ? AND deleted = 0 ORDER BY upper_%1 LIMIT 1")
+                                      .arg(field, prefixOf(schema), table));
+        auto keyAfter = db.prepare(QStringLiteral("SELECT upper_%1 FROM %2%3 WHERE upper_%1 > ? AND "
+                                                  "upper_%1 < ? AND deleted = 0 ORDER BY upper_%1 LIMIT 1")
+                                       .arg(field, prefixOf(schema), table));
+        auto firstSpelling = db.prepare(QStringLiteral("SELECT %1, recno FROM %2%3 WHERE upper_%1 = ? AND "
+                                                       "deleted = 0 ORDER BY %1, recno LIMIT 1")
+                                            .arg(field, prefixOf(schema), table));
+        auto nextSpelling = db.prepare(QStringLiteral("SELECT %1, recno FROM %2%3 WHERE upper_%1 = ? AND "
+                                                      "deleted = 0 AND %1 > ? ORDER BY %1, recno LIMIT 1")
+                                           .arg(field, prefixOf(schema), table));
+        QString last = text::foldKey(after);
+        while (out.size() < limit) {
+            db::Statement& nextKey = last < k ? keyFrom : keyAfter;
+            nextKey.reset();
+            nextKey.bind(1, last < k ? k : last).bind(2, text::prefixUpperBound(k));
+            if (!nextKey.next())
+                break;
+            last = nextKey.text(0);
+            std::vector<std::pair<qint64, QVariant>> spellings;
+            firstSpelling.reset();
+            firstSpelling.bind(1, last);
+            for (db::Statement* st = &firstSpelling; st->next(); st = &nextSpelling) {
+                spellings.emplace_back(st->integer(1), st->value(0));
+                nextSpelling.reset();
+                nextSpelling.bind(1, last).bind(2, spellings.back().second);
+            }
+            std::sort(spellings.begin(), spellings.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [recno, spelling] : spellings)
+                take(recno, spelling.toString());
+        }
+        return out;
+    }
     auto st =
         db.prepare(QStringLiteral("SELECT recno, %1, upper_%1 FROM %2%3 WHERE upper_%1 >= ? AND upper_%1 "
                                   "< ? AND upper_%1 > ? AND deleted = 0 ORDER BY upper_%1, recno")
                        .arg(field, prefixOf(schema), table));
     st.bind(1, k).bind(2, text::prefixUpperBound(k)).bind(3, text::foldKey(after));
-    QSet<QString> seen;
     QString lastKey;
     while (st.next()) {
-        const QString value = st.text(1).trimmed();
         const QString upper = st.text(2);
         if (out.size() >= limit && upper != lastKey)
             break;
         lastKey = upper;
-        if (value.isEmpty() || seen.contains(value))
-            continue;
-        seen.insert(value);
-        out << PredictiveLine{value, st.integer(0)};
+        take(st.integer(0), st.text(1));
     }
     return out;
 }

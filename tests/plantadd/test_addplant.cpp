@@ -5,7 +5,10 @@
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TextRules.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,100 @@ TEST_F(Adding, PredictiveListsGiveEachValueOnce)
               QStringList({"Chatsworth"}));
     EXPECT_EQ(texts(predictiveList(db(), {}, PredictiveBox::Family, "ros")), QStringList({"Rosaceae"}));
     EXPECT_EQ(texts(predictiveList(db(), {}, PredictiveBox::Species, "GA")), QStringList({"gallica"}));
+}
+
+// The predictive list as its rule reads: the rows of the prefix after the
+// key of `after`, in key then record order, each value once, a page ending
+// where the key changes once `limit` values are listed.
+QVector<PredictiveLine> predictiveByTheRule(const db::Database& db, const QString& table,
+                                            const QString& field, const QString& typed, int limit,
+                                            const QString& after)
+{
+    QVector<PredictiveLine> out;
+    const QString k = text::foldKey(typed.trimmed());
+    db::Statement st = db.prepare(QStringLiteral("SELECT recno, %1, upper_%1 FROM %2 WHERE upper_%1 >= ? AND "
+                                                 "upper_%1 < ? AND upper_%1 > ? AND deleted = 0 "
+                                                 "ORDER BY upper_%1, recno")
+                                      .arg(field, table));
+    st.bind(1, k).bind(2, text::prefixUpperBound(k)).bind(3, text::foldKey(after));
+    QSet<QString> seen;
+    QString lastKey;
+    while (st.next()) {
+        if (out.size() >= limit && st.text(2) != lastKey)
+            break;
+        lastKey = st.text(2);
+        const QString value = st.text(1).trimmed();
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            out << PredictiveLine{value, st.integer(0)};
+        }
+    }
+    return out;
+}
+
+// Values shared by many rows are found along their tag, one seek each: page
+// by page the lines are the rule's, value for value and record for record,
+// with the tag and without it (an older file).
+TEST_F(Adding, PredictiveListsAlongTheirTagsGiveTheRulesLines)
+{
+    const QStringList spellings{"Lady", "LADY",  "lady ", "Lady\t", "La", "Lad", "Lady Di", "LB",
+                                "Lz",   " Lady", "",      "Lá",     "LÁ", "Laa", "lady"};
+    const struct {
+        PredictiveBox box;
+        const char* table;
+        const char* field;
+        const char* tag;
+    } boxes[] = {
+        {PredictiveBox::Cultivar, "plants", "cultivar", "plants_cultivarname"},
+        {PredictiveBox::CommonName, "plants", "comname", "plants_comnamegenus"},
+        {PredictiveBox::Species, "specdata", "species", "specdata_speciesname"},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.field);
+        const QString table = QLatin1String(b.table);
+        // Many rows of each spelling, out of order, some deleted.
+        for (int i = 0; i < 120; ++i) {
+            const QString spelling = spellings.at((i * 7) % spellings.size());
+            const qint64 row = table == QLatin1String("plants")
+                                   ? db().insert(table, {{"plantno", 1000 + i}, {"genuscd", 1}})
+                                   : db().insert(table, {{"genuscd", 1}, {"speciescd", 100 + i}});
+            db().exec(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE recno = ?").arg(table, QLatin1String(b.field)),
+                {spelling, row});
+            if (i % 11 == 3)
+                db().markDeleted(table, row);
+        }
+        for (const bool tagged : {true, false}) {
+            SCOPED_TRACE(tagged ? "along the tag" : "without it");
+            ASSERT_EQ(db().scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {b.tag}).toInt(), 1);
+            if (!tagged)
+                db().exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(b.tag)));
+            for (const char* typed : {"la", "LAD", "lady", "lb", "lá", "zz"}) {
+                for (const int limit : {1, 2, 3, 100}) {
+                    SCOPED_TRACE(QStringLiteral("%1, pages of %2").arg(typed).arg(limit).toStdString());
+                    QString after;
+                    for (int page = 0; page < 20; ++page) {
+                        const QVector<PredictiveLine> lines =
+                            predictiveList(db(), {}, b.box, QString::fromUtf8(typed), limit, after);
+                        const QVector<PredictiveLine> rule =
+                            predictiveByTheRule(db(), table, b.field, QString::fromUtf8(typed), limit, after);
+                        ASSERT_EQ(lines.size(), rule.size());
+                        for (qsizetype i = 0; i < lines.size(); ++i) {
+                            EXPECT_EQ(lines[i].text, rule[i].text);
+                            EXPECT_EQ(lines[i].recno, rule[i].recno);
+                        }
+                        if (lines.isEmpty())
+                            break;
+                        after = lines.last().text;
+                    }
+                }
+            }
+            if (!tagged) // the next box's table has it again
+                db().exec(QStringLiteral("CREATE INDEX %1 ON %2 (upper_%3, deleted, %3%4)")
+                              .arg(QLatin1String(b.tag), table, QLatin1String(b.field),
+                                   b.box == PredictiveBox::CommonName ? ", genus" : ""));
+        }
+    }
 }
 
 TEST_F(Adding, KeysOfTheSave)
