@@ -1,8 +1,10 @@
 // The culture screens over one genus of 1,000 plants in a copy of the
 // benchmark database: the work list, a grade-matrix page, the care and size
 // lines and a filter (goals: under 20 ms and within twice the bare read of the
-// same rows, printed beside them as BM_Bare*), and the writes that touch about
-// a thousand rows with their undo (goal: one transaction under 100 ms).
+// same rows, printed beside them as BM_Bare*; the work list's bare read is the
+// replay of the statements it ran, printed as bare_ms and x_bare), and the
+// writes that touch about a thousand rows with their undo (goal: one
+// transaction under 100 ms).
 //
 // The genus is made here, in the copy: the generator has none of this shape.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
@@ -194,20 +196,15 @@ void BM_WorkList(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    for (auto _ : state)
-        b->set->mkplistful();
-    state.counters["plants"] = b->set->work.rows().size();
+    auto run = [&] { b->set->mkplistful(); };
+    // Beside it, the statements it ran (the genus' plants and their marks), replayed bare.
+    sqlite3* h = b->s.data().handle();
+    const QStringList statements = bench::captureStatements(h, run);
+    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    state.counters["plants"] = double(b->set->work.rows().size());
+    state.counters["statements"] = double(statements.size());
 }
 BENCHMARK(BM_WorkList)->Unit(benchmark::kMillisecond);
-
-void BM_BareWorkList(benchmark::State& state)
-{
-    bare(state,
-         "SELECT plantno, genuscd, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, "
-         "comname, colour, \"group\", oddname, collector FROM plants WHERE genuscd = ? AND deleted = 0 "
-         "ORDER BY speciescd, recno");
-}
-BENCHMARK(BM_BareWorkList)->Unit(benchmark::kMillisecond);
 
 void BM_GradePage(benchmark::State& state)
 {

@@ -72,6 +72,7 @@ CultureSet::CultureSet(Session& s, const QString& caller) : calledby(caller), s_
     s.hasdivs = tree.hasDivisions();
     divs = tree.picker(s.initno);
     s.divs = divs;
+    types = plantdata::SubspeciesTypes::load(db());
     mkplistful();
 }
 
@@ -92,7 +93,7 @@ void CultureSet::gethybridg()
 
 void CultureSet::mkplistful()
 {
-    work = WorkList::build(db(), ogenuscd, hybGx, tree);
+    work = WorkList::build(db(), ogenuscd, hybGx, tree, types);
 }
 
 bool& CultureSet::filled(CultureScreen which)
@@ -196,6 +197,7 @@ bool CultureSet::afterProfile(CultureScreen from, const Snapshot& before, bool* 
         return false;
     ogenus = genus.toString().left(30);
     gethybridg();
+    types = plantdata::SubspeciesTypes::load(db());
     mkplistful();
     markOthers(from);
     return true;

@@ -63,6 +63,7 @@ public:
 
     DivisionTree tree;
     PickList divs;
+    plantdata::SubspeciesTypes types; // read when the set opens and after the profile
     WorkList work;
 
     GradeLog gradeLog;

@@ -232,20 +232,12 @@ QString workListKey(const plantdata::PlantNameParts& p)
 // ------------------------------------------------------------- work list
 
 WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& hybridg,
-                         const DivisionTree& tree)
+                         const DivisionTree& tree, const plantdata::SubspeciesTypes& types)
 {
     WorkList list;
-    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
-
-    QHash<qint64, QString> speciesMarks;
-    {
-        db::Statement sp = db.prepare(QStringLiteral(
-            "SELECT speciescd, hybridsp FROM specdata WHERE genuscd = ? AND deleted = 0 ORDER BY recno"));
-        sp.bind(1, genuscd);
-        while (sp.next())
-            if (!speciesMarks.contains(sp.integer(0)))
-                speciesMarks.insert(sp.integer(0), sp.text(1));
-    }
+    // The species' marks once, from the look-ups the plant lists share.
+    plantdata::PlantNameLookups marks(db, plantdata::PlantNameLookups::Mode::OnDemand);
+    marks.loadGenera({genuscd});
 
     db::Statement st = db.prepare(QStringLiteral(
         "SELECT plantno, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
@@ -269,7 +261,7 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
         p.colour = st.text(9);
         p.oddname = st.text(10);
         p.collector = st.text(11);
-        p.hybridsp = speciesMarks.value(p.speciescd);
+        marks.fill(p);
         const Division* d = p.divcd != 0 ? tree.find(p.divcd) : nullptr;
         WorkRow r;
         r.seq123 = d ? seqText(d->seq1) % seqText(d->seq2) % seqText(d->seq3) : noDivision;

@@ -72,9 +72,10 @@ enum class DisplayOrder { ByName = 1, ByDivision = 2 };
 
 class WorkList {
 public:
-    // Every plant of the genus in gcxsc order. `hybridg` is the genus' mark.
+    // Every plant of the genus in gcxsc order. `hybridg` is the genus' mark,
+    // `types` the database's subspecies types (the caller reads them once).
     static WorkList build(const db::Database& db, qint64 genuscd, const QString& hybridg,
-                          const DivisionTree& tree);
+                          const DivisionTree& tree, const plantdata::SubspeciesTypes& types);
 
     const QVector<WorkRow>& rows() const { return rows_; }
     bool isEmpty() const { return rows_.isEmpty(); }

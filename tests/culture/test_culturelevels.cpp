@@ -130,7 +130,8 @@ TEST_F(CultureLevelsTest, APlantInADivisionWithoutASpeciesUsesTheDivisionsRows)
     EXPECT_EQ(speciesLetter(true, plant(101)), kSpecies);
 
     const DivisionTree tree = DivisionTree::load(db(), CultureFixture::kGenus);
-    const WorkList work = WorkList::build(db(), CultureFixture::kGenus, {}, tree);
+    const WorkList work =
+        WorkList::build(db(), CultureFixture::kGenus, {}, tree, plantdata::SubspeciesTypes::load(db()));
     const QVector<CareLine> lines = careLines(db(), CultureFixture::kGenus, "F",
                                               work.visible(DisplayOrder::ByName), true, "N", fx.s().mths);
     const auto it =

@@ -2,6 +2,7 @@
 
 #include "culture/CultureSet.h"
 #include "culture/WorkList.h"
+#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -159,16 +160,74 @@ TEST_F(WorkListTest, OrdersByNameOrByDivision)
     fx.plant(105, CultureFixture::kGenus, 2, "Acer", "Palmatum", "bloodgood", {{"colour", "Red"}});
     fx.plant(106, CultureFixture::kGenus, 2, "Acer", "palmatum", "Bloodgood", {{"collector", "b"}});
     fx.plant(107, CultureFixture::kGenus, 2, "Acer", "palmatum", "Bloodgood", {{"collector", "B"}});
-    const WorkList acer = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10));
+    const WorkList acer = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10),
+                                          plantdata::SubspeciesTypes::load(db()));
     EXPECT_EQ(plants(acer.visible(DisplayOrder::ByName)), "104 101 105 107 106 102 103");
 
     divisions();
-    const WorkList rh = WorkList::build(db(), 20, {}, DivisionTree::load(db(), 20));
+    const WorkList rh =
+        WorkList::build(db(), 20, {}, DivisionTree::load(db(), 20), plantdata::SubspeciesTypes::load(db()));
     // Without a division first, then in tree order.
     EXPECT_EQ(plants(rh.visible(DisplayOrder::ByDivision)), "204 205 202 201 203");
     EXPECT_EQ(rh.find(201)->plname.toStdString(), "Kuru| R. 'Hinode-giri'");
     EXPECT_EQ(rh.find(204)->seq123, QString(9, ' '));
     EXPECT_EQ(rh.find(201)->seq123, "  1  1  1");
+}
+
+TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
+{
+    // The list reads its species' marks once and names its plants on several
+    // threads: each row is named and keyed as the plant read alone gives it.
+    divisions();
+    const QString times = QString(QChar(0xd7));
+    fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
+    fx.f.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}, {"partofname", 1}, {"addadot", 1}});
+    fx.species(20, 2, "yakushimanum", {{"hybridsp", times}});
+    db().markDeleted("specdata", fx.species(20, 3, "ponticum", {{"hybridsp", "+"}}));
+    fx.species(20, 3, "ponticum");
+    fx.plant(206, 20, 2, "Rhododendron", "yakushimanum", "Koichiro Wada",
+             {{"subspecies", "makinoi"}, {"sspcode", "S"}, {"colour", "pink"}});
+    fx.plant(207, 20, 3, "Rhododendron", "ponticum", "Emb",
+             {{"subspecies", "EMBERGLOW"}, {"sspcode", "T"}, {"divcd", 14}});
+    fx.plant(208, 20, 4, "Rhododendron", "mystery", "", {{"collector", "KW 123"}}); // no species row
+    fx.plant(209, 20, 2, "Rhododendron", "", "",
+             {{"oddname", "Rhododendron long***short"}, {"divcd", 99}}); // a division not in the tree
+    fx.plant(210, 20, 1, "", "", "", {{"comname", "Azalea"}, {"colour", "red"}}); // no genus
+    db().markDeleted("plants", fx.plant(211, 20, 2, "Rhododendron", "gone", ""));
+    {
+        // Enough plants for several threads.
+        db::Transaction tx(db());
+        for (int i = 0; i < 600; ++i)
+            fx.plant(1000 + i, 20, 2 + i % 3, "Rhododendron", i % 3 == 1 ? "ponticum" : "yakushimanum",
+                     QStringLiteral("Cultivar %1").arg(599 - i), {{"colour", i % 5 ? "" : "white"}});
+        tx.commit();
+    }
+
+    const DivisionTree tree = DivisionTree::load(db(), 20);
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db());
+    const WorkList w = WorkList::build(db(), 20, times, tree, types);
+    ASSERT_EQ(w.rows().size(), 610);
+    EXPECT_EQ(w.find(206)->plname,
+              QString::fromUtf8("    | ×R. × yakushimanum subsp. makinoi 'Koichiro Wada' ( pink )"));
+    EXPECT_EQ(w.find(207)->plname, QString::fromUtf8("Hybr| ×R. ponticum EMBERGLOW"));
+    qint64 speciescd = 0;
+    for (const WorkRow& r : w.rows()) {
+        SCOPED_TRACE(r.plantno);
+        const auto p = plantdata::readPlantNameParts(db(), r.plantno);
+        ASSERT_TRUE(p);
+        const Division* d = p->divcd != 0 ? tree.find(p->divcd) : nullptr;
+        EXPECT_EQ(r.plname, workListName(*p, times, true, d ? d->abrdesc : QString(), types));
+        EXPECT_EQ(r.ixname, workListKey(*p));
+        EXPECT_EQ(r.cultivar, workListCultivar(*p, types));
+        EXPECT_EQ(r.species, p->species);
+        EXPECT_EQ(r.colour, p->colour.toUpper());
+        EXPECT_EQ(r.seq123.trimmed().isEmpty(), d == nullptr);
+        EXPECT_EQ(r.speciescd, p->speciescd);
+        EXPECT_EQ(r.divcd, p->divcd);
+        // In the genus' species order.
+        EXPECT_GE(r.speciescd, speciescd);
+        speciescd = r.speciescd;
+    }
 }
 
 TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
@@ -212,7 +271,8 @@ TEST_F(WorkListTest, ATradeNameIsNeverFoundByCultivar)
     fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
     fx.plant(105, CultureFixture::kGenus, 2, "Acer", "palmatum", "Emb",
              {{"subspecies", "EMBERGLOW"}, {"sspcode", "T"}});
-    WorkList w = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10));
+    WorkList w = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10),
+                                 plantdata::SubspeciesTypes::load(db()));
     w.filterCultivar("E");
     EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "");
     w.filterCultivar("B");
