@@ -339,6 +339,13 @@ QByteArray disporderKey(const PlantOrderRow& row)
     return key;
 }
 
+void appendDisporderKey(QByteArray& out, const PlantOrderRow& row)
+{
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(kKeyBytes));
+    out.truncate(at + qsizetype(writeKey(out.data() + at, row)));
+}
+
 void appendKeyUnits(QByteArray& out, QStringView units)
 {
     const qsizetype at = out.size();

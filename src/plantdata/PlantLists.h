@@ -291,6 +291,8 @@ PlantOrderRow plantListRow(const PlantNameParts& p, qint64 recno, int kinds, con
 // then the colour, without the blanks it ends with. Keys compare as bytes
 // padded with blanks (compareDisporderKeys), in disporderLess's order.
 QByteArray disporderKey(const PlantOrderRow& row);
+// Appends the key of a row as disporderKey makes it (no key of its own per row).
+void appendDisporderKey(QByteArray& out, const PlantOrderRow& row);
 // Appends units written as disporderKey writes them.
 void appendKeyUnits(QByteArray& out, QStringView units);
 int compareDisporderKeys(QByteArrayView a, QByteArrayView b);

@@ -50,13 +50,20 @@ struct Slot {
     qint64 recno = 0;
 };
 
+// A read's rows and their keys, kept while any of its rows waits for its place.
+struct KeyedRead {
+    std::shared_ptr<const PlantListRows> rows;
+    std::vector<QByteArray> keys; // the keys of each part of the read, one after another
+    size_t unplaced = 0;
+};
+
 // A row read but not yet placed: what orders it.
 struct Pending {
-    QByteArray key; // disporderKey
+    QByteArrayView key;        // disporderKey, in its read's keys
+    KeyedRead* read = nullptr; // the read it came in, kept until it is placed
+    size_t row = 0;
     // Genus, species, subspecies and cultivar, folded only once a tie asks:
     // few keys tie, and folding every row cost more than its read.
-    std::shared_ptr<const PlantListRows> rows; // the read it came in, until then
-    size_t row = 0;
     mutable std::unique_ptr<std::array<QString, 4>> folded; // one pointer: sorting moves rows
     Slot slot;
 
@@ -64,7 +71,7 @@ struct Pending {
     {
         if (!folded) {
             PlantNameParts p;
-            rows->partsOf(row, p);
+            read->rows->partsOf(row, p);
             folded = std::make_unique<std::array<QString, 4>>(
                 std::array<QString, 4>{text::foldKey(p.genus), text::foldKey(p.species),
                                        text::foldKey(p.subspecies), text::foldKey(p.cultivar)});
@@ -83,6 +90,84 @@ bool pendingLess(const Pending& a, const Pending& b)
         if (const int c = x[i].compare(y[i]))
             return c < 0;
     return a.slot.recno < b.slot.recno;
+}
+
+// Sixteen bytes of a key from `from`, big-endian, padded with blanks: keys
+// whose bytes before `from` are equal compare as their heads do, unless the
+// heads are equal too.
+std::array<quint64, 2> headOf(QByteArrayView key, size_t from)
+{
+    std::array<quint64, 2> head{0, 0};
+    const auto* b = reinterpret_cast<const unsigned char*>(key.data());
+    const auto size = size_t(key.size());
+    for (size_t i = 0; i < 16; ++i)
+        head[i / 8] = (head[i / 8] << 8) | (from + i < size ? b[from + i] : quint8(' '));
+    return head;
+}
+
+// Rows of one read sorted. A read's rows come group by group (one name key
+// each), and the keys of a group mostly begin alike: each group is sorted by
+// the heads of its keys past the bytes they all share, only rows of equal
+// heads by their whole keys, and the groups are kept in their reading order
+// when each one's last row sorts before the next one's first (else the read
+// is sorted whole).
+void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
+{
+    struct Entry {
+        quint32 group; // the first row of its group
+        quint32 at;
+        std::array<quint64, 2> head;
+    };
+    const size_t n = rows.size();
+    std::vector<Entry> entries(n);
+    for (size_t first = 0; first < n;) {
+        const quint32 group = groupOf[rows[first].row];
+        size_t end = first + 1;
+        while (end < n && groupOf[rows[end].row] == group)
+            ++end;
+        const QByteArrayView a = rows[first].key;
+        size_t shared = size_t(a.size());
+        for (size_t k = first + 1; k < end && shared > 0; ++k) {
+            const QByteArrayView b = rows[k].key;
+            const size_t most = std::min(shared, size_t(b.size()));
+            size_t i = 0;
+            while (i < most && a[qsizetype(i)] == b[qsizetype(i)])
+                ++i;
+            shared = i;
+        }
+        for (size_t k = first; k < end; ++k)
+            entries[k] = {quint32(first), quint32(k), headOf(rows[k].key, shared)};
+        first = end;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        if (x.group != y.group)
+            return x.group < y.group;
+        if (x.head != y.head)
+            return x.head < y.head;
+        return x.at < y.at;
+    });
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && entries[end].group == entries[first].group &&
+               entries[end].head == entries[first].head)
+            ++end;
+        if (end - first > 1)
+            std::sort(
+                entries.begin() + qsizetype(first), entries.begin() + qsizetype(end),
+                [&rows](const Entry& x, const Entry& y) { return pendingLess(rows[x.at], rows[y.at]); });
+        first = end;
+    }
+    for (size_t k = 1; k < n; ++k)
+        if (entries[k].group != entries[k - 1].group &&
+            !pendingLess(rows[entries[k - 1].at], rows[entries[k].at])) {
+            std::sort(rows.begin(), rows.end(), pendingLess);
+            return;
+        }
+    std::vector<Pending> sorted;
+    sorted.reserve(n);
+    for (const Entry& e : entries)
+        sorted.push_back(std::move(rows[e.at]));
+    rows.swap(sorted);
 }
 
 // True when the key, padded with blanks, is below `bound` within the bound's
@@ -145,7 +230,8 @@ struct PlantStream::Impl {
     int counted = -1;    // the rows counted by the first idle part; -1 before (or with a test)
     int upFrontRows = 0; // a letter's plants named by their common name
     std::vector<Slot> order;
-    std::vector<Pending> pending; // sorted
+    std::vector<Pending> pending;                       // sorted
+    std::vector<std::unique_ptr<KeyedRead>> keyedReads; // the reads of the pending rows
     // Records read at open: skipped by the reads along the index should
     // another program fill their stale keys meanwhile.
     QSet<qint64> upFront;
@@ -254,23 +340,49 @@ struct PlantStream::Impl {
                 kept.push_back(i);
         if (test.accept && !kept.empty())
             applyTest(rows, kept);
-        std::vector<Pending> batch(kept.size());
-        // Each row's key alone, so the threads cannot change the result.
-        db::forChunks(kept.size(), 256, [&](int, size_t begin, size_t end) {
+        const size_t n = kept.size();
+        if (n == 0)
+            return;
+        auto keyed = std::make_unique<KeyedRead>();
+        keyed->rows = read.rows;
+        // Each row's key alone, a part of the read on each thread, each
+        // part's keys in bytes of its own, so the threads cannot change the result.
+        const size_t parts = std::clamp<size_t>(n / 256, 1, 8);
+        const size_t per = (n + parts - 1) / parts;
+        keyed->keys.resize(parts);
+        std::vector<quint32> ends(n);
+        db::forChunks(parts, 1, [&](int, size_t firstPart, size_t endPart) {
             PlantOrderRow row;
-            PlantNameParts parts;
-            for (size_t k = begin; k < end; ++k) {
-                const size_t i = kept[k];
-                rows.partsOf(i, parts);
-                setPlantListKey(row, parts, genusList, prefs, types);
-                Pending& p = batch[k];
-                p.key = disporderKey(row);
-                p.rows = read.rows;
-                p.row = i;
-                p.slot = {rows.plantno(i), rows.recno(i)};
+            PlantNameParts p;
+            for (size_t part = firstPart; part < endPart; ++part) {
+                QByteArray& bytes = keyed->keys[part];
+                const size_t end = std::min(n, (part + 1) * per);
+                bytes.reserve(qsizetype((end - part * per) * 160));
+                for (size_t k = part * per; k < end; ++k) {
+                    rows.partsOf(kept[k], p);
+                    setPlantListKey(row, p, genusList, prefs, types);
+                    appendDisporderKey(bytes, row);
+                    ends[k] = quint32(bytes.size());
+                }
             }
         });
-        std::sort(batch.begin(), batch.end(), pendingLess);
+        std::vector<Pending> batch(n);
+        for (size_t k = 0; k < n; ++k) {
+            const QByteArray& bytes = keyed->keys[k / per];
+            const quint32 begin = k % per ? ends[k - 1] : 0;
+            Pending& p = batch[k];
+            p.key = QByteArrayView(bytes.constData() + begin, qsizetype(ends[k] - begin));
+            p.read = keyed.get();
+            p.row = kept[k];
+            p.slot = {rows.plantno(kept[k]), rows.recno(kept[k])};
+        }
+        keyed->unplaced = n;
+        keyedReads.push_back(std::move(keyed));
+        sortRead(batch, read.groupOf);
+        if (pending.empty()) {
+            pending.swap(batch);
+            return;
+        }
         const auto middle = qsizetype(pending.size());
         pending.insert(pending.end(), std::make_move_iterator(batch.begin()),
                        std::make_move_iterator(batch.end()));
@@ -280,12 +392,17 @@ struct PlantStream::Impl {
     // Places the rows below `bound`, or every row once nothing is left to read.
     void place(const std::optional<QByteArray>& bound)
     {
-        size_t n = 0;
-        while (n < pending.size() && (!bound || belowBound(pending[n].key, *bound)))
-            ++n;
-        for (size_t i = 0; i < n; ++i)
-            order.push_back(pending[i].slot);
-        pending.erase(pending.begin(), pending.begin() + qsizetype(n));
+        // The rows are in key order, so those below the bound come first.
+        const auto end =
+            bound ? std::partition_point(pending.begin(), pending.end(),
+                                         [&](const Pending& p) { return belowBound(p.key, *bound); })
+                  : pending.end();
+        for (auto it = pending.begin(); it != end; ++it) {
+            order.push_back(it->slot);
+            --it->read->unplaced;
+        }
+        pending.erase(pending.begin(), end);
+        std::erase_if(keyedReads, [](const std::unique_ptr<KeyedRead>& r) { return r->unplaced == 0; });
         if (readingDone && pending.empty())
             finish();
     }
@@ -294,6 +411,7 @@ struct PlantStream::Impl {
     {
         complete = true;
         std::vector<Pending>().swap(pending);
+        keyedReads.clear();
         upFront = QSet<qint64>();
         order.shrink_to_fit();
         if (watch && alive())
