@@ -1,6 +1,6 @@
-// One keystroke of the Gardens page's type-ahead boxes over 100,000 plants:
-// from the typed text to the rows the match list shows at once (the first
-// page of cultivars, species and common names). Budget: 16 ms a keystroke. The
+// One keystroke of the type-ahead boxes over 100,000 plants: from the typed
+// text to the rows the match list shows at once (the first page of
+// cultivars, species, common names and accessions). Budget: 16 ms a keystroke. The
 // two-letter cases take the prefix that most cultivars (or species) begin
 // with, the worst a user can type. The whole list of such a prefix, which
 // the match list reads a page at a time while the window is idle, is timed too.
@@ -10,6 +10,7 @@
 #include "BareRows.h"
 #include "BenchSupport.h"
 #include "frame/Session.h"
+#include "mainwindow/SearchLookups.h"
 #include "plantdata/MatchLookup.h"
 #include "platform/db/Database.h"
 
@@ -85,8 +86,31 @@ BENCHMARK(BM_CultivarWholeList2)->Unit(benchmark::kMillisecond);
 // page by page, or the whole look-up at once.
 enum class Read { FirstPage, WholeList, WholeRead };
 
-// A paged box over the commonest two letters of `field` in `table`, timed
-// beside its own statements, captured as it ran them and replayed bare.
+// A keystroke of a paged box over `key`, timed beside its own statements,
+// captured as it ran them and replayed bare.
+template <typename Feed, typename Whole>
+void timeKeystroke(benchmark::State& state, sqlite3* handle, const QString& key, Read read, Feed feed,
+                   Whole whole)
+{
+    qsizetype rows = 0;
+    auto run = [&] {
+        MatchRows found;
+        if (read == Read::WholeRead) {
+            found = whole(key);
+        } else {
+            auto matches = feed(key);
+            found = read == Read::WholeList ? matches.all() : matches.next(kFirstPage);
+        }
+        rows = found.size();
+        benchmark::DoNotOptimize(found.data());
+    };
+    const QStringList statements = bench::captureStatements(handle, run);
+    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(handle, statements)); });
+    state.SetLabel(key.toStdString());
+    state.counters["rows"] = double(rows);
+}
+
+// A paged box over the commonest two letters of `field` in `table`.
 template <typename Feed, typename Whole>
 void pagedKeystroke(benchmark::State& state, const QString& table, const QString& field, Read read, Feed feed,
                     Whole whole)
@@ -94,25 +118,10 @@ void pagedKeystroke(benchmark::State& state, const QString& table, const QString
     const db::Database* db = database(state);
     if (!db)
         return;
-    const QString typed = commonestPrefix(*db, table, field, 2).toLower();
-    qsizetype rows = 0;
-    auto run = [&] {
-        const QString key = matchKey(typed);
-        MatchRows found;
-        if (read == Read::WholeRead) {
-            found = whole(*db, key);
-        } else {
-            auto matches = feed(*db, key);
-            found = read == Read::WholeList ? matches.all() : matches.next(kFirstPage);
-        }
-        rows = found.size();
-        benchmark::DoNotOptimize(found.data());
-    };
-    const QStringList statements = bench::captureStatements(db->handle(), run);
-    bench::besideBare(state, run,
-                      [&] { benchmark::DoNotOptimize(bench::bareRows(db->handle(), statements)); });
-    state.SetLabel(typed.toStdString());
-    state.counters["rows"] = double(rows);
+    timeKeystroke(
+        state, db->handle(), matchKey(commonestPrefix(*db, table, field, 2)), read,
+        [&](const QString& key) { return feed(*db, key); },
+        [&](const QString& key) { return whole(*db, key); });
 }
 
 // The species box of the Gardens page.
@@ -169,5 +178,39 @@ void BM_CommonNameWholeRead2(benchmark::State& state)
     commonNameKeystroke(state, Read::WholeRead);
 }
 BENCHMARK(BM_CommonNameWholeRead2)->Unit(benchmark::kMillisecond);
+
+// The Search page's accession box: every accession number of the
+// benchmark database begins with its year, so two letters match every
+// specimen. Its first page, the whole list page by page, or the whole read
+// at once, each beside its statements replayed bare.
+void accessionKeystroke(benchmark::State& state, Read read)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    timeKeystroke(
+        state, s->data().handle(),
+        matchKey(commonestPrefix(s->data(), QStringLiteral("specimen"), QStringLiteral("gardref"), 2)), read,
+        [&](const QString& key) { return mainwindow::AccessionMatches(*s, key); },
+        [&](const QString& key) { return mainwindow::lookupAccessions(*s, key); });
+}
+
+void BM_AccessionKeystroke2(benchmark::State& state)
+{
+    accessionKeystroke(state, Read::FirstPage);
+}
+BENCHMARK(BM_AccessionKeystroke2)->Unit(benchmark::kMillisecond);
+
+void BM_AccessionWholeList2(benchmark::State& state)
+{
+    accessionKeystroke(state, Read::WholeList);
+}
+BENCHMARK(BM_AccessionWholeList2)->Unit(benchmark::kMillisecond);
+
+void BM_AccessionWholeRead2(benchmark::State& state)
+{
+    accessionKeystroke(state, Read::WholeRead);
+}
+BENCHMARK(BM_AccessionWholeRead2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <optional>
 
 namespace mb::mainwindow {
 
@@ -21,6 +22,19 @@ plantdata::NameSwitches lookupSwitches()
     plantdata::NameSwitches sw;
     sw.colour = true;
     return sw;
+}
+
+// A row of the accession look-up: the plant's record, the accession number,
+// then the plant's name columns from `first`.
+MatchRow accessionRow(const Session& s, const db::Statement& st, int first,
+                      std::optional<plantdata::SubspeciesTypes>& types)
+{
+    if (!types)
+        types = plantdata::SubspeciesTypes::load(s.data());
+    const QString gardref = st.text(1).trimmed();
+    const QString name = plantdata::getPlname(plantdata::plantNamePartsAt(st, first), lookupSwitches(),
+                                              plantdata::NamePreferences::from(s), *types);
+    return MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)};
 }
 
 void sortOnKey(MatchRows& rows)
@@ -44,18 +58,55 @@ MatchRows lookupAccessions(const Session& s, const QString& key)
             .arg(plantdata::plantNameColumns(db)));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
     std::optional<plantdata::SubspeciesTypes> types;
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    while (st.next()) {
-        if (!types)
-            types = plantdata::SubspeciesTypes::load(db);
-        const QString gardref = st.text(1).trimmed();
-        const QString name =
-            plantdata::getPlname(plantdata::plantNamePartsAt(st, 2), lookupSwitches(), prefs, *types);
-        rows.append(
-            MatchRow{gardref % QLatin1String("  ") % name.trimmed(), st.integer(0), text::foldKey(gardref)});
-    }
+    while (st.next())
+        rows.append(accessionRow(s, st, 2, types));
     sortOnKey(rows);
     return rows;
+}
+
+AccessionMatches::AccessionMatches(const Session& s, QString key) : s_(s), key_(std::move(key))
+{
+    done_ = key_.isEmpty();
+}
+
+MatchRows AccessionMatches::next(int count)
+{
+    while (!done_ && ready_.size() < count)
+        readPage(std::max(count, 64));
+    return ready_.take(count);
+}
+
+void AccessionMatches::readPage(int specimens)
+{
+    // Keyset paging on the accession index, a page of specimens each with
+    // its live plants (none for a specimen whose plant is gone), in the
+    // order the whole read sorts them.
+    const db::Database& db = s_.data();
+    db::Statement st = db.prepare(
+        QStringLiteral("SELECT p.recno, s.gardref, s.upper_gardref, s.recno, %1 FROM (SELECT recno, gardref, "
+                       "plantno, upper_gardref FROM specimen WHERE upper_gardref >= ? AND upper_gardref < ? "
+                       "AND deleted = 0 AND (upper_gardref, recno) > (?, ?) ORDER BY upper_gardref, recno "
+                       "LIMIT ?) s LEFT JOIN plants p ON p.plantno = s.plantno AND p.deleted = 0 "
+                       "ORDER BY s.upper_gardref, s.recno, p.recno")
+            .arg(plantdata::plantNameColumns(db)));
+    st.bind(1, lastUpper_.isNull() ? key_ : lastUpper_)
+        .bind(2, text::prefixUpperBound(key_))
+        .bind(3, lastUpper_.isNull() ? QString() : lastUpper_)
+        .bind(4, lastRecno_)
+        .bind(5, specimens);
+    std::optional<plantdata::SubspeciesTypes> types;
+    int read = 0;
+    while (st.next()) {
+        if (st.integer(3) != lastRecno_ || st.text(2) != lastUpper_) {
+            ++read;
+            lastUpper_ = st.text(2);
+            lastRecno_ = st.integer(3);
+        }
+        if (!st.isNull(0))
+            ready_.append(accessionRow(s_, st, 4, types));
+    }
+    if (read < specimens)
+        done_ = true;
 }
 
 MatchRows lookupPlantNumber(const Session& s, qint64 plantno)

@@ -29,6 +29,25 @@ inline constexpr char kMatchSearchAccession[] = "A"; // Accession: rows of plant
 // and its plant's name with colour; the record number is the plant's. Sorted
 // on the accession number.
 MatchRows lookupAccessions(const Session& s, const QString& key);
+// The same read a page at a time along the accession index, row for row (a
+// keystroke of "20" matches every specimen of the century).
+class AccessionMatches : public MatchFeed {
+public:
+    AccessionMatches(const Session& s, QString key);
+
+    bool atEnd() const override { return done_ && ready_.size() == 0; }
+    MatchRows next(int count) override;
+
+private:
+    void readPage(int specimens);
+
+    const Session& s_;
+    QString key_;
+    ReadyRows ready_;
+    QString lastUpper_; // the last specimen read: its accession key and record
+    qint64 lastRecno_ = -1;
+    bool done_ = false;
+};
 // The plants numbered exactly `plantno`: the number right-aligned in seven
 // places, a blank, the name with colour.
 MatchRows lookupPlantNumber(const Session& s, qint64 plantno);

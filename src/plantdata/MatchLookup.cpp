@@ -50,27 +50,20 @@ SpeciesMatches::SpeciesMatches(const db::Database& db, QString key, MatchSource 
                    {key_, upper_})
             .toLongLong();
     if (found <= wholeRead) {
-        ready_ = lookupSpecies(db_, key_, source, order_);
+        ready_.assign(lookupSpecies(db_, key_, source, order_));
         done_ = true;
     }
 }
 
 MatchRows SpeciesMatches::next(int count)
 {
-    while (!done_ && ready_.size() - readyAt_ < count) {
+    while (!done_ && ready_.size() < count) {
         if (order_ == SpeciesOrder::BySpecies)
             readSpeciesPage(std::max(count, 64));
         else
             readGenusPage(count);
     }
-    const qsizetype n = std::min<qsizetype>(count, ready_.size() - readyAt_);
-    MatchRows out = ready_.mid(readyAt_, n);
-    readyAt_ += n;
-    if (readyAt_ >= ready_.size()) {
-        ready_.clear();
-        readyAt_ = 0;
-    }
-    return out;
+    return ready_.take(count);
 }
 
 void SpeciesMatches::keep(const MatchRow& row)

@@ -79,6 +79,34 @@ public:
     }
 };
 
+// Rows a feed has read in their final order and not yet handed out.
+class ReadyRows {
+public:
+    qsizetype size() const { return rows_.size() - at_; }
+    void append(const MatchRow& row) { rows_.append(row); }
+    void assign(MatchRows rows)
+    {
+        rows_ = std::move(rows);
+        at_ = 0;
+    }
+    // The next `count` rows at most.
+    MatchRows take(qsizetype count)
+    {
+        const qsizetype n = std::min(count, size());
+        MatchRows out = rows_.mid(at_, n);
+        at_ += n;
+        if (at_ >= rows_.size()) {
+            rows_.clear();
+            at_ = 0;
+        }
+        return out;
+    }
+
+private:
+    MatchRows rows_;
+    qsizetype at_ = 0;
+};
+
 // The cultivar look-up, read a page at a time so that a keystroke costs one
 // short page however many plants match: plants whose cultivar begins with
 // `key` (an upper-cased search text), through the upper-case cultivar index
@@ -298,7 +326,7 @@ public:
     SpeciesMatches(const db::Database& db, QString key, MatchSource source,
                    SpeciesOrder order = SpeciesOrder::ByText, qint64 wholeRead = kWholeRead);
 
-    bool atEnd() const override { return done_ && readyAt_ >= ready_.size(); }
+    bool atEnd() const override { return done_ && ready_.size() == 0; }
     MatchRows next(int count) override;
 
 private:
@@ -316,8 +344,7 @@ private:
     QString upper_;
     QString prefix_;
     SpeciesOrder order_;
-    MatchRows ready_; // rows in their final order, not yet handed out
-    qsizetype readyAt_ = 0;
+    ReadyRows ready_;
     QSet<QString> seen_;
     std::vector<Held> held_; // rows of the genera read, not yet in order
     QString lastUpper_;      // where the last page ended on its index

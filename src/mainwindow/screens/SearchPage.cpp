@@ -139,16 +139,19 @@ void SearchPage::lookup(QLineEdit* box)
     }
 
     const QString key = matchKey(box->text());
-    if ((box == species_ || box == cultivar_ || box == common_) && key.size() >= kMatchMinLength) {
-        // Species, cultivars and common names are many: the first page now,
-        // the rest while the window is idle.
+    if ((box == species_ || box == cultivar_ || box == common_ || box == accession_) &&
+        key.size() >= kMatchMinLength) {
+        // Species, cultivars, common names and accessions are many: the first
+        // page now, the rest while the window is idle.
         std::unique_ptr<MatchFeed> feed;
         if (box == species_)
             feed = std::make_unique<SpeciesMatches>(s.data(), key, MatchSource::Mine);
         else if (box == cultivar_)
             feed = std::make_unique<CultivarMatches>(s.data(), key, MatchSource::Mine, s.hasSSPindx);
-        else
+        else if (box == common_)
             feed = std::make_unique<CommonNameMatches>(s.data(), key);
+        else
+            feed = std::make_unique<mainwindow::AccessionMatches>(s, key);
         list.setFeed(mode, std::move(feed));
         if (!list.rows().isEmpty())
             list.showAt(box, false, 300);
@@ -164,8 +167,6 @@ void SearchPage::lookup(QLineEdit* box)
         const db::Database& db = s.data();
         if (box == genus_)
             rows = mainwindow::lookupGenera(db, key);
-        else if (box == accession_)
-            rows = mainwindow::lookupAccessions(s, key);
     }
     const bool found = !rows.isEmpty();
     list.setRows(mode, std::move(rows));

@@ -118,6 +118,40 @@ TEST_F(SearchPageTest, TheAccessionBoxSearchesAccessionNumbersAndShowsTheSpecime
     EXPECT_FALSE(matches().isVisible());
 }
 
+// The accession look-up read a page at a time gives the whole read's rows,
+// text for text and record for record, in pages of any size: one number on
+// many specimens, numbers in either case, a specimen whose plant is gone or
+// has two live rows, deleted specimens.
+TEST_F(SearchPageTest, TheAccessionPagesGiveTheWholeLookUpRowForRow)
+{
+    for (int i = 0; i < 30; ++i)
+        specimen(i % 3 == 0 ? 101 : 102, 10 + i, i % 4 == 0 ? "ab-7" : (i % 4 == 1 ? "AB-7" : "Ab-8"));
+    specimen(103, 1, "AB-70"); // Lavender
+    data().exec("UPDATE plants SET deleted = 1 WHERE plantno = 103");
+    plant(101, "Acer", "palmatum", {{"cultivar", "Second Row"}}); // plant 101 twice
+    specimen(101, 50, "ab-9");
+    data().exec("UPDATE specimen SET deleted = 1 WHERE specimenno = 13");
+    for (const char* typed : {"ab", "AB-7", "ab-8", "20", "zz"}) {
+        SCOPED_TRACE(typed);
+        const MatchRows whole = mainwindow::lookupAccessions(session, matchKey(typed));
+        for (const int page : {1, 2, 3, 100}) {
+            SCOPED_TRACE(page);
+            mainwindow::AccessionMatches pages(session, matchKey(typed));
+            MatchRows paged;
+            while (!pages.atEnd()) {
+                const MatchRows rows = pages.next(page);
+                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
+                paged += rows;
+            }
+            EXPECT_EQ(textsOf(paged), textsOf(whole));
+            EXPECT_EQ(recnosOf(paged), recnosOf(whole));
+        }
+    }
+    EXPECT_EQ(mainwindow::lookupAccessions(session, matchKey("ab")).size(), 42)
+        << "plant 101's ten specimens less the deleted one, its AB-7 and ab-9 under both its rows; "
+           "plant 102's twenty; none of AB-70";
+}
+
 TEST_F(SearchPageTest, EachBoxOffersItsOwnMatches)
 {
     const struct {
