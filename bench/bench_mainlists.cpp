@@ -156,8 +156,8 @@ void gardensList(benchmark::State& state, bool filtered)
     int showing = 0;
     auto run = [&] {
         const GardensList l = fillgaplts(*s, o, gr, area);
-        showing = l.showing;
-        benchmark::DoNotOptimize(l.lines.size());
+        benchmark::DoNotOptimize(l.lines.wholeSize()); // read to its end
+        showing = l.showing();
     };
     sqlite3* h = s->data().handle();
     const QStringList statements = bench::captureStatements(h, run);

@@ -4,13 +4,16 @@
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/Seasons.h"
 #include "mainwindow/SpecimenLines.h"
+#include "plantdata/PlantStream.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <limits>
 
 namespace mb::mainwindow {
 
@@ -18,13 +21,6 @@ namespace {
 
 using plantdata::PlantNameParts;
 using plantdata::PlantOrderRow;
-
-// Photo kinds of a plant: L a disk photo, W a web photo.
-constexpr char kPhotoColumns[] =
-    "EXISTS (SELECT 1 FROM plantpic pp JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
-    "WHERE pp.plantno = p.plantno AND pp.deleted = 0 AND h.oleflag = 'L'), "
-    "EXISTS (SELECT 1 FROM plantpic pp JOIN picheads h ON h.picno = pp.picno AND h.deleted = 0 "
-    "WHERE pp.plantno = p.plantno AND pp.deleted = 0 AND h.oleflag = 'W')";
 
 ListLine headerLine(const Session& s, const QString& text, qint64 orderRow = 0)
 {
@@ -62,7 +58,7 @@ QString pricePrefix(double amount)
 GardensList initgaplts(const Session& s)
 {
     GardensList l;
-    l.lines = {ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}};
+    l.lines = ListLines{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}};
     return l;
 }
 
@@ -71,184 +67,404 @@ int calctotplts(const db::Database& db)
     return int(db.liveRows(QStringLiteral("plants")));
 }
 
+// ------------------------------------------------------------ the area's list
+
+namespace {
+
+int firstLines = 64;    // the first screen and some
+int linesPerRead = 128; // an idle moment's part: a few milliseconds
+
+// A line of the list's rows.
+ListLine lineOfRow(const PlantOrderRow& r, int orderRow, bool totals, const ListOptions& o)
+{
+    QString text;
+    if (totals)
+        text = pricePrefix(o.prefs.totalSell ? r.calcedsell : r.calcedcost);
+    text += r.plname.trimmed();
+    if (o.prefs.showPicInfo)
+        text += photoMarker(r.lhaslpics, r.lhaswpics);
+    return ListLine{text, r.plantno, 0, r.qty, orderRow, 0, r.recnum == 0};
+}
+
+} // namespace
+
+// The area's placements and earlier locations (the rows that may become
+// lines), read with their plants' names and put in the list's order when the
+// list is filled; each is then tested and made a line in that order, its
+// photos and specimens read with those of the rows tested with it.
+struct AreaLines::Read {
+    const Session* s = nullptr;
+    quint64 serial = 0;
+    ListOptions o;
+    GardenChoice choice;
+    plantdata::NamePreferences prefs;
+    plantdata::SubspeciesTypes types;
+    plantdata::NameSwitches switches;
+    bool filterOn = false;
+    bool totals = false;
+    bool needSpecimens = false;
+    FilterScope scope;
+
+    plantdata::PlantOrder candidates{plantdata::PlantOrderLayout::Main}; // the rows in order
+    QHash<qint64, PlantNameParts> parts;                                 // their plants, by plant number
+    int next = 0;                                                        // the next row to test
+    QSet<qint64> specimensRead;
+    QHash<qint64, QVector<SpecimenRow>> specimens;
+    QMap<qint64, ExcludedPlant> excluded; // by plant number
+    AreaTally tally;
+    ListLines body; // the lines of tally.plorder
+    ListLines tail; // once every row is tested: the block of plants the season left out
+    bool done = false;
+
+    Read(const Session& session, const ListOptions& options, const GardenChoice& c);
+    bool alive() const { return s->hasData() && s->data().serial() == serial; }
+    // Tests rows until `lines` more lines are made or every row is tested.
+    void readOn(int lines);
+    void testRows(int first, int end);
+    void finish();
+    ListLines head() const;
+};
+
+AreaLines::Read::Read(const Session& session, const ListOptions& options, const GardenChoice& c)
+    : s(&session), serial(session.data().serial()), o(options), choice(c),
+      prefs(plantdata::NamePreferences::from(session)),
+      types(plantdata::SubspeciesTypes::load(session.data()))
+{
+    const db::Database& db = session.data();
+    const FilterFlags& f = o.prefs.filters;
+    filterOn = o.gardensFilterOn();
+    totals = o.prefs.totalCost || o.prefs.totalSell;
+    needSpecimens = f.aliveG || f.deadG || f.removedG || f.noSmnsG || totals;
+    scope = FilterScope{Page::Gardens, choice.grno, choice.gnareacd};
+    switches = listSwitches(session, o.prefs);
+    const QString type = o.plantType.trimmed();
+    const bool typeFilter = !type.isEmpty() && type != session.initchar;
+
+    // The colour and type tests need nothing more than the plant row, nor
+    // does the order: the marks and divisions that the display name adds are
+    // read for the lines as they are made.
+    auto add = [&](const PlantNameParts& p, qint64 recnum, double qty, bool historic) {
+        if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
+            ++tally.skipped;
+            return;
+        }
+        PlantOrderRow row;
+        row.plantno = p.plantno;
+        row.plixname = getPlxname(p, prefs, types);
+        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+        row.plgroup = plantdata::typeText(p.group);
+        row.colour = plantdata::colourText(p.colour);
+        row.recnum = historic ? 0 : recnum;
+        row.qty = historic ? 0 : qty;
+        if (!parts.contains(p.plantno))
+            parts.insert(p.plantno, p);
+        candidates.append(std::move(row));
+    };
+
+    // The area's plants: one row per gardens row whose plant is there.
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT %1, p.recno, g.qty FROM gardens g "
+                                  "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
+                                  "WHERE x.plantno = g.plantno AND x.deleted = 0) "
+                                  "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno")
+                       .arg(plantdata::plantNameBaseColumns()));
+    st.bind(1, choice.grno).bind(2, choice.gnareacd);
+    const int recnoColumn = st.columnCount() - 2;
+    while (st.next())
+        add(plantdata::plantNamePartsAt(st), st.integer(recnoColumn), st.real(recnoColumn + 1), false);
+
+    // Earlier locations of plants in the chosen season.
+    if (o.showHistoric()) {
+        db::Statement h =
+            db.prepare(QStringLiteral("SELECT %1 FROM spechist sh "
+                                      "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
+                                      "WHERE x.plantno = sh.plantno AND x.deleted = 0) "
+                                      "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
+                                      "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno")
+                           .arg(plantdata::plantNameBaseColumns()));
+        h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
+        while (h.next())
+            add(plantdata::plantNamePartsAt(h), 0, 0, true);
+    }
+    candidates.rows(); // in order
+}
+
+void AreaLines::Read::readOn(int lines)
+{
+    const int rows = candidates.size();
+    const int target = int(std::min<qint64>(qint64(body.size()) + lines, std::numeric_limits<int>::max()));
+    while (!done && body.size() < target) {
+        if (next >= rows || !alive()) {
+            finish();
+            break;
+        }
+        // As many rows as lines are still wanted, and not a few at a time when rows are left out.
+        const int wanted = std::max(target - int(body.size()), std::min(32, linesPerRead));
+        const int end = int(std::min<qint64>(rows, qint64(next) + wanted));
+        testRows(next, end);
+        next = end;
+        if (next >= rows)
+            finish();
+    }
+}
+
+void AreaLines::Read::testRows(int first, int end)
+{
+    const db::Database& db = s->data();
+    const FilterFlags& f = o.prefs.filters;
+    const QVector<PlantOrderRow>& rows = candidates.rows();
+    std::vector<qint64> plantnos;
+    std::vector<qint64> unread;
+    for (int i = first; i < end; ++i) {
+        const qint64 plantno = rows.at(i).plantno;
+        plantnos.push_back(plantno);
+        if (needSpecimens && !specimensRead.contains(plantno)) {
+            specimensRead.insert(plantno);
+            unread.push_back(plantno);
+        }
+    }
+    const QHash<qint64, quint8> kinds = plantdata::photoKindsOf(db, plantnos);
+    if (!unread.empty())
+        specimens.insert(readSpecimensOfPlants(db, unread));
+    static const QVector<SpecimenRow> none;
+    auto specimensOf = [&](qint64 plantno) -> const QVector<SpecimenRow>& {
+        const auto it = specimens.constFind(plantno);
+        return it == specimens.constEnd() ? none : *it;
+    };
+    // Statements of their own for each part: nothing stays prepared between idle moments.
+    plantdata::PlantNameLookups lookups(db, plantdata::PlantNameLookups::Mode::OnDemand);
+    auto plantOf = [&](qint64 plantno) {
+        PlantNameParts p = parts.value(plantno);
+        lookups.fill(p);
+        return p;
+    };
+
+    for (int i = first; i < end; ++i) {
+        PlantOrderRow row = rows.at(i);
+        const quint8 k = kinds.value(row.plantno);
+        row.lhaslpics = (k & 1) != 0;
+        row.lhaswpics = (k & 2) != 0;
+        if (!photoFilterPasses(o.photos, row.lhaslpics, row.lhaswpics)) {
+            ++tally.skipped;
+            continue;
+        }
+        const bool historic = row.recnum == 0;
+        const QVector<SpecimenRow>& sp = specimensOf(row.plantno);
+        if (!historic) {
+            if (f.aliveG) {
+                const AliveResult a = filter1(sp, scope, o, s->hemisphere);
+                if (a.skip) {
+                    if (o.snapyear > 0 && (a.older > 0 || a.newer > 0)) {
+                        ExcludedPlant& e = excluded[row.plantno];
+                        if (e.plantno == 0) {
+                            const PlantNameParts p = plantOf(row.plantno);
+                            e.plantno = row.plantno;
+                            e.plname = getPlname(p, plantdata::NameSwitches{}, prefs, types);
+                            e.plixname = getPlxname(p, prefs, types);
+                        }
+                        e.older += a.older;
+                        e.newer += a.newer;
+                    }
+                    ++tally.skipped;
+                    continue;
+                }
+            }
+            if ((f.deadG || f.removedG) && !filter2(sp, scope, o)) {
+                ++tally.skipped;
+                continue;
+            }
+            if (f.noSmnsG && filter3(sp, scope, o, row.qty))
+                continue; // not counted
+        }
+        row.plname = getPlname(plantOf(row.plantno), switches, prefs, types);
+        if (historic)
+            row.plname.prepend(QLatin1Char('*'));
+        row.plname = row.plname.left(plantdata::PlantOrderWidths::plname);
+        if (totals) {
+            const SpecimenLinesRequest req{row.plantno, Page::Gardens, true, choice, row.qty};
+            const SpecimenLines t = specimenLines(*s, o, req, sp);
+            row.calcedcost = t.cost;
+            row.calcedsell = t.sell;
+            row.calcedsmns = int(t.count);
+            tally.totalCost += t.cost;
+            tally.totalSell += t.sell;
+        }
+        body.append(lineOfRow(row, tally.plorder.size() + 1, totals, o));
+        tally.plorder.append(std::move(row));
+    }
+}
+
+void AreaLines::Read::finish()
+{
+    done = true;
+    tally.excluded = excluded.values().toVector();
+    if (o.snapyear > 0 && !tally.excluded.isEmpty()) {
+        tail << headerLine(*s, QString(90, QLatin1Char('-')), 1)
+             << headerLine(*s, QStringLiteral("Plants Excluded from this listing:-"), 1);
+        for (int i = 0; i < tally.excluded.size(); ++i) {
+            const ExcludedPlant& e = tally.excluded.at(i);
+            tail << headerLine(*s,
+                               e.plname % QLatin1String(": Older: ") % QString::number(e.older) %
+                                   QLatin1String("  Newer: ") % QString::number(e.newer),
+                               i + 1);
+        }
+    }
+    // Every row is tested: what was read for them is no longer needed.
+    specimens.clear();
+    specimensRead.clear();
+    parts.clear();
+    candidates.clear();
+}
+
+ListLines AreaLines::Read::head() const
+{
+    if (!filterOn || tally.skipped == 0)
+        return {};
+    const qint64 initno = s->initno;
+    return {ListLine{ruleLine(), initno, 0, 0, 0, 0, false},
+            ListLine{filterExcludedTitle(tally.skipped), initno, 0, 0, 0, 0, false},
+            ListLine{ruleLine(), initno, 0, 0, 0, 0, false}};
+}
+
+AreaLines::AreaLines(std::shared_ptr<Read> read) : read_(std::move(read)) {}
+
+AreaLines::~AreaLines() = default;
+
+void AreaLines::setLinesPerRead(int first, int most)
+{
+    firstLines = first > 0 ? first : 64;
+    linesPerRead = most > 0 ? most : 128;
+}
+
+const AreaTally& AreaLines::tally() const
+{
+    return read_->tally;
+}
+
+int AreaLines::headLines() const
+{
+    return read_->filterOn && read_->tally.skipped > 0 ? 3 : 0;
+}
+
+int AreaLines::size() const
+{
+    return headLines() + int(read_->body.size()) + int(read_->tail.size());
+}
+
+ListLine AreaLines::lineAt(int row)
+{
+    const int head = headLines();
+    if (row < head)
+        return read_->head().value(row);
+    row -= head;
+    if (row < read_->body.size())
+        return read_->body.at(row);
+    return read_->tail.value(row - int(read_->body.size()));
+}
+
+int AreaLines::rowOfPlant(qint64 plantno)
+{
+    for (int from = 0;;) {
+        for (int i = from; i < read_->body.size(); ++i)
+            if (read_->body.at(i).plantno == plantno)
+                return headLines() + i;
+        if (read_->done)
+            return -1;
+        from = int(read_->body.size());
+        read_->readOn(linesPerRead);
+    }
+}
+
+QList<qint64> AreaLines::plantnos()
+{
+    readAll();
+    QList<qint64> out;
+    for (int i = 0, n = size(); i < n; ++i)
+        out << lineAt(i).plantno;
+    return out;
+}
+
+bool AreaLines::complete() const
+{
+    return read_->done;
+}
+
+bool AreaLines::orderSome()
+{
+    read_->readOn(linesPerRead);
+    return !read_->done;
+}
+
+const AreaTally& GardensList::tally() const
+{
+    static const AreaTally none;
+    if (streamed)
+        return streamed->tally();
+    return whole ? *whole : none;
+}
+
+const plantdata::PlantOrder& GardensList::plorder() const
+{
+    if (streamed)
+        streamed->readAll();
+    return tally().plorder;
+}
+
+const QVector<ExcludedPlant>& GardensList::excluded() const
+{
+    if (streamed)
+        streamed->readAll();
+    return tally().excluded;
+}
+
+QString GardensList::notShown() const
+{
+    const QVector<ExcludedPlant>& e = tally().excluded;
+    if (e.isEmpty())
+        return {};
+    int older = 0;
+    int newer = 0;
+    for (const ExcludedPlant& p : e) {
+        older += p.older > 0 ? 1 : 0;
+        newer += p.newer > 0 ? 1 : 0;
+    }
+    QString out = QStringLiteral("Excluded ");
+    if (older > 0)
+        out += QStringLiteral(": ") % QString::number(older) % QLatin1String(" Older plants");
+    if (newer > 0)
+        out += QStringLiteral(": ") % QString::number(newer) % QLatin1String(" Newer plants");
+    return out;
+}
+
 GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaindx)
 {
     const GardenChoice choice = getgrandga(s, grindx, areaindx);
-    const bool filterOn = o.gardensFilterOn();
-    const FilterFlags& f = o.prefs.filters;
     GardensList out;
     out.choice = choice;
-    out.lines = startLines(s, filterOn);
+    out.lines = startLines(s, o.gardensFilterOn());
     out.showCost = o.prefs.totalCost;
     out.showSell = o.prefs.totalSell;
     if (!choice.chosen())
         return out;
     s.grno = choice.grno;
     s.gnareacd = choice.gnareacd;
-
     const db::Database& db = s.data();
-    const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
-    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
-    const plantdata::NameSwitches switches = listSwitches(s, o.prefs);
-    const bool totals = o.prefs.totalCost || o.prefs.totalSell;
-    const bool historic = o.showHistoric();
-    const bool needSpecimens = f.aliveG || f.deadG || f.removedG || f.noSmnsG || totals;
-    const QHash<qint64, QVector<SpecimenRow>> specimens =
-        needSpecimens ? readSpecimensOfArea(db, choice.grno, choice.gnareacd)
-                      : QHash<qint64, QVector<SpecimenRow>>();
-    static const QVector<SpecimenRow> none;
-    auto specimensOf = [&](qint64 plantno) -> const QVector<SpecimenRow>& {
-        const auto it = specimens.constFind(plantno);
-        return it == specimens.constEnd() ? none : *it;
-    };
-    const QString type = o.plantType.trimmed();
-    const bool typeFilter = !type.isEmpty() && type != s.initchar;
-    const FilterScope scope{Page::Gardens, choice.grno, choice.gnareacd};
-
-    QMap<qint64, ExcludedPlant> excluded; // by plant number, the cursor's order
-    out.plorder = plantdata::mkPLORDERC();
-
-    auto addLine = [&](const PlantNameParts& p, qint64 recnum, double qty, bool disc, bool web,
-                       bool isHistoric) {
-        PlantOrderRow row;
-        row.plname = getPlname(p, switches, prefs, types);
-        if (isHistoric)
-            row.plname.prepend(QLatin1Char('*'));
-        row.plantno = p.plantno;
-        row.plixname = getPlxname(p, prefs, types);
-        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
-        row.plgroup = plantdata::typeText(p.group);
-        row.colour = plantdata::colourText(p.colour);
-        row.lhaslpics = disc;
-        row.lhaswpics = web;
-        row.recnum = isHistoric ? 0 : recnum;
-        row.qty = isHistoric ? 0 : qty;
-        if (totals) {
-            SpecimenLinesRequest req{p.plantno, Page::Gardens, true, choice, row.qty};
-            const SpecimenLines t = specimenLines(s, o, req, specimensOf(p.plantno));
-            row.calcedcost = t.cost;
-            row.calcedsell = t.sell;
-            row.calcedsmns = int(t.count);
-            out.totalCost += t.cost;
-            out.totalSell += t.sell;
-        }
-        out.plorder.append(std::move(row));
-    };
-
-    // The area's plants: one row per gardens row whose plant is there.
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1, p.recno, g.qty, %2 FROM gardens g "
-                                  "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
-                                  "WHERE x.plantno = g.plantno AND x.deleted = 0) "
-                                  "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno")
-                       .arg(plantdata::plantNameColumns(db), QLatin1String(kPhotoColumns)));
-    st.bind(1, choice.grno).bind(2, choice.gnareacd);
-    const int recnoColumn = st.columnCount() - 4;
-    while (st.next()) {
-        const PlantNameParts p = plantdata::plantNamePartsAt(st);
-        const qint64 recnum = st.integer(recnoColumn);
-        const double qty = st.real(recnoColumn + 1);
-        const bool disc = st.integer(recnoColumn + 2) != 0;
-        const bool web = st.integer(recnoColumn + 3) != 0;
-        if (!photoFilterPasses(o.photos, disc, web) || !colourPasses(o.colours, p.colour) ||
-            (typeFilter && p.group.trimmed() != type)) {
-            ++out.skipped;
-            continue;
-        }
-        const QVector<SpecimenRow>& sp = specimensOf(p.plantno);
-        if (f.aliveG) {
-            const AliveResult a = filter1(sp, scope, o, s.hemisphere);
-            if (a.skip) {
-                if (o.snapyear > 0 && (a.older > 0 || a.newer > 0)) {
-                    ExcludedPlant& e = excluded[p.plantno];
-                    if (e.plantno == 0) {
-                        e.plantno = p.plantno;
-                        e.plname = getPlname(p, plantdata::NameSwitches{}, prefs, types);
-                        e.plixname = getPlxname(p, prefs, types);
-                    }
-                    e.older += a.older;
-                    e.newer += a.newer;
-                }
-                ++out.skipped;
-                continue;
-            }
-        }
-        if ((f.deadG || f.removedG) && !filter2(sp, scope, o)) {
-            ++out.skipped;
-            continue;
-        }
-        if (f.noSmnsG && filter3(sp, scope, o, qty))
-            continue; // not counted
-        addLine(p, recnum, qty, disc, web, false);
-    }
     out.inArea = int(db.liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), choice.grno},
                                                              {QStringLiteral("gnareacd"), choice.gnareacd}}));
 
-    // Earlier locations of plants in the chosen season.
-    if (historic) {
-        db::Statement h =
-            db.prepare(QStringLiteral("SELECT %1, p.recno, %2 FROM spechist sh "
-                                      "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
-                                      "WHERE x.plantno = sh.plantno AND x.deleted = 0) "
-                                      "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
-                                      "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno")
-                           .arg(plantdata::plantNameColumns(db), QLatin1String(kPhotoColumns)));
-        h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
-        const int hc = h.columnCount() - 3;
-        while (h.next()) {
-            const PlantNameParts p = plantdata::plantNamePartsAt(h);
-            const bool disc = h.integer(hc + 1) != 0;
-            const bool web = h.integer(hc + 2) != 0;
-            if (!photoFilterPasses(o.photos, disc, web) || !colourPasses(o.colours, p.colour) ||
-                (typeFilter && p.group.trimmed() != type)) {
-                ++out.skipped;
-                continue;
-            }
-            addLine(p, 0, 0, disc, web, true);
-        }
+    auto read = std::make_shared<AreaLines::Read>(s, o, choice);
+    read->readOn(o.streamLists ? firstLines : std::numeric_limits<int>::max());
+    if (!read->done) {
+        out.streamed = std::make_shared<AreaLines>(read);
+        out.lines = PlantLines::streamed(out.streamed);
+        return out;
     }
-
-    ListLines lines;
-    if (filterOn && out.skipped > 0)
-        lines << headerLine(s, ruleLine()) << headerLine(s, filterExcludedTitle(out.skipped))
-              << headerLine(s, ruleLine());
-    const QVector<PlantOrderRow>& rows = out.plorder.rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        const PlantOrderRow& r = rows.at(i);
-        QString text;
-        if (totals)
-            text = pricePrefix(o.prefs.totalSell ? r.calcedsell : r.calcedcost);
-        text += r.plname.trimmed();
-        if (o.prefs.showPicInfo)
-            text += photoMarker(r.lhaslpics, r.lhaswpics);
-        lines.append(ListLine{text, r.plantno, 0, r.qty, i + 1, 0, r.recnum == 0});
-    }
-    out.showing = int(rows.size());
-
-    out.excluded = excluded.values().toVector();
-    if (o.snapyear > 0 && !out.excluded.isEmpty()) {
-        lines << headerLine(s, QString(90, QLatin1Char('-')), 1)
-              << headerLine(s, QStringLiteral("Plants Excluded from this listing:-"), 1);
-        int older = 0;
-        int newer = 0;
-        for (int i = 0; i < out.excluded.size(); ++i) {
-            const ExcludedPlant& e = out.excluded.at(i);
-            lines << headerLine(s,
-                                e.plname % QLatin1String(": Older: ") % QString::number(e.older) %
-                                    QLatin1String("  Newer: ") % QString::number(e.newer),
-                                i + 1);
-            older += e.older > 0 ? 1 : 0;
-            newer += e.newer > 0 ? 1 : 0;
-        }
-        out.notShown = QStringLiteral("Excluded ");
-        if (older > 0)
-            out.notShown += QStringLiteral(": ") % QString::number(older) % QLatin1String(" Older plants");
-        if (newer > 0)
-            out.notShown += QStringLiteral(": ") % QString::number(newer) % QLatin1String(" Newer plants");
-        out.showNotShown = true;
-    }
+    ListLines lines = read->head();
+    lines += read->body;
+    lines += read->tail;
     if (!lines.isEmpty())
         out.lines = std::move(lines);
+    out.whole = std::make_shared<const AreaTally>(std::move(read->tally));
     return out;
 }
 

@@ -28,7 +28,7 @@ const QVector<DbfField>& outfileFields()
     return fields;
 }
 
-QVector<QStringList> outfileRows(const Session& s, const ListLines& lines,
+QVector<QStringList> outfileRows(const Session& s, const LinesView& lines,
                                  const plantdata::NameSwitches& switches)
 {
     const db::Database& db = s.data();
@@ -56,7 +56,7 @@ QVector<QStringList> outfileRows(const Session& s, const ListLines& lines,
     return out;
 }
 
-OutfileResult writeOutfile(const Session& s, const ListLines& lines, const plantdata::NameSwitches& switches,
+OutfileResult writeOutfile(const Session& s, const LinesView& lines, const plantdata::NameSwitches& switches,
                            const QString& folder)
 {
     OutfileResult r;

@@ -21,7 +21,7 @@ const QVector<DbfField>& outfileFields();
 // plant), in list order: the display name by `switches`, the common name, the
 // plant type's name, the colour and an empty type. A plant no longer in
 // plants is left out.
-QVector<QStringList> outfileRows(const Session& s, const ListLines& lines,
+QVector<QStringList> outfileRows(const Session& s, const LinesView& lines,
                                  const plantdata::NameSwitches& switches);
 
 struct OutfileResult {
@@ -37,7 +37,7 @@ struct OutfileResult {
 QString outfileStartFolder();
 
 // Writes OUTFILE.DBF into `folder`, replacing the one there.
-OutfileResult writeOutfile(const Session& s, const ListLines& lines, const plantdata::NameSwitches& switches,
+OutfileResult writeOutfile(const Session& s, const LinesView& lines, const plantdata::NameSwitches& switches,
                            const QString& folder);
 
 } // namespace mb::mainwindow

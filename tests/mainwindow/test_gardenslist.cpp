@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace mb;
 using namespace mb::mainwindow;
 using mb::test::MainFixture;
@@ -53,9 +55,9 @@ TEST(GardensList, AnAreasPlantsWithTheirQuantities)
     EXPECT_EQ(r.lines[1].qty, 3);
     EXPECT_EQ(r.lines[1].ref, 0);
     for (const ListLine& l : r.lines)
-        EXPECT_EQ(r.plorder.rows()[l.orderRow - 1].plantno, l.plantno) << "column 5 is the row in plorder";
-    EXPECT_EQ(r.plorder.rows()[1].qty, 3);
-    EXPECT_EQ(r.showing, 2);
+        EXPECT_EQ(r.plorder().rows()[l.orderRow - 1].plantno, l.plantno) << "column 5 is the row in plorder";
+    EXPECT_EQ(r.plorder().rows()[1].qty, 3);
+    EXPECT_EQ(r.showing(), 2);
     EXPECT_EQ(r.inArea, 3) << "every live gardens row of the area, whatever the filters";
     EXPECT_EQ(f.s.grno, 20);
     EXPECT_EQ(f.s.gnareacd, 1);
@@ -90,8 +92,8 @@ TEST(GardensList, FilterHeaderCountsPlantsLeftOut)
     EXPECT_EQ(textsOfLines(r.lines),
               (rule + "|          FILTER is ON. 3 plants have been excluded|" + rule + "|Rosa a|Rosa b")
                   .toStdString());
-    EXPECT_EQ(r.showing, 2);
-    EXPECT_EQ(r.skipped, 3);
+    EXPECT_EQ(r.showing(), 2);
+    EXPECT_EQ(r.skipped(), 3);
 
     f.o.prefs.filters = {};
     f.o.prefs.filters.noSmnsG = true;
@@ -113,7 +115,7 @@ TEST(GardensList, NoSpecimensFilterLooksAtTheQuantity)
         f.place(20, 1, p, c.qty);
         for (int i = 0; i < c.records; ++i)
             f.specimen(p, QString("S%1").arg(i), {{"grno", 20}, {"gnareacd", 1}});
-        EXPECT_EQ(f.fill().showing, c.listed ? 1 : 0) << c.qty << " " << c.records;
+        EXPECT_EQ(f.fill().showing(), c.listed ? 1 : 0) << c.qty << " " << c.records;
     }
 }
 
@@ -146,17 +148,16 @@ TEST(GardensList, SeasonYearLeavesOutOlderAndNewerPlants)
         v.insert("gnareacd", 1);
         f.specimen(p, "A", v);
         const GardensList r = f.fill();
-        EXPECT_EQ(r.showing, c.listed ? 1 : 0);
-        EXPECT_EQ(r.excluded.size(), c.listed ? 0 : 1);
-        EXPECT_EQ(r.showNotShown, !c.listed);
+        EXPECT_EQ(r.showing(), c.listed ? 1 : 0);
+        EXPECT_EQ(r.excluded().size(), c.listed ? 0 : 1);
+        EXPECT_EQ(r.showNotShown(), !c.listed);
         if (!c.listed) {
-            EXPECT_EQ(r.excluded[0].older, c.older);
-            EXPECT_EQ(r.excluded[0].newer, c.newer);
+            EXPECT_EQ(r.excluded()[0].older, c.older);
+            EXPECT_EQ(r.excluded()[0].newer, c.newer);
             EXPECT_EQ(r.lines[r.lines.size() - 3].text, QString(90, '-'));
             EXPECT_EQ(r.lines[r.lines.size() - 2].text, "Plants Excluded from this listing:-");
-            EXPECT_EQ(r.lines.constLast().text,
-                      QString("Rosa a: Older: %1  Newer: %2").arg(c.older).arg(c.newer));
-            EXPECT_EQ(kindOf(r.lines.constLast(), kInitNo), LineKind::ExcludedBlock);
+            EXPECT_EQ(r.lines.last().text, QString("Rosa a: Older: %1  Newer: %2").arg(c.older).arg(c.newer));
+            EXPECT_EQ(kindOf(r.lines.last(), kInitNo), LineKind::ExcludedBlock);
         }
     }
 }
@@ -174,9 +175,9 @@ TEST(GardensList, ExcludedBlockCountsOlderAndNewerPlants)
     f.specimen(both, "B", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2018}});
     f.specimen(newer, "C", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2017}});
     const GardensList r = f.fill();
-    EXPECT_EQ(r.lines.constLast().text, "Rosa b: Older: 0  Newer: 1");
+    EXPECT_EQ(r.lines.last().text, "Rosa b: Older: 0  Newer: 1");
     EXPECT_EQ(r.lines[r.lines.size() - 2].text, "Rosa a: Older: 1  Newer: 1");
-    EXPECT_EQ(r.notShown, "Excluded : 1 Older plants: 2 Newer plants");
+    EXPECT_EQ(r.notShown(), "Excluded : 1 Older plants: 2 Newer plants");
 }
 
 TEST(GardensList, AListedPlantIsNotNamedAsExcluded)
@@ -191,8 +192,8 @@ TEST(GardensList, AListedPlantIsNotNamedAsExcluded)
     f.specimen(p, "B", {{"grno", 20}, {"gnareacd", 1}, {"showfrom", 2014}, {"specimenno", 2}});
     const GardensList r = f.fill();
     EXPECT_EQ(textsOfLines(r.lines), "Rosa a");
-    EXPECT_TRUE(r.excluded.isEmpty());
-    EXPECT_FALSE(r.showNotShown);
+    EXPECT_TRUE(r.excluded().isEmpty());
+    EXPECT_FALSE(r.showNotShown());
 }
 
 TEST(GardensList, HistoricLinesOfTheSeason)
@@ -211,10 +212,10 @@ TEST(GardensList, HistoricLinesOfTheSeason)
     EXPECT_EQ(textsOfLines(r.lines), "Rosa a|*Rosa a") << "the plant line first, then its earlier location";
     EXPECT_FALSE(r.lines[0].historic);
     EXPECT_TRUE(r.lines[1].historic);
-    EXPECT_EQ(r.showing, 2);
+    EXPECT_EQ(r.showing(), 2);
 
     f.o.prefs.filters.deadG = true;
-    EXPECT_EQ(f.fill().showing, 0) << "no earlier locations while the perished filter is on";
+    EXPECT_EQ(f.fill().showing(), 0) << "no earlier locations while the perished filter is on";
 }
 
 TEST(GardensList, PricePrefixHoldsLargeAmountsAndTotals)
@@ -235,12 +236,12 @@ TEST(GardensList, PricePrefixHoldsLargeAmountsAndTotals)
     f.specimen(b, "B", {{"sellprice", 5}, {"sellqty", 1}});
     const GardensList r = f.fill();
     EXPECT_EQ(textsOfLines(r.lines), "   1234.50 Rosa a|      5.00 Rosa b") << "the sell total wins";
-    EXPECT_DOUBLE_EQ(r.totalSell, 1239.5);
-    EXPECT_DOUBLE_EQ(r.totalCost, 10);
+    EXPECT_DOUBLE_EQ(r.totalSell(), 1239.5);
+    EXPECT_DOUBLE_EQ(r.totalCost(), 10);
     EXPECT_TRUE(r.showSell);
     EXPECT_TRUE(r.showCost);
-    EXPECT_DOUBLE_EQ(r.plorder.rows()[0].calcedsell, 1234.5);
-    EXPECT_EQ(r.plorder.rows()[0].calcedsmns, 2);
+    EXPECT_DOUBLE_EQ(r.plorder().rows()[0].calcedsell, 1234.5);
+    EXPECT_EQ(r.plorder().rows()[0].calcedsmns, 2);
 }
 
 TEST(GardensList, SeasonYearsOfAGardener)
@@ -307,5 +308,146 @@ TEST(GardensList, SteppingThroughAreas)
             c.forward ? nextArea(c.gr, c.area, c.areaCount) : prevArea(c.gr, c.area, c.grCount, c.areaCount);
         EXPECT_EQ(s.grindx, c.toGr);
         EXPECT_EQ(s.areaindx, c.toArea);
+    }
+}
+
+// An area read a part at a time gives, once read to its end, the lines and
+// figures of the list built whole, and each part it has read stands as the
+// whole list's lines do; a table of option sets over one area with deleted
+// rows, names that tie, marks and divisions, photos, prices and earlier locations.
+TEST(GardensList, AnAreaReadInPartsEndsAsTheListBuiltWhole)
+{
+    Garden f;
+    f.add("gendata", {{"genuscd", 40}, {"genus", "Crataemespilus"}, {"hybridg", "x"}});
+    f.add("genstru", {{"genuscd", 40}, {"soncd", 2}, {"divdesc", "Group two"}, {"abrdesc", "Grp2"}});
+    f.add("plantgrp", {{"group", "SH"}, {"groupname", "Shrub"}});
+    const char* genera[] = {"Rosa", "Acer", "Iris", "Buxus", "Crataemespilus"};
+    int picno = 1;
+    for (int i = 0; i < 36; ++i) {
+        const QString genus = QLatin1String(genera[i % 5]);
+        QVariantMap extra{{"colour", i % 3 == 0 ? "Red" : "White"}, {"group", i % 4 == 0 ? "SH" : ""}};
+        if (genus == QLatin1String("Crataemespilus"))
+            extra.insert({{"genuscd", 40}, {"divcd", i % 2 == 0 ? 2 : 0}});
+        // Every seventh plant shares its name with the one before: the order keeps them as placed.
+        const qint64 p = f.plant(genus, QStringLiteral("sp%1").arg(i % 7 == 0 ? i - 1 : i), extra);
+        f.place(20, 1, p, 1 + i % 3);
+        if (i % 9 == 0)
+            f.place(20, 1, p, 2); // placed twice
+        if (i % 2 == 0)
+            f.specimen(p, QStringLiteral("S%1").arg(i),
+                       {{"grno", 20},
+                        {"gnareacd", 1},
+                        {"showfrom", 2010 + i % 8},
+                        {"showto", i % 5 == 0 ? 2014 : 0},
+                        {"perished", i % 6 == 0},
+                        {"removed", i % 10 == 0},
+                        {"cost", i},
+                        {"costqty", 1},
+                        {"sellprice", 2 * i + 0.25},
+                        {"sellqty", 1}});
+        if (i % 5 == 1)
+            f.specimen(p, QStringLiteral("T%1").arg(i), {{"grno", 20}, {"gnareacd", 2}});
+        if (i % 3 == 1)
+            f.photo(p, picno++, "L");
+        if (i % 4 == 1)
+            f.photo(p, picno++, "W");
+        if (i % 8 == 3)
+            f.add("spechist",
+                  {{"plantno", p}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2013}, {"showto", 2016}});
+        if (i % 11 == 5) // another program deleted the placement
+            f.db().exec(QStringLiteral("UPDATE gardens SET deleted = 1 WHERE plantno = %1").arg(p));
+    }
+    f.db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 8");
+    f.db().exec("UPDATE picheads SET deleted = 1 WHERE picno = 2");
+
+    const struct {
+        const char* what;
+        std::function<void(ListOptions&)> set;
+    } cases[] = {
+        {"no filter", [](ListOptions&) {}},
+        {"photo marks", [](ListOptions& o) { o.prefs.showPicInfo = true; }},
+        {"alive", [](ListOptions& o) { o.prefs.filters.aliveG = true; }},
+        {"alive in a season, earlier locations",
+         [](ListOptions& o) {
+             o.prefs.filters.aliveG = true;
+             o.snapyear = 2014;
+         }},
+        {"a season without the alive test", [](ListOptions& o) { o.snapyear = 2015; }},
+        {"perished", [](ListOptions& o) { o.prefs.filters.deadG = true; }},
+        {"removed", [](ListOptions& o) { o.prefs.filters.removedG = true; }},
+        {"no specimens", [](ListOptions& o) { o.prefs.filters.noSmnsG = true; }},
+        {"disc photos", [](ListOptions& o) { o.photos = PhotoFilter::Disc; }},
+        {"no web photos, marks",
+         [](ListOptions& o) {
+             o.photos = PhotoFilter::NoWeb;
+             o.prefs.showPicInfo = true;
+         }},
+        {"a colour", [](ListOptions& o) { o.colours = colourWords("red"); }},
+        {"a type", [](ListOptions& o) { o.plantType = "SH"; }},
+        {"cost", [](ListOptions& o) { o.prefs.totalCost = true; }},
+        {"sell, alive",
+         [](ListOptions& o) {
+             o.prefs.totalSell = true;
+             o.prefs.filters.aliveG = true;
+         }},
+    };
+    const auto same = [](const ListLine& a, const ListLine& b) {
+        return a.text == b.text && a.plantno == b.plantno && a.ref == b.ref && a.qty == b.qty &&
+               a.orderRow == b.orderRow && a.specimenno == b.specimenno && a.historic == b.historic;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.o = ListOptions{};
+        c.set(f.o);
+        f.o.streamLists = false;
+        const GardensList whole = f.fill();
+        ASSERT_FALSE(whole.streamed);
+        ASSERT_GT(whole.showing(), 3);
+
+        f.o.streamLists = true;
+        AreaLines::setLinesPerRead(3, 2);
+        GardensList streamed = f.fill();
+        ASSERT_TRUE(streamed.streamed) << "read a part at a time";
+        // Each part read stands where the whole list has it, below the header read so far.
+        int reads = 0;
+        while (true) {
+            const int head = streamed.streamed->headLines();
+            const int wholeHead = whole.lines.size() - whole.showing() -
+                                  (whole.excluded().isEmpty() ? 0 : whole.excluded().size() + 2);
+            EXPECT_TRUE(head == 0 || head == wholeHead);
+            for (int i = 0; i < streamed.showing(); ++i)
+                EXPECT_TRUE(same(streamed.lines.at(head + i), whole.lines.at(wholeHead + i))) << i;
+            EXPECT_LE(streamed.skipped(), whole.skipped());
+            if (!streamed.streamed->orderSome())
+                break;
+            ++reads;
+        }
+        AreaLines::setLinesPerRead(0, 0);
+        EXPECT_GT(reads, 0);
+        ASSERT_EQ(streamed.lines.size(), whole.lines.size()) << textsOfLines(streamed.lines) << "\n"
+                                                             << textsOfLines(whole.lines);
+        for (int i = 0; i < whole.lines.size(); ++i)
+            EXPECT_TRUE(same(streamed.lines.at(i), whole.lines.at(i)))
+                << i << " " << streamed.lines.at(i).text.toStdString() << " / "
+                << whole.lines.at(i).text.toStdString();
+        EXPECT_EQ(streamed.showing(), whole.showing());
+        EXPECT_EQ(streamed.skipped(), whole.skipped());
+        EXPECT_EQ(streamed.inArea, whole.inArea);
+        EXPECT_DOUBLE_EQ(streamed.totalCost(), whole.totalCost());
+        EXPECT_DOUBLE_EQ(streamed.totalSell(), whole.totalSell());
+        EXPECT_EQ(streamed.notShown(), whole.notShown());
+        ASSERT_EQ(streamed.plorder().size(), whole.plorder().size());
+        for (int i = 0; i < whole.plorder().size(); ++i) {
+            const plantdata::PlantOrderRow& a = streamed.plorder().rows().at(i);
+            const plantdata::PlantOrderRow& b = whole.plorder().rows().at(i);
+            EXPECT_EQ(a.plname, b.plname);
+            EXPECT_EQ(a.plixname, b.plixname);
+            EXPECT_EQ(a.recnum, b.recnum);
+            EXPECT_EQ(a.lhaslpics, b.lhaslpics);
+            EXPECT_EQ(a.lhaswpics, b.lhaswpics);
+            EXPECT_DOUBLE_EQ(a.calcedsell, b.calcedsell);
+            EXPECT_EQ(a.calcedsmns, b.calcedsmns);
+        }
+        EXPECT_EQ(streamed.excluded().size(), whole.excluded().size());
     }
 }

@@ -230,10 +230,10 @@ TEST(PlantsList, EveryListKeepsItsOwnPlantOrder)
     const PlantsList letter = f.fill("A", gr, border);
     const GardensList other = fillgaplts(f.s, f.o, gr, bed);
     // A print of the first garden list after the others were made still reads its own plants.
-    ASSERT_EQ(garden.plorder.size(), 1);
-    EXPECT_EQ(garden.plorder.rows()[garden.lines[0].orderRow - 1].plantno, rosa);
+    ASSERT_EQ(garden.plorder().size(), 1);
+    EXPECT_EQ(garden.plorder().rows()[garden.lines[0].orderRow - 1].plantno, rosa);
     EXPECT_EQ(letter.plorder.rows()[letter.lines[0].orderRow - 1].plantno, acer);
-    EXPECT_EQ(other.plorder.rows()[other.lines[0].orderRow - 1].plantno, iris);
+    EXPECT_EQ(other.plorder().rows()[other.lines[0].orderRow - 1].plantno, iris);
 }
 
 TEST(PlantsList, NamesCarryHybridMarksAndDivisionsAsTheNameServiceGivesThem)

@@ -73,7 +73,7 @@ TEST(WindowState, SpecimenLinesGoUnderTheirPlantAndMoveWithTheNextOne)
     WindowState& st = *f.st;
     st.fillgaplts();
     EXPECT_EQ(st.showSpecimens(ListKind::Gardens, 0), 0);
-    const ListLines& lines = st.gPLTS().lines;
+    const PlantLines& lines = st.gPLTS().lines;
     ASSERT_EQ(lines.size(), 5) << textsOfLines(lines);
     EXPECT_EQ(lines[1].plantno, f.acer);
     EXPECT_GT(lines[1].ref, 0) << "a specimen line";

@@ -149,7 +149,7 @@ QList<qint64> listedPlants(const MainWindow& w)
     if (!w.state().showingGarden())
         return mainwindow::plantsInOrder(w.state().myPLTS());
     QList<qint64> out;
-    for (const plantdata::PlantOrderRow& r : w.state().gPLTS().plorder.rows())
+    for (const plantdata::PlantOrderRow& r : w.state().gPLTS().plorder().rows())
         out << r.plantno;
     return out;
 }

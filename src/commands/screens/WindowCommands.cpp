@@ -70,8 +70,8 @@ void choosePlantLine(Page& page, const mainwindow::LinesView& lines, Click click
 // The plant's line chosen and clicked (which lists its specimens), then the
 // line of `specimen` below it chosen; that line's row, -1 when either is not listed.
 template <class Page, class Click>
-int chooseSpecimenLine(Page& page, const ListLines& lines, Click click, qint64 plantno, qint64 specimen,
-                       qint64 initno)
+int chooseSpecimenLine(Page& page, const mainwindow::LinesView& lines, Click click, qint64 plantno,
+                       qint64 specimen, qint64 initno)
 {
     const int row = mainwindow::rowOfPlant(lines, plantno, initno);
     if (row < 0)
@@ -611,7 +611,7 @@ void WindowCommands::getlastandclick()
         GardensPage* g = w.gardensPage();
         const int kept = g->selectedRow();
         w.freshenAfter();
-        const ListLines& lines = st.gPLTS().lines;
+        const mainwindow::PlantLines& lines = st.gPLTS().lines;
         int row = 0;
         if (there)
             row = std::max(0, mainwindow::rowOfPlant(lines, remembered.hPlantno, initno));

@@ -188,6 +188,8 @@ void GardensPage::build()
     selarname_ = readOnlyBox(this, "selarname");
 
     list_ = new PlantLinesView(state(), mainwindow::ListKind::Gardens, QStringLiteral("GPLTSx"), this);
+    // A long area's list shows its first screen and reads the rest while the window is idle.
+    list_->readOrderWhenIdle(screen_.context().clock);
     // The lines are laid out with blanks, as the layouts print them.
     QFont mono = list_->font();
     mono.setStyleHint(QFont::TypeWriter);
@@ -318,6 +320,7 @@ void GardensPage::wire()
     connect(areaindx_, &QComboBox::activated, this, guarded([this](int) { areaChanged(); }));
     connect(yersx_, &QComboBox::activated, this, guarded([this](int) { yearChanged(); }));
     connect(list_, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { clickLine(); }));
+    connect(list_, &PlantLinesView::recounted, this, [this] { showCounts(); });
     connect(list_, &QAbstractItemView::doubleClicked, this,
             guarded([this](const QModelIndex&) { doubleClickLine(); }));
     connect(list_, &QAbstractItemView::customContextMenuRequested, this,
@@ -447,7 +450,7 @@ void GardensPage::areaChanged(bool click)
     }
     fillList();
     setdivider();
-    const ListLines& lines = state().gPLTS().lines;
+    const mainwindow::PlantLines& lines = state().gPLTS().lines;
     int first = 0;
     for (int i = 0; i < lines.size(); ++i)
         if (mainwindow::isPlantLine(lines.at(i), s.initno) && lines.at(i).plantno > 0) {
@@ -594,7 +597,7 @@ void GardensPage::getprevga()
         fillList();
         setdivider();
     }
-    selectRow(int(state().gPLTS().lines.size()) - 1);
+    selectRow(int(state().gPLTS().lines.wholeSize()) - 1); // its last line: a long list read to its end
     clickLine();
 }
 
@@ -663,16 +666,16 @@ void GardensPage::showCounts()
 {
     const mainwindow::GardensList& g = state().gPLTS();
     pltsinArea_->setText(QString::number(g.inArea));
-    pltsShowing_->setText(QString::number(g.showing));
-    totCost_->setText(amount(g.totalCost));
-    totSell_->setText(amount(g.totalSell));
+    pltsShowing_->setText(QString::number(g.showing()));
+    totCost_->setText(amount(g.totalCost()));
+    totSell_->setText(amount(g.totalSell()));
     lbTotCost_->setVisible(g.showCost);
     totCost_->setVisible(g.showCost);
     lbTotSell_->setVisible(g.showSell);
     totSell_->setVisible(g.showSell);
-    notshown_->setText(g.notShown);
-    notshown_->setVisible(g.showNotShown);
-    cmdNotShown_->setVisible(g.showNotShown);
+    notshown_->setText(g.notShown());
+    notshown_->setVisible(g.showNotShown());
+    cmdNotShown_->setVisible(g.showNotShown());
 }
 
 void GardensPage::openSpecimen(qint64 recno)
@@ -713,7 +716,7 @@ void GardensPage::doubleClickLine()
     // The profile may have deleted the plant.
     const bool stands = mainwindow::plantStands(s.data(), recno);
     fillList();
-    const ListLines& lines = state().gPLTS().lines;
+    const mainwindow::PlantLines& lines = state().gPLTS().lines;
     int target = 0;
     if (stands) {
         target = std::max(0, mainwindow::rowOfPlant(lines, line.plantno, s.initno));
@@ -741,7 +744,7 @@ void GardensPage::rightClickLine()
 void GardensPage::stepPlant(bool forward)
 {
     Session& s = session();
-    const ListLines& lines = state().gPLTS().lines;
+    const mainwindow::PlantLines& lines = state().gPLTS().lines;
     const int n = int(lines.size());
     const int row = selectedRow();
     if (n == 0)
@@ -899,7 +902,7 @@ Report GardensPage::printReport(bool withSpecimens)
                                        QStringLiteral("Sell"), QStringLiteral("Specimens")}
                          : QStringList{QStringLiteral("Plant")};
     const mainwindow::GardensList& g = state().gPLTS();
-    const QVector<plantdata::PlantOrderRow>& order = g.plorder.rows();
+    const QVector<plantdata::PlantOrderRow>& order = g.plorder().rows(); // the whole list read first
     const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
     for (const ListLine& line : g.lines) {
         if (line.ref != 0 || line.plantno == s.initno || line.plantno <= 0)

@@ -384,7 +384,8 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
     EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
-    ASSERT_EQ(w.state().gPLTS().lines.value(0).plantno, 102);
+    ASSERT_FALSE(w.state().gPLTS().lines.isEmpty());
+    ASSERT_EQ(w.state().gPLTS().lines.first().plantno, 102);
     EXPECT_EQ(selectedListRow(*view("GPLTSx")), 0);
     EXPECT_EQ(w.state().editrecno(), recnoOf(102)) << "the first line is clicked on the Gardens page";
 

@@ -198,9 +198,11 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     MainWindow& w = startWithToolbars();
     toolbarAnswers(QStringLiteral("ZK100S70"), QStringLiteral("PLToption"), {});
     toolbarAnswers(QStringLiteral("ZK100S69"), QStringLiteral("SMNoption"), {});
-    auto chosen = [&]() -> const ListLine* {
+    auto chosen = [&]() -> std::optional<ListLine> {
         const int row = w.gardensPage()->selectedRow();
-        return row >= 0 && row < w.state().gPLTS().lines.size() ? &w.state().gPLTS().lines[row] : nullptr;
+        if (row >= 0 && row < w.state().gPLTS().lines.size())
+            return w.state().gPLTS().lines[row];
+        return std::nullopt;
     };
 
     // Added through the adding line.
@@ -214,7 +216,7 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     int toolbars = openedCount("ZK100S69");
     clickPlant("GPLTSx", "Click to ADD a specimen");
     ASSERT_TRUE(waitForOpened("ZK100S69", toolbars + 1));
-    ASSERT_NE(chosen(), nullptr);
+    ASSERT_TRUE(chosen().has_value());
     EXPECT_EQ(chosen()->ref, added);
     EXPECT_EQ(lastArgs("ZK100S69").value("recno").toLongLong(), added);
     settle();
@@ -231,7 +233,7 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     ASSERT_TRUE(waitForOpened("ZK100S23", 2));
     EXPECT_EQ(lastArgs("ZK100S23").value("page").toInt(), 5);
     ASSERT_TRUE(waitForOpened("ZK100S69", toolbars + 2)) << "the edited line's click reopens its toolbar";
-    ASSERT_NE(chosen(), nullptr);
+    ASSERT_TRUE(chosen().has_value());
     EXPECT_EQ(chosen()->ref, b2);
     EXPECT_TRUE(chosen()->text.contains(QStringLiteral("B2E")));
     const int plantRow = mainwindow::rowOfPlant(w.state().gPLTS().lines, 101, session.initno);
@@ -260,7 +262,7 @@ TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGarde
     opener.standIn(QStringLiteral("ZK100S23"), ChildResult{});
     clickPlant("GPLTSx", "Acer palmatum");
     settle();
-    const ListLines before = w.state().gPLTS().lines;
+    const mainwindow::PlantLines before = w.state().gPLTS().lines;
     const int b1Row = rowOf("GPLTSx", "B1 x");
     ASSERT_GE(b1Row, 0);
     clickLine("GPLTSx", b1Row);

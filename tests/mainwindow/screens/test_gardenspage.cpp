@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "mainwindow/GardensList.h"
 #include "mainwindow/screens/GardensPage.h"
 #include "mainwindow/screens/MatchList.h"
 #include "mainwindow/screens/PlantsPage.h"
@@ -580,4 +581,76 @@ TEST_F(GardensPageTest, GardenPhotosHandsTheAreaToTheBrowserAndLeavesItsCalledFl
     ASSERT_GE(selected(), 0);
     EXPECT_TRUE(texts()[selected()].startsWith(QStringLiteral("Rosa")))
         << "the plant of the line is chosen again";
+}
+
+// A long area shows its first lines at once and reads the rest while the
+// window is idle; a step, the previous area's last line, the print and the
+// count reach the lines it has not read yet.
+TEST_F(GardensPageTest, ALongAreaShowsItsFirstLinesAtOnceAndStepsPrintsAndCountsReadOn)
+{
+    // Twelve plants in the Allotment, placed in the reverse of their name order.
+    for (int i = 0; i < 12; ++i) {
+        add("plants", {{"plantno", 300 + i},
+                       {"genus", "Buxus"},
+                       {"species", QStringLiteral("sp%1").arg(11 - i, 2, 10, QLatin1Char('0'))},
+                       {"genuscd", 203},
+                       {"speciescd", 1}});
+        place(22, 1, 300 + i);
+    }
+    userprefWith({{"showspmns", false}});
+    struct Parts {
+        Parts() { mainwindow::AreaLines::setLinesPerRead(3, 2); }
+        ~Parts() { mainwindow::AreaLines::setLinesPerRead(0, 0); }
+    } parts;
+    startAndOpen();
+    auto showing = [this] { return widget<QLineEdit>(page(), "PltsShowing")->text(); };
+    auto listAllotment = [this] {
+        keyIn("Areaindx", Qt::Key_Down); // the Greenhouse
+        keyIn("Areaindx", Qt::Key_Up);
+        ASSERT_EQ(widget<QComboBox>(page(), "Areaindx")->currentText(), QStringLiteral("Allotment"));
+        ASSERT_TRUE(window->state().gPLTS().streamed);
+        ASSERT_FALSE(window->state().gPLTS().streamed->complete());
+    };
+    auto chosenText = [this] { return window->state().gPLTS().lines.at(selected()).text; };
+
+    listAllotment();
+    mainwindow::ListOptions o = window->state().listOptions();
+    o.streamLists = false;
+    QStringList whole;
+    for (const mainwindow::ListLine& l : fillgaplts(session, o, session.grindx, session.areaindx).lines)
+        whole << l.text;
+    ASSERT_EQ(whole.size(), 12);
+    EXPECT_EQ(whole.first(), QStringLiteral("Buxus sp00"));
+    EXPECT_LT(showing().toInt(), 12) << "the lines read so far";
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(chosenText(), whole.first());
+
+    // The plant step walks the whole order, then goes on to the next area.
+    for (int i = 1; i < 12; ++i) {
+        page()->stepPlant(true);
+        ASSERT_EQ(chosenText(), whole.at(i)) << i;
+    }
+    page()->stepPlant(true);
+    EXPECT_EQ(widget<QComboBox>(page(), "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
+
+    // Back from the Greenhouse's first line: the Allotment's last line.
+    page()->selectRow(0);
+    page()->stepPlant(false);
+    EXPECT_EQ(widget<QComboBox>(page(), "Areaindx")->currentText(), QStringLiteral("Allotment"));
+    EXPECT_EQ(chosenText(), whole.last());
+    EXPECT_EQ(texts(), whole);
+    EXPECT_EQ(showing(), QStringLiteral("12"));
+
+    // The print takes every line.
+    listAllotment();
+    EXPECT_EQ(page()->printReport(false).rows.size(), 12);
+
+    // Left alone, the list is read while the window is idle; the choice stays.
+    listAllotment();
+    page()->selectRow(1);
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_TRUE(window->state().gPLTS().streamed->complete());
+    EXPECT_EQ(texts(), whole);
+    EXPECT_EQ(showing(), QStringLiteral("12"));
+    EXPECT_EQ(selected(), 1);
 }
