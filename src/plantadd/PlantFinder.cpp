@@ -425,11 +425,24 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
 QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantIdentity>& plants) const
 {
     QVector<Comparison> out(plants.size());
+    auto nameKey = [](const QString& species, const QString& subspecies, const QString& cultivar) -> QString {
+        return key(species) % QChar(0x1f) % key(subspecies) % QChar(0x1f) % key(cultivar);
+    };
+    // The keys of the listed plants, on several threads.
+    QVector<QString> genusKeys(plants.size());
+    QVector<QString> nameKeys(plants.size());
+    db::forChunks(size_t(plants.size()), 256, [&](int, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const PlantIdentity& p = plants[qsizetype(i)];
+            genusKeys[qsizetype(i)] = key(p.genus);
+            nameKeys[qsizetype(i)] = nameKey(p.species, p.subspecies, p.cultivar);
+        }
+    });
     // The plants of one genus read the other database's plants of that genus
     // once; a genus with few plants listed asks for each plant's namesakes.
     QHash<QString, QVector<qsizetype>> byGenus;
     for (qsizetype i = 0; i < plants.size(); ++i)
-        byGenus[key(plants[i].genus)] << i;
+        byGenus[genusKeys[i]] << i;
     const QString other = prefixOf(schema(otherThan(listed)));
     for (auto g = byGenus.cbegin(); g != byGenus.cend(); ++g) {
         if (g.key().isEmpty() || g.value().size() < 8) {
@@ -437,26 +450,48 @@ QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantId
                 out[i] = compare(listed, plants[i]);
             continue;
         }
-        QHash<QString, QVector<Namesake>> named;
+        struct OtherPlant {
+            Namesake plant;
+            QString species, subspecies, cultivar;
+            QString nameKey;
+        };
+        std::vector<OtherPlant> others;
         auto st = db_.prepare(
             QStringLiteral("SELECT recno, plantno, collector, colour, species, subspecies, cultivar "
                            "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
                 .arg(other));
         st.bind(1, g.key());
         while (st.next())
-            named[key(st.text(4)) % QChar(0x1f) % key(st.text(5)) % QChar(0x1f) % key(st.text(6))]
-                << Namesake{st.integer(0), st.integer(1), st.text(2).trimmed(), st.text(3).trimmed()};
-        for (qsizetype i : g.value()) {
-            const PlantIdentity& p = plants[i];
-            QVector<Namesake> same =
-                named.value(key(p.species) % QChar(0x1f) % key(p.subspecies) % QChar(0x1f) % key(p.cultivar));
-            same.erase(std::remove_if(same.begin(), same.end(),
-                                      [&](const Namesake& n) {
-                                          return !plantdata::sameCollector(n.collector, p.collector);
-                                      }),
-                       same.end());
-            out[i] = judge(listed, same, p);
-        }
+            others.push_back({Namesake{st.integer(0), st.integer(1), st.text(2), st.text(3)},
+                              st.text(4),
+                              st.text(5),
+                              st.text(6),
+                              {}});
+        db::forChunks(others.size(), 256, [&](int, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                OtherPlant& o = others[i];
+                o.plant.collector = o.plant.collector.trimmed();
+                o.plant.colour = o.plant.colour.trimmed();
+                o.nameKey = nameKey(o.species, o.subspecies, o.cultivar);
+            }
+        });
+        // In record order, as each plant's own look-up finds them.
+        QHash<QString, QVector<Namesake>> named;
+        for (OtherPlant& o : others)
+            named[o.nameKey] << std::move(o.plant);
+        const QVector<qsizetype>& listedHere = g.value();
+        db::forChunks(size_t(listedHere.size()), 256, [&](int, size_t begin, size_t end) {
+            for (size_t j = begin; j < end; ++j) {
+                const qsizetype i = listedHere[qsizetype(j)];
+                const PlantIdentity& p = plants[i];
+                QVector<Namesake> same;
+                if (const auto it = named.constFind(nameKeys[i]); it != named.constEnd())
+                    for (const Namesake& n : it.value())
+                        if (plantdata::sameCollector(n.collector, p.collector))
+                            same << n;
+                out[i] = judge(listed, same, p);
+            }
+        });
     }
     return out;
 }
