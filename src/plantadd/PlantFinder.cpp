@@ -440,9 +440,14 @@ QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantId
     });
     // The plants of one genus read the other database's plants of that genus
     // once; a genus with few plants listed asks for each plant's namesakes.
+    // The plants come in genus order: a genus is looked up once per run of it.
     QHash<QString, QVector<qsizetype>> byGenus;
-    for (qsizetype i = 0; i < plants.size(); ++i)
-        byGenus[genusKeys[i]] << i;
+    QVector<qsizetype>* run = nullptr;
+    for (qsizetype i = 0; i < plants.size(); ++i) {
+        if (!run || genusKeys[i] != genusKeys[i - 1])
+            run = &byGenus[genusKeys[i]];
+        *run << i;
+    }
     const QString other = prefixOf(schema(otherThan(listed)));
     for (auto g = byGenus.cbegin(); g != byGenus.cend(); ++g) {
         if (g.key().isEmpty() || g.value().size() < 8) {
