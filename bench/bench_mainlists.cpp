@@ -1,10 +1,11 @@
 // The main window's lists over the benchmark database: a letter of the Plants
 // page, the whole plant list, the largest genus, and one garden area of the
-// Gardens page, each plain and with the specimen filters on. Each is timed to its whole order
-// (a streamed list read on to its end; its first screen printed too) beside
-// the statements it ran, captured in a first run and replayed bare
-// (bare_ms, x_bare). Budgets: a letter or an area under 100 ms, the whole
-// list under 1 s; the whole order within 1.5 x its bare read.
+// Gardens page, each plain and with the specimen filters on. Each is timed to
+// its whole order (a streamed list read on to its end; its first screen and
+// its longest idle slice printed too) beside the statements it ran, captured
+// in a first run and replayed bare (bare_ms, x_bare). Budgets: a letter or an
+// area under 100 ms, the whole list under 1 s; the whole order within 1.5 x
+// its bare read; no idle slice over 50 ms.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -73,6 +74,7 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
     const auto [gr, area] = firstGarden(*s);
     int listed = 0;
     std::vector<double> firsts;
+    double longest = 0; // the longest idle slice
     auto run = [&] {
         const auto t0 = std::chrono::steady_clock::now();
         PlantsList l = fillmyplts(*s, o, QLatin1String(code), gr, area);
@@ -80,20 +82,26 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
             benchmark::DoNotOptimize(l.lines.at(i).text);
         firsts.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (l.streamed)
-            while (l.streamed->orderSome()) {
-            }
+        for (bool more = bool(l.streamed); more;) {
+            const auto t = std::chrono::steady_clock::now();
+            more = l.streamed->orderSome();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+        }
         listed = countListedPlants(l.lines, s->initno); // read to its end by now
         benchmark::DoNotOptimize(l.lines.size());
     };
     sqlite3* h = s->data().handle();
     const QStringList statements = bench::captureStatements(h, run);
     firsts.clear();
+    longest = 0;
     bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
     std::nth_element(firsts.begin(), firsts.begin() + qsizetype(firsts.size() / 2), firsts.end());
     state.counters["first screen ms"] = firsts.empty() ? 0 : firsts[firsts.size() / 2];
     state.counters["plants listed"] = listed;
     state.counters["statements"] = double(statements.size());
+    state.counters["longest slice ms"] = longest;
 }
 
 void BM_PlantsLetter(benchmark::State& state, const char* letter)

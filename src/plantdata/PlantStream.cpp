@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -105,21 +106,56 @@ std::array<quint64, 2> headOf(QByteArrayView key, size_t from)
     return head;
 }
 
+struct SortEntry {
+    quint32 group; // the first row of its group
+    quint32 at;
+    std::array<quint64, 2> head;
+};
+
+// Keys whose bytes before `from` are equal, compared as padded with blanks.
+int compareFrom(QByteArrayView a, QByteArrayView b, size_t from)
+{
+    const auto na = size_t(a.size());
+    const auto nb = size_t(b.size());
+    const size_t n = std::min(na, nb);
+    if (n > from)
+        if (const int c = std::memcmp(a.data() + from, b.data() + from, n - from))
+            return c;
+    const QByteArrayView longer = na > nb ? a : b;
+    for (size_t i = std::max(n, from); i < size_t(longer.size()); ++i)
+        if (longer[qsizetype(i)] != ' ')
+            return (quint8(longer[qsizetype(i)]) > quint8(' ')) == (na > nb) ? 1 : -1;
+    return 0;
+}
+
+// Sorts the entries of rows whose keys are equal before byte `from`: by the
+// heads of their keys there, then by the bytes after the heads, then by the
+// rest of pendingLess.
+void sortFrom(std::vector<SortEntry>::iterator begin, std::vector<SortEntry>::iterator end, size_t from,
+              const std::vector<Pending>& rows)
+{
+    for (auto e = begin; e != end; ++e)
+        e->head = headOf(rows[e->at].key, from);
+    std::sort(begin, end, [&rows, from](const SortEntry& x, const SortEntry& y) {
+        if (x.head != y.head)
+            return x.head < y.head;
+        const Pending& a = rows[x.at];
+        const Pending& b = rows[y.at];
+        if (const int c = compareFrom(a.key, b.key, from + 16))
+            return c < 0;
+        return pendingLess(a, b);
+    });
+}
+
 // Rows of one read sorted. A read's rows come group by group (one name key
-// each), and the keys of a group mostly begin alike: each group is sorted by
-// the heads of its keys past the bytes they all share, only rows of equal
-// heads by their whole keys, and the groups are kept in their reading order
-// when each one's last row sorts before the next one's first (else the read
-// is sorted whole).
+// each), and the keys of a group mostly begin alike: each group is sorted on
+// its keys' bytes past those they all share, sixteen at a time, and the
+// groups are kept in their reading order when each one's last row sorts
+// before the next one's first (else the read is sorted whole).
 void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
 {
-    struct Entry {
-        quint32 group; // the first row of its group
-        quint32 at;
-        std::array<quint64, 2> head;
-    };
     const size_t n = rows.size();
-    std::vector<Entry> entries(n);
+    std::vector<SortEntry> entries(n);
     for (size_t first = 0; first < n;) {
         const quint32 group = groupOf[rows[first].row];
         size_t end = first + 1;
@@ -136,25 +172,8 @@ void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
             shared = i;
         }
         for (size_t k = first; k < end; ++k)
-            entries[k] = {quint32(first), quint32(k), headOf(rows[k].key, shared)};
-        first = end;
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
-        if (x.group != y.group)
-            return x.group < y.group;
-        if (x.head != y.head)
-            return x.head < y.head;
-        return x.at < y.at;
-    });
-    for (size_t first = 0; first < n;) {
-        size_t end = first + 1;
-        while (end < n && entries[end].group == entries[first].group &&
-               entries[end].head == entries[first].head)
-            ++end;
-        if (end - first > 1)
-            std::sort(
-                entries.begin() + qsizetype(first), entries.begin() + qsizetype(end),
-                [&rows](const Entry& x, const Entry& y) { return pendingLess(rows[x.at], rows[y.at]); });
+            entries[k] = {quint32(first), quint32(k), {}};
+        sortFrom(entries.begin() + qsizetype(first), entries.begin() + qsizetype(end), shared, rows);
         first = end;
     }
     for (size_t k = 1; k < n; ++k)
@@ -165,7 +184,7 @@ void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
         }
     std::vector<Pending> sorted;
     sorted.reserve(n);
-    for (const Entry& e : entries)
+    for (const SortEntry& e : entries)
         sorted.push_back(std::move(rows[e.at]));
     rows.swap(sorted);
 }
