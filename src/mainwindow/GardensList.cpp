@@ -6,6 +6,7 @@
 #include "mainwindow/SpecimenLines.h"
 #include "plantdata/PlantStream.h"
 #include "platform/db/Database.h"
+#include "platform/db/InBatches.h"
 
 #include <QHash>
 #include <QMap>
@@ -106,8 +107,8 @@ struct AreaLines::Read {
     FilterScope scope;
 
     plantdata::PlantOrder candidates{plantdata::PlantOrderLayout::Main}; // the rows in order
-    QHash<qint64, PlantNameParts> parts;                                 // their plants, by plant number
-    int next = 0;                                                        // the next row to test
+    QHash<qint64, qint64> records; // their plants' records, by plant number
+    int next = 0;                  // the next row to test
     QSet<qint64> specimensRead;
     QHash<qint64, QVector<SpecimenRow>> specimens;
     QMap<qint64, ExcludedPlant> excluded; // by plant number
@@ -143,7 +144,7 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
     // The colour and type tests need nothing more than the plant row, nor
     // does the order: the marks and divisions that the display name adds are
     // read for the lines as they are made.
-    auto add = [&](const PlantNameParts& p, qint64 recnum, double qty, bool historic) {
+    auto add = [&](const PlantNameParts& p, qint64 plantRecno, double qty, bool historic) {
         if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
             ++tally.skipped;
             return;
@@ -154,10 +155,9 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
         row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
         row.plgroup = plantdata::typeText(p.group);
         row.colour = plantdata::colourText(p.colour);
-        row.recnum = historic ? 0 : recnum;
+        row.recnum = historic ? 0 : plantRecno;
         row.qty = historic ? 0 : qty;
-        if (!parts.contains(p.plantno))
-            parts.insert(p.plantno, p);
+        records.insert(p.plantno, plantRecno);
         candidates.append(std::move(row));
     };
 
@@ -176,15 +176,16 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
     // Earlier locations of plants in the chosen season.
     if (o.showHistoric()) {
         db::Statement h =
-            db.prepare(QStringLiteral("SELECT %1 FROM spechist sh "
+            db.prepare(QStringLiteral("SELECT %1, p.recno FROM spechist sh "
                                       "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
                                       "WHERE x.plantno = sh.plantno AND x.deleted = 0) "
                                       "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
                                       "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno")
                            .arg(plantdata::plantNameBaseColumns()));
         h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
+        const int hc = h.columnCount() - 1;
         while (h.next())
-            add(plantdata::plantNamePartsAt(h), 0, 0, true);
+            add(plantdata::plantNamePartsAt(h), h.integer(hc), 0, true);
     }
     candidates.rows(); // in order
 }
@@ -231,13 +232,22 @@ void AreaLines::Read::testRows(int first, int end)
         const auto it = specimens.constFind(plantno);
         return it == specimens.constEnd() ? none : *it;
     };
-    // Statements of their own for each part: nothing stays prepared between idle moments.
-    plantdata::PlantNameLookups lookups(db, plantdata::PlantNameLookups::Mode::OnDemand);
-    auto plantOf = [&](qint64 plantno) {
-        PlantNameParts p = parts.value(plantno);
-        lookups.fill(p);
-        return p;
-    };
+    // Their plants again (their pages were read for the order) with the marks and divisions of their names.
+    std::vector<qint64> recnos;
+    recnos.reserve(plantnos.size());
+    for (const qint64 plantno : plantnos)
+        recnos.push_back(records.value(plantno));
+    QHash<qint64, PlantNameParts> named;
+    db::inBatches(recnos, {}, 500, [&](const QString& marks, const QVariantList& params) {
+        db::Statement st = db.prepare(QStringLiteral("SELECT %1 FROM plants p WHERE p.recno IN (%2)")
+                                          .arg(plantdata::plantNameColumns(db), marks));
+        st.bindAll(params);
+        while (st.next()) {
+            PlantNameParts p = plantdata::plantNamePartsAt(st);
+            named.insert(p.plantno, std::move(p));
+        }
+    });
+    auto plantOf = [&](qint64 plantno) { return named.value(plantno); };
 
     for (int i = first; i < end; ++i) {
         PlantOrderRow row = rows.at(i);
@@ -312,7 +322,7 @@ void AreaLines::Read::finish()
     // Every row is tested: what was read for them is no longer needed.
     specimens.clear();
     specimensRead.clear();
-    parts.clear();
+    records.clear();
     candidates.clear();
 }
 
@@ -387,6 +397,12 @@ QList<qint64> AreaLines::plantnos()
 bool AreaLines::complete() const
 {
     return read_->done;
+}
+
+void AreaLines::readAll()
+{
+    // The rest in one part: a walk over the lines waits for it anyway.
+    read_->readOn(std::numeric_limits<int>::max());
 }
 
 bool AreaLines::orderSome()

@@ -89,6 +89,7 @@ public:
     QList<qint64> plantnos() override;
     bool complete() const override;
     bool orderSome() override;
+    void readAll() override;
     int headLines() const override;
     // Lines read stand where they are: the header comes above them, the rest after.
     int settled() const override { return size(); }
