@@ -362,6 +362,13 @@ void BM_SpeciesKeystroke(benchmark::State& state)
     keystroke(state, [](const db::Database& db) { return speciesSuggestions(db, "PA").size(); });
 }
 BENCHMARK(BM_SpeciesKeystroke)->Unit(benchmark::kMillisecond);
+// What the picker reads at the keystroke: the first page; the rest follows while idle.
+void BM_SpeciesKeystrokeFirstPage(benchmark::State& state)
+{
+    keystroke(state,
+              [](const db::Database& db) { return SpeciesSuggestionPages(db, "PA").next(100).size(); });
+}
+BENCHMARK(BM_SpeciesKeystrokeFirstPage)->Unit(benchmark::kMillisecond);
 void BM_CultivarKeystroke(benchmark::State& state)
 {
     keystroke(state, [](const db::Database& db) { return cultivarSuggestions(db, "BL").size(); });

@@ -89,18 +89,13 @@ void AccessionMatches::readPage(int specimens)
                        "LIMIT ?) s LEFT JOIN plants p ON p.plantno = s.plantno AND p.deleted = 0 "
                        "ORDER BY s.upper_gardref, s.recno, p.recno")
             .arg(plantdata::plantNameColumns(db)));
-    st.bind(1, lastUpper_.isNull() ? key_ : lastUpper_)
-        .bind(2, text::prefixUpperBound(key_))
-        .bind(3, lastUpper_.isNull() ? QString() : lastUpper_)
-        .bind(4, lastRecno_)
-        .bind(5, specimens);
+    last_.bind(st, 1, key_, text::prefixUpperBound(key_), specimens);
     std::optional<plantdata::SubspeciesTypes> types;
     int read = 0;
     while (st.next()) {
-        if (st.integer(3) != lastRecno_ || st.text(2) != lastUpper_) {
+        if (st.integer(3) != last_.recno || st.text(2) != last_.key) {
             ++read;
-            lastUpper_ = st.text(2);
-            lastRecno_ = st.integer(3);
+            last_ = IndexPlace{st.text(2), st.integer(3)};
         }
         if (!st.isNull(0))
             ready_.append(accessionRow(s_, st, 4, types));

@@ -44,8 +44,7 @@ private:
     const Session& s_;
     QString key_;
     ReadyRows ready_;
-    QString lastUpper_; // the last specimen read: its accession key and record
-    qint64 lastRecno_ = -1;
+    IndexPlace last_; // the last specimen read
     bool done_ = false;
 };
 // The plants numbered exactly `plantno`: the number right-aligned in seven

@@ -84,18 +84,13 @@ void SpeciesMatches::readSpeciesPage(int count)
             "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0 "
             "AND (s.upper_species, s.recno) > (?, ?) ORDER BY s.upper_species, s.recno LIMIT ?")
             .arg(prefix_));
-    st.bind(1, lastUpper_.isNull() ? key_ : lastUpper_)
-        .bind(2, upper_)
-        .bind(3, lastUpper_.isNull() ? QString() : lastUpper_)
-        .bind(4, lastRecno_)
-        .bind(5, count);
+    last_.bind(st, 1, key_, upper_, count);
     int read = 0;
     while (st.next()) {
         ++read;
         const QString text = matchdetail::speciesText(st.text(2), st.text(1));
-        lastRecno_ = st.integer(0);
-        lastUpper_ = st.text(3);
-        keep(MatchRow{text, lastRecno_, text});
+        last_ = IndexPlace{st.text(3), st.integer(0)};
+        keep(MatchRow{text, last_.recno, text});
     }
     if (read < count)
         done_ = true;
@@ -115,9 +110,9 @@ void SpeciesMatches::readGenusPage(int genera)
             "AND s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0 "
             "ORDER BY g.upper_genus, g.recno")
             .arg(prefix_));
-    st.bind(1, lastUpper_)
-        .bind(2, lastUpper_)
-        .bind(3, lastRecno_)
+    st.bind(1, last_.key)
+        .bind(2, last_.key)
+        .bind(3, last_.recno)
         .bind(4, genera)
         .bind(5, key_)
         .bind(6, upper_);
@@ -127,8 +122,8 @@ void SpeciesMatches::readGenusPage(int genera)
         if (st.integer(1) != genusRow) {
             ++read;
             genusRow = st.integer(1);
-            lastUpper_ = st.text(0);
-            lastRecno_ = genusRow;
+            last_.key = st.text(0);
+            last_.recno = genusRow;
         }
         if (st.isNull(3))
             continue;
@@ -140,7 +135,7 @@ void SpeciesMatches::readGenusPage(int genera)
     // A genus still to come has a name key at or after the last one read, so
     // its text begins with that key's first character or a later one (its
     // lower case is later still). Held rows that begin before it are final.
-    const QChar bound = lastUpper_.isEmpty() ? QChar() : lastUpper_.at(0);
+    const QChar bound = last_.key.isEmpty() ? QChar() : last_.key.at(0);
     const bool bounded = bound.unicode() > ' ' && bound.unicode() < 0x7f;
     std::sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) {
         if (a.row.text != b.row.text)

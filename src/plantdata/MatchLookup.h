@@ -79,6 +79,24 @@ public:
     }
 };
 
+// Where keyset paging along a name index stands: the key and record of the
+// last row read. A page's statement takes, from its parameter `first` on,
+// the lower bound (the prefix, then the last key), the upper bound, the last
+// key and record (rows after them), and the page's size.
+struct IndexPlace {
+    QString key; // null before the first page
+    qint64 recno = -1;
+
+    void bind(db::Statement& st, int first, const QString& prefix, const QString& upper, int count) const
+    {
+        st.bind(first, key.isNull() ? prefix : key)
+            .bind(first + 1, upper)
+            .bind(first + 2, key.isNull() ? QString() : key)
+            .bind(first + 3, recno)
+            .bind(first + 4, count);
+    }
+};
+
 // Rows a feed has read in their final order and not yet handed out.
 class ReadyRows {
 public:
@@ -347,8 +365,7 @@ private:
     ReadyRows ready_;
     QSet<QString> seen_;
     std::vector<Held> held_; // rows of the genera read, not yet in order
-    QString lastUpper_;      // where the last page ended on its index
-    qint64 lastRecno_ = -1;
+    IndexPlace last_;        // where the last page ended on its index
     bool done_ = false;
 };
 

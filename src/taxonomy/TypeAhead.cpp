@@ -55,15 +55,57 @@ QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& type
 
 QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& typed)
 {
-    return collect(db,
-                   QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
-                                  "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) "
-                                  "FROM specdata s WHERE s.upper_species >= ?1 AND s.upper_species < ?2 AND "
-                                  "s.deleted = 0 ORDER BY s.upper_species, s.recno"),
-                   searchKey(typed), [](const db::Statement& st) {
-                       return Suggestion{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)),
-                                         st.integer(1), st.integer(2), 0};
-                   });
+    SpeciesSuggestionPages pages(db, typed);
+    QVector<Suggestion> out;
+    while (!pages.atEnd())
+        out += pages.next(4096);
+    return out;
+}
+
+SpeciesSuggestionPages::SpeciesSuggestionPages(const db::Database& db, const QString& typed)
+    : db_(db), key_(searchKey(typed))
+{
+    done_ = key_.isEmpty();
+}
+
+QVector<Suggestion> SpeciesSuggestionPages::next(int count)
+{
+    while (!done_ && ready_.size() - at_ < count)
+        readPage(std::max(count, 64));
+    const qsizetype n = std::min<qsizetype>(count, ready_.size() - at_);
+    QVector<Suggestion> out = ready_.mid(at_, n);
+    at_ += n;
+    if (at_ >= ready_.size()) {
+        ready_.clear();
+        at_ = 0;
+    }
+    return out;
+}
+
+void SpeciesSuggestionPages::readPage(int count)
+{
+    // Keyset paging from just after the last row read, on the index range;
+    // of equal texts the first row in the index stays.
+    db::Statement st = db_.prepare(
+        QStringLiteral("SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g "
+                       "WHERE g.genuscd = s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1), "
+                       "s.upper_species, s.recno FROM specdata s WHERE s.upper_species >= ? AND "
+                       "s.upper_species < ? AND s.deleted = 0 AND (s.upper_species, s.recno) > (?, ?) "
+                       "ORDER BY s.upper_species, s.recno LIMIT ?"));
+    last_.bind(st, 1, key_, text::prefixUpperBound(key_), count);
+    int read = 0;
+    while (st.next()) {
+        ++read;
+        last_ = IndexPlace{st.text(4), st.integer(5)};
+        Suggestion s{text::rtrim(st.text(3)) + QLatin1Char(' ') + text::rtrim(st.text(0)), st.integer(1),
+                     st.integer(2), 0};
+        if (seen_.contains(s.text))
+            continue;
+        seen_.insert(s.text);
+        ready_.append(std::move(s));
+    }
+    if (read < count)
+        done_ = true;
 }
 
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed)

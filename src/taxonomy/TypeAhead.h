@@ -1,5 +1,8 @@
 #pragma once
 
+#include "plantdata/MatchLookup.h"
+
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -25,6 +28,27 @@ struct Suggestion {
 // Fewer than two characters (trimmed) give nothing.
 QVector<Suggestion> genusSuggestions(const db::Database& db, const QString& typed);
 QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& typed);
+// The species suggestions read a page at a time along the species index,
+// row for row as the whole read: the picker shows the first page at a
+// keystroke and reads on while it is idle.
+class SpeciesSuggestionPages {
+public:
+    SpeciesSuggestionPages(const db::Database& db, const QString& typed);
+    bool atEnd() const { return done_ && at_ >= ready_.size(); }
+    // The next rows in order, at most `count`.
+    QVector<Suggestion> next(int count);
+
+private:
+    void readPage(int count);
+
+    const db::Database& db_;
+    QString key_;
+    QVector<Suggestion> ready_; // read, not yet handed out from at_
+    qsizetype at_ = 0;
+    QSet<QString> seen_;
+    IndexPlace last_;
+    bool done_ = false;
+};
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed);
 
 struct PickLine {

@@ -2,6 +2,10 @@
 
 #include "TaxonomyFixture.h"
 #include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
+
+#include <QSet>
 
 namespace mb::taxonomy {
 namespace {
@@ -45,6 +49,66 @@ TEST_F(TypeAheadTest, TwoLettersOfAPrefixNeverAPattern)
     const auto cultivars = cultivarSuggestions(g.db(), "bl");
     EXPECT_EQ(texts(cultivars), (QStringList{"'Bloodgood' in Acer", "'Blue Heaven' in Acanthus"}));
     EXPECT_EQ(cultivars[0].plantno, 1); // the first of the two in cultivar order
+}
+
+// The species suggestions read a page at a time give the rule's rows, text
+// for text and species for species, in pages of any size: rows in the order
+// of the species index, each text at its first row.
+TEST_F(TypeAheadTest, TheSpeciesPagesGiveTheWholeReadRowForRow)
+{
+    g.species(11, 4, "PALMATUM");
+    g.species(10, 5, "palmatum "); // the text of species 2 again
+    g.species(30, 6, "palmata");   // a genus without its row
+    g.species(20, 7, "Pallida");
+    const qint64 gone =
+        g.db().insert("specdata", {{"genuscd", 10}, {"speciescd", 8}, {"species", "palustris"}});
+    g.db().markDeleted("specdata", gone);
+    for (int i = 0; i < 40; ++i)
+        g.species(10 + 10 * (i % 2), 20 + i, QStringLiteral("Pa%1").arg(39 - i, 2, 10, QLatin1Char('0')));
+    auto rule = [&](const QString& typed) {
+        const QString key = text::foldKey(typed.trimmed());
+        if (key.size() < 2)
+            return QVector<Suggestion>{}; // one letter is no look-up
+        db::Statement st = g.db().prepare(
+            "SELECT s.species, s.genuscd, s.speciescd, (SELECT g.genus FROM gendata g WHERE g.genuscd = "
+            "s.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1) FROM specdata s WHERE s.upper_species >= "
+            "? "
+            "AND s.upper_species < ? AND s.deleted = 0 ORDER BY s.upper_species, s.recno");
+        st.bind(1, key).bind(2, text::prefixUpperBound(key));
+        QVector<Suggestion> out;
+        QSet<QString> seen;
+        while (st.next()) {
+            const QString t = text::rtrim(st.text(3)) + ' ' + text::rtrim(st.text(0));
+            if (!seen.contains(t)) {
+                seen.insert(t);
+                out.append(Suggestion{t, st.integer(1), st.integer(2), 0});
+            }
+        }
+        return out;
+    };
+    auto codes = [](const QVector<Suggestion>& v) {
+        QVector<std::pair<qint64, qint64>> out;
+        for (const Suggestion& s : v)
+            out.append({s.genuscd, s.speciescd});
+        return out;
+    };
+    for (const char* typed : {"pa", "PAL", "palm", "pa3", "ps", "zz", "p"}) {
+        SCOPED_TRACE(typed);
+        const QVector<Suggestion> whole = rule(QString::fromUtf8(typed));
+        EXPECT_EQ(texts(speciesSuggestions(g.db(), typed)), texts(whole));
+        for (const int page : {1, 2, 3, 100}) {
+            SCOPED_TRACE(page);
+            SpeciesSuggestionPages pages(g.db(), typed);
+            QVector<Suggestion> paged;
+            while (!pages.atEnd()) {
+                const QVector<Suggestion> rows = pages.next(page);
+                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
+                paged += rows;
+            }
+            EXPECT_EQ(texts(paged), texts(whole));
+            EXPECT_EQ(codes(paged), codes(whole));
+        }
+    }
 }
 
 TEST_F(TypeAheadTest, ThePlantsOfAGenusOrSpeciesWithTheirColour)

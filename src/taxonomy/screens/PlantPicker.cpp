@@ -18,12 +18,16 @@ namespace mb::taxonomy {
 namespace {
 
 constexpr int kListHeight = 170;
+// Species suggestions shown at a keystroke, and read on at each idle moment.
+constexpr int kFirstPage = 100;
+constexpr int kLaterPage = 400;
 
 } // namespace
 
 PlantPicker::PlantPicker(ScreenContext& context, QWidget* parent)
     : Screen(context, kName, parent), prefs_(plantdata::NamePreferences::from(context.session)),
-      types_(plantdata::SubspeciesTypes::load(context.session.data()))
+      types_(plantdata::SubspeciesTypes::load(context.session.data())),
+      moreTimer_(context.clock.timer([this] { readMore(); }))
 {
     setWindowTitle(kName);
     auto makeBox = [this](const char* name) {
@@ -93,9 +97,19 @@ void PlantPicker::typed(QLineEdit* box, QChar ctrl)
     clickLabel_->hide();
     const db::Database& db = session().data();
     const QString text = box->text();
-    entries_ = ctrl == QLatin1Char('G')   ? genusSuggestions(db, text)
-               : ctrl == QLatin1Char('S') ? speciesSuggestions(db, text)
-                                          : cultivarSuggestions(db, text);
+    moreTimer_->stop();
+    more_.reset();
+    if (ctrl == QLatin1Char('S')) {
+        // Species are many: the first page now, the rest while the screen is idle.
+        auto pages = std::make_unique<SpeciesSuggestionPages>(db, text);
+        entries_ = pages->next(kFirstPage);
+        if (!pages->atEnd()) {
+            more_ = std::move(pages);
+            moreTimer_->start(0);
+        }
+    } else {
+        entries_ = ctrl == QLatin1Char('G') ? genusSuggestions(db, text) : cultivarSuggestions(db, text);
+    }
     if (entries_.isEmpty()) {
         hideSuggestions();
         return;
@@ -118,7 +132,23 @@ void PlantPicker::showSuggestions(QLineEdit* box)
 
 void PlantPicker::hideSuggestions()
 {
+    moreTimer_->stop();
+    more_.reset();
     arx_->hide();
+}
+
+void PlantPicker::readMore()
+{
+    if (!more_)
+        return;
+    for (const Suggestion& s : more_->next(kLaterPage)) {
+        entries_.append(s);
+        arx_->addItem(s.text);
+    }
+    if (more_->atEnd())
+        more_.reset();
+    else
+        moreTimer_->start(0);
 }
 
 void PlantPicker::suggestionChosen(int row)

@@ -2,8 +2,11 @@
 
 #include "frame/screens/Screen.h"
 #include "plantdata/PlantNames.h"
+#include "platform/clock/Clock.h"
 #include "taxonomy/TypeAhead.h"
 #include "taxonomy/screens/PlantPickerContract.h"
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +35,7 @@ private:
     void typed(QLineEdit* box, QChar ctrl);
     void showSuggestions(QLineEdit* box);
     void hideSuggestions();
+    void readMore();
     void suggestionChosen(int row);
     void buildPlants(qint64 genuscd, qint64 speciescd);
     void plantClicked(int row);
@@ -41,6 +45,8 @@ private:
     QVector<PickLine> plants_;
     plantdata::NamePreferences prefs_;
     plantdata::SubspeciesTypes types_;
+    std::unique_ptr<SpeciesSuggestionPages> more_; // the species still to read
+    std::unique_ptr<Timer> moreTimer_;
     QLineEdit* genus_ = nullptr;
     QLineEdit* species_ = nullptr;
     QLineEdit* cultivar_ = nullptr;

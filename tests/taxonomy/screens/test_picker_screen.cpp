@@ -58,6 +58,32 @@ TEST_F(PickerScreen, AGenusChosenListsItsPlantsAndAClickPicksOne)
     EXPECT_EQ(r.code, QDialog::Rejected);
 }
 
+// Many species of two letters: the list shows the first page at the
+// keystroke and reads the rest while the screen is idle, row for row as the
+// whole read; a row of a later page lists its own species' plants.
+TEST_F(PickerScreen, ALongSpeciesListShowsItsFirstPageAtOnceAndTheRestWhileIdle)
+{
+    for (int i = 0; i < 250; ++i)
+        add("specdata", {{"genuscd", 20},
+                         {"speciescd", 10 + i},
+                         {"species", QStringLiteral("Pa%1").arg(i, 3, 10, QLatin1Char('0'))}});
+    open(PlantPicker::kName, {}, [&](Screen& s) {
+        typeText(&s, "TS", "pa");
+        EXPECT_EQ(arx(s)->count(), 100);
+        EXPECT_TRUE(clock.runUntilIdle());
+        QStringList whole;
+        for (const taxonomy::Suggestion& sg : taxonomy::speciesSuggestions(session.data(), "pa"))
+            whole << sg.text;
+        ASSERT_EQ(whole.size(), 251);
+        EXPECT_EQ(texts(arx(s)), whole);
+        ASSERT_EQ(whole.last(), "Acer palmatum");
+        arx(s)->scrollToBottom();
+        clickRow(arx(s), 250);
+        EXPECT_EQ(texts(plants(s)), (QStringList{"Acer palmatum(red)", "Acer palmatum 'Bloodgood'"}));
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(PickerScreen, ACultivarPicksItsPlantAtOnce)
 {
     const ChildResult r = open(PlantPicker::kName, {}, [&](Screen& s) {
