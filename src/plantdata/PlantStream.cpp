@@ -25,9 +25,10 @@ namespace {
 // A quick first screen, then longer reads for idle moments: a read twice
 // as long while the last one was quick, half as long after a long one, so
 // that an idle slice stays short on a loaded machine and a long list is read
-// in few statements.
+// in few statements; no longer than a few thousand rows, whose pages a cold
+// file may take tens of milliseconds to read.
 constexpr int kFirstBatch = 256;
-constexpr int kMostBatch = 16384;
+constexpr int kMostBatch = 4096;
 // While a reader waits (the first screen, a step or a search) reads grow no
 // further: a filtered list would read far past the rows it needs.
 constexpr int kWaitedBatch = 512;
@@ -649,6 +650,13 @@ struct PlantStream::Impl {
                                       {low, high, firstChar})
                               .toLongLong()) +
                       upFrontRows;
+        } else if (db().hasIndex(QStringLiteral("plants"), QStringLiteral("deletedrows"))) {
+            // The deleted rows counted along their own tag, named: SQLite
+            // would scan a covering tag of every row for them.
+            counted = int(
+                db().scalar(QStringLiteral("SELECT (SELECT count(*) FROM plants) - (SELECT count(*) FROM "
+                                           "plants INDEXED BY plants_deletedrows WHERE deleted IS NOT 0)"))
+                    .toLongLong());
         } else {
             counted = int(db().liveRows(QStringLiteral("plants")));
         }
