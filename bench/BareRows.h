@@ -116,6 +116,17 @@ void besideBare(benchmark::State& state, Work&& work, Bare&& bare)
     state.counters["x_bare"] = b > 0 ? w / b : 0;
 }
 
+// Times `run` beside the statements it ran, captured as it ran them and
+// replayed bare (besideBare's figures, and how many statements).
+inline void besideItsStatements(benchmark::State& state, const db::Database& db,
+                                const std::function<void()>& run)
+{
+    sqlite3* h = db.handle();
+    const QStringList statements = captureStatements(h, run);
+    besideBare(state, run, [&] { benchmark::DoNotOptimize(bareRows(h, statements)); });
+    state.counters["statements"] = double(statements.size());
+}
+
 // The names of a folder's files, with a stat each when `stats` (as
 // find -printf '%s %T@ %f' does); gives the files seen.
 inline int folderFiles(const QString& folder, bool stats)

@@ -1,10 +1,9 @@
 // The culture screens over one genus of 1,000 plants in a copy of the
 // benchmark database: the work list, a grade-matrix page, the care and size
-// lines and a filter (goals: under 20 ms and within twice the bare read of the
-// same rows, printed beside them as BM_Bare*; the work list's bare read is the
-// replay of the statements it ran, printed as bare_ms and x_bare), and the
-// writes that touch about a thousand rows with their undo (goal: one
-// transaction under 100 ms).
+// lines (goals: under 20 ms and within twice the replay of the statements
+// each ran, printed beside it as bare_ms and x_bare), a filter beside an SQL
+// read of its rows (BM_BareFilterAndOrder), and the writes that touch about
+// a thousand rows with their undo (goal: one transaction under 100 ms).
 //
 // The genus is made here, in the copy: the generator has none of this shape.
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
@@ -196,13 +195,9 @@ void BM_WorkList(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    auto run = [&] { b->set->mkplistful(); };
     // Beside it, the statements it ran (the genus' plants and their marks), replayed bare.
-    sqlite3* h = b->s.data().handle();
-    const QStringList statements = bench::captureStatements(h, run);
-    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    bench::besideItsStatements(state, b->s.data(), [&] { b->set->mkplistful(); });
     state.counters["plants"] = double(b->set->work.rows().size());
-    state.counters["statements"] = double(statements.size());
 }
 BENCHMARK(BM_WorkList)->Unit(benchmark::kMillisecond);
 
@@ -213,63 +208,37 @@ void BM_GradePage(benchmark::State& state)
         return;
     const QVector<ClassColumn> classes = groupClasses(b->s.data(), kGroup);
     int lines = 0;
-    for (auto _ : state) {
-        const QVector<GradeLine> l = gradeLines(b->s.data(), b->genus, kGroup, classes,
-                                                firstClassPage(int(classes.size())), b->set->plants());
-        lines = int(l.size());
-    }
+    bench::besideItsStatements(state, b->s.data(), [&] {
+        lines = int(gradeLines(b->s.data(), b->genus, kGroup, classes, firstClassPage(int(classes.size())),
+                               b->set->plants())
+                        .size());
+    });
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_GradePage)->Unit(benchmark::kMillisecond);
-
-void BM_BareGradePage(benchmark::State& state)
-{
-    bare(state,
-         "SELECT recno, plantno, speciescd, condclcd, prefcd, applicflag, genuscd FROM plprefs WHERE "
-         "deleted = 0 AND condcd = 'Z' AND (genuscd = ? OR plantno IN (SELECT plantno FROM plants WHERE "
-         "genuscd = ? AND deleted = 0)) ORDER BY recno");
-}
-BENCHMARK(BM_BareGradePage)->Unit(benchmark::kMillisecond);
 
 void BM_CareLines(benchmark::State& state)
 {
     Bench* b = bench(state);
     if (!b)
         return;
-    for (auto _ : state)
+    bench::besideItsStatements(state, b->s.data(), [&] {
         benchmark::DoNotOptimize(
             careLines(b->s.data(), b->genus, kActivity, b->set->plants(), true, "N", b->s.mths).size());
+    });
 }
 BENCHMARK(BM_CareLines)->Unit(benchmark::kMillisecond);
-
-void BM_BareCareLines(benchmark::State& state)
-{
-    bare(state,
-         "SELECT plantno, speciescd, monthno, applicflag FROM careplan WHERE deleted = 0 AND culturecd = "
-         "'Z' AND ((applicflag = 'P' AND plantno IN (SELECT plantno FROM plants WHERE genuscd = ? AND "
-         "deleted = 0)) OR (genuscd = ? AND applicflag IN ('S', 'G'))) ORDER BY monthno, recno");
-}
-BENCHMARK(BM_BareCareLines)->Unit(benchmark::kMillisecond);
 
 void BM_SizeLines(benchmark::State& state)
 {
     Bench* b = bench(state);
     if (!b)
         return;
-    for (auto _ : state)
+    bench::besideItsStatements(state, b->s.data(), [&] {
         benchmark::DoNotOptimize(sizeLines(b->s.data(), b->genus, b->set->plants(), true, "M").size());
+    });
 }
 BENCHMARK(BM_SizeLines)->Unit(benchmark::kMillisecond);
-
-void BM_BareSizeLines(benchmark::State& state)
-{
-    bare(state,
-         "SELECT p.plantno, p.height1, p.height2, p.heightuom, p.heighttxt, p.spread1, p.spread2, "
-         "p.spreaduom, p.spreadtxt, p.flowersiz1, p.flowersiz2, p.flsizeuom, p.flowertxt, s.height1, "
-         "s.height2, s.heightuom, s.heighttxt FROM plants p LEFT JOIN specdata s ON s.genuscd = p.genuscd "
-         "AND s.speciescd = p.speciescd AND s.deleted = 0 WHERE p.genuscd = ? AND p.deleted = 0");
-}
-BENCHMARK(BM_BareSizeLines)->Unit(benchmark::kMillisecond);
 
 // A filter and the order it is shown in, with the lines of a screen rebuilt.
 void BM_FilterAndOrder(benchmark::State& state)

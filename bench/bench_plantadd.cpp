@@ -4,8 +4,8 @@
 // List all of the largest genus and of a letter-sized one with the comparison
 // (goal within 1.5 x the bare replay of the statements it ran, 20 ms for the
 // letter-sized one), Within over every plant (goal 300 ms), and one save of the add screen
-// and one copy from the master (goal 20 ms each). Each figure has its bare
-// SQLite read beside it.
+// and one copy from the master (goal 20 ms each). Each read is timed beside
+// the statements it ran, replayed bare.
 //
 // The database is copied first (beside it), since the saves and copies
 // write; the masters are the demo's master and a second copy of the
@@ -118,29 +118,11 @@ void BM_FinderGenusKey(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = finder.genusList(typed).size();
+    bench::besideItsStatements(state, w->s.data(), [&] { rows = finder.genusList(typed).size(); });
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_FinderGenusKey)->ArgName("master")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
-
-void BM_FinderGenusKey_Bare(benchmark::State& state)
-{
-    World* w = world(state);
-    if (!w)
-        return;
-    const QString typed = commonestPrefix(w->s.data(), "gendata", "genus", 2);
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(
-            w->s.data(),
-            "SELECT recno, genus, genuscd FROM gendata WHERE upper_genus >= ? AND upper_genus < ? "
-            "AND deleted = 0 ORDER BY upper_genus, recno",
-            {typed, text::prefixUpperBound(typed)});
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_FinderGenusKey_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_FinderSpeciesKey(benchmark::State& state)
 {
@@ -152,30 +134,12 @@ void BM_FinderSpeciesKey(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2, genuscd);
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = finder.speciesList(LookIn::My, typed, genuscd).size();
+    bench::besideItsStatements(state, w->s.data(),
+                               [&] { rows = finder.speciesList(LookIn::My, typed, genuscd).size(); });
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_FinderSpeciesKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_FinderSpeciesKey_Bare(benchmark::State& state)
-{
-    World* w = world(state);
-    if (!w)
-        return;
-    const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2);
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(
-            w->s.data(),
-            "SELECT sp.recno, sp.species, sp.genuscd, g.genus FROM specdata sp LEFT JOIN gendata g ON "
-            "g.genuscd = sp.genuscd WHERE sp.upper_species >= ? AND sp.upper_species < ? AND "
-            "sp.deleted = 0",
-            {typed, text::prefixUpperBound(typed)});
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_FinderSpeciesKey_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_FinderCultivarKey(benchmark::State& state)
 {
@@ -187,29 +151,12 @@ void BM_FinderCultivarKey(benchmark::State& state)
     const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2, genuscd);
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = finder.cultivarList(LookIn::My, typed, genuscd).size();
+    bench::besideItsStatements(state, w->s.data(),
+                               [&] { rows = finder.cultivarList(LookIn::My, typed, genuscd).size(); });
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_FinderCultivarKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_FinderCultivarKey_Bare(benchmark::State& state)
-{
-    World* w = world(state);
-    if (!w)
-        return;
-    const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2);
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(
-            w->s.data(),
-            "SELECT recno, cultivar, species, genus FROM plants WHERE upper_cultivar >= ? AND "
-            "upper_cultivar < ? AND deleted = 0",
-            {typed, text::prefixUpperBound(typed)});
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_FinderCultivarKey_Bare)->Unit(benchmark::kMillisecond);
 
 const struct {
     PredictiveBox box;
@@ -231,8 +178,8 @@ void BM_AddScreenPredictive(benchmark::State& state)
     const QString schema = state.range(1) ? plantdata::kMasterSchema : QString();
     const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
     qsizetype rows = 0;
-    for (auto _ : state)
-        rows = predictiveList(w->s.data(), schema, b.box, typed).size();
+    bench::besideItsStatements(state, w->s.data(),
+                               [&] { rows = predictiveList(w->s.data(), schema, b.box, typed).size(); });
     state.SetLabel(QStringLiteral("%1 %2").arg(QLatin1String(b.field), typed).toStdString());
     state.counters["rows"] = double(rows);
 }
@@ -240,26 +187,6 @@ BENCHMARK(BM_AddScreenPredictive)
     ->ArgNames({"box", "master"})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-
-void BM_AddScreenPredictive_Bare(benchmark::State& state)
-{
-    World* w = world(state);
-    if (!w)
-        return;
-    const auto& b = kBoxes[state.range(0)];
-    const QString typed = commonestPrefix(w->s.data(), b.table, b.field, 2);
-    int rows = 0;
-    for (auto _ : state)
-        rows = bench::bareRows(
-            w->s.data(),
-            QStringLiteral("SELECT recno, %1 FROM %2 WHERE upper_%1 >= ? AND upper_%1 < ? AND "
-                           "deleted = 0 ORDER BY upper_%1, recno LIMIT 100")
-                .arg(QLatin1String(b.field), QLatin1String(b.table)),
-            {typed, text::prefixUpperBound(typed)});
-    state.SetLabel(b.field);
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_AddScreenPredictive_Bare)->ArgName("box")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- listings
 
@@ -272,14 +199,12 @@ void BM_ListAll(benchmark::State& state)
     const qint64 genuscd = state.range(0) ? w->largestGenus : w->letterGenus;
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    auto run = [&] { rows = finder.listGenus(LookIn::My, genuscd, DisplayOrder::PlantName).size(); };
     // Beside it, the statements it ran (the genus' plants, their marks and
     // divisions, the other database's plants of the genus), replayed bare.
-    sqlite3* h = w->s.data().handle();
-    const QStringList statements = bench::captureStatements(h, run);
-    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    bench::besideItsStatements(state, w->s.data(), [&] {
+        rows = finder.listGenus(LookIn::My, genuscd, DisplayOrder::PlantName).size();
+    });
     state.counters["rows"] = double(rows);
-    state.counters["statements"] = double(statements.size());
 }
 BENCHMARK(BM_ListAll)
     ->ArgNames({"largest", "master"})
@@ -296,11 +221,9 @@ void BM_WithinAll(benchmark::State& state)
     w->use(MasterKind(state.range(0)));
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
-    auto run = [&] { rows = finder.listWithin(LookIn::My, kWithinText, 0, DisplayOrder::PlantName).size(); };
-    // Beside it, the statements it ran, replayed bare.
-    sqlite3* h = w->s.data().handle();
-    const QStringList statements = bench::captureStatements(h, run);
-    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    bench::besideItsStatements(state, w->s.data(), [&] {
+        rows = finder.listWithin(LookIn::My, kWithinText, 0, DisplayOrder::PlantName).size();
+    });
     state.SetLabel(kWithinText.toStdString());
     state.counters["rows"] = double(rows);
 }
