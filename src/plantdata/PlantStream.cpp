@@ -650,13 +650,6 @@ struct PlantStream::Impl {
                                       {low, high, firstChar})
                               .toLongLong()) +
                       upFrontRows;
-        } else if (db().hasIndex(QStringLiteral("plants"), QStringLiteral("deletedrows"))) {
-            // The deleted rows counted along their own tag, named: SQLite
-            // would scan a covering tag of every row for them.
-            counted = int(
-                db().scalar(QStringLiteral("SELECT (SELECT count(*) FROM plants) - (SELECT count(*) FROM "
-                                           "plants INDEXED BY plants_deletedrows WHERE deleted IS NOT 0)"))
-                    .toLongLong());
         } else {
             counted = int(db().liveRows(QStringLiteral("plants")));
         }

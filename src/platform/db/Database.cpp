@@ -827,11 +827,27 @@ QString Database::deletedRowsIndexSql(const TableDef& t) const
         .arg(quoted(t.name + QStringLiteral("_deletedrows")), quoted(t.name));
 }
 
+namespace {
+
+// The table to count deleted rows from, along their own index by name when
+// it is there: SQLite would rather scan any tag that holds `deleted` than
+// this small partial one.
+QString deletedRowsOf(const Database& db, const QString& table)
+{
+    if (db.hasIndex(table, QStringLiteral("deletedrows")))
+        return QStringLiteral("%1 INDEXED BY %2")
+            .arg(quoted(table), quoted(table + QStringLiteral("_deletedrows")));
+    return quoted(table);
+}
+
+} // namespace
+
 qint64 Database::liveRows(const QString& table) const
 {
-    const QString t = quoted(table);
-    return scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toLongLong() -
-           scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted IS NOT 0").arg(t)).toLongLong();
+    return scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table))).toLongLong() -
+           scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted IS NOT 0")
+                      .arg(deletedRowsOf(*this, table)))
+               .toLongLong();
 }
 
 qint64 Database::liveRows(const QString& table, const QVariantMap& equal) const
@@ -849,8 +865,8 @@ qint64 Database::liveRows(const QString& table, const QVariantMap& equal) const
         return liveRows(table);
     const QString and_ = QStringLiteral(" AND ");
     return scalar(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2) - "
-                                 "(SELECT count(*) FROM %1 WHERE deleted IS NOT 0 AND %3)")
-                      .arg(t, all.join(and_), deleted.join(and_)),
+                                 "(SELECT count(*) FROM %4 WHERE deleted IS NOT 0 AND %3)")
+                      .arg(t, all.join(and_), deleted.join(and_), deletedRowsOf(*this, table)),
                   values + values)
         .toLongLong();
 }

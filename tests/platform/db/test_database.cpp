@@ -11,8 +11,10 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
 
 using namespace mb::db;
 using mb::test::LockedFolder;
@@ -329,10 +331,25 @@ TEST(Database, LiveRowsAreCountedThroughTheIndexOfDeletedRows)
         sqlite3_close(h);
     }
     auto db = Database::open(file, Location::User, reg, {});
+    // A tag that holds `deleted` among others, which SQLite would scan instead.
+    db->exec("CREATE INDEX plants_wide ON plants (genus, deleted)");
     EXPECT_EQ(db->liveRows("plants"),
               db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toLongLong());
+    QStringList ran;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* p, void*) {
+            static_cast<QStringList*>(ctx)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &ran);
     EXPECT_EQ(db->liveRows("plants"), 3);
-    const auto plan = db->rows("EXPLAIN QUERY PLAN SELECT count(*) FROM plants WHERE deleted IS NOT 0");
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    const auto counting = std::find_if(ran.cbegin(), ran.cend(),
+                                       [](const QString& sql) { return sql.contains("deleted IS NOT 0"); });
+    ASSERT_NE(counting, ran.cend()) << ran.join('\n').toStdString();
+    const auto plan = db->rows("EXPLAIN QUERY PLAN " + *counting);
     EXPECT_TRUE(plan.last().last().toString().contains("plants_deletedrows"))
         << plan.last().last().toString().toStdString();
     const auto live = db->rows("EXPLAIN QUERY PLAN SELECT plantno FROM plants WHERE deleted = 0");
@@ -360,6 +377,7 @@ TEST(Database, LiveRowsOfAKeyAreCountedAlongItsIndex)
             db->markDeleted("plants", recno);
     }
     db->exec("UPDATE plants SET deleted = 1 WHERE recno = 1"); // as another program deletes
+    db->exec("CREATE INDEX plants_wide ON plants (genus, deleted)");
     const struct {
         QVariantMap equal;
         const char* where;
@@ -388,7 +406,8 @@ TEST(Database, LiveRowsOfAKeyAreCountedAlongItsIndex)
         &ran);
     db->liveRows("plants", {{"plantno", 1}});
     sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
-    ASSERT_EQ(ran.size(), 1);
+    ran.removeIf([](const QString& sql) { return sql.contains("sqlite_master"); });
+    ASSERT_EQ(ran.size(), 1) << ran.join('\n').toStdString();
     QStringList plan;
     for (const QVariantList& row : db->rows("EXPLAIN QUERY PLAN " + ran[0], {1, 1}))
         plan << row.last().toString();
