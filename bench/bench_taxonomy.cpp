@@ -31,6 +31,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -374,6 +376,51 @@ void BM_CultivarKeystroke(benchmark::State& state)
     keystroke(state, [](const db::Database& db) { return cultivarSuggestions(db, "BL").size(); });
 }
 BENCHMARK(BM_CultivarKeystroke)->Unit(benchmark::kMillisecond);
+// The picker's cultivar box at the keystroke: the first page of 100.
+void BM_CultivarKeystrokeFirstPage(benchmark::State& state)
+{
+    keystroke(state,
+              [](const db::Database& db) { return CultivarSuggestionPages(db, "BL").next(100).size(); });
+}
+BENCHMARK(BM_CultivarKeystrokeFirstPage)->Unit(benchmark::kMillisecond);
+// The first page and then the idle slices of 400 to the end; `slice_ms` is
+// the longest slice.
+void BM_CultivarWholeList(benchmark::State& state)
+{
+    Bench* b = bench(state);
+    if (!b)
+        return;
+    int entries = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        CultivarSuggestionPages pages(b->s.data(), "BL");
+        entries = int(pages.next(100).size());
+        while (!pages.atEnd()) {
+            const auto t0 = std::chrono::steady_clock::now();
+            entries += int(pages.next(400).size());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    state.counters["entries"] = entries;
+    state.counters["slice_ms"] = slowest;
+}
+BENCHMARK(BM_CultivarWholeList)->Unit(benchmark::kMillisecond);
+// The bare read under the first page: the plants of the prefix's first
+// cultivar key (at a million, about 600), which the first page reads.
+void BM_BareCultivarFirstName(benchmark::State& state)
+{
+    bare(
+        state,
+        {QStringLiteral("SELECT genus, genuscd, speciescd, plantno, recno FROM plants WHERE upper_cultivar = "
+                        "(SELECT upper_cultivar FROM plants WHERE upper_cultivar >= ? AND upper_cultivar < ? "
+                        "AND deleted = 0 ORDER BY upper_cultivar LIMIT 1) AND deleted = 0")},
+        [](const Bench&) {
+            return QVariantList{QStringLiteral("BL"), QStringLiteral("BM")};
+        });
+}
+BENCHMARK(BM_BareCultivarFirstName)->Unit(benchmark::kMillisecond);
 void BM_RenameGenusKeystroke(benchmark::State& state)
 {
     keystroke(state, [](const db::Database& db) { return suggestGenus(db, "Rho") ? 1 : 0; });

@@ -143,6 +143,160 @@ QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& t
     return out;
 }
 
+CultivarSuggestionPages::CultivarSuggestionPages(const db::Database& db, const QString& typed)
+    : db_(db), key_(searchKey(typed))
+{
+    done_ = key_.isEmpty();
+}
+
+QVector<Suggestion> CultivarSuggestionPages::next(int count)
+{
+    if (!namesRead_ && !done_)
+        readNames();
+    while (!done_ && ready_.size() - at_ < count)
+        readSome(std::max(count, 64));
+    const qsizetype n = std::min<qsizetype>(count, ready_.size() - at_);
+    QVector<Suggestion> out = ready_.mid(at_, n);
+    at_ += n;
+    if (at_ >= ready_.size()) {
+        ready_.clear();
+        at_ = 0;
+    }
+    return out;
+}
+
+void CultivarSuggestionPages::readNames()
+{
+    // The prefix's cultivars from their index alone, each spelling once: a
+    // seek from one to the next while they are few, which skips the plants
+    // that share them; once they are many the rest of the range is read
+    // straight.
+    namesRead_ = true;
+    const QString upper = text::prefixUpperBound(key_);
+    QString at = key_; // the last key whose spellings are all read
+    bool first = true;
+    for (int seeks = 0; seeks < 200; ++seeks) {
+        db::Statement k = db_.prepare(
+            first ? QStringLiteral("SELECT upper_cultivar FROM plants WHERE upper_cultivar >= ? AND "
+                                   "upper_cultivar < ? AND deleted = 0 ORDER BY upper_cultivar LIMIT 1")
+                  : QStringLiteral("SELECT upper_cultivar FROM plants WHERE upper_cultivar > ? AND "
+                                   "upper_cultivar < ? AND deleted = 0 ORDER BY upper_cultivar LIMIT 1"));
+        k.bind(1, at).bind(2, upper);
+        if (!k.next())
+            break;
+        at = k.text(0);
+        first = false;
+        // Its spellings in the index's order; a blank one (NULL) comes first.
+        for (int spelling = 0;; ++spelling) {
+            const bool afterNull = spelling > 0 && names_.back().cultivar.isNull();
+            db::Statement c = db_.prepare(
+                spelling == 0 ? QStringLiteral("SELECT cultivar FROM plants WHERE upper_cultivar = ? AND "
+                                               "deleted = 0 ORDER BY cultivar LIMIT 1")
+                : afterNull   ? QStringLiteral("SELECT cultivar FROM plants WHERE upper_cultivar = ? AND "
+                                                 "deleted = 0 AND cultivar IS NOT NULL ORDER BY cultivar LIMIT 1")
+                              : QStringLiteral("SELECT cultivar FROM plants WHERE upper_cultivar = ? AND "
+                                                 "deleted = 0 AND cultivar > ? ORDER BY cultivar LIMIT 1"));
+            c.bind(1, at);
+            if (spelling > 0 && !afterNull)
+                c.bind(2, names_.back().cultivar);
+            if (!c.next())
+                break;
+            names_.push_back(
+                Name{c.text(0).trimmed() + QLatin1Char('\''), at, c.isNull(0) ? QString() : c.text(0)});
+        }
+        if (seeks == 199) {
+            db::Statement st = db_.prepare(QStringLiteral(
+                "SELECT DISTINCT upper_cultivar, cultivar FROM plants WHERE upper_cultivar > ? "
+                "AND upper_cultivar < ? AND deleted = 0"));
+            st.bind(1, at).bind(2, upper);
+            while (st.next())
+                names_.push_back(Name{st.text(1).trimmed() + QLatin1Char('\''), st.text(0),
+                                      st.isNull(1) ? QString() : st.text(1)});
+        }
+    }
+    if (names_.empty())
+        done_ = true;
+}
+
+void CultivarSuggestionPages::sortSome(int names)
+{
+    // Only the names first in order are sorted at the first page; the rest
+    // is sorted once, at the next. Every spelling of the last name taken
+    // comes with it.
+    const auto byOrder = [](const Name& a, const Name& b) { return a.order < b.order; };
+    const auto from = names_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    auto to = from + std::min<std::ptrdiff_t>(names, names_.end() - from);
+    if (sorted_ == 0 && to != names_.end()) {
+        std::partial_sort(from, to, names_.end(), byOrder);
+        const QString last = (to - 1)->order;
+        to = std::partition(to, names_.end(), [&](const Name& n) { return n.order == last; });
+    } else {
+        std::sort(from, names_.end(), byOrder);
+        to = names_.end();
+    }
+    sorted_ = static_cast<std::size_t>(to - names_.begin());
+}
+
+void CultivarSuggestionPages::readSome(int count)
+{
+    // A text is the trimmed cultivar between quotes and then its genus, so it
+    // sorts after the quote, its cultivar and the closing quote: the plants
+    // of the names first in that order are read, one name at a time, and a
+    // held text before the next name is final.
+    const QLatin1String in("' in ");
+    while (namesAt_ < names_.size() && ready_.size() - at_ < count) {
+        if (namesAt_ >= sorted_)
+            sortSome(count);
+        const Name& n = names_[namesAt_++];
+        db::Statement st =
+            db_.prepare(QStringLiteral("SELECT genus, genuscd, speciescd, plantno, recno FROM plants WHERE "
+                                       "upper_cultivar = ? AND deleted = 0 AND cultivar IS ?"));
+        st.bind(1, n.upper).bind(2, n.cultivar);
+        const QString cultivar = n.cultivar.trimmed();
+        while (st.next()) {
+            const QString genus = text::rtrim(st.text(0));
+            Held h{Suggestion{}, n.upper, st.integer(4)};
+            h.row.text.reserve(cultivar.size() + genus.size() + 6);
+            h.row.text += QLatin1Char('\'');
+            h.row.text += cultivar;
+            h.row.text += in;
+            h.row.text += genus;
+            h.row.genuscd = st.integer(1);
+            h.row.speciescd = st.integer(2);
+            h.row.plantno = st.integer(3);
+            held_.push_back(std::move(h));
+        }
+        if (namesAt_ < names_.size() && namesAt_ < sorted_ && names_[namesAt_].order == n.order)
+            continue; // another spelling of the same text's cultivar
+        if (namesAt_ < names_.size() && namesAt_ >= sorted_)
+            sortSome(count);
+        release(namesAt_ < names_.size() ? QLatin1Char('\'') + names_[namesAt_].order : QString());
+    }
+    if (namesAt_ >= names_.size() && held_.empty())
+        done_ = true;
+}
+
+void CultivarSuggestionPages::release(const QString& bound)
+{
+    // Of equal texts the first in the cultivar index's order stays (its key
+    // by byte, as the file orders it).
+    std::sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) {
+        if (a.row.text != b.row.text)
+            return a.row.text < b.row.text;
+        if (a.upper != b.upper)
+            return a.upper.toUtf8() < b.upper.toUtf8();
+        return a.recno < b.recno;
+    });
+    auto final = held_.begin();
+    for (; final != held_.end() && (bound.isNull() || final->row.text < bound); ++final) {
+        if (seen_.contains(final->row.text))
+            continue;
+        seen_.insert(final->row.text);
+        ready_.append(std::move(final->row));
+    }
+    held_.erase(held_.begin(), final);
+}
+
 QVector<PickLine> pickerPlants(const db::Database& db, qint64 genuscd, qint64 speciescd,
                                const plantdata::NamePreferences& prefs,
                                const plantdata::SubspeciesTypes& types, qint64 initno)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace mb::db {
 class Database;
 }
@@ -31,12 +33,19 @@ QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& ty
 // The species suggestions read a page at a time along the species index,
 // row for row as the whole read: the picker shows the first page at a
 // keystroke and reads on while it is idle.
-class SpeciesSuggestionPages {
+class SuggestionPages {
+public:
+    virtual ~SuggestionPages() = default;
+    virtual bool atEnd() const = 0;
+    // The next rows in order, at most `count`.
+    virtual QVector<Suggestion> next(int count) = 0;
+};
+
+class SpeciesSuggestionPages : public SuggestionPages {
 public:
     SpeciesSuggestionPages(const db::Database& db, const QString& typed);
-    bool atEnd() const { return done_ && at_ >= ready_.size(); }
-    // The next rows in order, at most `count`.
-    QVector<Suggestion> next(int count);
+    bool atEnd() const override { return done_ && at_ >= ready_.size(); }
+    QVector<Suggestion> next(int count) override;
 
 private:
     void readPage(int count);
@@ -50,6 +59,45 @@ private:
     bool done_ = false;
 };
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed);
+// The cultivar suggestions a page at a time, row for row as the whole read
+// above (which reads them in one statement, quicker to the end).
+// Their order is on the whole text, which no index holds: the cultivars of
+// the prefix are read from their index alone, and a page reads the plants of
+// only the cultivars that can sort first.
+class CultivarSuggestionPages : public SuggestionPages {
+public:
+    CultivarSuggestionPages(const db::Database& db, const QString& typed);
+    bool atEnd() const override { return done_ && at_ >= ready_.size(); }
+    QVector<Suggestion> next(int count) override;
+
+private:
+    struct Name {
+        QString order; // the trimmed cultivar and its closing quote
+        QString upper;
+        QString cultivar;
+    };
+    struct Held {
+        Suggestion row;
+        QString upper;
+        qint64 recno;
+    };
+    void readNames();
+    void sortSome(int names);
+    void readSome(int count);
+    void release(const QString& bound);
+
+    const db::Database& db_;
+    QString key_;
+    std::vector<Name> names_; // in order up to sorted_; read up to namesAt_
+    std::size_t sorted_ = 0;
+    std::size_t namesAt_ = 0;
+    bool namesRead_ = false;
+    std::vector<Held> held_; // plants read, not yet in order
+    QVector<Suggestion> ready_;
+    qsizetype at_ = 0;
+    QSet<QString> seen_;
+    bool done_ = false;
+};
 
 struct PickLine {
     QString text;

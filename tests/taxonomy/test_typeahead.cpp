@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace mb::taxonomy {
 namespace {
 
@@ -107,6 +109,77 @@ TEST_F(TypeAheadTest, TheSpeciesPagesGiveTheWholeReadRowForRow)
             }
             EXPECT_EQ(texts(paged), texts(whole));
             EXPECT_EQ(codes(paged), codes(whole));
+        }
+    }
+}
+
+// The cultivar suggestions read a page at a time give the whole read's rows
+// in pages of any size: sorted on the whole text by character code, of
+// equal texts the first row in the cultivar index's order.
+TEST_F(TypeAheadTest, TheCultivarPagesGiveTheWholeReadRowForRow)
+{
+    qint64 no = 100;
+    auto plant = [&](const QString& genus, const QVariant& cultivar) {
+        ++no;
+        return g.plant(no, 10 + no % 3, genus, 2, "x", {{"cultivar", cultivar}});
+    };
+    for (const char* c :
+         {"Blue",  "blue",      "BLUE",         " Blue ",   "Blue Moon", "Blue-x", "Blue' in Acer",
+          "Blue'", "Bl",        "Bm",           "Bk",       "B",         "Blüte",  "Blå",
+          "BLÅ",   "Bl\u00e5x", "Bl\U0001F600", "Bl\uFF41", "bL",        ""})
+        for (const char* genus : {"Acer", "acer", "Acer ", "Zelkova"})
+            plant(genus, QString::fromUtf8(c));
+    plant("Acer", QVariant()); // no cultivar at all
+    plant("Acer", "Blue");     // a second row of a text: the first stays
+    g.db().markDeleted("plants", plant("Aaron", "Blue"));
+    g.db().markDeleted("plants", plant("Acer", "Blackout"));
+    for (int i = 0; i < 150; ++i) // many names, read in more than one slice
+        plant(i % 2 ? "Acer" : "Pinus", QStringLiteral("Bla%1").arg(149 - i, 3, 10, QLatin1Char('0')));
+    for (int i = 0; i < 40; ++i) // one name on many plants
+        plant(QStringLiteral("G%1").arg(39 - i, 2, 10, QLatin1Char('0')), "Bloom");
+    auto rule = [&](const QString& typed) {
+        const QString key = text::foldKey(typed.trimmed());
+        QVector<Suggestion> out;
+        if (key.size() < 2)
+            return out;
+        db::Statement st = g.db().prepare(
+            "SELECT cultivar, genus, genuscd, speciescd, plantno FROM plants WHERE upper_cultivar "
+            ">= ? AND upper_cultivar < ? AND deleted = 0 ORDER BY upper_cultivar, recno");
+        st.bind(1, key).bind(2, text::prefixUpperBound(key));
+        while (st.next())
+            out.append(Suggestion{"'" + st.text(0).trimmed() + "' in " + text::rtrim(st.text(1)),
+                                  st.integer(2), st.integer(3), st.integer(4)});
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Suggestion& a, const Suggestion& b) { return a.text < b.text; });
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](const Suggestion& a, const Suggestion& b) { return a.text == b.text; }),
+                  out.end());
+        return out;
+    };
+    auto plants = [](const QVector<Suggestion>& v) {
+        QVector<qint64> out;
+        for (const Suggestion& s : v)
+            out.append(s.plantno);
+        return out;
+    };
+    for (const char* typed : {"bl", "BLUE", "blue ", "Blue'", "bla1", "BLÅ", "blü", "bm", "b", "", "zz"}) {
+        SCOPED_TRACE(typed);
+        const QVector<Suggestion> whole = rule(QString::fromUtf8(typed));
+        if (QByteArray(typed) == "bl") {
+            ASSERT_GT(whole.size(), 200);
+        }
+        EXPECT_EQ(texts(cultivarSuggestions(g.db(), QString::fromUtf8(typed))), texts(whole));
+        for (const int page : {1, 3, 100}) {
+            SCOPED_TRACE(page);
+            CultivarSuggestionPages pages(g.db(), QString::fromUtf8(typed));
+            QVector<Suggestion> paged;
+            while (!pages.atEnd()) {
+                const QVector<Suggestion> rows = pages.next(page);
+                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
+                paged += rows;
+            }
+            EXPECT_EQ(texts(paged), texts(whole));
+            EXPECT_EQ(plants(paged), plants(whole));
         }
     }
 }

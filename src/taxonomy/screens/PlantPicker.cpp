@@ -18,7 +18,7 @@ namespace mb::taxonomy {
 namespace {
 
 constexpr int kListHeight = 170;
-// Species suggestions shown at a keystroke, and read on at each idle moment.
+// Species and cultivar suggestions shown at a keystroke, and read on at each idle moment.
 constexpr int kFirstPage = 100;
 constexpr int kLaterPage = 400;
 
@@ -99,16 +99,20 @@ void PlantPicker::typed(QLineEdit* box, QChar ctrl)
     const QString text = box->text();
     moreTimer_->stop();
     more_.reset();
-    if (ctrl == QLatin1Char('S')) {
-        // Species are many: the first page now, the rest while the screen is idle.
-        auto pages = std::make_unique<SpeciesSuggestionPages>(db, text);
+    if (ctrl == QLatin1Char('G')) {
+        entries_ = genusSuggestions(db, text);
+    } else {
+        // Species and cultivars are many: the first page now, the rest while the screen is idle.
+        std::unique_ptr<SuggestionPages> pages;
+        if (ctrl == QLatin1Char('S'))
+            pages = std::make_unique<SpeciesSuggestionPages>(db, text);
+        else
+            pages = std::make_unique<CultivarSuggestionPages>(db, text);
         entries_ = pages->next(kFirstPage);
         if (!pages->atEnd()) {
             more_ = std::move(pages);
             moreTimer_->start(0);
         }
-    } else {
-        entries_ = ctrl == QLatin1Char('G') ? genusSuggestions(db, text) : cultivarSuggestions(db, text);
     }
     if (entries_.isEmpty()) {
         hideSuggestions();

@@ -45,7 +45,7 @@ private:
     QVector<PickLine> plants_;
     plantdata::NamePreferences prefs_;
     plantdata::SubspeciesTypes types_;
-    std::unique_ptr<SpeciesSuggestionPages> more_; // the species still to read
+    std::unique_ptr<SuggestionPages> more_; // the suggestions still to read
     std::unique_ptr<Timer> moreTimer_;
     QLineEdit* genus_ = nullptr;
     QLineEdit* species_ = nullptr;

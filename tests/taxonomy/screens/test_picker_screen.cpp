@@ -99,6 +99,35 @@ TEST_F(PickerScreen, ACultivarPicksItsPlantAtOnce)
     EXPECT_EQ(resultOf<PlantPickerContract>(r, session).plantno, 11);
 }
 
+// Many cultivars of two letters: the first page at the keystroke, the rest
+// while idle, row for row as the whole read; a row of a later page picks its
+// own plant.
+TEST_F(PickerScreen, ALongCultivarListShowsItsFirstPageAtOnceAndAPickFromALaterPageIsItsPlant)
+{
+    for (int i = 0; i < 250; ++i)
+        add("plants", {{"plantno", 1000 + i},
+                       {"genuscd", 20},
+                       {"genus", i % 2 ? "Acanthus" : "Zelkova"},
+                       {"speciescd", 2},
+                       {"species", "palmatum"},
+                       {"cultivar", QStringLiteral("Bl%1").arg(i / 2, 3, 10, QLatin1Char('0'))}});
+    const ChildResult r = open(PlantPicker::kName, {}, [&](Screen& s) {
+        typeText(&s, "TC", "bl");
+        EXPECT_EQ(arx(s)->count(), 100);
+        EXPECT_TRUE(clock.runUntilIdle());
+        QStringList whole;
+        for (const taxonomy::Suggestion& sg : taxonomy::cultivarSuggestions(session.data(), "bl"))
+            whole << sg.text;
+        ASSERT_EQ(whole.size(), 251);
+        EXPECT_EQ(texts(arx(s)), whole);
+        ASSERT_EQ(whole.at(249), "'Bl124' in Zelkova");
+        arx(s)->scrollToBottom();
+        clickRow(arx(s), 249);
+    });
+    EXPECT_EQ(r.code, QDialog::Accepted);
+    EXPECT_EQ(resultOf<PlantPickerContract>(r, session).plantno, 1248);
+}
+
 TEST_F(PickerScreen, APlantLineClickedIsTheResult)
 {
     open(PlantPicker::kName, {}, [&](Screen& s) {
