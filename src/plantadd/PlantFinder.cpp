@@ -205,9 +205,15 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
     if (k.size() < kFinderMinMatch)
         return out;
     const QString s = prefixOf(schema(in));
-    const QString genusTest = genuscd > 0 ? QStringLiteral(" AND genuscd = ?") : QString();
     // Each kind is read a page at a time in the order of its index (the name
     // in capitals), then by genus and record; the two are merged in that order.
+    // In a genus the name index is still walked, and only rows whose record is
+    // among the genus' (read from its code index alone) are fetched: reading
+    // every plant of a large genus to sort them costs far more.
+    const QString genusTest = genuscd > 0 ? QStringLiteral(" AND +genuscd = ? AND +recno IN (SELECT recno "
+                                                           "FROM %1plants WHERE genuscd = ?)")
+                                                .arg(s)
+                                          : QString();
     auto read = [&](const QString& field, const QString& kind) {
         QVector<MatchLine> lines;
         auto st = db_.prepare(
@@ -219,8 +225,10 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
         int i = 1;
         st.bind(i++, k);
         st.bind(i++, text::prefixUpperBound(k));
-        if (genuscd > 0)
+        if (genuscd > 0) {
             st.bind(i++, genuscd);
+            st.bind(i++, genuscd);
+        }
         st.bind(i++, after ? after->foldedName : QString());
         st.bind(i++, after ? after->genus : QString());
         st.bind(i++, after ? after->recno : qint64(-1));

@@ -344,6 +344,80 @@ TEST_F(Finder, SpeciesAndCultivarLists)
               QStringList({"'Gredo'  (Genus: Acer)", "'Grouse'  (Genus: Rosa)"}));
 }
 
+// The cultivar list of one genus walks the name index and keeps the genus'
+// rows: read a page at a time or whole, it holds the same lines in the same
+// order, in either database.
+TEST_F(Finder, CultivarListOfAGenusIsTheSameReadInPagesOrWhole)
+{
+    auto fill = [](const db::Database& d, qint64 g) {
+        auto row = [&](qint64 no, qint64 genuscd, const char* genus, const char* cultivar) {
+            return d.insert("plants", plantRow(no, genuscd, genus, 2, "gallica", cultivar));
+        };
+        auto trade = [&](qint64 no, qint64 genuscd, const char* name) {
+            QVariantMap r = plantRow(no, genuscd, "Rosa", 1, "", "Aus");
+            r.insert("subspecies", name);
+            r.insert("sspcode", "T");
+            return d.insert("plants", r);
+        };
+        d.insert("ssptypes", {{"sspcode", "T"}, {"ssptype", "trade"}});
+        row(1, g, "Rosa", "Grace");
+        row(2, g, "Rosa", "grace");     // the same name in capitals: by record
+        row(3, g, "rosa", "Grace");     // the plant's genus spelt otherwise: by genus
+        row(4, 2 * g, "Acer", "Grace"); // another genus
+        row(5, g, "Rosa", "Gq");        // just before the prefix
+        row(6, g, "Rosa", "Gs");        // just after it
+        row(7, g, "Rosa", "GR");        // the prefix itself
+        d.markDeleted("plants", row(8, g, "Rosa", "Gr Deleted"));
+        trade(9, g, "Graham");    // a trade name between the cultivars
+        trade(10, 2 * g, "Grey"); // of another genus
+        d.markDeleted("plants", trade(11, g, "Gra Gone"));
+        row(12, g, "Rosa", "Grouse");
+    };
+    db().exec("DELETE FROM main.plants");
+    master->exec("DELETE FROM plants");
+    fill(db(), 1);
+    fill(*master, 10);
+
+    const QStringList rosa = {"'GR'  (Species: gallica)",
+                              "'Grace'  (Species: gallica)",
+                              "'grace'  (Species: gallica)",
+                              "'Grace'  (Species: gallica)",
+                              "'Graham'",
+                              "'Grouse'  (Species: gallica)"};
+    const struct {
+        const char* what;
+        LookIn in;
+        qint64 genuscd;
+        const char* typed;
+        QStringList lines;
+    } cases[] = {
+        {"ties, case, deleted rows and edges", LookIn::My, 1, "gr", rosa},
+        {"the master's tables", LookIn::Master, 10, "Gr", rosa},
+        {"a longer prefix", LookIn::My, 1, "gra", {rosa[1], rosa[2], rosa[3], rosa[4]}},
+        {"another genus", LookIn::My, 2, "gr", {"'Grace'  (Species: gallica)", "'Grey'"}},
+        {"a genus without plants", LookIn::My, 3, "gr", {}},
+    };
+    const PlantFinder f = finder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVector<MatchLine> whole = f.cultivarList(c.in, c.typed, c.genuscd, 1000);
+        EXPECT_EQ(lineTexts(whole), c.lines);
+        for (int size : {1, 2, 3, 5}) {
+            SCOPED_TRACE(size);
+            QVector<MatchLine> paged;
+            for (QVector<MatchLine> page = f.cultivarList(c.in, c.typed, c.genuscd, size); !page.isEmpty();
+                 page = f.cultivarList(c.in, c.typed, c.genuscd, size, &paged.constLast()))
+                paged += page;
+            ASSERT_EQ(paged.size(), whole.size());
+            for (qsizetype i = 0; i < paged.size(); ++i) {
+                EXPECT_EQ(paged[i].text, whole[i].text);
+                EXPECT_EQ(paged[i].recno, whole[i].recno);
+                EXPECT_EQ(paged[i].genuscd, c.genuscd);
+            }
+        }
+    }
+}
+
 TEST_F(Finder, WithinSearchesTheNamePartsApartAndBindsTheText)
 {
     add("plants", plantRow(1, 1, "Rosa", 2, "gallica", "Belle", "", "Smith"));
