@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 namespace mb::plantadd {
@@ -173,27 +174,73 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
                              {}};
         return out;
     }
-    auto st = db_.prepare(
-        QStringLiteral("SELECT sp.recno, sp.species, sp.genuscd, sp.speciescd, (SELECT g.genus FROM "
-                       "%1gendata g WHERE g.genuscd = sp.genuscd AND g.deleted = 0 ORDER BY "
-                       "g.recno LIMIT 1) FROM %1specdata sp WHERE sp.upper_species >= ? AND "
-                       "sp.upper_species < ? AND sp.deleted = 0")
-            .arg(s));
-    st.bind(1, k).bind(2, text::prefixUpperBound(k));
-    while (st.next()) {
-        const QString species = st.text(1).trimmed();
-        const bool bad = st.isNull(4);
-        const QString genus = st.text(4).trimmed();
-        out << MatchLine{(bad ? QStringLiteral("??BAD GENUS?? ") : genus) % QLatin1Char(' ') % species,
-                         st.integer(0),
-                         st.integer(2),
-                         st.integer(3),
-                         genus,
+    // The species from their own tag alone (rows of a common prefix lie
+    // scattered over the table), then the genera they name in one read.
+    struct Species {
+        qint64 recno;
+        QString species;
+        qint64 genuscd;
+        qint64 speciescd;
+    };
+    QVector<Species> found;
+    {
+        auto st = db_.prepare(QStringLiteral("SELECT sp.recno, sp.species, sp.genuscd, sp.speciescd FROM "
+                                             "%1specdata sp WHERE sp.upper_species >= ? AND "
+                                             "sp.upper_species < ? AND sp.deleted = 0")
+                                  .arg(s));
+        st.bind(1, k).bind(2, text::prefixUpperBound(k));
+        while (st.next())
+            found.append(Species{st.integer(0), st.text(1).trimmed(), st.integer(2), st.integer(3)});
+    }
+    // A genus is named by its first live row; none, or a null name, is a bad genus.
+    QHash<qint64, std::optional<QString>> genera;
+    {
+        QSet<qint64> codes;
+        QString list = QStringLiteral("[");
+        for (const Species& sp : std::as_const(found))
+            if (!codes.contains(sp.genuscd)) {
+                codes.insert(sp.genuscd);
+                if (list.size() > 1)
+                    list += QLatin1Char(',');
+                list += QString::number(sp.genuscd);
+            }
+        list += QLatin1Char(']');
+        // Past a few hundred genera one pass over the genus table costs less
+        // than a seek for each.
+        const bool every = codes.size() > 256;
+        if (!codes.isEmpty()) {
+            auto st = db_.prepare(
+                every
+                    ? QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 ORDER BY recno")
+                          .arg(s)
+                    : QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 AND genuscd IN "
+                                     "(SELECT value FROM json_each(?)) ORDER BY recno")
+                          .arg(s));
+            if (!every)
+                st.bind(1, list);
+            while (st.next()) {
+                const qint64 code = st.integer(0);
+                if (codes.contains(code) && !genera.contains(code))
+                    genera.insert(code, st.isNull(1) ? std::nullopt : std::optional(st.text(1).trimmed()));
+            }
+        }
+    }
+    out.reserve(found.size());
+    for (const Species& sp : std::as_const(found)) {
+        const std::optional<QString> genus = genera.value(sp.genuscd);
+        const bool bad = !genus;
+        out << MatchLine{(bad ? QStringLiteral("??BAD GENUS?? ") : *genus) % QLatin1Char(' ') % sp.species,
+                         sp.recno,
+                         sp.genuscd,
+                         sp.speciescd,
+                         genus.value_or(QString()),
                          {},
                          {}};
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const MatchLine& a, const MatchLine& b) { return a.text < b.text; });
+    // Ties keep the order of the species tag: its key, then the record.
+    std::sort(out.begin(), out.end(), [](const MatchLine& a, const MatchLine& b) {
+        return a.text != b.text ? a.text < b.text : a.recno < b.recno;
+    });
     return out;
 }
 

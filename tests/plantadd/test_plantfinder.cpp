@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <tuple>
+#include <utility>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -630,6 +633,93 @@ TEST_F(Finder, ALongListIsComparedAsEachPlantAlone)
     for (const FinderLine& l : lines)
         markers << l.marker;
     EXPECT_GE(markers.size(), 3);
+}
+
+// The species box over every genus names each species by its genus' first
+// live row, a missing or unnamed genus as a bad one, in the order of the
+// text and, for equal texts, of the species records; the same in the master.
+TEST_F(Finder, SpeciesOfEveryGenusAreNamedAsEachSpeciesReadAlone)
+{
+    const auto fill = [](const std::function<qint64(const QString&, const QVariantMap&)>& put,
+                         const std::function<void(const QString&, qint64)>& drop) {
+        drop(QStringLiteral("gendata"),
+             put("gendata", {{"genuscd", 3}, {"genus", "Abies"}})); // deleted first row
+        put("gendata", {{"genuscd", 3}, {"genus", "Acer"}});
+        put("gendata", {{"genuscd", 3}, {"genus", "Zelkova"}}); // a later row of the same code
+        put("gendata", {{"genuscd", 4}, {"genus", "Acer"}});    // another code of the same name
+        put("gendata", {{"genuscd", 5}});                       // a genus of a blank name
+        const struct {
+            qint64 genuscd;
+            qint64 speciescd;
+            const char* species;
+            bool deleted;
+        } species[] = {{4, 1, "grosseri", false},
+                       {3, 1, "grosseri", false},
+                       {3, 2, "Griseum", false},
+                       {3, 3, "griseum", false},
+                       {5, 1, "grandis", false},
+                       {7, 1, "grandis", false},
+                       {3, 4, "grandidentatum", true},
+                       {3, 5, " gracilis ", false},
+                       {3, 6, "gs", false},
+                       {4, 2, "gq", false},
+                       {3, 7, "grönlandica", false}};
+        // Enough genera that they are read in one pass, not sought one by one.
+        for (qint64 code = 100; code < 410; ++code) {
+            if (code % 7 == 0)
+                drop(QStringLiteral("gendata"), put("gendata", {{"genuscd", code}, {"genus", "Old"}}));
+            if (code < 400)
+                put("gendata", {{"genuscd", code}, {"genus", QStringLiteral("G%1").arg(code % 13)}});
+            put("specdata",
+                {{"genuscd", code}, {"speciescd", 1}, {"species", QStringLiteral("gz%1").arg(code % 11)}});
+        }
+        for (const auto& sp : species) {
+            const qint64 recno = put(
+                "specdata", {{"genuscd", sp.genuscd}, {"speciescd", sp.speciescd}, {"species", sp.species}});
+            if (sp.deleted)
+                drop(QStringLiteral("specdata"), recno);
+        }
+    };
+    fill([this](const QString& t, const QVariantMap& v) { return add(t, v); },
+         [this](const QString& t, qint64 recno) { db().markDeleted(t, recno); });
+    detachMaster();
+    fill([this](const QString& t, const QVariantMap& v) { return addMaster(t, v); },
+         [this](const QString& t, qint64 recno) { master->markDeleted(t, recno); });
+    attachMaster();
+
+    // Each species with its genus looked up on its own, as one statement would.
+    const auto alone = [this](const QString& schema, const QString& typed) {
+        const QString k = text::foldKey(typed);
+        auto st = db().prepare(
+            QStringLiteral("SELECT sp.recno, sp.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = "
+                           "sp.genuscd AND g.deleted = 0 ORDER BY g.recno LIMIT 1), sp.speciescd FROM "
+                           "%1specdata sp WHERE sp.upper_species >= ? AND sp.upper_species < ? AND "
+                           "sp.deleted = 0 ORDER BY sp.upper_species, sp.recno")
+                .arg(schema));
+        st.bind(1, k).bind(2, text::prefixUpperBound(k));
+        QVector<std::tuple<QString, qint64, qint64>> rows;
+        while (st.next())
+            rows.append({(st.isNull(2) ? QStringLiteral("??BAD GENUS?? ") : st.text(2).trimmed()) +
+                             QLatin1Char(' ') + st.text(1).trimmed(),
+                         st.integer(0), st.integer(3)});
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+        return rows;
+    };
+    const PlantFinder f = finder();
+    for (const auto& [in, schema] :
+         {std::pair{LookIn::My, QString()}, std::pair{LookIn::Master, QString("master.")}})
+        for (const char* typed : {"gr", "GR", "gri", "gs", "gq", "grö", "zz", "gz", "GZ1"}) {
+            SCOPED_TRACE(std::string(schema.isEmpty() ? "mine " : "master ") + typed);
+            QVector<std::tuple<QString, qint64, qint64>> listed;
+            for (const MatchLine& m : f.speciesList(in, QString::fromUtf8(typed), 0))
+                listed.append({m.text, m.recno, m.speciescd});
+            EXPECT_EQ(listed, alone(schema, QString::fromUtf8(typed)));
+        }
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "grand", 0)),
+              QStringList({" grandis", "??BAD GENUS??  grandis"}));
+    EXPECT_EQ(lineTexts(f.speciesList(LookIn::My, "gros", 0)),
+              QStringList({"Acer grosseri", "Acer grosseri"}));
 }
 
 } // namespace
