@@ -68,10 +68,10 @@ SpeciesSuggestionPages::SpeciesSuggestionPages(const db::Database& db, const QSt
     done_ = key_.isEmpty();
 }
 
-QVector<Suggestion> SpeciesSuggestionPages::next(int count)
+QVector<Suggestion> SuggestionPages::next(int count)
 {
     while (!done_ && ready_.size() - at_ < count)
-        readPage(std::max(count, 64));
+        readMore(std::max(count, 64));
     const qsizetype n = std::min<qsizetype>(count, ready_.size() - at_);
     QVector<Suggestion> out = ready_.mid(at_, n);
     at_ += n;
@@ -82,7 +82,7 @@ QVector<Suggestion> SpeciesSuggestionPages::next(int count)
     return out;
 }
 
-void SpeciesSuggestionPages::readPage(int count)
+void SpeciesSuggestionPages::readMore(int count)
 {
     // Keyset paging from just after the last row read, on the index range;
     // of equal texts the first row in the index stays.
@@ -149,20 +149,12 @@ CultivarSuggestionPages::CultivarSuggestionPages(const db::Database& db, const Q
     done_ = key_.isEmpty();
 }
 
-QVector<Suggestion> CultivarSuggestionPages::next(int count)
+void CultivarSuggestionPages::readMore(int count)
 {
-    if (!namesRead_ && !done_)
+    if (!namesRead_)
         readNames();
-    while (!done_ && ready_.size() - at_ < count)
-        readSome(std::max(count, 64));
-    const qsizetype n = std::min<qsizetype>(count, ready_.size() - at_);
-    QVector<Suggestion> out = ready_.mid(at_, n);
-    at_ += n;
-    if (at_ >= ready_.size()) {
-        ready_.clear();
-        at_ = 0;
-    }
-    return out;
+    else
+        readSome(count);
 }
 
 void CultivarSuggestionPages::readNames()

@@ -36,27 +36,30 @@ QVector<Suggestion> speciesSuggestions(const db::Database& db, const QString& ty
 class SuggestionPages {
 public:
     virtual ~SuggestionPages() = default;
-    virtual bool atEnd() const = 0;
+    bool atEnd() const { return done_ && at_ >= ready_.size(); }
     // The next rows in order, at most `count`.
-    virtual QVector<Suggestion> next(int count) = 0;
+    QVector<Suggestion> next(int count);
+
+protected:
+    // Reads on, about `count` rows, into ready_; sets done_ at the end.
+    virtual void readMore(int count) = 0;
+
+    QVector<Suggestion> ready_; // read, not yet handed out from at_
+    qsizetype at_ = 0;
+    bool done_ = false;
 };
 
 class SpeciesSuggestionPages : public SuggestionPages {
 public:
     SpeciesSuggestionPages(const db::Database& db, const QString& typed);
-    bool atEnd() const override { return done_ && at_ >= ready_.size(); }
-    QVector<Suggestion> next(int count) override;
 
 private:
-    void readPage(int count);
+    void readMore(int count) override;
 
     const db::Database& db_;
     QString key_;
-    QVector<Suggestion> ready_; // read, not yet handed out from at_
-    qsizetype at_ = 0;
     QSet<QString> seen_;
     IndexPlace last_;
-    bool done_ = false;
 };
 QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& typed);
 // The cultivar suggestions a page at a time, row for row as the whole read
@@ -67,8 +70,6 @@ QVector<Suggestion> cultivarSuggestions(const db::Database& db, const QString& t
 class CultivarSuggestionPages : public SuggestionPages {
 public:
     CultivarSuggestionPages(const db::Database& db, const QString& typed);
-    bool atEnd() const override { return done_ && at_ >= ready_.size(); }
-    QVector<Suggestion> next(int count) override;
 
 private:
     struct Name {
@@ -81,6 +82,7 @@ private:
         QString upper;
         qint64 recno;
     };
+    void readMore(int count) override;
     void readNames();
     void sortSome(int names);
     void readSome(int count);
@@ -93,10 +95,7 @@ private:
     std::size_t namesAt_ = 0;
     bool namesRead_ = false;
     std::vector<Held> held_; // plants read, not yet in order
-    QVector<Suggestion> ready_;
-    qsizetype at_ = 0;
     QSet<QString> seen_;
-    bool done_ = false;
 };
 
 struct PickLine {
