@@ -128,7 +128,7 @@ void SpeciesMatches::readGenusPage(int genera)
         if (st.isNull(3))
             continue;
         const QString text = matchdetail::speciesText(st.text(2), st.text(4));
-        held_.push_back(Held{MatchRow{text, st.integer(3), text}, st.text(5)});
+        held_.push_back({MatchRow{text, st.integer(3), text}, st.text(5)});
     }
     if (read < genera)
         done_ = true;
@@ -137,18 +137,12 @@ void SpeciesMatches::readGenusPage(int genera)
     // lower case is later still). Held rows that begin before it are final.
     const QChar bound = last_.key.isEmpty() ? QChar() : last_.key.at(0);
     const bool bounded = bound.unicode() > ' ' && bound.unicode() < 0x7f;
-    std::sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) {
-        if (a.row.text != b.row.text)
-            return a.row.text < b.row.text;
-        if (a.upper != b.upper)
-            return a.upper < b.upper;
-        return a.row.recno < b.row.recno;
-    });
+    std::sort(held_.begin(), held_.end(), matchdetail::SpeciesRow::byText);
     auto end = held_.begin();
     if (done_)
         end = held_.end();
     else if (bounded)
-        end = std::find_if(held_.begin(), held_.end(), [bound](const Held& h) {
+        end = std::find_if(held_.begin(), held_.end(), [bound](const matchdetail::SpeciesRow& h) {
             return h.row.text.isEmpty() || h.row.text.at(0).unicode() >= bound.unicode();
         });
     for (auto it = held_.begin(); it != end; ++it)

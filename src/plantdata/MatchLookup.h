@@ -58,6 +58,21 @@ inline QString speciesText(const QString& genus, const QString& species)
     return genus.trimmed() % QLatin1Char(' ') % species.trimmed();
 }
 
+// A species row with its index key. Sorted on the text, rows of one text
+// come in the key's order, then the record's, whatever index was read: the
+// row of a text listed is the first of them.
+struct SpeciesRow {
+    MatchRow row;
+    QString upper;
+
+    static bool byText(const SpeciesRow& a, const SpeciesRow& b)
+    {
+        if (a.row.text != b.row.text)
+            return a.row.text < b.row.text;
+        return a.upper != b.upper ? a.upper < b.upper : a.row.recno < b.row.recno;
+    }
+};
+
 } // namespace matchdetail
 
 // A look-up read a page at a time: the match list shows the first page at a
@@ -296,9 +311,10 @@ inline MatchRows lookupCultivars(const db::Database& db, const QString& key, Mat
 enum class SpeciesOrder { ByText, BySpecies };
 
 // The species look-up: species rows whose name begins with `key`, through the
-// upper-case species index; text "genus species", a text listed once, sorted
-// on the text (or left in the index's order). Species are few beside plants,
-// so they are read whole.
+// upper-case species index; text "genus species", a text listed once, under
+// the first of its rows in the species key's order (key, then record); sorted
+// on the text (or left in that order). Species are few beside plants, so they
+// are read whole.
 inline MatchRows lookupSpecies(const db::Database& db, const QString& key, MatchSource source,
                                SpeciesOrder order = SpeciesOrder::ByText)
 {
@@ -306,26 +322,32 @@ inline MatchRows lookupSpecies(const db::Database& db, const QString& key, Match
     if (key.isEmpty())
         return rows;
     const QString prefix = matchdetail::prefixOf(source);
+    // On the text the rows are sorted here, ties by key and record, so the
+    // row kept for a text does not hang on the index SQLite walks.
     db::Statement st = db.prepare(
         QStringLiteral(
             "SELECT s.recno, s.species, (SELECT g.genus FROM %1gendata g WHERE g.genuscd = s.genuscd "
-            "AND g.deleted = 0 ORDER BY g.recno LIMIT 1) FROM %1specdata s "
+            "AND g.deleted = 0 ORDER BY g.recno LIMIT 1), s.upper_species FROM %1specdata s "
             "WHERE s.upper_species >= ? AND s.upper_species < ? AND s.deleted = 0%2")
             .arg(prefix, order == SpeciesOrder::BySpecies
                              ? QStringLiteral(" ORDER BY s.upper_species, s.recno")
                              : QString()));
     st.bind(1, key).bind(2, text::prefixUpperBound(key));
-    QSet<QString> seen;
+    std::vector<matchdetail::SpeciesRow> found;
     while (st.next()) {
         const QString text = matchdetail::speciesText(st.text(2), st.text(1));
-        if (seen.contains(text))
-            continue;
-        seen.insert(text);
-        rows.append(MatchRow{text, st.integer(0), text});
+        found.push_back({MatchRow{text, st.integer(0), text}, st.text(3)});
     }
     if (order == SpeciesOrder::ByText)
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const MatchRow& a, const MatchRow& b) { return a.text < b.text; });
+        std::sort(found.begin(), found.end(), matchdetail::SpeciesRow::byText);
+    QSet<QString> seen;
+    rows.reserve(qsizetype(found.size()));
+    for (matchdetail::SpeciesRow& f : found) {
+        if (seen.contains(f.row.text))
+            continue;
+        seen.insert(f.row.text);
+        rows.append(std::move(f.row));
+    }
     return rows;
 }
 
@@ -348,11 +370,6 @@ public:
     MatchRows next(int count) override;
 
 private:
-    struct Held {
-        MatchRow row;
-        QString upper; // the species' index key: of equal texts the first in the index is kept
-    };
-
     void readSpeciesPage(int count);
     void readGenusPage(int genera);
     void keep(const MatchRow& row);
@@ -364,8 +381,8 @@ private:
     SpeciesOrder order_;
     ReadyRows ready_;
     QSet<QString> seen_;
-    std::vector<Held> held_; // rows of the genera read, not yet in order
-    IndexPlace last_;        // where the last page ended on its index
+    std::vector<matchdetail::SpeciesRow> held_; // rows of the genera read, not yet in order
+    IndexPlace last_;                           // where the last page ended on its index
     bool done_ = false;
 };
 

@@ -242,6 +242,73 @@ TEST_F(MatchLookupTest, TheSpeciesPagesGiveTheWholeLookUpRowForRow)
     }
 }
 
+// A text found in several species rows is listed under the first of them in
+// the species key's order, then the record's, whichever index SQLite reads:
+// an index holding the genus or species code before the record walks those
+// rows in another order.
+TEST_F(MatchLookupTest, ASpeciesTextUnderSeveralRowsNamesTheFirstWhicheverIndexIsRead)
+{
+    data().exec(QStringLiteral("DELETE FROM gendata"));
+    data().exec(QStringLiteral("DELETE FROM specdata"));
+    genus(data(), 1, "Rosa");
+    genus(data(), 2, "Rosa");
+    genus(data(), 3, "Acer");
+    QVector<qint64> r{0};
+    int code = 10;
+    for (const auto& [g, sp] : {std::pair{2, "palmatum"}, std::pair{1, "palmatum"}, std::pair{3, "Palmatum"},
+                                std::pair{3, "palmatum"}, std::pair{1, "pallida"}, std::pair{2, "pallida"}})
+        r << data().insert(QStringLiteral("specdata"),
+                           {{"genuscd", g}, {"speciescd", code++}, {"species", sp}});
+    const QStringList byText{"Acer Palmatum", "Acer palmatum", "Rosa pallida", "Rosa palmatum"};
+    const QVector<qint64> byTextRows{r[3], r[4], r[5], r[1]};
+    const QStringList bySpecies{"Rosa pallida", "Rosa palmatum", "Acer Palmatum", "Acer palmatum"};
+    const QVector<qint64> bySpeciesRows{r[5], r[1], r[3], r[4]};
+
+    const struct {
+        const char* what;
+        const char* index; // columns of an index made for the case; none when empty
+    } cases[] = {
+        {"the species tags alone", ""},
+        {"an index with the genus code before the record",
+         "upper_species, deleted, species, genuscd, speciescd"},
+        {"an index with the species code descending",
+         "upper_species, deleted, species, speciescd DESC, genuscd"},
+    };
+    const QString keyThenRecord =
+        QStringList{QString::number(r[5]), QString::number(r[6]), QString::number(r[1]),
+                    QString::number(r[2]), QString::number(r[3]), QString::number(r[4])}
+            .join(QLatin1Char(','));
+    const QString tieOrder = QStringLiteral(
+        "SELECT group_concat(recno) FROM (SELECT recno FROM specdata WHERE upper_species >= 'PA' AND "
+        "upper_species < 'PB' AND deleted = 0 AND genuscd > 0)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().exec(QStringLiteral("DROP INDEX IF EXISTS specdata_fortest"));
+        if (*c.index) {
+            data().exec(QStringLiteral("CREATE INDEX specdata_fortest ON specdata (%1)").arg(c.index));
+            ASSERT_NE(data().scalar(tieOrder).toString(), keyThenRecord)
+                << "the fixture's plan reads the rows of one key out of record order";
+        }
+        const MatchRows whole = lookupSpecies(data(), matchKey("pa"), MatchSource::Mine);
+        EXPECT_EQ(texts(whole), byText);
+        EXPECT_EQ(recnosOf(whole), byTextRows);
+        for (const qint64 wholeRead : {qint64(0), SpeciesMatches::kWholeRead}) {
+            SpeciesMatches pages(data(), matchKey("pa"), MatchSource::Mine, SpeciesOrder::ByText, wholeRead);
+            const MatchRows paged = pages.all();
+            EXPECT_EQ(texts(paged), byText);
+            EXPECT_EQ(recnosOf(paged), byTextRows);
+        }
+        const MatchRows inIndexOrder =
+            lookupSpecies(data(), matchKey("pa"), MatchSource::Mine, SpeciesOrder::BySpecies);
+        EXPECT_EQ(texts(inIndexOrder), bySpecies);
+        EXPECT_EQ(recnosOf(inIndexOrder), bySpeciesRows);
+        EXPECT_EQ(
+            recnosOf(
+                SpeciesMatches(data(), matchKey("pa"), MatchSource::Mine, SpeciesOrder::BySpecies).all()),
+            bySpeciesRows);
+    }
+}
+
 namespace {
 
 // The common-name look-up as a plain reading of its rule: the matches in
