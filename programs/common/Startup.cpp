@@ -1,6 +1,7 @@
 #include "common/Startup.h"
 
 #include "common/DamageWatch.h"
+#include "common/UpgradeProgress.h"
 #include "frame/ErrorHandler.h"
 #include "frame/Session.h"
 #include "frame/VersionCheck.h"
@@ -8,8 +9,10 @@
 #include "plantdata/DemoDatabase.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SchemaProgress.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/prompter/QtPrompter.h"
@@ -175,8 +178,15 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     handler.setShutdown(Application::shutdownSteps(&links));
     app.setErrorHandler(&handler);
     db::Database::setDefaultBusyPrompt(busyPrompt(prompter));
+    // A database of an older layout shows its progress while it is brought up to date.
+    UpgradeProgress upgrade(systemClock());
+    db::setSchemaProgress(&upgrade);
     struct ForgetPrompt {
-        ~ForgetPrompt() { db::Database::setDefaultBusyPrompt({}); }
+        ~ForgetPrompt()
+        {
+            db::setSchemaProgress(nullptr);
+            db::Database::setDefaultBusyPrompt({});
+        }
     } forget;
 
     ProgramParts parts{session, prompter, links, options};

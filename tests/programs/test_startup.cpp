@@ -1,12 +1,17 @@
 #include "common/StartWindow.h"
 #include "common/Startup.h"
+#include "common/UpgradeProgress.h"
 #include "frame/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/SchemaProgress.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,51 @@ StartOptions optionsFor(const test::TempFolder& tmp, bool demo)
     o.makeDemo = demo;
     return o;
 }
+
+// The progress window as the gardener sees it: "done/total", or "-" when none shows.
+QString shownProgress()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("UpgradeProgress") || !w->isVisible())
+            continue;
+        const auto* bar = w->findChild<QProgressBar*>(QStringLiteral("pbUpgrade"));
+        return bar ? QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum()) : QStringLiteral("no bar");
+    }
+    return QStringLiteral("-");
+}
+
+// Hands an open's reports to the window, moving the clock on by `waitMs` once
+// the work has begun, and notes what showed after each report.
+struct WatchedProgress : db::SchemaProgress {
+    UpgradeProgress& window;
+    test::ManualClock& clock;
+    int waitMs = 0;
+    QStringList seen; // a view that stayed the same through a long step is noted once
+
+    WatchedProgress(UpgradeProgress& w, test::ManualClock& c, int wait) : window(w), clock(c), waitMs(wait) {}
+    void note()
+    {
+        const QString now = shownProgress();
+        if (seen.isEmpty() || seen.last() != now)
+            seen << now;
+    }
+    void begin(int total) override
+    {
+        window.begin(total);
+        clock.advance(waitMs);
+        note();
+    }
+    void step(int done) override
+    {
+        window.step(done);
+        note();
+    }
+    void end() override
+    {
+        window.end();
+        note();
+    }
+};
 
 } // namespace
 
@@ -117,4 +167,55 @@ TEST(Startup, BadDatabaseFoldersGiveAMessageAndWriteNothing)
     QFile f(junk);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(8192, '\x5a'));
+}
+
+TEST(Startup, BringingAnOlderDatabaseUpToDateShowsItsProgressOnlyWhenItTakesLonger)
+{
+    int argc = 0;
+    QApplication app(argc, nullptr);
+    test::TempFolder tmp;
+    ScriptedPrompter prompter;
+    StartResult started;
+    {
+        Session s;
+        ASSERT_TRUE(startProgram(s, prompter, optionsFor(tmp, true), kZK604, started));
+    }
+    const QString dataFile = QDir(tmp.file("demo")).filePath(QString::fromLatin1(kDataFileName));
+    test::ManualClock clock;
+    UpgradeProgress window(clock);
+    const struct {
+        int waitMs;
+        const char* seen;
+    } cases[] = {
+        // Two index tags of a later version to make: the bar moves with each.
+        {UpgradeProgress::kShowAfterMs, "0/2 1/2 2/2 -"},
+        // Work that is over sooner shows nothing.
+        {UpgradeProgress::kShowAfterMs - 1, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waitMs);
+        {
+            auto db = db::Database::open(dataFile, db::Location::User, {});
+            db->exec(QStringLiteral("DROP INDEX plants_genuslist"));
+            db->exec(QStringLiteral("DROP INDEX plants_cultivarname"));
+        }
+        WatchedProgress watched(window, clock, c.waitMs);
+        db::setSchemaProgress(&watched);
+        Session s;
+        const bool ok = startProgram(s, prompter, optionsFor(tmp, false), kZK604, started);
+        db::setSchemaProgress(nullptr);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(watched.seen.join(' ').toStdString(), c.seen);
+        EXPECT_EQ(shownProgress(), "-");
+        EXPECT_TRUE(s.data().hasIndex("plants", "genuslist"));
+    }
+
+    // An up-to-date database says nothing.
+    WatchedProgress watched(window, clock, UpgradeProgress::kShowAfterMs);
+    db::setSchemaProgress(&watched);
+    Session s;
+    EXPECT_TRUE(startProgram(s, prompter, optionsFor(tmp, false), kZK604, started));
+    db::setSchemaProgress(nullptr);
+    EXPECT_TRUE(watched.seen.isEmpty()) << watched.seen.join(", ").toStdString();
+    EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
 }

@@ -2,12 +2,14 @@
 
 #include "platform/db/BusyTimeout.h"
 #include "platform/db/ForeignLog.h"
+#include "platform/db/SchemaProgress.h"
 #include "platform/db/TextRules.h"
 #include "platform/volumes/Mounts.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 namespace mb::db {
 
@@ -35,6 +39,77 @@ Database::BusyPrompt& defaultBusyPrompt()
     static Database::BusyPrompt prompt;
     return prompt;
 }
+
+struct Reporter {
+    std::mutex lock;
+    SchemaProgress* progress = nullptr;
+    std::thread::id thread;
+};
+
+Reporter& schemaReporter()
+{
+    static Reporter r;
+    return r;
+}
+
+// Tells the program's reporter how far a change of layout has gone. While one
+// statement runs long (an index over a large table), SQLite's progress
+// handler says the same count again now and then, so the window is repainted.
+class LayoutWork {
+public:
+    LayoutWork(sqlite3* db, int total) : db_(db)
+    {
+        Reporter& r = schemaReporter();
+        {
+            const std::lock_guard<std::mutex> held(r.lock);
+            if (r.thread == std::this_thread::get_id())
+                progress_ = r.progress;
+        }
+        if (!progress_)
+            return;
+        progress_->begin(total);
+        sincePulse_.start();
+        sqlite3_progress_handler(db_, kOpsPerCheck, &LayoutWork::pulse, this);
+    }
+    ~LayoutWork()
+    {
+        if (!progress_)
+            return;
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        progress_->end();
+    }
+    LayoutWork(const LayoutWork&) = delete;
+    LayoutWork& operator=(const LayoutWork&) = delete;
+
+    void stepDone()
+    {
+        if (!progress_)
+            return;
+        progress_->step(++done_);
+        sincePulse_.restart();
+    }
+
+private:
+    // A check costs one reading of the clock; a thousand steps of SQLite's
+    // machine take well under a millisecond.
+    static constexpr int kOpsPerCheck = 1000;
+    static constexpr int kPulseMs = 40;
+
+    static int pulse(void* self)
+    {
+        auto* w = static_cast<LayoutWork*>(self);
+        if (w->sincePulse_.elapsed() >= kPulseMs) {
+            w->progress_->step(w->done_);
+            w->sincePulse_.restart();
+        }
+        return 0; // never stops the work: it finishes or rolls back whole
+    }
+
+    sqlite3* db_;
+    SchemaProgress* progress_ = nullptr;
+    int done_ = 0;
+    QElapsedTimer sincePulse_;
+};
 
 QString quoted(const QString& name)
 {
@@ -665,6 +740,14 @@ void Database::setDefaultBusyPrompt(BusyPrompt prompt)
     defaultBusyPrompt() = std::move(prompt);
 }
 
+void setSchemaProgress(SchemaProgress* progress)
+{
+    Reporter& r = schemaReporter();
+    const std::lock_guard<std::mutex> held(r.lock);
+    r.progress = progress;
+    r.thread = std::this_thread::get_id();
+}
+
 void setDefaultBusyTimeout(int ms)
 {
     defaultBusyTimeout = ms;
@@ -1031,16 +1114,22 @@ void Database::syncSchema()
 
     // An existing database is copied before its layout changes, so nothing is lost
     // if the change goes wrong halfway.
-    if (!isNew_ && layoutChange) {
+    const bool copy = !isNew_ && layoutChange;
+    LayoutWork work(db_, int((copy ? 1 : 0) + columns.size() + fills.size() + objects.size()));
+    if (copy) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         backupFile_ = file_ + QStringLiteral(".before-upgrade-") + stamp;
         QFile::remove(backupFile_);
         exec(QStringLiteral("VACUUM INTO ?"), {backupFile_});
+        work.stepDone();
     }
     Transaction tx(*this);
-    for (const QStringList* list : {&columns, &fills, &objects})
-        for (const QString& sql : *list)
+    for (const QStringList* list : {&columns, &fills, &objects}) {
+        for (const QString& sql : *list) {
             exec(sql);
+            work.stepDone();
+        }
+    }
     tx.commit();
 }
 
