@@ -187,8 +187,8 @@ TEST(Startup, BringingAnOlderDatabaseUpToDateShowsItsProgressOnlyWhenItTakesLong
         int waitMs;
         const char* seen;
     } cases[] = {
-        // Two index tags of a later version to make: the bar moves with each.
-        {UpgradeProgress::kShowAfterMs, "0/2 1/2 2/2 -"},
+        // Two index tags of a later version to make and the commit: the bar moves with each.
+        {UpgradeProgress::kShowAfterMs, "0/3 1/3 2/3 3/3 -"},
         // Work that is over sooner shows nothing.
         {UpgradeProgress::kShowAfterMs - 1, "-"},
     };

@@ -52,6 +52,21 @@ Reporter& schemaReporter()
     return r;
 }
 
+// A connection's page cache, in KiB: lists scan the plant table whole, and a
+// larger cache keeps a 100,000-plant database off the disk after the first pass.
+constexpr int kCacheKiB = 65536;
+// SQLite's sorter takes its memory from the cache: while the layout changes it
+// sorts an index in runs this small, one at a time, where a run of the whole
+// cache held it in one call for two seconds without a word at a million plants,
+// and was no faster.
+constexpr int kLayoutCacheKiB = 2000;
+
+void setCache(sqlite3* db, int kib)
+{
+    sqlite3_exec(db, QByteArray("PRAGMA cache_size=-" + QByteArray::number(kib)).constData(), nullptr,
+                 nullptr, nullptr);
+}
+
 // Tells the program's reporter how far a change of layout has gone. While one
 // statement runs long (an index over a large table), SQLite's progress
 // handler says the same count again now and then, so the window is repainted.
@@ -59,6 +74,7 @@ class LayoutWork {
 public:
     LayoutWork(sqlite3* db, int total) : db_(db)
     {
+        setCache(db_, kLayoutCacheKiB);
         Reporter& r = schemaReporter();
         {
             const std::lock_guard<std::mutex> held(r.lock);
@@ -73,6 +89,7 @@ public:
     }
     ~LayoutWork()
     {
+        setCache(db_, kCacheKiB);
         if (!progress_)
             return;
         sqlite3_progress_handler(db_, 0, nullptr, nullptr);
@@ -450,12 +467,11 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     if (exists && !isOurs(appId, objects))
         throw DbError(code::NotATable, notOursMessage(d->file_), QStringLiteral("Database::open"));
 
-    // Lists scan the plant table whole; a larger cache keeps a 100,000-plant
-    // database off the disk after the first pass. Reads are not memory-mapped:
-    // the lists ran no faster with it, and every page it touched stayed in the
-    // program's resident memory beside the cache (40 MB at the start on
-    // 100,000 plants, growing with the file), where the cache is bounded.
-    d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    // Reads are not memory-mapped: the lists ran no faster with it, and every
+    // page it touched stayed in the program's resident memory beside the cache
+    // (40 MB at the start on 100,000 plants, growing with the file), where the
+    // cache is bounded.
+    d->exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kCacheKiB));
     d->exec(QStringLiteral("PRAGMA mmap_size=0"));
     if (!d->readOnly_) {
         // The write-ahead log keeps its index in memory shared by one host, so a
@@ -1115,7 +1131,8 @@ void Database::syncSchema()
     // An existing database is copied before its layout changes, so nothing is lost
     // if the change goes wrong halfway.
     const bool copy = !isNew_ && layoutChange;
-    LayoutWork work(db_, int((copy ? 1 : 0) + columns.size() + fills.size() + objects.size()));
+    // The commit is the last step: it writes what the cache still holds.
+    LayoutWork work(db_, int((copy ? 1 : 0) + columns.size() + fills.size() + objects.size() + 1));
     if (copy) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         backupFile_ = file_ + QStringLiteral(".before-upgrade-") + stamp;
@@ -1131,6 +1148,7 @@ void Database::syncSchema()
         }
     }
     tx.commit();
+    work.stepDone();
 }
 
 void Database::makeTemporaryStandIns()

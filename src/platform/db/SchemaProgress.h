@@ -10,8 +10,8 @@ class SchemaProgress {
 public:
     virtual ~SchemaProgress() = default;
     // `total` steps are to be made: the copy taken before the layout changes,
-    // then each change of columns, keys and indexes. Nothing is said of a
-    // file that is already up to date.
+    // each change of columns, keys and indexes, and the commit. Nothing is
+    // said of a file that is already up to date.
     virtual void begin(int total) = 0;
     // `done` steps are made; said again now and then while one long step
     // runs, with the same count, so a window can be repainted.

@@ -109,7 +109,7 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
         int minSteps;   // 0: nothing is reported
         bool copyFirst; // the copy before the change is the first step
     } cases[] = {
-        {"older layout", [](const QString& f) { makeFile(f, kOld); }, {}, false, 4, true},
+        {"older layout", [](const QString& f) { makeFile(f, kOld); }, {}, false, 5, true},
         {"up to date", [](const QString& f) { makeFile(f, kNew); }, {}, false, 0, false},
         {"keys another program left stale",
          [](const QString& f) {
@@ -118,7 +118,7 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
          },
          {},
          false,
-         1,
+         2,
          false},
         {"older layout opened read-only",
          [](const QString& f) { makeFile(f, kOld); },
@@ -144,6 +144,8 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
         auto open = [&] {
             auto db = Database::open(file, Location::User, current, c.options);
             EXPECT_EQ(db->hasField("plants", "height"), !c.options.readOnly);
+            // The smaller cache of the layout change is gone: the lists read with the whole one.
+            EXPECT_EQ(db->scalar("PRAGMA cache_size").toInt(), -65536);
         };
         if (c.otherThread)
             std::thread(open).join();
