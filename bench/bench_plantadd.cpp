@@ -94,6 +94,13 @@ World* world(benchmark::State& state)
     return bench::worldOnCopy<World>(state, QStringLiteral("plantadd"), {.createProgramDatabase = true});
 }
 
+// The genus a finder box keystroke is typed in: 0 every genus, 1 the largest,
+// 2 one of about a letter's share of plants.
+qint64 finderGenus(const World& w, int64_t which)
+{
+    return which == 1 ? w.largestGenus : which == 2 ? w.letterGenus : 0;
+}
+
 // The most common beginning of `field`, `letters` long, optionally in one genus.
 QString commonestPrefix(const db::Database& db, const QString& table, const QString& field, int letters,
                         qint64 genuscd = 0)
@@ -130,7 +137,7 @@ void BM_FinderSpeciesKey(benchmark::State& state)
     if (!w)
         return;
     w->use(MasterKind::BenchCopy);
-    const qint64 genuscd = state.range(0) ? w->largestGenus : 0;
+    const qint64 genuscd = finderGenus(*w, state.range(0));
     const QString typed = commonestPrefix(w->s.data(), "specdata", "species", 2, genuscd);
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
@@ -139,7 +146,7 @@ void BM_FinderSpeciesKey(benchmark::State& state)
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_FinderSpeciesKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderSpeciesKey)->ArgName("genus")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FinderCultivarKey(benchmark::State& state)
 {
@@ -147,7 +154,7 @@ void BM_FinderCultivarKey(benchmark::State& state)
     if (!w)
         return;
     w->use(MasterKind::BenchCopy);
-    const qint64 genuscd = state.range(0) ? w->largestGenus : 0;
+    const qint64 genuscd = finderGenus(*w, state.range(0));
     const QString typed = commonestPrefix(w->s.data(), "plants", "cultivar", 2, genuscd);
     const PlantFinder finder(w->s);
     qsizetype rows = 0;
@@ -156,7 +163,7 @@ void BM_FinderCultivarKey(benchmark::State& state)
     state.SetLabel(typed.toStdString());
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_FinderCultivarKey)->ArgName("genus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderCultivarKey)->ArgName("genus")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 const struct {
     PredictiveBox box;

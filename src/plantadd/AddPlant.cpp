@@ -1,5 +1,6 @@
 #include "plantadd/AddPlant.h"
 
+#include "plantadd/PlantFinder.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/PlantLists.h"
@@ -546,15 +547,6 @@ QString valuesTag(PredictiveBox box)
     default:
         return {};
     }
-}
-
-bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
-{
-    return !tag.isEmpty() &&
-           db.scalar(QStringLiteral("SELECT count(*) FROM %1sqlite_master WHERE type = 'index' AND name = ?")
-                         .arg(prefixOf(schema)),
-                     {tag})
-                   .toInt() > 0;
 }
 
 } // namespace

@@ -46,6 +46,10 @@ QString cutColour(const QString& colour)
     return c.size() > 40 ? c.left(40) + QStringLiteral("...") : c;
 }
 
+// A genus' cultivars in the cultivar box's order (an older file opened
+// read-only may lack it).
+const QString kGenusCultivarTag = QStringLiteral("plants_gcxcultivar");
+
 bool isAscii(const QString& s)
 {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
@@ -59,6 +63,15 @@ PlantIdentity identityOf(const PlantNameParts& p)
 }
 
 } // namespace
+
+bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
+{
+    return !tag.isEmpty() &&
+           db.scalar(QStringLiteral("SELECT count(*) FROM %1sqlite_master WHERE type = 'index' AND name = ?")
+                         .arg(prefixOf(schema)),
+                     {tag})
+                   .toInt() > 0;
+}
 
 LookIn otherThan(LookIn in)
 {
@@ -82,10 +95,13 @@ PlantFinder::PlantFinder(const Session& s)
 }
 
 PlantFinder::PlantFinder(const db::Database& db, bool masterOpen, const plantdata::NamePreferences& prefs)
-    : db_(db), masterOpen_(masterOpen), prefs_(prefs), myTypes_(plantdata::SubspeciesTypes::load(db))
+    : db_(db), masterOpen_(masterOpen), prefs_(prefs), myTypes_(plantdata::SubspeciesTypes::load(db)),
+      myGenusTag_(hasTag(db, {}, kGenusCultivarTag))
 {
-    if (masterOpen_)
+    if (masterOpen_) {
         masterTypes_ = plantdata::SubspeciesTypes::load(db, plantdata::kMasterSchema);
+        masterGenusTag_ = hasTag(db, plantdata::kMasterSchema, kGenusCultivarTag);
+    }
 }
 
 QString PlantFinder::schema(LookIn in) const
@@ -254,15 +270,24 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
     const QString s = prefixOf(schema(in));
     // Each kind is read a page at a time in the order of its index (the name
     // in capitals), then by genus and record; the two are merged in that order.
-    // In a genus the name index is still walked, and only rows whose record is
-    // among the genus' (read from its code index alone) are fetched: reading
-    // every plant of a large genus to sort them costs far more.
-    const QString genusTest = genuscd > 0 ? QStringLiteral(" AND +genuscd = ? AND +recno IN (SELECT recno "
-                                                           "FROM %1plants WHERE genuscd = ?)")
-                                                .arg(s)
-                                          : QString();
-    auto read = [&](const QString& field, const QString& kind) {
+    // In a genus the cultivars are the first rows of the genus' stretch of the
+    // tag gcxcultivar. Trade names are few: their name index's stretch is
+    // walked, testing each row's genus. Without the tag the cultivars' name
+    // index is walked too, and only rows whose record is among the genus'
+    // (read from its code index alone) are fetched: reading every plant of a
+    // large genus to sort them costs far more.
+    enum class InGenus { AlongTag, TestingRows, AmongItsRecords };
+    auto read = [&](const QString& field, const QString& kind, InGenus how) {
         QVector<MatchLine> lines;
+        QString genusTest;
+        if (genuscd > 0 && how == InGenus::AlongTag)
+            genusTest = QStringLiteral(" AND genuscd = ?");
+        else if (genuscd > 0 && how == InGenus::TestingRows)
+            genusTest = QStringLiteral(" AND +genuscd = ?");
+        else if (genuscd > 0)
+            genusTest = QStringLiteral(
+                            " AND +genuscd = ? AND +recno IN (SELECT recno FROM %1plants WHERE genuscd = ?)")
+                            .arg(s);
         auto st = db_.prepare(
             QStringLiteral(
                 "SELECT recno, %1, species, genus, genuscd, speciescd, upper_%1 FROM %2plants WHERE "
@@ -272,10 +297,8 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
         int i = 1;
         st.bind(i++, k);
         st.bind(i++, text::prefixUpperBound(k));
-        if (genuscd > 0) {
+        for (qsizetype n = genusTest.count(QLatin1Char('?')); n > 0; --n)
             st.bind(i++, genuscd);
-            st.bind(i++, genuscd);
-        }
         st.bind(i++, after ? after->foldedName : QString());
         st.bind(i++, after ? after->genus : QString());
         st.bind(i++, after ? after->recno : qint64(-1));
@@ -300,8 +323,11 @@ QVector<MatchLine> PlantFinder::cultivarList(LookIn in, const QString& typed, qi
         }
         return lines;
     };
-    const QVector<MatchLine> cultivars = read(QStringLiteral("cultivar"), QString());
-    const QVector<MatchLine> trade = read(QStringLiteral("subspecies"), QStringLiteral(" AND sspcode = 'T'"));
+    const bool tagged = in == LookIn::Master ? masterGenusTag_ : myGenusTag_;
+    const QVector<MatchLine> cultivars =
+        read(QStringLiteral("cultivar"), QString(), tagged ? InGenus::AlongTag : InGenus::AmongItsRecords);
+    const QVector<MatchLine> trade =
+        read(QStringLiteral("subspecies"), QStringLiteral(" AND sspcode = 'T'"), InGenus::TestingRows);
     auto before = [](const MatchLine& a, const MatchLine& b) {
         return std::tie(a.foldedName, a.genus, a.recno) < std::tie(b.foldedName, b.genus, b.recno);
     };

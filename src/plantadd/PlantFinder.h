@@ -28,6 +28,10 @@ enum class DisplayOrder { PlantName = 1, CultivarName = 2 };
 
 LookIn otherThan(LookIn in);
 
+// Whether the database of `schema` (empty: the main one) holds the index
+// `tag`, its full name; an older file opened read-only may lack a tag.
+bool hasTag(const db::Database& db, const QString& schema, const QString& tag);
+
 // One line of the plant list.
 struct FinderLine {
     QString text;
@@ -171,6 +175,8 @@ private:
     plantdata::NamePreferences prefs_;
     plantdata::SubspeciesTypes myTypes_;
     plantdata::SubspeciesTypes masterTypes_;
+    bool myGenusTag_ = false; // each database holds the tag of a genus' cultivars
+    bool masterGenusTag_ = false;
 };
 
 // The cultivar text of the cultivar order: a blank and the trade name (a

@@ -1,6 +1,7 @@
 #include "plantadd/PlantFinder.h"
 
 #include "Fixture.h"
+#include "plantdata/Masters.h"
 #include "plantdata/PlantLists.h"
 #include "plantdata/Settings.h"
 #include "platform/db/TextRules.h"
@@ -347,9 +348,10 @@ TEST_F(Finder, SpeciesAndCultivarLists)
               QStringList({"'Gredo'  (Genus: Acer)", "'Grouse'  (Genus: Rosa)"}));
 }
 
-// The cultivar list of one genus walks the name index and keeps the genus'
-// rows: read a page at a time or whole, it holds the same lines in the same
-// order, in either database.
+// The cultivar list of one genus, read along the genus' tag or, in an older
+// file without it, along the name index keeping the genus' rows: a page at a
+// time or whole, it holds the same lines in the same order, in either
+// database.
 TEST_F(Finder, CultivarListOfAGenusIsTheSameReadInPagesOrWhole)
 {
     auto fill = [](const db::Database& d, qint64 g) {
@@ -393,16 +395,25 @@ TEST_F(Finder, CultivarListOfAGenusIsTheSameReadInPagesOrWhole)
         qint64 genuscd;
         const char* typed;
         QStringList lines;
+        bool masterWithoutTag = false; // the tag taken from the master first (the last cases)
     } cases[] = {
         {"ties, case, deleted rows and edges", LookIn::My, 1, "gr", rosa},
         {"the master's tables", LookIn::Master, 10, "Gr", rosa},
         {"a longer prefix", LookIn::My, 1, "gra", {rosa[1], rosa[2], rosa[3], rosa[4]}},
         {"another genus", LookIn::My, 2, "gr", {"'Grace'  (Species: gallica)", "'Grey'"}},
         {"a genus without plants", LookIn::My, 3, "gr", {}},
+        {"a master without the genus tag", LookIn::Master, 10, "Gr", rosa, true},
+        {"another genus of it", LookIn::Master, 20, "gr", {"'Grace'  (Species: gallica)", "'Grey'"}, true},
     };
-    const PlantFinder f = finder();
+    const QString tag = QStringLiteral("plants_gcxcultivar");
+    ASSERT_TRUE(hasTag(db(), {}, tag));
+    ASSERT_TRUE(hasTag(db(), plantdata::kMasterSchema, tag));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.masterWithoutTag)
+            master->exec(QStringLiteral("DROP INDEX IF EXISTS ") + tag);
+        ASSERT_EQ(hasTag(db(), plantdata::kMasterSchema, tag), !c.masterWithoutTag);
+        const PlantFinder f = finder();
         const QVector<MatchLine> whole = f.cultivarList(c.in, c.typed, c.genuscd, 1000);
         EXPECT_EQ(lineTexts(whole), c.lines);
         for (int size : {1, 2, 3, 5}) {
