@@ -1,6 +1,7 @@
 #include "culture/WorkList.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace mb::culture {
 
@@ -119,42 +122,141 @@ PickList DivisionTree::picker(qint64 noRecord) const
 
 // ---------------------------------------------------------------- names
 
-QString workListCultivar(const plantdata::PlantNameParts& p, const plantdata::SubspeciesTypes& types)
-{
-    const plantdata::SubspeciesType* type = types.find(p.sspcode);
-    if (type && type->sspcode == QLatin1String("T") && !p.subspecies.trimmed().isEmpty())
-        return {};
-    return p.cultivar;
-}
-
 namespace {
 
-// Upper case as the text rules give it; ASCII without a detour.
-void appendUpper(QString& out, QStringView s)
+// A plant's name parts as views, over the strings of PlantNameParts or over
+// the bytes SQLite holds for a row whose texts are all ASCII (the same
+// characters read as Latin-1), so that one set of rules names both.
+template <typename View>
+struct NameViews {
+    View genus, species, subspecies, sspcode, cultivar, comname, colour, oddname, collector;
+    QStringView hybridsp;
+};
+
+NameViews<QStringView> viewsOf(const plantdata::PlantNameParts& p)
 {
-    for (QChar c : s)
-        if (c.unicode() >= 128) {
-            out.append(s.toString().toUpper());
+    return {p.genus,   p.species, p.subspecies, p.sspcode,   p.cultivar,
+            p.comname, p.colour,  p.oddname,    p.collector, p.hybridsp};
+}
+
+const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types, QStringView sspcode)
+{
+    return types.find(sspcode);
+}
+
+const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types, QLatin1String sspcode)
+{
+    if (sspcode.trimmed().isEmpty())
+        return nullptr;
+    char16_t wide[16];
+    if (sspcode.size() > qsizetype(std::size(wide)))
+        return types.find(QString(sspcode));
+    for (qsizetype i = 0; i < sspcode.size(); ++i)
+        wide[i] = char16_t(uchar(sspcode.at(i).toLatin1()));
+    return types.find(QStringView(wide, sspcode.size()));
+}
+
+// A subspecies that holds a trade name: the cultivar is not shown or found.
+template <typename View>
+bool holdsTradeName(const plantdata::SubspeciesType* type, View subspecies)
+{
+    return type && type->sspcode == QLatin1String("T") && !subspecies.trimmed().isEmpty();
+}
+
+// A text being made: a buffer kept from one row to the next, so a row's
+// name and key cost one string each.
+class TextSink {
+public:
+    void clear() { n_ = 0; }
+    qsizetype size() const { return n_; }
+    void append(QStringView s)
+    {
+        char16_t* d = room(s.size());
+        std::copy(s.utf16(), s.utf16() + s.size(), d);
+    }
+    void append(QLatin1String s)
+    {
+        char16_t* d = room(s.size());
+        for (const char c : s)
+            *d++ = uchar(c);
+    }
+    void append(QLatin1Char c) { *room(1) = uchar(c.toLatin1()); }
+    // Cuts or pads with blanks.
+    void resize(qsizetype n)
+    {
+        static constexpr auto blanks = [] {
+            std::array<char16_t, 64> b{};
+            b.fill(u' ');
+            return b;
+        }();
+        if (n > n_) {
+            char16_t* d = room(n - n_);
+            for (qsizetype left = n - (d - buf_.data()); left > 0;) {
+                const qsizetype part = std::min(left, qsizetype(blanks.size()));
+                d = std::copy_n(blanks.data(), part, d);
+                left -= part;
+            }
+        }
+        n_ = n;
+    }
+    void upperAsciiFrom(qsizetype start)
+    {
+        for (qsizetype i = start; i < n_; ++i)
+            if (buf_[size_t(i)] >= u'a' && buf_[size_t(i)] <= u'z')
+                buf_[size_t(i)] = char16_t(buf_[size_t(i)] - 32);
+    }
+    QStringView view() const { return QStringView(buf_.data(), n_); }
+    QString toString() const { return view().toString(); }
+
+private:
+    char16_t* room(qsizetype more)
+    {
+        if (size_t(n_ + more) > buf_.size())
+            buf_.resize(std::max(size_t(n_ + more), 2 * buf_.size()));
+        char16_t* d = buf_.data() + n_;
+        n_ += more;
+        return d;
+    }
+
+    std::vector<char16_t> buf_ = std::vector<char16_t>(256);
+    qsizetype n_ = 0;
+};
+
+char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unit(char c)
+{
+    return uchar(c);
+}
+
+// Upper case as the text rules give it; ASCII without a detour.
+template <typename View>
+void appendUpper(TextSink& out, View s)
+{
+    for (const auto c : s)
+        if (unit(c) >= 128) {
+            out.append(QStringView(s.toString().toUpper()));
             return;
         }
     const qsizetype start = out.size();
     out.append(s);
-    for (qsizetype i = start; i < out.size(); ++i) {
-        const char16_t u = out.at(i).unicode();
-        if (u >= u'a' && u <= u'z')
-            out[i] = QChar(char16_t(u - 32));
-    }
+    out.upperAsciiFrom(start);
 }
 
 // Appends `s` in capitals, cut or padded to `width`.
-void appendField(QString& out, QStringView s, qsizetype width)
+template <typename View>
+void appendField(TextSink& out, View s, qsizetype width)
 {
     const qsizetype start = out.size();
     appendUpper(out, s);
-    out.resize(start + width, QLatin1Char(' '));
+    out.resize(start + width);
 }
 
-void appendPart(QString& out, QStringView part)
+template <typename View>
+void appendPart(TextSink& out, View part)
 {
     if (part.isEmpty())
         return;
@@ -162,145 +264,397 @@ void appendPart(QString& out, QStringView part)
     out.append(part);
 }
 
-} // namespace
-
-QString workListName(const plantdata::PlantNameParts& p, const QString& hybridg, bool genusHasDivisions,
-                     const QString& divisionAbr, const plantdata::SubspeciesTypes& types)
+template <typename View>
+void nameInto(TextSink& out, const NameViews<View>& p, QStringView hybridg, bool genusHasDivisions,
+              QStringView divisionAbr, const plantdata::SubspeciesType* type)
 {
-    QString out;
-    out.reserve(p.species.size() + p.subspecies.size() + p.cultivar.size() + p.collector.size() +
-                p.colour.size() + p.oddname.size() + 32);
-    const QStringView genus = QStringView(p.genus).trimmed();
+    out.clear();
+    const View genus = p.genus.trimmed();
     if (genus.isEmpty()) {
-        out.append(QStringView(p.comname).trimmed());
+        out.append(p.comname.trimmed());
     } else {
         if (genusHasDivisions) {
-            out.append(QStringView(divisionAbr).left(4));
-            out.resize(4, QLatin1Char(' '));
+            out.append(divisionAbr.left(4));
+            out.resize(4);
             out.append(QLatin1String("| "));
         }
-        out.append(QStringView(hybridg).trimmed());
+        out.append(hybridg.trimmed());
         out.append(genus.left(1));
         out.append(QLatin1Char('.'));
-        const QStringView odd = QStringView(p.oddname).trimmed();
+        const View odd = p.oddname.trimmed();
         if (odd.isEmpty()) {
-            appendPart(out, QStringView(p.hybridsp).trimmed());
-            appendPart(out, QStringView(p.species).trimmed());
-            const plantdata::SubspeciesType* type = types.find(p.sspcode);
+            appendPart(out, p.hybridsp.trimmed());
+            appendPart(out, p.species.trimmed());
             if (type && type->partofname) {
                 appendPart(out, QStringView(type->ssptype).trimmed());
                 if (type->addadot)
                     out.append(QLatin1Char('.'));
             }
-            appendPart(out, QStringView(p.subspecies).trimmed());
-            const bool trade =
-                type && type->sspcode == QLatin1String("T") && !p.subspecies.trimmed().isEmpty();
-            if (const QStringView cultivar = QStringView(p.cultivar).trimmed();
-                !trade && !cultivar.isEmpty()) {
+            appendPart(out, p.subspecies.trimmed());
+            if (const View cultivar = p.cultivar.trimmed();
+                !holdsTradeName(type, p.subspecies) && !cultivar.isEmpty()) {
                 out.append(QLatin1String(" '"));
                 out.append(cultivar);
                 out.append(QLatin1Char('\''));
             }
-            appendPart(out, QStringView(p.collector).trimmed());
+            appendPart(out, p.collector.trimmed());
         } else {
             const qsizetype stars = odd.indexOf(QLatin1String("***"));
             appendPart(out, stars >= 0 ? odd.sliced(stars + 3).trimmed() : odd);
         }
     }
-    if (const QStringView colour = QStringView(p.colour).trimmed(); !colour.isEmpty()) {
+    if (const View colour = p.colour.trimmed(); !colour.isEmpty()) {
         out.append(QLatin1String(" ( "));
         out.append(colour);
         out.append(QLatin1String(" )"));
     }
-    return out;
 }
 
-QString workListKey(const plantdata::PlantNameParts& p)
+template <typename View>
+void keyInto(TextSink& key, const NameViews<View>& p)
 {
-    QString key;
-    key.reserve(kIxnameWidth);
+    key.clear();
     if (!p.species.trimmed().isEmpty())
         appendField(key, p.species, 30);
     if (!p.subspecies.trimmed().isEmpty())
         appendField(key, p.subspecies, 30);
     appendField(key, p.cultivar, 40);
-    key.append(QStringView(p.collector).trimmed());
-    key.resize(kIxnameWidth, QLatin1Char(' '));
-    return key;
+    key.append(p.collector.trimmed());
+    key.resize(kIxnameWidth);
+}
+
+} // namespace
+
+QString workListCultivar(const plantdata::PlantNameParts& p, const plantdata::SubspeciesTypes& types)
+{
+    return holdsTradeName(types.find(p.sspcode), QStringView(p.subspecies)) ? QString() : p.cultivar;
+}
+
+QString workListName(const plantdata::PlantNameParts& p, const QString& hybridg, bool genusHasDivisions,
+                     const QString& divisionAbr, const plantdata::SubspeciesTypes& types)
+{
+    TextSink out;
+    nameInto(out, viewsOf(p), hybridg, genusHasDivisions, divisionAbr, types.find(p.sspcode));
+    return out.toString();
+}
+
+QString workListKey(const plantdata::PlantNameParts& p)
+{
+    TextSink key;
+    keyInto(key, viewsOf(p));
+    return key.toString();
 }
 
 // ------------------------------------------------------------- work list
+
+namespace {
+
+enum Column {
+    Plantno,
+    Speciescd,
+    Divcd,
+    Genus,
+    Species,
+    Subspecies,
+    Sspcode,
+    Cultivar,
+    Comname,
+    Colour,
+    Oddname,
+    Collector,
+    Columns
+};
+
+// Where a division's plants stand: its place in the tree as text and as a
+// rank among those places, and its short name.
+struct Place {
+    QString seq123;
+    int rank = 0;
+    QString abr;
+};
+
+bool isAscii(QByteArrayView b)
+{
+    uchar any = 0;
+    for (const char c : b)
+        any |= uchar(c);
+    return any < 0x80;
+}
+
+// Four UTF-16 units of a text from unit 4 * `w` as one number, zeros past its
+// end: word by word, followed by their sizes, texts compare as unit by unit.
+quint64 wordOf(QStringView s, qsizetype w)
+{
+    const qsizetype at = w * 4;
+    const char16_t* u = s.utf16() + at;
+    if (at + 4 <= s.size())
+        return quint64(u[0]) << 48 | quint64(u[1]) << 32 | quint64(u[2]) << 16 | quint64(u[3]);
+    quint64 word = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        word = word << 16 | (at + i < s.size() ? u[i] : 0u);
+    return word;
+}
+
+// The rows in order of their texts (each row's key, then its colour), then
+// as read. The keys of a list share long beginnings, so the rows are sorted
+// a word at a time: a run of rows equal so far is sorted on its next word.
+std::vector<int> textOrder(const std::vector<std::pair<QStringView, QStringView>>& texts)
+{
+    const int n = int(texts.size());
+    qsizetype keyWords = 0;
+    qsizetype colourWords = 0;
+    for (const auto& [key, colour] : texts) {
+        keyWords = std::max(keyWords, (key.size() + 3) / 4);
+        colourWords = std::max(colourWords, (colour.size() + 3) / 4);
+    }
+    const qsizetype depths = keyWords + colourWords + 2;
+    auto word = [&](int row, qsizetype depth) -> quint64 {
+        const auto& [key, colour] = texts[size_t(row)];
+        if (depth < keyWords)
+            return wordOf(key, depth);
+        if (depth == keyWords)
+            return quint64(key.size());
+        depth -= keyWords + 1;
+        return depth < colourWords ? wordOf(colour, depth) : quint64(colour.size());
+    };
+
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    struct Run {
+        int from, to;
+        qsizetype depth;
+    };
+    std::vector<Run> runs;
+    if (n > 1)
+        runs.push_back({0, n, 0});
+    std::vector<std::pair<quint64, int>> part;
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        part.clear();
+        bool same = true;
+        for (int i = run.from; i < run.to; ++i) {
+            part.emplace_back(word(order[size_t(i)], run.depth), order[size_t(i)]);
+            same = same && part.back().first == part.front().first;
+        }
+        const bool deeper = run.depth + 1 < depths;
+        if (same) {
+            if (deeper)
+                runs.push_back({run.from, run.to, run.depth + 1});
+            continue;
+        }
+        // Ties keep their rows in read order.
+        std::sort(part.begin(), part.end());
+        for (size_t i = 0; i < part.size(); ++i)
+            order[size_t(run.from) + i] = part[i].second;
+        for (size_t i = 0; deeper && i < part.size();) {
+            size_t j = i + 1;
+            while (j < part.size() && part[j].first == part[i].first)
+                ++j;
+            if (j - i > 1)
+                runs.push_back({run.from + int(i), run.from + int(j), run.depth + 1});
+            i = j;
+        }
+    }
+    return order;
+}
+
+bool hasSurrogates(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.isSurrogate())
+            return true;
+    return false;
+}
+
+// Reads once what every row needs and makes the rows.
+class RowMaker {
+public:
+    RowMaker(const db::Database& db, qint64 genuscd, const QString& hybridg, const DivisionTree& tree,
+             const plantdata::SubspeciesTypes& types)
+        : marks_(db, plantdata::PlantNameLookups::Mode::OnDemand), hybridg_(hybridg),
+          divisions_(tree.hasDivisions()), types_(types)
+    {
+        // The species' marks once, from the look-ups the plant lists share.
+        marks_.loadGenera({genuscd});
+        probe_.genuscd = genuscd;
+        // The places in the tree ranked as their texts sort, blank (no
+        // division) among them.
+        QStringList texts{noPlace_.seq123};
+        for (const Division& d : tree.divisions()) {
+            Place place{seqText(d.seq1) % seqText(d.seq2) % seqText(d.seq3), 0, d.abrdesc};
+            texts.append(place.seq123);
+            places_.insert(d.divcd, place);
+        }
+        texts.sort();
+        texts.removeDuplicates();
+        noPlace_.rank = int(texts.indexOf(noPlace_.seq123));
+        for (Place& place : places_)
+            place.rank = int(texts.indexOf(place.seq123));
+        ranks_ = int(texts.size());
+    }
+
+    int ranks() const { return ranks_; }
+    // Each row's place in the tree, ranked.
+    const std::vector<int>& placeRanks() const { return rank_; }
+    // Some key or colour holds a character beyond U+FFFF.
+    bool surrogates() const { return surrogates_; }
+
+    // Fills `r` from the query's row.
+    void fill(WorkRow& r, const db::RawQuery& q)
+    {
+        r.plantno = q.integer(Plantno);
+        r.speciescd = q.integer(Speciescd);
+        r.divcd = q.integer(Divcd);
+        r.genuscd = probe_.genuscd;
+        if (r.speciescd != probe_.speciescd || !probed_) {
+            probe_.speciescd = r.speciescd;
+            marks_.fill(probe_);
+            probed_ = true;
+        }
+        const Place* place = &noPlace_;
+        if (r.divcd != 0)
+            if (const auto it = places_.constFind(r.divcd); it != places_.constEnd())
+                place = &*it;
+        r.seq123 = place->seq123;
+
+        QByteArrayView b[Columns];
+        bool ascii = true;
+        for (int c = Genus; c < Columns; ++c)
+            if (c != Comname) {
+                b[c] = q.bytes(c);
+                ascii = ascii && isAscii(b[c]);
+            }
+        // A plant without a genus is named by its common name.
+        if (ascii && QLatin1String(b[Genus]).trimmed().isEmpty()) {
+            b[Comname] = q.bytes(Comname);
+            ascii = isAscii(b[Comname]);
+        }
+        if (ascii) {
+            auto view = [&](int c) { return QLatin1String(b[c]); };
+            named(r, *place,
+                  NameViews<QLatin1String>{view(Genus), view(Species), view(Subspecies), view(Sspcode),
+                                           view(Cultivar), view(Comname), view(Colour), view(Oddname),
+                                           view(Collector), probe_.hybridsp});
+        } else {
+            auto text = [&](int c) { return QString::fromUtf8(q.bytes(c)); };
+            plantdata::PlantNameParts p;
+            p.genus = text(Genus);
+            p.species = text(Species);
+            p.subspecies = text(Subspecies);
+            p.sspcode = text(Sspcode);
+            p.cultivar = text(Cultivar);
+            p.comname = p.genus.trimmed().isEmpty() ? text(Comname) : QString();
+            p.colour = text(Colour);
+            p.oddname = text(Oddname);
+            p.collector = text(Collector);
+            p.hybridsp = probe_.hybridsp;
+            named(r, *place, viewsOf(p));
+        }
+    }
+
+private:
+    static QString text(QStringView s) { return s.toString(); }
+    // A NULL field stays a null string, as the filters tell it from a blank one.
+    static QString text(QLatin1String s) { return s.isNull() ? QString() : QString(s); }
+
+    // The colour in capitals: a list holds few colours, each made once.
+    QString upperColour(QLatin1String colour)
+    {
+        if (colour.isEmpty())
+            return text(colour);
+        for (const auto& [raw, upper] : colours_)
+            if (QLatin1String(raw.data(), qsizetype(raw.size())) == colour)
+                return upper;
+        TextSink out;
+        appendUpper(out, colour);
+        QString upper = out.toString();
+        if (colours_.size() < 16)
+            colours_.emplace_back(std::string(colour.data(), size_t(colour.size())), upper);
+        return upper;
+    }
+    static QString upperColour(QStringView colour) { return colour.toString().toUpper(); }
+
+    template <typename View>
+    void named(WorkRow& r, const Place& place, const NameViews<View>& p)
+    {
+        const plantdata::SubspeciesType* type = typeOf(types_, p.sspcode);
+        nameInto(sink_, p, hybridg_, divisions_, place.abr, type);
+        r.plname = sink_.toString();
+        keyInto(sink_, p);
+        r.ixname = sink_.toString();
+        r.cultivar = holdsTradeName(type, p.subspecies) ? QString() : text(p.cultivar);
+        // Plants of a species mostly spell it alike: they share one string.
+        if (lastSpecies_ != p.species || lastSpecies_.isNull() != p.species.isNull())
+            lastSpecies_ = text(p.species);
+        r.species = lastSpecies_;
+        r.colour = upperColour(p.colour);
+
+        rank_.push_back(place.rank);
+        if constexpr (!std::is_same_v<View, QLatin1String>)
+            surrogates_ = surrogates_ || hasSurrogates(r.ixname) || hasSurrogates(r.colour);
+    }
+
+    plantdata::PlantNameLookups marks_;
+    plantdata::PlantNameParts probe_; // the species whose mark is known
+    bool probed_ = false;
+    const QString& hybridg_;
+    const bool divisions_;
+    const plantdata::SubspeciesTypes& types_;
+    QHash<qint64, Place> places_;
+    Place noPlace_{QString(9, QLatin1Char(' ')), 0, {}};
+    int ranks_ = 1;
+    TextSink sink_;
+    QString lastSpecies_;
+    std::vector<std::pair<std::string, QString>> colours_;
+    std::vector<int> rank_;
+    bool surrogates_ = false;
+};
+
+} // namespace
 
 WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& hybridg,
                          const DivisionTree& tree, const plantdata::SubspeciesTypes& types)
 {
     WorkList list;
-    // The species' marks once, from the look-ups the plant lists share.
-    plantdata::PlantNameLookups marks(db, plantdata::PlantNameLookups::Mode::OnDemand);
-    marks.loadGenera({genuscd});
-
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT plantno, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, comname, "
-        "colour, oddname, collector FROM plants WHERE genuscd = ? AND deleted = 0 "
-        "ORDER BY speciescd, recno"));
-    st.bind(1, genuscd);
-    const bool divisions = tree.hasDivisions();
-    const QString noDivision(9, QLatin1Char(' '));
-    plantdata::PlantNameParts p;
-    p.genuscd = genuscd;
-    while (st.next()) {
-        p.plantno = st.integer(0);
-        p.speciescd = st.integer(1);
-        p.divcd = st.integer(2);
-        p.genus = st.text(3);
-        p.species = st.text(4);
-        p.subspecies = st.text(5);
-        p.sspcode = st.text(6);
-        p.cultivar = st.text(7);
-        p.comname = p.genus.trimmed().isEmpty() ? st.text(8) : QString();
-        p.colour = st.text(9);
-        p.oddname = st.text(10);
-        p.collector = st.text(11);
-        marks.fill(p);
-        const Division* d = p.divcd != 0 ? tree.find(p.divcd) : nullptr;
-        WorkRow r;
-        r.seq123 = d ? seqText(d->seq1) % seqText(d->seq2) % seqText(d->seq3) : noDivision;
-        r.ixname = workListKey(p);
-        r.plantno = p.plantno;
-        r.plname = workListName(p, hybridg, divisions, d ? d->abrdesc : QString(), types);
-        r.cultivar = workListCultivar(p, types);
-        r.species = p.species;
-        r.colour = p.colour.toUpper();
-        r.genuscd = genuscd;
-        r.speciescd = p.speciescd;
-        r.divcd = p.divcd;
-        list.rows_.append(std::move(r));
-    }
+    RowMaker maker(db, genuscd, hybridg, tree, types);
+    db::RawQuery q(
+        db,
+        QStringLiteral("SELECT plantno, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, "
+                       "comname, colour, oddname, collector FROM plants WHERE genuscd = ? AND deleted = 0 "
+                       "ORDER BY speciescd, recno"));
+    q.bindAll({genuscd});
+    while (q.next())
+        maker.fill(list.rows_.emplaceBack(), q);
 
     // By name: the key, the colour (as if padded: a shorter colour first),
     // then the list's own order. By division: the place in the tree, then as
     // by name.
-    // UTF-8 keeps the order of the characters and compares as bytes.
     const QVector<WorkRow>& rows = list.rows_;
-    std::vector<std::pair<QByteArray, QByteArray>> keys;
-    keys.reserve(size_t(rows.size()));
+    std::vector<std::pair<QStringView, QStringView>> texts;
+    texts.reserve(size_t(rows.size()));
+    // UTF-16 units compare as the characters only below U+10000; past it,
+    // the UTF-8 bytes (each read as one unit) do.
+    QStringList bytes;
     for (const WorkRow& r : rows)
-        keys.emplace_back(r.ixname.toUtf8(), r.colour.toUtf8());
-    QVector<int> idx(rows.size());
-    for (int i = 0; i < idx.size(); ++i)
-        idx[i] = i;
-    std::sort(idx.begin(), idx.end(), [&](int a, int b) {
-        const auto& ka = keys[size_t(a)];
-        const auto& kb = keys[size_t(b)];
-        int c = ka.first.compare(kb.first);
-        if (c == 0)
-            c = ka.second.compare(kb.second);
-        return c != 0 ? c < 0 : a < b;
-    });
-    list.byName_ = idx;
-    std::stable_sort(idx.begin(), idx.end(),
-                     [&](int a, int b) { return list.rows_[a].seq123 < list.rows_[b].seq123; });
-    list.byDivision_ = idx;
+        if (maker.surrogates()) {
+            bytes << QString::fromLatin1(r.ixname.toUtf8()) << QString::fromLatin1(r.colour.toUtf8());
+            texts.emplace_back(bytes.at(bytes.size() - 2), bytes.back());
+        } else {
+            texts.emplace_back(r.ixname, r.colour);
+        }
+    const std::vector<int> order = textOrder(texts);
+    list.byName_ = QVector<int>(order.begin(), order.end());
+    // Stable by place: counted into buckets in name order.
+    const std::vector<int>& rank = maker.placeRanks();
+    std::vector<int> start(size_t(maker.ranks()) + 1, 0);
+    for (const int k : rank)
+        ++start[size_t(k) + 1];
+    for (size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    list.byDivision_.resize(rows.size());
+    for (const int i : order)
+        list.byDivision_[start[size_t(rank[size_t(i)])]++] = i;
     return list;
 }
 

@@ -114,3 +114,5 @@ QString workListKey(const plantdata::PlantNameParts& plant);
 QString workListCultivar(const plantdata::PlantNameParts& plant, const plantdata::SubspeciesTypes& types);
 
 } // namespace mb::culture
+
+Q_DECLARE_TYPEINFO(mb::culture::WorkRow, Q_RELOCATABLE_TYPE);

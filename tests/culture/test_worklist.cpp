@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace mb::culture {
 namespace {
 
@@ -227,6 +230,201 @@ TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
         // In the genus' species order.
         EXPECT_GE(r.speciescd, speciescd);
         speciescd = r.speciescd;
+    }
+}
+
+TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
+{
+    // Rows read as bytes and put in order a word at a time must give what
+    // naming each plant alone and sorting on UTF-8 bytes gives: every field
+    // (a NULL field stays null, as the filters tell it from a blank one),
+    // both orders, ties kept as read.
+    fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
+    fx.f.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}, {"partofname", 1}, {"addadot", 1}});
+    fx.f.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"partofname", 1}});
+    const QVariant null;
+    struct Case {
+        const char* what;
+        qint64 speciescd;
+        qint64 divcd;
+        QVariantMap fields; // written as given, past the table layer's trimming
+        int list;           // 0: every list; 1: the lists with other characters; 2: past U+FFFF too
+    };
+    const Case cases[] = {
+        {"plain", 2, 0, {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"colour", "red"}}, 0},
+        {"the same plant again",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"colour", "red"}},
+         0},
+        {"the same key and colour in other cases",
+         2,
+         11,
+         {{"species", "Palmatum"}, {"cultivar", "bloodgood"}, {"colour", "RED"}},
+         0},
+        {"a shorter colour", 2, 0, {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"colour", "Re"}}, 0},
+        {"no colour", 2, 0, {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"colour", null}}, 0},
+        {"species NULL", 1, 13, {{"species", null}, {"cultivar", "Zed"}}, 0},
+        {"species blank", 1, 0, {{"species", ""}, {"cultivar", "Alpha"}, {"colour", ""}}, 0},
+        {"species of blanks, cultivar NULL", 1, 0, {{"species", "   "}, {"cultivar", null}}, 0},
+        {"type word with a dot",
+         2,
+         0,
+         {{"species", "palmatum"}, {"subspecies", "amoenum"}, {"sspcode", "S"}},
+         0},
+        {"type word without",
+         3,
+         0,
+         {{"species", "rubrum"}, {"subspecies", "dissectum"}, {"sspcode", "V"}},
+         0},
+        {"trade name",
+         3,
+         14,
+         {{"species", "rubrum"}, {"subspecies", "EMBERGLOW"}, {"sspcode", "T"}, {"cultivar", "Emb"}},
+         0},
+        {"trade code without a subspecies",
+         3,
+         0,
+         {{"species", "rubrum"}, {"subspecies", " "}, {"sspcode", " T "}, {"cultivar", "Emb"}},
+         0},
+        {"a code in small letters", 3, 0, {{"species", "rubrum"}, {"subspecies", "x"}, {"sspcode", "s"}}, 0},
+        {"collector with blanks and a tab",
+         2,
+         0,
+         {{"species", "palmatum"}, {"collector", " BSWJ 123 \t"}, {"cultivar", ""}},
+         0},
+        {"collector past the key",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"collector", QString(60, 'k') + "z"}},
+         0},
+        {"species past its width", 4, 0, {{"species", "abcdefghijklmnopqrstuvwxyzabcdefgh"}}, 0},
+        {"odd name's short form",
+         2,
+         0,
+         {{"species", "palmatum"}, {"oddname", "Acer long form***  short"}},
+         0},
+        {"odd name whole", 2, 0, {{"species", "palmatum"}, {"oddname", " Whole odd "}}, 0},
+        {"no genus: the common name",
+         2,
+         0,
+         {{"genus", ""}, {"comname", " Lavender "}, {"colour", "blue"}, {"species", "palmatum"}},
+         0},
+        {"genus of blanks, no common name", 2, 99, {{"genus", "  "}, {"comname", null}}, 0},
+        {"a division not in the tree", 2, 99, {{"species", "palmatum"}, {"cultivar", "Ninety-nine"}}, 0},
+        {"a control character sorts before the blanks",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", "AB\x01"}},
+         0},
+        {"before it", 2, 0, {{"species", "palmatum"}, {"cultivar", "AB"}}, 0},
+        {"punctuation after the letters", 2, 0, {{"species", "palmatum"}, {"cultivar", "~tilde"}}, 0},
+        {"a capital from outside ASCII", 2, 0, {{"species", "palmatum"}, {"cultivar", "Ämber"}}, 1},
+        {"capitals that grow longer", 3, 0, {{"species", "straße"}, {"cultivar", "Emb"}}, 1},
+        {"a no-break blank trimmed",
+         2,
+         0,
+         {{"species", "palmatum"}, {"collector", QString::fromUtf8("KW 1\u00a0")}, {"colour", "rosé"}},
+         1},
+        {"a common name outside ASCII", 2, 0, {{"genus", ""}, {"comname", "Étoile"}}, 1},
+        {"a letter past U+FFFF",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", QString::fromUtf8("\U0001D538lpha")}},
+         2},
+        {"a wide letter below it",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", QString::fromUtf8("\uFF21lpha")}},
+         2},
+    };
+
+    // Three genera: ASCII alone without divisions; with other characters; past U+FFFF.
+    const QString times = QString(QChar(0xd7));
+    for (const qint64 genus : {20, 30, 40}) {
+        fx.genus(genus, "Rhododendron", times);
+        fx.species(genus, 2, "palmatum", {{"hybridsp", times}});
+        db().markDeleted("specdata", fx.species(genus, 3, "rubrum", {{"hybridsp", "+"}}));
+        fx.species(genus, 3, "rubrum");
+        if (genus != 20) {
+            fx.division(genus, 11, 0, "Azaleas", "Azal", 1);
+            fx.division(genus, 14, 0, "Hybrids", "Hybr", 2);
+            fx.division(genus, 12, 11, "Evergreen", "Ever", 1);
+            fx.division(genus, 13, 12, "Kurume", "Kuru", 1);
+        }
+        const int lists = genus == 20 ? 0 : genus == 30 ? 1 : 2;
+        qint64 plantno = genus * 100;
+        for (const Case& c : cases) {
+            if (c.list > lists)
+                continue;
+            const qint64 no = ++plantno;
+            fx.plant(no, genus, c.speciescd, "Rhododendron", "", "", {{"divcd", c.divcd}});
+            for (auto it = c.fields.constBegin(); it != c.fields.constEnd(); ++it)
+                db().prepare(QStringLiteral("UPDATE plants SET %1 = ? WHERE plantno = ?").arg(it.key()))
+                    .bindAll({it.value(), no})
+                    .run();
+        }
+        db().markDeleted("plants", fx.plant(++plantno, genus, 2, "Rhododendron", "gone", ""));
+    }
+
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db());
+    auto text = [](const QString& s) { return s.isNull() ? std::string("(null)") : s.toStdString(); };
+    for (const qint64 genus : {20, 30, 40}) {
+        SCOPED_TRACE(genus);
+        const DivisionTree tree = DivisionTree::load(db(), genus);
+        const WorkList w = WorkList::build(db(), genus, times, tree, types);
+
+        // The plants in read order, each read and named alone.
+        QVector<WorkRow> want;
+        db::Statement st = db().prepare(
+            "SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 ORDER BY speciescd, recno");
+        st.bind(1, genus);
+        while (st.next()) {
+            const auto p = plantdata::readPlantNameParts(db(), st.integer(0));
+            ASSERT_TRUE(p);
+            const Division* d = p->divcd != 0 ? tree.find(p->divcd) : nullptr;
+            WorkRow r;
+            r.plantno = p->plantno;
+            r.plname = workListName(*p, times, tree.hasDivisions(), d ? d->abrdesc : QString(), types);
+            r.ixname = workListKey(*p);
+            r.cultivar = workListCultivar(*p, types);
+            r.species = p->species;
+            r.colour = p->colour.toUpper();
+            r.seq123 = d ? QStringLiteral("%1%2%3").arg(d->seq1, 3).arg(d->seq2, 3).arg(d->seq3, 3)
+                         : QString(9, ' ');
+            want.append(r);
+        }
+        ASSERT_EQ(w.rows().size(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i) {
+            const WorkRow& got = w.rows()[i];
+            const WorkRow& r = want[i];
+            SCOPED_TRACE(r.plantno);
+            EXPECT_EQ(got.plantno, r.plantno);
+            EXPECT_EQ(text(got.plname), text(r.plname));
+            EXPECT_EQ(text(got.ixname), text(r.ixname));
+            EXPECT_EQ(text(got.cultivar), text(r.cultivar));
+            EXPECT_EQ(text(got.species), text(r.species));
+            EXPECT_EQ(text(got.colour), text(r.colour));
+            EXPECT_EQ(text(got.seq123), text(r.seq123));
+        }
+
+        QVector<int> byName(want.size());
+        std::iota(byName.begin(), byName.end(), 0);
+        std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) {
+            return std::pair(want[a].ixname.toUtf8(), want[a].colour.toUtf8()) <
+                   std::pair(want[b].ixname.toUtf8(), want[b].colour.toUtf8());
+        });
+        QVector<int> byDivision = byName;
+        std::stable_sort(byDivision.begin(), byDivision.end(),
+                         [&](int a, int b) { return want[a].seq123 < want[b].seq123; });
+        auto plantsIn = [&](const QVector<int>& order) {
+            QVector<const WorkRow*> out;
+            for (const int i : order)
+                out.append(&want[i]);
+            return plants(out);
+        };
+        EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), plantsIn(byName));
+        EXPECT_EQ(plants(w.visible(DisplayOrder::ByDivision)), plantsIn(byDivision));
     }
 }
 
