@@ -97,13 +97,13 @@ struct Started {
     std::unique_ptr<MainWindow> window;
     double builtMs = 0; // the window built and shown, before its first events
 
-    bool open(Prompter& prompter, ScreenOpener& opener)
+    bool open(Prompter& prompter, ScreenOpener& opener, const QString& folder = bench::benchFolder())
     {
         QElapsedTimer clock;
         clock.start();
         ZK604Start start;
-        start.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
-        start.databaseFolder = bench::benchFolder();
+        start.programFolder = QDir(folder).filePath(QStringLiteral("program"));
+        start.databaseFolder = folder;
         // The machine's own drives, scanned as the program does.
         const ZK604Opened opened = openZK604(s, prompter, start);
         if (!opened.ok)
@@ -153,6 +153,119 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
     state.counters["peakMB"] = residentMB("VmHWM");
 }
 BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The largest area of the 100,000-plant database holds 314 placements; every
+// area of the million-plant one over 2,400, as the generator gives each
+// gardener's areas their share of the table.
+constexpr int kSameSizeArea = 314;
+
+// A copy of the database with one area more: the first kSameSizeArea
+// placements of the area of the most placements, under the same gardener.
+struct SameSizeArea {
+    std::unique_ptr<bench::BenchCopy> copy;
+    mainwindow::GardenView largest;
+    mainwindow::GardenView same;
+    qint64 largestPlacements = 0;
+    qint64 samePlacements = 0;
+
+    bool make()
+    {
+        copy = bench::BenchCopy::make(QStringLiteral("startsize"));
+        if (!copy)
+            return false;
+        const db::Database& db = copy->s.data();
+        db::Statement a = db.prepare(
+            QStringLiteral("SELECT grno, gnareacd, count(*) FROM gardens WHERE deleted = 0 AND grno <> 3 "
+                           "GROUP BY grno, gnareacd ORDER BY count(*) DESC LIMIT 1"));
+        if (!a.next())
+            return false;
+        largest = {a.integer(0), a.integer(1)};
+        largestPlacements = a.integer(2);
+        const qint64 code =
+            db.scalar(QStringLiteral("SELECT max(gnareacd) + 1 FROM gnareas WHERE grno = ?"), {largest.grno})
+                .toLongLong();
+        const qint64 seq =
+            db.scalar(QStringLiteral("SELECT max(seq) + 1 FROM gnareas WHERE grno = ? AND seq < 999"),
+                      {largest.grno})
+                .toLongLong();
+        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), largest.grno},
+                                              {QStringLiteral("gnareacd"), code},
+                                              {QStringLiteral("areadesc"), QStringLiteral("Same size")},
+                                              {QStringLiteral("seq"), seq}});
+        db.exec(
+            QStringLiteral("INSERT INTO gardens (grno, gnareacd, plantno, qty, active) "
+                           "SELECT grno, ?, plantno, qty, active FROM gardens WHERE deleted = 0 AND grno = ? "
+                           "AND gnareacd = ? ORDER BY recno LIMIT ?"),
+            {code, largest.grno, largest.gnareacd, kSameSizeArea});
+        same = {largest.grno, code};
+        samePlacements = db.liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), same.grno},
+                                                                 {QStringLiteral("gnareacd"), code}});
+        return true;
+    }
+};
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double minOf(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+// The start with the area of the most placements saved as the last view, and
+// with an area of kSameSizeArea placements saved, one after the other in each
+// round, on a copy of the database: the same-size start (the time Google
+// Benchmark prints) shows what grows with the table, its ratio to the largest
+// area's what a bigger area costs.
+void BM_ZK604StartAreaApart(benchmark::State& state)
+{
+    if (!bench::benchDatabaseMade(state))
+        return;
+    app();
+    bench::AnsweringPrompter prompter;
+    static SameSizeArea area;
+    if (!area.copy && !area.make()) {
+        state.SkipWithError("the copy with an area of the same size was not made");
+        return;
+    }
+    ScreenRegistry registry;
+    std::vector<double> largestMs;
+    std::vector<double> sameMs;
+    qsizetype sameLines = 0;
+    auto startOn = [&](const mainwindow::GardenView& view, std::vector<double>& times) {
+        mainwindow::saveLastGardenView(area.copy->s, view);
+        QElapsedTimer clock;
+        clock.start();
+        auto started = std::make_unique<Started>();
+        if (!started->open(prompter, registry, area.copy->folder()))
+            return false;
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        sameLines = started->window->state().gPLTS().lines.size();
+        if (started->window->findChild<QLineEdit*>(QStringLiteral("totPTScount"))->text().isEmpty())
+            return false;
+        started->window->hide();
+        return true;
+    };
+    for (auto _ : state) {
+        if (!startOn(area.largest, largestMs) || !startOn(area.same, sameMs)) {
+            state.SkipWithError("a start did not come to a usable window");
+            return;
+        }
+        state.SetIterationTime(sameMs.back() / 1e3);
+    }
+    state.counters["samePlacements"] = double(area.samePlacements);
+    state.counters["largestPlacements"] = double(area.largestPlacements);
+    state.counters["sameLines"] = double(sameLines);
+    state.counters["sameMinMs"] = minOf(sameMs);
+    state.counters["sameMedianMs"] = medianOf(sameMs);
+    state.counters["largestMinMs"] = minOf(largestMs);
+    state.counters["largestMedianMs"] = medianOf(largestMs);
+    state.counters["largestOverSame"] = medianOf(largestMs) / std::max(medianOf(sameMs), 1e-9);
+}
+BENCHMARK(BM_ZK604StartAreaApart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // The start, then the whole unfiltered plant list on the Plants page: the
 // time to its first screen painted, the frames of scrolling it end to end,

@@ -106,9 +106,10 @@ struct AreaLines::Read {
     bool needSpecimens = false;
     FilterScope scope;
 
-    plantdata::PlantOrder candidates{plantdata::PlantOrderLayout::Main}; // the rows in order
-    QHash<qint64, qint64> records; // their plants' records, by plant number
-    int next = 0;                  // the next row to test
+    QVector<PlantOrderRow> candidates; // the rows in order
+    std::vector<qint64> placements;    // their gardens records (0 for an earlier location)
+    QHash<qint64, qint64> records;     // their plants' records, by plant number
+    int next = 0;                      // the next row to test
     QSet<qint64> specimensRead;
     QHash<qint64, QVector<SpecimenRow>> specimens;
     QMap<qint64, ExcludedPlant> excluded; // by plant number
@@ -141,13 +142,76 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
     const QString type = o.plantType.trimmed();
     const bool typeFilter = !type.isEmpty() && type != session.initchar;
 
+    // The area's placements in the order they were made and the earlier
+    // locations of the season: only their plant numbers, so that along the
+    // area's tag of plant numbers, less the index of deleted rows, no gardens
+    // row is read for the order (the quantities are read with the lines).
+    struct Placed {
+        qint64 recno = 0; // the gardens record; 0 for an earlier location
+        qint64 plantno = 0;
+    };
+    std::vector<Placed> placed;
+    const bool tags = db.hasIndex(QStringLiteral("gardens"), QStringLiteral("grxaaxpno")) &&
+                      db.hasIndex(QStringLiteral("gardens"), QStringLiteral("deletedrows"));
+    db::Statement st = db.prepare(
+        tags
+            ? QStringLiteral("SELECT g.recno, g.plantno FROM gardens g INDEXED BY gardens_grxaaxpno "
+                             "WHERE g.grno = ? AND g.gnareacd = ? AND NOT EXISTS (SELECT 1 FROM gardens d "
+                             "INDEXED BY gardens_deletedrows WHERE d.deleted IS NOT 0 AND d.recno = g.recno) "
+                             "ORDER BY g.recno")
+            : QStringLiteral("SELECT g.recno, g.plantno FROM gardens g "
+                             "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno"));
+    st.bind(1, choice.grno).bind(2, choice.gnareacd);
+    while (st.next())
+        placed.push_back({st.integer(0), st.integer(1)});
+    if (o.showHistoric()) {
+        db::Statement h =
+            db.prepare(QStringLiteral("SELECT sh.plantno FROM spechist sh "
+                                      "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
+                                      "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno"));
+        h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
+        while (h.next())
+            placed.push_back({0, h.integer(0)});
+    }
+
+    // Each plant's first live record, read once however often it is placed.
+    struct Plant {
+        qint64 recno = 0;
+        PlantNameParts parts;
+    };
+    QHash<qint64, Plant> plants;
+    std::vector<qint64> plantnos;
+    plantnos.reserve(placed.size());
+    for (const Placed& p : placed)
+        plantnos.push_back(p.plantno);
+    db::inBatches(plantnos, {}, 500, [&](const QString& marks, const QVariantList& params) {
+        db::Statement pl = db.prepare(QStringLiteral("SELECT %1, p.recno FROM plants p "
+                                                     "WHERE p.deleted = 0 AND p.plantno IN (%2)")
+                                          .arg(plantdata::plantNameBaseColumns(), marks));
+        pl.bindAll(params);
+        const int recnoColumn = pl.columnCount() - 1;
+        while (pl.next()) {
+            const qint64 recno = pl.integer(recnoColumn);
+            Plant& known = plants[pl.integer(0)];
+            if (known.recno == 0 || recno < known.recno)
+                known = Plant{recno, plantdata::plantNamePartsAt(pl)};
+        }
+    });
+
     // The colour and type tests need nothing more than the plant row, nor
     // does the order: the marks and divisions that the display name adds are
-    // read for the lines as they are made.
-    auto add = [&](const PlantNameParts& p, qint64 plantRecno, double qty, bool historic) {
+    // read for the lines as they are made. While the rows are sorted, each
+    // carries its place among the placements in its record field.
+    plantdata::PlantOrder order{plantdata::PlantOrderLayout::Main};
+    std::vector<int> ofRow; // the placement of each row added
+    for (int i = 0; i < int(placed.size()); ++i) {
+        const auto it = plants.constFind(placed[size_t(i)].plantno);
+        if (it == plants.constEnd())
+            continue; // no live record of the plant: no line, not counted
+        const PlantNameParts& p = it->parts;
         if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
             ++tally.skipped;
-            return;
+            continue;
         }
         PlantOrderRow row;
         row.plantno = p.plantno;
@@ -155,39 +219,18 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
         row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
         row.plgroup = plantdata::typeText(p.group);
         row.colour = plantdata::colourText(p.colour);
-        row.recnum = historic ? 0 : plantRecno;
-        row.qty = historic ? 0 : qty;
-        records.insert(p.plantno, plantRecno);
-        candidates.append(std::move(row));
-    };
-
-    // The area's plants: one row per gardens row whose plant is there.
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT %1, p.recno, g.qty FROM gardens g "
-                                  "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
-                                  "WHERE x.plantno = g.plantno AND x.deleted = 0) "
-                                  "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno")
-                       .arg(plantdata::plantNameBaseColumns()));
-    st.bind(1, choice.grno).bind(2, choice.gnareacd);
-    const int recnoColumn = st.columnCount() - 2;
-    while (st.next())
-        add(plantdata::plantNamePartsAt(st), st.integer(recnoColumn), st.real(recnoColumn + 1), false);
-
-    // Earlier locations of plants in the chosen season.
-    if (o.showHistoric()) {
-        db::Statement h =
-            db.prepare(QStringLiteral("SELECT %1, p.recno FROM spechist sh "
-                                      "JOIN plants p ON p.recno = (SELECT min(x.recno) FROM plants x "
-                                      "WHERE x.plantno = sh.plantno AND x.deleted = 0) "
-                                      "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
-                                      "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno")
-                           .arg(plantdata::plantNameBaseColumns()));
-        h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
-        const int hc = h.columnCount() - 1;
-        while (h.next())
-            add(plantdata::plantNamePartsAt(h), h.integer(hc), 0, true);
+        row.recnum = qint64(ofRow.size());
+        ofRow.push_back(i);
+        records.insert(p.plantno, it->recno);
+        order.append(std::move(row));
     }
-    candidates.rows(); // in order
+    candidates = order.rows(); // in order, rows of equal keys as placed
+    placements.reserve(size_t(candidates.size()));
+    for (PlantOrderRow& row : candidates) {
+        const Placed& p = placed[size_t(ofRow[size_t(row.recnum)])];
+        row.recnum = p.recno == 0 ? 0 : records.value(row.plantno);
+        placements.push_back(p.recno);
+    }
 }
 
 void AreaLines::Read::readOn(int lines)
@@ -213,7 +256,7 @@ void AreaLines::Read::testRows(int first, int end)
 {
     const db::Database& db = s->data();
     const FilterFlags& f = o.prefs.filters;
-    const QVector<PlantOrderRow>& rows = candidates.rows();
+    const QVector<PlantOrderRow>& rows = candidates;
     std::vector<qint64> plantnos;
     std::vector<qint64> unread;
     for (int i = first; i < end; ++i) {
@@ -225,6 +268,16 @@ void AreaLines::Read::testRows(int first, int end)
         }
     }
     const QHash<qint64, quint8> kinds = plantdata::photoKindsOf(db, plantnos);
+    std::vector<qint64> placedHere(placements.begin() + first, placements.begin() + end);
+    placedHere.erase(std::remove(placedHere.begin(), placedHere.end(), 0), placedHere.end());
+    QHash<qint64, double> quantities;
+    db::inBatches(placedHere, {}, 500, [&](const QString& marks, const QVariantList& params) {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT recno, qty FROM gardens WHERE recno IN (%1)").arg(marks));
+        st.bindAll(params);
+        while (st.next())
+            quantities.insert(st.integer(0), st.real(1));
+    });
     if (!unread.empty())
         specimens.insert(readSpecimensOfPlants(db, unread));
     static const QVector<SpecimenRow> none;
@@ -251,6 +304,8 @@ void AreaLines::Read::testRows(int first, int end)
 
     for (int i = first; i < end; ++i) {
         PlantOrderRow row = rows.at(i);
+        if (placements[size_t(i)] != 0)
+            row.qty = quantities.value(placements[size_t(i)]);
         const quint8 k = kinds.value(row.plantno);
         row.lhaslpics = (k & 1) != 0;
         row.lhaswpics = (k & 2) != 0;
@@ -324,6 +379,7 @@ void AreaLines::Read::finish()
     specimensRead.clear();
     records.clear();
     candidates.clear();
+    placements.clear();
 }
 
 ListLines AreaLines::Read::head() const

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace mb;
 using namespace mb::mainwindow;
@@ -311,91 +314,128 @@ TEST(GardensList, SteppingThroughAreas)
     }
 }
 
+namespace {
+
+// One area with deleted rows, names that tie, marks and divisions, photos,
+// prices and earlier locations.
+struct MixedArea : Garden {
+    MixedArea()
+    {
+        add("gendata", {{"genuscd", 40}, {"genus", "Crataemespilus"}, {"hybridg", "x"}});
+        add("genstru", {{"genuscd", 40}, {"soncd", 2}, {"divdesc", "Group two"}, {"abrdesc", "Grp2"}});
+        add("plantgrp", {{"group", "SH"}, {"groupname", "Shrub"}});
+        const char* genera[] = {"Rosa", "Acer", "Iris", "Buxus", "Crataemespilus"};
+        int picno = 1;
+        for (int i = 0; i < 36; ++i) {
+            const QString genus = QLatin1String(genera[i % 5]);
+            QVariantMap extra{{"colour", i % 3 == 0 ? "Red" : "White"}, {"group", i % 4 == 0 ? "SH" : ""}};
+            if (genus == QLatin1String("Crataemespilus"))
+                extra.insert({{"genuscd", 40}, {"divcd", i % 2 == 0 ? 2 : 0}});
+            // Every seventh plant shares its name with the one before: the order keeps them as placed.
+            const qint64 p = plant(genus, QStringLiteral("sp%1").arg(i % 7 == 0 ? i - 1 : i), extra);
+            place(20, 1, p, 1 + i % 3);
+            if (i % 9 == 0)
+                place(20, 1, p, 2); // placed twice
+            if (i % 2 == 0)
+                specimen(p, QStringLiteral("S%1").arg(i),
+                         {{"grno", 20},
+                          {"gnareacd", 1},
+                          {"showfrom", 2010 + i % 8},
+                          {"showto", i % 5 == 0 ? 2014 : 0},
+                          {"perished", i % 6 == 0},
+                          {"removed", i % 10 == 0},
+                          {"cost", i},
+                          {"costqty", 1},
+                          {"sellprice", 2 * i + 0.25},
+                          {"sellqty", 1}});
+            if (i % 5 == 1)
+                specimen(p, QStringLiteral("T%1").arg(i), {{"grno", 20}, {"gnareacd", 2}});
+            if (i % 3 == 1)
+                photo(p, picno++, "L");
+            if (i % 4 == 1)
+                photo(p, picno++, "W");
+            if (i % 8 == 3)
+                add("spechist",
+                    {{"plantno", p}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2013}, {"showto", 2016}});
+            if (i % 11 == 5) // another program deleted the placement
+                db().exec(QStringLiteral("UPDATE gardens SET deleted = 1 WHERE plantno = %1").arg(p));
+        }
+        db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 8");
+        db().exec("UPDATE picheads SET deleted = 1 WHERE picno = 2");
+    }
+};
+
+struct AreaCase {
+    const char* what;
+    std::function<void(ListOptions&)> set;
+};
+
+// Option sets that each read the area another way.
+const AreaCase areaCases[] = {
+    {"no filter", [](ListOptions&) {}},
+    {"photo marks", [](ListOptions& o) { o.prefs.showPicInfo = true; }},
+    {"alive", [](ListOptions& o) { o.prefs.filters.aliveG = true; }},
+    {"alive in a season, earlier locations",
+     [](ListOptions& o) {
+         o.prefs.filters.aliveG = true;
+         o.snapyear = 2014;
+     }},
+    {"a season without the alive test", [](ListOptions& o) { o.snapyear = 2015; }},
+    {"perished", [](ListOptions& o) { o.prefs.filters.deadG = true; }},
+    {"removed", [](ListOptions& o) { o.prefs.filters.removedG = true; }},
+    {"no specimens", [](ListOptions& o) { o.prefs.filters.noSmnsG = true; }},
+    {"disc photos", [](ListOptions& o) { o.photos = PhotoFilter::Disc; }},
+    {"no web photos, marks",
+     [](ListOptions& o) {
+         o.photos = PhotoFilter::NoWeb;
+         o.prefs.showPicInfo = true;
+     }},
+    {"a colour", [](ListOptions& o) { o.colours = colourWords("red"); }},
+    {"a type", [](ListOptions& o) { o.plantType = "SH"; }},
+    {"cost", [](ListOptions& o) { o.prefs.totalCost = true; }},
+    {"sell, alive",
+     [](ListOptions& o) {
+         o.prefs.totalSell = true;
+         o.prefs.filters.aliveG = true;
+     }},
+};
+
+bool sameLine(const ListLine& a, const ListLine& b)
+{
+    return a.text == b.text && a.plantno == b.plantno && a.ref == b.ref && a.qty == b.qty &&
+           a.orderRow == b.orderRow && a.specimenno == b.specimenno && a.historic == b.historic;
+}
+
+// Every line of a list built whole, with its figures.
+std::string dumpOf(const GardensList& l)
+{
+    QString out = QStringLiteral("%1 in area, %2 left out, %3 showing, %4 / %5\n")
+                      .arg(l.inArea)
+                      .arg(l.skipped())
+                      .arg(l.showing())
+                      .arg(l.totalCost())
+                      .arg(l.totalSell());
+    for (const ListLine& x : l.lines)
+        out += QStringLiteral("%1|%2|%3|%4|%5|%6\n")
+                   .arg(x.text)
+                   .arg(x.plantno)
+                   .arg(x.qty)
+                   .arg(x.orderRow)
+                   .arg(x.ref)
+                   .arg(x.historic);
+    return out.toStdString();
+}
+
+} // namespace
+
 // An area read a part at a time gives, once read to its end, the lines and
 // figures of the list built whole, and each part it has read stands as the
-// whole list's lines do; a table of option sets over one area with deleted
-// rows, names that tie, marks and divisions, photos, prices and earlier locations.
+// whole list's lines do; each option set over the mixed area.
 TEST(GardensList, AnAreaReadInPartsEndsAsTheListBuiltWhole)
 {
-    Garden f;
-    f.add("gendata", {{"genuscd", 40}, {"genus", "Crataemespilus"}, {"hybridg", "x"}});
-    f.add("genstru", {{"genuscd", 40}, {"soncd", 2}, {"divdesc", "Group two"}, {"abrdesc", "Grp2"}});
-    f.add("plantgrp", {{"group", "SH"}, {"groupname", "Shrub"}});
-    const char* genera[] = {"Rosa", "Acer", "Iris", "Buxus", "Crataemespilus"};
-    int picno = 1;
-    for (int i = 0; i < 36; ++i) {
-        const QString genus = QLatin1String(genera[i % 5]);
-        QVariantMap extra{{"colour", i % 3 == 0 ? "Red" : "White"}, {"group", i % 4 == 0 ? "SH" : ""}};
-        if (genus == QLatin1String("Crataemespilus"))
-            extra.insert({{"genuscd", 40}, {"divcd", i % 2 == 0 ? 2 : 0}});
-        // Every seventh plant shares its name with the one before: the order keeps them as placed.
-        const qint64 p = f.plant(genus, QStringLiteral("sp%1").arg(i % 7 == 0 ? i - 1 : i), extra);
-        f.place(20, 1, p, 1 + i % 3);
-        if (i % 9 == 0)
-            f.place(20, 1, p, 2); // placed twice
-        if (i % 2 == 0)
-            f.specimen(p, QStringLiteral("S%1").arg(i),
-                       {{"grno", 20},
-                        {"gnareacd", 1},
-                        {"showfrom", 2010 + i % 8},
-                        {"showto", i % 5 == 0 ? 2014 : 0},
-                        {"perished", i % 6 == 0},
-                        {"removed", i % 10 == 0},
-                        {"cost", i},
-                        {"costqty", 1},
-                        {"sellprice", 2 * i + 0.25},
-                        {"sellqty", 1}});
-        if (i % 5 == 1)
-            f.specimen(p, QStringLiteral("T%1").arg(i), {{"grno", 20}, {"gnareacd", 2}});
-        if (i % 3 == 1)
-            f.photo(p, picno++, "L");
-        if (i % 4 == 1)
-            f.photo(p, picno++, "W");
-        if (i % 8 == 3)
-            f.add("spechist",
-                  {{"plantno", p}, {"grno", 20}, {"gnareacd", 1}, {"showfrom", 2013}, {"showto", 2016}});
-        if (i % 11 == 5) // another program deleted the placement
-            f.db().exec(QStringLiteral("UPDATE gardens SET deleted = 1 WHERE plantno = %1").arg(p));
-    }
-    f.db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 8");
-    f.db().exec("UPDATE picheads SET deleted = 1 WHERE picno = 2");
-
-    const struct {
-        const char* what;
-        std::function<void(ListOptions&)> set;
-    } cases[] = {
-        {"no filter", [](ListOptions&) {}},
-        {"photo marks", [](ListOptions& o) { o.prefs.showPicInfo = true; }},
-        {"alive", [](ListOptions& o) { o.prefs.filters.aliveG = true; }},
-        {"alive in a season, earlier locations",
-         [](ListOptions& o) {
-             o.prefs.filters.aliveG = true;
-             o.snapyear = 2014;
-         }},
-        {"a season without the alive test", [](ListOptions& o) { o.snapyear = 2015; }},
-        {"perished", [](ListOptions& o) { o.prefs.filters.deadG = true; }},
-        {"removed", [](ListOptions& o) { o.prefs.filters.removedG = true; }},
-        {"no specimens", [](ListOptions& o) { o.prefs.filters.noSmnsG = true; }},
-        {"disc photos", [](ListOptions& o) { o.photos = PhotoFilter::Disc; }},
-        {"no web photos, marks",
-         [](ListOptions& o) {
-             o.photos = PhotoFilter::NoWeb;
-             o.prefs.showPicInfo = true;
-         }},
-        {"a colour", [](ListOptions& o) { o.colours = colourWords("red"); }},
-        {"a type", [](ListOptions& o) { o.plantType = "SH"; }},
-        {"cost", [](ListOptions& o) { o.prefs.totalCost = true; }},
-        {"sell, alive",
-         [](ListOptions& o) {
-             o.prefs.totalSell = true;
-             o.prefs.filters.aliveG = true;
-         }},
-    };
-    const auto same = [](const ListLine& a, const ListLine& b) {
-        return a.text == b.text && a.plantno == b.plantno && a.ref == b.ref && a.qty == b.qty &&
-               a.orderRow == b.orderRow && a.specimenno == b.specimenno && a.historic == b.historic;
-    };
-    for (const auto& c : cases) {
+    MixedArea f;
+    const auto same = sameLine;
+    for (const AreaCase& c : areaCases) {
         SCOPED_TRACE(c.what);
         f.o = ListOptions{};
         c.set(f.o);
@@ -449,5 +489,34 @@ TEST(GardensList, AnAreaReadInPartsEndsAsTheListBuiltWhole)
             EXPECT_EQ(a.calcedsmns, b.calcedsmns);
         }
         EXPECT_EQ(streamed.excluded().size(), whole.excluded().size());
+    }
+}
+
+// Without the area's tag of plant numbers or the index of deleted rows (a
+// read-only file of an older layout) the area's order is read from its
+// gardens rows: the same lines, quantities and figures in every option set.
+TEST(GardensList, AnAreaWithoutItsTagsGivesTheSameLines)
+{
+    std::vector<std::string> tagged;
+    {
+        MixedArea f;
+        for (const AreaCase& c : areaCases) {
+            f.o = ListOptions{};
+            c.set(f.o);
+            f.o.streamLists = false;
+            tagged.push_back(dumpOf(f.fill()));
+        }
+    }
+    for (const char* index : {"gardens_grxaaxpno", "gardens_deletedrows"}) {
+        SCOPED_TRACE(index);
+        MixedArea f;
+        f.db().exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+        for (size_t i = 0; i < std::size(areaCases); ++i) {
+            SCOPED_TRACE(areaCases[i].what);
+            f.o = ListOptions{};
+            areaCases[i].set(f.o);
+            f.o.streamLists = false;
+            EXPECT_EQ(dumpOf(f.fill()), tagged[i]);
+        }
     }
 }
