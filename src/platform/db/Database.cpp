@@ -60,11 +60,19 @@ constexpr int kCacheKiB = 65536;
 // cache held it in one call for two seconds without a word at a million plants,
 // and was no faster.
 constexpr int kLayoutCacheKiB = 2000;
+// Helper threads sort an index's runs beside the one that reads the table:
+// a new index over a million plants is made in about half the time.
+constexpr int kLayoutSortThreads = 4;
+
+void setPragma(sqlite3* db, const char* name, int value)
+{
+    sqlite3_exec(db, (QByteArray("PRAGMA ") + name + '=' + QByteArray::number(value)).constData(), nullptr,
+                 nullptr, nullptr);
+}
 
 void setCache(sqlite3* db, int kib)
 {
-    sqlite3_exec(db, QByteArray("PRAGMA cache_size=-" + QByteArray::number(kib)).constData(), nullptr,
-                 nullptr, nullptr);
+    setPragma(db, "cache_size", -kib);
 }
 
 // Tells the program's reporter how far a change of layout has gone. While one
@@ -75,6 +83,7 @@ public:
     LayoutWork(sqlite3* db, int total) : db_(db)
     {
         setCache(db_, kLayoutCacheKiB);
+        setPragma(db_, "threads", kLayoutSortThreads);
         Reporter& r = schemaReporter();
         {
             const std::lock_guard<std::mutex> held(r.lock);
@@ -90,6 +99,7 @@ public:
     ~LayoutWork()
     {
         setCache(db_, kCacheKiB);
+        setPragma(db_, "threads", 0);
         if (!progress_)
             return;
         sqlite3_progress_handler(db_, 0, nullptr, nullptr);

@@ -144,8 +144,9 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
         auto open = [&] {
             auto db = Database::open(file, Location::User, current, c.options);
             EXPECT_EQ(db->hasField("plants", "height"), !c.options.readOnly);
-            // The smaller cache of the layout change is gone: the lists read with the whole one.
+            // The layout change's small cache and sort threads are gone: the lists read as before.
             EXPECT_EQ(db->scalar("PRAGMA cache_size").toInt(), -65536);
+            EXPECT_EQ(db->scalar("PRAGMA threads").toInt(), 0);
         };
         if (c.otherThread)
             std::thread(open).join();
