@@ -16,6 +16,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -62,6 +63,109 @@ PlantIdentity identityOf(const PlantNameParts& p)
                          p.colour.trimmed()};
 }
 
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// key() of a text as UTF-8, appended; ASCII text is folded in place.
+void appendKey(QByteArray& out, QStringView text)
+{
+    const QStringView s = text.trimmed();
+    const qsizetype at = out.size();
+    out.resize(at + s.size());
+    char* d = out.data() + at;
+    for (QChar c : s) {
+        if (c.unicode() >= 128) {
+            out.truncate(at);
+            out += key(s.toString()).toUtf8();
+            return;
+        }
+        *d++ = asciiUpper(char(c.unicode()));
+    }
+}
+
+// The same of a text as SQLite's bytes.
+void appendKey(std::vector<char>& out, QByteArrayView utf8)
+{
+    // The blanks QString::trimmed() drops, within ASCII.
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype b = 0, e = utf8.size();
+    while (b < e && blank(utf8[b]))
+        ++b;
+    while (e > b && blank(utf8[e - 1]))
+        --e;
+    const size_t at = out.size();
+    out.resize(at + size_t(e - b));
+    char* d = out.data() + at;
+    for (qsizetype i = b; i < e; ++i) {
+        if (uchar(utf8[i]) >= 128) {
+            out.resize(at);
+            const QByteArray k = key(QString::fromUtf8(utf8)).toUtf8();
+            out.insert(out.end(), k.begin(), k.end());
+            return;
+        }
+        *d++ = asciiUpper(utf8[i]);
+    }
+}
+
+// What comparing a plant found: `matched`, the other database's record of
+// the same plant; else whether a plant of its name and collector is there
+// and whether the first of them has no colour.
+Comparison verdict(LookIn listed, bool colourBlank, bool namesake, std::optional<qint64> matched,
+                   bool firstColourBlank)
+{
+    const bool masterListed = listed == LookIn::Master;
+    Comparison c;
+    c.marker = masterListed ? QStringLiteral("***NEW") : QStringLiteral("***NOT IN MASTER");
+    if (matched) {
+        c.present = true;
+        c.marker.clear();
+        c.otherRecno = *matched;
+        return c;
+    }
+    if (!namesake)
+        return c;
+    const QString other = masterListed ? QStringLiteral("MY") : QStringLiteral("MASTER");
+    if (colourBlank)
+        c.marker = QLatin1Char('(') % other % QStringLiteral(" has colour defined)");
+    else if (firstColourBlank)
+        c.marker = QLatin1Char('(') % other % QStringLiteral(" colour= Blank)");
+    else
+        c.marker = QStringLiteral("***NEW COLOUR");
+    return c;
+}
+
+// The parts of a plant's identity that the comparison reads, as keys.
+enum KeyPart { Species, Subspecies, Cultivar, Collector, Colour, Genus };
+// The parts a plant of the same name and collector shares.
+constexpr int kSameParts = Collector + 1;
+
+template <class Offsets>
+QByteArrayView keyPart(const char* bytes, const Offsets& at, int part)
+{
+    return QByteArrayView(bytes + at[size_t(part)], qsizetype(at[size_t(part) + 1] - at[size_t(part)]));
+}
+
+template <class Offsets>
+size_t sameHash(const char* bytes, const Offsets& at)
+{
+    return qHashMulti(0, keyPart(bytes, at, Species), keyPart(bytes, at, Subspecies),
+                      keyPart(bytes, at, Cultivar), keyPart(bytes, at, Collector));
+}
+
+// Bytes made on the naming threads, a buffer for each chunk of forChunks
+// (a chunk holds at least `minChunk` rows), so that rows own none.
+class ChunkBytes {
+public:
+    ChunkBytes(size_t n, size_t minChunk) : bytes_(n / minChunk + 1) {}
+    QByteArray& of(int chunk) { return bytes_[size_t(chunk)]; }
+    const char* data(int chunk) const { return bytes_[size_t(chunk)].constData(); }
+
+private:
+    std::vector<QByteArray> bytes_;
+};
+
 } // namespace
 
 bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
@@ -72,6 +176,40 @@ bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
                      {tag})
                    .toInt() > 0;
 }
+
+// The listed plants' identities as the comparison reads them: the keys of
+// their parts as UTF-8, one after another, so that parts compare as bytes.
+struct PlantFinder::IdentityKeys {
+    struct Plant {
+        int chunk = 0;
+        std::array<quint32, Genus + 2> at{}; // part p is [at[p], at[p + 1]) of the chunk's bytes
+        size_t hash = 0;                     // of the parts of the same plant
+    };
+    ChunkBytes bytes;
+    std::vector<Plant> plants;
+
+    IdentityKeys(size_t n, size_t minChunk) : bytes(n, minChunk), plants(n) {}
+
+    // Plant i's keys, from its chunk's thread.
+    void make(int chunk, size_t i, const PlantNameParts& p)
+    {
+        Plant& k = plants[i];
+        QByteArray& out = bytes.of(chunk);
+        k.chunk = chunk;
+        k.at[0] = quint32(out.size());
+        int part = 0;
+        for (const QString* text :
+             {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour, &p.genus}) {
+            appendKey(out, *text);
+            k.at[size_t(++part)] = quint32(out.size());
+        }
+        k.hash = sameHash(out.constData(), k.at);
+    }
+    QByteArrayView part(size_t i, KeyPart p) const
+    {
+        return keyPart(bytes.data(plants[i].chunk), plants[i].at, p);
+    }
+};
 
 LookIn otherThan(LookIn in)
 {
@@ -416,14 +554,20 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
     lookups.loadGenera(genera);
 
+    constexpr size_t kChunk = 256;
     struct Row {
         FinderLine line;
-        QByteArray key; // the disporder key
         QString name;
+        int chunk = 0; // the disporder key is [keyAt, keyAt + keySize) of its chunk's bytes
+        quint32 keyAt = 0;
+        quint32 keySize = 0;
     };
     const qsizetype n = qsizetype(raw.size());
     QVector<Row> rows(n);
-    QVector<PlantIdentity> ids(masterOpen_ ? n : 0);
+    ChunkBytes orderKeys(size_t(n), kChunk);
+    std::optional<IdentityKeys> keys;
+    if (masterOpen_)
+        keys.emplace(size_t(n), kChunk);
     const bool byCultivar = order == DisplayOrder::CultivarName && form == Form::ByOrder;
     // A line's text ends with the comparison's marker: without a master it
     // is known at once, so the text is made with the name.
@@ -431,15 +575,17 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
         r.line.text = byCultivar ? text::rtrim(r.line.cultxname % QStringLiteral(" : ") % r.name %
                                                QLatin1Char(' ') % r.line.marker)
                                  : text::rtrim(r.name % QLatin1Char(' ') % r.line.marker);
+        r.name = QString();
     };
     // Names and keys, each plant on its own, on several threads.
     plantdata::NameSwitches switches;
     switches.colour = true;
     switches.full = true;
     const plantdata::SubspeciesTypes& kinds = types(in);
-    db::forChunks(size_t(n), 256, [&](int, size_t begin, size_t end) {
+    db::forChunks(size_t(n), kChunk, [&](int chunk, size_t begin, size_t end) {
         PlantNameParts parts;
         plantdata::PlantOrderRow orderRow;
+        QByteArray& ownKeys = orderKeys.of(chunk);
         for (size_t i = begin; i < end; ++i) {
             Row& r = rows[qsizetype(i)];
             raw.partsOf(i, parts);
@@ -453,32 +599,43 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                     plantdata::getPlxname(parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
                 orderRow.abrcollect = parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
                 orderRow.colour = parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
-                r.key = plantdata::disporderKey(orderRow);
+                r.chunk = chunk;
+                r.keyAt = quint32(ownKeys.size());
+                plantdata::appendDisporderKey(ownKeys, orderRow);
+                r.keySize = quint32(ownKeys.size()) - r.keyAt;
             }
-            if (masterOpen_)
-                ids[qsizetype(i)] = identityOf(parts);
+            if (keys)
+                keys->make(chunk, i, parts);
             else
                 setText(r);
         }
     });
 
-    if (masterOpen_) {
-        const QVector<Comparison> compared = compareAll(in, ids);
-        db::forChunks(size_t(n), 256, [&](int, size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                Row& r = rows[qsizetype(i)];
-                const Comparison& c = compared[qsizetype(i)];
+    if (keys) {
+        compareAll(
+            in, *keys,
+            [&](qsizetype i) {
+                PlantNameParts parts;
+                raw.partsOf(size_t(i), parts);
+                return identityOf(parts);
+            },
+            [&](qsizetype i, Comparison&& c) {
+                Row& r = rows[i];
                 r.line.present = c.present;
-                r.line.marker = c.marker;
+                r.line.marker = std::move(c.marker);
                 r.line.otherRecno = c.otherRecno;
                 setText(r);
-            }
-        });
+            });
     }
 
     // The order moves indices, not rows; rows of equal keys keep the read's order.
     std::vector<std::pair<QStringView, qsizetype>> byCultivarText;
-    std::vector<std::pair<QByteArrayView, qsizetype>> byKey;
+    struct ByKey {
+        quint64 head; // eight bytes of the key after those every key shares
+        QByteArrayView key;
+        qsizetype row;
+    };
+    std::vector<ByKey> byKey;
     if (byCultivar) {
         byCultivarText.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
@@ -490,127 +647,123 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     } else {
         byKey.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
-            byKey.emplace_back(rows[i].key, i);
-        std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
-            const int c = plantdata::compareDisporderKeys(a.first, b.first);
-            return c != 0 ? c < 0 : a.second < b.second;
+            byKey.push_back(
+                {0, QByteArrayView(orderKeys.data(rows[i].chunk) + rows[i].keyAt, rows[i].keySize), i});
+        // The keys of a genus all begin with its name: past what they share,
+        // eight bytes (padded with blanks, as keys compare) order most pairs.
+        qsizetype shared = byKey.empty() ? 0 : byKey.front().key.size();
+        for (const ByKey& k : byKey) {
+            const QByteArrayView a = byKey.front().key;
+            const qsizetype most = std::min(shared, k.key.size());
+            shared = std::mismatch(a.begin(), a.begin() + most, k.key.begin()).first - a.begin();
+        }
+        for (ByKey& k : byKey)
+            for (qsizetype b = shared; b < shared + 8; ++b)
+                k.head = (k.head << 8) | (b < k.key.size() ? quint8(k.key[b]) : quint8(' '));
+        std::sort(byKey.begin(), byKey.end(), [](const ByKey& a, const ByKey& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const int c = plantdata::compareDisporderKeys(a.key, b.key);
+            return c != 0 ? c < 0 : a.row < b.row;
         });
     }
     QVector<FinderLine> out;
     out.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
-        out << std::move(rows[byCultivar ? byCultivarText[size_t(i)].second : byKey[size_t(i)].second].line);
+        out << std::move(rows[byCultivar ? byCultivarText[size_t(i)].second : byKey[size_t(i)].row].line);
     return out;
 }
 
-QVector<Comparison> PlantFinder::compareAll(LookIn listed, const QVector<PlantIdentity>& plants) const
+void PlantFinder::compareAll(LookIn listed, const IdentityKeys& keys,
+                             const std::function<PlantIdentity(qsizetype)>& identity,
+                             const std::function<void(qsizetype, Comparison&&)>& take) const
 {
-    QVector<Comparison> out(plants.size());
-    auto nameKey = [](const QString& species, const QString& subspecies, const QString& cultivar) -> QString {
-        return key(species) % QChar(0x1f) % key(subspecies) % QChar(0x1f) % key(cultivar);
-    };
-    // The keys of the listed plants, on several threads.
-    QVector<QString> genusKeys(plants.size());
-    QVector<QString> nameKeys(plants.size());
-    db::forChunks(size_t(plants.size()), 256, [&](int, size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            const PlantIdentity& p = plants[qsizetype(i)];
-            genusKeys[qsizetype(i)] = key(p.genus);
-            nameKeys[qsizetype(i)] = nameKey(p.species, p.subspecies, p.cultivar);
-        }
-    });
+    const qsizetype n = qsizetype(keys.plants.size());
     // The plants of one genus read the other database's plants of that genus
     // once; a genus with few plants listed asks for each plant's namesakes.
     // The plants come in genus order: a genus is looked up once per run of it.
-    QHash<QString, QVector<qsizetype>> byGenus;
+    QHash<QByteArray, QVector<qsizetype>> byGenus;
     QVector<qsizetype>* run = nullptr;
-    for (qsizetype i = 0; i < plants.size(); ++i) {
-        if (!run || genusKeys[i] != genusKeys[i - 1])
-            run = &byGenus[genusKeys[i]];
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArrayView genus = keys.part(size_t(i), Genus);
+        if (!run || genus != keys.part(size_t(i) - 1, Genus))
+            run = &byGenus[genus.toByteArray()];
         *run << i;
     }
     const QString other = prefixOf(schema(otherThan(listed)));
     for (auto g = byGenus.cbegin(); g != byGenus.cend(); ++g) {
         if (g.key().isEmpty() || g.value().size() < 8) {
             for (qsizetype i : g.value())
-                out[i] = compare(listed, plants[i]);
+                take(i, compare(listed, identity(i)));
             continue;
         }
+        // The other database's plants of the genus, in record order as each
+        // plant's own look-up finds them: their texts read from the genus
+        // index, their keys one after another.
         struct OtherPlant {
-            Namesake plant;
-            QString species, subspecies, cultivar;
-            QString nameKey;
+            qint64 recno = 0;
+            std::array<size_t, kSameParts + 2> at{};
         };
         std::vector<OtherPlant> others;
-        auto st = db_.prepare(
-            QStringLiteral("SELECT recno, plantno, collector, colour, species, subspecies, cultivar "
-                           "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
-                .arg(other));
-        st.bind(1, g.key());
-        while (st.next())
-            others.push_back({Namesake{st.integer(0), st.integer(1), st.text(2), st.text(3)},
-                              st.text(4),
-                              st.text(5),
-                              st.text(6),
-                              {}});
-        db::forChunks(others.size(), 256, [&](int, size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                OtherPlant& o = others[i];
-                o.plant.collector = o.plant.collector.trimmed();
-                o.plant.colour = o.plant.colour.trimmed();
-                o.nameKey = nameKey(o.species, o.subspecies, o.cultivar);
+        std::vector<char> bytes;
+        db::RawQuery st(db_,
+                        QStringLiteral("SELECT recno, species, subspecies, cultivar, collector, colour "
+                                       "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
+                            .arg(other));
+        st.bindAll({QString::fromUtf8(g.key())});
+        while (st.next()) {
+            OtherPlant& o = others.emplace_back();
+            o.recno = st.integer(0);
+            o.at[0] = bytes.size();
+            for (int c = 0; c <= kSameParts; ++c) {
+                appendKey(bytes, st.bytes(c + 1));
+                o.at[size_t(c) + 1] = bytes.size();
             }
-        });
-        // In record order, as each plant's own look-up finds them.
-        QHash<QString, QVector<Namesake>> named;
-        for (OtherPlant& o : others)
-            named[o.nameKey] << std::move(o.plant);
+        }
+        // By the hash of the parts they share with the same plant, then in record order.
+        std::vector<std::pair<size_t, size_t>> byHash;
+        byHash.reserve(others.size());
+        for (size_t j = 0; j < others.size(); ++j)
+            byHash.emplace_back(sameHash(bytes.data(), others[j].at), j);
+        std::sort(byHash.begin(), byHash.end());
         const QVector<qsizetype>& listedHere = g.value();
         db::forChunks(size_t(listedHere.size()), 256, [&](int, size_t begin, size_t end) {
             for (size_t j = begin; j < end; ++j) {
                 const qsizetype i = listedHere[qsizetype(j)];
-                const PlantIdentity& p = plants[i];
-                QVector<Namesake> same;
-                if (const auto it = named.constFind(nameKeys[i]); it != named.constEnd())
-                    for (const Namesake& n : it.value())
-                        if (plantdata::sameCollector(n.collector, p.collector))
-                            same << n;
-                out[i] = judge(listed, same, p);
+                const size_t hash = keys.plants[size_t(i)].hash;
+                // The first of the same name and collector, and the first of those of the colour.
+                const OtherPlant* first = nullptr;
+                const OtherPlant* matched = nullptr;
+                for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, size_t(0)));
+                     it != byHash.end() && it->first == hash && !matched; ++it) {
+                    const OtherPlant& o = others[it->second];
+                    bool same = true;
+                    for (int part = 0; part < kSameParts && same; ++part)
+                        same = keyPart(bytes.data(), o.at, part) == keys.part(size_t(i), KeyPart(part));
+                    if (!same)
+                        continue;
+                    if (!first)
+                        first = &o;
+                    if (keyPart(bytes.data(), o.at, Colour) == keys.part(size_t(i), Colour))
+                        matched = &o;
+                }
+                take(i, verdict(listed, keys.part(size_t(i), Colour).isEmpty(), first != nullptr,
+                                matched ? std::optional<qint64>(matched->recno) : std::nullopt,
+                                first && keyPart(bytes.data(), first->at, Colour).isEmpty()));
             }
         });
     }
-    return out;
 }
 
 Comparison PlantFinder::compare(LookIn listed, const PlantIdentity& plant) const
 {
-    if (!masterOpen_)
-        return judge(listed, {}, plant);
-    return judge(listed, plantdata::sameNameAndCollector(db_, schema(otherThan(listed)), plant), plant);
-}
-
-Comparison PlantFinder::judge(LookIn listed, const QVector<Namesake>& same, const PlantIdentity& plant)
-{
-    const bool masterListed = listed == LookIn::Master;
-    Comparison c;
-    c.marker = masterListed ? QStringLiteral("***NEW") : QStringLiteral("***NOT IN MASTER");
-    if (same.isEmpty())
-        return c;
-    if (const Namesake* match = plantdata::samePlant(same, plant.colour)) {
-        c.present = true;
-        c.marker.clear();
-        c.otherRecno = match->recno;
-        return c;
-    }
-    const Namesake& first = same.first();
-    const QString other = masterListed ? QStringLiteral("MY") : QStringLiteral("MASTER");
-    if (plant.colour.trimmed().isEmpty())
-        c.marker = QLatin1Char('(') % other % QStringLiteral(" has colour defined)");
-    else if (first.colour.isEmpty())
-        c.marker = QLatin1Char('(') % other % QStringLiteral(" colour= Blank)");
-    else
-        c.marker = QStringLiteral("***NEW COLOUR");
-    return c;
+    const QVector<Namesake> same =
+        masterOpen_ ? plantdata::sameNameAndCollector(db_, schema(otherThan(listed)), plant)
+                    : QVector<Namesake>();
+    const Namesake* match = plantdata::samePlant(same, plant.colour);
+    return verdict(listed, plant.colour.trimmed().isEmpty(), !same.isEmpty(),
+                   match ? std::optional<qint64>(match->recno) : std::nullopt,
+                   !same.isEmpty() && same.first().colour.isEmpty());
 }
 
 // ---------------------------------------------------------------- details

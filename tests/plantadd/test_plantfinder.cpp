@@ -646,6 +646,184 @@ TEST_F(Finder, ALongListIsComparedAsEachPlantAlone)
     EXPECT_GE(markers.size(), 3);
 }
 
+// A genus of many plants is compared with the other database's plants of the
+// genus read at once, their keys made in the listing: each line's verdict is
+// the one each plant's own look-up gives, in both directions, over names that
+// differ only in case, blanks, marks, divisions, codes or deleted rows.
+TEST_F(Finder, AGenusReadAtOnceIsComparedAsEachPlantsOwnLookUp)
+{
+    struct P {
+        const char* species;
+        const char* subspecies;
+        const char* cultivar;
+        const char* collector;
+        const char* colour;
+        bool deleted = false;
+        const char* genus = "Rosa";
+    };
+    const struct {
+        const char* what;
+        std::vector<P> mine;
+        std::vector<P> masters;
+    } cases[] = {
+        {"another case and blanks after",
+         {{"gallica", "", "Charles ", "", "Red"}},
+         {{"GALLICA", "", "charles", "", "red ", false, "ROSA"}}},
+        {"the later namesake has the colour",
+         {{"damascena", "", "Kazanlik", "", "White"}, {"damascena", "", "Kazanlik", "", "Pink"}},
+         {{"damascena", "", "Kazanlik", "", "pink"}}},
+        {"another collector only",
+         {{"canina", "", "", "Hort.", "Pink"}},
+         {{"canina", "", "", "Wild", "Pink"}}},
+        {"the collector in another case",
+         {{"arvensis", "", "", "hort. ", ""}},
+         {{"arvensis", "", "", "HORT.", ""}}},
+        {"the first of another collector is passed over",
+         {{"moschata", "", "Mush", "", "Red"}},
+         {{"moschata", "", "Mush", "X", "Red"}, {"moschata", "", "Mush", "", "White"}}},
+        {"no colour here", {{"glauca", "", "", "", ""}}, {{"glauca", "", "", "", "Purple"}}},
+        {"no colour there", {{"rugosa", "", "Alba", "", "White"}}, {{"rugosa", "", "Alba", "", " "}}},
+        {"the namesake there is deleted",
+         {{"foetida", "", "Bicolor", "", "Orange"}},
+         {{"foetida", "", "Bicolor", "", "Orange", true}}},
+        {"the plant here is deleted",
+         {{"banksiae", "", "Lutea", "", "Yellow", true}},
+         {{"banksiae", "", "Lutea", "", "Yellow"}}},
+        {"no species or subspecies", {{"", "", "Iceberg", "", "White"}}, {{"", "", "ICEBERG", "", "white"}}},
+        {"a subspecies only there",
+         {{"alba", "", "Maxima", "", ""}},
+         {{"alba", "semiplena", "Maxima", "", ""}}},
+        {"parts that run together are other names",
+         {{"alba", "semi", "plena", "", ""}},
+         {{"alba", "", "semiplena", "", ""}, {"albasemi", "", "plena", "", ""}}},
+        {"letters beyond ASCII",
+         {{"straße", "", "Épine", "", "Rouge"}},
+         {{"STRASSE", "", "épine", "", "rouge"}}},
+        {"the same plant twice there",
+         {{"chinensis", "", "Mutabilis", "", "Mixed"}},
+         {{"chinensis", "", "Mutabilis", "", "Mixed"}, {"chinensis", "", "Mutabilis", "", "MIXED"}}},
+        {"a mark and a division here only",
+         {{"hybrida", "", "Gloire", "", "Red"}},
+         {{"hybrida", "", "Gloire", "", "Red"}}},
+    };
+    // The hybrid's species row carries a mark and its plant a division in
+    // the user's database only; every code differs between the two.
+    add("specdata",
+        {{"genuscd", 1}, {"speciescd", 3}, {"species", "hybrida"}, {"hybridsp", QString(QChar(0xd7))}});
+    add("genstru", {{"genuscd", 1}, {"soncd", 5}, {"divdesc", "Section Hybridae"}, {"abrdesc", "Hyb"}});
+    addMaster("specdata", {{"genuscd", 10}, {"speciescd", 7}, {"species", "hybrida"}});
+    qint64 no = 1;
+    auto put = [&](const db::Database& d, const P& p, qint64 genuscd) {
+        const bool hybrid = QByteArray(p.species) == "hybrida";
+        QVariantMap row =
+            plantRow(no, genuscd, QString::fromUtf8(p.genus), hybrid ? (genuscd == 1 ? 3 : 7) : 1 + no % 5,
+                     QString::fromUtf8(p.species), QString::fromUtf8(p.cultivar), QString::fromUtf8(p.colour),
+                     QString::fromUtf8(p.collector));
+        row.insert("subspecies", QString::fromUtf8(p.subspecies));
+        if (hybrid && genuscd == 1)
+            row.insert("divcd", 5);
+        ++no;
+        const qint64 recno = d.insert("plants", row);
+        if (p.deleted)
+            d.markDeleted("plants", recno);
+    };
+    for (const auto& c : cases) {
+        for (const P& p : c.mine)
+            put(db(), p, 1);
+        no += 1000;
+        for (const P& p : c.masters)
+            put(*master, p, 10);
+    }
+
+    const PlantFinder f = finder();
+    for (const LookIn in : {LookIn::My, LookIn::Master}) {
+        SCOPED_TRACE(in == LookIn::My ? "my genus" : "the master's genus");
+        const QVector<FinderLine> lines = f.listGenus(in, in == LookIn::My ? 1 : 10, DisplayOrder::PlantName);
+        ASSERT_GE(lines.size(), 8); // enough to read the other database's genus at once
+        QSet<QString> markers;
+        for (const FinderLine& l : lines) {
+            const auto id = f.plantAt(in, l.recno);
+            ASSERT_TRUE(id) << l.text.toStdString();
+            const Comparison alone = f.compare(in, *id);
+            EXPECT_EQ(l.present, alone.present) << l.text.toStdString();
+            EXPECT_EQ(l.marker, alone.marker) << l.text.toStdString();
+            EXPECT_EQ(l.otherRecno, alone.otherRecno) << l.text.toStdString();
+            markers << l.marker;
+        }
+        // Every verdict is met.
+        EXPECT_EQ(markers.size(), 5) << QStringList(markers.begin(), markers.end()).join('|').toStdString();
+    }
+}
+
+// The listing sorts by the keys' first bytes past what the genus' keys share,
+// then by whole keys: the same order as whole keys compared, padded with
+// blanks, equal keys in reading order.
+TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
+{
+    // Plants of one genus by name, and of another whose keys share all the
+    // name but its last letters and the colour (a key ends without its
+    // blanks, so a shorter key meets a tab); equal names under several
+    // species codes.
+    const struct {
+        qint64 genuscd;
+        const char* genus;
+        std::vector<const char*> cultivars;
+        std::vector<const char*> colours;
+        std::vector<const char*> species;
+    } genera[] = {
+        {3,
+         "Crinodonnabellissima",
+         {"", "A", "A\tB", "A B", "AB", "Abcdefgh", "Abcdefghi", "Abcdefgh", "Abcdefgha", "Ab cdefgh", "Zz",
+          "zz", "Épine", "E", "Abcdefgh ", "Abcdefgh\t1"},
+         {""},
+         {"", "moorei"}},
+        {4,
+         "Acer",
+         {"Osakazuki", "Osakazuki\tB", "Osakazuki B", "OsakazukiB", "Osakazuki\xc3\xa9"},
+         {"", "Red", "Red\tX", "Red X", "RED", "Re"},
+         {"palmatum"}},
+    };
+    qint64 no = 1;
+    for (const auto& g : genera) {
+        add("gendata", {{"genuscd", g.genuscd}, {"genus", g.genus}});
+        for (const char* cv : g.cultivars)
+            for (const char* colour : g.colours)
+                for (const char* species : g.species) {
+                    const qint64 speciescd = species[0] ? 2 + no % 3 : 1;
+                    add("plants", plantRow(no++, g.genuscd, g.genus, speciescd, QString::fromUtf8(species),
+                                           QString::fromUtf8(cv), QString::fromUtf8(colour)));
+                }
+    }
+    detachMaster();
+    const PlantFinder f = finder();
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db());
+    for (const auto& g : genera) {
+        SCOPED_TRACE(g.genus);
+        const QVector<FinderLine> lines = f.listGenus(LookIn::My, g.genuscd, DisplayOrder::PlantName);
+        // The plants in reading order, sorted by their whole keys.
+        std::vector<std::pair<QByteArray, qint64>> keyed;
+        for (const QVariantList& r : db().rows("SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 "
+                                               "ORDER BY genuscd, speciescd, recno",
+                                               {g.genuscd})) {
+            const auto parts = plantdata::readPlantNameParts(db(), r.value(0).toLongLong());
+            ASSERT_TRUE(parts);
+            plantdata::PlantOrderRow row;
+            row.plixname = plantdata::getPlxname(*parts, plantdata::NamePreferences(), types)
+                               .left(plantdata::PlantOrderWidths::plixname);
+            row.abrcollect = parts->collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
+            row.colour = parts->colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+            keyed.emplace_back(plantdata::disporderKey(row), parts->plantno);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return plantdata::compareDisporderKeys(a.first, b.first) < 0;
+        });
+        ASSERT_EQ(lines.size(), qsizetype(keyed.size()));
+        for (size_t i = 0; i < keyed.size(); ++i)
+            EXPECT_EQ(lines[qsizetype(i)].plantno, keyed[i].second)
+                << i << ": " << lines[qsizetype(i)].text.toStdString();
+    }
+}
+
 // The species box over every genus names each species by its genus' first
 // live row, a missing or unnamed genus as a bad one, in the order of the
 // text and, for equal texts, of the species records; the same in the master.
