@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 
 namespace mb::culture {
@@ -172,7 +173,9 @@ public:
     void append(QStringView s)
     {
         char16_t* d = room(s.size());
-        std::copy(s.utf16(), s.utf16() + s.size(), d);
+        const char16_t* u = s.utf16();
+        for (qsizetype i = 0; i < s.size(); ++i)
+            d[i] = u[i];
     }
     void append(QLatin1String s)
     {
@@ -222,25 +225,17 @@ private:
     qsizetype n_ = 0;
 };
 
-char16_t unit(QChar c)
-{
-    return c.unicode();
-}
-
-char16_t unit(char c)
-{
-    return uchar(c);
-}
-
-// Upper case as the text rules give it; ASCII without a detour.
+// Upper case as the text rules give it; ASCII without a detour (a Latin-1
+// view holds ASCII alone).
 template <typename View>
 void appendUpper(TextSink& out, View s)
 {
-    for (const auto c : s)
-        if (unit(c) >= 128) {
-            out.append(QStringView(s.toString().toUpper()));
-            return;
-        }
+    if constexpr (!std::is_same_v<View, QLatin1String>)
+        for (const auto c : s)
+            if (c.unicode() >= 128) {
+                out.append(QStringView(s.toString().toUpper()));
+                return;
+            }
     const qsizetype start = out.size();
     out.append(s);
     out.upperAsciiFrom(start);
@@ -375,10 +370,17 @@ struct Place {
 
 bool isAscii(QByteArrayView b)
 {
-    uchar any = 0;
-    for (const char c : b)
-        any |= uchar(c);
-    return any < 0x80;
+    const char* p = b.data();
+    const char* const end = p + b.size();
+    quint64 any = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        any |= w;
+    }
+    for (; p < end; ++p)
+        any |= uchar(*p);
+    return (any & 0x8080808080808080u) == 0;
 }
 
 // Four UTF-16 units of a text from unit 4 * `w` as one number, zeros past its
@@ -397,7 +399,8 @@ quint64 wordOf(QStringView s, qsizetype w)
 
 // The rows in order of their texts (each row's key, then its colour), then
 // as read. The keys of a list share long beginnings, so the rows are sorted
-// a word at a time: a run of rows equal so far is sorted on its next word.
+// a word at a time (a three-way radix quicksort): rows equal so far are
+// split on their next word, and a shared beginning costs one pass a word.
 std::vector<int> textOrder(const std::vector<std::pair<QStringView, QStringView>>& texts)
 {
     const int n = int(texts.size());
@@ -417,44 +420,70 @@ std::vector<int> textOrder(const std::vector<std::pair<QStringView, QStringView>
         depth -= keyWords + 1;
         return depth < colourWords ? wordOf(colour, depth) : quint64(colour.size());
     };
+    // From `depth` on; rows equal to the end keep their read order.
+    auto before = [&](int a, int b, qsizetype depth) {
+        for (; depth < depths; ++depth)
+            if (const quint64 wa = word(a, depth), wb = word(b, depth); wa != wb)
+                return wa < wb;
+        return a < b;
+    };
+
+    // A depth's words of every row, made when a range first reaches it: a
+    // pass reads them in the row order they were made in, and partitions
+    // read them from one small block.
+    std::vector<std::vector<quint64>> columns(static_cast<size_t>(depths));
+    auto column = [&](qsizetype depth) {
+        std::vector<quint64>& col = columns[size_t(depth)];
+        if (col.empty()) {
+            col.resize(size_t(n));
+            for (int row = 0; row < n; ++row)
+                col[size_t(row)] = word(row, depth);
+        }
+        return col.data();
+    };
 
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    struct Run {
+    struct Range {
         int from, to;
         qsizetype depth;
     };
-    std::vector<Run> runs;
-    if (n > 1)
-        runs.push_back({0, n, 0});
-    std::vector<std::pair<quint64, int>> part;
-    while (!runs.empty()) {
-        const Run run = runs.back();
-        runs.pop_back();
-        part.clear();
-        bool same = true;
-        for (int i = run.from; i < run.to; ++i) {
-            part.emplace_back(word(order[size_t(i)], run.depth), order[size_t(i)]);
-            same = same && part.back().first == part.front().first;
-        }
-        const bool deeper = run.depth + 1 < depths;
-        if (same) {
-            if (deeper)
-                runs.push_back({run.from, run.to, run.depth + 1});
+    std::vector<Range> ranges{{0, n, 0}};
+    while (!ranges.empty()) {
+        const Range r = ranges.back();
+        ranges.pop_back();
+        int* const rows = order.data();
+        if (r.to - r.from < 12) {
+            for (int i = r.from + 1; i < r.to; ++i)
+                for (int j = i; j > r.from && before(rows[j], rows[j - 1], r.depth); --j)
+                    std::swap(rows[j], rows[j - 1]);
             continue;
         }
-        // Ties keep their rows in read order.
-        std::sort(part.begin(), part.end());
-        for (size_t i = 0; i < part.size(); ++i)
-            order[size_t(run.from) + i] = part[i].second;
-        for (size_t i = 0; deeper && i < part.size();) {
-            size_t j = i + 1;
-            while (j < part.size() && part[j].first == part[i].first)
-                ++j;
-            if (j - i > 1)
-                runs.push_back({run.from + int(i), run.from + int(j), run.depth + 1});
-            i = j;
+        if (r.depth == depths) {
+            std::sort(rows + r.from, rows + r.to);
+            continue;
         }
+        const quint64* const words = column(r.depth);
+        const quint64 a = words[rows[r.from]];
+        const quint64 b = words[rows[(r.from + r.to) / 2]];
+        const quint64 c = words[rows[r.to - 1]];
+        const quint64 pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+        // [from, lt) below the pivot, [lt, i) at it, [gt, to) above.
+        int lt = r.from;
+        int i = r.from;
+        int gt = r.to;
+        while (i < gt) {
+            const quint64 w = words[rows[i]];
+            if (w < pivot)
+                std::swap(rows[lt++], rows[i++]);
+            else if (w > pivot)
+                std::swap(rows[i], rows[--gt]);
+            else
+                ++i;
+        }
+        ranges.push_back({r.from, lt, r.depth});
+        ranges.push_back({gt, r.to, r.depth});
+        ranges.push_back({lt, gt, r.depth + 1});
     }
     return order;
 }
