@@ -347,43 +347,43 @@ QVector<MatchLine> PlantFinder::speciesList(LookIn in, const QString& typed, qin
             found.append(Species{st.integer(0), st.text(1).trimmed(), st.integer(2), st.integer(3)});
     }
     // A genus is named by its first live row; none, or a null name, is a bad genus.
-    QHash<qint64, std::optional<QString>> genera;
-    {
-        QSet<qint64> codes;
-        QString list = QStringLiteral("[");
-        for (const Species& sp : std::as_const(found))
-            if (!codes.contains(sp.genuscd)) {
-                codes.insert(sp.genuscd);
-                if (list.size() > 1)
-                    list += QLatin1Char(',');
-                list += QString::number(sp.genuscd);
-            }
-        list += QLatin1Char(']');
+    struct Genus {
+        bool read = false;
+        std::optional<QString> name;
+    };
+    QHash<qint64, Genus> genera;
+    genera.reserve(found.size());
+    for (const Species& sp : std::as_const(found))
+        genera[sp.genuscd];
+    if (!genera.isEmpty()) {
         // Past a few hundred genera one pass over the genus table costs less
         // than a seek for each.
-        const bool every = codes.size() > 256;
-        if (!codes.isEmpty()) {
-            auto st = db_.prepare(
-                every
-                    ? QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 ORDER BY recno")
-                          .arg(s)
-                    : QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 AND genuscd IN "
-                                     "(SELECT value FROM json_each(?)) ORDER BY recno")
-                          .arg(s));
-            if (!every)
-                st.bind(1, list);
-            while (st.next()) {
-                const qint64 code = st.integer(0);
-                if (codes.contains(code) && !genera.contains(code))
-                    genera.insert(code, st.isNull(1) ? std::nullopt : std::optional(st.text(1).trimmed()));
-            }
+        const bool every = genera.size() > 256;
+        auto st = db_.prepare(
+            every ? QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 ORDER BY recno")
+                        .arg(s)
+                  : QStringLiteral("SELECT genuscd, genus FROM %1gendata WHERE deleted = 0 AND genuscd IN "
+                                   "(SELECT value FROM json_each(?)) ORDER BY recno")
+                        .arg(s));
+        if (!every) {
+            QStringList codes;
+            for (auto it = genera.keyBegin(); it != genera.keyEnd(); ++it)
+                codes << QString::number(*it);
+            st.bind(1, QLatin1Char('[') + codes.join(QLatin1Char(',')) + QLatin1Char(']'));
+        }
+        while (st.next()) {
+            const auto it = genera.find(st.integer(0));
+            if (it == genera.end() || it->read)
+                continue;
+            it->read = true;
+            if (!st.isNull(1))
+                it->name = st.text(1).trimmed();
         }
     }
     out.reserve(found.size());
     for (const Species& sp : std::as_const(found)) {
-        const std::optional<QString> genus = genera.value(sp.genuscd);
-        const bool bad = !genus;
-        out << MatchLine{(bad ? QStringLiteral("??BAD GENUS?? ") : *genus) % QLatin1Char(' ') % sp.species,
+        const std::optional<QString>& genus = genera.constFind(sp.genuscd)->name;
+        out << MatchLine{(genus ? *genus : QStringLiteral("??BAD GENUS?? ")) % QLatin1Char(' ') % sp.species,
                          sp.recno,
                          sp.genuscd,
                          sp.speciescd,
