@@ -137,7 +137,7 @@ Comparison verdict(LookIn listed, bool colourBlank, bool namesake, std::optional
 }
 
 // The parts of a plant's identity that the comparison reads, as keys.
-enum KeyPart { Species, Subspecies, Cultivar, Collector, Colour, Genus };
+enum KeyPart { Species, Subspecies, Cultivar, Collector, Colour };
 // The parts a plant of the same name and collector shares.
 constexpr int kSameParts = Collector + 1;
 
@@ -166,6 +166,79 @@ private:
     std::vector<QByteArray> bytes_;
 };
 
+// The other database's plants of one genus (by its key), in record order as
+// each plant's own look-up finds them: the keys of the parts they share with
+// the same plant and of their colours, one after another, found by a hash of
+// the shared parts. Read once; then compared from any thread.
+class OtherGenus {
+public:
+    static OtherGenus read(const db::Database& db, const QString& schemaPrefix, const QByteArray& genusKey)
+    {
+        OtherGenus g;
+        db::RawQuery st(db,
+                        QStringLiteral("SELECT recno, species, subspecies, cultivar, collector, colour "
+                                       "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
+                            .arg(schemaPrefix));
+        st.bindAll({QString::fromUtf8(genusKey)});
+        while (st.next()) {
+            Plant& o = g.plants_.emplace_back();
+            o.recno = st.integer(0);
+            o.at[0] = g.bytes_.size();
+            for (int c = 0; c <= kSameParts; ++c) {
+                appendKey(g.bytes_, st.bytes(c + 1));
+                o.at[size_t(c) + 1] = g.bytes_.size();
+            }
+        }
+        g.byHash_.reserve(g.plants_.size());
+        for (size_t j = 0; j < g.plants_.size(); ++j)
+            g.byHash_.emplace_back(sameHash(g.bytes_.data(), g.plants_[j].at), j);
+        std::sort(g.byHash_.begin(), g.byHash_.end());
+        return g;
+    }
+
+    // A listed plant of the genus compared with them; `scratch` holds its keys.
+    Comparison compare(LookIn listed, const PlantNameParts& p, QByteArray& scratch) const
+    {
+        std::array<qsizetype, kSameParts + 2> at{};
+        scratch.truncate(0);
+        int part = 0;
+        for (const QString* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
+            appendKey(scratch, *text);
+            at[size_t(++part)] = scratch.size();
+        }
+        const char* keys = scratch.constData();
+        const size_t hash = sameHash(keys, at);
+        // The first of the same name and collector, and the first of those of the colour.
+        const Plant* first = nullptr;
+        const Plant* matched = nullptr;
+        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair(hash, size_t(0)));
+             it != byHash_.end() && it->first == hash && !matched; ++it) {
+            const Plant& o = plants_[it->second];
+            bool same = true;
+            for (int k = 0; k < kSameParts && same; ++k)
+                same = keyPart(bytes_.data(), o.at, k) == keyPart(keys, at, k);
+            if (!same)
+                continue;
+            if (!first)
+                first = &o;
+            if (keyPart(bytes_.data(), o.at, Colour) == keyPart(keys, at, Colour))
+                matched = &o;
+        }
+        return verdict(listed, keyPart(keys, at, Colour).isEmpty(), first != nullptr,
+                       matched ? std::optional<qint64>(matched->recno) : std::nullopt,
+                       first && keyPart(bytes_.data(), first->at, Colour).isEmpty());
+    }
+
+private:
+    struct Plant {
+        qint64 recno = 0;
+        std::array<size_t, kSameParts + 2> at{}; // part p is [at[p], at[p + 1]) of the bytes
+    };
+    std::vector<Plant> plants_;
+    std::vector<char> bytes_;
+    std::vector<std::pair<size_t, size_t>> byHash_;
+};
+
 } // namespace
 
 bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
@@ -176,40 +249,6 @@ bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
                      {tag})
                    .toInt() > 0;
 }
-
-// The listed plants' identities as the comparison reads them: the keys of
-// their parts as UTF-8, one after another, so that parts compare as bytes.
-struct PlantFinder::IdentityKeys {
-    struct Plant {
-        int chunk = 0;
-        std::array<quint32, Genus + 2> at{}; // part p is [at[p], at[p + 1]) of the chunk's bytes
-        size_t hash = 0;                     // of the parts of the same plant
-    };
-    ChunkBytes bytes;
-    std::vector<Plant> plants;
-
-    IdentityKeys(size_t n, size_t minChunk) : bytes(n, minChunk), plants(n) {}
-
-    // Plant i's keys, from its chunk's thread.
-    void make(int chunk, size_t i, const PlantNameParts& p)
-    {
-        Plant& k = plants[i];
-        QByteArray& out = bytes.of(chunk);
-        k.chunk = chunk;
-        k.at[0] = quint32(out.size());
-        int part = 0;
-        for (const QString* text :
-             {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour, &p.genus}) {
-            appendKey(out, *text);
-            k.at[size_t(++part)] = quint32(out.size());
-        }
-        k.hash = sameHash(out.constData(), k.at);
-    }
-    QByteArrayView part(size_t i, KeyPart p) const
-    {
-        return keyPart(bytes.data(plants[i].chunk), plants[i].at, p);
-    }
-};
 
 LookIn otherThan(LookIn in)
 {
@@ -535,16 +574,43 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     const QString orderBy = scan ? QStringLiteral("+p.genuscd, +p.speciescd, p.recno")
                                  : QStringLiteral("p.genuscd, p.speciescd, p.recno");
     // The rows are kept as SQLite's bytes; their parts are made on the
-    // naming threads, so stepping is all the calling thread does.
-    db::RawQuery st(db_, QStringLiteral("SELECT %1 FROM %2plants p WHERE p.deleted = 0 AND %3 ORDER BY %4")
-                             .arg(plantdata::plantListColumns(), prefixOf(s), where, orderBy));
+    // naming threads, so stepping is all the calling thread does. With a
+    // master the genus is read again, to group the plants for the comparison.
+    db::RawQuery st(db_, QStringLiteral("SELECT %1%2 FROM %3plants p WHERE p.deleted = 0 AND %4 ORDER BY %5")
+                             .arg(plantdata::plantListColumns(),
+                                  masterOpen_ ? QStringLiteral(", p.genus") : QString(), prefixOf(s), where,
+                                  orderBy));
     st.bindAll(params);
     plantdata::PlantListRows raw;
     std::vector<qint64> genera;
+    // The plants by the key of their genus, as runs of a genus are read.
+    QHash<QByteArray, int> groupOfKey;
+    std::vector<std::vector<qsizetype>> groups;
+    std::vector<int> groupOf;
+    QByteArray genusAsRead;
+    std::vector<char> genusKey;
     while (st.next()) {
         const qint64 genuscd = st.integer(1);
         if (genera.empty() || genera.back() != genuscd)
             genera.push_back(genuscd);
+        if (masterOpen_) {
+            const QByteArrayView genus = st.bytes(plantdata::plantListColumnCount());
+            if (groupOf.empty() || genus != genusAsRead) {
+                genusAsRead = genus.toByteArray();
+                genusKey.clear();
+                appendKey(genusKey, genus);
+                const QByteArray k(genusKey.data(), qsizetype(genusKey.size()));
+                auto it = groupOfKey.constFind(k);
+                if (it == groupOfKey.cend()) {
+                    it = groupOfKey.insert(k, int(groups.size()));
+                    groups.emplace_back();
+                }
+                groupOf.push_back(*it);
+            } else {
+                groupOf.push_back(groupOf.back());
+            }
+            groups[size_t(groupOf.back())].push_back(qsizetype(raw.size()));
+        }
         raw.append(st);
     }
     std::sort(genera.begin(), genera.end());
@@ -557,7 +623,6 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     constexpr size_t kChunk = 256;
     struct Row {
         FinderLine line;
-        QString name;
         int chunk = 0; // the disporder key is [keyAt, keyAt + keySize) of its chunk's bytes
         quint32 keyAt = 0;
         quint32 keySize = 0;
@@ -565,19 +630,32 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     const qsizetype n = qsizetype(raw.size());
     QVector<Row> rows(n);
     ChunkBytes orderKeys(size_t(n), kChunk);
-    std::optional<IdentityKeys> keys;
-    if (masterOpen_)
-        keys.emplace(size_t(n), kChunk);
+
+    // The comparison with the other database. A genus of many plants listed
+    // reads the other database's plants of that genus once and compares on
+    // the naming threads; the plants of a genus of few, or of none, ask for
+    // their namesakes here.
+    std::vector<OtherGenus> others;
+    std::vector<int> otherOfGroup(groups.size(), -1);
+    for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
+        const std::vector<qsizetype>& plants = groups[size_t(*g)];
+        if (!g.key().isEmpty() && plants.size() >= 8) {
+            otherOfGroup[size_t(*g)] = int(others.size());
+            others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
+            continue;
+        }
+        PlantNameParts parts;
+        for (qsizetype i : plants) {
+            raw.partsOf(size_t(i), parts);
+            Comparison c = compare(in, identityOf(parts));
+            rows[i].line.present = c.present;
+            rows[i].line.marker = std::move(c.marker);
+            rows[i].line.otherRecno = c.otherRecno;
+        }
+    }
+
     const bool byCultivar = order == DisplayOrder::CultivarName && form == Form::ByOrder;
-    // A line's text ends with the comparison's marker: without a master it
-    // is known at once, so the text is made with the name.
-    auto setText = [byCultivar](Row& r) {
-        r.line.text = byCultivar ? text::rtrim(r.line.cultxname % QStringLiteral(" : ") % r.name %
-                                               QLatin1Char(' ') % r.line.marker)
-                                 : text::rtrim(r.name % QLatin1Char(' ') % r.line.marker);
-        r.name = QString();
-    };
-    // Names and keys, each plant on its own, on several threads.
+    // Names, texts and keys, each plant on its own, on several threads.
     plantdata::NameSwitches switches;
     switches.colour = true;
     switches.full = true;
@@ -586,14 +664,27 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
         PlantNameParts parts;
         plantdata::PlantOrderRow orderRow;
         QByteArray& ownKeys = orderKeys.of(chunk);
+        QByteArray scratch;
         for (size_t i = begin; i < end; ++i) {
             Row& r = rows[qsizetype(i)];
             raw.partsOf(i, parts);
             lookups.fill(parts);
             r.line.plantno = parts.plantno;
             r.line.recno = raw.recno(i);
-            r.name = plantdata::getPlname(parts, switches, prefs, kinds);
+            if (masterOpen_) {
+                if (const int other = otherOfGroup[size_t(groupOf[i])]; other >= 0) {
+                    Comparison c = others[size_t(other)].compare(in, parts, scratch);
+                    r.line.present = c.present;
+                    r.line.marker = std::move(c.marker);
+                    r.line.otherRecno = c.otherRecno;
+                }
+            }
             r.line.cultxname = cultivarText(parts);
+            // A line's text ends with the comparison's marker.
+            const QString name = plantdata::getPlname(parts, switches, prefs, kinds);
+            r.line.text = byCultivar ? text::rtrim(r.line.cultxname % QStringLiteral(" : ") % name %
+                                                   QLatin1Char(' ') % r.line.marker)
+                                     : text::rtrim(name % QLatin1Char(' ') % r.line.marker);
             if (!byCultivar) {
                 orderRow.plixname =
                     plantdata::getPlxname(parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
@@ -604,29 +695,8 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                 plantdata::appendDisporderKey(ownKeys, orderRow);
                 r.keySize = quint32(ownKeys.size()) - r.keyAt;
             }
-            if (keys)
-                keys->make(chunk, i, parts);
-            else
-                setText(r);
         }
     });
-
-    if (keys) {
-        compareAll(
-            in, *keys,
-            [&](qsizetype i) {
-                PlantNameParts parts;
-                raw.partsOf(size_t(i), parts);
-                return identityOf(parts);
-            },
-            [&](qsizetype i, Comparison&& c) {
-                Row& r = rows[i];
-                r.line.present = c.present;
-                r.line.marker = std::move(c.marker);
-                r.line.otherRecno = c.otherRecno;
-                setText(r);
-            });
-    }
 
     // The order moves indices, not rows; rows of equal keys keep the read's order.
     std::vector<std::pair<QStringView, qsizetype>> byCultivarText;
@@ -672,87 +742,6 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     for (qsizetype i = 0; i < n; ++i)
         out << std::move(rows[byCultivar ? byCultivarText[size_t(i)].second : byKey[size_t(i)].row].line);
     return out;
-}
-
-void PlantFinder::compareAll(LookIn listed, const IdentityKeys& keys,
-                             const std::function<PlantIdentity(qsizetype)>& identity,
-                             const std::function<void(qsizetype, Comparison&&)>& take) const
-{
-    const qsizetype n = qsizetype(keys.plants.size());
-    // The plants of one genus read the other database's plants of that genus
-    // once; a genus with few plants listed asks for each plant's namesakes.
-    // The plants come in genus order: a genus is looked up once per run of it.
-    QHash<QByteArray, QVector<qsizetype>> byGenus;
-    QVector<qsizetype>* run = nullptr;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QByteArrayView genus = keys.part(size_t(i), Genus);
-        if (!run || genus != keys.part(size_t(i) - 1, Genus))
-            run = &byGenus[genus.toByteArray()];
-        *run << i;
-    }
-    const QString other = prefixOf(schema(otherThan(listed)));
-    for (auto g = byGenus.cbegin(); g != byGenus.cend(); ++g) {
-        if (g.key().isEmpty() || g.value().size() < 8) {
-            for (qsizetype i : g.value())
-                take(i, compare(listed, identity(i)));
-            continue;
-        }
-        // The other database's plants of the genus, in record order as each
-        // plant's own look-up finds them: their texts read from the genus
-        // index, their keys one after another.
-        struct OtherPlant {
-            qint64 recno = 0;
-            std::array<size_t, kSameParts + 2> at{};
-        };
-        std::vector<OtherPlant> others;
-        std::vector<char> bytes;
-        db::RawQuery st(db_,
-                        QStringLiteral("SELECT recno, species, subspecies, cultivar, collector, colour "
-                                       "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
-                            .arg(other));
-        st.bindAll({QString::fromUtf8(g.key())});
-        while (st.next()) {
-            OtherPlant& o = others.emplace_back();
-            o.recno = st.integer(0);
-            o.at[0] = bytes.size();
-            for (int c = 0; c <= kSameParts; ++c) {
-                appendKey(bytes, st.bytes(c + 1));
-                o.at[size_t(c) + 1] = bytes.size();
-            }
-        }
-        // By the hash of the parts they share with the same plant, then in record order.
-        std::vector<std::pair<size_t, size_t>> byHash;
-        byHash.reserve(others.size());
-        for (size_t j = 0; j < others.size(); ++j)
-            byHash.emplace_back(sameHash(bytes.data(), others[j].at), j);
-        std::sort(byHash.begin(), byHash.end());
-        const QVector<qsizetype>& listedHere = g.value();
-        db::forChunks(size_t(listedHere.size()), 256, [&](int, size_t begin, size_t end) {
-            for (size_t j = begin; j < end; ++j) {
-                const qsizetype i = listedHere[qsizetype(j)];
-                const size_t hash = keys.plants[size_t(i)].hash;
-                // The first of the same name and collector, and the first of those of the colour.
-                const OtherPlant* first = nullptr;
-                const OtherPlant* matched = nullptr;
-                for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, size_t(0)));
-                     it != byHash.end() && it->first == hash && !matched; ++it) {
-                    const OtherPlant& o = others[it->second];
-                    bool same = true;
-                    for (int part = 0; part < kSameParts && same; ++part)
-                        same = keyPart(bytes.data(), o.at, part) == keys.part(size_t(i), KeyPart(part));
-                    if (!same)
-                        continue;
-                    if (!first)
-                        first = &o;
-                    if (keyPart(bytes.data(), o.at, Colour) == keys.part(size_t(i), Colour))
-                        matched = &o;
-                }
-                take(i, verdict(listed, keys.part(size_t(i), Colour).isEmpty(), first != nullptr,
-                                matched ? std::optional<qint64>(matched->recno) : std::nullopt,
-                                first && keyPart(bytes.data(), first->at, Colour).isEmpty()));
-            }
-        });
-    }
 }
 
 Comparison PlantFinder::compare(LookIn listed, const PlantIdentity& plant) const

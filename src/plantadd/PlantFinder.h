@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
 #include <optional>
 
 namespace mb::db {
@@ -166,13 +165,6 @@ private:
     // order and only the matches are sorted (the same order).
     QVector<FinderLine> list(LookIn in, const QString& where, const QVariantList& params, DisplayOrder order,
                              Form form, bool fullForm = false, bool scan = false) const;
-    // Each listed plant compared as compare() would, handed to `take` with
-    // its index, from any thread: `keys` are their identities as keys,
-    // `identity` gives one whole for the plants looked up alone.
-    struct IdentityKeys;
-    void compareAll(LookIn listed, const IdentityKeys& keys,
-                    const std::function<plantdata::PlantIdentity(qsizetype)>& identity,
-                    const std::function<void(qsizetype, Comparison&&)>& take) const;
     const plantdata::SubspeciesTypes& types(LookIn in) const;
 
     const db::Database& db_;
