@@ -705,6 +705,9 @@ TEST_F(Finder, AGenusReadAtOnceIsComparedAsEachPlantsOwnLookUp)
         {"a mark and a division here only",
          {{"hybrida", "", "Gloire", "", "Red"}},
          {{"hybrida", "", "Gloire", "", "Red"}}},
+        {"the genus spelt another way here",
+         {{"pendulina", "", "", "", "Pink", false, " ROSA "}},
+         {{"pendulina", "", "", "", "pink"}}},
     };
     // The hybrid's species row carries a mark and its plant a division in
     // the user's database only; every code differs between the two.
@@ -734,25 +737,34 @@ TEST_F(Finder, AGenusReadAtOnceIsComparedAsEachPlantsOwnLookUp)
         for (const P& p : c.masters)
             put(*master, p, 10);
     }
+    // A genus of few plants beside it, each looked up alone in a listing of both.
+    for (const char* cultivar : {"Osakazuki", ""})
+        add("plants", plantRow(no++, 2, "Acer", 2, "palmatum", cultivar, "Red"));
+    addMaster("plants", plantRow(no++, 20, "Acer", 4, "palmatum", "osakazuki", "red"));
 
     const PlantFinder f = finder();
-    for (const LookIn in : {LookIn::My, LookIn::Master}) {
-        SCOPED_TRACE(in == LookIn::My ? "my genus" : "the master's genus");
-        const QVector<FinderLine> lines = f.listGenus(in, in == LookIn::My ? 1 : 10, DisplayOrder::PlantName);
-        ASSERT_GE(lines.size(), 8); // enough to read the other database's genus at once
-        QSet<QString> markers;
-        for (const FinderLine& l : lines) {
-            const auto id = f.plantAt(in, l.recno);
-            ASSERT_TRUE(id) << l.text.toStdString();
-            const Comparison alone = f.compare(in, *id);
-            EXPECT_EQ(l.present, alone.present) << l.text.toStdString();
-            EXPECT_EQ(l.marker, alone.marker) << l.text.toStdString();
-            EXPECT_EQ(l.otherRecno, alone.otherRecno) << l.text.toStdString();
-            markers << l.marker;
+    for (const bool within : {false, true})
+        for (const LookIn in : {LookIn::My, LookIn::Master}) {
+            SCOPED_TRACE(std::string(in == LookIn::My ? "mine" : "the master's") +
+                         (within ? ", within every genus" : ", the genus"));
+            const QVector<FinderLine> lines =
+                within ? f.listWithin(in, QStringLiteral("a"), 0, DisplayOrder::PlantName)
+                       : f.listGenus(in, in == LookIn::My ? 1 : 10, DisplayOrder::PlantName);
+            ASSERT_GE(lines.size(), 8); // enough to read the other database's genus at once
+            QSet<QString> markers;
+            for (const FinderLine& l : lines) {
+                const auto id = f.plantAt(in, l.recno);
+                ASSERT_TRUE(id) << l.text.toStdString();
+                const Comparison alone = f.compare(in, *id);
+                EXPECT_EQ(l.present, alone.present) << l.text.toStdString();
+                EXPECT_EQ(l.marker, alone.marker) << l.text.toStdString();
+                EXPECT_EQ(l.otherRecno, alone.otherRecno) << l.text.toStdString();
+                markers << l.marker;
+            }
+            // Every verdict is met.
+            EXPECT_EQ(markers.size(), 5)
+                << QStringList(markers.begin(), markers.end()).join('|').toStdString();
         }
-        // Every verdict is met.
-        EXPECT_EQ(markers.size(), 5) << QStringList(markers.begin(), markers.end()).join('|').toStdString();
-    }
 }
 
 // The listing sorts by the keys' first bytes past what the genus' keys share,
