@@ -179,8 +179,8 @@ TEST_F(WorkListTest, OrdersByNameOrByDivision)
 
 TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
 {
-    // The list reads its species' marks once and names its plants on several
-    // threads: each row is named and keyed as the plant read alone gives it.
+    // The list reads its species' marks once and names its plants from the
+    // rows' bytes: each row is named and keyed as the plant read alone gives it.
     divisions();
     const QString times = QString(QChar(0xd7));
     fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
