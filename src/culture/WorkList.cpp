@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 
 namespace mb::culture {
@@ -368,21 +367,6 @@ struct Place {
     QString abr;
 };
 
-bool isAscii(QByteArrayView b)
-{
-    const char* p = b.data();
-    const char* const end = p + b.size();
-    quint64 any = 0;
-    for (; end - p >= 8; p += 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        any |= w;
-    }
-    for (; p < end; ++p)
-        any |= uchar(*p);
-    return (any & 0x8080808080808080u) == 0;
-}
-
 // Four UTF-16 units of a text from unit 4 * `w` as one number, zeros past its
 // end: word by word, followed by their sizes, texts compare as unit by unit.
 quint64 wordOf(QStringView s, qsizetype w)
@@ -552,12 +536,12 @@ public:
         for (int c = Genus; c < Columns; ++c)
             if (c != Comname) {
                 b[c] = q.bytes(c);
-                ascii = ascii && isAscii(b[c]);
+                ascii = ascii && text::isAscii(b[c]);
             }
         // A plant without a genus is named by its common name.
         if (ascii && QLatin1String(b[Genus]).trimmed().isEmpty()) {
             b[Comname] = q.bytes(Comname);
-            ascii = isAscii(b[Comname]);
+            ascii = text::isAscii(b[Comname]);
         }
         if (ascii) {
             auto view = [&](int c) { return QLatin1String(b[c]); };

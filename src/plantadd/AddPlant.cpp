@@ -539,11 +539,11 @@ QString valuesTag(PredictiveBox box)
 {
     switch (box) {
     case PredictiveBox::Species:
-        return QStringLiteral("specdata_speciesname");
+        return QStringLiteral("speciesname");
     case PredictiveBox::Cultivar:
-        return QStringLiteral("plants_cultivarname");
+        return QStringLiteral("cultivarname");
     case PredictiveBox::CommonName:
-        return QStringLiteral("plants_comnamegenus");
+        return QStringLiteral("comnamegenus");
     default:
         return {};
     }
@@ -593,7 +593,7 @@ QVector<PredictiveLine> predictiveList(const db::Database& db, const QString& sc
     };
     // A page ends where the upper-case value changes, so that every spelling
     // of one value comes in the same page and the next page starts after it.
-    if (hasTag(db, schema, valuesTag(box))) {
+    if (const QString tag = valuesTag(box); !tag.isEmpty() && db.hasIndex(table, tag, schema)) {
         // Along the tag: the next key, then each of its spellings at its
         // first row, one seek each.
         // One lower bound each, so that SQLite seeks to it: the prefix, then

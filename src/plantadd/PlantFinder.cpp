@@ -49,7 +49,7 @@ QString cutColour(const QString& colour)
 
 // A genus' cultivars in the cultivar box's order (an older file opened
 // read-only may lack it).
-const QString kGenusCultivarTag = QStringLiteral("plants_gcxcultivar");
+const QString kGenusCultivarTag = QStringLiteral("gcxcultivar");
 
 bool isAscii(const QString& s)
 {
@@ -241,15 +241,6 @@ private:
 
 } // namespace
 
-bool hasTag(const db::Database& db, const QString& schema, const QString& tag)
-{
-    return !tag.isEmpty() &&
-           db.scalar(QStringLiteral("SELECT count(*) FROM %1sqlite_master WHERE type = 'index' AND name = ?")
-                         .arg(prefixOf(schema)),
-                     {tag})
-                   .toInt() > 0;
-}
-
 LookIn otherThan(LookIn in)
 {
     return in == LookIn::My ? LookIn::Master : LookIn::My;
@@ -273,11 +264,11 @@ PlantFinder::PlantFinder(const Session& s)
 
 PlantFinder::PlantFinder(const db::Database& db, bool masterOpen, const plantdata::NamePreferences& prefs)
     : db_(db), masterOpen_(masterOpen), prefs_(prefs), myTypes_(plantdata::SubspeciesTypes::load(db)),
-      myGenusTag_(hasTag(db, {}, kGenusCultivarTag))
+      myGenusTag_(db.hasIndex(QStringLiteral("plants"), kGenusCultivarTag))
 {
     if (masterOpen_) {
         masterTypes_ = plantdata::SubspeciesTypes::load(db, plantdata::kMasterSchema);
-        masterGenusTag_ = hasTag(db, plantdata::kMasterSchema, kGenusCultivarTag);
+        masterGenusTag_ = db.hasIndex(QStringLiteral("plants"), kGenusCultivarTag, plantdata::kMasterSchema);
     }
 }
 

@@ -28,10 +28,6 @@ enum class DisplayOrder { PlantName = 1, CultivarName = 2 };
 
 LookIn otherThan(LookIn in);
 
-// Whether the database of `schema` (empty: the main one) holds the index
-// `tag`, its full name; an older file opened read-only may lack a tag.
-bool hasTag(const db::Database& db, const QString& schema, const QString& tag);
-
 // One line of the plant list.
 struct FinderLine {
     QString text;

@@ -673,18 +673,10 @@ struct RawPlants {
     QByteArrayView text(const RawPlant& r, int c) const { return bytes.text(r.texts, c); }
 };
 
-bool isAscii(QByteArrayView b)
-{
-    for (char c : b)
-        if (c & 0x80)
-            return false;
-    return true;
-}
-
 // Sets `s` to the UTF-8 text, reusing its storage for the usual ASCII.
 void setText(QString& s, QByteArrayView b)
 {
-    if (!isAscii(b)) {
+    if (!text::isAscii(b)) {
         s = QString::fromUtf8(b);
         return;
     }
@@ -756,7 +748,7 @@ bool keyRefLess(const KeyRef& a, const KeyRef& b)
 // The upper-case text as the plants tag stores it, as its key column holds it.
 QByteArray tagBytes(QByteArrayView b)
 {
-    if (isAscii(b)) {
+    if (text::isAscii(b)) {
         QByteArray out(b.data(), b.size());
         for (char& c : out)
             if (c >= 'a' && c <= 'z')

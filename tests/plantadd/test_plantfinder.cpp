@@ -406,13 +406,16 @@ TEST_F(Finder, CultivarListOfAGenusIsTheSameReadInPagesOrWhole)
         {"another genus of it", LookIn::Master, 20, "gr", {"'Grace'  (Species: gallica)", "'Grey'"}, true},
     };
     const QString tag = QStringLiteral("plants_gcxcultivar");
-    ASSERT_TRUE(hasTag(db(), {}, tag));
-    ASSERT_TRUE(hasTag(db(), plantdata::kMasterSchema, tag));
+    auto tagged = [&](const QString& schema) {
+        return db().hasIndex(QStringLiteral("plants"), QStringLiteral("gcxcultivar"), schema);
+    };
+    ASSERT_TRUE(tagged(QStringLiteral("main")));
+    ASSERT_TRUE(tagged(plantdata::kMasterSchema));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.masterWithoutTag)
             master->exec(QStringLiteral("DROP INDEX IF EXISTS ") + tag);
-        ASSERT_EQ(hasTag(db(), plantdata::kMasterSchema, tag), !c.masterWithoutTag);
+        ASSERT_EQ(tagged(plantdata::kMasterSchema), !c.masterWithoutTag);
         const PlantFinder f = finder();
         const QVector<MatchLine> whole = f.cultivarList(c.in, c.typed, c.genuscd, 1000);
         EXPECT_EQ(lineTexts(whole), c.lines);

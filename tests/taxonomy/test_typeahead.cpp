@@ -38,6 +38,23 @@ protected:
         return out;
     }
 
+    // Every row of `pages`, read `size` at a time: each read but the last
+    // gives `size` rows.
+    template <class Pages>
+    static QVector<Suggestion> readInPages(Pages pages, int size)
+    {
+        QVector<Suggestion> out;
+        while (!pages.atEnd()) {
+            const QVector<Suggestion> rows = pages.next(size);
+            if (!(rows.size() == size || (rows.size() < size && pages.atEnd()))) {
+                ADD_FAILURE() << "a page of " << rows.size() << " rows, " << size << " asked";
+                break;
+            }
+            out += rows;
+        }
+        return out;
+    }
+
     test::Garden g;
 };
 
@@ -100,13 +117,7 @@ TEST_F(TypeAheadTest, TheSpeciesPagesGiveTheWholeReadRowForRow)
         EXPECT_EQ(texts(speciesSuggestions(g.db(), typed)), texts(whole));
         for (const int page : {1, 2, 3, 100}) {
             SCOPED_TRACE(page);
-            SpeciesSuggestionPages pages(g.db(), typed);
-            QVector<Suggestion> paged;
-            while (!pages.atEnd()) {
-                const QVector<Suggestion> rows = pages.next(page);
-                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
-                paged += rows;
-            }
+            const QVector<Suggestion> paged = readInPages(SpeciesSuggestionPages(g.db(), typed), page);
             EXPECT_EQ(texts(paged), texts(whole));
             EXPECT_EQ(codes(paged), codes(whole));
         }
@@ -171,13 +182,8 @@ TEST_F(TypeAheadTest, TheCultivarPagesGiveTheWholeReadRowForRow)
         EXPECT_EQ(texts(cultivarSuggestions(g.db(), QString::fromUtf8(typed))), texts(whole));
         for (const int page : {1, 3, 100}) {
             SCOPED_TRACE(page);
-            CultivarSuggestionPages pages(g.db(), QString::fromUtf8(typed));
-            QVector<Suggestion> paged;
-            while (!pages.atEnd()) {
-                const QVector<Suggestion> rows = pages.next(page);
-                ASSERT_TRUE(rows.size() == page || (rows.size() < page && pages.atEnd()));
-                paged += rows;
-            }
+            const QVector<Suggestion> paged =
+                readInPages(CultivarSuggestionPages(g.db(), QString::fromUtf8(typed)), page);
             EXPECT_EQ(texts(paged), texts(whole));
             EXPECT_EQ(plants(paged), plants(whole));
         }

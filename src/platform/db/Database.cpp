@@ -2,14 +2,13 @@
 
 #include "platform/db/BusyTimeout.h"
 #include "platform/db/ForeignLog.h"
-#include "platform/db/SchemaProgress.h"
+#include "platform/db/LayoutWork.h"
 #include "platform/db/TextRules.h"
 #include "platform/volumes/Mounts.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -21,8 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <mutex>
-#include <thread>
 
 namespace mb::db {
 
@@ -39,104 +36,6 @@ Database::BusyPrompt& defaultBusyPrompt()
     static Database::BusyPrompt prompt;
     return prompt;
 }
-
-struct Reporter {
-    std::mutex lock;
-    SchemaProgress* progress = nullptr;
-    std::thread::id thread;
-};
-
-Reporter& schemaReporter()
-{
-    static Reporter r;
-    return r;
-}
-
-// A connection's page cache, in KiB: lists scan the plant table whole, and a
-// larger cache keeps a 100,000-plant database off the disk after the first pass.
-constexpr int kCacheKiB = 65536;
-// SQLite's sorter takes its memory from the cache: while the layout changes it
-// sorts an index in runs this small, one at a time, where a run of the whole
-// cache held it in one call for two seconds without a word at a million plants,
-// and was no faster.
-constexpr int kLayoutCacheKiB = 2000;
-// Helper threads sort an index's runs beside the one that reads the table:
-// a new index over a million plants is made in about half the time.
-constexpr int kLayoutSortThreads = 4;
-
-void setPragma(sqlite3* db, const char* name, int value)
-{
-    sqlite3_exec(db, (QByteArray("PRAGMA ") + name + '=' + QByteArray::number(value)).constData(), nullptr,
-                 nullptr, nullptr);
-}
-
-void setCache(sqlite3* db, int kib)
-{
-    setPragma(db, "cache_size", -kib);
-}
-
-// Tells the program's reporter how far a change of layout has gone. While one
-// statement runs long (an index over a large table), SQLite's progress
-// handler says the same count again now and then, so the window is repainted.
-class LayoutWork {
-public:
-    LayoutWork(sqlite3* db, int total) : db_(db)
-    {
-        setCache(db_, kLayoutCacheKiB);
-        setPragma(db_, "threads", kLayoutSortThreads);
-        Reporter& r = schemaReporter();
-        {
-            const std::lock_guard<std::mutex> held(r.lock);
-            if (r.thread == std::this_thread::get_id())
-                progress_ = r.progress;
-        }
-        if (!progress_)
-            return;
-        progress_->begin(total);
-        sincePulse_.start();
-        sqlite3_progress_handler(db_, kOpsPerCheck, &LayoutWork::pulse, this);
-    }
-    ~LayoutWork()
-    {
-        setCache(db_, kCacheKiB);
-        setPragma(db_, "threads", 0);
-        if (!progress_)
-            return;
-        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
-        progress_->end();
-    }
-    LayoutWork(const LayoutWork&) = delete;
-    LayoutWork& operator=(const LayoutWork&) = delete;
-
-    void stepDone()
-    {
-        if (!progress_)
-            return;
-        progress_->step(++done_);
-        sincePulse_.restart();
-    }
-
-private:
-    // A check costs one reading of the clock; a thousand steps of SQLite's
-    // machine take well under a millisecond.
-    static constexpr int kOpsPerCheck = 1000;
-    static constexpr int kPulseMs = 40;
-
-    static int pulse(void* self)
-    {
-        auto* w = static_cast<LayoutWork*>(self);
-        if (w->sincePulse_.elapsed() >= kPulseMs) {
-            w->progress_->step(w->done_);
-            w->sincePulse_.restart();
-        }
-        return 0; // never stops the work: it finishes or rolls back whole
-    }
-
-    sqlite3* db_;
-    SchemaProgress* progress_ = nullptr;
-    int done_ = 0;
-    QElapsedTimer sincePulse_;
-};
 
 QString quoted(const QString& name)
 {
@@ -766,14 +665,6 @@ void Database::setDefaultBusyPrompt(BusyPrompt prompt)
     defaultBusyPrompt() = std::move(prompt);
 }
 
-void setSchemaProgress(SchemaProgress* progress)
-{
-    Reporter& r = schemaReporter();
-    const std::lock_guard<std::mutex> held(r.lock);
-    r.progress = progress;
-    r.thread = std::this_thread::get_id();
-}
-
 void setDefaultBusyTimeout(int ms)
 {
     defaultBusyTimeout = ms;
@@ -868,10 +759,11 @@ bool Database::hasField(const QString& table, const QString& field) const
                .toInt() > 0;
 }
 
-bool Database::hasIndex(const QString& table, const QString& tag) const
+bool Database::hasIndex(const QString& table, const QString& tag, const QString& schemaName) const
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name = ? "
-                                 "COLLATE NOCASE"),
+    return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='index' AND name = ? "
+                                 "COLLATE NOCASE")
+                      .arg(quoted(schemaName.isEmpty() ? QStringLiteral("main") : schemaName)),
                   {table + "_" + tag})
                .toInt() > 0;
 }

@@ -127,7 +127,11 @@ public:
 
     bool tableExists(const QString& table, const QString& schemaName = QStringLiteral("main")) const;
     bool hasField(const QString& table, const QString& field) const;
-    bool hasIndex(const QString& table, const QString& tag) const;
+    // Whether `table` has the index `tag` (the schema's name for it); an older
+    // file, or a master opened read-only, may lack a tag. An empty schema
+    // name is the main file.
+    bool hasIndex(const QString& table, const QString& tag,
+                  const QString& schemaName = QStringLiteral("main")) const;
 
     // Writes through the layouts: text is trimmed, widths are enforced, absent
     // fields take their defaults. Return the record number of a new row.

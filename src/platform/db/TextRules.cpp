@@ -1,5 +1,7 @@
 #include "platform/db/TextRules.h"
 
+#include <cstring>
+
 namespace mb::text {
 
 QStringView rtrim(QStringView s)
@@ -50,6 +52,22 @@ QString escapeLike(const QString& s)
 QString prefixUpperBound(const QString& prefix)
 {
     return prefix + QChar(0xFFFF);
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    // Eight bytes at a time: the names of a long list are tested row by row.
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    quint64 any = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        any |= w;
+    }
+    for (; p < end; ++p)
+        any |= uchar(*p);
+    return (any & 0x8080808080808080u) == 0;
 }
 
 } // namespace mb::text

@@ -30,4 +30,8 @@ QString escapeLike(const QString& s);
 // is >= prefix and < prefixUpperBound(prefix).
 QString prefixUpperBound(const QString& prefix);
 
+// Whether UTF-8 (or Latin-1) bytes hold ASCII alone: such a text reads the
+// same as Latin-1, without decoding.
+bool isAscii(QByteArrayView bytes);
+
 } // namespace mb::text

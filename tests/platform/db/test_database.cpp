@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace mb::db;
@@ -50,6 +51,23 @@ QByteArray readAll(const QString& file)
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// The statements `run` starts on the connection, as they were written.
+QStringList statementsRan(const Database& db, const std::function<void()>& run)
+{
+    QStringList ran;
+    sqlite3_trace_v2(
+        db.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* p, void*) {
+            static_cast<QStringList*>(ctx)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &ran);
+    run();
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    return ran;
 }
 
 } // namespace
@@ -335,17 +353,7 @@ TEST(Database, LiveRowsAreCountedThroughTheIndexOfDeletedRows)
     db->exec("CREATE INDEX plants_wide ON plants (genus, deleted)");
     EXPECT_EQ(db->liveRows("plants"),
               db->scalar("SELECT count(*) FROM plants WHERE deleted = 0").toLongLong());
-    QStringList ran;
-    sqlite3_trace_v2(
-        db->handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* ctx, void* p, void*) {
-            static_cast<QStringList*>(ctx)->append(
-                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
-            return 0;
-        },
-        &ran);
-    EXPECT_EQ(db->liveRows("plants"), 3);
-    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    const QStringList ran = statementsRan(*db, [&] { EXPECT_EQ(db->liveRows("plants"), 3); });
     const auto counting = std::find_if(ran.cbegin(), ran.cend(),
                                        [](const QString& sql) { return sql.contains("deleted IS NOT 0"); });
     ASSERT_NE(counting, ran.cend()) << ran.join('\n').toStdString();
@@ -395,17 +403,7 @@ TEST(Database, LiveRowsOfAKeyAreCountedAlongItsIndex)
                       .toLongLong());
     }
 
-    QStringList ran;
-    sqlite3_trace_v2(
-        db->handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* ctx, void* p, void*) {
-            static_cast<QStringList*>(ctx)->append(
-                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
-            return 0;
-        },
-        &ran);
-    db->liveRows("plants", {{"plantno", 1}});
-    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    QStringList ran = statementsRan(*db, [&] { db->liveRows("plants", {{"plantno", 1}}); });
     ran.removeIf([](const QString& sql) { return sql.contains("sqlite_master"); });
     ASSERT_EQ(ran.size(), 1) << ran.join('\n').toStdString();
     QStringList plan;
