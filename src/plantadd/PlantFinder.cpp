@@ -248,12 +248,11 @@ LookIn otherThan(LookIn in)
 
 QString cultivarText(const PlantNameParts& p)
 {
-    QString t;
-    if (p.sspcode.trimmed() == QLatin1String("T") && !p.subspecies.trimmed().isEmpty())
-        t = QLatin1Char(' ') + p.subspecies.trimmed();
-    else
-        t = QLatin1Char(' ') + p.cultivar.trimmed();
-    return t.trimmed().isEmpty() ? QStringLiteral("(Not a cultivar)") : t;
+    const QStringView subspecies = QStringView(p.subspecies).trimmed();
+    const QStringView t = QStringView(p.sspcode).trimmed() == u"T" && !subspecies.isEmpty()
+                              ? subspecies
+                              : QStringView(p.cultivar).trimmed();
+    return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
 }
 
 PlantFinder::PlantFinder(const Session& s)
@@ -653,9 +652,12 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     const plantdata::SubspeciesTypes& kinds = types(in);
     db::forChunks(size_t(n), kChunk, [&](int chunk, size_t begin, size_t end) {
         PlantNameParts parts;
-        plantdata::PlantOrderRow orderRow;
         QByteArray& ownKeys = orderKeys.of(chunk);
         QByteArray scratch;
+        // Made in storage reused from plant to plant: the line is copied out
+        // at its final size, the sort key only written into the order key.
+        QString line;
+        QString plixname;
         for (size_t i = begin; i < end; ++i) {
             Row& r = rows[qsizetype(i)];
             raw.partsOf(i, parts);
@@ -672,18 +674,19 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
             }
             r.line.cultxname = cultivarText(parts);
             // A line's text ends with the comparison's marker.
-            const QString name = plantdata::getPlname(parts, switches, prefs, kinds);
-            r.line.text = byCultivar ? text::rtrim(r.line.cultxname % QStringLiteral(" : ") % name %
-                                                   QLatin1Char(' ') % r.line.marker)
-                                     : text::rtrim(name % QLatin1Char(' ') % r.line.marker);
+            line.resize(0);
+            if (byCultivar)
+                line.append(r.line.cultxname).append(QLatin1String(" : "));
+            plantdata::appendPlname(line, parts, switches, prefs, kinds);
+            line.append(QLatin1Char(' ')).append(r.line.marker);
+            r.line.text = text::rtrim(QStringView(line)).toString();
             if (!byCultivar) {
-                orderRow.plixname =
-                    plantdata::getPlxname(parts, prefs, kinds).left(plantdata::PlantOrderWidths::plixname);
-                orderRow.abrcollect = parts.collector.trimmed().left(plantdata::PlantOrderWidths::abrcollect);
-                orderRow.colour = parts.colour.trimmed().left(plantdata::PlantOrderWidths::colour);
+                plixname.resize(0);
+                plantdata::appendPlxname(plixname, parts, prefs, kinds);
                 r.chunk = chunk;
                 r.keyAt = quint32(ownKeys.size());
-                plantdata::appendDisporderKey(ownKeys, orderRow);
+                plantdata::appendDisporderKey(ownKeys, plixname, QStringView(parts.collector).trimmed(),
+                                              QStringView(parts.colour).trimmed());
                 r.keySize = quint32(ownKeys.size()) - r.keyAt;
             }
         }

@@ -181,17 +181,23 @@ char* putUnits(char* out, QStringView s, int width, bool pad)
 constexpr size_t kKeyBytes =
     3 * (PlantOrderWidths::plixname + PlantOrderWidths::abrcollect + PlantOrderWidths::colour);
 
-// Writes the key of a row at `begin`, without the blanks it ends with; gives its size.
-size_t writeKey(char* const begin, const PlantOrderRow& row)
+// Writes the key of a row's parts at `begin`, without the blanks it ends
+// with; gives its size. Each part is cut to its width as the row's is.
+size_t writeKey(char* const begin, QStringView plixname, QStringView abrcollect, QStringView colour)
 {
     using W = PlantOrderWidths;
     char* out = begin;
-    out = putUnits(out, row.plixname, W::plixname, true);
-    out = putUnits(out, row.abrcollect, W::abrcollect, true);
-    out = putUnits(out, row.colour, W::colour, false);
+    out = putUnits(out, plixname, W::plixname, true);
+    out = putUnits(out, abrcollect, W::abrcollect, true);
+    out = putUnits(out, colour, W::colour, false);
     while (out > begin && out[-1] == ' ')
         --out;
     return size_t(out - begin);
+}
+
+size_t writeKey(char* const begin, const PlantOrderRow& row)
+{
+    return writeKey(begin, row.plixname, row.abrcollect, row.colour);
 }
 
 // Byte keys compared as if padded with blanks, from byte `from` on (the
@@ -341,9 +347,14 @@ QByteArray disporderKey(const PlantOrderRow& row)
 
 void appendDisporderKey(QByteArray& out, const PlantOrderRow& row)
 {
+    appendDisporderKey(out, row.plixname, row.abrcollect, row.colour);
+}
+
+void appendDisporderKey(QByteArray& out, QStringView plixname, QStringView abrcollect, QStringView colour)
+{
     const qsizetype at = out.size();
     out.resize(at + qsizetype(kKeyBytes));
-    out.truncate(at + qsizetype(writeKey(out.data() + at, row)));
+    out.truncate(at + qsizetype(writeKey(out.data() + at, plixname, abrcollect, colour)));
 }
 
 void appendKeyUnits(QByteArray& out, QStringView units)

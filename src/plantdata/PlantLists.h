@@ -293,6 +293,9 @@ PlantOrderRow plantListRow(const PlantNameParts& p, qint64 recno, int kinds, con
 QByteArray disporderKey(const PlantOrderRow& row);
 // Appends the key of a row as disporderKey makes it (no key of its own per row).
 void appendDisporderKey(QByteArray& out, const PlantOrderRow& row);
+// The same of a row's sort key, collector and colour, each cut to its field's
+// width here, so that a list need not make the row's texts.
+void appendDisporderKey(QByteArray& out, QStringView plixname, QStringView abrcollect, QStringView colour);
 // Appends units written as disporderKey writes them.
 void appendKeyUnits(QByteArray& out, QStringView units);
 int compareDisporderKeys(QByteArrayView a, QByteArrayView b);

@@ -64,20 +64,22 @@ void appendSqueezed(QString& out, QStringView s)
     }
 }
 
-// Keys are nearly always ASCII, which is upper-cased in place; anything else
-// takes Qt's full Unicode rule, as every other key of the system does.
-QString upperKey(QString&& key)
+// Upper-cases the key that `key` ends with from `from` on. Keys are nearly
+// always ASCII, which is upper-cased in place; anything else takes Qt's full
+// Unicode rule, as every other key of the system does.
+void upperKeyFrom(QString& key, qsizetype from)
 {
     QChar* d = key.data();
     const qsizetype n = key.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         const char16_t c = d[i].unicode();
-        if (c >= 0x80)
-            return std::move(key).toUpper();
+        if (c >= 0x80) {
+            key.replace(from, n - from, QStringView(key).sliced(from).toString().toUpper());
+            return;
+        }
         if (c >= u'a' && c <= u'z')
             d[i] = QChar(char16_t(c - (u'a' - u'A')));
     }
-    return std::move(key);
 }
 
 // The trade rule applies only to a known "T" type with a trade name in hand.
@@ -157,7 +159,15 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
                   const SubspeciesTypes& types)
 {
     QString out;
-    out.reserve(p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
+    appendPlname(out, p, sw, prefs, types);
+    return out;
+}
+
+void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
+                  const SubspeciesTypes& types)
+{
+    const qsizetype start = out.size();
+    out.reserve(start + p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
                 p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() +
                 prefs.tradebit2.size() + 64);
     const QStringView genus = trimmed(p.genus);
@@ -209,7 +219,7 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
                     out.append(cultivar);
                     out.append(prefs.tradebit2);
                     // The part is trimmed as a whole, so blanks a trade bit ends with go.
-                    out.truncate(text::rtrim(QStringView(out)).size());
+                    out.truncate(start + text::rtrim(QStringView(out).sliced(start)).size());
                 } else {
                     out.append(subspecies);
                 }
@@ -292,21 +302,21 @@ QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePre
             out.append(QLatin1Char(']'));
         }
     }
-    return out;
 }
 
 // ----------------------------------------------------------------- sort key
 
 namespace {
 
-// Writes a key into storage sized beforehand: keys are built for every plant
-// of a list, so the parts are copied without QString's per-append checks.
+// Writes a key at the end of `key`, into storage sized beforehand: keys are
+// built for every plant of a list, so the parts are copied without QString's
+// per-append checks.
 class KeyWriter {
 public:
-    explicit KeyWriter(qsizetype capacity)
+    KeyWriter(QString& key, qsizetype capacity) : key_(key), from_(key.size())
     {
-        key_.resize(capacity);
-        at_ = key_.data();
+        key_.resize(from_ + capacity);
+        at_ = key_.data() + from_;
     }
 
     // `s` followed by blanks up to `width` characters; a longer text is kept whole.
@@ -335,14 +345,15 @@ public:
             *at_++ = QLatin1Char(c);
     }
 
-    QString take()
+    void finish()
     {
         key_.truncate(at_ - key_.constData());
-        return upperKey(std::move(key_));
+        upperKeyFrom(key_, from_);
     }
 
 private:
-    QString key_;
+    QString& key_;
+    qsizetype from_;
     QChar* at_ = nullptr;
 };
 
@@ -350,16 +361,25 @@ private:
 
 QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const SubspeciesTypes& types)
 {
+    QString key;
+    appendPlxname(key, p, prefs, types);
+    return key;
+}
+
+void appendPlxname(QString& out, const PlantNameParts& p, const NamePreferences& prefs,
+                   const SubspeciesTypes& types)
+{
     const KeyWidths& w = keyWidths();
     if (isBlank(p.genus)) {
-        KeyWriter key(std::max<qsizetype>(p.comname.size(), w.comname));
+        KeyWriter key(out, std::max<qsizetype>(p.comname.size(), w.comname));
         key.padded(p.comname, w.comname);
-        return key.take();
+        key.finish();
+        return;
     }
-    KeyWriter key(std::max<qsizetype>(p.genus.size(), w.genus) +
-                  std::max<qsizetype>(p.species.size(), w.species) +
-                  std::max<qsizetype>(p.subspecies.size(), w.subspecies) + p.subspecies.size() +
-                  p.cultivar.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 3);
+    KeyWriter key(out, std::max<qsizetype>(p.genus.size(), w.genus) +
+                           std::max<qsizetype>(p.species.size(), w.species) +
+                           std::max<qsizetype>(p.subspecies.size(), w.subspecies) + p.subspecies.size() +
+                           p.cultivar.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 3);
     key.padded(p.genus, w.genus);
     if (!isBlank(p.species))
         key.padded(p.species, w.species);
@@ -381,7 +401,7 @@ QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const 
             key.padded(p.subspecies, w.subspecies);
         key.squeezed(p.cultivar);
     }
-    return key.take();
+    key.finish();
 }
 
 QString blankPlantKey()

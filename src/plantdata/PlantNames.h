@@ -111,11 +111,17 @@ struct NamePreferences {
 // Display name of a plant.
 QString getPlname(const PlantNameParts& plant, const NameSwitches& switches, const NamePreferences& prefs,
                   const SubspeciesTypes& types);
+// The same appended to `out`: a list names its plants into storage it reuses.
+void appendPlname(QString& out, const PlantNameParts& plant, const NameSwitches& switches,
+                  const NamePreferences& prefs, const SubspeciesTypes& types);
 
 // Sort key of a plant: genus, species and subspecies at their field widths,
 // then the squeezed cultivar, all upper case; a plant without genus sorts by
 // its common name at its field width.
 QString getPlxname(const PlantNameParts& plant, const NamePreferences& prefs, const SubspeciesTypes& types);
+// The same appended to `out`.
+void appendPlxname(QString& out, const PlantNameParts& plant, const NamePreferences& prefs,
+                   const SubspeciesTypes& types);
 
 // Key of a plant that is not there: the blank common-name field.
 QString blankPlantKey();

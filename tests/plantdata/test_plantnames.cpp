@@ -322,6 +322,10 @@ void checkNames(const NameCase* begin, const NameCase* end)
         NamePreferences prefs = allOn();
         c->setup(p, prefs);
         EXPECT_EQ(str(getPlname(p, c->switches, prefs, types)), c->expected) << c->what;
+        // A list names into a string that already holds its line's beginning.
+        QString line = QString::fromUtf8("\xC3\xA9t\xC3\xA9 : ");
+        appendPlname(line, p, c->switches, prefs, types);
+        EXPECT_EQ(str(line), "\xC3\xA9t\xC3\xA9 : " + std::string(c->expected)) << c->what;
     }
 }
 
@@ -443,6 +447,9 @@ const KeyCase kKeys[] = {
     {"capital O circumflex sorts as O",
      [](PlantNameParts& p, NamePreferences&) { p.cultivar = QString::fromUtf8("\xC3\x94range d'Or"); },
      kExemplia + kRubra + "ORANGEDOR"},
+    {"other letters take the Unicode upper case",
+     [](PlantNameParts& p, NamePreferences&) { p.cultivar = QString::fromUtf8("\xC3\xA9t\xC3\xA9"); },
+     kExemplia + kRubra + QString::fromUtf8("\xC3\x89T\xC3\x89")},
 };
 
 } // namespace
@@ -455,6 +462,11 @@ TEST(PlantKey, Cases)
         NamePreferences prefs = allOn();
         c.setup(p, prefs);
         EXPECT_EQ(str(getPlxname(p, prefs, types)), str(c.expected)) << c.what;
+        // Appended, the key leaves what stands before it as it was.
+        const QString before = QString::fromUtf8("a\xC3\xA9 ");
+        QString key = before;
+        appendPlxname(key, p, prefs, types);
+        EXPECT_EQ(str(key), str(before + c.expected)) << c.what;
     }
 }
 
