@@ -2,7 +2,8 @@
 // program's opening in its order (version check, userpref updates, drives,
 // masters, every table and pick list) and the main window built, its last
 // garden view (the area of the most placements, saved first as a user who
-// closed the program there left it) restored and shown. Budget: under 1 s.
+// closed the program there left it) restored, shown and painted; the counts
+// of long tables it fills in after that are timed apart. Budget: under 1 s.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -90,16 +91,17 @@ void saveLargestAreaAsLastView(Prompter& prompter)
         mainwindow::saveLastGardenView(s, {a.integer(0), a.integer(1)});
 }
 
-// ZK604 opened on the benchmark database, its window built and shown.
+// ZK604 opened on the benchmark database, its window built, shown and painted.
 struct Started {
     Session s;
     std::optional<ScreenContext> context;
     std::unique_ptr<MainWindow> window;
-    double builtMs = 0; // the window built and shown, before its first events
+    QElapsedTimer clock;
+    double builtMs = 0;   // the window built and shown, before its first events
+    double countedMs = 0; // "Total Plants" and "This Garden" filled in
 
     bool open(Prompter& prompter, ScreenOpener& opener, const QString& folder = bench::benchFolder())
     {
-        QElapsedTimer clock;
         clock.start();
         ZK604Start start;
         start.programFolder = QDir(folder).filePath(QStringLiteral("program"));
@@ -114,9 +116,22 @@ struct Started {
         window = std::make_unique<MainWindow>(*context, services);
         window->show();
         builtMs = double(clock.nsecsElapsed()) / 1e6;
-        // Painted, and the counts the window leaves to its first idle moment filled in.
+        // Painted, with its first idle moment run: the window answers.
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // The window's events run on until the counts it leaves to the idle
+    // moment after its paint are filled in; false when they never are.
+    bool counted()
+    {
+        auto* total = window->findChild<QLineEdit*>(QStringLiteral("totPTScount"));
+        auto* garden = window->findChild<QLineEdit*>(QStringLiteral("pltsInGard"));
+        auto done = [&] { return !total->text().isEmpty() && !garden->text().isEmpty(); };
+        for (int round = 0; round < 100 && !done(); ++round)
+            QCoreApplication::processEvents();
+        countedMs = double(clock.nsecsElapsed()) / 1e6;
+        return done();
     }
 };
 
@@ -130,6 +145,7 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
     ScreenRegistry registry;
     qsizetype lines = 0;
     double built = 0;
+    double counted = 0;
     QString total;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
@@ -137,18 +153,21 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
             state.SkipWithError("the benchmark database did not open");
             return;
         }
+        state.PauseTiming();
         lines = started->window->state().gPLTS().lines.size();
         built += started->builtMs;
-        total = started->window->findChild<QLineEdit*>(QStringLiteral("totPTScount"))->text();
+        if (started->counted())
+            total = started->window->findChild<QLineEdit*>(QStringLiteral("totPTScount"))->text();
+        counted += started->countedMs;
         started->window->hide();
-        state.PauseTiming();
         started.reset();
         state.ResumeTiming();
     }
     if (total.isEmpty())
-        state.SkipWithError("Total Plants was not filled in once the window answered");
+        state.SkipWithError("the counts were not filled in once the window answered");
     state.counters["gardenLines"] = double(lines);
     state.counters["builtMs"] = built / double(state.iterations());
+    state.counters["countedMs"] = counted / double(state.iterations());
     state.counters["totalPlants"] = total.toDouble();
     state.counters["peakMB"] = residentMB("VmHWM");
 }
@@ -234,8 +253,11 @@ void BM_ZK604StartAreaApart(benchmark::State& state)
     ScreenRegistry registry;
     std::vector<double> largestMs;
     std::vector<double> sameMs;
+    std::vector<double> sameCountedMs;
+    std::vector<double> largestCountedMs;
     qsizetype sameLines = 0;
-    auto startOn = [&](const mainwindow::GardenView& view, std::vector<double>& times) {
+    auto startOn = [&](const mainwindow::GardenView& view, std::vector<double>& times,
+                       std::vector<double>& counted) {
         mainwindow::saveLastGardenView(area.copy->s, view);
         QElapsedTimer clock;
         clock.start();
@@ -244,13 +266,15 @@ void BM_ZK604StartAreaApart(benchmark::State& state)
             return false;
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
         sameLines = started->window->state().gPLTS().lines.size();
-        if (started->window->findChild<QLineEdit*>(QStringLiteral("totPTScount"))->text().isEmpty())
+        if (!started->counted())
             return false;
+        counted.push_back(started->countedMs);
         started->window->hide();
         return true;
     };
     for (auto _ : state) {
-        if (!startOn(area.largest, largestMs) || !startOn(area.same, sameMs)) {
+        if (!startOn(area.largest, largestMs, largestCountedMs) ||
+            !startOn(area.same, sameMs, sameCountedMs)) {
             state.SkipWithError("a start did not come to a usable window");
             return;
         }
@@ -264,6 +288,9 @@ void BM_ZK604StartAreaApart(benchmark::State& state)
     state.counters["largestMinMs"] = minOf(largestMs);
     state.counters["largestMedianMs"] = medianOf(largestMs);
     state.counters["largestOverSame"] = medianOf(largestMs) / std::max(medianOf(sameMs), 1e-9);
+    // The same starts to the counts filled in, in the idle moment after the paint.
+    state.counters["sameCountedMedianMs"] = medianOf(sameCountedMs);
+    state.counters["largestCountedMedianMs"] = medianOf(largestCountedMs);
 }
 BENCHMARK(BM_ZK604StartAreaApart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
@@ -288,7 +315,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
     double fill = 0;
     for (auto _ : state) {
         auto started = std::make_unique<Started>();
-        if (!started->open(prompter, registry)) {
+        if (!started->open(prompter, registry) || !started->counted()) {
             state.SkipWithError("the benchmark database did not open");
             return;
         }
@@ -362,7 +389,7 @@ void BM_ZK604LetterFirstScreen(benchmark::State& state, const char* letter)
     bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     auto started = std::make_unique<Started>();
-    if (!started->open(prompter, registry)) {
+    if (!started->open(prompter, registry) || !started->counted()) {
         state.SkipWithError("the benchmark database did not open");
         return;
     }
@@ -437,7 +464,7 @@ void BM_ZK604PlantsTabAsItOpens(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto started = std::make_unique<Started>();
-        if (!started->open(prompter, registry)) {
+        if (!started->open(prompter, registry) || !started->counted()) {
             state.SkipWithError("the benchmark database did not open");
             return;
         }

@@ -390,7 +390,7 @@ void GardensPage::showYears()
     yersx_->setCurrentIndex(state().YERS().chosen - 1);
 }
 
-bool GardensPage::gardenerChanged(bool list)
+bool GardensPage::gardenerChanged(bool list, bool count)
 {
     Session& s = session();
     const int row = grindx_->currentIndex() + 1;
@@ -416,7 +416,10 @@ bool GardensPage::gardenerChanged(bool list)
         listArea();
     showParams();
     setdivider();
-    totgardplts();
+    if (count)
+        totgardplts();
+    else
+        pltsInGard_->clear(); // never another gardener's count
     return true;
 }
 

@@ -38,8 +38,9 @@ public:
     // them. The area's list is filled and, with `click`, its first plant line clicked.
     // Without `list` the gardener's area is chosen but its list left to the
     // caller (listArea, or another area's areaChanged), so it is read once;
-    // gives whether there is an area list to fill.
-    bool gardenerChanged(bool list = true);
+    // without `count` "This Garden" is left blank for the caller to count.
+    // Gives whether there is an area list to fill.
+    bool gardenerChanged(bool list = true, bool count = true);
     void areaChanged(bool click = true);
     // Fills the chosen area's list, or the empty one when the gardener has no areas.
     void listArea();

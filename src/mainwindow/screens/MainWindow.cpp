@@ -126,6 +126,14 @@ MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWid
     state_ = std::make_unique<mainwindow::WindowState>(s);
 
     timer_ = context.clock.timer(guarded([this] { timerFired(); }));
+    counting_ = context.clock.timer(guarded([this] {
+        // The round of events that painted runs the timers due in it too:
+        // the counts take a round of their own, after the gardener's input.
+        if (!std::exchange(countsRoundPassed_, true))
+            counting_->start(0);
+        else
+            countLongTables();
+    }));
 
     build();
     if (services_.attach)
@@ -415,8 +423,9 @@ void MainWindow::restsettings()
     const int savedRow = view ? plantdata::rowOfKey(s.gr, view->grno) : 0;
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
     gardensPage_->requery();
-    // The saved area's list only: the gardener's first area is not read on the way.
-    const bool areas = gardensPage_->gardenerChanged(false);
+    // The saved area's list only: the gardener's first area is not read on
+    // the way. "This Garden" waits for the window to answer (countLongTables).
+    const bool areas = gardensPage_->gardenerChanged(false, false);
     const int areaRow = savedRow > 0 ? plantdata::rowOfKey(s.area, view->gnareacd) : 0;
     if (areaRow > 0) {
         s.areaindx = areaRow;
@@ -427,10 +436,22 @@ void MainWindow::restsettings()
     }
 }
 
+void MainWindow::countLongTables()
+{
+    plantsPage_->calctotplts();
+    gardensPage_->totgardplts();
+}
+
 bool MainWindow::event(QEvent* e)
 {
     const bool activated = e->type() == QEvent::WindowActivate;
+    const bool painted = e->type() == QEvent::Paint;
     const bool handled = Screen::event(e);
+    // The gardener sees the window and can use it before the long tables are counted.
+    if (painted && countsWait_) {
+        countsWait_ = false;
+        counting_->start(0);
+    }
     // Activate: the focus step, then the pickers read their lists again (a
     // screen opened from here may have changed gardeners or areas).
     if (activated && !doingInit_ && isVisible())

@@ -252,6 +252,9 @@ private:
     void printMenu();
     void restsettings();
     void printProfile();
+    // "Total Plants" and "This Garden", counted at start once the window has
+    // painted, in a later round of events than the paint's.
+    void countLongTables();
 
     MainWindowServices services_;
     std::unique_ptr<mainwindow::WindowState> state_;
@@ -266,6 +269,9 @@ private:
     PhotoPane* photoPane_ = nullptr;
     PlantDetails* details_ = nullptr;
     std::unique_ptr<Timer> timer_;
+    std::unique_ptr<Timer> counting_; // the start's counts of long tables
+    bool countsWait_ = true;          // until the window's first paint
+    bool countsRoundPassed_ = false;  // the paint's own round of events
     QString timercode_;
     QPushButton* addPlant_ = nullptr;
     QPushButton* goAuto_ = nullptr;

@@ -112,9 +112,6 @@ PlantsPage::PlantsPage(WindowHost& host, QWidget* parent)
     specimens_->setChecked(session().puShowSpmns);
     setFiltered(false);
     alphasoff();
-    // Counting a long table would hold up the window's first showing.
-    counting_ = screen_.context().clock.timer(guarded([this] { calctotplts(); }));
-    counting_->start(0);
 }
 
 PlantsPage::~PlantsPage() = default;
@@ -202,7 +199,6 @@ void PlantsPage::setYearButtons(bool nextEnabled, bool prevEnabled)
 
 void PlantsPage::calctotplts()
 {
-    counting_->stop();
     if (session().hasData())
         index_->totalBox()->setText(QString::number(mainwindow::calctotplts(session().data())));
 }

@@ -15,7 +15,6 @@ class QPushButton;
 namespace mb {
 
 class Screen;
-class Timer;
 
 // The letter index that stands on the window outside the pages: the letter
 // buttons "A" to "Z", "All", the four step buttons and the "Total Plants"
@@ -68,7 +67,7 @@ public:
     void setalpha(bool bold, int pointSize, int blue);
     void alphasoff();
     // Counts the database's plants into "Total Plants" (calctotplts), at
-    // once; the window's start leaves it to the first idle moment.
+    // once; the window's start leaves it until the window has painted.
     void calctotplts();
     // Counts the list's plant lines into "Plants listed" (doptscount, PTScount).
     void doptscount();
@@ -108,7 +107,6 @@ private:
     QLineEdit* yearText_ = nullptr;
     QPushButton* nextYear_ = nullptr;
     QPushButton* prevYear_ = nullptr;
-    std::unique_ptr<Timer> counting_; // the start's count of Total Plants
 };
 
 } // namespace mb

@@ -95,6 +95,7 @@ protected:
 TEST_F(GardensPageTest, ChoosingAnAreaListsItsPlantsAndClicksTheFirstPlant)
 {
     startAndOpen();
+    EXPECT_TRUE(clock.runUntilIdle()) << "This Garden is counted once the window answers";
     session.puShowS6970 = true; // the toolbars open on a click
     recordTimer();
     EXPECT_EQ(widget<QComboBox>(page(), "Grindx")->currentText().left(8), QStringLiteral("Bob Plot"));

@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)
 // The start reads no long table whole: however many plants, placements and
 // specimens another gardener holds, no statement on the way to the window
 // steps through them; the counts that take a long table are filled in once
-// the window answers, and count the live rows, whoever deleted the others.
+// the window has painted, and count the live rows, whoever deleted the others.
 TEST_F(MainWindowTest, TheStartReadsNoLongTableWholeAndCountsOnceTheWindowAnswers)
 {
     constexpr int kMany = 1500;
@@ -119,7 +119,16 @@ TEST_F(MainWindowTest, TheStartReadsNoLongTableWholeAndCountsOnceTheWindowAnswer
     };
     using Entry = void (*)();
     sqlite3_auto_extension(reinterpret_cast<Entry>(+traceAll));
-    MainWindow& w = startAndOpen();
+    ASSERT_TRUE(start().ok);
+    window = std::make_unique<MainWindow>(ctx, services());
+    MainWindow& w = *window;
+    w.show();
+    auto* total = widget<QLineEdit>(&w, "totPTScount");
+    auto* inGarden = widget<QLineEdit>(&w, "pltsInGard");
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_TRUE(total->text().isEmpty()) << "not counted before the window has painted";
+    EXPECT_TRUE(inGarden->text().isEmpty());
+    processEvents();
     sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(+traceAll));
     sqlite3_trace_v2(data().handle(), 0, nullptr, nullptr);
     sqlite3_trace_v2(system().handle(), 0, nullptr, nullptr);
@@ -132,12 +141,12 @@ TEST_F(MainWindowTest, TheStartReadsNoLongTableWholeAndCountsOnceTheWindowAnswer
 
     EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 22);
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
-    auto* total = widget<QLineEdit>(&w, "totPTScount");
-    EXPECT_TRUE(total->text().isEmpty()) << "counted once the window answers";
+    EXPECT_TRUE(total->text().isEmpty()) << "counted in a round of events after the paint's";
+    EXPECT_TRUE(inGarden->text().isEmpty());
     EXPECT_TRUE(clock.runUntilIdle());
     EXPECT_EQ(total->text(), QString::number(field("plants", "count(*)", "deleted = 0").toInt()));
     EXPECT_EQ(total->text(), QString::number(3 + kMany - 2));
-    EXPECT_EQ(widget<QLineEdit>(&w, "pltsInGard")->text(), QStringLiteral("2"));
+    EXPECT_EQ(inGarden->text(), QStringLiteral("2"));
     EXPECT_EQ(widget<QLineEdit>(&w, "pltsinAREA")->text(), QStringLiteral("2"));
     auto* years = widget<QComboBox>(&w, "YERSx");
     QStringList offered;
