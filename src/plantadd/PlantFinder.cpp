@@ -12,13 +12,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QStringBuilder>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -154,18 +157,6 @@ size_t sameHash(const char* bytes, const Offsets& at)
                       keyPart(bytes, at, Cultivar), keyPart(bytes, at, Collector));
 }
 
-// Bytes made on the naming threads, a buffer for each chunk of forChunks
-// (a chunk holds at least `minChunk` rows), so that rows own none.
-class ChunkBytes {
-public:
-    ChunkBytes(size_t n, size_t minChunk) : bytes_(n / minChunk + 1) {}
-    QByteArray& of(int chunk) { return bytes_[size_t(chunk)]; }
-    const char* data(int chunk) const { return bytes_[size_t(chunk)].constData(); }
-
-private:
-    std::vector<QByteArray> bytes_;
-};
-
 // The other database's plants of one genus (by its key), in record order as
 // each plant's own look-up finds them: the keys of the parts they share with
 // the same plant and of their colours, one after another, found by a hash of
@@ -196,17 +187,23 @@ public:
         return g;
     }
 
-    // A listed plant of the genus compared with them; `scratch` holds its keys.
-    Comparison compare(LookIn listed, const PlantNameParts& p, QByteArray& scratch) const
+    // Where a listed plant's keys lie: part p is [at[p], at[p + 1]).
+    using KeysAt = std::array<quint32, kSameParts + 2>;
+
+    // The keys a listed plant is compared by, appended to `keys`.
+    static void keysOf(const PlantNameParts& p, QByteArray& keys, KeysAt& at)
     {
-        std::array<qsizetype, kSameParts + 2> at{};
-        scratch.truncate(0);
+        at[0] = quint32(keys.size());
         int part = 0;
         for (const QString* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
-            appendKey(scratch, *text);
-            at[size_t(++part)] = scratch.size();
+            appendKey(keys, *text);
+            at[size_t(++part)] = quint32(keys.size());
         }
-        const char* keys = scratch.constData();
+    }
+
+    // A listed plant of the genus, by its keys in `keys`, compared with them.
+    Comparison compare(LookIn listed, const char* keys, const KeysAt& at) const
+    {
         const size_t hash = sameHash(keys, at);
         // The first of the same name and collector, and the first of those of the colour.
         const Plant* first = nullptr;
@@ -237,6 +234,71 @@ private:
     std::vector<Plant> plants_;
     std::vector<char> bytes_;
     std::vector<std::pair<size_t, size_t>> byHash_;
+};
+
+// A listed plant: its line and where its keys lie in its batch's bytes.
+struct Row {
+    FinderLine line;
+    quint32 keyAt = 0; // the order key is [keyAt, keyAt + keySize) of the batch's order keys
+    quint32 keySize = 0;
+    OtherGenus::KeysAt compareAt{};
+};
+
+// Plants read one after another, named together; the bytes their naming
+// makes are the batch's, so that rows own none.
+constexpr size_t kBatch = 64;
+// The comparison's pass takes other threads past this many plants.
+constexpr size_t kChunk = 256;
+struct Batch {
+    plantdata::PlantListRows raw;
+    std::vector<Row> rows;
+    QByteArray orderKeys;
+    QByteArray compareKeys;
+};
+
+// Batches read and ready to name, taken by whichever thread comes first.
+class BatchHandoff {
+public:
+    void publish(Batch* b)
+    {
+        {
+            QMutexLocker lock(&mutex_);
+            ready_.push_back(b);
+        }
+        more_.wakeOne();
+    }
+    // The next batch; waits for one until the reader is finished, then none.
+    Batch* take()
+    {
+        QMutexLocker lock(&mutex_);
+        while (taken_ == ready_.size() && !finished_)
+            more_.wait(&mutex_);
+        return taken_ < ready_.size() ? ready_[taken_++] : nullptr;
+    }
+    // Ends the reading, also when it throws, so that no thread waits on.
+    class Finisher {
+    public:
+        explicit Finisher(BatchHandoff& h) : h_(h) {}
+        ~Finisher() { finish(); }
+        void finish()
+        {
+            {
+                QMutexLocker lock(&h_.mutex_);
+                h_.finished_ = true;
+            }
+            h_.more_.wakeAll();
+        }
+
+    private:
+        BatchHandoff& h_;
+    };
+
+private:
+    QMutex mutex_;
+    QWaitCondition more_;
+    std::vector<Batch*> ready_;
+    size_t taken_ = 0;
+    bool finished_ = false;
 };
 
 } // namespace
@@ -513,14 +575,14 @@ QVector<FinderLine> PlantFinder::listGenus(LookIn in, qint64 genuscd, DisplayOrd
 {
     if (genuscd <= 0)
         return {};
-    return list(in, QStringLiteral("p.genuscd = ?"), {genuscd}, order, Form::ByOrder);
+    return list(in, QStringLiteral("p.genuscd = ?"), {genuscd}, order, Form::ByOrder, false, false, genuscd);
 }
 
 QVector<FinderLine> PlantFinder::listSpecies(LookIn in, qint64 genuscd, qint64 speciescd,
                                              DisplayOrder order) const
 {
     return list(in, QStringLiteral("p.genuscd = ? AND p.speciescd = ?"), {genuscd, speciescd}, order,
-                Form::ByOrder, true);
+                Form::ByOrder, true, false, genuscd);
 }
 
 QVector<FinderLine> PlantFinder::listPlant(LookIn in, qint64 recno) const
@@ -547,11 +609,12 @@ QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint
         where = QStringLiteral("p.genuscd = ? AND ") + where;
         params.prepend(genuscd);
     }
-    return list(in, where, params, order, Form::ByOrder, false, genuscd <= 0);
+    return list(in, where, params, order, Form::ByOrder, false, genuscd <= 0, std::max<qint64>(genuscd, 0));
 }
 
 QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVariantList& params,
-                                      DisplayOrder order, Form form, bool fullForm, bool scan) const
+                                      DisplayOrder order, Form form, bool fullForm, bool scan,
+                                      qint64 genuscd) const
 {
     plantdata::NamePreferences prefs = prefs_;
     if (fullForm)
@@ -559,160 +622,209 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     if (in == LookIn::Master && !masterOpen_)
         return {};
     const QString s = schema(in);
+    // With the genus known, its marks and divisions are read first, so that
+    // its plants are named while the rest are still being read; otherwise
+    // those of every genus met are read once the plants are, once per table.
+    // Filling then only reads, from any thread.
+    plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
+    const bool namedAsRead = genuscd > 0;
+    if (namedAsRead)
+        lookups.loadGenera({genuscd});
     // Walking the code index for its order would read every plant's row to
     // test it; as expressions the codes leave the order to a sort of the matches.
     const QString orderBy = scan ? QStringLiteral("+p.genuscd, +p.speciescd, p.recno")
                                  : QStringLiteral("p.genuscd, p.speciescd, p.recno");
     // The rows are kept as SQLite's bytes; their parts are made on the
-    // naming threads, so stepping is all the calling thread does. With a
+    // naming thread, so stepping is all the calling thread does. With a
     // master the genus is read again, to group the plants for the comparison.
     db::RawQuery st(db_, QStringLiteral("SELECT %1%2 FROM %3plants p WHERE p.deleted = 0 AND %4 ORDER BY %5")
                              .arg(plantdata::plantListColumns(),
                                   masterOpen_ ? QStringLiteral(", p.genus") : QString(), prefixOf(s), where,
                                   orderBy));
     st.bindAll(params);
-    plantdata::PlantListRows raw;
+    std::vector<std::unique_ptr<Batch>> batches;
+    size_t n = 0;
     std::vector<qint64> genera;
     // The plants by the key of their genus, as runs of a genus are read.
     QHash<QByteArray, int> groupOfKey;
-    std::vector<std::vector<qsizetype>> groups;
+    std::vector<std::vector<size_t>> groups;
     std::vector<int> groupOf;
-    QByteArray genusAsRead;
-    std::vector<char> genusKey;
-    while (st.next()) {
-        const qint64 genuscd = st.integer(1);
-        if (genera.empty() || genera.back() != genuscd)
-            genera.push_back(genuscd);
-        if (masterOpen_) {
-            const QByteArrayView genus = st.bytes(plantdata::plantListColumnCount());
-            if (groupOf.empty() || genus != genusAsRead) {
-                genusAsRead = genus.toByteArray();
-                genusKey.clear();
-                appendKey(genusKey, genus);
-                const QByteArray k(genusKey.data(), qsizetype(genusKey.size()));
-                auto it = groupOfKey.constFind(k);
-                if (it == groupOfKey.cend()) {
-                    it = groupOfKey.insert(k, int(groups.size()));
-                    groups.emplace_back();
-                }
-                groupOf.push_back(*it);
-            } else {
-                groupOf.push_back(groupOf.back());
-            }
-            groups[size_t(groupOf.back())].push_back(qsizetype(raw.size()));
-        }
-        raw.append(st);
-    }
-    std::sort(genera.begin(), genera.end());
-    genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
-    // The marks and divisions of every genus met, once per table: filling
-    // then only reads, from any thread.
-    plantdata::PlantNameLookups lookups(db_, plantdata::PlantNameLookups::Mode::OnDemand, s);
-    lookups.loadGenera(genera);
-
-    constexpr size_t kChunk = 256;
-    struct Row {
-        FinderLine line;
-        int chunk = 0; // the disporder key is [keyAt, keyAt + keySize) of its chunk's bytes
-        quint32 keyAt = 0;
-        quint32 keySize = 0;
-    };
-    const qsizetype n = qsizetype(raw.size());
-    QVector<Row> rows(n);
-    ChunkBytes orderKeys(size_t(n), kChunk);
-
     // The comparison with the other database. A genus of many plants listed
-    // reads the other database's plants of that genus once and compares on
-    // the naming threads; the plants of a genus of few, or of none, ask for
-    // their namesakes here.
+    // reads the other database's plants of that genus once and compares
+    // each plant by the keys its naming made; the plants of a genus of few,
+    // or of none, ask for their namesakes.
     std::vector<OtherGenus> others;
-    std::vector<int> otherOfGroup(groups.size(), -1);
-    for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
-        const std::vector<qsizetype>& plants = groups[size_t(*g)];
-        if (!g.key().isEmpty() && plants.size() >= 8) {
-            otherOfGroup[size_t(*g)] = int(others.size());
-            others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
-            continue;
-        }
-        PlantNameParts parts;
-        for (qsizetype i : plants) {
-            raw.partsOf(size_t(i), parts);
-            Comparison c = compare(in, identityOf(parts));
-            rows[i].line.present = c.present;
-            rows[i].line.marker = std::move(c.marker);
-            rows[i].line.otherRecno = c.otherRecno;
-        }
-    }
+    std::vector<int> otherOfGroup;
 
     const bool byCultivar = order == DisplayOrder::CultivarName && form == Form::ByOrder;
-    // Names, texts and keys, each plant on its own, on several threads.
     plantdata::NameSwitches switches;
     switches.colour = true;
     switches.full = true;
     const plantdata::SubspeciesTypes& kinds = types(in);
-    db::forChunks(size_t(n), kChunk, [&](int chunk, size_t begin, size_t end) {
+    // Names, texts and keys of a batch, each plant on its own. Without a
+    // master a line is whole here; with one it waits for its marker.
+    auto name = [&](Batch& b) {
         PlantNameParts parts;
-        QByteArray& ownKeys = orderKeys.of(chunk);
-        QByteArray scratch;
         // Made in storage reused from plant to plant: the line is copied out
         // at its final size, the sort key only written into the order key.
         QString line;
         QString plixname;
-        for (size_t i = begin; i < end; ++i) {
-            Row& r = rows[qsizetype(i)];
-            raw.partsOf(i, parts);
+        b.rows.resize(b.raw.size());
+        for (size_t i = 0; i < b.rows.size(); ++i) {
+            Row& r = b.rows[i];
+            b.raw.partsOf(i, parts);
             lookups.fill(parts);
             r.line.plantno = parts.plantno;
-            r.line.recno = raw.recno(i);
-            if (masterOpen_) {
-                if (const int other = otherOfGroup[size_t(groupOf[i])]; other >= 0) {
-                    Comparison c = others[size_t(other)].compare(in, parts, scratch);
-                    r.line.present = c.present;
-                    r.line.marker = std::move(c.marker);
-                    r.line.otherRecno = c.otherRecno;
-                }
-            }
+            r.line.recno = b.raw.recno(i);
+            if (masterOpen_)
+                OtherGenus::keysOf(parts, b.compareKeys, r.compareAt);
             r.line.cultxname = cultivarText(parts);
             // A line's text ends with the comparison's marker.
             line.resize(0);
             if (byCultivar)
                 line.append(r.line.cultxname).append(QLatin1String(" : "));
             plantdata::appendPlname(line, parts, switches, prefs, kinds);
-            line.append(QLatin1Char(' ')).append(r.line.marker);
-            r.line.text = text::rtrim(QStringView(line)).toString();
+            if (!masterOpen_)
+                line.append(QLatin1Char(' '));
+            r.line.text = (masterOpen_ ? QStringView(line) : text::rtrim(QStringView(line))).toString();
             if (!byCultivar) {
                 plixname.resize(0);
                 plantdata::appendPlxname(plixname, parts, prefs, kinds);
-                r.chunk = chunk;
-                r.keyAt = quint32(ownKeys.size());
-                plantdata::appendDisporderKey(ownKeys, plixname, QStringView(parts.collector).trimmed(),
+                r.keyAt = quint32(b.orderKeys.size());
+                plantdata::appendDisporderKey(b.orderKeys, plixname, QStringView(parts.collector).trimmed(),
                                               QStringView(parts.colour).trimmed());
-                r.keySize = quint32(ownKeys.size()) - r.keyAt;
+                r.keySize = quint32(b.orderKeys.size()) - r.keyAt;
             }
         }
+    };
+
+    // The calling thread reads and hands each full batch over; a thread of
+    // the pool names the batches as they come, and the calling thread helps
+    // once it has read (and read what the comparison needs).
+    BatchHandoff handoff;
+    db::forChunks(2, 1, [&](int, size_t begin, size_t) {
+        if (begin == 0) {
+            BatchHandoff::Finisher finisher(handoff);
+            QByteArray genusAsRead;
+            std::vector<char> genusKey;
+            while (st.next()) {
+                if (batches.empty() || batches.back()->raw.size() == kBatch) {
+                    if (namedAsRead && !batches.empty())
+                        handoff.publish(batches.back().get());
+                    batches.push_back(std::make_unique<Batch>());
+                    batches.back()->raw.reserve(kBatch);
+                }
+                const qint64 code = st.integer(1);
+                if (genera.empty() || genera.back() != code)
+                    genera.push_back(code);
+                if (masterOpen_) {
+                    const QByteArrayView genus = st.bytes(plantdata::plantListColumnCount());
+                    if (groupOf.empty() || genus != genusAsRead) {
+                        genusAsRead = genus.toByteArray();
+                        genusKey.clear();
+                        appendKey(genusKey, genus);
+                        const QByteArray k(genusKey.data(), qsizetype(genusKey.size()));
+                        auto it = groupOfKey.constFind(k);
+                        if (it == groupOfKey.cend()) {
+                            it = groupOfKey.insert(k, int(groups.size()));
+                            groups.emplace_back();
+                        }
+                        groupOf.push_back(*it);
+                    } else {
+                        groupOf.push_back(groupOf.back());
+                    }
+                    groups[size_t(groupOf.back())].push_back(n);
+                }
+                batches.back()->raw.append(st);
+                ++n;
+            }
+            if (!namedAsRead) {
+                std::sort(genera.begin(), genera.end());
+                genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
+                lookups.loadGenera(genera);
+            }
+            for (size_t b = namedAsRead && !batches.empty() ? batches.size() - 1 : 0; b < batches.size(); ++b)
+                handoff.publish(batches[b].get());
+            finisher.finish();
+            otherOfGroup.assign(groups.size(), -1);
+            for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
+                if (!g.key().isEmpty() && groups[size_t(*g)].size() >= 8) {
+                    otherOfGroup[size_t(*g)] = int(others.size());
+                    others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
+                }
+            }
+        }
+        while (Batch* b = handoff.take())
+            name(*b);
     });
 
+    std::vector<Row*> rowAt;
+    rowAt.reserve(n);
+    for (const auto& b : batches)
+        for (Row& r : b->rows)
+            rowAt.push_back(&r);
+    const auto batchOf = [&](size_t i) -> Batch& { return *batches[i / kBatch]; };
+
+    if (masterOpen_) {
+        // The plants of a genus of few, or of none, ask for their namesakes here.
+        PlantNameParts parts;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (otherOfGroup[g] >= 0)
+                continue;
+            for (size_t i : groups[g]) {
+                batchOf(i).raw.partsOf(i % kBatch, parts);
+                Comparison c = compare(in, identityOf(parts));
+                FinderLine& l = rowAt[i]->line;
+                l.present = c.present;
+                l.marker = std::move(c.marker);
+                l.otherRecno = c.otherRecno;
+            }
+        }
+        // The rest by the keys their naming made; then every line takes its marker.
+        db::forChunks(n, kChunk, [&](int, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                Row& r = *rowAt[i];
+                if (const int other = otherOfGroup[size_t(groupOf[i])]; other >= 0) {
+                    Comparison c =
+                        others[size_t(other)].compare(in, batchOf(i).compareKeys.constData(), r.compareAt);
+                    r.line.present = c.present;
+                    r.line.marker = std::move(c.marker);
+                    r.line.otherRecno = c.otherRecno;
+                }
+                QString& t = r.line.text;
+                if (r.line.marker.isEmpty()) {
+                    t.truncate(text::rtrim(QStringView(t)).size());
+                } else {
+                    QString whole = t % QLatin1Char(' ') % r.line.marker;
+                    whole.truncate(text::rtrim(QStringView(whole)).size());
+                    t = std::move(whole);
+                }
+            }
+        });
+    }
+
     // The order moves indices, not rows; rows of equal keys keep the read's order.
-    std::vector<std::pair<QStringView, qsizetype>> byCultivarText;
+    std::vector<std::pair<QStringView, size_t>> byCultivarText;
     struct ByKey {
         quint64 head; // eight bytes of the key after those every key shares
         QByteArrayView key;
-        qsizetype row;
+        size_t row;
     };
     std::vector<ByKey> byKey;
     if (byCultivar) {
-        byCultivarText.reserve(size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
-            byCultivarText.emplace_back(rows[i].line.cultxname, i);
+        byCultivarText.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            byCultivarText.emplace_back(rowAt[i]->line.cultxname, i);
         std::sort(byCultivarText.begin(), byCultivarText.end(), [](const auto& a, const auto& b) {
             const int c = a.first.compare(b.first);
             return c != 0 ? c < 0 : a.second < b.second;
         });
     } else {
-        byKey.reserve(size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
+        byKey.reserve(n);
+        for (size_t i = 0; i < n; ++i)
             byKey.push_back(
-                {0, QByteArrayView(orderKeys.data(rows[i].chunk) + rows[i].keyAt, rows[i].keySize), i});
+                {0, QByteArrayView(batchOf(i).orderKeys.constData() + rowAt[i]->keyAt, rowAt[i]->keySize),
+                 i});
         // The keys of a genus all begin with its name: past what they share,
         // eight bytes (padded with blanks, as keys compare) order most pairs.
         qsizetype shared = byKey.empty() ? 0 : byKey.front().key.size();
@@ -732,9 +844,9 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
         });
     }
     QVector<FinderLine> out;
-    out.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        out << std::move(rows[byCultivar ? byCultivarText[size_t(i)].second : byKey[size_t(i)].row].line);
+    out.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i)
+        out << std::move(rowAt[byCultivar ? byCultivarText[i].second : byKey[i].row]->line);
     return out;
 }
 

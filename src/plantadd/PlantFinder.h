@@ -159,8 +159,10 @@ private:
     // `fullForm`: names and keys in their full form whatever the user's switch.
     // `scan`: the condition has no index, so the table is read in its own
     // order and only the matches are sorted (the same order).
+    // `genuscd`: the genus of every plant the condition finds, when it names
+    // one (0 when not), so that naming can start while they are read.
     QVector<FinderLine> list(LookIn in, const QString& where, const QVariantList& params, DisplayOrder order,
-                             Form form, bool fullForm = false, bool scan = false) const;
+                             Form form, bool fullForm = false, bool scan = false, qint64 genuscd = 0) const;
     const plantdata::SubspeciesTypes& types(LookIn in) const;
 
     const db::Database& db_;

@@ -622,18 +622,19 @@ namespace {
 
 TEST_F(Finder, ALongListIsComparedAsEachPlantAlone)
 {
-    // Enough plants of one genus for the listing to read the other database's genus at once.
+    // Enough plants of one genus for the listing to read the other database's
+    // genus at once, and to name them in several batches.
     const char* colours[] = {"Red", "red ", "", "White", "Pink", "", "Blue", "Gold", "Red", "Cream"};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 150; ++i) {
         const QString cultivar = QStringLiteral("C%1").arg(i % 4);
-        addMaster("plants",
-                  plantRow(100 + i, 10, "Rosa", 2, "gallica", cultivar, colours[i], i == 7 ? "X" : ""));
+        addMaster("plants", plantRow(1000 + i, 10, "Rosa", 2, "gallica", cultivar, colours[i % 10],
+                                     i % 10 == 7 ? "X" : ""));
         if (i % 3 == 0)
-            add("plants", plantRow(1 + i, 1, "ROSA", 2, "GALLICA", cultivar.toLower(), colours[9 - i]));
+            add("plants", plantRow(1 + i, 1, "ROSA", 2, "GALLICA", cultivar.toLower(), colours[9 - i % 10]));
     }
     const PlantFinder f = finder();
     const QVector<FinderLine> lines = f.listGenus(LookIn::Master, 10, DisplayOrder::PlantName);
-    ASSERT_EQ(lines.size(), 10);
+    ASSERT_EQ(lines.size(), 150);
     for (const FinderLine& l : lines) {
         const auto id = f.plantAt(LookIn::Master, l.recno);
         ASSERT_TRUE(id);
@@ -790,7 +791,7 @@ TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
          "Crinodonnabellissima",
          {"", "A", "A\tB", "A B", "AB", "Abcdefgh", "Abcdefghi", "Abcdefgh", "Abcdefgha", "Ab cdefgh", "Zz",
           "zz", "Épine", "E", "Abcdefgh ", "Abcdefgh\t1"},
-         {""},
+         {"", "Red", "", "red"}, // more plants than a batch names at once
          {"", "moorei"}},
         {4,
          "Acer",
