@@ -552,14 +552,26 @@ SeasonYears getyers(const Session& s, qint64 grno, int keepYear)
             .toLongLong() == 0)
         return out;
     const int current = currentSeason(s.today, s.hemisphere);
-    QSet<int> years;
-    db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT showfrom, showto FROM specimen "
-                                                 "WHERE deleted = 0 AND grno = ? AND showfrom > 0"));
+    // A specimen is shown to its last season, or to this one when it has
+    // none: of the specimens of one first season only the lowest last season
+    // (none sorts first) and the highest count. So the tag is sought once
+    // per first season and twice for its last seasons, the gardener's
+    // specimens not read one by one.
+    const QString sameSeason =
+        QStringLiteral("(SELECT showto FROM specimen WHERE grno = ?1 AND deleted = 0 AND showfrom = f.y "
+                       "ORDER BY showto %1 LIMIT 1)");
+    db::Statement st = db.prepare(
+        QStringLiteral("WITH RECURSIVE f(y) AS (SELECT (SELECT min(showfrom) FROM specimen WHERE grno = ?1 "
+                       "AND deleted = 0 AND showfrom > 0) UNION ALL SELECT (SELECT min(showfrom) FROM "
+                       "specimen WHERE grno = ?1 AND deleted = 0 AND showfrom > f.y) FROM f WHERE y IS NOT "
+                       "NULL) SELECT y, %1, %2 FROM f WHERE y IS NOT NULL")
+            .arg(sameSeason.arg(QString()), sameSeason.arg(QStringLiteral("DESC"))));
     st.bind(1, grno);
+    auto lastOf = [current](int to) { return std::min(to > 0 ? to : current, current); };
+    QSet<int> years;
     while (st.next()) {
         const int from = int(st.integer(0));
-        const int to = int(st.integer(1));
-        const int last = std::min(to > 0 ? to : current, current);
+        const int last = std::max(lastOf(int(st.integer(1))), lastOf(int(st.integer(2))));
         for (int y = from; y <= last; ++y)
             years.insert(y);
     }

@@ -283,6 +283,41 @@ TEST(GardensList, SeasonYearsOfAGardener)
     MainFixture f;
     EXPECT_EQ(getyers(f.s, kInitNo, 0).rows.size(), 1);
     EXPECT_EQ(getyers(f.s, 55, 0).rows.size(), 1) << "no such gardener";
+
+    // Specimens of one first season: the latest last season counts, and one
+    // without a last season (none, or NULL as another program writes it) or
+    // with one to come is shown to this season; a deleted one counts for nothing.
+    Garden g;
+    g.s.hemisphere = QStringLiteral("N");
+    g.s.today = QDate(2024, 3, 15);
+    g.gardener(21, "Bo");
+    g.gardener(22, "Cy");
+    const qint64 p = g.plant("Rosa", "a");
+    g.specimen(p, "A", {{"grno", 20}, {"showfrom", 2010}, {"showto", 2011}});
+    g.specimen(p, "B", {{"grno", 20}, {"showfrom", 2010}, {"showto", 2013}});
+    g.specimen(p, "C", {{"grno", 20}, {"showfrom", 2016}, {"showto", 2017}});
+    g.specimen(p, "D", {{"grno", 20}, {"showfrom", 2016}});
+    g.specimen(p, "E", {{"grno", 21}, {"showfrom", 2021}, {"showto", 2030}});
+    g.specimen(p, "F", {{"grno", 21}, {"showfrom", 2018}, {"showto", 2019}});
+    g.specimen(p, "G", {{"grno", 22}, {"showfrom", 2022}, {"showto", 2022}});
+    g.specimen(p, "H", {{"grno", 22}, {"showfrom", 2000}, {"showto", 2001}});
+    g.db().exec(QStringLiteral("UPDATE specimen SET showto = NULL WHERE gardref = 'G'"));
+    g.db().exec(QStringLiteral("UPDATE specimen SET deleted = 1 WHERE gardref = 'H'"));
+    const struct {
+        qint64 grno;
+        const char* labels;
+    } gardeners[] = {
+        {20, "ALL|2024|2023|2022|2021|2020|2019|2018|2017|2016|2013|2012|2011|2010"},
+        {21, "ALL|2024|2023|2022|2021|2019|2018"},
+        {22, "ALL|2024|2023|2022"},
+    };
+    for (const auto& c : gardeners) {
+        SCOPED_TRACE(c.grno);
+        QStringList labels;
+        for (const SeasonYear& r : getyers(g.s, c.grno, 0).rows)
+            labels << r.label;
+        EXPECT_EQ(labels.join('|').toStdString(), c.labels);
+    }
 }
 
 TEST(GardensList, SteppingThroughAreas)
