@@ -4,12 +4,15 @@
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringBuilder>
+#include <QtEndian>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 
 namespace mb::culture {
@@ -139,6 +142,29 @@ NameViews<QStringView> viewsOf(const plantdata::PlantNameParts& p)
             p.comname, p.colour,  p.oddname,    p.collector, p.hybridsp};
 }
 
+// Blanks off both ends; a Latin-1 view holds ASCII alone, trimmed here
+// without a call into Qt.
+QStringView trim(QStringView s)
+{
+    // Most texts are stored trimmed: printable ASCII at both ends is kept.
+    auto kept = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (s.isEmpty() || (kept(s.front()) && kept(s.back())))
+        return s;
+    return s.trimmed();
+}
+
+QLatin1String trim(QLatin1String s)
+{
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* from = s.data();
+    const char* to = from + s.size();
+    while (from < to && blank(*from))
+        ++from;
+    while (to > from && blank(to[-1]))
+        --to;
+    return QLatin1String(from, to - from);
+}
+
 const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types, QStringView sspcode)
 {
     return types.find(sspcode);
@@ -146,7 +172,7 @@ const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types,
 
 const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types, QLatin1String sspcode)
 {
-    if (sspcode.trimmed().isEmpty())
+    if (trim(sspcode).isEmpty())
         return nullptr;
     char16_t wide[16];
     if (sspcode.size() > qsizetype(std::size(wide)))
@@ -160,29 +186,29 @@ const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types,
 template <typename View>
 bool holdsTradeName(const plantdata::SubspeciesType* type, View subspecies)
 {
-    return type && type->sspcode == QLatin1String("T") && !subspecies.trimmed().isEmpty();
+    return type && type->sspcode == QLatin1String("T") && !trim(subspecies).isEmpty();
 }
 
 // A text being made: a buffer kept from one row to the next, so a row's
-// name and key cost one string each.
+// name costs one string.
 class TextSink {
 public:
     void clear() { n_ = 0; }
     qsizetype size() const { return n_; }
-    void append(QStringView s)
+    Q_ALWAYS_INLINE void append(QStringView s)
     {
         char16_t* d = room(s.size());
         const char16_t* u = s.utf16();
         for (qsizetype i = 0; i < s.size(); ++i)
             d[i] = u[i];
     }
-    void append(QLatin1String s)
+    Q_ALWAYS_INLINE void append(QLatin1String s)
     {
         char16_t* d = room(s.size());
         for (const char c : s)
             *d++ = uchar(c);
     }
-    void append(QLatin1Char c) { *room(1) = uchar(c.toLatin1()); }
+    Q_ALWAYS_INLINE void append(QLatin1Char c) { *room(1) = uchar(c.toLatin1()); }
     // Cuts or pads with blanks.
     void resize(qsizetype n)
     {
@@ -211,14 +237,15 @@ public:
     QString toString() const { return view().toString(); }
 
 private:
-    char16_t* room(qsizetype more)
+    Q_ALWAYS_INLINE char16_t* room(qsizetype more)
     {
-        if (size_t(n_ + more) > buf_.size())
-            buf_.resize(std::max(size_t(n_ + more), 2 * buf_.size()));
+        if (size_t(n_ + more) > buf_.size()) [[unlikely]]
+            grow(size_t(n_ + more));
         char16_t* d = buf_.data() + n_;
         n_ += more;
         return d;
     }
+    Q_NEVER_INLINE void grow(size_t n) { buf_.resize(std::max(n, 2 * buf_.size())); }
 
     std::vector<char16_t> buf_ = std::vector<char16_t>(256);
     qsizetype n_ = 0;
@@ -258,46 +285,55 @@ void appendPart(TextSink& out, View part)
     out.append(part);
 }
 
+// What a name in the genus begins with: the division's short name in 4
+// characters and "| " where the genus has divisions, then the genus' mark.
+QString nameLead(QStringView hybridg, bool genusHasDivisions, QStringView divisionAbr)
+{
+    TextSink out;
+    if (genusHasDivisions) {
+        out.append(divisionAbr.left(4));
+        out.resize(4);
+        out.append(QLatin1String("| "));
+    }
+    out.append(trim(hybridg));
+    return out.toString();
+}
+
 template <typename View>
-void nameInto(TextSink& out, const NameViews<View>& p, QStringView hybridg, bool genusHasDivisions,
-              QStringView divisionAbr, const plantdata::SubspeciesType* type)
+void nameInto(TextSink& out, const NameViews<View>& p, QStringView lead,
+              const plantdata::SubspeciesType* type)
 {
     out.clear();
-    const View genus = p.genus.trimmed();
+    const View genus = trim(p.genus);
     if (genus.isEmpty()) {
-        out.append(p.comname.trimmed());
+        out.append(trim(p.comname));
     } else {
-        if (genusHasDivisions) {
-            out.append(divisionAbr.left(4));
-            out.resize(4);
-            out.append(QLatin1String("| "));
-        }
-        out.append(hybridg.trimmed());
+        out.append(lead);
         out.append(genus.left(1));
         out.append(QLatin1Char('.'));
-        const View odd = p.oddname.trimmed();
+        const View odd = trim(p.oddname);
         if (odd.isEmpty()) {
-            appendPart(out, p.hybridsp.trimmed());
-            appendPart(out, p.species.trimmed());
+            appendPart(out, trim(p.hybridsp));
+            appendPart(out, trim(p.species));
             if (type && type->partofname) {
-                appendPart(out, QStringView(type->ssptype).trimmed());
+                appendPart(out, trim(QStringView(type->ssptype)));
                 if (type->addadot)
                     out.append(QLatin1Char('.'));
             }
-            appendPart(out, p.subspecies.trimmed());
-            if (const View cultivar = p.cultivar.trimmed();
+            appendPart(out, trim(p.subspecies));
+            if (const View cultivar = trim(p.cultivar);
                 !holdsTradeName(type, p.subspecies) && !cultivar.isEmpty()) {
                 out.append(QLatin1String(" '"));
                 out.append(cultivar);
                 out.append(QLatin1Char('\''));
             }
-            appendPart(out, p.collector.trimmed());
+            appendPart(out, trim(p.collector));
         } else {
             const qsizetype stars = odd.indexOf(QLatin1String("***"));
-            appendPart(out, stars >= 0 ? odd.sliced(stars + 3).trimmed() : odd);
+            appendPart(out, stars >= 0 ? trim(odd.sliced(stars + 3)) : odd);
         }
     }
-    if (const View colour = p.colour.trimmed(); !colour.isEmpty()) {
+    if (const View colour = trim(p.colour); !colour.isEmpty()) {
         out.append(QLatin1String(" ( "));
         out.append(colour);
         out.append(QLatin1String(" )"));
@@ -308,12 +344,12 @@ template <typename View>
 void keyInto(TextSink& key, const NameViews<View>& p)
 {
     key.clear();
-    if (!p.species.trimmed().isEmpty())
+    if (!trim(p.species).isEmpty())
         appendField(key, p.species, 30);
-    if (!p.subspecies.trimmed().isEmpty())
+    if (!trim(p.subspecies).isEmpty())
         appendField(key, p.subspecies, 30);
     appendField(key, p.cultivar, 40);
-    key.append(p.collector.trimmed());
+    key.append(trim(p.collector));
     key.resize(kIxnameWidth);
 }
 
@@ -328,7 +364,7 @@ QString workListName(const plantdata::PlantNameParts& p, const QString& hybridg,
                      const QString& divisionAbr, const plantdata::SubspeciesTypes& types)
 {
     TextSink out;
-    nameInto(out, viewsOf(p), hybridg, genusHasDivisions, divisionAbr, types.find(p.sspcode));
+    nameInto(out, viewsOf(p), nameLead(hybridg, genusHasDivisions, divisionAbr), types.find(p.sspcode));
     return out.toString();
 }
 
@@ -364,110 +400,121 @@ enum Column {
 struct Place {
     QString seq123;
     int rank = 0;
-    QString abr;
+    QString lead; // what its plants' names begin with
 };
 
-// Four UTF-16 units of a text from unit 4 * `w` as one number, zeros past its
-// end: word by word, followed by their sizes, texts compare as unit by unit.
-quint64 wordOf(QStringView s, qsizetype w)
+// A text column's bytes, empty for NULL, from one call into SQLite where
+// asking for the text and then its size makes two. The table layer opens its
+// connections without a mutex, where a column's value may be read directly.
+QByteArrayView columnBytes(sqlite3_stmt* st, int col)
 {
-    const qsizetype at = w * 4;
-    const char16_t* u = s.utf16() + at;
-    if (at + 4 <= s.size())
-        return quint64(u[0]) << 48 | quint64(u[1]) << 32 | quint64(u[2]) << 16 | quint64(u[3]);
+    sqlite3_value* v = sqlite3_column_value(st, col);
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return t ? QByteArrayView(t, sqlite3_value_bytes(v)) : QByteArrayView();
+}
+
+// Eight bytes of a text from byte 8 * `w` as one number, zeros past its end:
+// word by word, followed by their sizes, texts compare as byte by byte.
+quint64 wordOf(const char* s, qsizetype size, qsizetype w)
+{
+    const qsizetype at = w * 8;
+    if (at + 8 <= size)
+        return qFromBigEndian<quint64>(s + at);
     quint64 word = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        word = word << 16 | (at + i < s.size() ? u[i] : 0u);
+    for (qsizetype i = at; i < at + 8; ++i)
+        word = word << 8 | (i < size ? uchar(s[i]) : 0u);
     return word;
 }
 
-// The rows in order of their texts (each row's key, then its colour), then
-// as read. The keys of a list share long beginnings, so the rows are sorted
-// a word at a time (a three-way radix quicksort): rows equal so far are
-// split on their next word, and a shared beginning costs one pass a word.
-std::vector<int> textOrder(const std::vector<std::pair<QStringView, QStringView>>& texts)
+// The rows in order of their texts, then as read. The keys of a list share
+// long beginnings, so the rows are sorted a word at a time (a three-way radix
+// quicksort): rows equal so far are split on their next word, and a shared
+// beginning costs one pass a word.
+std::vector<int> textOrder(const SortTexts& texts)
 {
     const int n = int(texts.size());
-    qsizetype keyWords = 0;
-    qsizetype colourWords = 0;
-    for (const auto& [key, colour] : texts) {
-        keyWords = std::max(keyWords, (key.size() + 3) / 4);
-        colourWords = std::max(colourWords, (colour.size() + 3) / 4);
-    }
-    const qsizetype depths = keyWords + colourWords + 2;
+    auto text = [&](int row) {
+        const QByteArrayView t = texts.text(row);
+        return std::pair(t.data(), t.size());
+    };
+    qsizetype words = 0;
+    for (int row = 0; row < n; ++row)
+        words = std::max(words, (text(row).second + 7) / 8);
+    const qsizetype depths = words + 1;
     auto word = [&](int row, qsizetype depth) -> quint64 {
-        const auto& [key, colour] = texts[size_t(row)];
-        if (depth < keyWords)
-            return wordOf(key, depth);
-        if (depth == keyWords)
-            return quint64(key.size());
-        depth -= keyWords + 1;
-        return depth < colourWords ? wordOf(colour, depth) : quint64(colour.size());
+        const auto [s, size] = text(row);
+        return depth < words ? wordOf(s, size, depth) : quint64(size);
     };
-    // From `depth` on; rows equal to the end keep their read order.
+    // From word `depth` on; rows equal to the end keep their read order.
     auto before = [&](int a, int b, qsizetype depth) {
-        for (; depth < depths; ++depth)
-            if (const quint64 wa = word(a, depth), wb = word(b, depth); wa != wb)
-                return wa < wb;
-        return a < b;
+        const auto [sa, na] = text(a);
+        const auto [sb, nb] = text(b);
+        const qsizetype from = depth * 8;
+        const qsizetype la = std::max(na - from, qsizetype(0));
+        const qsizetype lb = std::max(nb - from, qsizetype(0));
+        if (const int c = la && lb ? std::memcmp(sa + from, sb + from, size_t(std::min(la, lb))) : 0)
+            return c < 0;
+        return la != lb ? la < lb : a < b;
     };
 
-    // A depth's words of every row, made when a range first reaches it: a
-    // pass reads them in the row order they were made in, and partitions
-    // read them from one small block.
-    std::vector<std::vector<quint64>> columns(static_cast<size_t>(depths));
-    auto column = [&](qsizetype depth) {
-        std::vector<quint64>& col = columns[size_t(depth)];
-        if (col.empty()) {
-            col.resize(size_t(n));
-            for (int row = 0; row < n; ++row)
-                col[size_t(row)] = word(row, depth);
-        }
-        return col.data();
-    };
-
+    // Beside each place in the order, its row's word at its range's depth:
+    // a range split off below or above the pivot keeps its words, and only
+    // the rows equal so far are read a word further.
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
+    std::vector<quint64> at(static_cast<size_t>(n));
     struct Range {
         int from, to;
         qsizetype depth;
+        bool read; // `at` holds the range's words
     };
-    std::vector<Range> ranges{{0, n, 0}};
+    std::vector<Range> ranges{{0, n, 0, false}};
     while (!ranges.empty()) {
         const Range r = ranges.back();
         ranges.pop_back();
         int* const rows = order.data();
-        if (r.to - r.from < 12) {
-            for (int i = r.from + 1; i < r.to; ++i)
-                for (int j = i; j > r.from && before(rows[j], rows[j - 1], r.depth); --j)
-                    std::swap(rows[j], rows[j - 1]);
-            continue;
-        }
+        quint64* const words = at.data();
         if (r.depth == depths) {
             std::sort(rows + r.from, rows + r.to);
             continue;
         }
-        const quint64* const words = column(r.depth);
-        const quint64 a = words[rows[r.from]];
-        const quint64 b = words[rows[(r.from + r.to) / 2]];
-        const quint64 c = words[rows[r.to - 1]];
+        if (!r.read)
+            for (int i = r.from; i < r.to; ++i)
+                words[i] = word(rows[i], r.depth);
+        auto swap = [&](int x, int y) {
+            std::swap(rows[x], rows[y]);
+            std::swap(words[x], words[y]);
+        };
+        if (r.to - r.from < 12) {
+            // By the word at hand, then by the rest of the texts.
+            auto less = [&](int x, int y) {
+                return words[x] != words[y] ? words[x] < words[y] : before(rows[x], rows[y], r.depth + 1);
+            };
+            for (int i = r.from + 1; i < r.to; ++i)
+                for (int j = i; j > r.from && less(j, j - 1); --j)
+                    swap(j, j - 1);
+            continue;
+        }
+        const quint64 a = words[r.from];
+        const quint64 b = words[(r.from + r.to) / 2];
+        const quint64 c = words[r.to - 1];
         const quint64 pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
         // [from, lt) below the pivot, [lt, i) at it, [gt, to) above.
         int lt = r.from;
         int i = r.from;
         int gt = r.to;
         while (i < gt) {
-            const quint64 w = words[rows[i]];
+            const quint64 w = words[i];
             if (w < pivot)
-                std::swap(rows[lt++], rows[i++]);
+                swap(lt++, i++);
             else if (w > pivot)
-                std::swap(rows[i], rows[--gt]);
+                swap(i, --gt);
             else
                 ++i;
         }
-        ranges.push_back({r.from, lt, r.depth});
-        ranges.push_back({gt, r.to, r.depth});
-        ranges.push_back({lt, gt, r.depth + 1});
+        ranges.push_back({r.from, lt, r.depth, true});
+        ranges.push_back({gt, r.to, r.depth, true});
+        ranges.push_back({lt, gt, r.depth + 1, false});
     }
     return order;
 }
@@ -480,22 +527,54 @@ bool hasSurrogates(QStringView s)
     return false;
 }
 
+// ASCII in capitals, eight bytes at a time: a byte from 'a' to 'z' loses
+// its 0x20 (the sums below set a byte's top bit from 'a' on and past 'z').
+void upperAscii(char* d, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101u;
+    auto upper = [](quint64 w) {
+        const quint64 fromA = w + ones * (0x80 - 'a');
+        const quint64 pastZ = w + ones * (0x80 - 'z' - 1);
+        return w ^ (((fromA ^ pastZ) & (ones * 0x80)) >> 2);
+    };
+    for (; n >= 8; d += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, d, 8);
+        w = upper(w);
+        std::memcpy(d, &w, 8);
+    }
+    for (; n > 0; ++d, --n)
+        if (*d >= 'a' && *d <= 'z')
+            *d = char(*d - 32);
+}
+
+// Copies `s`, cut or padded with blanks to `width`.
+char* padInto(char* d, QLatin1String s, qsizetype width)
+{
+    const qsizetype n = std::min(s.size(), width);
+    std::memcpy(d, s.data(), size_t(n));
+    std::memset(d + n, ' ', size_t(width - n));
+    return d + width;
+}
+
 // Reads once what every row needs and makes the rows.
 class RowMaker {
 public:
     RowMaker(const db::Database& db, qint64 genuscd, const QString& hybridg, const DivisionTree& tree,
-             const plantdata::SubspeciesTypes& types)
-        : marks_(db, plantdata::PlantNameLookups::Mode::OnDemand), hybridg_(hybridg),
-          divisions_(tree.hasDivisions()), types_(types)
+             const plantdata::SubspeciesTypes& types, SortTexts& out)
+        : marks_(db, plantdata::PlantNameLookups::Mode::OnDemand), divisions_(tree.hasDivisions()),
+          types_(types), texts_(out)
     {
         // The species' marks once, from the look-ups the plant lists share.
         marks_.loadGenera({genuscd});
         probe_.genuscd = genuscd;
         // The places in the tree ranked as their texts sort, blank (no
         // division) among them.
+        noPlace_.lead = nameLead(hybridg, divisions_, {});
         QStringList texts{noPlace_.seq123};
         for (const Division& d : tree.divisions()) {
-            Place place{seqText(d.seq1) % seqText(d.seq2) % seqText(d.seq3), 0, d.abrdesc};
+            Place place{seqText(d.seq1) % seqText(d.seq2) % seqText(d.seq3), 0,
+                        nameLead(hybridg, divisions_, d.abrdesc)};
             texts.append(place.seq123);
             places_.insert(d.divcd, place);
         }
@@ -510,15 +589,14 @@ public:
     int ranks() const { return ranks_; }
     // Each row's place in the tree, ranked.
     const std::vector<int>& placeRanks() const { return rank_; }
-    // Some key or colour holds a character beyond U+FFFF.
-    bool surrogates() const { return surrogates_; }
 
     // Fills `r` from the query's row.
     void fill(WorkRow& r, const db::RawQuery& q)
     {
-        r.plantno = q.integer(Plantno);
-        r.speciescd = q.integer(Speciescd);
-        r.divcd = q.integer(Divcd);
+        sqlite3_stmt* const st = q.handle();
+        r.plantno = sqlite3_column_int64(st, Plantno);
+        r.speciescd = sqlite3_column_int64(st, Speciescd);
+        r.divcd = sqlite3_column_int64(st, Divcd);
         r.genuscd = probe_.genuscd;
         if (r.speciescd != probe_.speciescd || !probed_) {
             probe_.speciescd = r.speciescd;
@@ -531,26 +609,23 @@ public:
                 place = &*it;
         r.seq123 = place->seq123;
 
-        QByteArrayView b[Columns];
         bool ascii = true;
-        for (int c = Genus; c < Columns; ++c)
-            if (c != Comname) {
-                b[c] = q.bytes(c);
-                ascii = ascii && text::isAscii(b[c]);
-            }
+        auto read = [&](int c) {
+            const QByteArrayView b = columnBytes(st, c);
+            ascii = ascii && text::isAscii(b);
+            return QLatin1String(b);
+        };
+        // In the order of their columns (a braced list is read in order).
+        NameViews<QLatin1String> v{read(Genus),     read(Species),   read(Subspecies), read(Sspcode),
+                                   read(Cultivar),  QLatin1String(), read(Colour),     read(Oddname),
+                                   read(Collector), probe_.hybridsp};
         // A plant without a genus is named by its common name.
-        if (ascii && QLatin1String(b[Genus]).trimmed().isEmpty()) {
-            b[Comname] = q.bytes(Comname);
-            ascii = text::isAscii(b[Comname]);
-        }
+        if (ascii && trim(v.genus).isEmpty())
+            v.comname = read(Comname);
         if (ascii) {
-            auto view = [&](int c) { return QLatin1String(b[c]); };
-            named(r, *place,
-                  NameViews<QLatin1String>{view(Genus), view(Species), view(Subspecies), view(Sspcode),
-                                           view(Cultivar), view(Comname), view(Colour), view(Oddname),
-                                           view(Collector), probe_.hybridsp});
+            named(r, *place, v);
         } else {
-            auto text = [&](int c) { return QString::fromUtf8(q.bytes(c)); };
+            auto text = [&](int c) { return QString::fromUtf8(columnBytes(st, c)); };
             plantdata::PlantNameParts p;
             p.genus = text(Genus);
             p.species = text(Species);
@@ -588,40 +663,74 @@ private:
     }
     static QString upperColour(QStringView colour) { return colour.toString().toUpper(); }
 
+    // The key and the colour in capitals, as bytes, straight into the list's
+    // block: of ASCII alone, as keyInto makes them.
+    void sortTexts(const NameViews<QLatin1String>& p, const QString&)
+    {
+        char* const key = texts_.add(kIxnameWidth + p.colour.size(), kIxnameWidth);
+        char* d = key;
+        if (!trim(p.species).isEmpty())
+            d = padInto(d, p.species, 30);
+        if (!trim(p.subspecies).isEmpty())
+            d = padInto(d, p.subspecies, 30);
+        d = padInto(d, p.cultivar, 40);
+        upperAscii(key, d - key);
+        // The collector keeps its case.
+        d = padInto(d, trim(p.collector), kIxnameWidth - (d - key));
+        std::memcpy(d, p.colour.data(), size_t(p.colour.size()));
+        upperAscii(d, p.colour.size());
+    }
+    // Other characters: the key made as the plant alone gives it, in UTF-8.
+    void sortTexts(const NameViews<QStringView>& p, const QString& colour)
+    {
+        keyInto(sink_, p);
+        const QByteArray key = sink_.view().toUtf8();
+        // A key cut inside a pair of surrogates does not come back from its
+        // bytes: the list keeps that one whole.
+        if (hasSurrogates(sink_.view()) && QString::fromUtf8(key) != sink_.view())
+            texts_.keepKey(texts_.size(), sink_.toString());
+        const QByteArray upper = colour.toUtf8();
+        char* const d = texts_.add(key.size() + upper.size(), key.size());
+        std::memcpy(d, key.constData(), size_t(key.size()));
+        std::memcpy(d + key.size(), upper.constData(), size_t(upper.size()));
+    }
+
     template <typename View>
     void named(WorkRow& r, const Place& place, const NameViews<View>& p)
     {
         const plantdata::SubspeciesType* type = typeOf(types_, p.sspcode);
-        nameInto(sink_, p, hybridg_, divisions_, place.abr, type);
+        nameInto(sink_, p, place.lead, type);
         r.plname = sink_.toString();
-        keyInto(sink_, p);
-        r.ixname = sink_.toString();
-        r.cultivar = holdsTradeName(type, p.subspecies) ? QString() : text(p.cultivar);
-        // Plants of a species mostly spell it alike: they share one string.
+        r.colour = upperColour(p.colour);
+        sortTexts(p, r.colour);
+        // Plants of a species mostly spell it alike, and a cultivar's plants
+        // often follow one another: they share one string.
+        if (holdsTradeName(type, p.subspecies))
+            r.cultivar = QString();
+        else if (lastCultivar_ != p.cultivar || lastCultivar_.isNull() != p.cultivar.isNull())
+            r.cultivar = lastCultivar_ = text(p.cultivar);
+        else
+            r.cultivar = lastCultivar_;
         if (lastSpecies_ != p.species || lastSpecies_.isNull() != p.species.isNull())
             lastSpecies_ = text(p.species);
         r.species = lastSpecies_;
-        r.colour = upperColour(p.colour);
-
         rank_.push_back(place.rank);
-        if constexpr (!std::is_same_v<View, QLatin1String>)
-            surrogates_ = surrogates_ || hasSurrogates(r.ixname) || hasSurrogates(r.colour);
     }
 
     plantdata::PlantNameLookups marks_;
     plantdata::PlantNameParts probe_; // the species whose mark is known
     bool probed_ = false;
-    const QString& hybridg_;
     const bool divisions_;
     const plantdata::SubspeciesTypes& types_;
+    SortTexts& texts_;
     QHash<qint64, Place> places_;
     Place noPlace_{QString(9, QLatin1Char(' ')), 0, {}};
     int ranks_ = 1;
     TextSink sink_;
     QString lastSpecies_;
+    QString lastCultivar_;
     std::vector<std::pair<std::string, QString>> colours_;
     std::vector<int> rank_;
-    bool surrogates_ = false;
 };
 
 } // namespace
@@ -630,7 +739,7 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
                          const DivisionTree& tree, const plantdata::SubspeciesTypes& types)
 {
     WorkList list;
-    RowMaker maker(db, genuscd, hybridg, tree, types);
+    RowMaker maker(db, genuscd, hybridg, tree, types, list.texts_);
     db::RawQuery q(
         db,
         QStringLiteral("SELECT plantno, speciescd, divcd, genus, species, subspecies, sspcode, cultivar, "
@@ -641,22 +750,9 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
         maker.fill(list.rows_.emplaceBack(), q);
 
     // By name: the key, the colour (as if padded: a shorter colour first),
-    // then the list's own order. By division: the place in the tree, then as
-    // by name.
-    const QVector<WorkRow>& rows = list.rows_;
-    std::vector<std::pair<QStringView, QStringView>> texts;
-    texts.reserve(size_t(rows.size()));
-    // UTF-16 units compare as the characters only below U+10000; past it,
-    // the UTF-8 bytes (each read as one unit) do.
-    QStringList bytes;
-    for (const WorkRow& r : rows)
-        if (maker.surrogates()) {
-            bytes << QString::fromLatin1(r.ixname.toUtf8()) << QString::fromLatin1(r.colour.toUtf8());
-            texts.emplace_back(bytes.at(bytes.size() - 2), bytes.back());
-        } else {
-            texts.emplace_back(r.ixname, r.colour);
-        }
-    const std::vector<int> order = textOrder(texts);
+    // then the list's own order; UTF-8 bytes compare as the characters do.
+    // By division: the place in the tree, then as by name.
+    const std::vector<int> order = textOrder(list.texts_);
     list.byName_ = QVector<int>(order.begin(), order.end());
     // Stable by place: counted into buckets in name order.
     const std::vector<int>& rank = maker.placeRanks();
@@ -665,10 +761,33 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
         ++start[size_t(k) + 1];
     for (size_t k = 1; k < start.size(); ++k)
         start[k] += start[k - 1];
-    list.byDivision_.resize(rows.size());
+    list.byDivision_.resize(list.rows_.size());
     for (const int i : order)
         list.byDivision_[start[size_t(rank[size_t(i)])]++] = i;
     return list;
+}
+
+char* SortTexts::add(qsizetype size, qsizetype keySize)
+{
+    // Blocks a good many rows long, each row's texts in one.
+    if (size > left_) {
+        left_ = std::max(size, qsizetype(16384));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_t(left_)));
+        next_ = blocks_.back().get();
+    }
+    char* const at = next_;
+    next_ += size;
+    left_ -= size;
+    texts_.push_back({at, quint32(keySize), quint32(size)});
+    return at;
+}
+
+QString SortTexts::key(qsizetype row) const
+{
+    if (const auto it = odd_.constFind(int(row)); it != odd_.constEnd())
+        return *it;
+    const Text& t = texts_[size_t(row)];
+    return QString::fromUtf8(t.at, t.keySize);
 }
 
 QVector<const WorkRow*> WorkList::visible(DisplayOrder order) const

@@ -4,10 +4,14 @@
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace mb::db {
 class Database;
@@ -54,7 +58,6 @@ private:
 // One plant of the genus.
 struct WorkRow {
     QString seq123; // the division's place in the tree, 9 characters; blank without one
-    QString ixname; // name sort key, 109 characters
     qint64 plantno = 0;
     QString plname;   // the name the three screens show
     QString cultivar; // blank when the subspecies holds a trade name
@@ -70,6 +73,37 @@ struct WorkRow {
 
 enum class DisplayOrder { ByName = 1, ByDivision = 2 };
 
+// What a list sorts its rows by: each row's name key and then its colour in
+// capitals, in UTF-8, kept in a few blocks rather than a string a row.
+class SortTexts {
+public:
+    // Room for the next row's texts: `size` bytes, the key's first.
+    char* add(qsizetype size, qsizetype keySize);
+    qsizetype size() const { return qsizetype(texts_.size()); }
+    // Row `row`'s key and colour as one text.
+    QByteArrayView text(qsizetype row) const
+    {
+        const Text& t = texts_[size_t(row)];
+        return QByteArrayView(t.at, t.size);
+    }
+    // Row `row`'s key as text.
+    QString key(qsizetype row) const;
+    // Keeps the key of row `row` whole, where its bytes do not give it back.
+    void keepKey(qsizetype row, const QString& key) { odd_.insert(int(row), key); }
+
+private:
+    struct Text {
+        const char* at;
+        quint32 keySize;
+        quint32 size;
+    };
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    qsizetype left_ = 0;
+    std::vector<Text> texts_;
+    QHash<int, QString> odd_;
+};
+
 class WorkList {
 public:
     // Every plant of the genus in gcxsc order. `hybridg` is the genus' mark,
@@ -78,6 +112,8 @@ public:
                           const DivisionTree& tree, const plantdata::SubspeciesTypes& types);
 
     const QVector<WorkRow>& rows() const { return rows_; }
+    // The name sort key of row `row` (109 characters).
+    QString key(qsizetype row) const { return texts_.key(row); }
     bool isEmpty() const { return rows_.isEmpty(); }
     // The plants not filtered out, in the order asked.
     QVector<const WorkRow*> visible(DisplayOrder order) const;
@@ -95,6 +131,7 @@ public:
 
 private:
     QVector<WorkRow> rows_;
+    SortTexts texts_;
     QVector<int> byName_;
     QVector<int> byDivision_;
 };

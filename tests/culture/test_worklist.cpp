@@ -214,13 +214,14 @@ TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
               QString::fromUtf8("    | ×R. × yakushimanum subsp. makinoi 'Koichiro Wada' ( pink )"));
     EXPECT_EQ(w.find(207)->plname, QString::fromUtf8("Hybr| ×R. ponticum EMBERGLOW"));
     qint64 speciescd = 0;
-    for (const WorkRow& r : w.rows()) {
+    for (qsizetype i = 0; i < w.rows().size(); ++i) {
+        const WorkRow& r = w.rows()[i];
         SCOPED_TRACE(r.plantno);
         const auto p = plantdata::readPlantNameParts(db(), r.plantno);
         ASSERT_TRUE(p);
         const Division* d = p->divcd != 0 ? tree.find(p->divcd) : nullptr;
         EXPECT_EQ(r.plname, workListName(*p, times, true, d ? d->abrdesc : QString(), types));
-        EXPECT_EQ(r.ixname, workListKey(*p));
+        EXPECT_EQ(w.key(i), workListKey(*p));
         EXPECT_EQ(r.cultivar, workListCultivar(*p, types));
         EXPECT_EQ(r.species, p->species);
         EXPECT_EQ(r.colour, p->colour.toUpper());
@@ -332,6 +333,11 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
          0,
          {{"species", "palmatum"}, {"cultivar", QString::fromUtf8("\U0001D538lpha")}},
          2},
+        {"a letter past U+FFFF cut in two by the cultivar's width",
+         2,
+         0,
+         {{"species", "palmatum"}, {"cultivar", QString(39, 'c') + QString::fromUtf8("\U0001D538")}},
+         2},
         {"a wide letter below it",
          2,
          0,
@@ -376,6 +382,7 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
 
         // The plants in read order, each read and named alone.
         QVector<WorkRow> want;
+        QStringList wantKeys;
         db::Statement st = db().prepare(
             "SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 ORDER BY speciescd, recno");
         st.bind(1, genus);
@@ -386,7 +393,7 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
             WorkRow r;
             r.plantno = p->plantno;
             r.plname = workListName(*p, times, tree.hasDivisions(), d ? d->abrdesc : QString(), types);
-            r.ixname = workListKey(*p);
+            wantKeys.append(workListKey(*p));
             r.cultivar = workListCultivar(*p, types);
             r.species = p->species;
             r.colour = p->colour.toUpper();
@@ -401,7 +408,7 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
             SCOPED_TRACE(r.plantno);
             EXPECT_EQ(got.plantno, r.plantno);
             EXPECT_EQ(text(got.plname), text(r.plname));
-            EXPECT_EQ(text(got.ixname), text(r.ixname));
+            EXPECT_EQ(w.key(i), wantKeys[i]); // as text: a lone surrogate stays itself
             EXPECT_EQ(text(got.cultivar), text(r.cultivar));
             EXPECT_EQ(text(got.species), text(r.species));
             EXPECT_EQ(text(got.colour), text(r.colour));
@@ -411,8 +418,8 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
         QVector<int> byName(want.size());
         std::iota(byName.begin(), byName.end(), 0);
         std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) {
-            return std::pair(want[a].ixname.toUtf8(), want[a].colour.toUtf8()) <
-                   std::pair(want[b].ixname.toUtf8(), want[b].colour.toUtf8());
+            return std::pair(wantKeys[a].toUtf8(), want[a].colour.toUtf8()) <
+                   std::pair(wantKeys[b].toUtf8(), want[b].colour.toUtf8());
         });
         QVector<int> byDivision = byName;
         std::stable_sort(byDivision.begin(), byDivision.end(),
