@@ -424,8 +424,10 @@ void MainWindow::restsettings()
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
     gardensPage_->requery();
     // The saved area's list only: the gardener's first area is not read on
-    // the way. "This Garden" waits for the window to answer (countLongTables).
+    // the way. "This Garden" of a gardener chosen waits for the window to
+    // answer (countLongTables); without one it stays blank.
     const bool areas = gardensPage_->gardenerChanged(false, false);
+    countGarden_ = areas;
     const int areaRow = savedRow > 0 ? plantdata::rowOfKey(s.area, view->gnareacd) : 0;
     if (areaRow > 0) {
         s.areaindx = areaRow;
@@ -439,7 +441,8 @@ void MainWindow::restsettings()
 void MainWindow::countLongTables()
 {
     plantsPage_->calctotplts();
-    gardensPage_->totgardplts();
+    if (std::exchange(countGarden_, false))
+        gardensPage_->totgardplts();
 }
 
 bool MainWindow::event(QEvent* e)

@@ -272,6 +272,7 @@ private:
     std::unique_ptr<Timer> counting_; // the start's counts of long tables
     bool countsWait_ = true;          // until the window's first paint
     bool countsRoundPassed_ = false;  // the paint's own round of events
+    bool countGarden_ = false;        // "This Garden" waits with them
     QString timercode_;
     QPushButton* addPlant_ = nullptr;
     QPushButton* goAuto_ = nullptr;

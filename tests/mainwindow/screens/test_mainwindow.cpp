@@ -70,6 +70,17 @@ TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)
     MainWindow& w = startAndOpen();
     EXPECT_EQ(session.gr[session.grindx - 1].key.toLongLong(), 21);
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Front Border"));
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(widget<QLineEdit>(&w, "pltsInGard")->text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, AStartWithoutGardenersCountsThePlantsAndNoGarden)
+{
+    data().exec(QStringLiteral("DELETE FROM gardener"));
+    MainWindow& w = startAndOpen();
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(widget<QLineEdit>(&w, "totPTScount")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(widget<QLineEdit>(&w, "pltsInGard")->text().isEmpty());
 }
 
 // The start reads no long table whole: however many plants, placements and
