@@ -144,7 +144,7 @@ NameViews<QStringView> viewsOf(const plantdata::PlantNameParts& p)
 
 // Blanks off both ends; a Latin-1 view holds ASCII alone, trimmed here
 // without a call into Qt.
-QStringView trim(QStringView s)
+inline QStringView trim(QStringView s)
 {
     // Most texts are stored trimmed: printable ASCII at both ends is kept.
     auto kept = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
@@ -153,7 +153,7 @@ QStringView trim(QStringView s)
     return s.trimmed();
 }
 
-QLatin1String trim(QLatin1String s)
+inline QLatin1String trim(QLatin1String s)
 {
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const char* from = s.data();
@@ -548,13 +548,13 @@ void upperAscii(char* d, qsizetype n)
             *d = char(*d - 32);
 }
 
-// Copies `s`, cut or padded with blanks to `width`.
-char* padInto(char* d, QLatin1String s, qsizetype width)
+// Copies up to `most` bytes of `s` (a NULL text has none to copy).
+qsizetype copyInto(char* d, QLatin1String s, qsizetype most)
 {
-    const qsizetype n = std::min(s.size(), width);
-    std::memcpy(d, s.data(), size_t(n));
-    std::memset(d + n, ' ', size_t(width - n));
-    return d + width;
+    const qsizetype n = std::min(s.size(), most);
+    if (n > 0)
+        std::memcpy(d, s.data(), size_t(n));
+    return n;
 }
 
 // Reads once what every row needs and makes the rows.
@@ -612,7 +612,7 @@ public:
         bool ascii = true;
         auto read = [&](int c) {
             const QByteArrayView b = columnBytes(st, c);
-            ascii = ascii && text::isAscii(b);
+            ascii = ascii && (b.isEmpty() || text::isAscii(b)); // most rows leave fields NULL
             return QLatin1String(b);
         };
         // In the order of their columns (a braced list is read in order).
@@ -668,17 +668,22 @@ private:
     void sortTexts(const NameViews<QLatin1String>& p, const QString&)
     {
         char* const key = texts_.add(kIxnameWidth + p.colour.size(), kIxnameWidth);
-        char* d = key;
+        std::memset(key, ' ', kIxnameWidth);
+        qsizetype at = 0;
+        auto field = [&](QLatin1String s, qsizetype width) {
+            copyInto(key + at, s, width);
+            at += width;
+        };
         if (!trim(p.species).isEmpty())
-            d = padInto(d, p.species, 30);
+            field(p.species, 30);
         if (!trim(p.subspecies).isEmpty())
-            d = padInto(d, p.subspecies, 30);
-        d = padInto(d, p.cultivar, 40);
-        upperAscii(key, d - key);
+            field(p.subspecies, 30);
+        field(p.cultivar, 40);
+        upperAscii(key, at);
         // The collector keeps its case.
-        d = padInto(d, trim(p.collector), kIxnameWidth - (d - key));
-        std::memcpy(d, p.colour.data(), size_t(p.colour.size()));
-        upperAscii(d, p.colour.size());
+        copyInto(key + at, trim(p.collector), kIxnameWidth - at);
+        char* const colour = key + kIxnameWidth;
+        upperAscii(colour, copyInto(colour, p.colour, p.colour.size()));
     }
     // Other characters: the key made as the plant alone gives it, in UTF-8.
     void sortTexts(const NameViews<QStringView>& p, const QString& colour)
@@ -724,7 +729,8 @@ private:
     const plantdata::SubspeciesTypes& types_;
     SortTexts& texts_;
     QHash<qint64, Place> places_;
-    Place noPlace_{QString(9, QLatin1Char(' ')), 0, {}};
+    // A literal: the rows share it without counting.
+    Place noPlace_{QStringLiteral("         "), 0, {}};
     int ranks_ = 1;
     TextSink sink_;
     QString lastSpecies_;
