@@ -45,18 +45,6 @@ using namespace mb;
 
 namespace {
 
-// Answers every question with its default and shows nothing.
-Application& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_zk604_start";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static Application a(argc, argv);
-    return a;
-}
-
 // The process's resident memory in MB, now (VmRSS) or at its peak (VmHWM),
 // as procfs reports it.
 double residentMB(const char* field)
@@ -139,7 +127,6 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     saveLargestAreaAsLastView(prompter);
     ScreenRegistry registry;
@@ -223,6 +210,13 @@ struct SameSizeArea {
     }
 };
 
+// Made at first use and ended by main() while the application stands.
+std::unique_ptr<SameSizeArea>& sameSizeArea()
+{
+    static std::unique_ptr<SameSizeArea> area;
+    return area;
+}
+
 double medianOf(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -243,9 +237,10 @@ void BM_ZK604StartAreaApart(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
-    static SameSizeArea area;
+    if (!sameSizeArea())
+        sameSizeArea() = std::make_unique<SameSizeArea>();
+    SameSizeArea& area = *sameSizeArea();
     if (!area.copy && !area.make()) {
         state.SkipWithError("the copy with an area of the same size was not made");
         return;
@@ -302,7 +297,6 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     saveLargestAreaAsLastView(prompter);
     ScreenRegistry registry;
@@ -385,7 +379,6 @@ void BM_ZK604LetterFirstScreen(benchmark::State& state, const char* letter)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     auto started = std::make_unique<Started>();
@@ -456,7 +449,6 @@ void BM_ZK604PlantsTabAsItOpens(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     double shown = 0;
@@ -500,3 +492,20 @@ void BM_ZK604PlantsTabAsItOpens(benchmark::State& state)
 BENCHMARK(BM_ZK604PlantsTabAsItOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+// Its own main, so the application ends before Qt's own statics do: a static
+// application outlived the list of input devices its pointer belongs to and
+// crashed at exit.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sameSizeArea().reset();
+    return 0;
+}
