@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace mb::plantdata {
 
@@ -16,10 +17,33 @@ bool flag(const QVariant& v)
     return v.toLongLong() != 0;
 }
 
+// pickTextLess with both folds at hand.
+bool foldedLess(const QString& foldA, const QString& a, const QString& foldB, const QString& b)
+{
+    const int c = foldA.compare(foldB);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// In pickTextLess order, each text folded once rather than at every comparison.
 void sortOnText(PickList& list)
 {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const PickRow& a, const PickRow& b) { return pickTextLess(a.text, b.text); });
+    struct Keyed {
+        QString fold;
+        qsizetype row;
+    };
+    const PickList& rows = list;
+    std::vector<Keyed> keys;
+    keys.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.push_back({text::foldKey(rows[i].text), i});
+    std::stable_sort(keys.begin(), keys.end(), [&rows](const Keyed& a, const Keyed& b) {
+        return foldedLess(a.fold, rows[a.row].text, b.fold, rows[b.row].text);
+    });
+    PickList sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& k : keys)
+        sorted.append(std::move(list[k.row]));
+    list = std::move(sorted);
 }
 
 // The placeholder stays only when no real row came.
@@ -35,11 +59,7 @@ constexpr char kGardenerOrder[] = " ORDER BY upper_firstname, upper_surname, rec
 
 bool pickTextLess(const QString& a, const QString& b)
 {
-    const QString fa = text::foldKey(a);
-    const QString fb = text::foldKey(b);
-    if (fa != fb)
-        return fa < fb;
-    return a < b;
+    return foldedLess(text::foldKey(a), a, text::foldKey(b), b);
 }
 
 void fillgr(Session& s)

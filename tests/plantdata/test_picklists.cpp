@@ -227,6 +227,31 @@ TEST(FillPhotogsAndLocns, SortedByNameWithRecordNumberAndNoneWhenEmpty)
     EXPECT_EQ(locns[0].more.value(0).toLongLong(), ash);
 }
 
+TEST(FillPhotogsAndLocns, NamesThatFoldAlikeGoInTypedOrderThenRecordOrder)
+{
+    const struct {
+        const char* name;
+        QStringList names; // in record order, coded 1, 2, ...
+        std::string expect;
+    } cases[] = {
+        {"case alone differs", {"rose", "Rose", "ROSE"}, "ROSE=3|Rose=2|rose=1"},
+        {"the same name twice", {"Ann", "ann", "Ann"}, "Ann=1|Ann=3|ann=2"},
+        {"ties among other names", {"kew", "Ash", "Kew", "ash", "Kew"}, "Ash=2|ash=4|Kew=3|Kew=5|kew=1"},
+        {"accented letters fold too",
+         {"\u00e9t\u00e9", "\u00c9T\u00c9", "Zed"},
+         "Zed=3|\u00c9T\u00c9=2|\u00e9t\u00e9=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lists f;
+        for (int i = 0; i < c.names.size(); ++i)
+            f.add("photogrs", {{"picowner", i + 1}, {"picownerna", c.names[i]}});
+        PickList photogs;
+        fillPHOTOGS(f.s, photogs);
+        EXPECT_EQ(rowsOf(photogs), c.expect);
+    }
+}
+
 TEST(FillSpcy, SpeciesOfTheGenusInHandSortedWithNA)
 {
     Lists f;
