@@ -15,6 +15,7 @@
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/MainWindow.h"
 #include "mainwindow/screens/PlantsPage.h"
+#include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
@@ -59,6 +60,16 @@ double residentMB(const char* field)
     return 0;
 }
 
+// ZK604's opening on the database folder, the machine's own drives scanned
+// as the program does.
+ZK604Opened openOn(Session& s, Prompter& prompter, const QString& folder = bench::benchFolder())
+{
+    ZK604Start start;
+    start.programFolder = QDir(folder).filePath(QStringLiteral("program"));
+    start.databaseFolder = folder;
+    return openZK604(s, prompter, start);
+}
+
 // The Gardens page's last view saved as the area of the most placements
 // (outside the buy lists of gardener 3), once per run.
 void saveLargestAreaAsLastView(Prompter& prompter)
@@ -67,10 +78,7 @@ void saveLargestAreaAsLastView(Prompter& prompter)
     if (std::exchange(saved, true))
         return;
     Session s;
-    ZK604Start start;
-    start.programFolder = QDir(bench::benchFolder()).filePath(QStringLiteral("program"));
-    start.databaseFolder = bench::benchFolder();
-    if (!openZK604(s, prompter, start).ok)
+    if (!openOn(s, prompter).ok)
         return;
     db::Statement a = s.data().prepare(
         QStringLiteral("SELECT grno, gnareacd FROM gardens WHERE deleted = 0 AND grno <> 3 GROUP BY grno, "
@@ -91,11 +99,7 @@ struct Started {
     bool open(Prompter& prompter, ScreenOpener& opener, const QString& folder = bench::benchFolder())
     {
         clock.start();
-        ZK604Start start;
-        start.programFolder = QDir(folder).filePath(QStringLiteral("program"));
-        start.databaseFolder = folder;
-        // The machine's own drives, scanned as the program does.
-        const ZK604Opened opened = openZK604(s, prompter, start);
+        const ZK604Opened opened = openOn(s, prompter, folder);
         if (!opened.ok)
             return false;
         context.emplace(ScreenContext{s, prompter, opener});
@@ -159,6 +163,38 @@ void BM_ZK604StartToUsableWindow(benchmark::State& state)
     state.counters["peakMB"] = residentMB("VmHWM");
 }
 BENCHMARK(BM_ZK604StartToUsableWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The photo folders' pick list as the opening fills it (50 folders at 100,000
+// plants, 499 at a million), beside the bare read of its rows.
+void BM_ZK604StartPhotoFolders(benchmark::State& state)
+{
+    if (!bench::benchDatabaseMade(state))
+        return;
+    bench::AnsweringPrompter prompter;
+    Session s;
+    if (!openOn(s, prompter).ok) {
+        state.SkipWithError("the benchmark database did not open");
+        return;
+    }
+    QElapsedTimer clock;
+    double bare = 0;
+    for (auto _ : state) {
+        plantdata::Q6FillPTHS(s);
+        state.PauseTiming();
+        clock.start();
+        db::RawQuery q(s.data(), QStringLiteral("SELECT picpath, pathcd, lastdttime FROM paths "
+                                                "WHERE deleted = 0 AND pathp <> 0 ORDER BY recno"));
+        qint64 bytes = 0;
+        while (q.next())
+            bytes += q.bytes(0).size() + q.integer(1) + q.bytes(2).size();
+        benchmark::DoNotOptimize(bytes);
+        bare += double(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    state.counters["folders"] = double(s.pths.size());
+    state.counters["bareMs"] = bare / double(state.iterations());
+}
+BENCHMARK(BM_ZK604StartPhotoFolders)->Unit(benchmark::kMillisecond);
 
 // The largest area of the 100,000-plant database holds 314 placements; every
 // area of the million-plant one over 2,400, as the generator gives each
