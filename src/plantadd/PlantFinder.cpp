@@ -236,12 +236,20 @@ private:
     std::vector<std::pair<size_t, size_t>> byHash_;
 };
 
+void setComparison(FinderLine& line, Comparison&& c)
+{
+    line.present = c.present;
+    line.marker = std::move(c.marker);
+    line.otherRecno = c.otherRecno;
+}
+
 // A listed plant: its line and where its keys lie in its batch's bytes.
 struct Row {
     FinderLine line;
     quint32 keyAt = 0; // the order key is [keyAt, keyAt + keySize) of the batch's order keys
     quint32 keySize = 0;
     OtherGenus::KeysAt compareAt{};
+    bool whole = false; // the line's text is whole, its marker found
 };
 
 // Plants read one after another, named together; the bytes their naming
@@ -251,6 +259,7 @@ constexpr size_t kBatch = 64;
 constexpr size_t kChunk = 256;
 struct Batch {
     plantdata::PlantListRows raw;
+    std::vector<bool> ofFirstGenus; // the plant's genus is that of the first plant read
     std::vector<Row> rows;
     QByteArray orderKeys;
     QByteArray compareKeys;
@@ -300,6 +309,58 @@ private:
     size_t taken_ = 0;
     bool finished_ = false;
 };
+
+// A line's place in the order: its sort key (or, in the cultivar order, its
+// cultivar text) and its row in reading order, which orders equal keys.
+struct Place {
+    quint64 head; // eight bytes of the key after those its part's keys share
+    QByteArrayView key;
+    QStringView cultivar;
+    size_t row;
+};
+
+bool placeLess(const Place& a, const Place& b, bool byCultivar)
+{
+    const int c = byCultivar ? a.cultivar.compare(b.cultivar) : plantdata::compareDisporderKeys(a.key, b.key);
+    return c != 0 ? c < 0 : a.row < b.row;
+}
+
+// A long list is sorted in parts on several threads, then the parts merged.
+constexpr size_t kPart = 1024;
+
+void sortInParts(std::vector<Place>& order, bool byCultivar)
+{
+    std::array<std::pair<size_t, size_t>, 8> parts{};
+    const auto less = [byCultivar](const Place& a, const Place& b) { return placeLess(a, b, byCultivar); };
+    const int n = db::forChunks(order.size(), kPart, [&](int part, size_t begin, size_t end) {
+        parts[size_t(part)] = {begin, end};
+        const auto first = order.begin() + qsizetype(begin), last = order.begin() + qsizetype(end);
+        if (byCultivar || first == last) {
+            std::sort(first, last, less);
+            return;
+        }
+        // The keys of a genus all begin with its name: past what they share,
+        // eight bytes (padded with blanks, as keys compare) order most pairs.
+        const QByteArrayView a = first->key;
+        qsizetype shared = a.size();
+        for (auto it = first; it != last; ++it) {
+            const qsizetype most = std::min(shared, it->key.size());
+            shared = std::mismatch(a.begin(), a.begin() + most, it->key.begin()).first - a.begin();
+        }
+        for (auto it = first; it != last; ++it)
+            for (qsizetype b = shared; b < shared + 8; ++b)
+                it->head = (it->head << 8) | (b < it->key.size() ? quint8(it->key[b]) : quint8(' '));
+        std::sort(first, last, [&](const Place& x, const Place& y) {
+            return x.head != y.head ? x.head < y.head : less(x, y);
+        });
+    });
+    for (int width = 1; width < n; width *= 2)
+        for (int i = 0; i + width < n; i += 2 * width)
+            std::inplace_merge(
+                order.begin() + qsizetype(parts[size_t(i)].first),
+                order.begin() + qsizetype(parts[size_t(i + width)].first),
+                order.begin() + qsizetype(parts[size_t(std::min(i + 2 * width, n) - 1)].second), less);
+}
 
 } // namespace
 
@@ -652,9 +713,12 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     // The comparison with the other database. A genus of many plants listed
     // reads the other database's plants of that genus once and compares
     // each plant by the keys its naming made; the plants of a genus of few,
-    // or of none, ask for their namesakes.
+    // or of none, ask for their namesakes. In a listing of one genus the
+    // genus of its first plant is read at once, so that its plants are
+    // compared as they are named.
+    std::optional<OtherGenus> firstGenus;
     std::vector<OtherGenus> others;
-    std::vector<int> otherOfGroup;
+    std::vector<const OtherGenus*> otherOfGroup;
 
     const bool byCultivar = order == DisplayOrder::CultivarName && form == Form::ByOrder;
     plantdata::NameSwitches switches;
@@ -676,17 +740,23 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
             lookups.fill(parts);
             r.line.plantno = parts.plantno;
             r.line.recno = b.raw.recno(i);
-            if (masterOpen_)
+            r.whole = !masterOpen_;
+            if (masterOpen_) {
                 OtherGenus::keysOf(parts, b.compareKeys, r.compareAt);
+                if (firstGenus && b.ofFirstGenus[i]) {
+                    setComparison(r.line, firstGenus->compare(in, b.compareKeys.constData(), r.compareAt));
+                    r.whole = true;
+                }
+            }
             r.line.cultxname = cultivarText(parts);
             // A line's text ends with the comparison's marker.
             line.resize(0);
             if (byCultivar)
                 line.append(r.line.cultxname).append(QLatin1String(" : "));
             plantdata::appendPlname(line, parts, switches, prefs, kinds);
-            if (!masterOpen_)
-                line.append(QLatin1Char(' '));
-            r.line.text = (masterOpen_ ? QStringView(line) : text::rtrim(QStringView(line))).toString();
+            if (r.whole)
+                line.append(QLatin1Char(' ')).append(r.line.marker);
+            r.line.text = (r.whole ? text::rtrim(QStringView(line)) : QStringView(line)).toString();
             if (!byCultivar) {
                 plixname.resize(0);
                 plantdata::appendPlxname(plixname, parts, prefs, kinds);
@@ -730,10 +800,13 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                             groups.emplace_back();
                         }
                         groupOf.push_back(*it);
+                        if (n == 0 && namedAsRead && !k.isEmpty())
+                            firstGenus.emplace(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), k));
                     } else {
                         groupOf.push_back(groupOf.back());
                     }
                     groups[size_t(groupOf.back())].push_back(n);
+                    batches.back()->ofFirstGenus.push_back(groupOf.back() == 0);
                 }
                 batches.back()->raw.append(st);
                 ++n;
@@ -746,11 +819,14 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
             for (size_t b = namedAsRead && !batches.empty() ? batches.size() - 1 : 0; b < batches.size(); ++b)
                 handoff.publish(batches[b].get());
             finisher.finish();
-            otherOfGroup.assign(groups.size(), -1);
+            otherOfGroup.assign(groups.size(), nullptr);
+            if (firstGenus)
+                otherOfGroup[0] = &*firstGenus;
+            others.reserve(groups.size());
             for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
-                if (!g.key().isEmpty() && groups[size_t(*g)].size() >= 8) {
-                    otherOfGroup[size_t(*g)] = int(others.size());
+                if (!otherOfGroup[size_t(*g)] && !g.key().isEmpty() && groups[size_t(*g)].size() >= 8) {
                     others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
+                    otherOfGroup[size_t(*g)] = &others.back();
                 }
             }
         }
@@ -765,32 +841,26 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
             rowAt.push_back(&r);
     const auto batchOf = [&](size_t i) -> Batch& { return *batches[i / kBatch]; };
 
-    if (masterOpen_) {
+    if (masterOpen_ && !(firstGenus && groups.size() == 1)) {
         // The plants of a genus of few, or of none, ask for their namesakes here.
         PlantNameParts parts;
         for (size_t g = 0; g < groups.size(); ++g) {
-            if (otherOfGroup[g] >= 0)
+            if (otherOfGroup[g])
                 continue;
             for (size_t i : groups[g]) {
                 batchOf(i).raw.partsOf(i % kBatch, parts);
-                Comparison c = compare(in, identityOf(parts));
-                FinderLine& l = rowAt[i]->line;
-                l.present = c.present;
-                l.marker = std::move(c.marker);
-                l.otherRecno = c.otherRecno;
+                setComparison(rowAt[i]->line, compare(in, identityOf(parts)));
             }
         }
         // The rest by the keys their naming made; then every line takes its marker.
         db::forChunks(n, kChunk, [&](int, size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) {
                 Row& r = *rowAt[i];
-                if (const int other = otherOfGroup[size_t(groupOf[i])]; other >= 0) {
-                    Comparison c =
-                        others[size_t(other)].compare(in, batchOf(i).compareKeys.constData(), r.compareAt);
-                    r.line.present = c.present;
-                    r.line.marker = std::move(c.marker);
-                    r.line.otherRecno = c.otherRecno;
-                }
+                if (r.whole)
+                    continue;
+                if (const OtherGenus* other = otherOfGroup[size_t(groupOf[i])])
+                    setComparison(r.line,
+                                  other->compare(in, batchOf(i).compareKeys.constData(), r.compareAt));
                 QString& t = r.line.text;
                 if (r.line.marker.isEmpty()) {
                     t.truncate(text::rtrim(QStringView(t)).size());
@@ -804,49 +874,26 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     }
 
     // The order moves indices, not rows; rows of equal keys keep the read's order.
-    std::vector<std::pair<QStringView, size_t>> byCultivarText;
-    struct ByKey {
-        quint64 head; // eight bytes of the key after those every key shares
-        QByteArrayView key;
-        size_t row;
-    };
-    std::vector<ByKey> byKey;
-    if (byCultivar) {
-        byCultivarText.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            byCultivarText.emplace_back(rowAt[i]->line.cultxname, i);
-        std::sort(byCultivarText.begin(), byCultivarText.end(), [](const auto& a, const auto& b) {
-            const int c = a.first.compare(b.first);
-            return c != 0 ? c < 0 : a.second < b.second;
-        });
-    } else {
-        byKey.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            byKey.push_back(
-                {0, QByteArrayView(batchOf(i).orderKeys.constData() + rowAt[i]->keyAt, rowAt[i]->keySize),
-                 i});
-        // The keys of a genus all begin with its name: past what they share,
-        // eight bytes (padded with blanks, as keys compare) order most pairs.
-        qsizetype shared = byKey.empty() ? 0 : byKey.front().key.size();
-        for (const ByKey& k : byKey) {
-            const QByteArrayView a = byKey.front().key;
-            const qsizetype most = std::min(shared, k.key.size());
-            shared = std::mismatch(a.begin(), a.begin() + most, k.key.begin()).first - a.begin();
-        }
-        for (ByKey& k : byKey)
-            for (qsizetype b = shared; b < shared + 8; ++b)
-                k.head = (k.head << 8) | (b < k.key.size() ? quint8(k.key[b]) : quint8(' '));
-        std::sort(byKey.begin(), byKey.end(), [](const ByKey& a, const ByKey& b) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            const int c = plantdata::compareDisporderKeys(a.key, b.key);
-            return c != 0 ? c < 0 : a.row < b.row;
-        });
+    std::vector<Place> places(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (byCultivar)
+            places[i] = {0, {}, rowAt[i]->line.cultxname, i};
+        else
+            places[i] = {
+                0,
+                QByteArrayView(batchOf(i).orderKeys.constData() + rowAt[i]->keyAt, rowAt[i]->keySize),
+                {},
+                i};
     }
+    sortInParts(places, byCultivar);
+    // The lines move out on several threads too: each is a few strings.
     QVector<FinderLine> out;
-    out.reserve(qsizetype(n));
-    for (size_t i = 0; i < n; ++i)
-        out << std::move(rowAt[byCultivar ? byCultivarText[i].second : byKey[i].row]->line);
+    out.resize(qsizetype(n));
+    FinderLine* const lines = out.data();
+    db::forChunks(n, kPart, [&](int, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            lines[i] = std::move(rowAt[places[i].row]->line);
+    });
     return out;
 }
 

@@ -810,17 +810,29 @@ TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
                                            QString::fromUtf8(cv), QString::fromUtf8(colour)));
                 }
     }
+    // A genus of more plants than one part of the sort holds: parts sorted
+    // apart are merged, equal keys from different parts in reading order.
+    const qint64 manyPlants = 5;
+    {
+        db::Transaction tx(db());
+        add("gendata", {{"genuscd", manyPlants}, {"genus", "Zelkova"}});
+        // Read by species code, the names of the two codes interleave in the order.
+        for (int i = 0; i < 2600; ++i)
+            add("plants", plantRow(no++, manyPlants, "Zelkova", 2 + i % 2, "serrata",
+                                   QStringLiteral("C%1").arg(i % 650), i % 7 ? "" : "Red"));
+        tx.commit();
+    }
     detachMaster();
     const PlantFinder f = finder();
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db());
-    for (const auto& g : genera) {
-        SCOPED_TRACE(g.genus);
-        const QVector<FinderLine> lines = f.listGenus(LookIn::My, g.genuscd, DisplayOrder::PlantName);
+    for (const qint64 genuscd : {genera[0].genuscd, genera[1].genuscd, manyPlants}) {
+        SCOPED_TRACE(genuscd);
+        const QVector<FinderLine> lines = f.listGenus(LookIn::My, genuscd, DisplayOrder::PlantName);
         // The plants in reading order, sorted by their whole keys.
         std::vector<std::pair<QByteArray, qint64>> keyed;
         for (const QVariantList& r : db().rows("SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 "
                                                "ORDER BY genuscd, speciescd, recno",
-                                               {g.genuscd})) {
+                                               {genuscd})) {
             const auto parts = plantdata::readPlantNameParts(db(), r.value(0).toLongLong());
             ASSERT_TRUE(parts);
             plantdata::PlantOrderRow row;
