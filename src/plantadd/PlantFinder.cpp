@@ -706,9 +706,10 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     std::vector<std::unique_ptr<Batch>> batches;
     size_t n = 0;
     std::vector<qint64> genera;
-    // The plants by the key of their genus, as runs of a genus are read.
+    // The plants by the key of their genus, as runs of a genus are read, and
+    // how many each key has.
     QHash<QByteArray, int> groupOfKey;
-    std::vector<std::vector<size_t>> groups;
+    std::vector<size_t> groups;
     std::vector<int> groupOf;
     // The comparison with the other database. A genus of many plants listed
     // reads the other database's plants of that genus once and compares
@@ -797,7 +798,7 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                         auto it = groupOfKey.constFind(k);
                         if (it == groupOfKey.cend()) {
                             it = groupOfKey.insert(k, int(groups.size()));
-                            groups.emplace_back();
+                            groups.push_back(0);
                         }
                         groupOf.push_back(*it);
                         if (n == 0 && namedAsRead && !k.isEmpty())
@@ -805,7 +806,7 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                     } else {
                         groupOf.push_back(groupOf.back());
                     }
-                    groups[size_t(groupOf.back())].push_back(n);
+                    ++groups[size_t(groupOf.back())];
                     batches.back()->ofFirstGenus.push_back(groupOf.back() == 0);
                 }
                 batches.back()->raw.append(st);
@@ -824,7 +825,7 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                 otherOfGroup[0] = &*firstGenus;
             others.reserve(groups.size());
             for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
-                if (!otherOfGroup[size_t(*g)] && !g.key().isEmpty() && groups[size_t(*g)].size() >= 8) {
+                if (!otherOfGroup[size_t(*g)] && !g.key().isEmpty() && groups[size_t(*g)] >= 8) {
                     others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
                     otherOfGroup[size_t(*g)] = &others.back();
                 }
@@ -844,13 +845,11 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     if (masterOpen_ && !(firstGenus && groups.size() == 1)) {
         // The plants of a genus of few, or of none, ask for their namesakes here.
         PlantNameParts parts;
-        for (size_t g = 0; g < groups.size(); ++g) {
-            if (otherOfGroup[g])
+        for (size_t i = 0; i < n; ++i) {
+            if (otherOfGroup[size_t(groupOf[i])])
                 continue;
-            for (size_t i : groups[g]) {
-                batchOf(i).raw.partsOf(i % kBatch, parts);
-                setComparison(rowAt[i]->line, compare(in, identityOf(parts)));
-            }
+            batchOf(i).raw.partsOf(i % kBatch, parts);
+            setComparison(rowAt[i]->line, compare(in, identityOf(parts)));
         }
         // The rest by the keys their naming made; then every line takes its marker.
         db::forChunks(n, kChunk, [&](int, size_t begin, size_t end) {
