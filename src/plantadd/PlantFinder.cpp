@@ -13,12 +13,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QSet>
 #include <QStringBuilder>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -265,9 +269,26 @@ struct Batch {
     QByteArray compareKeys;
 };
 
-// Batches read and ready to name, taken by whichever thread comes first.
-class BatchHandoff {
+// Names batches on a thread of the finder's own pool as the calling thread
+// reads them; the calling thread names what is left once it has read. A
+// namer the pool has not started by then is taken back, so that a busy
+// machine never keeps a listing waiting for a thread to start.
+class BatchNamer : public QRunnable {
 public:
+    explicit BatchNamer(std::function<void(Batch&)> name) : name_(std::move(name))
+    {
+        setAutoDelete(false);
+        pool().start(this);
+    }
+    // Also when reading throws: the pool's thread is done with the batches.
+    ~BatchNamer() override
+    {
+        finishReading();
+        join();
+    }
+    BatchNamer(const BatchNamer&) = delete;
+    BatchNamer& operator=(const BatchNamer&) = delete;
+
     void publish(Batch* b)
     {
         {
@@ -276,7 +297,42 @@ public:
         }
         more_.wakeOne();
     }
-    // The next batch; waits for one until the reader is finished, then none.
+    void finishReading()
+    {
+        {
+            QMutexLocker lock(&mutex_);
+            finished_ = true;
+        }
+        more_.wakeAll();
+    }
+    // Names what is left, then waits for the pool's thread; throws what naming threw.
+    void nameTheRest()
+    {
+        finishReading();
+        while (Batch* b = take())
+            name_(*b);
+        join();
+        if (error_)
+            std::rethrow_exception(error_);
+    }
+
+private:
+    static QThreadPool& pool()
+    {
+        static QThreadPool namers;
+        return namers;
+    }
+    void run() override
+    {
+        try {
+            while (Batch* b = take())
+                name_(*b);
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+        done_.release();
+    }
+    // The next batch; waits for one until the reading is finished, then none.
     Batch* take()
     {
         QMutexLocker lock(&mutex_);
@@ -284,30 +340,24 @@ public:
             more_.wait(&mutex_);
         return taken_ < ready_.size() ? ready_[taken_++] : nullptr;
     }
-    // Ends the reading, also when it throws, so that no thread waits on.
-    class Finisher {
-    public:
-        explicit Finisher(BatchHandoff& h) : h_(h) {}
-        ~Finisher() { finish(); }
-        void finish()
-        {
-            {
-                QMutexLocker lock(&h_.mutex_);
-                h_.finished_ = true;
-            }
-            h_.more_.wakeAll();
-        }
+    void join()
+    {
+        if (joined_)
+            return;
+        joined_ = true;
+        if (!pool().tryTake(this))
+            done_.acquire();
+    }
 
-    private:
-        BatchHandoff& h_;
-    };
-
-private:
+    std::function<void(Batch&)> name_;
     QMutex mutex_;
     QWaitCondition more_;
     std::vector<Batch*> ready_;
     size_t taken_ = 0;
     bool finished_ = false;
+    bool joined_ = false;
+    QSemaphore done_;
+    std::exception_ptr error_;
 };
 
 // A line's place in the order: its sort key (or, in the cultivar order, its
@@ -770,70 +820,66 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     };
 
     // The calling thread reads and hands each full batch over; a thread of
-    // the pool names the batches as they come, and the calling thread helps
-    // once it has read (and read what the comparison needs).
-    BatchHandoff handoff;
-    db::forChunks(2, 1, [&](int, size_t begin, size_t) {
-        if (begin == 0) {
-            BatchHandoff::Finisher finisher(handoff);
-            QByteArray genusAsRead;
-            std::vector<char> genusKey;
-            while (st.next()) {
-                if (batches.empty() || batches.back()->raw.size() == kBatch) {
-                    if (namedAsRead && !batches.empty())
-                        handoff.publish(batches.back().get());
-                    batches.push_back(std::make_unique<Batch>());
-                    batches.back()->raw.reserve(kBatch);
-                }
-                const qint64 code = st.integer(1);
-                if (genera.empty() || genera.back() != code)
-                    genera.push_back(code);
-                if (masterOpen_) {
-                    const QByteArrayView genus = st.bytes(plantdata::plantListColumnCount());
-                    if (groupOf.empty() || genus != genusAsRead) {
-                        genusAsRead = genus.toByteArray();
-                        genusKey.clear();
-                        appendKey(genusKey, genus);
-                        const QByteArray k(genusKey.data(), qsizetype(genusKey.size()));
-                        auto it = groupOfKey.constFind(k);
-                        if (it == groupOfKey.cend()) {
-                            it = groupOfKey.insert(k, int(groups.size()));
-                            groups.push_back(0);
-                        }
-                        groupOf.push_back(*it);
-                        if (n == 0 && namedAsRead && !k.isEmpty())
-                            firstGenus.emplace(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), k));
-                    } else {
-                        groupOf.push_back(groupOf.back());
+    // the finder's pool names the batches as they come, and the calling
+    // thread helps once it has read (and read what the comparison needs).
+    {
+        BatchNamer namer(name);
+        QByteArray genusAsRead;
+        std::vector<char> genusKey;
+        while (st.next()) {
+            if (batches.empty() || batches.back()->raw.size() == kBatch) {
+                if (namedAsRead && !batches.empty())
+                    namer.publish(batches.back().get());
+                batches.push_back(std::make_unique<Batch>());
+                batches.back()->raw.reserve(kBatch);
+            }
+            const qint64 code = st.integer(1);
+            if (genera.empty() || genera.back() != code)
+                genera.push_back(code);
+            if (masterOpen_) {
+                const QByteArrayView genus = st.bytes(plantdata::plantListColumnCount());
+                if (groupOf.empty() || genus != genusAsRead) {
+                    genusAsRead = genus.toByteArray();
+                    genusKey.clear();
+                    appendKey(genusKey, genus);
+                    const QByteArray k(genusKey.data(), qsizetype(genusKey.size()));
+                    auto it = groupOfKey.constFind(k);
+                    if (it == groupOfKey.cend()) {
+                        it = groupOfKey.insert(k, int(groups.size()));
+                        groups.push_back(0);
                     }
-                    ++groups[size_t(groupOf.back())];
-                    batches.back()->ofFirstGenus.push_back(groupOf.back() == 0);
+                    groupOf.push_back(*it);
+                    if (n == 0 && namedAsRead && !k.isEmpty())
+                        firstGenus.emplace(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), k));
+                } else {
+                    groupOf.push_back(groupOf.back());
                 }
-                batches.back()->raw.append(st);
-                ++n;
+                ++groups[size_t(groupOf.back())];
+                batches.back()->ofFirstGenus.push_back(groupOf.back() == 0);
             }
-            if (!namedAsRead) {
-                std::sort(genera.begin(), genera.end());
-                genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
-                lookups.loadGenera(genera);
-            }
-            for (size_t b = namedAsRead && !batches.empty() ? batches.size() - 1 : 0; b < batches.size(); ++b)
-                handoff.publish(batches[b].get());
-            finisher.finish();
-            otherOfGroup.assign(groups.size(), nullptr);
-            if (firstGenus)
-                otherOfGroup[0] = &*firstGenus;
-            others.reserve(groups.size());
-            for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
-                if (!otherOfGroup[size_t(*g)] && !g.key().isEmpty() && groups[size_t(*g)] >= 8) {
-                    others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
-                    otherOfGroup[size_t(*g)] = &others.back();
-                }
+            batches.back()->raw.append(st);
+            ++n;
+        }
+        if (!namedAsRead) {
+            std::sort(genera.begin(), genera.end());
+            genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
+            lookups.loadGenera(genera);
+        }
+        for (size_t b = namedAsRead && !batches.empty() ? batches.size() - 1 : 0; b < batches.size(); ++b)
+            namer.publish(batches[b].get());
+        namer.finishReading();
+        otherOfGroup.assign(groups.size(), nullptr);
+        if (firstGenus)
+            otherOfGroup[0] = &*firstGenus;
+        others.reserve(groups.size());
+        for (auto g = groupOfKey.cbegin(); g != groupOfKey.cend(); ++g) {
+            if (!otherOfGroup[size_t(*g)] && !g.key().isEmpty() && groups[size_t(*g)] >= 8) {
+                others.push_back(OtherGenus::read(db_, prefixOf(schema(otherThan(in))), g.key()));
+                otherOfGroup[size_t(*g)] = &others.back();
             }
         }
-        while (Batch* b = handoff.take())
-            name(*b);
-    });
+        namer.nameTheRest();
+    }
 
     std::vector<Row*> rowAt;
     rowAt.reserve(n);
