@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks share: where the benchmark database is, a private copy
-// of it for benchmarks that write, and a prompter that answers by itself.
+// of it for benchmarks that write, a prompter that answers by itself, and the
+// main() of a program that needs an application.
 
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -157,5 +159,26 @@ private:
     std::optional<Answer> answer_;
     QString last_;
 };
+
+// The main() of a program whose benchmarks need an application (App): made
+// here before they run and ended before main() returns, ahead of Qt's own
+// statics, since an application or a window the exit handlers end outlives
+// what Qt Gui keeps and crashes there. `endOfRun` ends what the program keeps
+// in statics (windows, pages, what holds them) while the application stands.
+template <class App>
+int runWithApplication(int argc, char** argv, const std::function<void()>& endOfRun = {})
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (endOfRun)
+        endOfRun();
+    return 0;
+}
 
 } // namespace mb::bench

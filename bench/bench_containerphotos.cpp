@@ -220,17 +220,20 @@ struct Page {
     int delivered = 0, pictures = 0;
 };
 
+// Made at first use and ended by main() while the application stands.
+std::unique_ptr<Page>& thePage()
+{
+    static std::unique_ptr<Page> p;
+    return p;
+}
+
 Page* page(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench_containerphotos";
-    static char* argv[] = {name, nullptr};
-    if (!qApp)
-        new QApplication(argc, argv);
     World* w = world(state);
     if (!w)
         return nullptr;
-    static std::unique_ptr<Page> p = [&] {
+    std::unique_ptr<Page>& p = thePage();
+    if (!p) {
         auto made = std::make_unique<Page>();
         for (const ListedPhoto& l : listPhotos(*w->s, w->big, {}, w->thumbFolder).photos)
             made->host.picnos << l.picno;
@@ -252,8 +255,8 @@ Page* page(benchmark::State& state)
         });
         made->window.resize(600, 600);
         made->window.show();
-        return made;
-    }();
+        p = std::move(made);
+    }
     return p.get();
 }
 
@@ -432,11 +435,6 @@ struct Editor {
 
 Editor* editor(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench_containerphotos";
-    static char* argv[] = {name, nullptr};
-    if (!qApp)
-        new QApplication(argc, argv);
     return bench::worldOnCopy<Editor>(state, QStringLiteral("containerphotos-editor"));
 }
 
@@ -555,3 +553,8 @@ BENCHMARK(BM_PageOf20Thumbnails)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LastPageOfTheFillOf45)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WebInsertionBefore50Of100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdderAddToTheFillOf45)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QApplication>(argc, argv, [] { thePage().reset(); });
+}

@@ -59,17 +59,6 @@ constexpr int kArea = 1000;
 constexpr int kGarden = 5000;
 constexpr int kUndated = 5000;
 
-Application& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_gardenphotobrowser";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static Application a(argc, argv);
-    return a;
-}
-
 struct World {
     explicit World(std::unique_ptr<bench::BenchCopy> c) : copy(std::move(c)), s(copy->s) {}
     std::unique_ptr<bench::BenchCopy> copy;
@@ -180,7 +169,6 @@ void BM_PageOfTiles(benchmark::State& state)
     World* w = world(state);
     if (!w)
         return;
-    app();
     const AreaPhotoList list = buildAreaPhotoList(w->s, w->grno, w->area, {}, {});
     const QString thumbs = photostore::defaultThumbnailFolder(w->s);
     QDir().mkpath(thumbs);
@@ -311,7 +299,6 @@ void BM_ZK605StartToUsableBrowser(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     ScreenRegistry registry;
     ScriptedShortcutMenu menu;
@@ -341,3 +328,8 @@ void BM_ZK605StartToUsableBrowser(benchmark::State& state)
 BENCHMARK(BM_ZK605StartToUsableBrowser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<Application>(argc, argv);
+}

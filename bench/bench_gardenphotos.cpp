@@ -200,15 +200,6 @@ constexpr int kFolderFiles = 1000;
 constexpr int kPage = 20;
 constexpr int kWorkers = 8;
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_gardenphotos";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
 // A 12-megapixel photo with smooth areas, edges and grain, as a camera's.
 QImage photoScene()
 {
@@ -256,7 +247,6 @@ FolderWorld* folderWorld(benchmark::State& state)
     if (!w)
         return nullptr;
     static std::unique_ptr<FolderWorld> fw = [w] {
-        ensureApp();
         auto made = std::make_unique<FolderWorld>();
         const db::Database& db = w->copy->s.data();
         made->pathcd = db.scalar("SELECT picpathcd FROM picheads WHERE deleted = 0 AND oleflag = 'L' "
@@ -409,3 +399,8 @@ void BM_FolderThumbsMakePageVips(benchmark::State& state)
 BENCHMARK(BM_FolderThumbsMakePageVips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QCoreApplication>(argc, argv);
+}

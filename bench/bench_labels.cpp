@@ -35,17 +35,6 @@ constexpr int kPdfPlants = 1000;
 constexpr int kPhotos = 20;
 constexpr qint64 kPhotoBytes = 5 * 1024 * 1024;
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_labels";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
 const QString kLinesSql =
     QStringLiteral("SELECT plantno, trim(genus) || ' ' || trim(species) || ' ' || trim(cultivar) FROM plants "
                    "WHERE deleted = 0 "
@@ -68,7 +57,6 @@ void BM_LabelSheetsOverEveryPlant(benchmark::State& state)
     Session* s = bench::benchSession(state);
     if (!s)
         return;
-    ensureApp();
     bench::AnsweringPrompter prompter;
     ScriptedOpener opener;
     ScreenContext context{*s, prompter, opener};
@@ -130,7 +118,6 @@ void BM_ThousandPlantsToPdf(benchmark::State& state)
     Session* s = bench::benchSession(state);
     if (!s)
         return;
-    ensureApp();
     QVector<labels::SheetLine> lines;
     for (qint64 plantno : pdfPlants(*s))
         lines.append({QString(), plantno, true, 1});
@@ -159,7 +146,6 @@ void BM_BareReadOfTheirTexts(benchmark::State& state)
 
 void BM_NinetyNineTapeLabels(benchmark::State& state)
 {
-    ensureApp();
     QTemporaryDir dir;
     const QString text = QStringLiteral("Acer palmatum 'Osakazuki'\rColour:- Red\rFlowering Time: May");
     for (auto _ : state)
@@ -254,3 +240,8 @@ BENCHMARK(BM_SendTwentyPhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareCopyOfThePhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BodyWithLongNotesAndAHundredPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareJoinOfTheSameTexts)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QApplication>(argc, argv);
+}

@@ -517,15 +517,7 @@ BENCHMARK(BM_FolderGridPage12MP)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-// Its own main: the pages need an application that outlives them.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 // run in a temporary folder; every picture is decoded again, as no two
 // rows of a real report share one.
 
+#include "BenchSupport.h"
 #include "platform/report/Report.h"
 
 #include <QDir>
@@ -25,17 +26,6 @@ namespace {
 constexpr int kPhotos = 20;
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_report";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QCoreApplication::instance())
-        new QGuiApplication(argc, argv);
-}
 
 // Something like a photo for the encoder: gradients, edges and grain.
 QImage scene(int seed)
@@ -101,7 +91,6 @@ Report plantReport(int rows, int pictures)
 
 void BM_ReportWithPicturesToPdf(benchmark::State& state)
 {
-    ensureApp();
     const Report report = plantReport(1000, 100);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("report.pdf"));
@@ -123,7 +112,6 @@ BENCHMARK(BM_ReportWithPicturesToPdf)->Unit(benchmark::kMillisecond)->Iterations
 // The same rows without pictures: what the text alone costs.
 void BM_ReportRowsOnlyToPdf(benchmark::State& state)
 {
-    ensureApp();
     const Report report = plantReport(1000, 0);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("rows.pdf"));
@@ -135,7 +123,6 @@ BENCHMARK(BM_ReportRowsOnlyToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LabelSheetOf14ToPdf(benchmark::State& state)
 {
-    ensureApp();
     LabelSheet sheet = LabelSheet::a4TwoBySeven();
     sheet.title = QStringLiteral("Plant labels");
     for (int i = 0; i < 14; ++i)
@@ -150,3 +137,8 @@ void BM_LabelSheetOf14ToPdf(benchmark::State& state)
 BENCHMARK(BM_LabelSheetOf14ToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QGuiApplication>(argc, argv);
+}

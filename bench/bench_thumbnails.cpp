@@ -4,6 +4,7 @@
 //
 // The photos (64 of 4000 by 3000) are made once per run in a temporary folder.
 
+#include "BenchSupport.h"
 #include "TwelveMegapixel.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/ThumbnailPool.h"
@@ -34,15 +35,6 @@ constexpr int kPhotos = 64;
 constexpr int kCores = 8;
 constexpr int kWidth = bench::kPhotoWidth;
 constexpr int kHeight = bench::kPhotoHeight;
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_thumbnails";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 struct Corpus {
     QTemporaryDir dir;
@@ -94,7 +86,6 @@ double seconds(std::chrono::steady_clock::time_point since)
 
 void BM_ThumbnailPool12MP(benchmark::State& state)
 {
-    ensureApp();
     Corpus& c = corpus();
     double best = 0;
     int made = 0;
@@ -170,3 +161,8 @@ void BM_Vipsthumbnail12MP(benchmark::State& state)
 BENCHMARK(BM_Vipsthumbnail12MP)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QCoreApplication>(argc, argv);
+}

@@ -5,6 +5,7 @@
 // bench_thumbnails' (the pool beside vipsthumbnail). It has its own main():
 // the application is made first and outlives the page.
 
+#include "BenchSupport.h"
 #include "photostore/screens/ThumbnailPage.h"
 
 #include <QApplication>
@@ -95,16 +96,7 @@ void BM_ReadTheSameFiles(benchmark::State& state)
 BENCHMARK(BM_PageOfExistingThumbnails)->Arg(1)->Arg(kPhotos - kBlock + 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTheSameFiles)->Arg(1)->Arg(kPhotos - kBlock + 1)->Unit(benchmark::kMillisecond);
 
-// Its own main, so the window and its page end before the application does.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theBench().reset();
-    return 0;
+    return mb::bench::runWithApplication<QApplication>(argc, argv, [] { theBench().reset(); });
 }

@@ -28,15 +28,6 @@ namespace {
 
 constexpr qint64 kTour = 2;
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_webprojects";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
 const volumes::DriveTable& drives()
 {
     static const volumes::DriveTable table = volumes::DriveTable::scan();
@@ -98,7 +89,6 @@ void count(benchmark::State& state, const webprojects::SiteReport& r)
 
 void BM_GenerateFirst(benchmark::State& state)
 {
-    ensureApp();
     Session* s = tourSession(state);
     if (!s)
         return;
@@ -119,7 +109,6 @@ BENCHMARK(BM_GenerateFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 // The same copies, made by the photo core alone on as many threads.
 void BM_GenerateFirstResizeBare(benchmark::State& state)
 {
-    ensureApp();
     Session* s = tourSession(state);
     if (!s)
         return;
@@ -163,7 +152,6 @@ BENCHMARK(BM_GenerateFirstResizeBare)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void BM_GenerateAgain(benchmark::State& state)
 {
-    ensureApp();
     Session* s = tourSession(state);
     if (!s)
         return;
@@ -197,3 +185,8 @@ void BM_GenerateAgainBare(benchmark::State& state)
 BENCHMARK(BM_GenerateAgainBare)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<QCoreApplication>(argc, argv);
+}

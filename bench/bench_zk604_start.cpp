@@ -529,19 +529,7 @@ BENCHMARK(BM_ZK604PlantsTabAsItOpens)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-// Its own main, so the application ends before Qt's own statics do: a static
-// application outlived the list of input devices its pointer belongs to and
-// crashed at exit.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sameSizeArea().reset();
-    return 0;
+    return bench::runWithApplication<Application>(argc, argv, [] { sameSizeArea().reset(); });
 }

@@ -39,17 +39,6 @@ using namespace mb::specimenwindow;
 
 namespace {
 
-Application& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_zk629";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static Application a(argc, argv);
-    return a;
-}
-
 // The garden area with the most placements, the gardener with the most, and
 // the genus whose plant count is nearest 1,000.
 struct Largest {
@@ -141,7 +130,6 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
 {
     if (!bench::benchDatabaseMade(state))
         return;
-    app();
     bench::AnsweringPrompter prompter;
     rememberView(state, state.range(0) != 0);
     ScreenRegistry registry;
@@ -343,3 +331,8 @@ void BM_ZK629ClickWithMissingPhoto(benchmark::State& state)
 BENCHMARK(BM_ZK629ClickWithMissingPhoto)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runWithApplication<Application>(argc, argv);
+}
