@@ -623,7 +623,8 @@ public:
         if (ascii && trim(v.genus).isEmpty())
             v.comname = read(Comname);
         if (ascii) {
-            named(r, *place, v);
+            named(r, *place, v, QByteArrayView(v.species.data(), v.species.size()),
+                  QByteArrayView(v.cultivar.data(), v.cultivar.size()));
         } else {
             auto text = [&](int c) { return QString::fromUtf8(columnBytes(st, c)); };
             plantdata::PlantNameParts p;
@@ -637,37 +638,17 @@ public:
             p.oddname = text(Oddname);
             p.collector = text(Collector);
             p.hybridsp = probe_.hybridsp;
-            named(r, *place, viewsOf(p));
+            named(r, *place, viewsOf(p), columnBytes(st, Species), columnBytes(st, Cultivar));
         }
     }
 
 private:
-    static QString text(QStringView s) { return s.toString(); }
-    // A NULL field stays a null string, as the filters tell it from a blank one.
-    static QString text(QLatin1String s) { return s.isNull() ? QString() : QString(s); }
-
-    // The colour in capitals: a list holds few colours, each made once.
-    QString upperColour(QLatin1String colour)
-    {
-        if (colour.isEmpty())
-            return text(colour);
-        for (const auto& [raw, upper] : colours_)
-            if (QLatin1String(raw.data(), qsizetype(raw.size())) == colour)
-                return upper;
-        TextSink out;
-        appendUpper(out, colour);
-        QString upper = out.toString();
-        if (colours_.size() < 16)
-            colours_.emplace_back(std::string(colour.data(), size_t(colour.size())), upper);
-        return upper;
-    }
-    static QString upperColour(QStringView colour) { return colour.toString().toUpper(); }
-
     // The key and the colour in capitals, as bytes, straight into the list's
     // block: of ASCII alone, as keyInto makes them.
-    void sortTexts(const NameViews<QLatin1String>& p, const QString&)
+    void sortTexts(const NameViews<QLatin1String>& p, QByteArrayView species, QByteArrayView cultivar)
     {
-        char* const key = texts_.add(kIxnameWidth + p.colour.size(), kIxnameWidth);
+        char* const key =
+            texts_.add(kIxnameWidth, QByteArrayView(p.colour.data(), p.colour.size()), species, cultivar);
         std::memset(key, ' ', kIxnameWidth);
         qsizetype at = 0;
         auto field = [&](QLatin1String s, qsizetype width) {
@@ -682,11 +663,10 @@ private:
         upperAscii(key, at);
         // The collector keeps its case.
         copyInto(key + at, trim(p.collector), kIxnameWidth - at);
-        char* const colour = key + kIxnameWidth;
-        upperAscii(colour, copyInto(colour, p.colour, p.colour.size()));
+        upperAscii(key + kIxnameWidth, p.colour.size());
     }
     // Other characters: the key made as the plant alone gives it, in UTF-8.
-    void sortTexts(const NameViews<QStringView>& p, const QString& colour)
+    void sortTexts(const NameViews<QStringView>& p, QByteArrayView species, QByteArrayView cultivar)
     {
         keyInto(sink_, p);
         const QByteArray key = sink_.view().toUtf8();
@@ -694,31 +674,22 @@ private:
         // bytes: the list keeps that one whole.
         if (hasSurrogates(sink_.view()) && QString::fromUtf8(key) != sink_.view())
             texts_.keepKey(texts_.size(), sink_.toString());
+        const QString colour = p.colour.toString().toUpper();
         const QByteArray upper = colour.toUtf8();
-        char* const d = texts_.add(key.size() + upper.size(), key.size());
+        char* const d = texts_.add(key.size(), colour.isNull() ? QByteArrayView() : QByteArrayView(upper),
+                                   species, cultivar);
         std::memcpy(d, key.constData(), size_t(key.size()));
-        std::memcpy(d + key.size(), upper.constData(), size_t(upper.size()));
     }
 
     template <typename View>
-    void named(WorkRow& r, const Place& place, const NameViews<View>& p)
+    void named(WorkRow& r, const Place& place, const NameViews<View>& p, QByteArrayView species,
+               QByteArrayView cultivar)
     {
         const plantdata::SubspeciesType* type = typeOf(types_, p.sspcode);
         nameInto(sink_, p, place.lead, type);
         r.plname = sink_.toString();
-        r.colour = upperColour(p.colour);
-        sortTexts(p, r.colour);
-        // Plants of a species mostly spell it alike, and a cultivar's plants
-        // often follow one another: they share one string.
-        if (holdsTradeName(type, p.subspecies))
-            r.cultivar = QString();
-        else if (lastCultivar_ != p.cultivar || lastCultivar_.isNull() != p.cultivar.isNull())
-            r.cultivar = lastCultivar_ = text(p.cultivar);
-        else
-            r.cultivar = lastCultivar_;
-        if (lastSpecies_ != p.species || lastSpecies_.isNull() != p.species.isNull())
-            lastSpecies_ = text(p.species);
-        r.species = lastSpecies_;
+        // A trade name held in the subspecies is no cultivar to the filters.
+        sortTexts(p, species, holdsTradeName(type, p.subspecies) ? QByteArrayView() : cultivar);
         rank_.push_back(place.rank);
     }
 
@@ -733,9 +704,6 @@ private:
     Place noPlace_{QStringLiteral("         "), 0, {}};
     int ranks_ = 1;
     TextSink sink_;
-    QString lastSpecies_;
-    QString lastCultivar_;
-    std::vector<std::pair<std::string, QString>> colours_;
     std::vector<int> rank_;
 };
 
@@ -773,8 +741,10 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
     return list;
 }
 
-char* SortTexts::add(qsizetype size, qsizetype keySize)
+char* SortTexts::add(qsizetype keySize, QByteArrayView colour, QByteArrayView species,
+                     QByteArrayView cultivar)
 {
+    const qsizetype size = keySize + colour.size() + species.size() + cultivar.size();
     // Blocks a good many rows long, each row's texts in one.
     if (size > left_) {
         left_ = std::max(size, qsizetype(16384));
@@ -782,9 +752,16 @@ char* SortTexts::add(qsizetype size, qsizetype keySize)
         next_ = blocks_.back().get();
     }
     char* const at = next_;
+    char* d = at + keySize;
+    for (const QByteArrayView part : {colour, species, cultivar})
+        if (!part.isEmpty()) {
+            std::memcpy(d, part.data(), size_t(part.size()));
+            d += part.size();
+        }
     next_ += size;
     left_ -= size;
-    texts_.push_back({at, quint32(keySize), quint32(size)});
+    auto sized = [](QByteArrayView part) { return part.isNull() ? kNull : quint32(part.size()); };
+    texts_.push_back({at, quint32(keySize), sized(colour), sized(species), sized(cultivar)});
     return at;
 }
 
@@ -794,6 +771,48 @@ QString SortTexts::key(qsizetype row) const
         return *it;
     const Text& t = texts_[size_t(row)];
     return QString::fromUtf8(t.at, t.keySize);
+}
+
+namespace {
+
+QString textOf(QByteArrayView bytes)
+{
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+QByteArrayView SortTexts::colour(qsizetype row) const
+{
+    const Text& t = texts_[size_t(row)];
+    return partAt(t.at + t.keySize, t.colour);
+}
+
+QByteArrayView SortTexts::species(qsizetype row) const
+{
+    const Text& t = texts_[size_t(row)];
+    return partAt(t.at + t.keySize + sizeOf(t.colour), t.species);
+}
+
+QByteArrayView SortTexts::cultivar(qsizetype row) const
+{
+    const Text& t = texts_[size_t(row)];
+    return partAt(t.at + t.keySize + sizeOf(t.colour) + sizeOf(t.species), t.cultivar);
+}
+
+QString WorkList::colour(qsizetype row) const
+{
+    return textOf(texts_.colour(row));
+}
+
+QString WorkList::species(qsizetype row) const
+{
+    return textOf(texts_.species(row));
+}
+
+QString WorkList::cultivar(qsizetype row) const
+{
+    return textOf(texts_.cultivar(row));
 }
 
 QVector<const WorkRow*> WorkList::visible(DisplayOrder order) const
@@ -829,16 +848,42 @@ void WorkList::hideAll()
 
 void WorkList::filterCultivar(const QString& text)
 {
-    const QString t = text.trimmed().toUpper();
-    for (WorkRow& r : rows_)
-        r.hidden = !text::keyStartsWith(r.cultivar, t);
+    filterBy(text, &SortTexts::cultivar);
 }
 
 void WorkList::filterSpecies(const QString& text)
 {
+    filterBy(text, &SortTexts::species);
+}
+
+void WorkList::filterBy(const QString& text, QByteArrayView (SortTexts::*field)(qsizetype) const)
+{
     const QString t = text.trimmed().toUpper();
-    for (WorkRow& r : rows_)
-        r.hidden = !text::keyStartsWith(r.species, t);
+    const bool nullKept = text::keyStartsWith(QString(), t);
+    // A text of ASCII is sought in the bytes: a field whose first bytes are
+    // ASCII begins with it as their capitals do, since the text ends in no
+    // blank and the rest cannot change them. Other fields go by the rule.
+    const QString folded = text::foldKey(t);
+    QByteArray want;
+    if (std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        want = folded.toLatin1();
+    const qsizetype n = want.size();
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const QByteArrayView f = (texts_.*field)(i);
+        bool keep = false;
+        if (f.isNull()) {
+            keep = nullKept;
+        } else if (const qsizetype m = std::min(n, f.size()); n > 0 && text::isAscii(f.first(m))) {
+            keep = m == n;
+            for (qsizetype k = 0; keep && k < n; ++k) {
+                const char c = f[k];
+                keep = (c >= 'a' && c <= 'z' ? char(c - 32) : c) == want[k];
+            }
+        } else {
+            keep = text::keyStartsWith(QString::fromUtf8(f), t);
+        }
+        rows_[i].hidden = !keep;
+    }
 }
 
 void WorkList::filterDivisions(const QVector<qint64>& divcds)

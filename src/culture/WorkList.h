@@ -59,10 +59,7 @@ private:
 struct WorkRow {
     QString seq123; // the division's place in the tree, 9 characters; blank without one
     qint64 plantno = 0;
-    QString plname;   // the name the three screens show
-    QString cultivar; // blank when the subspecies holds a trade name
-    QString species;
-    QString colour; // upper case
+    QString plname; // the name the three screens show
     qint64 genuscd = 0;
     qint64 speciescd = 0;
     qint64 divcd = 0;
@@ -73,29 +70,45 @@ struct WorkRow {
 
 enum class DisplayOrder { ByName = 1, ByDivision = 2 };
 
-// What a list sorts its rows by: each row's name key and then its colour in
-// capitals, in UTF-8, kept in a few blocks rather than a string a row.
+// What a list sorts its rows by, each row's name key and then its colour in
+// capitals, and the species and cultivar its filters read, in UTF-8, kept in
+// a few blocks rather than as strings a row. A NULL text stays apart from a
+// blank one.
 class SortTexts {
 public:
-    // Room for the next row's texts: `size` bytes, the key's first.
-    char* add(qsizetype size, qsizetype keySize);
+    // Room for the next row's key (`keySize` bytes, the caller's to write),
+    // followed by copies of its colour (which the caller may put in capitals
+    // there), species and cultivar.
+    char* add(qsizetype keySize, QByteArrayView colour, QByteArrayView species, QByteArrayView cultivar);
     qsizetype size() const { return qsizetype(texts_.size()); }
     // Row `row`'s key and colour as one text.
     QByteArrayView text(qsizetype row) const
     {
         const Text& t = texts_[size_t(row)];
-        return QByteArrayView(t.at, t.size);
+        return QByteArrayView(t.at, t.keySize + sizeOf(t.colour));
     }
     // Row `row`'s key as text.
     QString key(qsizetype row) const;
     // Keeps the key of row `row` whole, where its bytes do not give it back.
     void keepKey(qsizetype row, const QString& key) { odd_.insert(int(row), key); }
+    // Row `row`'s colour, species and cultivar; a null view for NULL.
+    QByteArrayView colour(qsizetype row) const;
+    QByteArrayView species(qsizetype row) const;
+    QByteArrayView cultivar(qsizetype row) const;
 
 private:
+    static constexpr quint32 kNull = ~0u;
+    static quint32 sizeOf(quint32 size) { return size == kNull ? 0 : size; }
+    static QByteArrayView partAt(const char* at, quint32 size)
+    {
+        return size == kNull ? QByteArrayView() : QByteArrayView(at, size);
+    }
     struct Text {
         const char* at;
         quint32 keySize;
-        quint32 size;
+        quint32 colour; // sizes, kNull for NULL
+        quint32 species;
+        quint32 cultivar;
     };
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;
@@ -114,6 +127,11 @@ public:
     const QVector<WorkRow>& rows() const { return rows_; }
     // The name sort key of row `row` (109 characters).
     QString key(qsizetype row) const { return texts_.key(row); }
+    // Row `row`'s colour in capitals, species and cultivar (null for NULL;
+    // the cultivar null too where the subspecies holds a trade name).
+    QString colour(qsizetype row) const;
+    QString species(qsizetype row) const;
+    QString cultivar(qsizetype row) const;
     bool isEmpty() const { return rows_.isEmpty(); }
     // The plants not filtered out, in the order asked.
     QVector<const WorkRow*> visible(DisplayOrder order) const;
@@ -130,6 +148,8 @@ public:
     void hideAll();
 
 private:
+    void filterBy(const QString& text, QByteArrayView (SortTexts::*field)(qsizetype) const);
+
     QVector<WorkRow> rows_;
     SortTexts texts_;
     QVector<int> byName_;

@@ -3,6 +3,7 @@
 #include "culture/CultureSet.h"
 #include "culture/WorkList.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -222,9 +223,9 @@ TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
         const Division* d = p->divcd != 0 ? tree.find(p->divcd) : nullptr;
         EXPECT_EQ(r.plname, workListName(*p, times, true, d ? d->abrdesc : QString(), types));
         EXPECT_EQ(w.key(i), workListKey(*p));
-        EXPECT_EQ(r.cultivar, workListCultivar(*p, types));
-        EXPECT_EQ(r.species, p->species);
-        EXPECT_EQ(r.colour, p->colour.toUpper());
+        EXPECT_EQ(w.cultivar(i), workListCultivar(*p, types));
+        EXPECT_EQ(w.species(i), p->species);
+        EXPECT_EQ(w.colour(i), p->colour.toUpper());
         EXPECT_EQ(r.seq123.trimmed().isEmpty(), d == nullptr);
         EXPECT_EQ(r.speciescd, p->speciescd);
         EXPECT_EQ(r.divcd, p->divcd);
@@ -381,8 +382,11 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
         const WorkList w = WorkList::build(db(), genus, times, tree, types);
 
         // The plants in read order, each read and named alone.
-        QVector<WorkRow> want;
-        QStringList wantKeys;
+        struct Want {
+            qint64 plantno = 0;
+            QString plname, key, cultivar, species, colour, seq123;
+        };
+        QVector<Want> want;
         db::Statement st = db().prepare(
             "SELECT plantno FROM plants WHERE genuscd = ? AND deleted = 0 ORDER BY speciescd, recno");
         st.bind(1, genus);
@@ -390,10 +394,10 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
             const auto p = plantdata::readPlantNameParts(db(), st.integer(0));
             ASSERT_TRUE(p);
             const Division* d = p->divcd != 0 ? tree.find(p->divcd) : nullptr;
-            WorkRow r;
+            Want r;
             r.plantno = p->plantno;
             r.plname = workListName(*p, times, tree.hasDivisions(), d ? d->abrdesc : QString(), types);
-            wantKeys.append(workListKey(*p));
+            r.key = workListKey(*p);
             r.cultivar = workListCultivar(*p, types);
             r.species = p->species;
             r.colour = p->colour.toUpper();
@@ -404,31 +408,31 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
         ASSERT_EQ(w.rows().size(), want.size());
         for (qsizetype i = 0; i < want.size(); ++i) {
             const WorkRow& got = w.rows()[i];
-            const WorkRow& r = want[i];
+            const Want& r = want[i];
             SCOPED_TRACE(r.plantno);
             EXPECT_EQ(got.plantno, r.plantno);
             EXPECT_EQ(text(got.plname), text(r.plname));
-            EXPECT_EQ(w.key(i), wantKeys[i]); // as text: a lone surrogate stays itself
-            EXPECT_EQ(text(got.cultivar), text(r.cultivar));
-            EXPECT_EQ(text(got.species), text(r.species));
-            EXPECT_EQ(text(got.colour), text(r.colour));
+            EXPECT_EQ(w.key(i), r.key); // as text: a lone surrogate stays itself
+            EXPECT_EQ(text(w.cultivar(i)), text(r.cultivar));
+            EXPECT_EQ(text(w.species(i)), text(r.species));
+            EXPECT_EQ(text(w.colour(i)), text(r.colour));
             EXPECT_EQ(text(got.seq123), text(r.seq123));
         }
 
         QVector<int> byName(want.size());
         std::iota(byName.begin(), byName.end(), 0);
         std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) {
-            return std::pair(wantKeys[a].toUtf8(), want[a].colour.toUtf8()) <
-                   std::pair(wantKeys[b].toUtf8(), want[b].colour.toUtf8());
+            return std::pair(want[a].key.toUtf8(), want[a].colour.toUtf8()) <
+                   std::pair(want[b].key.toUtf8(), want[b].colour.toUtf8());
         });
         QVector<int> byDivision = byName;
         std::stable_sort(byDivision.begin(), byDivision.end(),
                          [&](int a, int b) { return want[a].seq123 < want[b].seq123; });
         auto plantsIn = [&](const QVector<int>& order) {
-            QVector<const WorkRow*> out;
+            std::string out;
             for (const int i : order)
-                out.append(&want[i]);
-            return plants(out);
+                out += (out.empty() ? "" : " ") + std::to_string(want[i].plantno);
+            return out;
         };
         EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), plantsIn(byName));
         EXPECT_EQ(plants(w.visible(DisplayOrder::ByDivision)), plantsIn(byDivision));
@@ -469,6 +473,92 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
     EXPECT_TRUE(set.plants().isEmpty());
     set.showAll(CultureScreen::Care);
     EXPECT_EQ(set.plants().size(), 5);
+}
+
+TEST_F(WorkListTest, NameFiltersKeepWhatTheTextRulesKeep)
+{
+    // Each row's field, trimmed at its end and in capitals, begins with the
+    // text trimmed and in capitals; a NULL field only meets a null text, a
+    // trade name held in the subspecies is no cultivar, and characters from
+    // outside ASCII may have capitals in it (or two of them).
+    fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
+    const QVariant null;
+    const QVariantMap fields[] = {
+        {{"species", "palmatum"}, {"cultivar", "Bloodgood"}},
+        {{"species", "Palmatum "}, {"cultivar", "bloodgood  "}},
+        {{"species", " palmatum"}, {"cultivar", " Bloodgood"}},
+        {{"species", null}, {"cultivar", null}},
+        {{"species", ""}, {"cultivar", ""}},
+        {{"species", "   "}, {"cultivar", " \t "}},
+        {{"species", "rubrum"}, {"cultivar", "Emb"}, {"subspecies", "EMBERGLOW"}, {"sspcode", "T"}},
+        {{"species", "rubrum"}, {"cultivar", "ab\x01"}},
+        {{"species", QString::fromUtf8("straße")}, {"cultivar", QString::fromUtf8("Ämber")}},
+        {{"species", QString::fromUtf8("ſtar")}, {"cultivar", QString::fromUtf8("ırmak")}},
+        {{"species", QString::fromUtf8("amœna")}, {"cultivar", QString::fromUtf8("Am\U0001D538er")}},
+    };
+    qint64 plantno = 300;
+    for (const QVariantMap& f : fields) {
+        const qint64 no = ++plantno;
+        fx.plant(no, CultureFixture::kGenus, 2, "Acer", "", "");
+        for (auto it = f.constBegin(); it != f.constEnd(); ++it)
+            db().prepare(QStringLiteral("UPDATE plants SET %1 = ? WHERE plantno = ?").arg(it.key()))
+                .bindAll({it.value(), no})
+                .run();
+    }
+    const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db());
+    WorkList w = WorkList::build(db(), CultureFixture::kGenus, {}, DivisionTree::load(db(), 10), types);
+
+    const QString texts[] = {QString(),
+                             "",
+                             "  ",
+                             "b",
+                             " BLOOD ",
+                             "Bloodgood",
+                             "bloodgoodx",
+                             "AB",
+                             "ab\x01",
+                             "A",
+                             "AM",
+                             QString::fromUtf8("äm"),
+                             "I",
+                             "IRM",
+                             "S",
+                             "STRASSE",
+                             "STRAS",
+                             "STAR",
+                             "PAL",
+                             "EMB",
+                             QString::fromUtf8("AMŒ"),
+                             QString::fromUtf8("am\U0001D538")};
+    for (const bool byCultivar : {true, false}) {
+        for (const QString& t : texts) {
+            SCOPED_TRACE(std::string(byCultivar ? "cultivar " : "species ") +
+                         (t.isNull() ? "(null)" : "'" + t.toStdString() + "'"));
+            byCultivar ? w.filterCultivar(t) : w.filterSpecies(t);
+            std::string want;
+            for (const WorkRow& r : w.rows()) {
+                const auto p = plantdata::readPlantNameParts(db(), r.plantno);
+                ASSERT_TRUE(p);
+                const QString field = byCultivar ? workListCultivar(*p, types) : p->species;
+                if (text::keyStartsWith(field, t.trimmed().toUpper()))
+                    want += (want.empty() ? "" : " ") + std::to_string(r.plantno);
+            }
+            std::string got;
+            for (const WorkRow& r : w.rows())
+                if (!r.hidden)
+                    got += (got.empty() ? "" : " ") + std::to_string(r.plantno);
+            EXPECT_EQ(got, want);
+        }
+    }
+    // What the rules give for a few of them.
+    w.filterCultivar(" BLOOD ");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "101 301 302");
+    w.filterCultivar("I");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "310");
+    w.filterSpecies("STRASSE");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "309");
+    w.filterSpecies("S");
+    EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "310 309");
 }
 
 TEST_F(WorkListTest, ATradeNameIsNeverFoundByCultivar)
