@@ -583,12 +583,13 @@ public:
         noPlace_.rank = int(texts.indexOf(noPlace_.seq123));
         for (Place& place : places_)
             place.rank = int(texts.indexOf(place.seq123));
-        ranks_ = int(texts.size());
+        ranked_ = texts;
     }
 
-    int ranks() const { return ranks_; }
+    // The places' texts by rank.
+    const QStringList& placeTexts() const { return ranked_; }
     // Each row's place in the tree, ranked.
-    const std::vector<int>& placeRanks() const { return rank_; }
+    std::vector<int> takeRanks() { return std::move(rank_); }
 
     // Fills `r` from the query's row.
     void fill(WorkRow& r, const db::RawQuery& q)
@@ -607,7 +608,6 @@ public:
         if (r.divcd != 0)
             if (const auto it = places_.constFind(r.divcd); it != places_.constEnd())
                 place = &*it;
-        r.seq123 = place->seq123;
 
         bool ascii = true;
         auto read = [&](int c) {
@@ -702,7 +702,7 @@ private:
     QHash<qint64, Place> places_;
     // A literal: the rows share it without counting.
     Place noPlace_{QStringLiteral("         "), 0, {}};
-    int ranks_ = 1;
+    QStringList ranked_;
     TextSink sink_;
     std::vector<int> rank_;
 };
@@ -729,8 +729,10 @@ WorkList WorkList::build(const db::Database& db, qint64 genuscd, const QString& 
     const std::vector<int> order = textOrder(list.texts_);
     list.byName_ = QVector<int>(order.begin(), order.end());
     // Stable by place: counted into buckets in name order.
-    const std::vector<int>& rank = maker.placeRanks();
-    std::vector<int> start(size_t(maker.ranks()) + 1, 0);
+    list.places_ = maker.placeTexts();
+    list.placeRank_ = maker.takeRanks();
+    const std::vector<int>& rank = list.placeRank_;
+    std::vector<int> start(size_t(list.places_.size()) + 1, 0);
     for (const int k : rank)
         ++start[size_t(k) + 1];
     for (size_t k = 1; k < start.size(); ++k)
@@ -798,6 +800,11 @@ QByteArrayView SortTexts::cultivar(qsizetype row) const
 {
     const Text& t = texts_[size_t(row)];
     return partAt(t.at + t.keySize + sizeOf(t.colour) + sizeOf(t.species), t.cultivar);
+}
+
+QString WorkList::seq123(qsizetype row) const
+{
+    return places_[placeRank_[size_t(row)]];
 }
 
 QString WorkList::colour(qsizetype row) const

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -57,7 +58,6 @@ private:
 
 // One plant of the genus.
 struct WorkRow {
-    QString seq123; // the division's place in the tree, 9 characters; blank without one
     qint64 plantno = 0;
     QString plname; // the name the three screens show
     qint64 genuscd = 0;
@@ -127,6 +127,8 @@ public:
     const QVector<WorkRow>& rows() const { return rows_; }
     // The name sort key of row `row` (109 characters).
     QString key(qsizetype row) const { return texts_.key(row); }
+    // Row `row`'s place in the tree, 9 characters; blanks without a division.
+    QString seq123(qsizetype row) const;
     // Row `row`'s colour in capitals, species and cultivar (null for NULL;
     // the cultivar null too where the subspecies holds a trade name).
     QString colour(qsizetype row) const;
@@ -152,6 +154,8 @@ private:
 
     QVector<WorkRow> rows_;
     SortTexts texts_;
+    QStringList places_;         // the places in the tree, as they sort
+    std::vector<int> placeRank_; // each row's place among them
     QVector<int> byName_;
     QVector<int> byDivision_;
 };

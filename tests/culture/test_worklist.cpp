@@ -174,8 +174,9 @@ TEST_F(WorkListTest, OrdersByNameOrByDivision)
     // Without a division first, then in tree order.
     EXPECT_EQ(plants(rh.visible(DisplayOrder::ByDivision)), "204 205 202 201 203");
     EXPECT_EQ(rh.find(201)->plname.toStdString(), "Kuru| R. 'Hinode-giri'");
-    EXPECT_EQ(rh.find(204)->seq123, QString(9, ' '));
-    EXPECT_EQ(rh.find(201)->seq123, "  1  1  1");
+    auto rowOf = [&](qint64 plantno) { return rh.find(plantno) - rh.rows().constData(); };
+    EXPECT_EQ(rh.seq123(rowOf(204)), QString(9, ' '));
+    EXPECT_EQ(rh.seq123(rowOf(201)), "  1  1  1");
 }
 
 TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
@@ -226,7 +227,7 @@ TEST_F(WorkListTest, RowsAreNamedAsEachPlantReadAlone)
         EXPECT_EQ(w.cultivar(i), workListCultivar(*p, types));
         EXPECT_EQ(w.species(i), p->species);
         EXPECT_EQ(w.colour(i), p->colour.toUpper());
-        EXPECT_EQ(r.seq123.trimmed().isEmpty(), d == nullptr);
+        EXPECT_EQ(w.seq123(i).trimmed().isEmpty(), d == nullptr);
         EXPECT_EQ(r.speciescd, p->speciescd);
         EXPECT_EQ(r.divcd, p->divcd);
         // In the genus' species order.
@@ -416,7 +417,7 @@ TEST_F(WorkListTest, RowsAndOrdersMatchEachPlantNamedAloneAndSortedOnItsBytes)
             EXPECT_EQ(text(w.cultivar(i)), text(r.cultivar));
             EXPECT_EQ(text(w.species(i)), text(r.species));
             EXPECT_EQ(text(w.colour(i)), text(r.colour));
-            EXPECT_EQ(text(got.seq123), text(r.seq123));
+            EXPECT_EQ(text(w.seq123(i)), text(r.seq123));
         }
 
         QVector<int> byName(want.size());
