@@ -866,6 +866,12 @@ void WorkList::filterSpecies(const QString& text)
 void WorkList::filterBy(const QString& text, QByteArrayView (SortTexts::*field)(qsizetype) const)
 {
     const QString t = text.trimmed().toUpper();
+    // Nothing typed hides nothing: not even a trade name's row, whose
+    // cultivar is null, nor a field another program left NULL.
+    if (t.isEmpty()) {
+        showAll();
+        return;
+    }
     const bool nullKept = text::keyStartsWith(QString(), t);
     // A text of ASCII is sought in the bytes: a field whose first bytes are
     // ASCII begins with it as their capitals do, since the text ends in no

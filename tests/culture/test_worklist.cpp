@@ -479,9 +479,10 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
 TEST_F(WorkListTest, NameFiltersKeepWhatTheTextRulesKeep)
 {
     // Each row's field, trimmed at its end and in capitals, begins with the
-    // text trimmed and in capitals; a NULL field only meets a null text, a
-    // trade name held in the subspecies is no cultivar, and characters from
-    // outside ASCII may have capitals in it (or two of them).
+    // text trimmed and in capitals; an empty or blank text keeps every row, a
+    // NULL field meets no other text, a trade name held in the subspecies is
+    // no cultivar, and characters from outside ASCII may have capitals in it
+    // (or two of them).
     fx.f.add("ssptypes", {{"sspcode", "T"}, {"ssptype", "Trade designation"}});
     const QVariant null;
     const QVariantMap fields[] = {
@@ -541,7 +542,7 @@ TEST_F(WorkListTest, NameFiltersKeepWhatTheTextRulesKeep)
                 const auto p = plantdata::readPlantNameParts(db(), r.plantno);
                 ASSERT_TRUE(p);
                 const QString field = byCultivar ? workListCultivar(*p, types) : p->species;
-                if (text::keyStartsWith(field, t.trimmed().toUpper()))
+                if (t.trimmed().isEmpty() || text::keyStartsWith(field, t.trimmed().toUpper()))
                     want += (want.empty() ? "" : " ") + std::to_string(r.plantno);
             }
             std::string got;
@@ -551,7 +552,14 @@ TEST_F(WorkListTest, NameFiltersKeepWhatTheTextRulesKeep)
             EXPECT_EQ(got, want);
         }
     }
-    // What the rules give for a few of them.
+    // What the rules give for a few of them: nothing typed keeps the NULL
+    // fields (304) and the trade name (307) too.
+    for (const QString& blank : {QString(), QString(""), QString(" \t ")}) {
+        w.filterCultivar(blank);
+        EXPECT_EQ(w.visible(DisplayOrder::ByName).size(), w.rows().size());
+        w.filterSpecies(blank);
+        EXPECT_EQ(w.visible(DisplayOrder::ByName).size(), w.rows().size());
+    }
     w.filterCultivar(" BLOOD ");
     EXPECT_EQ(plants(w.visible(DisplayOrder::ByName)), "101 301 302");
     w.filterCultivar("I");
