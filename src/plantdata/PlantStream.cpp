@@ -148,23 +148,19 @@ void sortFrom(std::vector<SortEntry>::iterator begin, std::vector<SortEntry>::it
     });
 }
 
-// Rows of one read sorted. A read's rows come group by group (one name key
-// each), and the keys of a group mostly begin alike: each group is sorted on
-// its keys' bytes past those they all share, sixteen at a time, and the
-// groups are kept in their reading order when each one's last row sorts
-// before the next one's first (else the read is sorted whole).
-void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
+// Sorts the groups of rows [begin, end) into `sorted`: each group on its
+// keys' bytes past those they all share, sixteen at a time.
+void sortGroups(std::vector<Pending>& rows, const std::vector<quint32>& groupOf, size_t begin, size_t end,
+                std::vector<SortEntry>& entries, std::vector<Pending>& sorted)
 {
-    const size_t n = rows.size();
-    std::vector<SortEntry> entries(n);
-    for (size_t first = 0; first < n;) {
+    for (size_t first = begin; first < end;) {
         const quint32 group = groupOf[rows[first].row];
-        size_t end = first + 1;
-        while (end < n && groupOf[rows[end].row] == group)
-            ++end;
+        size_t last = first + 1;
+        while (last < end && groupOf[rows[last].row] == group)
+            ++last;
         const QByteArrayView a = rows[first].key;
         size_t shared = size_t(a.size());
-        for (size_t k = first + 1; k < end && shared > 0; ++k) {
+        for (size_t k = first + 1; k < last && shared > 0; ++k) {
             const QByteArrayView b = rows[k].key;
             const size_t most = std::min(shared, size_t(b.size()));
             size_t i = 0;
@@ -172,21 +168,47 @@ void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
                 ++i;
             shared = i;
         }
-        for (size_t k = first; k < end; ++k)
+        for (size_t k = first; k < last; ++k)
             entries[k] = {quint32(first), quint32(k), {}};
-        sortFrom(entries.begin() + qsizetype(first), entries.begin() + qsizetype(end), shared, rows);
-        first = end;
+        sortFrom(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), shared, rows);
+        first = last;
     }
+    for (size_t k = begin; k < end; ++k)
+        sorted[k] = std::move(rows[entries[k].at]);
+}
+
+// Rows of one read sorted. A read's rows come group by group (one name key
+// each), and the keys of a group mostly begin alike: the groups are sorted
+// on a few threads, whole groups to each, and kept in their reading order
+// when each one's last row sorts before the next one's first (else the read
+// is sorted whole, which pendingLess, a total order, makes the same).
+void sortRead(std::vector<Pending>& rows, const std::vector<quint32>& groupOf)
+{
+    const size_t n = rows.size();
+    std::vector<size_t> starts; // of each group
+    for (size_t k = 0; k < n; ++k)
+        if (k == 0 || groupOf[rows[k].row] != groupOf[rows[k - 1].row])
+            starts.push_back(k);
+    // Ranges of whole groups of about equal rows.
+    const size_t parts = std::clamp<size_t>(n / 256, 1, 8);
+    std::vector<size_t> cuts{0};
+    for (size_t part = 1; part < parts; ++part) {
+        const auto at = std::lower_bound(starts.begin(), starts.end(), part * n / parts);
+        if (at != starts.end() && *at > cuts.back())
+            cuts.push_back(*at);
+    }
+    cuts.push_back(n);
+    std::vector<SortEntry> entries(n);
+    std::vector<Pending> sorted(n);
+    db::forChunks(cuts.size() - 1, 1, [&](int, size_t first, size_t last) {
+        for (size_t r = first; r < last; ++r)
+            sortGroups(rows, groupOf, cuts[r], cuts[r + 1], entries, sorted);
+    });
     for (size_t k = 1; k < n; ++k)
-        if (entries[k].group != entries[k - 1].group &&
-            !pendingLess(rows[entries[k - 1].at], rows[entries[k].at])) {
-            std::sort(rows.begin(), rows.end(), pendingLess);
-            return;
+        if (entries[k].group != entries[k - 1].group && !pendingLess(sorted[k - 1], sorted[k])) {
+            std::sort(sorted.begin(), sorted.end(), pendingLess);
+            break;
         }
-    std::vector<Pending> sorted;
-    sorted.reserve(n);
-    for (const SortEntry& e : entries)
-        sorted.push_back(std::move(rows[e.at]));
     rows.swap(sorted);
 }
 

@@ -22,11 +22,6 @@ QThreadPool& chunkPool()
     return pool;
 }
 
-// Chunks the calling thread is running now: a chunk that splits its own work
-// again runs what the pool has not started itself, so chunks waiting on
-// chunks never fill the pool.
-thread_local int runningChunks = 0;
-
 class Chunk : public QRunnable {
 public:
     Chunk(const std::function<void(int, size_t, size_t)>& fn, int index, size_t begin, size_t end,
@@ -37,13 +32,11 @@ public:
     }
     void run() override
     {
-        ++runningChunks;
         try {
             fn_(index_, begin_, end_);
         } catch (...) {
             error = std::current_exception();
         }
-        --runningChunks;
         done_.release();
     }
     std::exception_ptr error;
@@ -69,14 +62,13 @@ int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, s
     for (size_t c = 0; c < chunks; ++c)
         tasks.push_back(
             std::make_unique<Chunk>(fn, int(c), std::min(n, c * per), std::min(n, (c + 1) * per), done));
-    const bool nested = runningChunks > 0;
     for (size_t c = 1; c < chunks; ++c)
         pool.start(tasks[c].get());
     tasks[0]->run();
-    if (nested)
-        for (size_t c = 1; c < chunks; ++c)
-            if (pool.tryTake(tasks[c].get()))
-                tasks[c]->run();
+    // The pool's unstarted chunks run here: no wait for a thread that has not begun.
+    for (size_t c = chunks; c-- > 1;)
+        if (pool.tryTake(tasks[c].get()))
+            tasks[c]->run();
     done.acquire(int(chunks));
     for (const auto& t : tasks)
         if (t->error)

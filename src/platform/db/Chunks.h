@@ -9,8 +9,9 @@ namespace mb::db {
 // `minChunk` items, at most eight, on a Qt thread pool of their own and the
 // calling thread; a short list runs whole on the calling thread. Each chunk
 // writes only its own rows, so the result does not hang on the number of
-// threads. A chunk that splits its work again runs the parts the pool has
-// not started itself, so chunks waiting on chunks never fill the pool. The
+// threads. Once its own chunk is done, the calling thread runs the chunks
+// the pool has not started, so it never waits for a thread that has not
+// begun and chunks waiting on chunks never fill the pool. The
 // first exception of a chunk is thrown again here once every chunk has
 // ended. Gives the number of chunks.
 int forChunks(size_t n, size_t minChunk, const std::function<void(int chunk, size_t begin, size_t end)>& fn);

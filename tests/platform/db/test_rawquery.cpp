@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace mb::db;
 using mb::test::TempFolder;
@@ -129,4 +133,44 @@ TEST(Chunks, ChunksWithinChunksNeverWaitOnAFullPool)
             forChunks(800, 100, [&](int, size_t b, size_t e) { items += int(e - b); });
     });
     EXPECT_EQ(items.load(), 64 * 800);
+}
+
+TEST(Chunks, ACallerRunsTheChunksThePoolHasNotStarted)
+{
+    // Every pool thread held by other callers' chunks: one more caller runs
+    // its own chunks itself and returns before any of them is let go.
+    const int threads = QThread::idealThreadCount();
+    const int pooled = std::clamp(threads, 1, 8) - 1; // chunks each holder leaves to the pool
+    if (pooled < 1)
+        GTEST_SKIP() << "one thread: every chunk runs on its caller";
+    std::mutex m;
+    std::condition_variable changed;
+    int held = 0;
+    bool release = false;
+    auto hold = [&] {
+        forChunks(8000, 1000, [&](int chunk, size_t, size_t) {
+            std::unique_lock lock(m);
+            if (chunk > 0)
+                ++held;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+        });
+    };
+    std::vector<std::thread> holders;
+    for (int i = 0; i < (threads + pooled - 1) / pooled; ++i)
+        holders.emplace_back(hold);
+    {
+        std::unique_lock lock(m);
+        changed.wait(lock, [&] { return held >= threads; });
+    }
+    std::atomic<int> items{0};
+    forChunks(800, 100, [&](int, size_t begin, size_t end) { items += int(end - begin); });
+    EXPECT_EQ(items.load(), 800);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : holders)
+        t.join();
 }
