@@ -872,7 +872,6 @@ void WorkList::filterBy(const QString& text, QByteArrayView (SortTexts::*field)(
         showAll();
         return;
     }
-    const bool nullKept = text::keyStartsWith(QString(), t);
     // A text of ASCII is sought in the bytes: a field whose first bytes are
     // ASCII begins with it as their capitals do, since the text ends in no
     // blank and the rest cannot change them. Other fields go by the rule.
@@ -885,7 +884,7 @@ void WorkList::filterBy(const QString& text, QByteArrayView (SortTexts::*field)(
         const QByteArrayView f = (texts_.*field)(i);
         bool keep = false;
         if (f.isNull()) {
-            keep = nullKept;
+            keep = false; // a NULL field begins with no text
         } else if (const qsizetype m = std::min(n, f.size()); n > 0 && text::isAscii(f.first(m))) {
             keep = m == n;
             for (qsizetype k = 0; keep && k < n; ++k) {

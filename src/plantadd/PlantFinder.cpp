@@ -247,6 +247,14 @@ void setComparison(FinderLine& line, Comparison&& c)
     line.otherRecno = c.otherRecno;
 }
 
+// A line's text ends with the comparison's marker, without trailing blanks.
+void endWithMarker(QString& text, const QString& marker)
+{
+    if (!marker.isEmpty())
+        text.append(QLatin1Char(' ')).append(marker);
+    text.truncate(text::rtrim(QStringView(text)).size());
+}
+
 // A listed plant: its line and where its keys lie in its batch's bytes.
 struct Row {
     FinderLine line;
@@ -800,14 +808,13 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                 }
             }
             r.line.cultxname = cultivarText(parts);
-            // A line's text ends with the comparison's marker.
             line.resize(0);
             if (byCultivar)
                 line.append(r.line.cultxname).append(QLatin1String(" : "));
             plantdata::appendPlname(line, parts, switches, prefs, kinds);
             if (r.whole)
-                line.append(QLatin1Char(' ')).append(r.line.marker);
-            r.line.text = (r.whole ? text::rtrim(QStringView(line)) : QStringView(line)).toString();
+                endWithMarker(line, r.line.marker);
+            r.line.text = QStringView(line).toString();
             if (!byCultivar) {
                 plixname.resize(0);
                 plantdata::appendPlxname(plixname, parts, prefs, kinds);
@@ -906,14 +913,7 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
                 if (const OtherGenus* other = otherOfGroup[size_t(groupOf[i])])
                     setComparison(r.line,
                                   other->compare(in, batchOf(i).compareKeys.constData(), r.compareAt));
-                QString& t = r.line.text;
-                if (r.line.marker.isEmpty()) {
-                    t.truncate(text::rtrim(QStringView(t)).size());
-                } else {
-                    QString whole = t % QLatin1Char(' ') % r.line.marker;
-                    whole.truncate(text::rtrim(QStringView(whole)).size());
-                    t = std::move(whole);
-                }
+                endWithMarker(r.line.text, r.line.marker);
             }
         });
     }

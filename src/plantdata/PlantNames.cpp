@@ -257,11 +257,11 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
     }
     if (prefs.showSYMBOL && sw.symbols && (p.doublefl || p.variegated || p.male || p.female || p.fruit)) {
         out.append(QLatin1String(" ("));
-        const qsizetype start = out.size();
+        const qsizetype symbolsFrom = out.size();
         auto symbol = [&](bool on, char letter) {
             if (!on)
                 return;
-            if (out.size() > start)
+            if (out.size() > symbolsFrom)
                 out.append(QLatin1Char('/'));
             out.append(QLatin1Char(letter));
         };
