@@ -31,6 +31,13 @@ using namespace mb::plantdata;
 
 namespace {
 
+// SQLite counts its own heap in this benchmark alone (the program leaves the
+// count off), so that bytes/row can leave its page cache out.
+[[maybe_unused]] const bool kHeapCounted = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
+    return sqlite3_initialize() == SQLITE_OK;
+}();
+
 // The session of a started program, opened once for every benchmark here.
 Session* session(benchmark::State& state)
 {

@@ -174,29 +174,52 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
             placed.push_back({0, h.integer(0)});
     }
 
-    // Each plant's first live record, read once however often it is placed.
+    // Each plant's first live record, read once however often it is placed,
+    // with its order key. A large area's plants lie on pages all over a long
+    // table: their parts are read and keyed on several connections at once.
     struct Plant {
         qint64 recno = 0;
         PlantNameParts parts;
+        PlantOrderRow row;
     };
-    QHash<qint64, Plant> plants;
     std::vector<qint64> plantnos;
     plantnos.reserve(placed.size());
     for (const Placed& p : placed)
         plantnos.push_back(p.plantno);
-    db::inBatches(plantnos, {}, 500, [&](const QString& marks, const QVariantList& params) {
-        db::Statement pl = db.prepare(QStringLiteral("SELECT %1, p.recno FROM plants p "
-                                                     "WHERE p.deleted = 0 AND p.plantno IN (%2)")
-                                          .arg(plantdata::plantNameBaseColumns(), marks));
-        pl.bindAll(params);
-        const int recnoColumn = pl.columnCount() - 1;
-        while (pl.next()) {
-            const qint64 recno = pl.integer(recnoColumn);
-            Plant& known = plants[pl.integer(0)];
-            if (known.recno == 0 || recno < known.recno)
-                known = Plant{recno, plantdata::plantNamePartsAt(pl)};
+    std::sort(plantnos.begin(), plantnos.end());
+    plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
+    std::vector<std::vector<Plant>> read(db::Database::kMostParts);
+    const QString plantsSql =
+        QStringLiteral("SELECT %1, p.recno FROM plants p WHERE p.deleted = 0 AND p.plantno IN (%2)")
+            .arg(plantdata::plantNameBaseColumns());
+    db.readInParts(plantnos.size(), 400, [&](const db::Database& conn, int part, size_t begin, size_t end) {
+        std::vector<Plant>& out = read[size_t(part)];
+        out.clear();
+        const std::vector<qint64> ids(plantnos.begin() + qint64(begin), plantnos.begin() + qint64(end));
+        db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& params) {
+            db::Statement pl = conn.prepare(plantsSql.arg(marks));
+            pl.bindAll(params);
+            const int recnoColumn = pl.columnCount() - 1;
+            while (pl.next())
+                out.push_back(Plant{pl.integer(recnoColumn), plantdata::plantNamePartsAt(pl), {}});
+        });
+        for (Plant& plant : out) {
+            const PlantNameParts& p = plant.parts;
+            plant.row.plantno = p.plantno;
+            plant.row.plixname = getPlxname(p, prefs, types);
+            plant.row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+            plant.row.plgroup = plantdata::typeText(p.group);
+            plant.row.colour = plantdata::colourText(p.colour);
         }
     });
+    QHash<qint64, const Plant*> plants;
+    plants.reserve(qsizetype(plantnos.size()));
+    for (const std::vector<Plant>& part : read)
+        for (const Plant& p : part) {
+            const Plant*& known = plants[p.parts.plantno];
+            if (!known || p.recno < known->recno)
+                known = &p;
+        }
 
     // The colour and type tests need nothing more than the plant row, nor
     // does the order: the marks and divisions that the display name adds are
@@ -208,20 +231,15 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
         const auto it = plants.constFind(placed[size_t(i)].plantno);
         if (it == plants.constEnd())
             continue; // no live record of the plant: no line, not counted
-        const PlantNameParts& p = it->parts;
+        const PlantNameParts& p = (*it)->parts;
         if (!colourPasses(o.colours, p.colour) || (typeFilter && p.group.trimmed() != type)) {
             ++tally.skipped;
             continue;
         }
-        PlantOrderRow row;
-        row.plantno = p.plantno;
-        row.plixname = getPlxname(p, prefs, types);
-        row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
-        row.plgroup = plantdata::typeText(p.group);
-        row.colour = plantdata::colourText(p.colour);
+        PlantOrderRow row = (*it)->row;
         row.recnum = qint64(ofRow.size());
         ofRow.push_back(i);
-        records.insert(p.plantno, it->recno);
+        records.insert(p.plantno, (*it)->recno);
         order.append(std::move(row));
     }
     candidates = order.rows(); // in order, rows of equal keys as placed

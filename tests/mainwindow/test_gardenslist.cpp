@@ -555,3 +555,40 @@ TEST(GardensList, AnAreaWithoutItsTagsGivesTheSameLines)
         }
     }
 }
+
+// A large area's plants are read in parts on connections of their own: the
+// lines are those of the same area read on the list's own connection alone
+// (as inside a transaction), plants with several records, placed twice or
+// left out by a colour included.
+TEST(GardensList, ALargeAreaReadInPartsGivesTheLinesOfOneRead)
+{
+    Garden f;
+    {
+        db::Transaction tx(f.db());
+        const char* genera[] = {"Rosa", "Acer", "Iris", "Buxus"};
+        for (int i = 0; i < 1200; ++i) {
+            const qint64 p = f.plant(QLatin1String(genera[i % 4]), QStringLiteral("sp%1").arg(i % 97),
+                                     {{"colour", i % 5 == 0 ? "Red" : "White"}});
+            if (i % 7 == 0) // a later record of the plant: the first live one names it
+                f.plant(QStringLiteral("Later"), QStringLiteral("record"), {{"plantno", p}});
+            if (i % 11 == 0) // its first record deleted: the later one names it
+                f.db().exec(
+                    QStringLiteral("UPDATE plants SET deleted = 1 WHERE plantno = ? AND genus <> 'Later'"),
+                    {p});
+            f.place(20, 1, p, 1 + i % 3);
+            if (i % 13 == 0)
+                f.place(20, 1, p, 2);
+        }
+        tx.commit();
+    }
+    for (const bool red : {false, true}) {
+        SCOPED_TRACE(red ? "red only" : "every colour");
+        f.o = ListOptions{};
+        f.o.streamLists = false;
+        if (red)
+            f.o.colours = QStringList{QStringLiteral("RED")};
+        const std::string parted = dumpOf(f.fill());
+        db::Transaction tx(f.db());
+        EXPECT_EQ(dumpOf(f.fill()), parted);
+    }
+}

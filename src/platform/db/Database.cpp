@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/BusyTimeout.h"
+#include "platform/db/Chunks.h"
 #include "platform/db/ForeignLog.h"
 #include "platform/db/LayoutWork.h"
 #include "platform/db/TextRules.h"
@@ -329,6 +330,11 @@ bool Statement::isNull(int col) const
 std::unique_ptr<Database> Database::open(const QString& file, Location where, const SchemaRegistry& schema,
                                          Options options)
 {
+    // SQLite's count of its heap takes one lock of the whole process at every
+    // allocation, which stalls connections read on several threads at once;
+    // nothing here reads that count. Too late once SQLite is started.
+    [[maybe_unused]] static const bool untallied = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
     const QFileInfo fi(file);
     const QString folder = QDir::toNativeSeparators(fi.absolutePath());
     if (!QFileInfo(fi.absolutePath()).isDir())
@@ -608,9 +614,10 @@ void tidyLog(const QString& file)
 
 Database::~Database()
 {
+    readers_.clear();
     // The files this connection only read: its own and those attached for reading.
     QStringList readOnly;
-    if (db_) {
+    if (db_ && !reader_) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
             while (sqlite3_step(st) == SQLITE_ROW) {
@@ -628,6 +635,65 @@ Database::~Database()
         sqlite3_close_v2(db_);
     for (const QString& file : std::as_const(readOnly))
         tidyLog(file);
+}
+
+bool Database::readersSeeThis() const
+{
+    return db_ && !reader_ && !readOnly_ && wal_ && !privateCopy_ && txDepth_ == 0 &&
+           sqlite3_get_autocommit(db_) != 0;
+}
+
+std::unique_ptr<Database> Database::openReader() const
+{
+    std::unique_ptr<Database> r(new Database);
+    r->file_ = file_;
+    r->schema_ = schema_;
+    r->where_ = where_;
+    r->readOnly_ = true;
+    r->wal_ = wal_;
+    r->reader_ = true;
+    // No busy prompt: a reader off the window's thread cannot ask, its part runs again here.
+    r->connect(uriFor(file_, true, false), SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY);
+    // A small cache: a part's pages are read once, and a page recycled costs
+    // less than a fresh one of memory.
+    r->exec(QStringLiteral("PRAGMA cache_size=-512"));
+    r->exec(QStringLiteral("PRAGMA mmap_size=0"));
+    return r;
+}
+
+int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
+{
+    if (!readersSeeThis()) {
+        fn(*this, 0, 0, n);
+        return 1;
+    }
+    readers_.resize(kMostParts);
+    std::vector<char> failed(kMostParts, 0);
+    struct Range {
+        size_t begin = 0, end = 0;
+    };
+    std::vector<Range> ranges(kMostParts);
+    const int parts = forChunks(n, minPart, [&](int part, size_t begin, size_t end) {
+        Q_ASSERT(part < kMostParts); // forChunks makes no more
+        ranges[size_t(part)] = {begin, end};
+        if (part == 0) {
+            fn(*this, part, begin, end);
+            return;
+        }
+        std::unique_ptr<Database>& reader = readers_[size_t(part)];
+        try {
+            if (!reader)
+                reader = openReader();
+            fn(*reader, part, begin, end);
+        } catch (const DbError&) {
+            reader.reset();
+            failed[size_t(part)] = 1;
+        }
+    });
+    for (int part = 1; part < std::min(parts, kMostParts); ++part)
+        if (failed[size_t(part)])
+            fn(*this, part, ranges[size_t(part)].begin, ranges[size_t(part)].end);
+    return parts;
 }
 
 void Database::fail(int rc, const QString& sql) const

@@ -158,6 +158,20 @@ public:
 
     int transactionDepth() const { return txDepth_; }
 
+    // Reads [0, n) in contiguous parts of at least `minPart` items, as
+    // db::forChunks runs them: fn(conn, part, begin, end) reads through
+    // `conn`, this connection for the calling thread's part and for the
+    // others a connection of its own to the file that only reads (kept open
+    // for the next call, with a small cache: such rows are read once). Where
+    // another connection might not see what this one sees (a transaction
+    // open, a file that is read-only, read from a private copy or through
+    // the rollback journal), every part runs here on this connection, as
+    // does a part whose reader failed; fn must fill its part afresh each
+    // time it is called. Gives the number of parts, at most kMostParts.
+    using PartRead = std::function<void(const Database& conn, int part, size_t begin, size_t end)>;
+    static constexpr int kMostParts = 8;
+    int readInParts(size_t n, size_t minPart, const PartRead& fn) const;
+
     void setBusyPrompt(BusyPrompt prompt) const { busyPrompt_ = std::move(prompt); }
     // The prompt every database opened from then on starts with; the program
     // sets it once, for its whole life.
@@ -183,6 +197,8 @@ private:
     friend class RawQuery;
     Database() = default;
     void connect(const QString& uri, int flags);
+    bool readersSeeThis() const;
+    std::unique_ptr<Database> openReader() const;
     int tryHeader(int& appId, int& objects) const;
     void readHeader(int& appId, int& objects) const;
     void openWithLog(const Options& options, int& appId, int& objects);
@@ -241,6 +257,8 @@ private:
     mutable bool fillingKeys_ = false;
     mutable bool keysGiven_ = false; // the statement running writes its keys itself
     mutable int lastChanges_ = 0;
+    bool reader_ = false;                                    // a connection of readInParts
+    mutable std::vector<std::unique_ptr<Database>> readers_; // by part
 };
 
 // One user action: BEGIN IMMEDIATE on the outermost level, savepoints inside.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -924,4 +925,106 @@ TEST(Database, WriteWatchesRunBeforeEachWritingStatementOnly)
 
     auto other = Database::open(tmp.file("other.sqlite"), Location::User, reg, {.create = true});
     EXPECT_NE(other->serial(), db->serial());
+}
+
+namespace {
+
+// The plant numbers of rows 1..3000 read in parts of 400 through `sql`
+// (bound with the part's first and last plant number), with the connection
+// each part last ran on.
+struct PartsRead {
+    std::vector<qint64> plantnos; // every part's rows, in part order
+    int parts = 0;
+    bool offThisConnection = false; // some part ended on a reader
+};
+
+PartsRead readInParts(const Database& db, const QString& sql)
+{
+    std::vector<std::vector<qint64>> got(Database::kMostParts);
+    std::vector<const Database*> ranOn(Database::kMostParts, nullptr);
+    PartsRead r;
+    r.parts = db.readInParts(3000, 400, [&](const Database& conn, int part, size_t begin, size_t end) {
+        std::vector<qint64>& out = got[size_t(part)];
+        out.clear();
+        ranOn[size_t(part)] = &conn;
+        Statement st = conn.prepare(sql);
+        st.bind(1, qint64(begin + 1)).bind(2, qint64(end));
+        while (st.next())
+            out.push_back(st.integer(0));
+    });
+    for (int part = 0; part < r.parts; ++part) {
+        r.plantnos.insert(r.plantnos.end(), got[size_t(part)].begin(), got[size_t(part)].end());
+        r.offThisConnection = r.offThisConnection || ranOn[size_t(part)] != &db;
+    }
+    return r;
+}
+
+std::vector<qint64> plantnosOf(const Database& db)
+{
+    std::vector<qint64> out;
+    Statement st = db.prepare(QStringLiteral("SELECT plantno FROM plants ORDER BY plantno, recno"));
+    while (st.next())
+        out.push_back(st.integer(0));
+    return out;
+}
+
+} // namespace
+
+// Parts read on connections of their own give the rows one read gives, and
+// only where those connections see what this one sees: never inside a
+// transaction (its rows not yet committed), never on a read-only file, and
+// a part its reader cannot run runs here.
+TEST(Database, ReadsInPartsSeeWhatTheConnectionSees)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
+    db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO plants (plantno, genus) SELECT i, 'G' || i FROM n"));
+    const QString byPlant =
+        QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? ORDER BY plantno, recno");
+
+    PartsRead r = readInParts(*db, byPlant);
+    EXPECT_EQ(r.plantnos, plantnosOf(*db));
+    EXPECT_GT(r.parts, 1);
+    if (QThread::idealThreadCount() > 1) {
+        EXPECT_TRUE(r.offThisConnection);
+    }
+
+    // A commit after the readers opened is seen by them.
+    db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2999, 'Later')"));
+    db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 1500"));
+    EXPECT_EQ(readInParts(*db, byPlant).plantnos, plantnosOf(*db));
+
+    {
+        // Uncommitted rows, seen only here.
+        Transaction tx(*db);
+        db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2998, 'Uncommitted')"));
+        db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 2997"));
+        r = readInParts(*db, byPlant);
+        EXPECT_EQ(r.plantnos, plantnosOf(*db));
+        EXPECT_FALSE(r.offThisConnection);
+    }
+
+    // A table of this connection alone: the readers fail, their parts run here, each once.
+    db->exec(QStringLiteral("CREATE TEMP TABLE leftout (plantno INTEGER)"));
+    db->exec(QStringLiteral("INSERT INTO temp.leftout VALUES (7), (2500)"));
+    r = readInParts(*db, QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? "
+                                        "AND plantno NOT IN (SELECT plantno FROM temp.leftout) "
+                                        "ORDER BY plantno, recno"));
+    std::vector<qint64> expected = plantnosOf(*db);
+    std::erase_if(expected, [](qint64 p) { return p == 7 || p == 2500; });
+    EXPECT_EQ(r.plantnos, expected);
+    EXPECT_FALSE(r.offThisConnection);
+    // The readers open again for the next read.
+    r = readInParts(*db, byPlant);
+    EXPECT_EQ(r.plantnos, plantnosOf(*db));
+    if (QThread::idealThreadCount() > 1) {
+        EXPECT_TRUE(r.offThisConnection);
+    }
+
+    auto reading = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.readOnly = true});
+    r = readInParts(*reading, byPlant);
+    EXPECT_EQ(r.plantnos, plantnosOf(*db));
+    EXPECT_FALSE(r.offThisConnection);
 }
