@@ -102,7 +102,7 @@ SequenceRange sequenceRange(const db::Database& db, const QString& prefix, int y
     // Digits and hyphens have no case: the upper-case key compares as typed.
     db::Statement in = db.prepare(QStringLiteral("SELECT upper_gardref FROM specimen WHERE deleted = 0 AND "
                                                  "upper_gardref >= ? AND upper_gardref < ?"));
-    in.bind(1, prefix).bind(2, prefix + QChar(0xFFFF));
+    in.bind(1, prefix).bind(2, text::prefixUpperBound(prefix));
     while (in.next()) {
         const QStringView rest = QStringView(in.text(0)).mid(prefix.size()).trimmed();
         bool ok = false;

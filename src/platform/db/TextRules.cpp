@@ -51,7 +51,9 @@ QString escapeLike(const QString& s)
 
 QString prefixUpperBound(const QString& prefix)
 {
-    return prefix + QChar(0xFFFF);
+    // The last code point, so that a key whose next character lies past
+    // U+FFFF (four bytes in UTF-8, the order keys are compared in) is inside.
+    return prefix + QChar(0xDBFF) + QChar(0xDFFF);
 }
 
 bool isAscii(QByteArrayView bytes)

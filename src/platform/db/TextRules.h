@@ -26,8 +26,8 @@ bool keyEquals(const QString& a, const QString& b);
 // Escapes % _ and \ for a LIKE pattern used with ESCAPE '\'.
 QString escapeLike(const QString& s);
 
-// Upper bound for a prefix range scan: every key starting with `prefix`
-// is >= prefix and < prefixUpperBound(prefix).
+// Upper bound for a prefix range scan in SQL (UTF-8 order): every key
+// starting with `prefix` is >= prefix and < prefixUpperBound(prefix).
 QString prefixUpperBound(const QString& prefix);
 
 // Whether UTF-8 (or Latin-1) bytes hold ASCII alone: such a text reads the

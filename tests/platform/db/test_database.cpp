@@ -420,11 +420,12 @@ TEST(Database, CaseFoldedIndexServesPrefixScans)
     TempFolder tmp;
     const auto reg = layout();
     auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.create = true});
-    for (const char* g : {"acer", "Acer", "Äbies", "Betula", "ACTINIDIA"})
+    // A character past U+FFFF right after the prefix is still inside its range.
+    for (const char* g : {"acer", "Acer", "Äbies", "Betula", "ACTINIDIA", "Ac\U0001F335"})
         db->insert("plants", {{"genus", QString::fromUtf8(g)}});
     const QString lo = mb::text::foldKey("ac");
     const QString sql = "SELECT count(*) FROM plants WHERE upper_genus >= ? AND upper_genus < ?";
-    EXPECT_EQ(db->scalar(sql, {lo, mb::text::prefixUpperBound(lo)}).toInt(), 3);
+    EXPECT_EQ(db->scalar(sql, {lo, mb::text::prefixUpperBound(lo)}).toInt(), 4);
     EXPECT_EQ(
         db->scalar(sql, {QString::fromUtf8("Ä"), mb::text::prefixUpperBound(QString::fromUtf8("Ä"))}).toInt(),
         1);
