@@ -1,7 +1,6 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/BusyTimeout.h"
-#include "platform/db/Chunks.h"
 #include "platform/db/ForeignLog.h"
 #include "platform/db/LayoutWork.h"
 #include "platform/db/TextRules.h"
@@ -637,12 +636,6 @@ Database::~Database()
         tidyLog(file);
 }
 
-bool Database::readersSeeThis() const
-{
-    return db_ && !reader_ && !readOnly_ && wal_ && !privateCopy_ && txDepth_ == 0 &&
-           sqlite3_get_autocommit(db_) != 0;
-}
-
 std::unique_ptr<Database> Database::openReader() const
 {
     std::unique_ptr<Database> r(new Database);
@@ -659,41 +652,6 @@ std::unique_ptr<Database> Database::openReader() const
     r->exec(QStringLiteral("PRAGMA cache_size=-512"));
     r->exec(QStringLiteral("PRAGMA mmap_size=0"));
     return r;
-}
-
-int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
-{
-    if (!readersSeeThis()) {
-        fn(*this, 0, 0, n);
-        return 1;
-    }
-    readers_.resize(kMostParts);
-    std::vector<char> failed(kMostParts, 0);
-    struct Range {
-        size_t begin = 0, end = 0;
-    };
-    std::vector<Range> ranges(kMostParts);
-    const int parts = forChunks(n, minPart, [&](int part, size_t begin, size_t end) {
-        Q_ASSERT(part < kMostParts); // forChunks makes no more
-        ranges[size_t(part)] = {begin, end};
-        if (part == 0) {
-            fn(*this, part, begin, end);
-            return;
-        }
-        std::unique_ptr<Database>& reader = readers_[size_t(part)];
-        try {
-            if (!reader)
-                reader = openReader();
-            fn(*reader, part, begin, end);
-        } catch (const DbError&) {
-            reader.reset();
-            failed[size_t(part)] = 1;
-        }
-    });
-    for (int part = 1; part < std::min(parts, kMostParts); ++part)
-        if (failed[size_t(part)])
-            fn(*this, part, ranges[size_t(part)].begin, ranges[size_t(part)].end);
-    return parts;
 }
 
 void Database::fail(int rc, const QString& sql) const

@@ -1,0 +1,49 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Chunks.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace mb::db {
+
+bool Database::readersSeeThis() const
+{
+    return db_ && !reader_ && !readOnly_ && wal_ && !privateCopy_ && txDepth_ == 0 &&
+           sqlite3_get_autocommit(db_) != 0;
+}
+
+int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
+{
+    if (!readersSeeThis()) {
+        fn(*this, 0, 0, n);
+        return 1;
+    }
+    readers_.resize(kMostParts);
+    std::vector<std::optional<std::pair<size_t, size_t>>> failed(kMostParts);
+    const int parts = forChunks(n, minPart, [&](int part, size_t begin, size_t end) {
+        Q_ASSERT(part < kMostParts); // forChunks makes no more
+        if (part == 0) {
+            fn(*this, part, begin, end);
+            return;
+        }
+        std::unique_ptr<Database>& reader = readers_[size_t(part)];
+        try {
+            if (!reader)
+                reader = openReader();
+            fn(*reader, part, begin, end);
+        } catch (const DbError&) {
+            reader.reset();
+            failed[size_t(part)] = std::pair(begin, end);
+        }
+    });
+    for (int part = 1; part < parts; ++part)
+        if (const auto& range = failed[size_t(part)])
+            fn(*this, part, range->first, range->second);
+    return parts;
+}
+
+} // namespace mb::db
