@@ -894,6 +894,50 @@ void PlantListRows::partsOf(size_t i, PlantNameParts& p) const
     setParts(p, d_->raw, d_->raw.plants[i]);
 }
 
+void PlantListRows::appendKeyOf(size_t i, QByteArray& out, bool genusList, const NamePreferences& prefs,
+                                const SubspeciesTypes& types, PlantNameParts& scratch,
+                                PlantOrderRow& row) const
+{
+    const RawPlants& raw = d_->raw;
+    const RawPlant& r = raw.plants[i];
+    // The key's texts lie one after another, genus to colour.
+    static_assert(tGenus == 0 && tSpecies == 1 && tSubspecies == 2 && tSspcode == 3 && tCultivar == 4 &&
+                  tComname == 5 && tColour == 6);
+    const QByteArrayView first = raw.text(r, tGenus);
+    const QByteArrayView colour = raw.text(r, tColour);
+    if (text::isAscii(QByteArrayView(first.data(), colour.data() + colour.size()))) {
+        const auto latin = [&](int c) {
+            const QByteArrayView b = raw.text(r, c);
+            return QLatin1String(b.data(), b.size());
+        };
+        const qsizetype at = out.size();
+        const AsciiNameTexts texts{
+            latin(tGenus),    latin(tSpecies), latin(tSubspecies),       latin(tSspcode),
+            latin(tCultivar), latin(tComname), ((r.flags >> 1) & 1) != 0};
+        if (appendPlxname(out, texts, prefs, types)) {
+            // One byte per character: cut and padded as writeKey does the row's texts.
+            using W = PlantOrderWidths;
+            out.truncate(std::min(out.size(), at + W::plixname));
+            out.append(at + W::plixname + W::abrcollect - out.size(), ' ');
+            if (!genusList) {
+                out.append(colour.data(), std::min<qsizetype>(colour.size(), W::colour));
+            } else if (const QLatin1String c = latin(tColour).trimmed(); !c.isEmpty()) {
+                const qsizetype from = out.size();
+                out.append(" (").append(c.data(), c.size()).append(')');
+                out.truncate(std::min(out.size(), from + W::colour));
+            }
+            qsizetype end = out.size();
+            while (end > at && out.at(end - 1) == ' ')
+                --end;
+            out.truncate(end);
+            return;
+        }
+    }
+    partsOf(i, scratch);
+    setPlantListKey(row, scratch, genusList, prefs, types);
+    appendDisporderKey(out, row);
+}
+
 qint64 readPlantListRow(const db::RawQuery& q, PlantNameParts& p)
 {
     p.plantno = q.integer(0);

@@ -270,6 +270,11 @@ public:
     qint64 recno(size_t i) const;
     // Row i into `p`, its texts' storage reused.
     void partsOf(size_t i, PlantNameParts& p) const;
+    // Appends row i's order key as setPlantListKey and appendDisporderKey
+    // make it, straight from its bytes when its texts are ASCII; `scratch`
+    // and `row` serve any other row.
+    void appendKeyOf(size_t i, QByteArray& out, bool genusList, const NamePreferences& prefs,
+                     const SubspeciesTypes& types, PlantNameParts& scratch, PlantOrderRow& row) const;
 
 private:
     struct Impl;

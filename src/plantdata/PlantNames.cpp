@@ -9,7 +9,9 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace mb::plantdata {
@@ -26,6 +28,21 @@ QStringView trimmed(const QString& s)
 bool isBlank(const QString& s)
 {
     return trimmed(s).isEmpty();
+}
+
+template <typename View>
+View rtrimmed(View s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && QChar(s[n - 1]).isSpace())
+        --n;
+    return s.first(n);
+}
+
+template <typename View>
+bool blank(View s)
+{
+    return s.trimmed().isEmpty();
 }
 
 // Widths of the key fields: keys compare names at their full stored width.
@@ -83,9 +100,10 @@ void upperKeyFrom(QString& key, qsizetype from)
 }
 
 // The trade rule applies only to a known "T" type with a trade name in hand.
-bool isTradeName(const PlantNameParts& p, const SubspeciesType* type)
+template <typename View>
+bool isTradeName(View subspecies, const SubspeciesType* type)
 {
-    return type && type->sspcode == u"T" && !isBlank(p.subspecies);
+    return type && type->sspcode == u"T" && !blank(subspecies);
 }
 
 bool isMainSchema(const QString& schema)
@@ -129,15 +147,30 @@ SubspeciesTypes SubspeciesTypes::load(const db::Database& db, const QString& sch
     return SubspeciesTypes(rows);
 }
 
-const SubspeciesType* SubspeciesTypes::find(QStringView sspcode) const
+namespace {
+
+template <typename View>
+const SubspeciesType* findType(const QVector<SubspeciesType>& rows, View sspcode)
 {
-    const QStringView code = sspcode.trimmed();
+    const View code = sspcode.trimmed();
     if (code.isEmpty())
         return nullptr;
-    for (const SubspeciesType& t : rows_)
+    for (const SubspeciesType& t : rows)
         if (QStringView(t.sspcode).trimmed() == code)
             return &t;
     return nullptr;
+}
+
+} // namespace
+
+const SubspeciesType* SubspeciesTypes::find(QStringView sspcode) const
+{
+    return findType(rows_, sspcode);
+}
+
+const SubspeciesType* SubspeciesTypes::find(QLatin1String sspcode) const
+{
+    return findType(rows_, sspcode);
 }
 
 NamePreferences NamePreferences::from(const Session& s)
@@ -192,7 +225,7 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
             const SubspeciesType* type = types.find(p.sspcode);
             const QStringView subspecies = trimmed(p.subspecies);
             const QStringView cultivar = trimmed(p.cultivar);
-            const bool trade = isTradeName(p, type);
+            const bool trade = isTradeName(QStringView(p.subspecies), type);
             const bool bracketGroup =
                 type && type->sspcode == u"G" && !subspecies.isEmpty() && !cultivar.isEmpty();
 
@@ -308,54 +341,115 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
 
 namespace {
 
-// Writes a key at the end of `key`, into storage sized beforehand: keys are
-// built for every plant of a list, so the parts are copied without QString's
-// per-append checks.
+// A plant's name texts as the sort key reads them: views of its QStrings, or
+// of its stored bytes when they are all ASCII (each byte one character).
+template <typename View>
+struct KeyTexts {
+    View genus, species, subspecies, sspcode, cultivar, comname;
+    bool pbr = false;
+};
+
+// Writes a key's characters into storage sized beforehand: keys are built
+// for every plant of a list, so the parts are copied without per-append checks.
+template <typename Char>
 class KeyWriter {
 public:
-    KeyWriter(QString& key, qsizetype capacity) : key_(key), from_(key.size())
-    {
-        key_.resize(from_ + capacity);
-        at_ = key_.data() + from_;
-    }
+    explicit KeyWriter(Char* at) : at_(at) {}
 
     // `s` followed by blanks up to `width` characters; a longer text is kept whole.
-    void padded(QStringView s, int width)
+    template <typename View>
+    void padded(View s, int width)
     {
-        QChar* const end = at_ + width;
-        std::copy(s.begin(), s.end(), at_);
-        at_ += s.size();
+        if constexpr (std::is_same_v<Char, char> && std::is_same_v<View, QLatin1String>) {
+            std::memcpy(at_, s.data(), size_t(s.size()));
+            at_ += s.size();
+            if (s.size() < width) {
+                std::memset(at_, ' ', size_t(width - s.size()));
+                at_ += width - s.size();
+            }
+            return;
+        }
+        Char* const end = at_ + width;
+        for (const auto c : s)
+            *at_++ = Char(QChar(c).unicode());
         while (at_ < end)
-            *at_++ = kSpace;
+            *at_++ = Char(u' ');
     }
 
     // As appendSqueezed.
-    void squeezed(QStringView s)
+    template <typename View>
+    void squeezed(View s)
     {
-        for (QChar c : text::rtrim(s)) {
-            if (c == kSpace || c == u'\'' || c == u'-')
+        for (const auto c : rtrimmed(s)) {
+            const char16_t u = QChar(c).unicode();
+            if (u == u' ' || u == u'\'' || u == u'-')
                 continue;
-            *at_++ = c == u'\u00D4' ? QChar(u'o') : c;
+            *at_++ = Char(u == u'\u00D4' ? u'o' : u);
         }
     }
 
     void append(QLatin1String s)
     {
         for (char c : s)
-            *at_++ = QLatin1Char(c);
+            *at_++ = Char(c);
     }
 
-    void finish()
-    {
-        key_.truncate(at_ - key_.constData());
-        upperKeyFrom(key_, from_);
-    }
+    Char* end() const { return at_; }
 
 private:
-    QString& key_;
-    qsizetype from_;
-    QChar* at_ = nullptr;
+    Char* at_;
 };
+
+// The most characters a plant's key can take.
+template <typename View>
+qsizetype keyCapacity(const KeyTexts<View>& p, const NamePreferences& prefs)
+{
+    const KeyWidths& w = keyWidths();
+    if (blank(p.genus))
+        return std::max<qsizetype>(p.comname.size(), w.comname);
+    return std::max<qsizetype>(p.genus.size(), w.genus) + std::max<qsizetype>(p.species.size(), w.species) +
+           std::max<qsizetype>(p.subspecies.size(), w.subspecies) + p.subspecies.size() + p.cultivar.size() +
+           prefs.tradebit1.size() + prefs.tradebit2.size() + 3;
+}
+
+// The key before it is upper-cased.
+template <typename View, typename Char>
+Char* writePlxname(Char* at, const KeyTexts<View>& p, const NamePreferences& prefs,
+                   const SubspeciesTypes& types)
+{
+    const KeyWidths& w = keyWidths();
+    KeyWriter<Char> key(at);
+    if (blank(p.genus)) {
+        key.padded(p.comname, w.comname);
+        return key.end();
+    }
+    key.padded(p.genus, w.genus);
+    if (!blank(p.species))
+        key.padded(p.species, w.species);
+
+    if (isTradeName(p.subspecies, types.find(p.sspcode))) {
+        if (prefs.pufullname) {
+            key.squeezed(rtrimmed(p.subspecies));
+            key.squeezed(QStringView(prefs.tradebit1));
+            key.squeezed(p.cultivar.trimmed());
+            key.squeezed(QStringView(prefs.tradebit2));
+            if (p.pbr && prefs.showPBR)
+                key.append(QLatin1String("PBR"));
+        } else {
+            key.squeezed(p.subspecies);
+        }
+    } else {
+        if (!blank(p.subspecies))
+            key.padded(p.subspecies, w.subspecies);
+        key.squeezed(p.cultivar);
+    }
+    return key.end();
+}
+
+bool isAsciiText(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
 
 } // namespace
 
@@ -369,39 +463,29 @@ QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const 
 void appendPlxname(QString& out, const PlantNameParts& p, const NamePreferences& prefs,
                    const SubspeciesTypes& types)
 {
-    const KeyWidths& w = keyWidths();
-    if (isBlank(p.genus)) {
-        KeyWriter key(out, std::max<qsizetype>(p.comname.size(), w.comname));
-        key.padded(p.comname, w.comname);
-        key.finish();
-        return;
-    }
-    KeyWriter key(out, std::max<qsizetype>(p.genus.size(), w.genus) +
-                           std::max<qsizetype>(p.species.size(), w.species) +
-                           std::max<qsizetype>(p.subspecies.size(), w.subspecies) + p.subspecies.size() +
-                           p.cultivar.size() + prefs.tradebit1.size() + prefs.tradebit2.size() + 3);
-    key.padded(p.genus, w.genus);
-    if (!isBlank(p.species))
-        key.padded(p.species, w.species);
+    const KeyTexts<QStringView> texts{p.genus,    p.species, p.subspecies, p.sspcode,
+                                      p.cultivar, p.comname, p.pbr};
+    const qsizetype from = out.size();
+    out.resize(from + keyCapacity(texts, prefs));
+    out.truncate(writePlxname(out.data() + from, texts, prefs, types) - out.constData());
+    upperKeyFrom(out, from);
+}
 
-    const SubspeciesType* type = types.find(p.sspcode);
-    if (isTradeName(p, type)) {
-        if (prefs.pufullname) {
-            key.squeezed(text::rtrim(QStringView(p.subspecies)));
-            key.squeezed(prefs.tradebit1);
-            key.squeezed(trimmed(p.cultivar));
-            key.squeezed(prefs.tradebit2);
-            if (p.pbr && prefs.showPBR)
-                key.append(QLatin1String("PBR"));
-        } else {
-            key.squeezed(p.subspecies);
-        }
-    } else {
-        if (!isBlank(p.subspecies))
-            key.padded(p.subspecies, w.subspecies);
-        key.squeezed(p.cultivar);
-    }
-    key.finish();
+bool appendPlxname(QByteArray& out, const AsciiNameTexts& p, const NamePreferences& prefs,
+                   const SubspeciesTypes& types)
+{
+    if (!isAsciiText(prefs.tradebit1) || !isAsciiText(prefs.tradebit2))
+        return false;
+    const KeyTexts<QLatin1String> texts{p.genus,    p.species, p.subspecies, p.sspcode,
+                                        p.cultivar, p.comname, p.pbr};
+    const qsizetype from = out.size();
+    out.resize(from + keyCapacity(texts, prefs));
+    char* const end = writePlxname(out.data() + from, texts, prefs, types);
+    for (char* c = out.data() + from; c != end; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - ('a' - 'A'));
+    out.truncate(end - out.constData());
+    return true;
 }
 
 QString blankPlantKey()

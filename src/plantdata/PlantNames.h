@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -75,6 +76,7 @@ public:
 
     // The first row of the code; nullptr when none (a blank code never has one).
     const SubspeciesType* find(QStringView sspcode) const;
+    const SubspeciesType* find(QLatin1String sspcode) const;
     int size() const { return int(rows_.size()); }
 
 private:
@@ -121,6 +123,16 @@ void appendPlname(QString& out, const PlantNameParts& plant, const NameSwitches&
 QString getPlxname(const PlantNameParts& plant, const NamePreferences& prefs, const SubspeciesTypes& types);
 // The same appended to `out`.
 void appendPlxname(QString& out, const PlantNameParts& plant, const NamePreferences& prefs,
+                   const SubspeciesTypes& types);
+
+// A plant's name texts as stored bytes, every one ASCII.
+struct AsciiNameTexts {
+    QLatin1String genus, species, subspecies, sspcode, cultivar, comname;
+    bool pbr = false;
+};
+// The same key of such a plant appended as bytes, one per character; false,
+// with nothing appended, when the preferences' trade marks are not ASCII.
+bool appendPlxname(QByteArray& out, const AsciiNameTexts& plant, const NamePreferences& prefs,
                    const SubspeciesTypes& types);
 
 // Key of a plant that is not there: the blank common-name field.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringBuilder>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -102,9 +103,33 @@ std::array<quint64, 2> headOf(QByteArrayView key, size_t from)
     std::array<quint64, 2> head{0, 0};
     const auto* b = reinterpret_cast<const unsigned char*>(key.data());
     const auto size = size_t(key.size());
+    if (from + 16 <= size) {
+        std::memcpy(head.data(), b + from, 16);
+        head[0] = qFromBigEndian(head[0]);
+        head[1] = qFromBigEndian(head[1]);
+        return head;
+    }
     for (size_t i = 0; i < 16; ++i)
         head[i / 8] = (head[i / 8] << 8) | (from + i < size ? b[from + i] : quint8(' '));
     return head;
+}
+
+// The length of the prefix two keys share, eight bytes at a time.
+size_t sharedPrefix(QByteArrayView a, QByteArrayView b, size_t most)
+{
+    most = std::min({most, size_t(a.size()), size_t(b.size())});
+    size_t i = 0;
+    for (; i + 8 <= most; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    while (i < most && a[qsizetype(i)] == b[qsizetype(i)])
+        ++i;
+    return i;
 }
 
 struct SortEntry {
@@ -138,8 +163,10 @@ void sortFrom(std::vector<SortEntry>::iterator begin, std::vector<SortEntry>::it
     for (auto e = begin; e != end; ++e)
         e->head = headOf(rows[e->at].key, from);
     std::sort(begin, end, [&rows, from](const SortEntry& x, const SortEntry& y) {
-        if (x.head != y.head)
-            return x.head < y.head;
+        if (x.head[0] != y.head[0])
+            return x.head[0] < y.head[0];
+        if (x.head[1] != y.head[1])
+            return x.head[1] < y.head[1];
         const Pending& a = rows[x.at];
         const Pending& b = rows[y.at];
         if (const int c = compareFrom(a.key, b.key, from + 16))
@@ -160,14 +187,8 @@ void sortGroups(std::vector<Pending>& rows, const std::vector<quint32>& groupOf,
             ++last;
         const QByteArrayView a = rows[first].key;
         size_t shared = size_t(a.size());
-        for (size_t k = first + 1; k < last && shared > 0; ++k) {
-            const QByteArrayView b = rows[k].key;
-            const size_t most = std::min(shared, size_t(b.size()));
-            size_t i = 0;
-            while (i < most && a[qsizetype(i)] == b[qsizetype(i)])
-                ++i;
-            shared = i;
-        }
+        for (size_t k = first + 1; k < last && shared > 0; ++k)
+            shared = sharedPrefix(a, rows[k].key, shared);
         for (size_t k = first; k < last; ++k)
             entries[k] = {quint32(first), quint32(k), {}};
         sortFrom(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), shared, rows);
@@ -401,9 +422,7 @@ struct PlantStream::Impl {
                 const size_t end = std::min(n, (part + 1) * per);
                 bytes.reserve(qsizetype((end - part * per) * 160));
                 for (size_t k = part * per; k < end; ++k) {
-                    rows.partsOf(kept[k], p);
-                    setPlantListKey(row, p, genusList, prefs, types);
-                    appendDisporderKey(bytes, row);
+                    rows.appendKeyOf(kept[k], bytes, genusList, prefs, types, p, row);
                     ends[k] = quint32(bytes.size());
                 }
             }

@@ -1,7 +1,12 @@
 #include "plantdata/PlantStream.h"
 
+#include "plantdata/PlantLists.h"
+#include "platform/db/RawQuery.h"
+
 #include "Fixture.h"
 #include "platform/db/TextRules.h"
+
+#include <QStringBuilder>
 
 #include <gtest/gtest.h>
 
@@ -562,4 +567,53 @@ TEST_F(Awkward, ListsOfAGenusOrWithATestGiveTheWholeBuildsRows)
                 }
                 EXPECT_EQ(int(a.size()), streamTest.asked) << what;
             }
+}
+
+// A list keys its rows from their stored bytes where it can: every key is
+// the one the row's names make, at any place in the bytes it is added to.
+TEST(PlantListRows, KeysFromStoredBytesAreThoseTheNamesMake)
+{
+    Plants f;
+    addAwkwardRows(f);
+    // Every part at its full width (the key cut at its own), colours beyond
+    // the key's width and with blanks about them, a tab in a trade name.
+    f.plant(QString(30, 'G'), QString(30, 's'), QString(40, 'c'),
+            {{"subspecies", QString(30, 'u')}, {"colour", " " + QString(48, 'k') + " "}});
+    f.plant("Acer", "palmatum", "", {{"colour", "  red\t"}});
+    f.plant("Acer", "palmatum", "", {{"colour", "\t "}});
+    f.plant("Rosa", "", "Kor-bin 'x'", {{"subspecies", "ICE\tBERG "}, {"sspcode", "T"}, {"pbr", true}});
+    f.plant("Rosa", "", "", {{"subspecies", "Café"}, {"sspcode", "T"}});
+
+    PlantListRows rows;
+    db::RawQuery st(f.db(),
+                    QStringLiteral("SELECT ") % plantListColumns() % QStringLiteral(" FROM plants p"));
+    while (st.next())
+        rows.append(st);
+    ASSERT_GT(rows.size(), 50u);
+    const SubspeciesTypes types = SubspeciesTypes::load(f.db());
+    NamePreferences shortTrade;
+    shortTrade.pufullname = false;
+    NamePreferences ownMarks; // not ASCII
+    ownMarks.tradebit1 = " «";
+    ownMarks.tradebit2 = "»";
+    NamePreferences noPbr;
+    noPbr.showPBR = false;
+    for (const NamePreferences& prefs : {NamePreferences{}, shortTrade, ownMarks, noPbr})
+        for (const bool genusList : {false, true}) {
+            QByteArray got("earlier key  ");
+            QByteArray want = got;
+            PlantNameParts p;
+            PlantOrderRow row;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const qsizetype before = want.size();
+                rows.partsOf(i, p);
+                setPlantListKey(row, p, genusList, prefs, types);
+                appendDisporderKey(want, row);
+                rows.appendKeyOf(i, got, genusList, prefs, types, p, row);
+                ASSERT_EQ(got.first(std::min(before, got.size())), want.first(before));
+                ASSERT_EQ(got.sliced(std::min(before, got.size())).toStdString(),
+                          want.sliced(before).toStdString())
+                    << "row " << i << (genusList ? " of a genus list" : "");
+            }
+        }
 }

@@ -72,12 +72,15 @@ public:
         t.nulls = 0;
         for (int c = 0; c < N; ++c) {
             t.off[c] = quint32(bytes_.size());
-            const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(h, first + c));
+            // The column's value taken once, its text and length read from
+            // it: half the calls per text, on a connection one thread uses.
+            sqlite3_value* const v = sqlite3_column_value(h, first + c);
+            const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
             if (!s) {
                 t.nulls |= quint32(1) << c;
                 continue;
             }
-            bytes_.insert(bytes_.end(), s, s + sqlite3_column_bytes(h, first + c));
+            bytes_.insert(bytes_.end(), s, s + sqlite3_value_bytes(v));
         }
         t.off[N] = quint32(bytes_.size());
     }
