@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -48,6 +49,21 @@ private:
     QSemaphore& done_;
 };
 
+// Waits for the chunks still running, yielding for a while before it
+// sleeps: they are short, and a caller that slept would, on a busy machine,
+// wait long for a CPU once they ended.
+void awaitChunks(QSemaphore& done, int chunks)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    while (!done.tryAcquire(chunks)) {
+        if (std::chrono::steady_clock::now() >= until) {
+            done.acquire(chunks);
+            return;
+        }
+        QThread::yieldCurrentThread();
+    }
+}
+
 } // namespace
 
 int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, size_t)>& fn)
@@ -69,7 +85,7 @@ int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, s
     for (size_t c = chunks; c-- > 1;)
         if (pool.tryTake(tasks[c].get()))
             tasks[c]->run();
-    done.acquire(int(chunks));
+    awaitChunks(done, int(chunks));
     for (const auto& t : tasks)
         if (t->error)
             std::rethrow_exception(t->error);

@@ -11,7 +11,8 @@ namespace mb::db {
 // writes only its own rows, so the result does not hang on the number of
 // threads. Once its own chunk is done, the calling thread runs the chunks
 // the pool has not started, so it never waits for a thread that has not
-// begun and chunks waiting on chunks never fill the pool. The
+// begun and chunks waiting on chunks never fill the pool; it yields while
+// the started ones finish before it sleeps on them. The
 // first exception of a chunk is thrown again here once every chunk has
 // ended. Gives the number of chunks.
 int forChunks(size_t n, size_t minChunk, const std::function<void(int chunk, size_t begin, size_t end)>& fn);
