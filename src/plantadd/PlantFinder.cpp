@@ -58,11 +58,6 @@ QString cutColour(const QString& colour)
 // read-only may lack it).
 const QString kGenusCultivarTag = QStringLiteral("gcxcultivar");
 
-bool isAscii(const QString& s)
-{
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
-}
-
 PlantIdentity identityOf(const PlantNameParts& p)
 {
     return PlantIdentity{p.genus.trimmed(),    p.species.trimmed(), p.subspecies.trimmed(),
@@ -401,10 +396,8 @@ void sortInParts(std::vector<Place>& order, bool byCultivar)
         // eight bytes (padded with blanks, as keys compare) order most pairs.
         const QByteArrayView a = first->key;
         qsizetype shared = a.size();
-        for (auto it = first; it != last; ++it) {
-            const qsizetype most = std::min(shared, it->key.size());
-            shared = std::mismatch(a.begin(), a.begin() + most, it->key.begin()).first - a.begin();
-        }
+        for (auto it = first; it != last; ++it)
+            shared = qsizetype(plantdata::sharedKeyBytes(a, it->key, size_t(shared)));
         for (auto it = first; it != last; ++it)
             for (qsizetype b = shared; b < shared + 8; ++b)
                 it->head = (it->head << 8) | (b < it->key.size() ? quint8(it->key[b]) : quint8(' '));
@@ -720,7 +713,7 @@ QVector<FinderLine> PlantFinder::listWithin(LookIn in, const QString& text, qint
         QStringLiteral("(CASE WHEN trim(p.oddname) <> '' THEN p.oddname ELSE p.species || '  ' || "
                        "p.subspecies || '  ' || p.cultivar || '  ' || p.collector END)");
     // LIKE folds ASCII letters itself; other letters need the key folding on both sides.
-    const bool ascii = isAscii(wanted);
+    const bool ascii = text::isAscii(wanted);
     QString where = (ascii ? tested : QStringLiteral("mupper(") + tested + QLatin1Char(')')) +
                     QStringLiteral(" LIKE ? ESCAPE '\\'");
     QVariantList params{QLatin1Char('%') + text::escapeLike(ascii ? wanted : key(wanted)) + QLatin1Char('%')};

@@ -370,6 +370,24 @@ int compareDisporderKeys(QByteArrayView a, QByteArrayView b)
                               reinterpret_cast<const unsigned char*>(b.data()), size_t(b.size()), 0);
 }
 
+size_t sharedKeyBytes(QByteArrayView a, QByteArrayView b, size_t most)
+{
+    // Eight bytes at a time: a list's keys share a long padded genus.
+    most = std::min({most, size_t(a.size()), size_t(b.size())});
+    size_t i = 0;
+    for (; i + 8 <= most; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    while (i < most && a[qsizetype(i)] == b[qsizetype(i)])
+        ++i;
+    return i;
+}
+
 const QVector<PlantOrderRow>& PlantOrder::rows() const
 {
     if (!sorted_) {

@@ -304,5 +304,7 @@ void appendDisporderKey(QByteArray& out, QStringView plixname, QStringView abrco
 // Appends units written as disporderKey writes them.
 void appendKeyUnits(QByteArray& out, QStringView units);
 int compareDisporderKeys(QByteArrayView a, QByteArrayView b);
+// How many bytes two keys share at their start, at most `most`.
+size_t sharedKeyBytes(QByteArrayView a, QByteArrayView b, size_t most);
 
 } // namespace mb::plantdata

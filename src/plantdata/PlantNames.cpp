@@ -446,11 +446,6 @@ Char* writePlxname(Char* at, const KeyTexts<View>& p, const NamePreferences& pre
     return key.end();
 }
 
-bool isAsciiText(QStringView s)
-{
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 } // namespace
 
 QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const SubspeciesTypes& types)
@@ -474,7 +469,7 @@ void appendPlxname(QString& out, const PlantNameParts& p, const NamePreferences&
 bool appendPlxname(QByteArray& out, const AsciiNameTexts& p, const NamePreferences& prefs,
                    const SubspeciesTypes& types)
 {
-    if (!isAsciiText(prefs.tradebit1) || !isAsciiText(prefs.tradebit2))
+    if (!text::isAscii(prefs.tradebit1) || !text::isAscii(prefs.tradebit2))
         return false;
     const KeyTexts<QLatin1String> texts{p.genus,    p.species, p.subspecies, p.sspcode,
                                         p.cultivar, p.comname, p.pbr};

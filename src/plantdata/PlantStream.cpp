@@ -114,24 +114,6 @@ std::array<quint64, 2> headOf(QByteArrayView key, size_t from)
     return head;
 }
 
-// The length of the prefix two keys share, eight bytes at a time.
-size_t sharedPrefix(QByteArrayView a, QByteArrayView b, size_t most)
-{
-    most = std::min({most, size_t(a.size()), size_t(b.size())});
-    size_t i = 0;
-    for (; i + 8 <= most; i += 8) {
-        quint64 x;
-        quint64 y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y)
-            break;
-    }
-    while (i < most && a[qsizetype(i)] == b[qsizetype(i)])
-        ++i;
-    return i;
-}
-
 struct SortEntry {
     quint32 group; // the first row of its group
     quint32 at;
@@ -188,7 +170,7 @@ void sortGroups(std::vector<Pending>& rows, const std::vector<quint32>& groupOf,
         const QByteArrayView a = rows[first].key;
         size_t shared = size_t(a.size());
         for (size_t k = first + 1; k < last && shared > 0; ++k)
-            shared = sharedPrefix(a, rows[k].key, shared);
+            shared = sharedKeyBytes(a, rows[k].key, shared);
         for (size_t k = first; k < last; ++k)
             entries[k] = {quint32(first), quint32(k), {}};
         sortFrom(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), shared, rows);

@@ -1,5 +1,6 @@
 #include "platform/db/TextRules.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mb::text {
@@ -70,6 +71,11 @@ bool isAscii(QByteArrayView bytes)
     for (; p < end; ++p)
         any |= uchar(*p);
     return (any & 0x8080808080808080u) == 0;
+}
+
+bool isAscii(QStringView units)
+{
+    return std::all_of(units.begin(), units.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace mb::text

@@ -33,5 +33,7 @@ QString prefixUpperBound(const QString& prefix);
 // Whether UTF-8 (or Latin-1) bytes hold ASCII alone: such a text reads the
 // same as Latin-1, without decoding.
 bool isAscii(QByteArrayView bytes);
+// Whether UTF-16 units are all ASCII.
+bool isAscii(QStringView units);
 
 } // namespace mb::text
