@@ -155,14 +155,7 @@ inline QStringView trim(QStringView s)
 
 inline QLatin1String trim(QLatin1String s)
 {
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    const char* from = s.data();
-    const char* to = from + s.size();
-    while (from < to && blank(*from))
-        ++from;
-    while (to > from && blank(to[-1]))
-        --to;
-    return QLatin1String(from, to - from);
+    return text::trimmedAscii(s);
 }
 
 const plantdata::SubspeciesType* typeOf(const plantdata::SubspeciesTypes& types, QStringView sspcode)

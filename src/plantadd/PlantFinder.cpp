@@ -87,6 +87,36 @@ void appendKey(QByteArray& out, QStringView text)
     }
 }
 
+// The same of an ASCII text.
+void appendKey(QByteArray& out, QLatin1String text)
+{
+    const QLatin1String s = text::trimmedAscii(text);
+    const qsizetype at = out.size();
+    out.append(s.data(), s.size());
+    text::upperAscii(out.data() + at, out.data() + out.size());
+}
+
+// Trimmed, as a view: a plant's parts are strings or ASCII views of its bytes.
+QStringView trimmedView(const QString& s)
+{
+    return QStringView(s).trimmed();
+}
+QLatin1String trimmedView(QLatin1String s)
+{
+    return text::trimmedAscii(s);
+}
+
+// The cultivar order's text of a plant's parts.
+template <typename Parts>
+QString cultivarTextOf(const Parts& p)
+{
+    const auto subspecies = trimmedView(p.subspecies);
+    const auto code = trimmedView(p.sspcode);
+    const bool trade = code.size() == 1 && QChar(code[0]) == u'T' && !subspecies.isEmpty();
+    const auto t = trade ? subspecies : trimmedView(p.cultivar);
+    return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
+}
+
 // The same of a text as SQLite's bytes.
 void appendKey(std::vector<char>& out, QByteArrayView utf8)
 {
@@ -190,11 +220,12 @@ public:
     using KeysAt = std::array<quint32, kSameParts + 2>;
 
     // The keys a listed plant is compared by, appended to `keys`.
-    static void keysOf(const PlantNameParts& p, QByteArray& keys, KeysAt& at)
+    template <typename Parts>
+    static void keysOf(const Parts& p, QByteArray& keys, KeysAt& at)
     {
         at[0] = quint32(keys.size());
         int part = 0;
-        for (const QString* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
+        for (const auto* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
             appendKey(keys, *text);
             at[size_t(++part)] = quint32(keys.size());
         }
@@ -422,11 +453,7 @@ LookIn otherThan(LookIn in)
 
 QString cultivarText(const PlantNameParts& p)
 {
-    const QStringView subspecies = QStringView(p.subspecies).trimmed();
-    const QStringView t = QStringView(p.sspcode).trimmed() == u"T" && !subspecies.isEmpty()
-                              ? subspecies
-                              : QStringView(p.cultivar).trimmed();
-    return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
+    return cultivarTextOf(p);
 }
 
 PlantFinder::PlantFinder(const Session& s)
@@ -779,43 +806,66 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
     const plantdata::SubspeciesTypes& kinds = types(in);
     // Names, texts and keys of a batch, each plant on its own. Without a
     // master a line is whole here; with one it waits for its marker.
+    // A row whose texts are all ASCII is named from its bytes; any other, or
+    // every row when the trade marks are not ASCII, from its parts as strings.
+    const bool asciiKeys = text::isAscii(prefs.tradebit1) && text::isAscii(prefs.tradebit2);
     auto name = [&](Batch& b) {
         PlantNameParts parts;
+        plantdata::AsciiNameParts ascii;
         // Made in storage reused from plant to plant: the line is copied out
         // at its final size, the sort key only written into the order key.
         QString line;
         QString plixname;
-        b.rows.resize(b.raw.size());
-        for (size_t i = 0; i < b.rows.size(); ++i) {
-            Row& r = b.rows[i];
-            b.raw.partsOf(i, parts);
-            lookups.fill(parts);
-            r.line.plantno = parts.plantno;
-            r.line.recno = b.raw.recno(i);
+        const auto nameRow = [&](Row& r, size_t i, const auto& p) {
+            r.line.plantno = p.plantno;
             r.whole = !masterOpen_;
             if (masterOpen_) {
-                OtherGenus::keysOf(parts, b.compareKeys, r.compareAt);
+                OtherGenus::keysOf(p, b.compareKeys, r.compareAt);
                 if (firstGenus && b.ofFirstGenus[i]) {
                     setComparison(r.line, firstGenus->compare(in, b.compareKeys.constData(), r.compareAt));
                     r.whole = true;
                 }
             }
-            r.line.cultxname = cultivarText(parts);
+            r.line.cultxname = cultivarTextOf(p);
             line.resize(0);
             if (byCultivar)
                 line.append(r.line.cultxname).append(QLatin1String(" : "));
-            plantdata::appendPlname(line, parts, switches, prefs, kinds);
+            plantdata::appendPlname(line, p, switches, prefs, kinds);
             if (r.whole)
                 endWithMarker(line, r.line.marker);
             r.line.text = QStringView(line).toString();
-            if (!byCultivar) {
-                plixname.resize(0);
-                plantdata::appendPlxname(plixname, parts, prefs, kinds);
-                r.keyAt = quint32(b.orderKeys.size());
-                plantdata::appendDisporderKey(b.orderKeys, plixname, QStringView(parts.collector).trimmed(),
-                                              QStringView(parts.colour).trimmed());
-                r.keySize = quint32(b.orderKeys.size()) - r.keyAt;
+        };
+        b.rows.resize(b.raw.size());
+        // About what a batch's keys take, so that they grow in place.
+        b.orderKeys.reserve(qsizetype(kBatch) * 192);
+        if (masterOpen_)
+            b.compareKeys.reserve(qsizetype(kBatch) * 64);
+        for (size_t i = 0; i < b.rows.size(); ++i) {
+            Row& r = b.rows[i];
+            r.line.recno = b.raw.recno(i);
+            const qsizetype keyAt = b.orderKeys.size();
+            if (asciiKeys && b.raw.asciiPartsOf(i, ascii)) {
+                lookups.fill(ascii);
+                nameRow(r, i, ascii);
+                if (!byCultivar) {
+                    const QLatin1String colour = text::trimmedAscii(ascii.colour);
+                    plantdata::appendDisporderKey(b.orderKeys, ascii, text::trimmedAscii(ascii.collector),
+                                                  QByteArrayView(colour.data(), colour.size()), prefs, kinds);
+                }
+            } else {
+                b.raw.partsOf(i, parts);
+                lookups.fill(parts);
+                nameRow(r, i, parts);
+                if (!byCultivar) {
+                    plixname.resize(0);
+                    plantdata::appendPlxname(plixname, parts, prefs, kinds);
+                    plantdata::appendDisporderKey(b.orderKeys, plixname,
+                                                  QStringView(parts.collector).trimmed(),
+                                                  QStringView(parts.colour).trimmed());
+                }
             }
+            r.keyAt = quint32(keyAt);
+            r.keySize = quint32(b.orderKeys.size() - keyAt);
         }
     };
 

@@ -912,43 +912,94 @@ void PlantListRows::partsOf(size_t i, PlantNameParts& p) const
     setParts(p, d_->raw, d_->raw.plants[i]);
 }
 
+bool PlantListRows::asciiPartsOf(size_t i, AsciiNameParts& p) const
+{
+    const RawPlants& raw = d_->raw;
+    const RawPlant& r = raw.plants[i];
+    // The row's texts lie one after another.
+    const QByteArrayView first = raw.text(r, 0);
+    const QByteArrayView last = raw.text(r, kTextColumns - 1);
+    if (!text::isAscii(QByteArrayView(first.data(), last.data() + last.size())))
+        return false;
+    const auto latin = [&](int c) {
+        const QByteArrayView b = raw.text(r, c);
+        return QLatin1String(b.data(), b.size());
+    };
+    p.plantno = r.plantno;
+    p.genuscd = r.genuscd;
+    p.speciescd = r.speciescd;
+    p.divcd = r.divcd;
+    static_assert(tGenus == 0 && tSpecies == 1 && tSubspecies == 2 && tSspcode == 3 && tCultivar == 4 &&
+                  tComname == 5 && tColour == 6 && tGroup == 7 && tOddname == 8 && tCollector == 9 &&
+                  tAas == 10 && kTextColumns == 11);
+    p.genus = latin(tGenus);
+    p.species = latin(tSpecies);
+    p.subspecies = latin(tSubspecies);
+    p.sspcode = latin(tSspcode);
+    p.cultivar = latin(tCultivar);
+    p.comname = latin(tComname);
+    p.colour = latin(tColour);
+    p.group = latin(tGroup);
+    p.oddname = latin(tOddname);
+    p.collector = latin(tCollector);
+    p.aas = latin(tAas);
+    bool* const flags[kFlags] = {&p.agm, &p.pbr, &p.doublefl, &p.variegated, &p.male, &p.female, &p.fruit};
+    for (int f = 0; f < kFlags; ++f)
+        *flags[f] = (r.flags >> f) & 1;
+    return true;
+}
+
+bool appendDisporderKey(QByteArray& out, const AsciiNameParts& p, QLatin1String abrcollect,
+                        QByteArrayView colour, const NamePreferences& prefs, const SubspeciesTypes& types)
+{
+    const qsizetype at = out.size();
+    if (!appendPlxname(out, p, prefs, types))
+        return false;
+    // One byte per character: cut and padded as writeKey does the row's texts.
+    using W = PlantOrderWidths;
+    const qsizetype key = std::min<qsizetype>(out.size() - at, W::plixname);
+    const qsizetype collector = std::min<qsizetype>(abrcollect.size(), W::abrcollect);
+    const qsizetype colourSize = std::min<qsizetype>(colour.size(), W::colour);
+    out.resize(at + W::plixname + W::abrcollect + colourSize);
+    char* const d = out.data() + at;
+    std::memset(d + key, ' ', size_t(W::plixname - key));
+    std::memcpy(d + W::plixname, abrcollect.data(), size_t(collector));
+    std::memset(d + W::plixname + collector, ' ', size_t(W::abrcollect - collector));
+    std::memcpy(d + W::plixname + W::abrcollect, colour.data(), size_t(colourSize));
+    qsizetype end = W::plixname + W::abrcollect + colourSize;
+    while (end > 0 && d[end - 1] == ' ')
+        --end;
+    out.truncate(at + end);
+    return true;
+}
+
 void PlantListRows::appendKeyOf(size_t i, QByteArray& out, bool genusList, const NamePreferences& prefs,
                                 const SubspeciesTypes& types, PlantNameParts& scratch,
                                 PlantOrderRow& row) const
 {
-    const RawPlants& raw = d_->raw;
-    const RawPlant& r = raw.plants[i];
-    // The key's texts lie one after another, genus to colour.
-    static_assert(tGenus == 0 && tSpecies == 1 && tSubspecies == 2 && tSspcode == 3 && tCultivar == 4 &&
-                  tComname == 5 && tColour == 6);
-    const QByteArrayView first = raw.text(r, tGenus);
-    const QByteArrayView colour = raw.text(r, tColour);
-    if (text::isAscii(QByteArrayView(first.data(), colour.data() + colour.size()))) {
-        const auto latin = [&](int c) {
-            const QByteArrayView b = raw.text(r, c);
-            return QLatin1String(b.data(), b.size());
-        };
-        const qsizetype at = out.size();
-        const AsciiNameTexts texts{
-            latin(tGenus),    latin(tSpecies), latin(tSubspecies),       latin(tSspcode),
-            latin(tCultivar), latin(tComname), ((r.flags >> 1) & 1) != 0};
-        if (appendPlxname(out, texts, prefs, types)) {
-            // One byte per character: cut and padded as writeKey does the row's texts.
-            using W = PlantOrderWidths;
-            out.truncate(std::min(out.size(), at + W::plixname));
-            out.append(at + W::plixname + W::abrcollect - out.size(), ' ');
-            if (!genusList) {
-                out.append(colour.data(), std::min<qsizetype>(colour.size(), W::colour));
-            } else if (const QLatin1String c = latin(tColour).trimmed(); !c.isEmpty()) {
-                const qsizetype from = out.size();
-                out.append(" (").append(c.data(), c.size()).append(')');
-                out.truncate(std::min(out.size(), from + W::colour));
+    AsciiNameParts ascii;
+    if (asciiPartsOf(i, ascii)) {
+        if (!genusList) {
+            if (appendDisporderKey(out, ascii, {}, QByteArrayView(ascii.colour.data(), ascii.colour.size()),
+                                   prefs, types))
+                return;
+        } else {
+            // The genus list's colour is " (colour)", cut to its width.
+            char colour[PlantOrderWidths::colour];
+            qsizetype n = 0;
+            const auto put = [&](char c) {
+                if (n < PlantOrderWidths::colour)
+                    colour[n++] = c;
+            };
+            if (const QLatin1String c = ascii.colour.trimmed(); !c.isEmpty()) {
+                put(' ');
+                put('(');
+                for (const char ch : c)
+                    put(ch);
+                put(')');
             }
-            qsizetype end = out.size();
-            while (end > at && out.at(end - 1) == ' ')
-                --end;
-            out.truncate(end);
-            return;
+            if (appendDisporderKey(out, ascii, {}, QByteArrayView(colour, n), prefs, types))
+                return;
         }
     }
     partsOf(i, scratch);

@@ -270,6 +270,9 @@ public:
     qint64 recno(size_t i) const;
     // Row i into `p`, its texts' storage reused.
     void partsOf(size_t i, PlantNameParts& p) const;
+    // Row i as views of its bytes when every text of it is ASCII, else false;
+    // the look-up texts are left as they are.
+    bool asciiPartsOf(size_t i, AsciiNameParts& p) const;
     // Appends row i's order key as setPlantListKey and appendDisporderKey
     // make it, straight from its bytes when its texts are ASCII; `scratch`
     // and `row` serve any other row.
@@ -301,6 +304,11 @@ void appendDisporderKey(QByteArray& out, const PlantOrderRow& row);
 // The same of a row's sort key, collector and colour, each cut to its field's
 // width here, so that a list need not make the row's texts.
 void appendDisporderKey(QByteArray& out, QStringView plixname, QStringView abrcollect, QStringView colour);
+// The same of an ASCII plant's sort key, collector and colour, written as
+// bytes; false, with nothing appended, when the preferences' trade marks are
+// not ASCII.
+bool appendDisporderKey(QByteArray& out, const AsciiNameParts& plant, QLatin1String abrcollect,
+                        QByteArrayView colour, const NamePreferences& prefs, const SubspeciesTypes& types);
 // Appends units written as disporderKey writes them.
 void appendKeyUnits(QByteArray& out, QStringView units);
 int compareDisporderKeys(QByteArrayView a, QByteArrayView b);

@@ -20,16 +20,6 @@ namespace {
 
 constexpr QChar kSpace = QLatin1Char(' ');
 
-QStringView trimmed(const QString& s)
-{
-    return QStringView(s).trimmed();
-}
-
-bool isBlank(const QString& s)
-{
-    return trimmed(s).isEmpty();
-}
-
 template <typename View>
 View rtrimmed(View s)
 {
@@ -39,10 +29,20 @@ View rtrimmed(View s)
     return s.first(n);
 }
 
+// Trimmed as QStringView::trimmed() trims; ASCII bytes without a call.
+QStringView trim(QStringView s)
+{
+    return s.trimmed();
+}
+QLatin1String trim(QLatin1String s)
+{
+    return text::trimmedAscii(s);
+}
+
 template <typename View>
 bool blank(View s)
 {
-    return s.trimmed().isEmpty();
+    return trim(s).isEmpty();
 }
 
 // Widths of the key fields: keys compare names at their full stored width.
@@ -152,7 +152,7 @@ namespace {
 template <typename View>
 const SubspeciesType* findType(const QVector<SubspeciesType>& rows, View sspcode)
 {
-    const View code = sspcode.trimmed();
+    const View code = trim(sspcode);
     if (code.isEmpty())
         return nullptr;
     for (const SubspeciesType& t : rows)
@@ -188,59 +188,86 @@ NamePreferences NamePreferences::from(const Session& s)
 
 // ------------------------------------------------------------- display name
 
-QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
-                  const SubspeciesTypes& types)
+namespace {
+
+PlantNameViews<QStringView> viewsOf(const PlantNameParts& p)
 {
-    QString out;
-    appendPlname(out, p, sw, prefs, types);
-    return out;
+    PlantNameViews<QStringView> v;
+    v.plantno = p.plantno;
+    v.genuscd = p.genuscd;
+    v.speciescd = p.speciescd;
+    v.divcd = p.divcd;
+    v.genus = p.genus;
+    v.species = p.species;
+    v.subspecies = p.subspecies;
+    v.sspcode = p.sspcode;
+    v.cultivar = p.cultivar;
+    v.comname = p.comname;
+    v.colour = p.colour;
+    v.group = p.group;
+    v.oddname = p.oddname;
+    v.collector = p.collector;
+    v.aas = p.aas;
+    v.agm = p.agm;
+    v.pbr = p.pbr;
+    v.doublefl = p.doublefl;
+    v.variegated = p.variegated;
+    v.male = p.male;
+    v.female = p.female;
+    v.fruit = p.fruit;
+    v.hybridg = p.hybridg;
+    v.hybridsp = p.hybridsp;
+    v.abrdesc = p.abrdesc;
+    v.hasDivision = p.hasDivision;
+    return v;
 }
 
-void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
-                  const SubspeciesTypes& types)
+template <typename View>
+void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches& sw,
+                 const NamePreferences& prefs, const SubspeciesTypes& types)
 {
     const qsizetype start = out.size();
     out.reserve(start + p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
                 p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() +
                 prefs.tradebit2.size() + 64);
-    const QStringView genus = trimmed(p.genus);
+    const View genus = trim(p.genus);
     const bool full = prefs.pufullname && sw.full;
 
     if (genus.isEmpty()) {
-        out.append(trimmed(p.comname));
+        out.append(trim(p.comname));
     } else {
-        if (!isBlank(p.hybridg))
+        if (!trim(p.hybridg).isEmpty())
             out.append(p.hybridg);
         out.append(genus);
-        const QStringView odd = text::rtrim(QStringView(p.oddname));
-        if (!odd.trimmed().isEmpty()) {
+        const View odd = rtrimmed(p.oddname);
+        if (!trim(odd).isEmpty()) {
             // An odd name replaces everything after the genus.
             const qsizetype stars = odd.indexOf(QLatin1String("***"));
-            QStringView form = odd;
+            View form = odd;
             if (stars >= 0)
                 form = full ? odd.first(stars) : odd.sliced(stars + 3);
             out.append(kSpace);
-            out.append(form.trimmed());
+            out.append(trim(form));
         } else {
             const SubspeciesType* type = types.find(p.sspcode);
-            const QStringView subspecies = trimmed(p.subspecies);
-            const QStringView cultivar = trimmed(p.cultivar);
-            const bool trade = isTradeName(QStringView(p.subspecies), type);
+            const View subspecies = trim(p.subspecies);
+            const View cultivar = trim(p.cultivar);
+            const bool trade = isTradeName(p.subspecies, type);
             const bool bracketGroup =
                 type && type->sspcode == u"G" && !subspecies.isEmpty() && !cultivar.isEmpty();
 
-            if (!isBlank(p.hybridsp)) {
+            if (!trim(p.hybridsp).isEmpty()) {
                 out.append(kSpace);
                 out.append(p.hybridsp);
             }
-            const QStringView species = trimmed(p.species);
+            const View species = trim(p.species);
             if (!species.isEmpty()) {
                 out.append(kSpace);
                 out.append(species);
             }
             if (type && type->partofname) {
                 out.append(kSpace);
-                out.append(trimmed(type->ssptype));
+                out.append(QStringView(type->ssptype).trimmed());
                 if (type->addadot)
                     out.append(QLatin1Char('.'));
             }
@@ -273,7 +300,7 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
                     out.append(QLatin1Char('\''));
                 }
             }
-            const QStringView collector = trimmed(p.collector);
+            const View collector = trim(p.collector);
             if (!collector.isEmpty()) {
                 out.append(kSpace);
                 out.append(collector);
@@ -285,7 +312,7 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
         out.append(QLatin1String(" PBR"));
     if (!genus.isEmpty() && p.divcd != 0 && sw.division && prefs.showDIV && p.hasDivision) {
         out.append(QLatin1String(" <"));
-        out.append(trimmed(p.abrdesc));
+        out.append(trim(p.abrdesc));
         out.append(QLatin1Char('>'));
     }
     if (prefs.showSYMBOL && sw.symbols && (p.doublefl || p.variegated || p.male || p.female || p.fruit)) {
@@ -308,14 +335,14 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
     if (prefs.showAGM && sw.awards) {
         if (p.agm)
             out.append(QLatin1String(" AGM"));
-        const QStringView aas = trimmed(p.aas);
-        if (aas == u"A")
+        const View aas = trim(p.aas);
+        if (aas == QLatin1String("A"))
             out.append(QLatin1String(" AAS"));
-        else if (aas == u"G")
+        else if (aas == QLatin1String("G"))
             out.append(QLatin1String(" AAS Gold Medal"));
     }
     if (sw.colour) {
-        const QStringView colour = trimmed(p.colour);
+        const View colour = trim(p.colour);
         if (!colour.isEmpty()) {
             out.append(QLatin1String(" ("));
             if (colour.size() > 40) {
@@ -328,7 +355,7 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
         }
     }
     if (sw.group) {
-        const QStringView group = trimmed(p.group);
+        const View group = trim(p.group);
         if (!group.isEmpty()) {
             out.append(QLatin1String(" ["));
             out.append(group);
@@ -337,17 +364,31 @@ void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw,
     }
 }
 
+} // namespace
+
+QString getPlname(const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
+                  const SubspeciesTypes& types)
+{
+    QString out;
+    appendPlname(out, p, sw, prefs, types);
+    return out;
+}
+
+void appendPlname(QString& out, const PlantNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
+                  const SubspeciesTypes& types)
+{
+    writePlname(out, viewsOf(p), sw, prefs, types);
+}
+
+void appendPlname(QString& out, const AsciiNameParts& p, const NameSwitches& sw, const NamePreferences& prefs,
+                  const SubspeciesTypes& types)
+{
+    writePlname(out, p, sw, prefs, types);
+}
+
 // ----------------------------------------------------------------- sort key
 
 namespace {
-
-// A plant's name texts as the sort key reads them: views of its QStrings, or
-// of its stored bytes when they are all ASCII (each byte one character).
-template <typename View>
-struct KeyTexts {
-    View genus, species, subspecies, sspcode, cultivar, comname;
-    bool pbr = false;
-};
 
 // Writes a key's characters into storage sized beforehand: keys are built
 // for every plant of a list, so the parts are copied without per-append checks.
@@ -402,7 +443,7 @@ private:
 
 // The most characters a plant's key can take.
 template <typename View>
-qsizetype keyCapacity(const KeyTexts<View>& p, const NamePreferences& prefs)
+qsizetype keyCapacity(const PlantNameViews<View>& p, const NamePreferences& prefs)
 {
     const KeyWidths& w = keyWidths();
     if (blank(p.genus))
@@ -414,7 +455,7 @@ qsizetype keyCapacity(const KeyTexts<View>& p, const NamePreferences& prefs)
 
 // The key before it is upper-cased.
 template <typename View, typename Char>
-Char* writePlxname(Char* at, const KeyTexts<View>& p, const NamePreferences& prefs,
+Char* writePlxname(Char* at, const PlantNameViews<View>& p, const NamePreferences& prefs,
                    const SubspeciesTypes& types)
 {
     const KeyWidths& w = keyWidths();
@@ -431,7 +472,7 @@ Char* writePlxname(Char* at, const KeyTexts<View>& p, const NamePreferences& pre
         if (prefs.pufullname) {
             key.squeezed(rtrimmed(p.subspecies));
             key.squeezed(QStringView(prefs.tradebit1));
-            key.squeezed(p.cultivar.trimmed());
+            key.squeezed(trim(p.cultivar));
             key.squeezed(QStringView(prefs.tradebit2));
             if (p.pbr && prefs.showPBR)
                 key.append(QLatin1String("PBR"));
@@ -458,27 +499,22 @@ QString getPlxname(const PlantNameParts& p, const NamePreferences& prefs, const 
 void appendPlxname(QString& out, const PlantNameParts& p, const NamePreferences& prefs,
                    const SubspeciesTypes& types)
 {
-    const KeyTexts<QStringView> texts{p.genus,    p.species, p.subspecies, p.sspcode,
-                                      p.cultivar, p.comname, p.pbr};
+    const PlantNameViews<QStringView> texts = viewsOf(p);
     const qsizetype from = out.size();
     out.resize(from + keyCapacity(texts, prefs));
     out.truncate(writePlxname(out.data() + from, texts, prefs, types) - out.constData());
     upperKeyFrom(out, from);
 }
 
-bool appendPlxname(QByteArray& out, const AsciiNameTexts& p, const NamePreferences& prefs,
+bool appendPlxname(QByteArray& out, const AsciiNameParts& texts, const NamePreferences& prefs,
                    const SubspeciesTypes& types)
 {
     if (!text::isAscii(prefs.tradebit1) || !text::isAscii(prefs.tradebit2))
         return false;
-    const KeyTexts<QLatin1String> texts{p.genus,    p.species, p.subspecies, p.sspcode,
-                                        p.cultivar, p.comname, p.pbr};
     const qsizetype from = out.size();
     out.resize(from + keyCapacity(texts, prefs));
     char* const end = writePlxname(out.data() + from, texts, prefs, types);
-    for (char* c = out.data() + from; c != end; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - ('a' - 'A'));
+    text::upperAscii(out.data() + from, end);
     out.truncate(end - out.constData());
     return true;
 }
@@ -573,6 +609,16 @@ struct PlantNameLookups::Data {
     bool genstru = false;
 
     explicit Data(const db::Database& d) : db(d) {}
+    Marks marksOf(qint64 genuscd, qint64 speciescd, qint64 divcd);
+    template <typename Parts>
+    void fill(Parts& p)
+    {
+        const Marks m = marksOf(p.genuscd, p.speciescd, p.divcd);
+        p.hybridg = *m.hybridg;
+        p.hybridsp = *m.hybridsp;
+        p.hasDivision = m.hasDivision;
+        p.abrdesc = *m.abrdesc;
+    }
 };
 
 PlantNameLookups::PlantNameLookups(const db::Database& db, Mode mode, const QString& schema)
@@ -710,47 +756,55 @@ void PlantNameLookups::loadGenera(const std::vector<qint64>& genuscds)
     }
 }
 
+PlantNameLookups::Marks PlantNameLookups::Data::marksOf(qint64 genuscd, qint64 speciescd, qint64 divcd)
+{
+    static const QString none;
+    Marks m{&none, &none, &none, false};
+    const CodePair species{genuscd, speciescd};
+    const CodePair division{genuscd, divcd};
+    // A genus read whole, or every table read whole: a code not found has no
+    // mark or division. Otherwise each code is asked for once.
+    if (whole || loadedGenera.contains(genuscd)) {
+        if (const auto g = hybridg.constFind(genuscd); g != hybridg.constEnd())
+            m.hybridg = &*g;
+        if (const auto sp = hybridsp.constFind(species); sp != hybridsp.constEnd())
+            m.hybridsp = &*sp;
+        if (divcd != 0) {
+            const auto it = divisions.constFind(division);
+            m.hasDivision = it != divisions.constEnd() && it->has_value();
+            if (m.hasDivision)
+                m.abrdesc = &**it;
+        }
+        return m;
+    }
+    auto g = hybridg.constFind(genuscd);
+    if (g == hybridg.constEnd())
+        g = hybridg.insert(genuscd, lookUp(genusSt, genuscd).value_or(QString()));
+    m.hybridg = &*g;
+    auto sp = hybridsp.constFind(species);
+    if (sp == hybridsp.constEnd())
+        sp = hybridsp.insert(species, lookUp(speciesSt, genuscd, speciescd).value_or(QString()));
+    m.hybridsp = &*sp;
+    if (divcd == 0)
+        return m;
+    auto v = divisions.constFind(division);
+    if (v == divisions.constEnd())
+        v = divisions.insert(division, lookUp(divisionSt, genuscd, divcd));
+    m.hasDivision = v->has_value();
+    if (m.hasDivision)
+        m.abrdesc = &**v;
+    return m;
+}
+
 void PlantNameLookups::fill(PlantNameParts& p)
 {
-    Data& d = *d_;
-    if (!d.whole && d.loadedGenera.contains(p.genuscd)) {
-        // Everything of the genus is known: a code not found has no mark or division.
-        const CodePair species{p.genuscd, p.speciescd};
-        p.hybridg = d.hybridg.value(p.genuscd);
-        p.hybridsp = d.hybridsp.value(species);
-        const auto it =
-            p.divcd != 0 ? d.divisions.constFind(CodePair{p.genuscd, p.divcd}) : d.divisions.constEnd();
-        p.hasDivision = it != d.divisions.constEnd() && it->has_value();
-        p.abrdesc = p.hasDivision ? **it : QString();
-        return;
-    }
-    const CodePair species{p.genuscd, p.speciescd};
-    const CodePair division{p.genuscd, p.divcd};
-    if (d.whole) {
-        p.hybridg = d.hybridg.value(p.genuscd);
-        p.hybridsp = d.hybridsp.value(species);
-        const auto it = p.divcd != 0 ? d.divisions.constFind(division) : d.divisions.constEnd();
-        p.hasDivision = it != d.divisions.constEnd();
-        p.abrdesc = p.hasDivision ? **it : QString();
-        return;
-    }
-    auto g = d.hybridg.constFind(p.genuscd);
-    if (g == d.hybridg.constEnd())
-        g = d.hybridg.insert(p.genuscd, lookUp(d.genusSt, p.genuscd).value_or(QString()));
-    p.hybridg = *g;
-    auto s = d.hybridsp.constFind(species);
-    if (s == d.hybridsp.constEnd())
-        s = d.hybridsp.insert(species, lookUp(d.speciesSt, p.genuscd, p.speciescd).value_or(QString()));
-    p.hybridsp = *s;
-    p.hasDivision = false;
-    p.abrdesc.clear();
-    if (p.divcd == 0)
-        return;
-    auto v = d.divisions.constFind(division);
-    if (v == d.divisions.constEnd())
-        v = d.divisions.insert(division, lookUp(d.divisionSt, p.genuscd, p.divcd));
-    p.hasDivision = v->has_value();
-    p.abrdesc = v->value_or(QString());
+    d_->fill(p);
+}
+
+void PlantNameLookups::fill(AsciiNameParts& p)
+{
+    // Views: another insert into a hash moves its values, not the texts they hold.
+    d_->fill(p);
 }
 
 PlantNameParts plantNamePartsAt(const db::Statement& st, int c)

@@ -125,14 +125,34 @@ QString getPlxname(const PlantNameParts& plant, const NamePreferences& prefs, co
 void appendPlxname(QString& out, const PlantNameParts& plant, const NamePreferences& prefs,
                    const SubspeciesTypes& types);
 
-// A plant's name texts as stored bytes, every one ASCII.
-struct AsciiNameTexts {
-    QLatin1String genus, species, subspecies, sspcode, cultivar, comname;
+// A plant's name parts as views: of a PlantNameParts' strings, or of its
+// stored bytes when every text is ASCII (one byte a character). The look-up
+// texts are views of what PlantNameLookups keeps.
+template <typename View>
+struct PlantNameViews {
+    qint64 plantno = 0;
+    qint64 genuscd = 0;
+    qint64 speciescd = 0;
+    qint64 divcd = 0;
+    View genus, species, subspecies, sspcode, cultivar, comname, colour, group, oddname, collector, aas;
+    bool agm = false;
     bool pbr = false;
+    bool doublefl = false;
+    bool variegated = false;
+    bool male = false;
+    bool female = false;
+    bool fruit = false;
+    QStringView hybridg, hybridsp, abrdesc;
+    bool hasDivision = false;
 };
-// The same key of such a plant appended as bytes, one per character; false,
-// with nothing appended, when the preferences' trade marks are not ASCII.
-bool appendPlxname(QByteArray& out, const AsciiNameTexts& plant, const NamePreferences& prefs,
+using AsciiNameParts = PlantNameViews<QLatin1String>;
+
+// The display name of such a plant, appended as appendPlname appends it.
+void appendPlname(QString& out, const AsciiNameParts& plant, const NameSwitches& switches,
+                  const NamePreferences& prefs, const SubspeciesTypes& types);
+// Its sort key appended as bytes, one per character; false, with nothing
+// appended, when the preferences' trade marks are not ASCII.
+bool appendPlxname(QByteArray& out, const AsciiNameParts& plant, const NamePreferences& prefs,
                    const SubspeciesTypes& types);
 
 // Key of a plant that is not there: the blank common-name field.
@@ -168,11 +188,19 @@ public:
     // threads may fill at once once every code they meet has been filled
     // once (always in Whole mode): a known code only reads.
     void fill(PlantNameParts& plant);
+    // The same as views of the texts kept here, which live as long as this.
+    void fill(AsciiNameParts& plant);
     // On demand: reads the marks and divisions of these genera with one query
     // per genus and table, so that filling their plants asks no more.
     void loadGenera(const std::vector<qint64>& genuscds);
 
 private:
+    struct Marks {
+        const QString* hybridg;
+        const QString* hybridsp;
+        const QString* abrdesc;
+        bool hasDivision;
+    };
     struct Data;
     std::unique_ptr<Data> d_;
 };

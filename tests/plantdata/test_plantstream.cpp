@@ -617,3 +617,77 @@ TEST(PlantListRows, KeysFromStoredBytesAreThoseTheNamesMake)
             }
         }
 }
+
+// A row whose texts are all ASCII is named from its bytes: the display name
+// and the finder's order key are those its parts as strings give.
+TEST(PlantListRows, AsciiRowsNameAsTheirParts)
+{
+    Plants f;
+    addAwkwardRows(f);
+    f.add("ssptypes", {{"sspcode", "G"}, {"ssptype", "Group"}, {"partofname", false}});
+    f.plant("Acer", "palmatum", "", {{"oddname", "Acer palmatum long form *** short\t"}, {"collector", "X"}});
+    f.plant("Acer", "", "", {{"oddname", "  one form for both "}});
+    f.plant("Ilex", "crenata", "Golden Gem",
+            {{"subspecies", "Convexa"},
+             {"sspcode", "G"},
+             {"group", " SHRUB"},
+             {"aas", "G"},
+             {"agm", true},
+             {"doublefl", true},
+             {"male", true},
+             {"fruit", true}});
+    f.plant("Ilex", "crenata", "",
+            {{"aas", "A"},
+             {"variegated", true},
+             {"female", true},
+             {"collector", " KR 123\t"},
+             {"colour", QString(45, 'y')}});
+    f.plant("Ilex", "crenata", "", {{"group", "Grüppe"}}); // not ASCII: named from strings alone
+    f.plant("Quercus", "robur", "Pendula",
+            {{"genuscd", 2}, {"speciescd", 3}, {"divcd", 4}, {"sspcode", "S"}, {"subspecies", " x "}});
+
+    PlantListRows rows;
+    db::RawQuery st(f.db(),
+                    QStringLiteral("SELECT ") % plantListColumns() % QStringLiteral(" FROM plants p"));
+    while (st.next())
+        rows.append(st);
+    const SubspeciesTypes types = SubspeciesTypes::load(f.db());
+    PlantNameLookups lookups(f.db(), PlantNameLookups::Mode::Whole);
+    NamePreferences shortTrade;
+    shortTrade.pufullname = false;
+    NamePreferences noPbr;
+    noPbr.showPBR = false;
+    NamePreferences plain;
+    plain.showSYMBOL = plain.showAGM = plain.showDIV = false;
+    NameSwitches finder;
+    finder.colour = finder.full = true;
+    size_t fromBytes = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PlantNameParts p;
+        rows.partsOf(i, p);
+        lookups.fill(p);
+        AsciiNameParts a;
+        if (!rows.asciiPartsOf(i, a))
+            continue;
+        ++fromBytes;
+        lookups.fill(a);
+        for (const NamePreferences& prefs : {NamePreferences{}, shortTrade, noPbr, plain}) {
+            for (const NameSwitches& sw : {NameSwitches::all(), NameSwitches{}, finder}) {
+                QString got = "earlier ";
+                appendPlname(got, a, sw, prefs, types);
+                ASSERT_EQ(got.toStdString(), ("earlier " + getPlname(p, sw, prefs, types)).toStdString())
+                    << "row " << i;
+            }
+            QByteArray want("earlier key");
+            QByteArray got = want;
+            appendDisporderKey(want, getPlxname(p, prefs, types), QStringView(p.collector).trimmed(),
+                               QStringView(p.colour).trimmed());
+            const QLatin1String colour = text::trimmedAscii(a.colour);
+            ASSERT_TRUE(appendDisporderKey(got, a, text::trimmedAscii(a.collector),
+                                           QByteArrayView(colour.data(), colour.size()), prefs, types));
+            ASSERT_EQ(got.toStdString(), want.toStdString()) << "row " << i;
+        }
+    }
+    EXPECT_GT(fromBytes, 45u);
+    EXPECT_LT(fromBytes, rows.size() - 5); // the rows that are not ASCII
+}

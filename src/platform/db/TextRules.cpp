@@ -73,6 +73,25 @@ bool isAscii(QByteArrayView bytes)
     return (any & 0x8080808080808080u) == 0;
 }
 
+void upperAscii(char* begin, char* end)
+{
+    // Eight bytes at a time: a byte of 'a'..'z' loses the 0x20 bit. Below
+    // 0x80 no sum carries into the next byte.
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 fromA = w + ones * (0x80 - 'a');
+        const quint64 pastZ = w + ones * (0x80 - 'z' - 1);
+        w ^= ((fromA ^ pastZ) & (ones * 0x80)) >> 2;
+        std::memcpy(p, &w, 8);
+    }
+    for (; p < end; ++p)
+        if (*p >= 'a' && *p <= 'z')
+            *p = char(*p - ('a' - 'A'));
+}
+
 bool isAscii(QStringView units)
 {
     return std::all_of(units.begin(), units.end(), [](QChar c) { return c.unicode() < 0x80; });

@@ -36,4 +36,20 @@ bool isAscii(QByteArrayView bytes);
 // Whether UTF-16 units are all ASCII.
 bool isAscii(QStringView units);
 
+// Upper-cases ASCII bytes in place; other bytes must not occur.
+void upperAscii(char* begin, char* end);
+// Trimmed of the blanks QString::trimmed() drops, for ASCII text: inline,
+// as lists trim every part of every row.
+inline QLatin1String trimmedAscii(QLatin1String s)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && blank(*b))
+        ++b;
+    while (e > b && blank(e[-1]))
+        --e;
+    return QLatin1String(b, e);
+}
+
 } // namespace mb::text
