@@ -323,13 +323,18 @@ public:
     BatchNamer(const BatchNamer&) = delete;
     BatchNamer& operator=(const BatchNamer&) = delete;
 
+    // The namer is woken once a few batches wait, not for each: where it
+    // shares a CPU with the reader, each wake costs two thread switches.
     void publish(Batch* b)
     {
+        bool wake = false;
         {
             QMutexLocker lock(&mutex_);
             ready_.push_back(b);
+            wake = ready_.size() - taken_ >= kWakeAfter;
         }
-        more_.wakeOne();
+        if (wake)
+            more_.wakeOne();
     }
     void finishReading()
     {
@@ -383,6 +388,7 @@ private:
             done_.acquire();
     }
 
+    static constexpr size_t kWakeAfter = 8;
     std::function<void(Batch&)> name_;
     QMutex mutex_;
     QWaitCondition more_;
