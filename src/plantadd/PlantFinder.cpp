@@ -17,6 +17,7 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QStringBuilder>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -323,15 +324,17 @@ public:
     BatchNamer(const BatchNamer&) = delete;
     BatchNamer& operator=(const BatchNamer&) = delete;
 
-    // The namer is woken once a few batches wait, not for each: where it
-    // shares a CPU with the reader, each wake costs two thread switches.
+    // The namer is woken once a few batches wait, not for each: a namer
+    // with a CPU of its own as soon as two do, one that shares the reader's
+    // only CPU once eight do, since each wake there costs two thread switches.
     void publish(Batch* b)
     {
+        static const size_t wakeAfter = QThread::idealThreadCount() > 1 ? 2 : 8;
         bool wake = false;
         {
             QMutexLocker lock(&mutex_);
             ready_.push_back(b);
-            wake = ready_.size() - taken_ >= kWakeAfter;
+            wake = ready_.size() - taken_ >= wakeAfter;
         }
         if (wake)
             more_.wakeOne();
@@ -388,7 +391,6 @@ private:
             done_.acquire();
     }
 
-    static constexpr size_t kWakeAfter = 8;
     std::function<void(Batch&)> name_;
     QMutex mutex_;
     QWaitCondition more_;
