@@ -963,9 +963,10 @@ bool appendDisporderKey(QByteArray& out, const AsciiNameParts& p, QLatin1String 
     out.resize(at + W::plixname + W::abrcollect + colourSize);
     char* const d = out.data() + at;
     std::memset(d + key, ' ', size_t(W::plixname - key));
-    std::memcpy(d + W::plixname, abrcollect.data(), size_t(collector));
+    // Copied with copy_n: an empty text may have no storage at all.
+    std::copy_n(abrcollect.data(), collector, d + W::plixname);
     std::memset(d + W::plixname + collector, ' ', size_t(W::abrcollect - collector));
-    std::memcpy(d + W::plixname + W::abrcollect, colour.data(), size_t(colourSize));
+    std::copy_n(colour.data(), colourSize, d + W::plixname + W::abrcollect);
     qsizetype end = W::plixname + W::abrcollect + colourSize;
     while (end > 0 && d[end - 1] == ' ')
         --end;

@@ -402,7 +402,7 @@ public:
     void padded(View s, int width)
     {
         if constexpr (std::is_same_v<Char, char> && std::is_same_v<View, QLatin1String>) {
-            std::memcpy(at_, s.data(), size_t(s.size()));
+            std::copy_n(s.data(), s.size(), at_); // an empty text may have no storage
             at_ += s.size();
             if (s.size() < width) {
                 std::memset(at_, ' ', size_t(width - s.size()));
