@@ -97,49 +97,30 @@ void appendKey(QByteArray& out, QLatin1String text)
     text::upperAscii(out.data() + at, out.data() + out.size());
 }
 
-// Trimmed, as a view: a plant's parts are strings or ASCII views of its bytes.
-QStringView trimmedView(const QString& s)
-{
-    return QStringView(s).trimmed();
-}
-QLatin1String trimmedView(QLatin1String s)
-{
-    return text::trimmedAscii(s);
-}
-
-// The cultivar order's text of a plant's parts.
+// The cultivar order's text of a plant's parts: strings or ASCII views of its bytes.
 template <typename Parts>
 QString cultivarTextOf(const Parts& p)
 {
-    const auto subspecies = trimmedView(p.subspecies);
-    const auto code = trimmedView(p.sspcode);
+    const auto subspecies = text::trimmedView(p.subspecies);
+    const auto code = text::trimmedView(p.sspcode);
     const bool trade = code.size() == 1 && QChar(code[0]) == u'T' && !subspecies.isEmpty();
-    const auto t = trade ? subspecies : trimmedView(p.cultivar);
+    const auto t = trade ? subspecies : text::trimmedView(p.cultivar);
     return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
 }
 
 // The same of a text as SQLite's bytes.
 void appendKey(std::vector<char>& out, QByteArrayView utf8)
 {
-    // The blanks QString::trimmed() drops, within ASCII.
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    qsizetype b = 0, e = utf8.size();
-    while (b < e && blank(utf8[b]))
-        ++b;
-    while (e > b && blank(utf8[e - 1]))
-        --e;
-    const size_t at = out.size();
-    out.resize(at + size_t(e - b));
-    char* d = out.data() + at;
-    for (qsizetype i = b; i < e; ++i) {
-        if (uchar(utf8[i]) >= 128) {
-            out.resize(at);
-            const QByteArray k = key(QString::fromUtf8(utf8)).toUtf8();
-            out.insert(out.end(), k.begin(), k.end());
-            return;
-        }
-        *d++ = asciiUpper(utf8[i]);
+    // Blanks are ASCII, so the bytes trim as ASCII does.
+    const QLatin1String s = text::trimmedAscii(QLatin1String(utf8.data(), utf8.size()));
+    if (!text::isAscii(QByteArrayView(s.data(), s.size()))) {
+        const QByteArray k = key(QString::fromUtf8(utf8)).toUtf8();
+        out.insert(out.end(), k.begin(), k.end());
+        return;
     }
+    const size_t at = out.size();
+    out.insert(out.end(), s.begin(), s.end());
+    text::upperAscii(out.data() + at, out.data() + out.size());
 }
 
 // What comparing a plant found: `matched`, the other database's record of

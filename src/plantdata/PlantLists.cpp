@@ -992,7 +992,7 @@ void PlantListRows::appendKeyOf(size_t i, QByteArray& out, bool genusList, const
                 if (n < PlantOrderWidths::colour)
                     colour[n++] = c;
             };
-            if (const QLatin1String c = ascii.colour.trimmed(); !c.isEmpty()) {
+            if (const QLatin1String c = text::trimmedAscii(ascii.colour); !c.isEmpty()) {
                 put(' ');
                 put('(');
                 for (const char ch : c)

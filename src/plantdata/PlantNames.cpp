@@ -29,20 +29,10 @@ View rtrimmed(View s)
     return s.first(n);
 }
 
-// Trimmed as QStringView::trimmed() trims; ASCII bytes without a call.
-QStringView trim(QStringView s)
-{
-    return s.trimmed();
-}
-QLatin1String trim(QLatin1String s)
-{
-    return text::trimmedAscii(s);
-}
-
 template <typename View>
 bool blank(View s)
 {
-    return trim(s).isEmpty();
+    return text::trimmedView(s).isEmpty();
 }
 
 // Widths of the key fields: keys compare names at their full stored width.
@@ -152,7 +142,7 @@ namespace {
 template <typename View>
 const SubspeciesType* findType(const QVector<SubspeciesType>& rows, View sspcode)
 {
-    const View code = trim(sspcode);
+    const View code = text::trimmedView(sspcode);
     if (code.isEmpty())
         return nullptr;
     for (const SubspeciesType& t : rows)
@@ -230,37 +220,37 @@ void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches
     out.reserve(start + p.genus.size() + p.species.size() + p.subspecies.size() + p.cultivar.size() +
                 p.collector.size() + p.colour.size() + p.group.size() + prefs.tradebit1.size() +
                 prefs.tradebit2.size() + 64);
-    const View genus = trim(p.genus);
+    const View genus = text::trimmedView(p.genus);
     const bool full = prefs.pufullname && sw.full;
 
     if (genus.isEmpty()) {
-        out.append(trim(p.comname));
+        out.append(text::trimmedView(p.comname));
     } else {
-        if (!trim(p.hybridg).isEmpty())
+        if (!text::trimmedView(p.hybridg).isEmpty())
             out.append(p.hybridg);
         out.append(genus);
         const View odd = rtrimmed(p.oddname);
-        if (!trim(odd).isEmpty()) {
+        if (!text::trimmedView(odd).isEmpty()) {
             // An odd name replaces everything after the genus.
             const qsizetype stars = odd.indexOf(QLatin1String("***"));
             View form = odd;
             if (stars >= 0)
                 form = full ? odd.first(stars) : odd.sliced(stars + 3);
             out.append(kSpace);
-            out.append(trim(form));
+            out.append(text::trimmedView(form));
         } else {
             const SubspeciesType* type = types.find(p.sspcode);
-            const View subspecies = trim(p.subspecies);
-            const View cultivar = trim(p.cultivar);
+            const View subspecies = text::trimmedView(p.subspecies);
+            const View cultivar = text::trimmedView(p.cultivar);
             const bool trade = isTradeName(p.subspecies, type);
             const bool bracketGroup =
                 type && type->sspcode == u"G" && !subspecies.isEmpty() && !cultivar.isEmpty();
 
-            if (!trim(p.hybridsp).isEmpty()) {
+            if (!text::trimmedView(p.hybridsp).isEmpty()) {
                 out.append(kSpace);
                 out.append(p.hybridsp);
             }
-            const View species = trim(p.species);
+            const View species = text::trimmedView(p.species);
             if (!species.isEmpty()) {
                 out.append(kSpace);
                 out.append(species);
@@ -300,7 +290,7 @@ void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches
                     out.append(QLatin1Char('\''));
                 }
             }
-            const View collector = trim(p.collector);
+            const View collector = text::trimmedView(p.collector);
             if (!collector.isEmpty()) {
                 out.append(kSpace);
                 out.append(collector);
@@ -312,7 +302,7 @@ void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches
         out.append(QLatin1String(" PBR"));
     if (!genus.isEmpty() && p.divcd != 0 && sw.division && prefs.showDIV && p.hasDivision) {
         out.append(QLatin1String(" <"));
-        out.append(trim(p.abrdesc));
+        out.append(text::trimmedView(p.abrdesc));
         out.append(QLatin1Char('>'));
     }
     if (prefs.showSYMBOL && sw.symbols && (p.doublefl || p.variegated || p.male || p.female || p.fruit)) {
@@ -335,14 +325,14 @@ void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches
     if (prefs.showAGM && sw.awards) {
         if (p.agm)
             out.append(QLatin1String(" AGM"));
-        const View aas = trim(p.aas);
+        const View aas = text::trimmedView(p.aas);
         if (aas == QLatin1String("A"))
             out.append(QLatin1String(" AAS"));
         else if (aas == QLatin1String("G"))
             out.append(QLatin1String(" AAS Gold Medal"));
     }
     if (sw.colour) {
-        const View colour = trim(p.colour);
+        const View colour = text::trimmedView(p.colour);
         if (!colour.isEmpty()) {
             out.append(QLatin1String(" ("));
             if (colour.size() > 40) {
@@ -355,7 +345,7 @@ void writePlname(QString& out, const PlantNameViews<View>& p, const NameSwitches
         }
     }
     if (sw.group) {
-        const View group = trim(p.group);
+        const View group = text::trimmedView(p.group);
         if (!group.isEmpty()) {
             out.append(QLatin1String(" ["));
             out.append(group);
@@ -472,7 +462,7 @@ Char* writePlxname(Char* at, const PlantNameViews<View>& p, const NamePreference
         if (prefs.pufullname) {
             key.squeezed(rtrimmed(p.subspecies));
             key.squeezed(QStringView(prefs.tradebit1));
-            key.squeezed(trim(p.cultivar));
+            key.squeezed(text::trimmedView(p.cultivar));
             key.squeezed(QStringView(prefs.tradebit2));
             if (p.pbr && prefs.showPBR)
                 key.append(QLatin1String("PBR"));
@@ -609,6 +599,13 @@ struct PlantNameLookups::Data {
     bool genstru = false;
 
     explicit Data(const db::Database& d) : db(d) {}
+    // What a plant's codes find, as the texts kept here.
+    struct Marks {
+        const QString* hybridg;
+        const QString* hybridsp;
+        const QString* abrdesc;
+        bool hasDivision;
+    };
     Marks marksOf(qint64 genuscd, qint64 speciescd, qint64 divcd);
     template <typename Parts>
     void fill(Parts& p)
@@ -756,7 +753,7 @@ void PlantNameLookups::loadGenera(const std::vector<qint64>& genuscds)
     }
 }
 
-PlantNameLookups::Marks PlantNameLookups::Data::marksOf(qint64 genuscd, qint64 speciescd, qint64 divcd)
+PlantNameLookups::Data::Marks PlantNameLookups::Data::marksOf(qint64 genuscd, qint64 speciescd, qint64 divcd)
 {
     static const QString none;
     Marks m{&none, &none, &none, false};

@@ -195,12 +195,6 @@ public:
     void loadGenera(const std::vector<qint64>& genuscds);
 
 private:
-    struct Marks {
-        const QString* hybridg;
-        const QString* hybridsp;
-        const QString* abrdesc;
-        bool hasDivision;
-    };
     struct Data;
     std::unique_ptr<Data> d_;
 };

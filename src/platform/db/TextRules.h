@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The system's rules for comparing texts, in one place.
 namespace mb::text {
@@ -50,6 +51,16 @@ inline QLatin1String trimmedAscii(QLatin1String s)
     while (e > b && blank(e[-1]))
         --e;
     return QLatin1String(b, e);
+}
+// Trimmed as a view, for code over either kind of text: strings, or ASCII
+// bytes as Latin-1.
+inline QStringView trimmedView(QStringView s)
+{
+    return s.trimmed();
+}
+inline QLatin1String trimmedView(QLatin1String s)
+{
+    return trimmedAscii(s);
 }
 
 } // namespace mb::text
