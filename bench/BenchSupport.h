@@ -6,6 +6,7 @@
 
 #include "frame/Session.h"
 #include "plantdata/OpenDatabase.h"
+#include "platform/memory/FreedMemory.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QDir>
@@ -76,6 +77,7 @@ struct BenchCopy {
     {
         if (!QFileInfo::exists(benchDataFile()))
             return nullptr;
+        memory::keepFreedMemory(); // as the programs do from their start
         auto made = std::unique_ptr<BenchCopy>(new BenchCopy(tag));
         QDir(made->folder()).mkdir(QStringLiteral("program"));
         QFile::copy(benchDataFile(), QDir(made->folder()).filePath(QString::fromLatin1(kDataFileName)));
@@ -171,6 +173,7 @@ int runWithApplication(int argc, char** argv, const std::function<void()>& endOf
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    memory::keepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);

@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaProgress.h"
 #include "platform/links/Links.h"
+#include "platform/memory/FreedMemory.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/prompter/QtPrompter.h"
 
@@ -160,6 +161,7 @@ std::function<bool(const db::Database&)> busyPrompt(Prompter& prompter)
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow& makeWindow)
 {
+    memory::keepFreedMemory();
     // The embedded browser shares its drawing contexts with the window.
     if (info.embedsBrowser)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

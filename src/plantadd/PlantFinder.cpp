@@ -20,9 +20,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -161,11 +163,31 @@ QByteArrayView keyPart(const char* bytes, const Offsets& at, int part)
     return QByteArrayView(bytes + at[size_t(part)], qsizetype(at[size_t(part) + 1] - at[size_t(part)]));
 }
 
+// A hash of the parts a plant of the same name and collector shares: they
+// lie one after another, so their bytes and where each ends are hashed in
+// one pass, eight bytes at a time (a genus of thousands hashes each plant).
 template <class Offsets>
 size_t sameHash(const char* bytes, const Offsets& at)
 {
-    return qHashMulti(0, keyPart(bytes, at, Species), keyPart(bytes, at, Subspecies),
-                      keyPart(bytes, at, Cultivar), keyPart(bytes, at, Collector));
+    constexpr quint64 k = 0x9e3779b97f4a7c15ULL;
+    quint64 h = 0;
+    const auto mix = [&](quint64 w) {
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    };
+    const char* p = bytes + at[Species];
+    const char* const end = bytes + at[kSameParts];
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        mix(w);
+    }
+    quint64 tail = 0;
+    std::copy_n(p, end - p, reinterpret_cast<char*>(&tail));
+    mix(tail);
+    for (int part = Species + 1; part <= kSameParts; ++part)
+        mix(at[size_t(part)] - at[Species]);
+    return size_t(h ^ (h >> 32));
 }
 
 // The other database's plants of one genus (by its key), in record order as
@@ -182,6 +204,8 @@ public:
                                        "FROM %1plants WHERE upper_genus = ? AND deleted = 0 ORDER BY recno")
                             .arg(schemaPrefix));
         st.bindAll({QString::fromUtf8(genusKey)});
+        g.plants_.reserve(256);
+        g.bytes_.reserve(256 * 48);
         while (st.next()) {
             Plant& o = g.plants_.emplace_back();
             o.recno = st.integer(0);
@@ -191,12 +215,26 @@ public:
                 o.at[size_t(c) + 1] = g.bytes_.size();
             }
         }
-        g.byHash_.reserve(g.plants_.size());
-        for (size_t j = 0; j < g.plants_.size(); ++j)
-            g.byHash_.emplace_back(sameHash(g.bytes_.data(), g.plants_[j].at), j);
-        std::sort(g.byHash_.begin(), g.byHash_.end());
+        // Each plant is chained to the next of its bucket, in record order.
+        size_t buckets = 16;
+        while (buckets < 2 * g.plants_.size())
+            buckets *= 2;
+        g.first_.assign(buckets, 0);
+        std::vector<quint32> last(buckets, 0);
+        for (size_t j = 0; j < g.plants_.size(); ++j) {
+            Plant& o = g.plants_[j];
+            o.hash = sameHash(g.bytes_.data(), o.at);
+            quint32& tail = last[o.hash & (buckets - 1)];
+            (tail ? g.plants_[tail - 1].next : g.first_[o.hash & (buckets - 1)]) = quint32(j + 1);
+            tail = quint32(j + 1);
+        }
         return g;
     }
+
+    // The other database has no plant of the genus.
+    bool empty() const { return plants_.empty(); }
+    // What a plant is found to be when the other database has none of its name.
+    static Comparison none(LookIn listed) { return verdict(listed, false, false, std::nullopt, false); }
 
     // Where a listed plant's keys lie: part p is [at[p], at[p + 1]).
     using KeysAt = std::array<quint32, kSameParts + 2>;
@@ -216,13 +254,16 @@ public:
     // A listed plant of the genus, by its keys in `keys`, compared with them.
     Comparison compare(LookIn listed, const char* keys, const KeysAt& at) const
     {
+        if (plants_.empty())
+            return none(listed);
         const size_t hash = sameHash(keys, at);
         // The first of the same name and collector, and the first of those of the colour.
         const Plant* first = nullptr;
         const Plant* matched = nullptr;
-        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair(hash, size_t(0)));
-             it != byHash_.end() && it->first == hash && !matched; ++it) {
-            const Plant& o = plants_[it->second];
+        for (quint32 j = first_[hash & (first_.size() - 1)]; j && !matched; j = plants_[j - 1].next) {
+            const Plant& o = plants_[j - 1];
+            if (o.hash != hash)
+                continue;
             bool same = true;
             for (int k = 0; k < kSameParts && same; ++k)
                 same = keyPart(bytes_.data(), o.at, k) == keyPart(keys, at, k);
@@ -242,10 +283,12 @@ private:
     struct Plant {
         qint64 recno = 0;
         std::array<size_t, kSameParts + 2> at{}; // part p is [at[p], at[p + 1]) of the bytes
+        size_t hash = 0;                         // of the shared parts
+        quint32 next = 0;                        // the next plant of its bucket, 1-based; 0 none
     };
     std::vector<Plant> plants_;
     std::vector<char> bytes_;
-    std::vector<std::pair<size_t, size_t>> byHash_;
+    std::vector<quint32> first_; // each bucket's first plant, 1-based; 0 none
 };
 
 void setComparison(FinderLine& line, Comparison&& c)
@@ -383,47 +426,85 @@ private:
     std::exception_ptr error_;
 };
 
-// A line's place in the order: its sort key (or, in the cultivar order, its
-// cultivar text) and its row in reading order, which orders equal keys.
+// A line's place in the order: its sort key (none in the cultivar order,
+// which sorts by the row's cultivar text) and its row in reading order,
+// which orders equal keys. Small, as the sort moves places about.
 struct Place {
-    quint64 head; // eight bytes of the key after those its part's keys share
-    QByteArrayView key;
-    QStringView cultivar;
-    size_t row;
+    quint64 head; // eight bytes of the key, from where a run of places sorts on
+    const char* keyBytes;
+    quint32 keySize;
+    quint32 row;
+    QByteArrayView key() const { return QByteArrayView(keyBytes, keySize); }
 };
 
-bool placeLess(const Place& a, const Place& b, bool byCultivar)
+// The head of a key: its eight bytes from `at`, padded with blanks as keys compare.
+quint64 headAt(QByteArrayView key, size_t at)
 {
-    const int c = byCultivar ? a.cultivar.compare(b.cultivar) : plantdata::compareDisporderKeys(a.key, b.key);
-    return c != 0 ? c < 0 : a.row < b.row;
+    if (at + 8 <= size_t(key.size()))
+        return qFromBigEndian<quint64>(key.data() + at);
+    quint64 head = 0;
+    for (size_t b = at; b < at + 8; ++b)
+        head = (head << 8) | (b < size_t(key.size()) ? quint8(key[qsizetype(b)]) : quint8(' '));
+    return head;
+}
+
+// Sorts places whose keys agree before byte `at`: past what they all share
+// there, by eight bytes at a time, each run of equal heads again from its
+// next eight. Keys of a genus share long stretches (the genus, a species,
+// padding), so no two keys are compared whole; equal keys keep their rows' order.
+void sortFrom(Place* first, Place* last, size_t at)
+{
+    while (last - first > 1) {
+        const QByteArrayView a = first->key();
+        size_t longest = 0;
+        size_t shared = size_t(a.size());
+        for (const Place* p = first; p != last; ++p) {
+            longest = std::max(longest, size_t(p->keySize));
+            if (shared > at)
+                shared = p->keySize < at
+                             ? at
+                             : at + plantdata::sharedKeyBytes(a.sliced(qsizetype(at)),
+                                                              p->key().sliced(qsizetype(at)), shared - at);
+        }
+        if (at >= longest) { // the rest of every key is blanks: all equal
+            std::sort(first, last, [](const Place& x, const Place& y) { return x.row < y.row; });
+            return;
+        }
+        at = std::max(at, shared);
+        for (Place* p = first; p != last; ++p)
+            p->head = headAt(p->key(), at);
+        std::sort(first, last, [](const Place& x, const Place& y) { return x.head < y.head; });
+        // Each run of equal heads on; the last one here, without a call.
+        Place* run = first;
+        for (Place* p = first + 1; p != last; ++p)
+            if (p->head != run->head) {
+                sortFrom(run, p, at + 8);
+                run = p;
+            }
+        first = run;
+        at += 8;
+    }
 }
 
 // A long list is sorted in parts on several threads, then the parts merged.
 constexpr size_t kPart = 1024;
 
-void sortInParts(std::vector<Place>& order, bool byCultivar)
+// `rows` gives each place's row, whose cultivar text orders the places in
+// the cultivar order.
+void sortInParts(std::vector<Place>& order, bool byCultivar, const std::vector<Row*>& rows)
 {
     std::array<std::pair<size_t, size_t>, 8> parts{};
-    const auto less = [byCultivar](const Place& a, const Place& b) { return placeLess(a, b, byCultivar); };
+    const auto less = [&](const Place& a, const Place& b) {
+        const int c = byCultivar ? rows[a.row]->line.cultxname.compare(rows[b.row]->line.cultxname)
+                                 : plantdata::compareDisporderKeys(a.key(), b.key());
+        return c != 0 ? c < 0 : a.row < b.row;
+    };
     const int n = db::forChunks(order.size(), kPart, [&](int part, size_t begin, size_t end) {
         parts[size_t(part)] = {begin, end};
-        const auto first = order.begin() + qsizetype(begin), last = order.begin() + qsizetype(end);
-        if (byCultivar || first == last) {
-            std::sort(first, last, less);
-            return;
-        }
-        // The keys of a genus all begin with its name: past what they share,
-        // eight bytes (padded with blanks, as keys compare) order most pairs.
-        const QByteArrayView a = first->key;
-        qsizetype shared = a.size();
-        for (auto it = first; it != last; ++it)
-            shared = qsizetype(plantdata::sharedKeyBytes(a, it->key, size_t(shared)));
-        for (auto it = first; it != last; ++it)
-            for (qsizetype b = shared; b < shared + 8; ++b)
-                it->head = (it->head << 8) | (b < it->key.size() ? quint8(it->key[b]) : quint8(' '));
-        std::sort(first, last, [&](const Place& x, const Place& y) {
-            return x.head != y.head ? x.head < y.head : less(x, y);
-        });
+        if (byCultivar)
+            std::sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end), less);
+        else
+            sortFrom(order.data() + begin, order.data() + end, 0);
     });
     for (int width = 1; width < n; width *= 2)
         for (int i = 0; i + width < n; i += 2 * width)
@@ -809,10 +890,17 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
             r.line.plantno = p.plantno;
             r.whole = !masterOpen_;
             if (masterOpen_) {
-                OtherGenus::keysOf(p, b.compareKeys, r.compareAt);
-                if (firstGenus && b.ofFirstGenus[i]) {
-                    setComparison(r.line, firstGenus->compare(in, b.compareKeys.constData(), r.compareAt));
+                // A plant of a genus the other database lacks needs no keys.
+                if (firstGenus && b.ofFirstGenus[i] && firstGenus->empty()) {
+                    setComparison(r.line, OtherGenus::none(in));
                     r.whole = true;
+                } else {
+                    OtherGenus::keysOf(p, b.compareKeys, r.compareAt);
+                    if (firstGenus && b.ofFirstGenus[i]) {
+                        setComparison(r.line,
+                                      firstGenus->compare(in, b.compareKeys.constData(), r.compareAt));
+                        r.whole = true;
+                    }
                 }
             }
             r.line.cultxname = cultivarTextOf(p);
@@ -952,17 +1040,10 @@ QVector<FinderLine> PlantFinder::list(LookIn in, const QString& where, const QVa
 
     // The order moves indices, not rows; rows of equal keys keep the read's order.
     std::vector<Place> places(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (byCultivar)
-            places[i] = {0, {}, rowAt[i]->line.cultxname, i};
-        else
-            places[i] = {
-                0,
-                QByteArrayView(batchOf(i).orderKeys.constData() + rowAt[i]->keyAt, rowAt[i]->keySize),
-                {},
-                i};
-    }
-    sortInParts(places, byCultivar);
+    for (size_t i = 0; i < n; ++i)
+        places[i] = {0, byCultivar ? nullptr : batchOf(i).orderKeys.constData() + rowAt[i]->keyAt,
+                     byCultivar ? 0 : rowAt[i]->keySize, quint32(i)};
+    sortInParts(places, byCultivar, rowAt);
     // The lines move out on several threads too: each is a few strings.
     QVector<FinderLine> out;
     out.resize(qsizetype(n));

@@ -31,11 +31,14 @@ public:
     sqlite3_stmt* handle() const { return st_; }
     qint64 integer(int col) const { return sqlite3_column_int64(st_, col); }
     bool isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
-    // The text's bytes, valid until the next step; empty for NULL.
+    // The text's bytes, valid until the next step; empty for NULL. Read
+    // from the column's value: one call through the statement, not two, on
+    // a connection one thread uses.
     QByteArrayView bytes(int col) const
     {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
-        return t ? QByteArrayView(t, sqlite3_column_bytes(st_, col)) : QByteArrayView();
+        sqlite3_value* const v = sqlite3_column_value(st_, col);
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return t ? QByteArrayView(t, sqlite3_value_bytes(v)) : QByteArrayView();
     }
 
 private:
