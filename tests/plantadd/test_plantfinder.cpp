@@ -779,7 +779,7 @@ TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
     // Plants of one genus by name, and of another whose keys share all the
     // name but its last letters and the colour (a key ends without its
     // blanks, so a shorter key meets a tab); equal names under several
-    // species codes.
+    // species codes; names that part only past their first sixteen letters.
     const struct {
         qint64 genuscd;
         const char* genus;
@@ -790,7 +790,8 @@ TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
         {3,
          "Crinodonnabellissima",
          {"", "A", "A\tB", "A B", "AB", "Abcdefgh", "Abcdefghi", "Abcdefgh", "Abcdefgha", "Ab cdefgh", "Zz",
-          "zz", "Épine", "E", "Abcdefgh ", "Abcdefgh\t1"},
+          "zz", "Épine", "E", "Abcdefgh ", "Abcdefgh\t1", "Abcdefghijklmnopqrstu2", "Abcdefghijklmnopqrstu",
+          "Abcdefghijklmnopqrstu\t", "Abcdefghijklmnopqrstu1", "Abcdefghijklmnopq"},
          {"", "Red", "", "red"}, // more plants than a batch names at once
          {"", "moorei"}},
         {4,
