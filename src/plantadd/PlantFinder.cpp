@@ -487,7 +487,9 @@ void sortFrom(Place* first, Place* last, size_t at)
 }
 
 // A long list is sorted in parts on several threads, then the parts merged.
-constexpr size_t kPart = 1024;
+// A list of a few thousand is sorted on the calling thread: sharing it out
+// saves less than a busy machine makes the other threads wait for a CPU.
+constexpr size_t kPart = 4096;
 
 // `rows` gives each place's row, whose cultivar text orders the places in
 // the cultivar order.

@@ -836,9 +836,9 @@ TEST_F(Finder, AGenusIsInTheOrderOfItsWholeKeys)
         db::Transaction tx(db());
         add("gendata", {{"genuscd", manyPlants}, {"genus", "Zelkova"}});
         // Read by species code, the names of the two codes interleave in the order.
-        for (int i = 0; i < 2600; ++i)
+        for (int i = 0; i < 8400; ++i)
             add("plants", plantRow(no++, manyPlants, "Zelkova", 2 + i % 2, "serrata",
-                                   QStringLiteral("C%1").arg(i % 650), i % 7 ? "" : "Red"));
+                                   QStringLiteral("C%1").arg(i % 2100), i % 7 ? "" : "Red"));
         tx.commit();
     }
     detachMaster();
