@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 namespace mb::plantadd {
 
@@ -90,15 +91,6 @@ void appendKey(QByteArray& out, QStringView text)
     }
 }
 
-// The same of an ASCII text.
-void appendKey(QByteArray& out, QLatin1String text)
-{
-    const QLatin1String s = text::trimmedAscii(text);
-    const qsizetype at = out.size();
-    out.append(s.data(), s.size());
-    text::upperAscii(out.data() + at, out.data() + out.size());
-}
-
 // The cultivar order's text of a plant's parts: strings or ASCII views of its bytes.
 template <typename Parts>
 QString cultivarTextOf(const Parts& p)
@@ -110,19 +102,25 @@ QString cultivarTextOf(const Parts& p)
     return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
 }
 
-// The same of a text as SQLite's bytes.
+// The same of a text as SQLite's bytes. Copied and tested in one pass: the
+// texts are short, and every plant of a genus has six.
 void appendKey(std::vector<char>& out, QByteArrayView utf8)
 {
     // Blanks are ASCII, so the bytes trim as ASCII does.
     const QLatin1String s = text::trimmedAscii(QLatin1String(utf8.data(), utf8.size()));
-    if (!text::isAscii(QByteArrayView(s.data(), s.size()))) {
+    const size_t at = out.size();
+    out.resize(at + size_t(s.size()));
+    char* d = out.data() + at;
+    uchar any = 0;
+    for (const char c : s) {
+        any |= uchar(c);
+        *d++ = asciiUpper(c);
+    }
+    if (any >= 0x80) {
+        out.resize(at);
         const QByteArray k = key(QString::fromUtf8(utf8)).toUtf8();
         out.insert(out.end(), k.begin(), k.end());
-        return;
     }
-    const size_t at = out.size();
-    out.insert(out.end(), s.begin(), s.end());
-    text::upperAscii(out.data() + at, out.data() + out.size());
 }
 
 // What comparing a plant found: `matched`, the other database's record of
@@ -245,9 +243,29 @@ public:
     {
         at[0] = quint32(keys.size());
         int part = 0;
-        for (const auto* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
-            appendKey(keys, *text);
-            at[size_t(++part)] = quint32(keys.size());
+        if constexpr (std::is_same_v<Parts, plantdata::AsciiNameParts>) {
+            // ASCII parts are written in capitals straight into room made once.
+            const std::array<QLatin1String, kSameParts + 1> texts{
+                text::trimmedAscii(p.species), text::trimmedAscii(p.subspecies),
+                text::trimmedAscii(p.cultivar), text::trimmedAscii(p.collector),
+                text::trimmedAscii(p.colour)};
+            qsizetype size = 0;
+            for (const QLatin1String t : texts)
+                size += t.size();
+            const qsizetype from = keys.size();
+            keys.resize(from + size);
+            char* const start = keys.data() + from;
+            char* d = start;
+            for (const QLatin1String t : texts) {
+                for (const char c : t)
+                    *d++ = asciiUpper(c);
+                at[size_t(++part)] = quint32(from + (d - start));
+            }
+        } else {
+            for (const auto* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
+                appendKey(keys, *text);
+                at[size_t(++part)] = quint32(keys.size());
+            }
         }
     }
 
