@@ -102,8 +102,7 @@ QString cultivarTextOf(const Parts& p)
     return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
 }
 
-// The same of a text as SQLite's bytes. Copied and tested in one pass: the
-// texts are short, and every plant of a genus has six.
+// The same of a text as SQLite's bytes, copied and tested in one pass.
 void appendKey(std::vector<char>& out, QByteArrayView utf8)
 {
     // Blanks are ASCII, so the bytes trim as ASCII does.
@@ -155,6 +154,36 @@ enum KeyPart { Species, Subspecies, Cultivar, Collector, Colour };
 // The parts a plant of the same name and collector shares.
 constexpr int kSameParts = Collector + 1;
 
+// The parts' texts, trimmed, as ASCII views.
+using PartTexts = std::array<QLatin1String, kSameParts + 1>;
+
+// Writes the texts in capitals one after another at `d`, which is `from`
+// bytes into its store; at[p + 1] is where part p ends. Gives whether every
+// byte was ASCII (a text that is not is keyed again by key()).
+template <class Offsets>
+bool putKeys(char* d, size_t from, const PartTexts& texts, Offsets& at)
+{
+    char* const start = d;
+    uchar any = 0;
+    at[0] = typename Offsets::value_type(from);
+    for (size_t part = 0; part < texts.size(); ++part) {
+        for (const char c : texts[part]) {
+            any |= uchar(c);
+            *d++ = asciiUpper(c);
+        }
+        at[part + 1] = typename Offsets::value_type(from + size_t(d - start));
+    }
+    return any < 0x80;
+}
+
+size_t sizeOf(const PartTexts& texts)
+{
+    size_t size = 0;
+    for (const QLatin1String t : texts)
+        size += size_t(t.size());
+    return size;
+}
+
 template <class Offsets>
 QByteArrayView keyPart(const char* bytes, const Offsets& at, int part)
 {
@@ -204,13 +233,23 @@ public:
         st.bindAll({QString::fromUtf8(genusKey)});
         g.plants_.reserve(256);
         g.bytes_.reserve(256 * 48);
+        PartTexts texts;
         while (st.next()) {
             Plant& o = g.plants_.emplace_back();
             o.recno = st.integer(0);
-            o.at[0] = g.bytes_.size();
-            for (int c = 0; c <= kSameParts; ++c) {
-                appendKey(g.bytes_, st.bytes(c + 1));
-                o.at[size_t(c) + 1] = g.bytes_.size();
+            // Blanks are ASCII, so the bytes trim as ASCII does.
+            for (size_t c = 0; c < texts.size(); ++c) {
+                const QByteArrayView b = st.bytes(int(c) + 1);
+                texts[c] = text::trimmedAscii(QLatin1String(b.data(), b.size()));
+            }
+            const size_t from = g.bytes_.size();
+            g.bytes_.resize(from + sizeOf(texts));
+            if (putKeys(g.bytes_.data() + from, from, texts, o.at))
+                continue;
+            g.bytes_.resize(from);
+            for (size_t c = 0; c < texts.size(); ++c) {
+                appendKey(g.bytes_, st.bytes(int(c) + 1));
+                o.at[c + 1] = g.bytes_.size();
             }
         }
         // Each plant is chained to the next of its bucket, in record order.
@@ -241,27 +280,17 @@ public:
     template <typename Parts>
     static void keysOf(const Parts& p, QByteArray& keys, KeysAt& at)
     {
-        at[0] = quint32(keys.size());
-        int part = 0;
         if constexpr (std::is_same_v<Parts, plantdata::AsciiNameParts>) {
             // ASCII parts are written in capitals straight into room made once.
-            const std::array<QLatin1String, kSameParts + 1> texts{
-                text::trimmedAscii(p.species), text::trimmedAscii(p.subspecies),
-                text::trimmedAscii(p.cultivar), text::trimmedAscii(p.collector),
-                text::trimmedAscii(p.colour)};
-            qsizetype size = 0;
-            for (const QLatin1String t : texts)
-                size += t.size();
+            const PartTexts texts{text::trimmedAscii(p.species), text::trimmedAscii(p.subspecies),
+                                  text::trimmedAscii(p.cultivar), text::trimmedAscii(p.collector),
+                                  text::trimmedAscii(p.colour)};
             const qsizetype from = keys.size();
-            keys.resize(from + size);
-            char* const start = keys.data() + from;
-            char* d = start;
-            for (const QLatin1String t : texts) {
-                for (const char c : t)
-                    *d++ = asciiUpper(c);
-                at[size_t(++part)] = quint32(from + (d - start));
-            }
+            keys.resize(from + qsizetype(sizeOf(texts)));
+            putKeys(keys.data() + from, size_t(from), texts, at);
         } else {
+            at[0] = quint32(keys.size());
+            int part = 0;
             for (const auto* text : {&p.species, &p.subspecies, &p.cultivar, &p.collector, &p.colour}) {
                 appendKey(keys, *text);
                 at[size_t(++part)] = quint32(keys.size());
