@@ -102,24 +102,19 @@ QString cultivarTextOf(const Parts& p)
     return t.isEmpty() ? QStringLiteral("(Not a cultivar)") : QLatin1Char(' ') % t;
 }
 
-// The same of a text as SQLite's bytes, copied and tested in one pass.
+// The same of a text as SQLite's bytes.
 void appendKey(std::vector<char>& out, QByteArrayView utf8)
 {
     // Blanks are ASCII, so the bytes trim as ASCII does.
     const QLatin1String s = text::trimmedAscii(QLatin1String(utf8.data(), utf8.size()));
-    const size_t at = out.size();
-    out.resize(at + size_t(s.size()));
-    char* d = out.data() + at;
-    uchar any = 0;
-    for (const char c : s) {
-        any |= uchar(c);
-        *d++ = asciiUpper(c);
-    }
-    if (any >= 0x80) {
-        out.resize(at);
+    if (!text::isAscii(QByteArrayView(s.data(), s.size()))) {
         const QByteArray k = key(QString::fromUtf8(utf8)).toUtf8();
         out.insert(out.end(), k.begin(), k.end());
+        return;
     }
+    const size_t at = out.size();
+    out.insert(out.end(), s.begin(), s.end());
+    text::upperAscii(out.data() + at, out.data() + out.size());
 }
 
 // What comparing a plant found: `matched`, the other database's record of
@@ -159,7 +154,8 @@ using PartTexts = std::array<QLatin1String, kSameParts + 1>;
 
 // Writes the texts in capitals one after another at `d`, which is `from`
 // bytes into its store; at[p + 1] is where part p ends. Gives whether every
-// byte was ASCII (a text that is not is keyed again by key()).
+// byte was ASCII (a text that is not is keyed again by key()). One pass of
+// a byte at a time: the texts are short, and every plant of a genus has five.
 template <class Offsets>
 bool putKeys(char* d, size_t from, const PartTexts& texts, Offsets& at)
 {
