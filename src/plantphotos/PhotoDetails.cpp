@@ -31,6 +31,14 @@ std::optional<PhotoDetails> readPhotoDetails(const db::Database& db, qint64 picn
     return d;
 }
 
+bool plantStands(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?)"),
+                {plantno})
+        .toBool();
+}
+
 qint64 plantLinkOf(const db::Database& db, qint64 plantno, qint64 picno)
 {
     for (const photolink::PlantLink& l : photolink::plantLinks(db, plantno))

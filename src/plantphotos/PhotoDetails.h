@@ -31,6 +31,9 @@ std::optional<PhotoDetails> readPhotoDetails(const db::Database& db, qint64 picn
 // The plant's live link to the photo, 0 when it has none.
 qint64 plantLinkOf(const db::Database& db, qint64 plantno, qint64 picno);
 
+// The plant still stands: it has a row not marked deleted.
+bool plantStands(const db::Database& db, qint64 plantno);
+
 // The second line of every question about changes not saved.
 inline const QString kUnsavedContinue =
     QStringLiteral("\n\nDo you wish to continue (changes will not be saved)");

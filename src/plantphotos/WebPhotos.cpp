@@ -4,9 +4,11 @@
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/Refuse.h"
+#include "plantphotos/PhotoDetails.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/links/Links.h"
+#include "platform/prompter/Prompter.h"
 
 #include <QLocale>
 
@@ -84,12 +86,13 @@ QString addressRefusal(const QString& address)
     return {};
 }
 
-qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
-                   qint64 knownRecno)
+namespace {
+
+// The photo row written or shared and the plant's link to it, in the
+// caller's transaction; 0 when the known row has gone or no link was made.
+qint64 writeWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
+                     qint64 knownRecno)
 {
-    if (photostore::refuseReadOnly(db, prompter))
-        return 0;
-    db::Transaction tx(db);
     qint64 picno = 0;
     QVariantMap values = entryValues(e);
     if (knownRecno != 0) {
@@ -108,9 +111,30 @@ qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, c
         values.insert(QStringLiteral("picftype"), QString());
         db.insert(kTable, values);
     }
-    if (!photolink::appendLink(db, prompter, plantno, picno).added())
+    return photolink::appendLink(db, prompter, plantno, picno).added() ? picno : 0;
+}
+
+} // namespace
+
+qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
+                   qint64 knownRecno)
+{
+    if (photostore::refuseReadOnly(db, prompter))
         return 0;
-    tx.commit();
+    qint64 picno = 0;
+    bool stands = false;
+    {
+        db::Transaction tx(db);
+        // The other program may have deleted the plant meanwhile: no photo
+        // row or live link is written for it.
+        stands = plantStands(db, plantno);
+        if (stands)
+            picno = writeWebPhoto(db, prompter, plantno, e, knownRecno);
+        if (picno != 0)
+            tx.commit();
+    }
+    if (!stands)
+        prompter.message(kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
     return picno;
 }
 

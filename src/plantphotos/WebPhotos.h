@@ -45,11 +45,15 @@ struct WebPhotoEntry {
     qint64 photosetno = 0, talksetno = 0;
 };
 
+// What a photo screen says when the plant it adds to has gone.
+inline const QString kPlantGone = QStringLiteral("ERROR:- Original record not found in PLANTS");
+
 // Links the plant to a new internet photo, or to the known one at
 // `knownRecno` (whose title, notes and sets it replaces), in one
 // transaction: the link one place after the plant's highest, main when it
-// is the first. Gives the photo number; 0 when refused (told) or when the
-// plant already has the address.
+// is the first. Gives the photo number; 0 when refused (told: a read-only
+// database, a plant deleted meanwhile) or when the plant already has the
+// address.
 qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
                    qint64 knownRecno = 0);
 

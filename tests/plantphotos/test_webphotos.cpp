@@ -16,6 +16,11 @@ struct WebPhotos : ::testing::Test {
     OpenedFolders f;
     TestPrompter p;
 
+    WebPhotos()
+    {
+        for (qint64 plantno : {7, 8, 9})
+            f.add("plants", {{"plantno", plantno}, {"genus", "Rosa"}});
+    }
     const db::Database& db() const { return f.db(); }
     qint64 photo(qint64 picno, const QString& name, const QString& kind = "W", const QString& title = "T")
     {
@@ -105,6 +110,26 @@ TEST_F(WebPhotos, LinkingAKnownAddressSharesItsRowAndReplacesItsTexts)
     EXPECT_EQ(get("SELECT phototitle || photodesc || picfname FROM picheads").toString(),
               "NewBothhttp://shared.example/");
     EXPECT_EQ(get("SELECT count(*) FROM plantpic WHERE deleted = 0 AND picno = 5").toInt(), 2);
+}
+
+// The other program may delete the plant while its web photo is typed in:
+// neither a new photo row nor a link is written, and a known row keeps its texts.
+TEST_F(WebPhotos, APlantDeletedMeanwhileGetsNoPhotoAndNoLink)
+{
+    const qint64 known = photo(5, "http://shared.example/");
+    link(5, 1, 8, true);
+    db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 7");
+    p.expectMessage("ERROR:- Original record not found in PLANTS")
+        .expectMessage("ERROR:- Original record not found in PLANTS");
+    EXPECT_EQ(addWebPhoto(db(), p, 7, {"http://new.example/", "New"}), 0);
+    EXPECT_EQ(addWebPhoto(db(), p, 7, {"http://shared.example/", "New", "Both"}, known), 0);
+    EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 1);
+    EXPECT_EQ(get("SELECT phototitle FROM picheads").toString(), "T");
+    EXPECT_EQ(get("SELECT group_concat(plantno) FROM plantpic").toString(), "8");
+    // A plant number that never stood is refused alike.
+    p.expectMessage("ERROR:- Original record not found in PLANTS");
+    EXPECT_EQ(addWebPhoto(db(), p, 70, {"http://new.example/", "New"}), 0);
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 1);
 }
 
 TEST_F(WebPhotos, AddressesOtherThanWebPagesOrLongerThanTheFieldAreRefused)

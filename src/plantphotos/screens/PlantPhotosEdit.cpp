@@ -7,7 +7,9 @@
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PhotoAdderContract.h"
 #include "photostore/Refuse.h"
+#include "plantphotos/PhotoDetails.h"
 #include "plantphotos/PhotoMenus.h"
+#include "plantphotos/WebPhotos.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "plantphotos/screens/PhotoMenuPrompts.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
@@ -23,8 +25,36 @@ namespace mb {
 namespace {
 
 const QString kXXXX = QStringLiteral("XXXX");
+const QString kWarning = QStringLiteral("Warning");
+
+// The notice of a photo line whose link the other program removed.
+QString linkGoneText(const QString& kind, qint64 plantno, qint64 picno)
+{
+    return kind + QStringLiteral(" Record not found in PLANTPIC\n\nPlantno:- ") +
+           QStringLiteral("%1").arg(plantno, 10) + QStringLiteral("  Picno:- ") +
+           QStringLiteral("%1").arg(picno, 10);
+}
 
 } // namespace
+
+bool PlantPhotosScreen::plantGone(bool quickEdit)
+{
+    if (plantphotos::plantStands(session().data(), plantno_))
+        return false;
+    if (quickEdit)
+        prompter().message(QStringLiteral("Record not found in PLANTS"), kWarning, Icon::Question);
+    else
+        prompter().message(plantphotos::kPlantGone, kWarning, Icon::Exclamation);
+    return true;
+}
+
+bool PlantPhotosScreen::linkGone(const QString& kind, qint64 picno)
+{
+    if (plantphotos::plantLinkOf(session().data(), plantno_, picno) != 0)
+        return false;
+    prompter().notice(linkGoneText(kind, plantno_, picno), kWarning, Icon::Question, 2000);
+    return true;
+}
 
 PlantPhotosScreen::Remembered PlantPhotosScreen::remember() const
 {
@@ -58,7 +88,7 @@ bool PlantPhotosScreen::leaving(bool quitting)
 
 void PlantPhotosScreen::addPhoto()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (photostore::refuseReadOnly(session().data(), prompter()) || plantGone(false))
         return;
     const Remembered was = remember();
     const plantphotos::AddChoices c = plantphotos::addChoices(session().data(), was.picno);
@@ -97,7 +127,7 @@ void PlantPhotosScreen::addPhoto()
 
 void PlantPhotosScreen::addWebPhoto()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (photostore::refuseReadOnly(session().data(), prompter()) || plantGone(false))
         return;
     const Remembered was = remember();
     const auto r = openChild<WebPhotoContract>(kXXXX, {true, 0, plantno_});
@@ -174,6 +204,8 @@ void PlantPhotosScreen::editPhoto()
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
     } else if (photo->kind == u"W") {
+        if (linkGone(QStringLiteral("Web"), chosen.picno))
+            return;
         quitting = openChild<WebPhotoContract>(kXXXX, {false, chosen.picno, plantno_}).quitting;
     } else {
         const plantphotos::GardenState g = plantphotos::gardenState(s.data(), chosen.picno, plantno_);
@@ -195,6 +227,8 @@ void PlantPhotosScreen::editPhoto()
         switch (menu_->showMenu(prompts)) {
         case 1:
             if (!g.lassoed) {
+                if (linkGone(QStringLiteral("Disk"), chosen.picno))
+                    return;
                 const PhotoDetailContract::Result r =
                     openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_});
                 quitting = r.quitting;
@@ -243,6 +277,8 @@ void PlantPhotosScreen::quickEdit()
     Session& s = session();
     if (list_.lines.isEmpty())
         return;
+    if (plantGone(true))
+        return;
     const Remembered was = remember();
     const plantphotos::PhotoLine chosen = list_.lines.at(was.line - 1);
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
@@ -256,9 +292,13 @@ void PlantPhotosScreen::quickEdit()
                            Icon::Information);
         return;
     }
-    const bool quitting = plantphotos::gardenState(s.data(), chosen.picno, plantno_).lassoed
-                              ? openChild<GardenPhotoEditorContract>(kXXXX, {1, 2, plantno_}).quitting
-                              : openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_}).quitting;
+    const bool lassoed = plantphotos::gardenState(s.data(), chosen.picno, plantno_).lassoed;
+    if (plantphotos::plantLinkOf(s.data(), plantno_, chosen.picno) == 0) {
+        prompter().passing(QStringLiteral("Record not found in PLANTPIC"), QString(), Icon::None, 1000);
+        return;
+    }
+    const bool quitting = lassoed ? openChild<GardenPhotoEditorContract>(kXXXX, {1, 2, plantno_}).quitting
+                                  : openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_}).quitting;
     if (!leaving(quitting))
         rechoose({was.line, 0}, 0);
 }

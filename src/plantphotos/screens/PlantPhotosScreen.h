@@ -96,6 +96,12 @@ private:
     void rechoose(const Remembered& was, qint64 newPicno);
     // Closes the screen when the child asked the program to go back or quit.
     bool leaving(bool quitting);
+    // True, after saying so, when the other program deleted the plant: the
+    // adding commands' message, or the quick edit's.
+    bool plantGone(bool quickEdit);
+    // True, after the timed notice naming `kind` ("Web", "Disk"), when the
+    // plant's link to the photo has gone.
+    bool linkGone(const QString& kind, qint64 picno);
     void addPhoto();
     void addWebPhoto();
     void editSpecimen();

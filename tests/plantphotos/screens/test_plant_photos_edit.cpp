@@ -246,3 +246,66 @@ TEST_F(ManagerEdits, AnInternetPhotoAddedIsTheOneChosenAfterwards)
 }
 
 } // namespace
+
+namespace {
+
+// The other program may delete the plant, or the plant's link to a photo,
+// while the manager shows them: each command that would open a screen for
+// them checks first, says what has gone and opens nothing.
+TEST_F(ManagerEdits, CommandsCheckThatThePlantAndItsLinkStillStand)
+{
+    photo(1);
+    photo(2, 0, "W");
+    link(1, 1, true);
+    link(2, 2);
+    enum class Told { Message, Notice, Passing };
+    struct Case {
+        const char* what;
+        const char* gone; // the rows marked deleted meanwhile
+        int row;
+        std::function<void(Screen&)> act;
+        Told told;
+        QString text;
+    };
+    const auto rightClick = [](Screen& s) { click(&s, "Image1", Qt::RightButton); };
+    const Case cases[] = {
+        {"Add a Photo", "plants", 0, [](Screen& s) { click(&s, "AddPhoto"); }, Told::Message,
+         "ERROR:- Original record not found in PLANTS"},
+        {"Add Internet Photo", "plants", 0, [](Screen& s) { click(&s, "cmdAddWeb"); }, Told::Message,
+         "ERROR:- Original record not found in PLANTS"},
+        {"quick edit, the plant gone", "plants", 0, rightClick, Told::Message, "Record not found in PLANTS"},
+        {"quick edit, the link gone", "plantpic", 0, rightClick, Told::Passing,
+         "Record not found in PLANTPIC"},
+        {"Edit on an internet photo", "plantpic", 1, [](Screen& s) { click(&s, "cmdEdit"); }, Told::Notice,
+         "Web Record not found in PLANTPIC\n\nPlantno:-          7  Picno:-          2"},
+        {"Edit Plant Photo record", "plantpic", 0,
+         [this](Screen& s) {
+             menu.choose(1);
+             click(&s, "cmdEdit");
+         },
+         Told::Notice, "Disk Record not found in PLANTPIC\n\nPlantno:-          7  Picno:-          1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype opened = opener.openedNames().size();
+        manage([&](Screen& s) {
+            clickRow(find<QListWidget>(s, "Picsindx"), c.row);
+            db().exec(QStringLiteral("UPDATE %1 SET deleted = 1").arg(QLatin1String(c.gone)));
+            if (c.told == Told::Message)
+                prompter.expectMessage(c.text);
+            else if (c.told == Told::Notice)
+                prompter.expectNotice(c.text);
+            else
+                prompter.expectPassing(c.text);
+            c.act(s);
+            EXPECT_EQ(prompter.messageTexts().last(), c.text);
+            db().exec(QStringLiteral("UPDATE %1 SET deleted = 0").arg(QLatin1String(c.gone)));
+            click(&s, "cmdClose");
+        });
+        // The manager and the location screen it asked first; nothing else.
+        EXPECT_EQ(opener.openedNames().mid(opened), (QStringList{"ZK604S15", "ZK100S75"}));
+    }
+    EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 2);
+}
+
+} // namespace
