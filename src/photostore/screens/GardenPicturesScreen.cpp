@@ -234,7 +234,7 @@ void GardenPicturesScreen::startOn(const GardenPicturesContract::Args& args)
     }
     s.pthsx = recent > 0 ? recent : 1;
     const QString lastUsed = recent > 0 ? s.pths[recent - 1].text.trimmed() : QString();
-    files_->setTypeRow(std::max(s.ftypx, 1) - 1);
+    files_->setTypeRow(0); // every type
     files_->setUsedRow(1);
     files_->setFolderRow(s.pthsx - 1);
     files_->folderChosen();

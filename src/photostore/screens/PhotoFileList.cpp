@@ -33,6 +33,7 @@ namespace {
 
 const QString kInfo = QStringLiteral("Info");
 const QString kInformation = QStringLiteral("Information");
+const QString kAllTypes = QStringLiteral("ALL");
 
 } // namespace
 
@@ -121,7 +122,10 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     grid_->addLayout(steps, 7, 2, 1, 3);
 
     fillPickCombo(pthsx_, s.pths);
-    fillPickCombo(ftypx_, s.ftyp);
+    // Line 1 lists every type; each line after it, one type of the table.
+    PickList types{PickRow{kAllTypes, QString(), {}}};
+    types.append(s.ftyp);
+    fillPickCombo(ftypx_, types);
     fillPickCombo(pusedx_, s.pused);
     connect(pthsx_, &QComboBox::activated, this, [this] { folderChosen(); });
     connect(ftypx_, &QComboBox::activated, this, [this] { filterChosen(false); });

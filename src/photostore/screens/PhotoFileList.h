@@ -95,6 +95,7 @@ public:
     // Chooses the folder of that row of pths, without listing it.
     void setFolderRow(int row);
     int folderRow() const;
+    // The type filter's line: 0 "ALL", then the session's ftyp from 1.
     void setTypeRow(int row);
     // 0 "unused only", 1 all.
     void setUsedRow(int row);

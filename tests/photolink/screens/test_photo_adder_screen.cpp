@@ -4,6 +4,7 @@
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
+#include "platform/db/Seed.h"
 
 #include <QDrag>
 #include <QRegularExpression>
@@ -23,8 +24,8 @@ struct PhotoAdder : PhotoScreenTest {
 
     PhotoAdder()
     {
-        for (const char* t : {"ALL", "JPG", "TIF", "MP4"})
-            f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
+        // The types a new database ships with: none of them stands for every type.
+        db::loadSeedFile(db(), "phototyp", db::kNewDatabaseSeed + "/phototyp.tsv");
         f.add("paths", {{"pathcd", 1},
                         {"picpath", "P:\\Photos\\"},
                         {"pathp", true},
@@ -57,6 +58,19 @@ struct PhotoAdder : PhotoScreenTest {
     {
         find<QComboBox>(s, "PHOTOGSx")->setCurrentIndex(0);
         find<QComboBox>(s, "LOCNSx")->setCurrentIndex(0);
+    }
+    static void chooseType(Screen& s, const QString& type)
+    {
+        auto* types = find<QComboBox>(s, "FTYPx");
+        types->setCurrentIndex(types->findText(type));
+        emit types->activated(types->currentIndex());
+    }
+    static QStringList listedNames(Screen& s)
+    {
+        QStringList out;
+        for (const QString& l : lines(s, "filsx"))
+            out << l.section(' ', 0, 0);
+        return out;
     }
     static void choose(Screen& s, int line)
     {
@@ -112,6 +126,35 @@ TEST_F(PhotoAdder, TheFourModesOpenOnTheirPages)
     });
 }
 
+// The type filter's first line lists every type; each other line its own.
+TEST_F(PhotoAdder, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
+{
+    const QStringList every{"a1.jpg", "B2.jpg", "c3.jpg", "clip.mp4"};
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        auto* types = find<QComboBox>(s, "FTYPx");
+        EXPECT_EQ(types->itemText(0), "ALL");
+        EXPECT_EQ(types->itemText(1), "jpg") << "then the table's types in order";
+        EXPECT_EQ(types->currentText(), "ALL");
+        EXPECT_EQ(listedNames(s), every);
+        const struct {
+            QString type;
+            QStringList listed;
+        } cases[] = {{"jpg", {"a1.jpg", "B2.jpg", "c3.jpg"}},
+                     {"mp4", {"clip.mp4"}},
+                     {"tif", {"None"}},
+                     {"ALL", every}};
+        for (const auto& c : cases) {
+            chooseType(s, c.type);
+            EXPECT_EQ(listedNames(s), c.listed) << c.type.toStdString();
+        }
+        chooseType(s, "mp4");
+        click(&s, "cmdShowAll");
+        EXPECT_EQ(types->currentText(), "ALL");
+        EXPECT_EQ(listedNames(s), every);
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
 {
     writeJpeg(mount + "/Other/primrose.jpg", 40, 30);
@@ -121,6 +164,7 @@ TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
     run<PhotoAdderContract>({"FINDPHOTO", 0, 0}, [&](Screen& s) {
         EXPECT_EQ(page(s), 0);
         EXPECT_EQ(shownName(s), "Rose") << "not primrose";
+        EXPECT_EQ(find<QComboBox>(s, "FTYPx")->currentText(), "jpg") << "the file's type";
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
         EXPECT_FALSE(get("SELECT lastdttime FROM paths WHERE pathcd = 2").toDateTime().isValid())
             << "found, not yet used";
@@ -270,7 +314,7 @@ TEST_F(PhotoAdder, ALongNameIsShownThenRefusedWithItsLabel)
         EXPECT_TRUE(label->isVisible());
         // A listing that leaves nothing to click takes it down.
         auto* types = find<QComboBox>(s, "FTYPx");
-        types->setCurrentIndex(types->findText("TIF"));
+        types->setCurrentIndex(types->findText("tif"));
         emit types->activated(types->currentIndex());
         EXPECT_EQ(lines(s, "filsx").value(0), "None");
         EXPECT_FALSE(label->isVisible());

@@ -2,6 +2,7 @@
 
 #include "photostore/screens/GardenPicturesScreen.h"
 #include "photostore/screens/PhotoRenameScreen.h"
+#include "platform/db/Seed.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,8 +21,8 @@ struct GardenPictures : PhotoScreenTest {
 
     GardenPictures()
     {
-        for (const char* t : {"ALL", "JPG", "TIF", "MP4"})
-            f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
+        // The types a new database ships with: none of them stands for every type.
+        db::loadSeedFile(db(), "phototyp", db::kNewDatabaseSeed + "/phototyp.tsv");
         f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"profilecd", "G"}});
         f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Rose bed"}, {"seq", 1}});
         f.add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Pond"}, {"seq", 2}});
@@ -102,6 +103,30 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
         click(&s, "NextPic");
         click(&s, "FirstPic");
         EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
+        click(&s, "cmdClose");
+    });
+}
+
+// The first line of the type filter lists every type; here Show All leaves the type.
+TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
+{
+    writeJpeg(mount + "/Photos/clip.mp4", 40, 30);
+    const auto names = [](Screen& s) {
+        QStringList out;
+        for (const QString& l : lines(s, "filsx"))
+            out << l.section(' ', 0, 0);
+        return out;
+    };
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        auto* types = find<QComboBox>(s, "FTYPx");
+        EXPECT_EQ(types->currentText(), "ALL");
+        EXPECT_EQ(names(s), (QStringList{"a.jpg", "b.jpg", "c.jpg", "clip.mp4"}));
+        types->setCurrentIndex(types->findText("mp4"));
+        emit types->activated(types->currentIndex());
+        EXPECT_EQ(names(s), QStringList{"clip.mp4"});
+        click(&s, "cmdShowAll");
+        EXPECT_EQ(types->currentText(), "mp4");
+        EXPECT_EQ(names(s), QStringList{"clip.mp4"});
         click(&s, "cmdClose");
     });
 }
