@@ -410,11 +410,10 @@ bool WindowState::showView(View v)
         emit viewChanged(v);
     int first = 0;
     if ((v == View::PLxGA || v == View::SPxGe) && holdPlantno_ != 0) {
+        // The last line of the plant: in the genus view, its newest specimen.
         for (int i = 0; i < lines_.size(); ++i)
-            if (lines_[i].plantno == holdPlantno_) {
+            if (lines_[i].plantno == holdPlantno_)
                 first = i;
-                break;
-            }
         holdPlantno_ = 0;
     }
     clickLine(first);

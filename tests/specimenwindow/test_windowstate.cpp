@@ -251,6 +251,15 @@ TEST_F(State, AHeldPlantIsChosenByTheNextAreaPlantListAndADeletedPlantFallsToIts
     EXPECT_EQ(w.chosen()->plantno, 7) << "the held plant's line";
     w.showView(View::PLxGA);
     EXPECT_EQ(w.chosenLine(), 0) << "held once only";
+    // A specimen just added to rose 7: the genus view chooses the plant's last line, the new one.
+    specimen(7, 2, "G2", {{"grno", 20}, {"gnareacd", 4}});
+    w.holdPlant(7);
+    w.showView(View::SPxGe);
+    ASSERT_NE(w.chosen(), nullptr);
+    EXPECT_EQ(w.chosen()->kind, LineKind::Specimen) << w.chosen()->text.toStdString();
+    EXPECT_EQ(w.chosen()->plantno, 7);
+    EXPECT_EQ(w.chosen()->specimenno, 2);
+    w.showView(View::PLxGA);
 
     // Rose 5 deleted: the first rose left stands in and is kept.
     db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 5");

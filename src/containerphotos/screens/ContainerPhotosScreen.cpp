@@ -122,30 +122,28 @@ void ContainerPhotosScreen::build()
     fills_list_ = pickerList(this, QStringLiteral("potfillsx"));
     contents_ = pickerList(this, QStringLiteral("splistx"));
     auto* left = new QVBoxLayout;
-    const auto stepper = [this](const QString& name, const QString& caption, QWidget* list, int by) {
-        QPushButton* b = pushButton(this, name, caption);
+    const auto stepper = [this](const QString& name, QWidget* list, int by) {
+        QPushButton* b = stepButton(this, name, by);
         connect(b, &QPushButton::clicked, this, [this, list, by] { stepList(list, by); });
         return b;
     };
     left->addLayout(pickerBox(this, QStringLiteral("Container Types"), QStringLiteral("lb_types"), types_box_,
-                              stepper(QStringLiteral("PrevType"), QStringLiteral("-"), types_box_, -1),
-                              stepper(QStringLiteral("NextType"), QStringLiteral("+"), types_box_, +1),
-                              pickers));
+                              stepper(QStringLiteral("PrevType"), types_box_, -1),
+                              stepper(QStringLiteral("NextType"), types_box_, +1), pickers));
     left->addLayout(pickerBox(this, QStringLiteral("Containers"), QStringLiteral("lb_pots"), pots_list_,
-                              stepper(QStringLiteral("PrevPot"), QStringLiteral("-"), pots_list_, -1),
-                              stepper(QStringLiteral("NextPot"), QStringLiteral("+"), pots_list_, +1),
-                              pickers),
+                              stepper(QStringLiteral("PrevPot"), pots_list_, -1),
+                              stepper(QStringLiteral("NextPot"), pots_list_, +1), pickers),
                     2);
-    left->addLayout(
-        pickerBox(this, QStringLiteral("Items list - this container"), QStringLiteral("lb_potNos"),
-                  items_list_, stepper(QStringLiteral("PrevItem"), QStringLiteral("-"), items_list_, -1),
-                  stepper(QStringLiteral("NextItem"), QStringLiteral("+"), items_list_, +1), pickers),
-        1);
-    left->addLayout(
-        pickerBox(this, QStringLiteral("Fills made to this container"), QStringLiteral("lb_fills"),
-                  fills_list_, stepper(QStringLiteral("PrevFill"), QStringLiteral("-"), fills_list_, -1),
-                  stepper(QStringLiteral("NextFill"), QStringLiteral("+"), fills_list_, +1), pickers),
-        1);
+    left->addLayout(pickerBox(this, QStringLiteral("Items list - this container"),
+                              QStringLiteral("lb_potNos"), items_list_,
+                              stepper(QStringLiteral("PrevItem"), items_list_, -1),
+                              stepper(QStringLiteral("NextItem"), items_list_, +1), pickers),
+                    1);
+    left->addLayout(pickerBox(this, QStringLiteral("Fills made to this container"),
+                              QStringLiteral("lb_fills"), fills_list_,
+                              stepper(QStringLiteral("PrevFill"), fills_list_, -1),
+                              stepper(QStringLiteral("NextFill"), fills_list_, +1), pickers),
+                    1);
     auto* splistLabel = new QLabel(QStringLiteral("Contents: This Fill"), this);
     splistLabel->setObjectName(QStringLiteral("lb_splist"));
     left->addWidget(splistLabel);

@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -14,6 +17,32 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    return b;
+}
+
+namespace {
+
+QIcon stepPicture(const QColor& colour, bool plus)
+{
+    // Drawn large and scaled down by the style, so it stays sharp at any scale.
+    constexpr int kSide = 32;
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    const int bar = kSide / 6;
+    const int inset = kSide / 6;
+    p.fillRect(inset, (kSide - bar) / 2, kSide - 2 * inset, bar, colour);
+    if (plus)
+        p.fillRect((kSide - bar) / 2, inset, bar, kSide - 2 * inset, colour);
+    return QIcon(picture);
+}
+
+} // namespace
+
+QPushButton* stepButton(QWidget* parent, const QString& name, int by)
+{
+    QPushButton* b = pushButton(parent, name, QString());
+    b->setIcon(stepPicture(b->palette().color(QPalette::ButtonText), by > 0));
     return b;
 }
 

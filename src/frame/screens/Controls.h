@@ -17,6 +17,10 @@ inline constexpr Qt::WindowFlags kCloseBoxOnly =
 // it the default, so typing in a box never sets it off.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption);
 
+// A step button named for its control: a plus picture for a step on (`by`
+// above 0), a minus picture for a step back, and no caption.
+QPushButton* stepButton(QWidget* parent, const QString& name, int by);
+
 // A box that only shows a value: read only, and passed over by Tab and clicks.
 // A value longer than the box shows from its start.
 QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text);

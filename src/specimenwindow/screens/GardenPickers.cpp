@@ -3,11 +3,13 @@
 #include "containers/GardenerSite.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "gardens/Placements.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/Settings.h"
 #include "platform/prompter/Prompter.h"
+#include "specimenwindow/BuyList.h"
 #include "specimenwindow/screens/SpecimenWindowHost.h"
 #include "specimenwindow/screens/WindowButtons.h"
 
@@ -23,15 +25,14 @@ GardenPickers::GardenPickers(SpecimenWindowHost& host, QWidget* parent) : QWidge
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    const Session& s = host_.hostScreen().session();
     WindowState& st = host_.state();
-    auto* p1 = new QLabel(s.param1().trimmed(), this);
-    p1->setObjectName(QStringLiteral("param1"));
+    param1_ = new QLabel(this);
+    param1_->setObjectName(QStringLiteral("param1"));
     gr_ = new QComboBox(this);
     gr_->setObjectName(QStringLiteral("Grindx"));
     gr_->setMaxVisibleItems(25);
-    auto* p2 = new QLabel(s.param2().trimmed(), this);
-    p2->setObjectName(QStringLiteral("param2"));
+    param2_ = new QLabel(this);
+    param2_->setObjectName(QStringLiteral("param2"));
     area_ = new QComboBox(this);
     area_->setObjectName(QStringLiteral("Areaindx"));
     area_->setMaxVisibleItems(25);
@@ -48,28 +49,31 @@ GardenPickers::GardenPickers(SpecimenWindowHost& host, QWidget* parent) : QWidge
                 if (!filling_)
                     st.chooseArea(i + 1);
             }));
+    // The gardener and area steps are minus and plus pictures (no caption).
     struct Step {
         const char* name;
         const char* caption;
+        int picture;
         std::function<void()> run;
     };
     const Step steps[] = {
-        {"PrevGr", "-", [&st] { st.stepGardener(-1); }},
-        {"NextGr", "+", [&st] { st.stepGardener(1); }},
-        {"PrevArea", "-", [&st] { st.stepArea(-1); }},
-        {"NextArea", "+", [&st] { st.stepArea(1); }},
-        {"GoHOLD", "Go to Holding Bed", [&st] { st.goHoldingBed(); }},
-        {"Prev", "<", [&st] { st.stepGenus(-1); }},
-        {"Next", ">", [&st] { st.stepGenus(1); }},
+        {"PrevGr", "", -1, [&st] { st.stepGardener(-1); }},
+        {"NextGr", "", 1, [&st] { st.stepGardener(1); }},
+        {"PrevArea", "", -1, [&st] { st.stepArea(-1); }},
+        {"NextArea", "", 1, [&st] { st.stepArea(1); }},
+        {"GoHOLD", "Go to Holding Bed", 0, [&st] { st.goHoldingBed(); }},
+        {"Prev", "<", 0, [&st] { st.stepGenus(-1); }},
+        {"Next", ">", 0, [&st] { st.stepGenus(1); }},
     };
     QHash<QString, QWidget*> made;
     for (const Step& step : steps) {
-        QPushButton* b = windowButton(this, step.name, QString::fromLatin1(step.caption));
+        QPushButton* b = step.picture ? stepButton(this, QLatin1String(step.name), step.picture)
+                                      : windowButton(this, step.name, QString::fromLatin1(step.caption));
         connect(b, &QPushButton::clicked, this, guarded(step.run));
         made.insert(QString::fromLatin1(step.name), b);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             p1, made.value("PrevGr"), gr_, made.value("NextGr"), p2, made.value("PrevArea"), area_,
+             param1_, made.value("PrevGr"), gr_, made.value("NextGr"), param2_, made.value("PrevArea"), area_,
              made.value("NextArea"), divider_, made.value("GoHOLD"), made.value("Prev"), made.value("Next")})
         row->addWidget(w);
 }
@@ -91,6 +95,10 @@ void GardenPickers::refill()
     }
     filling_ = false;
     divider_->setText(host_.state().divisionHeading());
+    // The buy-list holder's "areas" are its suppliers.
+    const bool suppliers = host_.state().grno() == kBuyListHolder;
+    param1_->setText(suppliers ? QStringLiteral("SPECIAL") : s.param1().trimmed());
+    param2_->setText(suppliers ? QStringLiteral("Plant/Seed Suppliers") : s.param2().trimmed());
 }
 
 void GardenPickers::focusPicker(bool gardener)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace mb::specimenwindow {
@@ -28,6 +29,8 @@ private:
     void editNotes(bool gardener);
 
     SpecimenWindowHost& host_;
+    QLabel* param1_ = nullptr;
+    QLabel* param2_ = nullptr;
     QComboBox* gr_ = nullptr;
     QComboBox* area_ = nullptr;
     QLineEdit* divider_ = nullptr;

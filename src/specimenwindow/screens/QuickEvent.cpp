@@ -26,6 +26,7 @@ QuickEvent::QuickEvent(SpecimenWindowHost& host, QWidget* parent) : QWidget(pare
     date_->setCalendarPopup(true);
     codes_ = new QComboBox(this);
     codes_->setObjectName(QStringLiteral("EVCDSx"));
+    codes_->setMaxVisibleItems(20);
     connect(codes_, &QComboBox::activated, this, guarded([this](int i) { host_.state().setEventRow(i); }));
     apply_ = windowButton(this, "cmdAdd", QStringLiteral("Apply this event"));
     undo_ = windowButton(this, "cmdUndo", QStringLiteral("Undo last action"));

@@ -76,9 +76,12 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     });
     connect(state_.get(), &WindowState::chosenLineChanged, this, [this](int row) { showChosen(row); });
     connect(state_.get(), &WindowState::viewChanged, this, [this] { setcolors(); });
+    // A new gardener can show or hide the value box in the same view (the buy-list holder's).
     connect(state_.get(), &WindowState::gardenChanged, this, [this] {
-        if (!state_->starting())
-            refillPickers();
+        if (state_->starting())
+            return;
+        refillPickers();
+        setcolors();
     });
     connect(state_.get(), &WindowState::plantClicked, this, [this](qint64 plantno) {
         list_->setToolTip(sizesTip(session(), plantno));

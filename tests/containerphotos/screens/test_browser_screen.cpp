@@ -94,6 +94,19 @@ TEST_F(Browser, ThePickersCascadeAndStep)
     photo(2, 7, 2, 3);
     photo(3, 30, 1, 1);
     Screen* s = open();
+    // Each pair is a minus and a plus picture, with no caption or tip.
+    for (const char* list : {"Type", "Pot", "Item", "Fill"}) {
+        QImage shown[2];
+        for (int next = 0; next < 2; ++next) {
+            const QString name = QLatin1String(next ? "Next" : "Prev") + QLatin1String(list);
+            auto* b = widget<QPushButton>(s, name);
+            EXPECT_TRUE(b->text().isEmpty()) << name.toStdString();
+            EXPECT_TRUE(b->toolTip().isEmpty()) << name.toStdString();
+            EXPECT_FALSE(b->icon().isNull()) << name.toStdString();
+            shown[next] = b->icon().pixmap(16, 16).toImage();
+        }
+        EXPECT_NE(shown[0], shown[1]) << list;
+    }
     prompter.expectNotice("Last Fill No. is displayed");
     click(s, "NextFill"); // disabled list, one row
     clickRow(list(s, "potcdsx"), 2);

@@ -124,6 +124,32 @@ TEST_F(WindowTest, FirstStartListsTheAreaAndAReopenComesBackOnTheView)
     EXPECT_TRUE(widget<QRadioButton>(w.get(), "OG2_2")->isChecked());
 }
 
+TEST_F(WindowTest, TheStepButtonsArePicturesAndTheDropDownsShowTheirRows)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    const auto picture = [&](const char* name) {
+        auto* b = widget<QPushButton>(w.get(), name);
+        EXPECT_TRUE(b->text().isEmpty()) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+        return b->icon().pixmap(16, 16).toImage();
+    };
+    const QImage minus = picture("PrevGr");
+    const QImage plus = picture("NextGr");
+    EXPECT_NE(minus, plus);
+    EXPECT_EQ(picture("PrevArea"), minus);
+    EXPECT_EQ(picture("NextArea"), plus);
+    click(w.get(), "NextArea");
+    EXPECT_EQ(widget<QComboBox>(w.get(), "Areaindx")->currentText(), "Greenhouse");
+
+    const struct {
+        const char* name;
+        int rows;
+    } lists[] = {{"Grindx", 25}, {"Areaindx", 25}, {"EVCDSx", 20}};
+    for (const auto& l : lists)
+        EXPECT_EQ(widget<QComboBox>(w.get(), l.name)->maxVisibleItems(), l.rows) << l.name;
+}
+
 TEST_F(WindowTest, ViewButtonsFiltersAndTheProfile)
 {
     prompter.setMessagesAllowed(true);
@@ -634,12 +660,38 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
     db.insert("catalogs", {{"suppno", 40}, {"plantno", 5}, {"cost", 2.5}});
     auto w = open();
     const int holder = plantdata::rowOfKey(session.gr, 3);
+    const int ann = plantdata::rowOfKey(session.gr, 20);
     ASSERT_GT(holder, 0);
-    w->state().chooseGardener(holder);
-    ASSERT_EQ(w->state().grno(), 3);
+    auto* gardeners = widget<QComboBox>(w.get(), "Grindx");
+    const auto chooseByKeys = [&](int row) {
+        gardeners->setFocus();
+        while (gardeners->currentIndex() != row - 1)
+            pressKey(w.get(), "Grindx", gardeners->currentIndex() < row - 1 ? Qt::Key_Down : Qt::Key_Up);
+    };
     click(w.get(), "cmdRefresh");
-    EXPECT_TRUE(widget<QWidget>(w.get(), "PTSValue")->isVisible()) << "the value shows for the buy lists";
-    EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
+    EXPECT_FALSE(widget<QWidget>(w.get(), "PTSValue")->isVisible());
+    // The gardener changes within the area plant view: the words and the value box follow it.
+    struct Case {
+        int row;
+        qint64 grno;
+        QString param1, param2;
+        bool value;
+    } const cases[] = {
+        {holder, 3, "SPECIAL", "Plant/Seed Suppliers", true},
+        {ann, 20, "Gardener", "Garden Area", false},
+    };
+    for (const Case& c : cases) {
+        chooseByKeys(c.row);
+        ASSERT_EQ(w->state().grno(), c.grno);
+        EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdRefresh")->font().bold());
+        EXPECT_EQ(widget<QLabel>(w.get(), "param1")->text(), c.param1);
+        EXPECT_EQ(widget<QLabel>(w.get(), "param2")->text(), c.param2);
+        EXPECT_EQ(widget<QWidget>(w.get(), "PTSValue")->isVisible(), c.value) << c.grno;
+        EXPECT_EQ(widget<QWidget>(w.get(), "lblPTSValue")->isVisible(), c.value) << c.grno;
+        if (c.value) {
+            EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
+        }
+    }
 }
 
 TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
