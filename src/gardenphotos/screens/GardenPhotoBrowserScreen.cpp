@@ -5,6 +5,7 @@
 #include "frame/VersionCheck.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
 #include "gardenphotos/PhotoSeasonsDateScan.h"
@@ -37,10 +38,11 @@ namespace mb {
 GardenPhotoBrowserScreen::GardenPhotoBrowserScreen(ScreenContext& context,
                                                    const GardenPhotoBrowserContract::Args& args,
                                                    std::shared_ptr<const volumes::DriveTable> drives,
-                                                   ShortcutMenu* menu, Launcher* launcher, QWidget* parent)
+                                                   ShortcutMenu* menu, Launcher* launcher, LinkOpener* links,
+                                                   QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), menu_(menu),
-      launcher_(launcher)
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
+      guide_(plantdata::startDrives(drives_), links), menu_(menu), launcher_(launcher)
 {
     if (!menu_) {
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
@@ -236,10 +238,13 @@ void GardenPhotoBrowserScreen::build()
     QPushButton* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close->setToolTip(QStringLiteral("Go back to select another folder"));
     connect(close, &QPushButton::clicked, this, [this] { closeButton(); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
-    box->addLayout(bottom);
+    const ScreenHelp guide = wireScreenHelp(
+        *this, QStringLiteral("UG605S0101"), QStringLiteral("UG605S0101"),
+        [this](const QString& code, const QString& where) {
+            guide_.showGuide(session(), prompter(), code, where);
+        },
+        false);
+    box->addLayout(screenHelpRow(guide, nullptr, close));
     selectionControls_ << top << picsindx_ << page_;
     resize(900, 640);
 }
@@ -414,12 +419,12 @@ gardenphotos::AreaPhotoRow GardenPhotoBrowserScreen::selected() const
 }
 
 ScreenFactory GardenPhotoBrowserScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
-                                                ShortcutMenu* menu, Launcher* launcher)
+                                                ShortcutMenu* menu, Launcher* launcher, LinkOpener* links)
 {
-    return [drives, menu, launcher](ScreenContext& context, const QVariantMap& args,
-                                    QWidget* parent) -> std::unique_ptr<Screen> {
+    return [drives, menu, launcher, links](ScreenContext& context, const QVariantMap& args,
+                                           QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<GardenPhotoBrowserScreen>(
-            context, GardenPhotoBrowserContract::Args::fromMap(args), drives, menu, launcher, parent);
+            context, GardenPhotoBrowserContract::Args::fromMap(args), drives, menu, launcher, links, parent);
     };
 }
 

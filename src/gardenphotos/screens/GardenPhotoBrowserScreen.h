@@ -9,6 +9,7 @@
 #include "gardenphotos/PhotoSeasons.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
 #include "photostore/screens/ThumbnailPage.h"
+#include "plantdata/DrivesAndGuide.h"
 #include "platform/volumes/DriveTable.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ class PhotoDateScan;
 }
 
 class Launcher;
+class LinkOpener;
 class ShortcutMenu;
 class Timer;
 class ViewerPicture;
@@ -54,11 +56,13 @@ public:
 
     GardenPhotoBrowserScreen(ScreenContext& context, const GardenPhotoBrowserContract::Args& args,
                              std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                             Launcher* launcher = nullptr, QWidget* parent = nullptr);
+                             Launcher* launcher = nullptr, LinkOpener* links = nullptr,
+                             QWidget* parent = nullptr);
     ~GardenPhotoBrowserScreen() override;
-    // Without a launcher videos go to the desktop through a process launcher of its own.
+    // Without a launcher videos go to the desktop through a process launcher
+    // of its own; without `links` the user guide opens on the desktop.
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                 Launcher* launcher = nullptr);
+                                 Launcher* launcher = nullptr, LinkOpener* links = nullptr);
 
     void done(int result) override;
 
@@ -166,6 +170,7 @@ private:
     void reselect(qint64 grno, qint64 gnareacd, qint64 picno, bool runArea);
 
     std::shared_ptr<const volumes::DriveTable> drives_;
+    plantdata::DrivesAndGuide guide_;
     std::shared_ptr<photostore::PhotoFinder> finder_;
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     ShortcutMenu* menu_ = nullptr;

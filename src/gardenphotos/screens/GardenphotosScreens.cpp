@@ -12,8 +12,9 @@ namespace mb {
 
 void registerGardenphotosScreens(ScreenRegistry& registry, const ProgramServices& services)
 {
-    registry.add(GardenPhotoBrowserScreen::kName,
-                 GardenPhotoBrowserScreen::factory(services.drives, services.menu, services.launcher));
+    registry.add(
+        GardenPhotoBrowserScreen::kName,
+        GardenPhotoBrowserScreen::factory(services.drives, services.menu, services.launcher, services.links));
     registry.add(GardenPhotoEditorScreen::kName,
                  GardenPhotoEditorScreen::factory(services.drives, services.menu, services.links));
     registry.add(FolderThumbsScreen::kName, FolderThumbsScreen::factory());

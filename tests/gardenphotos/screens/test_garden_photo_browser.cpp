@@ -8,6 +8,7 @@
 #include "plantdata/Settings.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/launch/Launcher.h"
+#include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
 
 #include "photostore/Support.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,6 +203,45 @@ TEST_F(Browser, CalledFromThePlantsWindowItTakesTheHandedAreaAndClearsTheHandOve
     EXPECT_FALSE(setting(gardenphotos::kOwnViewKey, "settingn1").isValid());
     EXPECT_EQ(setting(gardenphotos::kProjectKey, "settingn1").toLongLong(), 0);
     EXPECT_FALSE(f.s.getoutprog);
+}
+
+// The help row: the balloons' switch, and the guide link whose click and
+// menu open the browser's own page and whose options line the guide options.
+TEST_F(Browser, TheHelpRowOpensTheBrowsersOwnGuidePage)
+{
+    RecordingLinkOpener links;
+    opener.runReal(GardenPhotoBrowserScreen::kName,
+                   GardenPhotoBrowserScreen::factory(drives, &menu, &launcher, &links));
+    f.s.system().exec("DELETE FROM uglinks WHERE callcode IN ('UG605S0101', 'chkBALLOON')");
+    f.s.system().insert("uglinks", {{"callcode", "UG605S0101"}, {"ugremurl", "browser.html"}});
+    f.s.system().insert("uglinks", {{"callcode", "chkBALLOON"}, {"ugremurl", "balloons.html"}});
+    f.s.ugrempath = "https://guide.example.org/";
+    f.s.puUserGuid = "R";
+    opener.standIn("ZK100S68", ChildResult{});
+    photosIn(1, 1);
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        auto* box = find<QCheckBox>(s, "chkBalloons");
+        EXPECT_EQ(box->text(), "Show Help Balloons");
+        EXPECT_EQ(box->isChecked(), f.s.pShowBalloons);
+        auto* link = find<QLabel>(s, "UGlink");
+        EXPECT_EQ(link->text(), "User Guide (for this screen)");
+        QTest::mouseClick(link, Qt::LeftButton);
+        find<QMenu>(s, "UGlinkMenu")->findChild<QAction*>("actGuideOnline")->trigger();
+        find<QMenu>(s, "chkBalloonsMenu")->findChild<QAction*>("actBalloonOnline")->trigger();
+        find<QMenu>(s, "UGlinkMenu")->findChild<QAction*>("actGuideOptions")->trigger();
+        EXPECT_TRUE(s.isVisible());
+        const bool was = f.s.pShowBalloons;
+        tick(s, "chkBalloons");
+        EXPECT_EQ(f.s.pShowBalloons, !was);
+        click(&s, "cmdClose");
+    });
+    QStringList opened;
+    for (const QUrl& u : links.opened)
+        opened << u.toString();
+    EXPECT_EQ(opened,
+              (QStringList{"https://guide.example.org/browser.html", "https://guide.example.org/browser.html",
+                           "https://guide.example.org/balloons.html"}));
+    EXPECT_EQ(opener.openedNames().count("ZK100S68"), 1);
 }
 
 // Before the window shows, the thumbnail folder: the recorded one; the
