@@ -318,12 +318,25 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
     DemoDatabases out;
     const QString dataName = QString::fromLatin1(kDataFileName);
     const QString dataFile = QDir(databaseFolder).filePath(dataName);
+    // The demo goes only where nothing can be lost: into a folder that is
+    // missing or empty. What a stopped making left is beside it, not in it.
     auto refuseExisting = [&] {
         if (QFileInfo::exists(dataFile))
             throw db::DbError(
                 db::code::FileInUse,
                 QStringLiteral("The folder %1 already holds a Marrowby database; the demo is made only "
                                "in a new folder.")
+                    .arg(QDir::toNativeSeparators(databaseFolder)),
+                QStringLiteral("makeDemoDatabase"));
+        const QFileInfo folder(databaseFolder);
+        if ((folder.exists() || folder.isSymLink()) &&
+            (!folder.isDir() ||
+             !QDir(databaseFolder)
+                  .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)))
+            throw db::DbError(
+                db::code::FileInUse,
+                QStringLiteral("The folder %1 is not empty; the demo is made only in a new or empty folder, "
+                               "so that nothing in it is replaced.")
                     .arg(QDir::toNativeSeparators(databaseFolder)),
                 QStringLiteral("makeDemoDatabase"));
     };
@@ -394,6 +407,7 @@ DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& data
     }
     step("registered");
 
+    refuseExisting(); // nothing came into the folder meanwhile
     demo.putInPlace(dataName);
     out.dataFile = dataFile;
     step("demo in place");

@@ -37,8 +37,8 @@ struct DemoOptions {
 // with its photos, and a master reference database (kept when it exists),
 // both registered in dblist. Each folder is made whole or not at all, the
 // demo last, so a making stopped at any point is made again by the next.
-// Throws DbError when the database folder already holds a database; nothing
-// is overwritten.
+// Throws DbError, before anything is made, unless the database folder is
+// missing or empty; nothing of anyone else's is replaced.
 DemoDatabases makeDemoDatabase(const QString& programFolder, const QString& databaseFolder,
                                const DemoOptions& options = {});
 

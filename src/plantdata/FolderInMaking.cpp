@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Seed.h"
+#include "platform/paths/SafeRename.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +90,18 @@ void FolderInMaking::putInPlace(const QString& last)
         QDir(temp_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (entries.removeAll(last) > 0)
         entries.append(last);
-    for (const QString& e : entries) {
-        const QString to = target.filePath(e);
-        if (!removeEntry(to) || !renameEntry(QDir(temp_).filePath(e), to))
+    // What the folder holds is not ours to replace: one name taken stops the
+    // placing before anything moves.
+    for (const QString& e : std::as_const(entries)) {
+        const QFileInfo there(target.filePath(e));
+        if (there.exists() || there.isSymLink())
+            cannotMake(target_, QStringLiteral("It already holds %1.").arg(e));
+    }
+    for (const QString& e : std::as_const(entries)) {
+        const paths::RenameResult moved = paths::renameNoReplace(QDir(temp_).filePath(e), target.filePath(e));
+        if (moved.outcome == paths::RenameOutcome::TargetExists)
+            cannotMake(target_, QStringLiteral("It already holds %1.").arg(e));
+        if (!moved.ok())
             cannotMake(target_);
     }
     QDir().rmdir(temp_);

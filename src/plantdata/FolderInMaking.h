@@ -24,10 +24,11 @@ public:
     const QString& path() const { return temp_; }
     QString file(const QString& name) const;
 
-    // Renames the folder into place. Where the target is there already (an
-    // empty folder, or one a stopped run left half-made), the entries go in
-    // one by one, each replacing an entry of its name, and `last` (the file
-    // that tells the folder is whole) goes last.
+    // Renames the folder into place. Where the target holds entries already
+    // (a program folder with files of its own), the entries go in one by one
+    // beside them, `last` (the file that tells the folder is whole) last;
+    // nothing there is ever replaced: an entry of the same name refuses the
+    // placing before anything moves.
     void putInPlace(const QString& last);
 
 private:

@@ -1,6 +1,7 @@
 #include "faults/Faults.h"
 
 #include "plantdata/DemoDatabase.h"
+#include "platform/db/DbError.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -125,24 +126,29 @@ TEST(FirstStart, AMakingStoppedAtAnyStepIsMadeWholeByTheNextStart)
     }
 }
 
-TEST(FirstStart, FoldersAnOlderRunLeftHalfMadeAreMadeAgain)
+TEST(FirstStart, AFolderAnOlderRunLeftHalfMadeIsKeptAndTheNextEmptyOneIsMade)
 {
     const volumes::DriveTable drives = fixedDrives();
     TempFolder tmp;
     // An empty program folder and a demo folder with a photo cut short, as the
-    // start of an earlier version left them when it was killed.
+    // start of an earlier version left them when it was killed: what is in it
+    // cannot be told from the gardener's own files, so it stays as it is.
     tmp.mkdir("program");
     tmp.mkdir("demo/Photos");
     const QString photo = QDir(Demo::made().databaseFolder() + "/Photos").entryList(QDir::Files).value(0);
     ASSERT_FALSE(photo.isEmpty());
-    {
-        QFile cut(tmp.file("demo/Photos/") + photo);
-        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-        cut.write(fileBytes(Demo::made().databaseFolder() + "/Photos/" + photo).left(100));
-    }
+    const QByteArray cut = fileBytes(Demo::made().databaseFolder() + "/Photos/" + photo).left(100);
+    tmp.write("demo/Photos/" + photo, cut);
     plantdata::DemoOptions o;
     o.drives = &drives;
     o.masterFolder = tmp.file("master");
+    EXPECT_THROW(plantdata::makeDemoDatabase(tmp.file("program"), tmp.file("demo"), o), db::DbError);
+    EXPECT_EQ(fileBytes(tmp.file("demo/Photos/") + photo), cut);
+    EXPECT_EQ(QDir(tmp.file("demo")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Photos"});
+
+    // Emptied, it is made whole.
+    ASSERT_TRUE(QDir(tmp.file("demo/Photos")).removeRecursively());
     plantdata::makeDemoDatabase(tmp.file("program"), tmp.file("demo"), o);
     expectWholeOrMissing(tmp.path(), true);
 }

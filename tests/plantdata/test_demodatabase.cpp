@@ -1,6 +1,7 @@
 #include "plantdata/DemoDatabase.h"
 
 #include "frame/Session.h"
+#include "plantdata/FolderInMaking.h"
 #include "plantdata/OpenDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/paths/PathMap.h"
@@ -8,8 +9,10 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -245,3 +248,98 @@ TEST_F(DemoTest, NeverOverwritesAndKeepsWhatExists)
 }
 
 } // namespace
+
+namespace {
+
+// Every file and folder under `root`, with the bytes of each file.
+QMap<QString, QByteArray> contentsOf(const QString& root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(root).relativeFilePath(path),
+                   QFileInfo(path).isDir() ? QByteArray("<folder>")
+                                           : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(DemoFolder, IsMadeOnlyInAMissingOrEmptyFolderAndNothingThereIsTouched)
+{
+    const volumes::DriveTable drives = fixedDrives();
+    const struct {
+        const char* name;
+        QStringList files; // under the database folder; a name ending in "/" is a folder
+        bool made;
+    } cases[] = {
+        {"missing", {}, true},
+        {"empty", {"./"}, true},
+        {"own photos", {"Photos/my-own-photo.jpg", "Photos/holiday/beach.jpg"}, false},
+        {"a hidden file", {".keep"}, false},
+        {"a file beside", {"notes.txt"}, false},
+        {"an empty subfolder", {"Photos/"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString folder = tmp.file("demo");
+        for (const QString& f : c.files) {
+            if (f.endsWith('/'))
+                ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(f)));
+            else
+                tmp.write("demo/" + f, "mine: " + f.toUtf8());
+        }
+        const QMap<QString, QByteArray> before = contentsOf(folder);
+        DemoOptions o;
+        o.drives = &drives;
+        if (c.made) {
+            const DemoDatabases made = makeDemoDatabase(tmp.file("program"), folder, o);
+            EXPECT_TRUE(QFileInfo::exists(made.dataFile));
+            EXPECT_EQ(QDir(folder + "/Photos").entryList(QDir::Files).size(), made.photos.size());
+            continue;
+        }
+        try {
+            makeDemoDatabase(tmp.file("program"), folder, o);
+            ADD_FAILURE() << "made in a folder that holds files";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains("is not empty")) << e.message().toStdString();
+        }
+        EXPECT_EQ(contentsOf(folder), before) << "nothing in the folder is added, replaced or removed";
+        EXPECT_FALSE(QFileInfo::exists(tmp.file("master"))) << "refused before anything is made";
+        EXPECT_FALSE(QFileInfo::exists(tmp.file("program/system.sqlite")));
+    }
+}
+
+TEST(DemoFolder, APlacedFolderGoesBesideWhatIsThereAndNeverReplacesIt)
+{
+    test::TempFolder tmp;
+    const QString target = tmp.mkdir("program");
+    tmp.write("program/keep.txt", "mine");
+    tmp.write("program/b", "mine too");
+    {
+        FolderInMaking folder(target);
+        QFile(folder.file("a")).open(QIODevice::WriteOnly);
+        QFile(folder.file("b")).open(QIODevice::WriteOnly);
+        EXPECT_THROW(folder.putInPlace("b"), db::DbError) << "an entry of the same name";
+    }
+    EXPECT_EQ(contentsOf(target), (QMap<QString, QByteArray>{{"keep.txt", "mine"}, {"b", "mine too"}}))
+        << "nothing moved in, nothing replaced";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"program"});
+
+    {
+        FolderInMaking folder(target);
+        QFile a(folder.file("a"));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("made");
+        a.close();
+        folder.putInPlace("a");
+    }
+    EXPECT_EQ(contentsOf(target),
+              (QMap<QString, QByteArray>{{"keep.txt", "mine"}, {"b", "mine too"}, {"a", "made"}}));
+}
