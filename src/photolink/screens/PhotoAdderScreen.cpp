@@ -111,7 +111,9 @@ ScreenFactory PhotoAdderScreen::factory(std::shared_ptr<const volumes::DriveTabl
 void PhotoAdderScreen::buildPickPage(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    files_ = new PhotoFileList(*this, drives_, PhotoFileListOptions::adders(), page);
+    PhotoFileListOptions fo = PhotoFileListOptions::adders();
+    fo.zoomFirstWhenNone = true;
+    files_ = new PhotoFileList(*this, drives_, fo, page);
     files_->shown = [this] { showphoto(); };
     files_->usable = [this](bool on) { add_->setEnabled(on); };
     connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {

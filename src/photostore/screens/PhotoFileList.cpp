@@ -81,7 +81,7 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     image_->setAlignment(Qt::AlignCenter);
     image_->clicked = [this] { zoom(); };
     auto* zoomButton = pushButton(this, QStringLiteral("cmdZOOM"), QStringLiteral("Zoom"));
-    thumbs_ = pushButton(this, QStringLiteral("cmdThumbs"), QStringLiteral("Thumbnails"));
+    thumbs_ = pushButton(this, QStringLiteral("cmdThumbs"), options_.thumbsCaption);
     rename_ = pushButton(this, QStringLiteral("cmdRename"), QStringLiteral("Rename"));
 
     grid_->addWidget(new QLabel(QStringLiteral("Paths to Photographs on my computer"), this), 0, 0);
@@ -92,7 +92,7 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     grid_->addWidget(next, 1, 4);
     connect(next, &QPushButton::clicked, this, [this] { stepFolder(true); });
     connect(prev, &QPushButton::clicked, this, [this] { stepFolder(false); });
-    grid_->addWidget(new QLabel(QStringLiteral("Photo Types"), this), 2, 0);
+    grid_->addWidget(new QLabel(options_.typesCaption, this), 2, 0);
     grid_->addWidget(ftypx_, 2, 1);
     grid_->addWidget(new QLabel(QStringLiteral("Use this pop-up to filter list of files"), this), 2, 2);
     grid_->addWidget(pusedx_, 2, 3);
@@ -103,8 +103,8 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     }
     grid_->addWidget(filesCaption_, 3, 0, 1, 5);
     grid_->addWidget(filsx_, 4, 0, 4, 2);
-    grid_->addWidget(new QLabel(QStringLiteral("Click a line to select"), this), 8, 0);
-    grid_->addWidget(new QLabel(QStringLiteral("File name"), this), 9, 0);
+    grid_->addWidget(new QLabel(options_.clickCaption, this), 8, 0);
+    grid_->addWidget(new QLabel(options_.nameCaption, this), 9, 0);
     grid_->addWidget(picfname_, 9, 1);
     grid_->addWidget(image_, 4, 2, 3, 3);
     auto* steps = new QHBoxLayout;
@@ -295,6 +295,8 @@ void PhotoFileList::chooseLine(int row)
 void PhotoFileList::lineClicked()
 {
     Session& s = host_.session();
+    if (options_.clickDisablesFirst && usable)
+        usable(false);
     if (longNames_)
         longNames_->hide();
     const int row = currentRow();
@@ -385,7 +387,7 @@ void PhotoFileList::step(char button)
         else if (row >= n) {
             if (row == n)
                 host_.prompter().notice(QStringLiteral("LAST photo is displayed"), kInfo, Icon::Question,
-                                        1000);
+                                        options_.stepNoticeMs);
             to = n;
         } else
             to = row + 1;
@@ -424,7 +426,9 @@ void PhotoFileList::stepFolder(bool next)
 
 void PhotoFileList::zoom()
 {
-    const int row = currentRow();
+    int row = currentRow();
+    if (row < 0 && options_.zoomFirstWhenNone && !listing_.files.isEmpty())
+        row = 0;
     if (pthsx_->currentIndex() < 0 || row < 0)
         return;
     const QString folder = chosenFolderText();

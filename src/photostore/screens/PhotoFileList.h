@@ -33,13 +33,22 @@ struct PhotoFileListOptions {
     // The < and > buttons beside the folder drop-down.
     QString prevFolderName = QStringLiteral("Command2"), nextFolderName = QStringLiteral("Command1");
     QString prevFileName = QStringLiteral("PrevPic"), nextFileName = QStringLiteral("NextPic");
-    int stepNoticeMs = 1000;
+    int stepNoticeMs = 1000;        // "First photo is displayed" and "LAST photo is displayed"
     bool showAll = true;            // the Show All button
     bool showAllResetsType = false; // Show All also lists every type
     QString usedName = QStringLiteral("Pusedx");
     QString filesCaption = QStringLiteral("Files in Selected Path/Folder");
     QString unusedCaption = QStringLiteral("List Unused Photos ONLY");
     QString allCaption = QStringLiteral("List ALL Photos");
+    QString typesCaption = QStringLiteral("Photo Types");
+    QString clickCaption = QStringLiteral("Click a line to select");
+    QString nameCaption = QStringLiteral("File name"); // beside the chosen file's name
+    QString thumbsCaption = QStringLiteral("Thumbnails");
+    // Every click of the list first says the file may not be linked, also
+    // one that finds nothing to show.
+    bool clickDisablesFirst = false;
+    // Zoom with no line chosen opens the viewer on line 1; else it does nothing.
+    bool zoomFirstWhenNone = false;
     // A name stem over 100 characters: not told while listing; when clicked
     // the file is shown first, then "Cannot use this photo" is said and the
     // label lb_longNames stays up until the next click or listing.
@@ -62,6 +71,11 @@ struct PhotoFileListOptions {
         o.filesCaption = QStringLiteral("Files in Selected Folder");
         o.unusedCaption = QStringLiteral("Unused ONLY");
         o.allCaption = QStringLiteral("Used + Unused");
+        o.typesCaption = QStringLiteral("Types");
+        o.clickCaption = QStringLiteral("Click line to select");
+        o.nameCaption = QStringLiteral("This Photo has been selected");
+        o.thumbsCaption = QStringLiteral("Thumbs");
+        o.clickDisablesFirst = true;
         o.longNamesLabel = true;
         o.withSize = true;
         return o;

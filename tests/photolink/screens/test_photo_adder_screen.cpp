@@ -291,6 +291,43 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
         EXPECT_TRUE(opened.contains(n)) << n;
 }
 
+// The adder's captions; its step notices last half a second; Zoom with no
+// line chosen opens on line 1; a listing with nothing to show turns Add off.
+TEST_F(PhotoAdder, StepsZoomAndAnEmptyListingFollowTheAddersRules)
+{
+    QVector<int> viewerAt;
+    opener.standIn("ZK100S27", [&](const QVariantMap& args, Screen&) {
+        viewerAt << args.value("current").toInt();
+        return ChildResult{1, {{"current", 2}}, false};
+    });
+    prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        QStringList labels;
+        for (const QLabel* l : s.findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* caption : {"Types", "Click line to select", "This Photo has been selected"})
+            EXPECT_TRUE(labels.contains(caption)) << caption;
+        EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbs");
+        click(&s, "PREVpic");
+        click(&s, "LastPic");
+        click(&s, "NEXTpic");
+        find<QListWidget>(s, "filsx")->setCurrentRow(-1);
+        click(&s, "cmdZOOM");
+        EXPECT_EQ(shownName(s), "B2") << "the viewer's line";
+        EXPECT_TRUE(find<QPushButton>(s, "ADD")->isEnabled());
+        chooseType(s, "tif");
+        EXPECT_EQ(lines(s, "filsx"), QStringList{"None"});
+        EXPECT_FALSE(find<QPushButton>(s, "ADD")->isEnabled()) << "nothing shown, nothing to add";
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(viewerAt, QVector<int>{1});
+    QVector<int> ms;
+    for (const ScriptedPrompter::Shown& n : prompter.shown())
+        if (n.kind == ScriptedPrompter::Kind::Notice)
+            ms << n.ms;
+    EXPECT_EQ(ms, (QVector<int>{500, 500}));
+}
+
 TEST_F(PhotoAdder, ALongNameIsShownThenRefusedWithItsLabel)
 {
     const QString stem = "L" + QString(100, 'x'); // 101 characters

@@ -105,6 +105,8 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
         EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
         click(&s, "cmdClose");
     });
+    for (const ScriptedPrompter::Shown& n : prompter.shown())
+        EXPECT_TRUE(n.kind != ScriptedPrompter::Kind::Notice || n.ms == 1000) << n.text.toStdString();
 }
 
 // The first line of the type filter lists every type; here Show All leaves the type.
@@ -118,6 +120,12 @@ TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
         return out;
     };
     run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        QStringList labels;
+        for (const QLabel* l : s.findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* caption : {"Photo Types", "Click a line to select", "File name"})
+            EXPECT_TRUE(labels.contains(caption)) << caption;
+        EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbnails");
         auto* types = find<QComboBox>(s, "FTYPx");
         EXPECT_EQ(types->currentText(), "ALL");
         EXPECT_EQ(names(s), (QStringList{"a.jpg", "b.jpg", "c.jpg", "clip.mp4"}));
