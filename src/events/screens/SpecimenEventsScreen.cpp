@@ -6,6 +6,7 @@
 #include "events/screens/PotUsageContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/ProgramServices.h"
@@ -18,7 +19,6 @@
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,7 +168,7 @@ SpecimenEventsScreen::SpecimenEventsScreen(ScreenContext& context,
     }
     connect(codeList_, &QComboBox::currentIndexChanged, this, [this] { codeChanged(); });
     connect(potList_, &QComboBox::activated, this, [this] { containerChosen(); });
-    connect(date_, &QDateEdit::dateChanged, this, [this] { changed(); });
+    connect(date_, &DateBox::dateChanged, this, [this] { changed(); });
     connect(remarks_, &QPlainTextEdit::textChanged, this, [this] { changed(); });
     connect(out_, &QLineEdit::textEdited, this, [this] { changed(); });
     resize(820, 640);
@@ -202,10 +202,7 @@ void SpecimenEventsScreen::buildControls()
     codeList_ = new QComboBox(this);
     codeList_->setObjectName(QStringLiteral("EVCDSx"));
     todo_ = readOnly(this, QStringLiteral("culturede"));
-    date_ = new QDateEdit(this);
-    date_->setObjectName(QStringLiteral("EventDt"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(session().datefmt);
+    date_ = new DateBox(this, QStringLiteral("EventDt"), session().datefmt);
     remarks_ = new QPlainTextEdit(this);
     remarks_->setObjectName(QStringLiteral("remarks"));
     taskMsg_ = label(this, QStringLiteral("TaskMsg"));
@@ -238,9 +235,8 @@ void SpecimenEventsScreen::buildControls()
     fillde_ = new QLineEdit(potPart_);
     fillde_->setObjectName(QStringLiteral("FillDe"));
     bindToField(fillde_, QStringLiteral("potfills"), QStringLiteral("fillde"));
-    out_ = new QLineEdit(potPart_);
-    out_->setObjectName(QStringLiteral("OUTdate2"));
-    out_->setPlaceholderText(session().datefmt);
+    out_ = new DateBox(potPart_, QStringLiteral("OUTdate2"), session().datefmt);
+    out_->setBlankAllowed(true);
     QPushButton* clearOut = pushButton(potPart_, QStringLiteral("cmdXdate2"), QStringLiteral("X"));
     oPotde_ = readOnly(potPart_, QStringLiteral("oPotde"));
     lblOpotDe_ = label(potPart_, QStringLiteral("lblOpotDe"));
@@ -454,7 +450,7 @@ void SpecimenEventsScreen::setUpContainerPart()
         return;
     }
     last_ = history_[own];
-    out_->setText(event_->out.isValid() ? event_->out.toString(session().datefmt) : QString());
+    out_->setDate(event_->out);
     for (int i = 0; i < pots_.size(); ++i)
         if (pots_[i].potcd == event_->potcd) {
             potList_->setCurrentIndex(i);
@@ -601,17 +597,8 @@ bool SpecimenEventsScreen::refuseReadOnly()
 
 bool SpecimenEventsScreen::outDate(QDate* out)
 {
-    const QString text = out_->text().trimmed();
-    *out = QDate();
-    if (text.isEmpty())
-        return true;
-    *out = QDate::fromString(text, session().datefmt);
-    if (out->isValid())
-        return true;
-    prompter().message(QStringLiteral("OUT Date is not a valid date"), QStringLiteral("Warning"),
-                       Icon::Question);
-    out_->setFocus();
-    return false;
+    *out = out_->date();
+    return out_->check(prompter(), QStringLiteral("OUT Date is not a valid date"));
 }
 
 DateCheckInput SpecimenEventsScreen::dateInput(const QDate& date, const QDate& out) const
@@ -631,7 +618,7 @@ DateCheckInput SpecimenEventsScreen::dateInput(const QDate& date, const QDate& o
 
 void SpecimenEventsScreen::add()
 {
-    if (refuseReadOnly() || !specimen_)
+    if (refuseReadOnly() || !specimen_ || !date_->check(prompter()))
         return;
     const QDate date = date_->date();
     const EventCode* code = chosenCode();
@@ -733,7 +720,7 @@ void SpecimenEventsScreen::add()
 
 void SpecimenEventsScreen::save()
 {
-    if (refuseReadOnly() || !event_)
+    if (refuseReadOnly() || !event_ || !date_->check(prompter()))
         return;
     const EventCode* code = chosenCode();
     if (!code) {

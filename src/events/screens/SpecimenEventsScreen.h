@@ -9,11 +9,14 @@
 #include "frame/screens/ScreenOpener.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace mb {
+class DateBox;
+}
 
 namespace mb::events {
 
@@ -69,7 +72,7 @@ private:
     QLineEdit* mode_ = nullptr;
     QComboBox* codeList_ = nullptr;
     QLineEdit* todo_ = nullptr;
-    QDateEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
     QPlainTextEdit* remarks_ = nullptr;
     QLabel* taskMsg_ = nullptr;
     QPushButton* add_ = nullptr;
@@ -83,7 +86,7 @@ private:
     QLineEdit* potno_ = nullptr;
     QLineEdit* fillno_ = nullptr;
     QLineEdit* fillde_ = nullptr;
-    QLineEdit* out_ = nullptr;
+    DateBox* out_ = nullptr;
     QLineEdit* oPotde_ = nullptr;
     QLabel* lblOpotDe_ = nullptr;
     QLineEdit* in1_ = nullptr;

@@ -13,7 +13,6 @@
 #include "support/screen/ChildScreenTest.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

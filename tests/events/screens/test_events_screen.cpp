@@ -51,6 +51,61 @@ TEST_F(EventsScreen, AContainerEventTakesTheProposedItemAndItsFill)
               "Akadama");
 }
 
+TEST_F(EventsScreen, TheEventDateTypedIsTheDateStored)
+{
+    enum class Reach { CtrlA, Home, TabFromAbove };
+    const struct {
+        const char* how;
+        Reach reach;
+        QString keys;
+        QString stored; // empty: refused
+    } cases[] = {
+        {"after Ctrl+A", Reach::CtrlA, "10/03/2025", "2025-03-10"},
+        {"from the start, without separators", Reach::Home, "10032025", "2025-03-10"},
+        {"by Tab from the box above", Reach::TabFromAbove, "01/12/2024", "2024-12-01"},
+        {"no such day", Reach::CtrlA, "31/02/2025", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int before = count("spevents");
+        openEvents(true, 0, [&](Screen& s) {
+            choose(&s, "EVCDSx", kPrune);
+            QWidget* date = widget(&s, "EventDt");
+            switch (c.reach) {
+            case Reach::CtrlA:
+                date->setFocus();
+                QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+                break;
+            case Reach::Home:
+                date->setFocus();
+                QTest::keyClick(date, Qt::Key_Home);
+                break;
+            case Reach::TabFromAbove:
+                widget(&s, "culturede")->setFocus();
+                QTest::keyClick(widget(&s, "culturede"), Qt::Key_Tab);
+                break;
+            }
+            ASSERT_TRUE(date->hasFocus());
+            QTest::keyClicks(date, c.keys);
+            QTest::keyClick(date, Qt::Key_Tab);
+            EXPECT_TRUE(widget(&s, "remarks")->hasFocus());
+            if (c.stored.isEmpty())
+                prompter.expectMessage("Please enter a valid date");
+            click(&s, "ADD");
+            if (c.stored.isEmpty()) {
+                EXPECT_TRUE(date->hasFocus());
+                click(&s, "cmdClose");
+            }
+        });
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(count("spevents"), before);
+        } else {
+            EXPECT_EQ(count("spevents"), before + 1);
+            EXPECT_EQ(get("SELECT eventdt FROM spevents ORDER BY recno DESC LIMIT 1").toString(), c.stored);
+        }
+    }
+}
+
 TEST_F(EventsScreen, ARepotClosesTheOpenStayButABackDatedOneDoesNot)
 {
     const qint64 open = stay(QDate(2024, 3, 1), {}, 2, 1, 1);
@@ -70,7 +125,7 @@ TEST_F(EventsScreen, ARepotClosesTheOpenStayButABackDatedOneDoesNot)
     db().exec("UPDATE spevents SET outdate = '' WHERE recno = ?", {open});
     db().exec("UPDATE spevents SET deleted = 1 WHERE eventdt = '2024-08-15'");
     openEvents(true, 0, [&](Screen& s) {
-        widget<QDateEdit>(&s, "EventDt")->setDate(QDate(2024, 1, 1));
+        typeOver(&s, "EventDt", "01/01/2024");
         choose(&s, "EVCDSx", kRepot);
         choose(&s, "POTSx", 0);
         typeText(&s, "FillDe", "Grit");
@@ -85,7 +140,7 @@ TEST_F(EventsScreen, TheDateChecksRefuseBeforeAnythingIsWritten)
 {
     stay(QDate(2024, 3, 1), {}, 2, 1, 1);
     openEvents(true, 0, [&](Screen& s) {
-        widget<QDateEdit>(&s, "EventDt")->setDate(QDate(2024, 2, 1));
+        typeOver(&s, "EventDt", "01/02/2024");
         choose(&s, "EVCDSx", kAddToContainer);
         choose(&s, "POTSx", 0);
         typeText(&s, "FillDe", "Grit");
@@ -105,7 +160,7 @@ TEST_F(EventsScreen, AHandedOverEventComesWithItsDateAndCodeFixed)
     openEvents(true, 0, [&](Screen& s) {
         EXPECT_EQ(widget<QComboBox>(&s, "EVCDSx")->currentText(), "*Added to container");
         EXPECT_FALSE(widget<QComboBox>(&s, "EVCDSx")->isEnabled());
-        EXPECT_EQ(widget<QDateEdit>(&s, "EventDt")->date(), QDate(2024, 7, 1));
+        EXPECT_EQ(widget<QLineEdit>(&s, "EventDt")->text(), "01/07/2024");
         EXPECT_TRUE(widget(&s, "potpart")->isVisible());
         click(&s, "cmdClose");
     });
@@ -140,7 +195,7 @@ TEST_F(EventsScreen, PlantingOutSetsThePlantedDateAndOpensTheProfile)
     session.hemisphere = "S";
     opener.standIn("ZK100S23", ChildResult{});
     const auto r = openEvents(true, 0, [&](Screen& s) {
-        widget<QDateEdit>(&s, "EventDt")->setDate(QDate(2024, 3, 1));
+        typeOver(&s, "EventDt", "01/03/2024");
         choose(&s, "EVCDSx", kPlantOut);
         EXPECT_FALSE(widget(&s, "potpart")->isVisible());
         prompter.expectMessage(

@@ -71,6 +71,16 @@ void pressKey(QWidget* root, const QString& name, Qt::Key key, Qt::KeyboardModif
         QTest::keyClick(w, key, mods);
 }
 
+void typeOver(QWidget* root, const QString& name, const QString& text)
+{
+    if (QWidget* w = widget(root, name)) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+}
+
 void whenModal(std::function<void(QWidget*)> act)
 {
     // The dialog in front now is not the one awaited: wait for the next.

@@ -58,6 +58,9 @@ T* widget(QWidget* root, const QString& name)
 void click(QWidget* root, const QString& name, Qt::MouseButton button = Qt::LeftButton);
 void typeText(QWidget* root, const QString& name, const QString& text);
 void pressKey(QWidget* root, const QString& name, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Chooses the whole text of the box with Ctrl+A, types `text` over it and
+// leaves the box with Tab.
+void typeOver(QWidget* root, const QString& name, const QString& text);
 
 // Drives the next modal dialog: call before the code that exec()s it. `act`
 // runs once the dialog is up (inside its event loop); a dialog that never
