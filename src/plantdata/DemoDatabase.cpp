@@ -5,6 +5,7 @@
 #include "frame/Session.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Seed.h"
+#include "platform/paths/Confine.h"
 #include "platform/paths/PathMap.h"
 #include "platform/paths/WinPath.h"
 #include "platform/volumes/Serial.h"
@@ -154,7 +155,7 @@ QStringList drawDemoPhotos(const db::Database& db, int pathcd, const QString& ph
     for (const QVariantList& r : rows) {
         const QString name = r[0].toString() + '.' + r[1].toString();
         // A stored name may not leave its folder.
-        if (name.contains('/') || name.contains('\\') || name.startsWith('.'))
+        if (!paths::isPlainName(name) || name.startsWith('.'))
             continue;
         const QString file = QDir(photoFolder).filePath(name);
         if (!QFileInfo::exists(file))

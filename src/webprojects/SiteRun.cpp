@@ -2,6 +2,7 @@
 
 #include "photostore/PhotoFinder.h"
 #include "platform/db/Database.h"
+#include "platform/paths/Confine.h"
 #include "platform/paths/PathMap.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/WebFolders.h"
@@ -29,6 +30,12 @@ bool makeFolder(Prompter& p, const QString& stored, const QString& local)
                 (local.isEmpty() ? QStringLiteral("Its drive or share is not connected")
                                  : QStringLiteral("It cannot be written here")));
     return false;
+}
+
+// The site folder, its links followed, lies below the web folder, not at it.
+bool insideWebFolder(const QString& webLocal, const QString& siteLocal)
+{
+    return paths::staysInside(webLocal, siteLocal) && !paths::staysInside(siteLocal, webLocal);
 }
 
 } // namespace
@@ -75,8 +82,15 @@ std::optional<PreparedRun> prepareGeneration(const Session& s, Prompter& prompte
                  "Click the Get another Folder button"));
         return std::nullopt;
     }
-    if (const QString refusal = prefixCharacterRefusal(prefix); !refusal.isEmpty()) {
-        warn(prompter, refusal);
+    // The stored prefix is held to the rules of a typed one: dots, commas and
+    // blanks never reach the path, so ".." cannot name the web folder's parent.
+    if (const PrefixCheck typed = cleanPrefix(prefix); typed.prefix != prefix) {
+        warn(prompter, QStringLiteral("The Web Page Prefix cannot name the site folder:\n") + prefix +
+                           QStringLiteral("\n\nIt may not hold dots, commas or blanks. Type it again in "
+                                          "Step 1, Save Changes and try again"));
+        return std::nullopt;
+    } else if (!typed.refusal.isEmpty()) {
+        warn(prompter, typed.refusal);
         return std::nullopt;
     }
     const QString site = siteFolderOf(r.webDir, prefix);
@@ -101,6 +115,12 @@ std::optional<PreparedRun> prepareGeneration(const Session& s, Prompter& prompte
             return std::nullopt;
     }
     const QString siteLocal = QDir(webLocal).filePath(prefix) + QLatin1Char('/');
+    if (!insideWebFolder(webLocal, siteLocal)) {
+        warn(prompter, QStringLiteral("The site folder leads out of the web folder, so nothing is written "
+                                      "into it:\n") +
+                           site);
+        return std::nullopt;
+    }
     if (!QFileInfo(siteLocal).isDir()) {
         prompter.message(site + QStringLiteral("\nA NEW folder of this name will now be created"),
                          QStringLiteral("Information"), Icon::Question);

@@ -343,3 +343,22 @@ TEST(DemoFolder, APlacedFolderGoesBesideWhatIsThereAndNeverReplacesIt)
     EXPECT_EQ(contentsOf(target),
               (QMap<QString, QByteArray>{{"keep.txt", "mine"}, {"b", "mine too"}, {"a", "made"}}));
 }
+
+TEST(DemoFolder, APhotoIsDrawnOnlyUnderAPlainNameInItsFolder)
+{
+    test::TempFolder tmp;
+    tmp.mkdir("db");
+    auto d = db::Database::open(tmp.file("db/marrowby.sqlite"), db::Location::User, {.create = true});
+    const QStringList names{"Acer", "../Up", "sub/Down", "back\\slash", "new\nline", "tab\there", ".hidden"};
+    qint64 picno = 1;
+    for (const QString& n : names)
+        d->insert(
+            "picheads",
+            {{"picno", picno++}, {"picpathcd", 1}, {"picfname", n}, {"picftype", "jpg"}, {"oleflag", "L"}});
+    const QString folder = tmp.file("db/Photos");
+    EXPECT_EQ(drawDemoPhotos(*d, 1, folder), QStringList{folder + "/Acer.jpg"});
+    EXPECT_EQ(contentsOf(folder).keys(), QStringList{"Acer.jpg"});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"db"});
+    EXPECT_EQ(QDir(tmp.file("db")).entryList({"*.jpg"}, QDir::Files | QDir::Hidden), QStringList{});
+}

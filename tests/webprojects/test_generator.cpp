@@ -2,7 +2,9 @@
 
 #include "Support.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -259,4 +261,67 @@ TEST(SiteGenerator, CancelDropsTheQueuedCopiesAndEndsTheRun)
     t.prompter.expectMessage("Generating was cancelled");
     finishGeneration(t.f.s, t.prompter, t.projno, false, *report);
     EXPECT_TRUE(t.prompter.verifyDone());
+}
+
+namespace {
+
+// Every file and folder under `root` with its bytes, links as where they lead.
+QMap<QString, QByteArray> treeOf(const QString& root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        const QString name = QDir(root).relativeFilePath(fi.filePath());
+        if (fi.isSymLink())
+            out.insert(name, "-> " + fi.symLinkTarget().toUtf8());
+        else
+            out.insert(name, fi.isDir() ? QByteArray("<folder>") : test::fileBytes(fi.filePath()));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SiteGenerator, AStoredPrefixOrALinkNeverTakesTheSiteOutOfTheWebFolder)
+{
+    const QString outside = "The Web Page Prefix cannot name the site folder";
+    const QString leads = "The site folder leads out of the web folder";
+    const struct {
+        const char* prefix;
+        const char* link; // Web/<prefix> made as a link to this folder of the disk first
+        QString message;
+    } cases[] = {
+        {"..", nullptr, outside},         {".", nullptr, outside},   {". .", nullptr, outside},
+        {"...", nullptr, outside},        {"a b", nullptr, outside}, {"a,b", nullptr, outside},
+        {"roses", "Out", leads},          {"roses", "Web", leads},   {"roses", ".", leads},
+        {"roses", "Web/real", QString()}, // a link that stays inside is the gardener's own choice
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + (c.link ? std::string(" -> ") + c.link : std::string()));
+        test::Site t;
+        t.photo(11, "a");
+        t.place(1, 1, 11);
+        t.prefix = c.prefix;
+        t.db().exec("UPDATE wpheds SET websitecd = ?", {t.prefix});
+        t.f.tmp.write("diskE/index.html", "the disk's own page");
+        t.f.tmp.write("diskE/Web/index.html", "the web folder's own page");
+        t.f.tmp.mkdir("diskE/Out");
+        t.f.tmp.mkdir("diskE/Web/real");
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(QDir(t.disk).filePath(c.link), t.disk + "/Web/" + c.prefix));
+        }
+        const QMap<QString, QByteArray> before = treeOf(t.disk);
+        if (c.message.isEmpty()) {
+            t.prompter.setMessagesAllowed(true);
+            EXPECT_EQ(t.generate().end, End::Generated);
+            EXPECT_TRUE(QFileInfo::exists(t.disk + "/Web/real/index.html"));
+            continue;
+        }
+        t.prompter.expectMessage(c.message);
+        EXPECT_EQ(t.generate().end, End::Cancelled);
+        EXPECT_TRUE(t.prompter.verifyDone());
+        EXPECT_EQ(treeOf(t.disk), before) << "nothing written anywhere";
+    }
 }
