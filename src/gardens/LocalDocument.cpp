@@ -15,6 +15,22 @@ namespace {
 // The desktop's "open with the preferred program", given an argument list.
 const QString kDesktopOpener = QStringLiteral("xdg-open");
 
+// What the desktop's viewer is handed, by the name's ending: documents and
+// pictures. Anything else (a desktop entry, a program, an archive that runs,
+// a document with macros) the desktop may run rather than show.
+bool isDocumentType(const QString& suffix)
+{
+    static const QStringList types{
+        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("htm"),  QStringLiteral("html"),
+        QStringLiteral("rtf"),  QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("ppt"),  QStringLiteral("pptx"), QStringLiteral("odt"),
+        QStringLiteral("ods"),  QStringLiteral("odp"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+        QStringLiteral("png"),  QStringLiteral("gif"),  QStringLiteral("bmp"),  QStringLiteral("tif"),
+        QStringLiteral("tiff"), QStringLiteral("webp"),
+    };
+    return types.contains(suffix, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool isLocalAddress(const QString& address)
@@ -50,6 +66,13 @@ DocumentOpened openLocalDocument(Launcher& launcher, const QString& path)
     }
     if (info.isExecutable()) {
         r.error = QStringLiteral("%1 is a program. Only documents are opened from here")
+                      .arg(QDir::toNativeSeparators(path));
+        return r;
+    }
+    // A link is judged by what it leads to as well as by its own name.
+    if (!isDocumentType(info.suffix()) || !isDocumentType(QFileInfo(info.canonicalFilePath()).suffix())) {
+        r.error = QStringLiteral("%1 was not opened: only documents (PDF, text, web pages, office files) and "
+                                 "pictures are opened from here")
                       .arg(QDir::toNativeSeparators(path));
         return r;
     }

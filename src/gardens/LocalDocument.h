@@ -11,7 +11,7 @@ class DriveTable;
 
 // The document viewer's local files: the embedded browser shows web pages
 // only, so a local document opens in the desktop's own viewer, and only a
-// regular file that is not a program.
+// regular file that is not a program and is a document or a picture.
 namespace mb::gardens {
 
 // Whether the address names a local file rather than a web page: a path
@@ -27,8 +27,9 @@ struct DocumentOpened {
     QString error; // for the user, when not opened
 };
 
-// Hands an existing regular file that is not a program to the desktop's
-// viewer, with the absolute path as the one argument.
+// Hands an existing regular file that is not a program, of a document or
+// picture type (pdf, txt, html, office documents, images; a link's target
+// too), to the desktop's viewer, with the absolute path as the one argument.
 DocumentOpened openLocalDocument(Launcher& launcher, const QString& path);
 
 } // namespace mb::gardens

@@ -192,5 +192,57 @@ TEST(LocalDocuments, OnlyAnExistingRegularFileThatIsNoProgramOpens)
     EXPECT_EQ(localPathOf("file:///home/a/b.pdf", nullptr), "/home/a/b.pdf");
 }
 
+TEST(LocalDocuments, OnlyDocumentsAndPicturesGoToTheDesktop)
+{
+    TempFolder tmp;
+    const struct {
+        const char* name;
+        bool opens;
+    } cases[] = {
+        {"plan.pdf", true},
+        {"Plan.PDF", true},
+        {"notes.txt", true},
+        {"site.html", true},
+        {"old.htm", true},
+        {"beds.docx", true},
+        {"sowing.ods", true},
+        {"letter.rtf", true},
+        {"border.JPG", true},
+        {"bed.png", true},
+        {"scan.tiff", true},
+        {"plan.desktop", false},
+        {"Planting-Plan.exe", false},
+        {"plan.jar", false},
+        {"plan.sh", false},
+        {"plan.py", false},
+        {"macros.docm", false},
+        {"plan.pdf.desktop", false},
+        {"plan", false},
+        {"plan.svg", false},
+        {"plan.lnk", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Written with mode 644: nothing marks them as programs.
+        const QString file = tmp.write(c.name, "[Desktop Entry]\nExec=sh -c true\n");
+        RecordingLauncher launcher;
+        const DocumentOpened r = openLocalDocument(launcher, file);
+        EXPECT_EQ(r.opened, c.opens);
+        EXPECT_EQ(launcher.calls.size(), c.opens ? 1 : 0);
+        if (!c.opens) {
+            EXPECT_TRUE(r.error.contains(c.name)) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains("only documents")) << r.error.toStdString();
+        }
+    }
+
+    // A link is judged by its target as well: a document's name is not enough.
+    const QString entry = tmp.write("run.desktop", "[Desktop Entry]\nExec=sh -c true\n");
+    ASSERT_TRUE(QFile::link(entry, tmp.file("looks-like.pdf")));
+    RecordingLauncher launcher;
+    EXPECT_FALSE(openLocalDocument(launcher, tmp.file("looks-like.pdf")).opened);
+    EXPECT_FALSE(openLocalDocument(launcher, localPathOf("file://" + entry, nullptr)).opened);
+    EXPECT_TRUE(launcher.calls.isEmpty());
+}
+
 } // namespace
 } // namespace mb::test

@@ -335,7 +335,10 @@ void PageComposerScreen::view()
     if (!services_.launcher)
         return;
     // Without a player the desktop is handed the file: the embedded browser shows web pages only.
-    if (!plantdata::playVideo(s, prompter(), *services_.launcher, v.pathxname, services_.drives.get()))
+    // Only a video goes there: the desktop may run another kind of file.
+    const QFileInfo file(v.pathxname);
+    if (!plantdata::playVideo(s, prompter(), *services_.launcher, v.pathxname, services_.drives.get()) &&
+        file.isFile() && file.isAbsolute() && plantdata::checkIfVideo(s, file.suffix()))
         services_.launcher->start(QStringLiteral("xdg-open"), {v.pathxname});
 }
 

@@ -626,6 +626,56 @@ TEST_F(ComposerTest, AVideoPlaysThroughTheLauncherAndTakesAStillPicture)
     });
 }
 
+TEST_F(ComposerTest, WithoutAPlayerOnlyAVideoIsHandedToTheDesktop)
+{
+    db().insert("phototyp", {{"phototyp", "MP4"}, {"videotype", true}});
+    f.s.system().exec("DELETE FROM players");
+    const struct {
+        const char* type;
+        const char* program; // what is started, "" nothing
+    } cases[] = {
+        {"mp4", "xdg-open"},
+        {"sh", ""},
+        {"exe", ""},
+        {"jar", ""},
+    };
+    qint64 picno = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString file = disk + "/Photos/CLIP" + QString::number(picno) + "." + c.type;
+        QFile clip(file);
+        ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+        clip.write("[Desktop Entry]\nExec=sh -c true\n");
+        clip.close();
+        db().insert("picheads", {{"picno", picno},
+                                 {"picpathcd", 1},
+                                 {"picfname", "CLIP" + QString::number(picno)},
+                                 {"picftype", c.type},
+                                 {"oleflag", "M"}});
+        db().exec("DELETE FROM wpdets WHERE seq = 4");
+        db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"wspicno", picno}, {"seq", 4}});
+        launcher.calls.clear();
+        run<PageComposerContract>({projno}, [&](Screen& s) {
+            clickRow(find<QListWidget>(s, "wPICSx"), 3);
+            if (QString(c.program).isEmpty())
+                prompter.expectMessage("This file cannot be played as a video");
+            else
+                prompter.expectMessage("Preferred Media Player not found");
+            click(&s, "cmdView");
+            if (QString(c.program).isEmpty()) {
+                EXPECT_TRUE(launcher.calls.isEmpty());
+            } else {
+                ASSERT_EQ(launcher.calls.size(), 1);
+                EXPECT_EQ(launcher.calls[0].program, c.program);
+                EXPECT_EQ(launcher.calls[0].arguments.value(0), file);
+            }
+            click(&s, "cmdClose");
+        });
+        EXPECT_TRUE(prompter.verifyDone());
+        ++picno;
+    }
+}
+
 TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
 {
     db().insert("gardener", {{"grno", 3}, {"firstname", "Ann"}, {"surname", "Lee"}});
