@@ -123,7 +123,7 @@ QString kindTag(const QString& oleflag, bool marked)
 QString lineText(const LineParts& p)
 {
     static const int titleWidth = fieldWidth("picheads", "phototitle", 60);
-    static const int nameWidth = fieldWidth("picheads", "picfname", 254);
+    static const int nameWidth = std::min(fieldWidth("picheads", "picfname", kFileNameWidth), kFileNameWidth);
     const QString seq =
         p.seq >= 1000 ? QStringLiteral("***") : QString::number(p.seq).rightJustified(3, u' ');
     const QString date = p.date.isValid() ? p.date.toString(p.datefmt)

@@ -90,8 +90,13 @@ struct LineParts {
     qint64 picno = 0;
     QString photoset;
 };
-// The list line: seq in three (*** from 1000), tag, date, title and file
-// name at their stored widths, photo number in six, photo set.
+// The width a file name takes in the list line (the field itself is wide
+// enough for a web address).
+inline constexpr int kFileNameWidth = 100;
+
+// The list line: seq in three (*** from 1000), tag, date, the title at its
+// stored width, the file name at kFileNameWidth (a longer address whole),
+// photo number in six, photo set.
 QString lineText(const LineParts& parts);
 
 // Reads the links of `grno` in the chosen areas, in the areas' order and

@@ -98,7 +98,8 @@ TEST_F(GardenPhotos, TheLinesOfAnAreaInSeqOrderWithTheirTagsAndThumbnails)
     f.db().update("picheads", f.db().scalar("SELECT recno FROM picheads WHERE picno = 1234").toLongLong(),
                   {{"photosetno", 4}});
     photo(5, "M");
-    photo(6, "W");
+    const QString address = "http://roses.example/" + QString(130, 'a');
+    f.db().update("picheads", photo(6, "W"), {{"picfname", address}});
     photo(7, "E");
     photo(8, "L");
     writeJpeg(photos + "/img8.jpg", 40, 30);
@@ -117,10 +118,11 @@ TEST_F(GardenPhotos, TheLinesOfAnAreaInSeqOrderWithTheirTagsAndThumbnails)
     const QString line = l.rows[1].text;
     EXPECT_TRUE(line.startsWith("  2 (DiskGC) 21/06/2015 Rose arch ")) << line.toStdString();
     EXPECT_TRUE(line.endsWith("  1234 Roses")) << line.toStdString();
-    EXPECT_EQ(line.size(), 3 + 1 + 8 + 1 + 10 + 1 + 60 + 1 + 254 + 1 + 6 + 1 + 5);
+    EXPECT_EQ(line.size(), 3 + 1 + 8 + 1 + 10 + 1 + 60 + 1 + 100 + 1 + 6 + 1 + 5);
     EXPECT_TRUE(
         l.rows[0].text.startsWith("  1 (DiskG ) " + QString(10, ' ') + ' ' + QString(60, ' ') + " img8"));
     EXPECT_TRUE(l.rows[2].text.startsWith("  3 (Web   ) "));
+    EXPECT_TRUE(l.rows[2].text.endsWith(' ' + address + "      6 ")) << "an address past the width whole";
     EXPECT_TRUE(l.rows[3].text.startsWith("  4 (blank ) "));
     EXPECT_TRUE(l.rows[4].text.startsWith("*** (Video ) "));
 
