@@ -18,14 +18,15 @@ QString withSlash(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QString ending(const QString& folder, bool server)
+QString ending(const QString& folder, bool server, bool setupProgram)
 {
     return QStringLiteral("Could not find Thumbnails Folder: ") % folder %
            QStringLiteral("\n\nSuggestions:\n1. ") %
            (server ? QStringLiteral("Start the Server") : QStringLiteral("Connect the device")) %
-           QStringLiteral(
-               " you have defined for Thumbnails\n2. Under Setup tab, use the program ZK697 to select "
-               "another location for Thumbnails");
+           QStringLiteral(" you have defined for Thumbnails\n2. ") %
+           (setupProgram ? QStringLiteral("Under Setup tab, use the program ZK697 to select another location "
+                                          "for Thumbnails")
+                         : QStringLiteral("Select another location for Thumbnails"));
 }
 
 struct Recorded {
@@ -127,10 +128,11 @@ ThumbFolderFound findThumbFolder(const Session& s, const volumes::DriveTable& dr
         out.notReady =
             r->network
                 ? QString(QStringLiteral("The server: ") % r->row.trypath %
-                          QStringLiteral(" is NOT ready\n\n") % ending(r->row.folderPath.trimmed(), true))
+                          QStringLiteral(" is NOT ready\n\n") %
+                          ending(r->row.folderPath.trimmed(), true, lookup.setupProgram))
                 : QString(QStringLiteral("Drive is NOT ready\n\n") %
                           ending(r->row.drvletter.trimmed() % QLatin1Char(':') % r->row.noDrvPath.trimmed(),
-                                 false));
+                                 false, lookup.setupProgram));
         out.folder = fallback(s);
     }
     return out;

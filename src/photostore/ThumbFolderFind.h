@@ -33,6 +33,10 @@ struct ThumbFolderLookup {
     // A lettered folder missing from the drive of its serial is looked for
     // on every drive of the list; off: on that drive only.
     bool otherDrives = true;
+    // The status message's second suggestion names the set-up program that
+    // records another folder (the garden and container photo browsers);
+    // off: plainly another location (the plant photo screens).
+    bool setupProgram = true;
 };
 
 // The recorded folder is on a server, which may take a while to answer.

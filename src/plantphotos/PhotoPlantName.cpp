@@ -23,4 +23,16 @@ QString photoPlantName(const Session& s, qint64 plantno)
     return name;
 }
 
+PlantBoxes managerPlantBoxes(const Session& s, qint64 plantno)
+{
+    const std::optional<plantdata::PlantNameParts> parts = plantdata::readPlantNameParts(s.data(), plantno);
+    if (!parts)
+        return {};
+    plantdata::NameSwitches sw = plantdata::NameSwitches::all();
+    sw.colour = false;
+    return {plantdata::getPlname(*parts, sw, plantdata::NamePreferences::from(s),
+                                 plantdata::SubspeciesTypes::load(s.data())),
+            parts->comname.trimmed(), parts->colour.trimmed()};
+}
+
 } // namespace mb::plantphotos

@@ -14,4 +14,12 @@ namespace mb::plantphotos {
 // has them. Empty for a plant that is not there.
 QString photoPlantName(const Session& s, qint64 plantno);
 
+// The plant photo manager's plant boxes: the display name with the plant
+// type and every decoration the user shows but the colour, which has its
+// own box beside the common name. All empty for a plant that is not there.
+struct PlantBoxes {
+    QString name, commonName, colour;
+};
+PlantBoxes managerPlantBoxes(const Session& s, qint64 plantno);
+
 } // namespace mb::plantphotos

@@ -78,6 +78,13 @@ TEST(ThumbFolderFind, ALetteredFolderIsFoundOnAnyDriveThatHoldsIt)
                 "ZK697 to select another location for Thumbnails");
             EXPECT_EQ(found.folder, f.fallback());
             EXPECT_TRUE(QDir(found.folder).exists());
+            // The plant photo screens suggest another location plainly.
+            ThumbFolderLookup plain;
+            plain.setupProgram = false;
+            EXPECT_TRUE(
+                findThumbFolder(f.s, *f.drives, plain)
+                    .notReady.endsWith("Connect the device you have defined for Thumbnails\n2. Select "
+                                       "another location for Thumbnails"));
         } else {
             EXPECT_TRUE(found.notReady.isEmpty()) << found.notReady.toStdString();
             EXPECT_EQ(found.folder, (c.onG ? f.g : f.e) + "/Thumbs/");

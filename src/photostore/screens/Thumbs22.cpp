@@ -31,10 +31,9 @@ bool Thumbs22Host::showRow(int row)
                 folder = r.text;
                 break;
             }
-        const QString where = QStringLiteral("in Folder: -") + folder;
-        setPicfDets(name + QLatin1Char('\n') + where);
-        thumbPrompter().message(QStringLiteral("Unable to show this Image\n") + where + QLatin1Char('\n') +
-                                    p->photo.picfname.trimmed().toUpper() + QStringLiteral("Type: ") +
+        setPicfDets(name + QStringLiteral("\nin Folder: -") + folder);
+        thumbPrompter().message(QStringLiteral("Unable to show this Image\n") + folder + QLatin1Char('\n') +
+                                    p->photo.picfname.trimmed() + QStringLiteral("Type: ") +
                                     p->photo.picftype.trimmed(),
                                 QStringLiteral("Warning"), Icon::Question);
         return false;

@@ -48,6 +48,7 @@ ListThumbnailsScreen::ListThumbnailsScreen(ScreenContext& context, const ListThu
     // drive of its serial: no other drive is tried.
     photostore::ThumbFolderStart how;
     how.lookup.otherDrives = false;
+    how.lookup.setupProgram = false;
     thumbFolder_ = photostore::startThumbFolder(*this, *drives_, how).folder;
     build();
     pool_ = plantphotos::thumbnailPool(s, thumbFolder_, finder_);

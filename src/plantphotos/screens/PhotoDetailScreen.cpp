@@ -11,6 +11,7 @@
 #include "photostore/StoredPicture.h"
 #include "plantphotos/PhotoDetails.h"
 #include "plantphotos/PhotoPlantName.h"
+#include "plantphotos/PhotoSpecimen.h"
 #include "plantphotos/screens/PhotoSetPickers.h"
 #include "plantphotos/screens/PhotoSpecimenPages.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -92,7 +93,9 @@ PhotoDetailScreen::PhotoDetailScreen(ScreenContext& context, const PhotoDetailCo
         new PhotoSpecimenPages(*this, pages_, {QStringLiteral("Accession Number"), false, false, true});
     specimens_->lineChanged = [this](const QString& line, bool linked) {
         specimenDE_->setText(line);
-        specimenD2_->setText(linked ? QStringLiteral("Linked to ") + line : line);
+        // A link to a specimen that has gone names its table in both boxes.
+        const bool shown = linked && line != plantphotos::kSpecimenMissing;
+        specimenD2_->setText(shown ? QStringLiteral("Linked to ") + line : line);
         unlink_->setVisible(linked);
     };
     if (!specimens_->prepare(plantno_, name, linkRecno_)) {

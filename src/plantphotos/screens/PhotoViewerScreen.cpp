@@ -80,7 +80,10 @@ void PhotoViewerScreen::showPhoto()
     if (showtruepath_)
         return; // a photo shown from its file shows its path already
     const auto finder = photostore::PhotoFinder::fromSession(s, drives_);
-    const photostore::PhotoFile file = photostore::findShowingDrives(*finder, prompter(), *photo);
+    // The box names the file in capitals, whatever case the disk holds it in.
+    const photostore::PhotoFile file =
+        photostore::findShowingDrives(*finder, prompter(), photo->picpathcd,
+                                      photo->picfname.trimmed().toUpper(), photo->picftype.trimmed());
     if (file.found()) {
         picture_->showFile(file.local);
         path_->setText(file.stored);

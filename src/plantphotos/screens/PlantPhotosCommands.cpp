@@ -7,6 +7,7 @@
 #include "photostore/ThumbnailPool.h"
 #include "plantdata/Media.h"
 #include "plantphotos/PhotoOrder.h"
+#include "plantphotos/PhotoPlantName.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -34,15 +35,11 @@ namespace mb {
 
 void PlantPhotosScreen::build()
 {
-    const Session& s = session();
-    auto* plname = shownBox(this, QStringLiteral("plname"),
-                            s.plant(QStringLiteral("genus")).toString().trimmed() + QLatin1Char(' ') +
-                                s.plant(QStringLiteral("species")).toString().trimmed());
+    const plantphotos::PlantBoxes plant = plantphotos::managerPlantBoxes(session(), plantno_);
+    auto* plname = shownBox(this, QStringLiteral("plname"), plant.name);
     auto* plantnoBox = shownBox(this, QStringLiteral("plantno"), QString::number(plantno_));
-    auto* common = shownBox(this, QStringLiteral("commonname"),
-                            s.plant(QStringLiteral("commonname")).toString().trimmed());
-    auto* colour =
-        shownBox(this, QStringLiteral("colour"), s.plant(QStringLiteral("colour")).toString().trimmed());
+    auto* common = shownBox(this, QStringLiteral("commonname"), plant.commonName);
+    auto* colour = shownBox(this, QStringLiteral("colour"), plant.colour);
 
     specimenBox_ = new QComboBox(this);
     specimenBox_->setObjectName(QStringLiteral("SMNSx"));
@@ -188,8 +185,16 @@ void PlantPhotosScreen::build()
                                                       nextPic, lastPic})
         orderRow->addWidget(w);
     orderRow->addStretch();
+    auto* editHint = new QLabel(QStringLiteral("Double click to edit"), this);
+    editHint->setObjectName(QStringLiteral("lblDblClick"));
+    auto* thumbHint = new QLabel(QStringLiteral("Click for Thumbnail Photo"), this);
+    thumbHint->setObjectName(QStringLiteral("lblClickTN"));
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(new QLabel(QStringLiteral("Seq  Photo Title ( ** = Main Photo)"), this));
+    listHead->addStretch();
+    listHead->addWidget(editHint);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Seq  Photo Title ( ** = Main Photo)"), this));
+    left->addLayout(listHead);
     left->addWidget(lines_, 1);
     left->addLayout(orderRow);
     left->addWidget(owner_);
@@ -205,6 +210,7 @@ void PlantPhotosScreen::build()
     top->addLayout(left, 1);
     top->addLayout(right, 1);
     auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(thumbHint);
     pageRow->addWidget(first15);
     pageRow->addWidget(prev15);
     pageRow->addWidget(picid15_);

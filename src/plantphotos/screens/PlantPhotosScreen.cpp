@@ -54,7 +54,9 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     // Before the window shows: the location screen when nothing is recorded,
     // a word while a server answers, a message when the folder is not ready.
-    thumbFolder_ = photostore::startThumbFolder(*this, *drives_).folder;
+    photostore::ThumbFolderStart how;
+    how.lookup.setupProgram = false;
+    thumbFolder_ = photostore::startThumbFolder(*this, *drives_, how).folder;
 
     browser_ = browser ? browser(this) : std::make_unique<NullBrowserView>(this);
     build();

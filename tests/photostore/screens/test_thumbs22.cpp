@@ -110,8 +110,7 @@ TEST_F(Thumbs22Class, APhotoNotFoundIsToldAndLeavesTheSelectionAsItWas)
     page->click(2);
     page->showBlock(3, [](int r) { return QString("%1-100.jpg").arg(r); });
     host.missing = {13};
-    prompter.expectMessage(
-        "Unable to show this Image\nin Folder: -Path details not found in PATHS\nROSE13Type: jpg");
+    prompter.expectMessage("Unable to show this Image\nPath details not found in PATHS\nrose13Type: jpg");
     page->click(3);
     EXPECT_EQ(host.now, 2);
     EXPECT_EQ(page->tile(3)->back(), kThumbPlain);

@@ -28,6 +28,11 @@ struct ThumbFolderCases {
     QString onP, onQ;       // the folder on each drive
     std::shared_ptr<const volumes::DriveTable> drives;
     QString fallback = QDir(t.f.folder).filePath("VQ_thumbnails");
+    // The status message of the plant photo screens when P: lacks the folder.
+    QString notReady =
+        "Drive is NOT ready\n\nCould not find Thumbnails Folder: P:\\Thumbs\\\n\nSuggestions:\n1. "
+        "Connect the device you have defined for Thumbnails\n2. Select another location for "
+        "Thumbnails";
 
     ThumbFolderCases(PhotoScreenTest& test, TestPrompter& told, const QString& pMount, const QString& qMount)
         : t(test), prompter(told), onP(pMount + "/Thumbs"), onQ(qMount + "/Thumbs"),

@@ -268,7 +268,7 @@ TEST_F(ListThumbnails, TheThumbnailFolderIsLookedForOnTheDriveOfItsSerialOnly)
     opener.runReal(ListThumbnailsScreen::kName, ListThumbnailsScreen::factory(folders.drives));
     photos(1);
     folders.run({{"on the drive of its serial", true, true, true, {}, folders.onP, 0},
-                 {"only on another drive", true, false, true, "Drive is NOT ready", folders.fallback, 0},
+                 {"only on another drive", true, false, true, folders.notReady, folders.fallback, 0},
                  {"none recorded", false, false, false, {}, folders.fallback, 1}},
                 [&](const ThumbFolderCases::Case& c) {
                     thumbnails([&](ListThumbnailsScreen& s) {

@@ -269,6 +269,21 @@ TEST_F(PhotoDetail, ASpecimenIsShownLinkedFromTheListSavedAndFreed)
     EXPECT_EQ(get("SELECT ordercd FROM specimen WHERE recno = ?", {second}).toString(), "");
 }
 
+// A link to a specimen that has gone names its table in both boxes and
+// keeps the unlink, so that the link can be freed.
+TEST_F(PhotoDetail, ALinkToASpecimenThatHasGoneSaysSoInBothBoxes)
+{
+    specimen(1, "A1", 1);
+    photo(1);
+    link(1, true, 9);
+    detail(1, [&](Screen& s) {
+        EXPECT_EQ(box(s, "specimenDE"), "Record not found in SPECIMEN");
+        EXPECT_EQ(box(s, "specimenD2"), "Record not found in SPECIMEN");
+        EXPECT_FALSE(find(s, "UNLINK")->isHidden());
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(PhotoDetail, ASpecimenAddedThereIsLinkedAndHandedBack)
 {
     photo(1);

@@ -30,7 +30,12 @@ struct Manager : PhotoScreenTest {
         QDir().mkpath(mount + "/Photos");
         f.add("paths", {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}});
         plantdata::Q6FillPTHS(f.s);
-        f.add("plants", {{"plantno", 7}, {"genus", "Rosa"}, {"species", "canina"}});
+        f.add("plants", {{"plantno", 7},
+                         {"genus", "Rosa"},
+                         {"species", "canina"},
+                         {"comname", "Dog Rose"},
+                         {"colour", "Pink"},
+                         {"group", "SH"}});
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(PlantPhotosScreen::kName, PlantPhotosScreen::factory(drives, &menu));
         // No thumbnail folder is recorded: the location screen is asked first,
@@ -84,6 +89,11 @@ TEST_F(Manager, APlantWithoutPhotosShowsOneLineAndRefusesTheSteps)
 {
     manage(0, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "ZK604S15 - Plant Photographs");
+        // The plant's display name with its type; its colour has a box of its own.
+        EXPECT_EQ((QStringList{box(s, "plname"), box(s, "plantno"), box(s, "commonname"), box(s, "colour")}),
+                  (QStringList{"Rosa canina [SH]", "7", "Dog Rose", "Pink"}));
+        EXPECT_EQ(find<QLabel>(s, "lblDblClick")->text(), "Double click to edit");
+        EXPECT_EQ(find<QLabel>(s, "lblClickTN")->text(), "Click for Thumbnail Photo");
         EXPECT_EQ(lines(s), QStringList({"No photos linked to this plant"}));
         EXPECT_FALSE(find(s, "cmdEdit")->isEnabled());
         EXPECT_FALSE(find(s, "cmdVFS")->isEnabled());
@@ -436,7 +446,7 @@ TEST_F(Manager, TheThumbnailFolderIsFoundBySerialThenByPathOrAskedFor)
     link(1, 1, true);
     folders.run({{"on the drive of its serial", true, true, true, {}, folders.onP, 0},
                  {"only on another drive", true, false, true, {}, folders.onQ, 0},
-                 {"on no drive", true, false, false, "Drive is NOT ready", folders.fallback, 0},
+                 {"on no drive", true, false, false, folders.notReady, folders.fallback, 0},
                  {"none recorded", false, false, false, {}, folders.fallback, 1}},
                 [&](const ThumbFolderCases::Case& c) {
                     manage(0, [&](Screen& s) {

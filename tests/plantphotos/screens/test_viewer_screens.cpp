@@ -171,14 +171,13 @@ TEST_F(Viewers, ThePhotoViewerFindsTheFileOrSaysWhereItLooked)
     EXPECT_TRUE(modeless<PhotoViewerContract>({1}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Plant Photos  - ZK100S07");
         EXPECT_FALSE(picture(s)->pixmap().isNull());
-        EXPECT_TRUE(box(s, "pathxname").endsWith("rose.jpg", Qt::CaseInsensitive))
-            << box(s, "pathxname").toStdString();
+        EXPECT_EQ(box(s, "pathxname"), "P:\\Photos\\ROSE.jpg");
         click(&s, "Image1");
     }));
     EXPECT_EQ(f.s.picno, 1);
     EXPECT_TRUE(modeless<PhotoViewerContract>({2}, [&](Screen& s) {
         EXPECT_TRUE(picture(s)->pixmap().isNull());
-        EXPECT_TRUE(box(s, "pathxname").startsWith("Photo File NOT FOUND:- Q:\\Gone\\"));
+        EXPECT_EQ(box(s, "pathxname"), "Photo File NOT FOUND:- Q:\\Gone\\GONE.jpg");
         click(&s, "cmdClose2");
     }));
     EXPECT_TRUE(modeless<PhotoViewerContract>({3}, [&](Screen& s) {
