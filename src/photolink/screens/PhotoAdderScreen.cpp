@@ -184,13 +184,21 @@ void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
     const bool noFolders = recent < 0;
     const QString lastUsed = noFolders ? QString() : s.pths[recent].text.trimmed();
     const int row = std::max(recent, 0);
+    const QString option = args.goOption.trimmed().toUpper();
+    int startRow = -1; // the folder a start mode lists in its turn
+    if (!noFolders && (option == QLatin1String("LASTFOLDER") || option == QLatin1String("GOTOFOLDER")))
+        for (int i = 0; i < s.pths.size() && startRow < 0; ++i)
+            if (!s.isNoRecord(s.pths[i].key) && s.pths[i].key.toLongLong() == args.parmPathCd)
+                startRow = i;
     files_->setTypeRow(0);
     files_->setUsedRow(1);
     files_->setFolderRow(row);
+    // Listed again at once: its first file is shown (and told of) only then.
+    files_->holdClick(startRow >= 0);
     files_->folderChosen();
+    files_->holdClick(false);
     folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath(), lastUsed);
 
-    const QString option = args.goOption.trimmed().toUpper();
     pages_->setCurrentIndex(1);
     if (noFolders) {
         prompter().message(
@@ -199,14 +207,10 @@ void PhotoAdderScreen::startOn(const PhotoAdderContract::Args& args)
             QStringLiteral("Tip"), Icon::Information);
     } else if (option == QLatin1String("FINDPHOTO")) {
         folders_->findPhoto();
-    } else if (option == QLatin1String("LASTFOLDER") || option == QLatin1String("GOTOFOLDER")) {
-        for (int i = 0; i < s.pths.size(); ++i)
-            if (!s.isNoRecord(s.pths[i].key) && s.pths[i].key.toLongLong() == args.parmPathCd) {
-                files_->setFolderRow(i);
-                files_->folderChosen();
-                pages_->setCurrentIndex(0);
-                break;
-            }
+    } else if (startRow >= 0) {
+        files_->setFolderRow(startRow);
+        files_->folderChosen();
+        pages_->setCurrentIndex(0);
     } else if (option == QLatin1String("NEWFOLDER")) {
         folders_->findNewFolder();
     }
@@ -226,11 +230,20 @@ void PhotoAdderScreen::initpartly(qint64 plantno)
     oplantno_ = plantno != 0 && photolink::livePlantRecno(s.data(), plantno) != 0 ? plantno : 0;
     if (oplantno_ != 0)
         plantdata::makePlantCurrent(s, oplantno_);
-    const QString name = oplantno_ == 0
-                             ? QString()
-                             : plantdata::getPlname(s.data(), oplantno_, plantdata::NameSwitches::all(),
-                                                    plantdata::NamePreferences::from(s),
-                                                    plantdata::SubspeciesTypes::load(s.data()));
+    QString name;
+    if (const auto parts =
+            oplantno_ == 0 ? std::nullopt : plantdata::readPlantNameParts(s.data(), oplantno_)) {
+        // A plant without a genus: its common name, its colour set apart by blanks.
+        if (parts->genus.trimmed().isEmpty()) {
+            name = parts->comname;
+            if (const QString colour = parts->colour.trimmed(); !colour.isEmpty())
+                name += QStringLiteral(" ( ") + colour + QStringLiteral(" )");
+        } else {
+            name = plantdata::getPlname(*parts, plantdata::NameSwitches::all(),
+                                        plantdata::NamePreferences::from(s),
+                                        plantdata::SubspeciesTypes::load(s.data()));
+        }
+    }
     plantName_->setText(name);
     smns_ = photolink::specimenLines(s, oplantno_);
     specimenPage_.show(name, smns_);
@@ -246,8 +259,11 @@ void PhotoAdderScreen::showphoto()
     links_->addItems({QString(), QStringLiteral("   No Links to this photo")});
     shown_ = {};
     showLink_->setVisible(false);
-    if (files_->shownStem().isEmpty())
+    if (files_->shownStem().isEmpty()) {
+        prompter().message(QStringLiteral("Select a photo\nor Find a Photo\nor Find a folder with photos"),
+                           QStringLiteral("WARNING"), Icon::Exclamation);
         return;
+    }
     s.picpathcd = files_->chosenPathcd();
     s.picfname = files_->shownStem().trimmed();
     s.pathxname = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
@@ -261,6 +277,10 @@ void PhotoAdderScreen::showphoto()
             links_->addItem(l.text);
     }
     showLink_->setVisible(shown_.linkControls);
+    // Information only: the file can still be added under its name.
+    if (shown_.recno == 0 && shown_.otherFolderKnown && s.picdupwarn.value_or(true))
+        prompter().message(photostore::duplicateNameNotice(shown_.otherFolder.trimmed()),
+                           QStringLiteral("Information only"), Icon::Exclamation);
     pickers_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
     pickers_->preselectShown(shown_.recno != 0, shown_.picowner, shown_.locationno);
@@ -349,7 +369,7 @@ void PhotoAdderScreen::openLink()
         links_->setCurrentRow(0);
     }
     const int fileRow = files_->currentRow() + 1;
-    const LinkEdit done = editPhotoLink(*this, shown_, row);
+    const LinkEdit done = editPhotoLink(*this, shown_, row, {.gardenNotice = false});
     if (done.stopped || (done.opened && done.quitting))
         return;
     session().goscreen1 = false;

@@ -272,11 +272,18 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
 {
     f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
     f.add("plantpic", {{"picno", 5}, {"plantno", 8}, {"seq", 1}});
+    f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
+    db().exec("UPDATE gardener SET profilecd = 'G' WHERE grno = 20");
+    plantdata::fillgr(f.s);
     opener.standIn("ZK100S20", ChildResult{1, {}, false});
+    opener.standIn("ZK605S04", ChildResult{1, {}, false});
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
     opener.standIn("ZK100S00", ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false});
     run<PhotoAdderContract>({"LASTFOLDER", 1, specimen}, [&](Screen& s) {
         EXPECT_TRUE(find<QPushButton>(s, "showlink")->isVisible());
+        EXPECT_EQ(lines(s, "LNKSx"), (QStringList{"PLANT:- Rodgersia pinnata", "GDN:- Anne Smith:Pond"}));
+        click(&s, "showlink"); // no line chosen: the first, the plant's
+        find<QListWidget>(s, "LNKSx")->setCurrentRow(1);
         click(&s, "showlink");
         click(&s, "cmdZOOM");
         EXPECT_EQ(shownName(s), "c3") << "the viewer's current line";
@@ -287,8 +294,66 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
         click(&s, "cmdClose");
     });
     const QStringList opened = opener.openedNames();
-    for (const char* n : {"ZK100S20", "ZK100S27", "ZK100S00"})
+    for (const char* n : {"ZK100S20", "ZK605S04", "ZK100S27", "ZK100S00"})
         EXPECT_TRUE(opened.contains(n)) << n;
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Notice).count("Editing an existing link"), 1)
+        << "told before the plant's link only";
+}
+
+// A plant without a genus is named by its common name, its colour set apart.
+TEST_F(PhotoAdder, APlantWithoutAGenusShowsItsCommonNameAndColour)
+{
+    f.add("plants", {{"plantno", 9}, {"comname", "Daisy"}, {"colour", "red"}});
+    f.add("plants", {{"plantno", 10}, {"comname", "Fern"}});
+    const struct {
+        qint64 plantno;
+        QString name;
+    } cases[] = {{9, "Daisy ( red )"}, {10, "Fern"}};
+    for (const auto& c : cases) {
+        plantdata::makePlantCurrent(f.s, c.plantno);
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+            EXPECT_EQ(find<QLineEdit>(s, "PLname")->text(), c.name);
+            click(&s, "cmdClose");
+        });
+    }
+}
+
+// A file not yet recorded whose name another folder's photo has is told of,
+// as information only: it can still be added. Switched off, nothing is said.
+TEST_F(PhotoAdder, ANamesakeInAnotherFolderIsToldOfAndCanStillBeAdded)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Other\\"}, {"pathp", true}});
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 2}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    plantdata::Q6FillPTHS(f.s);
+    for (const bool warn : {false, true}) {
+        SCOPED_TRACE(warn);
+        f.s.picdupwarn = warn;
+        prompter.clearShown();
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+            EXPECT_EQ(shownName(s), "a1");
+            if (warn) {
+                people(s);
+                prompter.expectNotice("Photo has been added");
+                click(&s, "ADD");
+            }
+            click(&s, "cmdClose");
+        });
+        QStringList told;
+        for (const QString& t : prompter.titled(ScriptedPrompter::Kind::Message))
+            if (t.contains("DUPLICATE"))
+                told << t;
+        ASSERT_EQ(told.size(), warn ? 1 : 0);
+        if (warn) {
+            EXPECT_TRUE(told[0].startsWith("Information only: A DUPLICATE file name exists\n") &&
+                        told[0].contains("exists in:- P:\\Other\\\n"))
+                << told[0].toStdString();
+        }
+    }
+    EXPECT_EQ(
+        get("SELECT count(*) FROM plantpic p JOIN picheads h ON h.picno = p.picno WHERE h.picpathcd = 1")
+            .toInt(),
+        1)
+        << "added as a new photo of this folder";
 }
 
 // The adder's captions; its step notices last half a second; Zoom with no
