@@ -1,5 +1,6 @@
 #include "containers/Emptying.h"
 
+#include "containers/FillingContents.h"
 #include "containers/SplitOffs.h"
 #include "events/EventWrite.h"
 #include "frame/Session.h"
@@ -146,7 +147,9 @@ EmptyFillingDone emptyFilling(const Session& s, const EmptyFillingPlan& plan)
                 "SELECT recno, gardref FROM specimen WHERE deleted = 0 AND plantno = ? AND specimenno = ? "
                 "ORDER BY recno LIMIT 1"),
             {k.plantno, k.specimenno});
-        const QString plname = plantdata::getPlname(db, k.plantno, plantdata::NameSwitches{}, prefs, types);
+        // The plant as its heading in the list reads, with its common name.
+        const QString plname = plantHeading(
+            db, k.plantno, plantdata::getPlname(db, k.plantno, plantdata::NameSwitches{}, prefs, types));
         if (sp.isEmpty()) {
             done.told.warn(QStringLiteral("ERROR:\n\nRecord not found in Specimens for \nPlant name: ") %
                            plname % QStringLiteral("\nSpecimen NO: ") %

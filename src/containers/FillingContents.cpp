@@ -37,6 +37,17 @@ QVector<ContentRow> fillingContents(const db::Database& db, const Filling& f)
     return out;
 }
 
+QString plantHeading(const db::Database& db, qint64 plantno, const QString& name)
+{
+    const QString comname =
+        db.scalar(QStringLiteral("SELECT comname FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
+                  {plantno})
+            .toString()
+            .trimmed();
+    return name % QLatin1Char(' ') %
+           (comname.isEmpty() ? QString() : QString(QLatin1Char('(') % comname % QLatin1Char(')')));
+}
+
 QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, bool showPlacings)
 {
     const db::Database& db = s.data();
@@ -67,15 +78,7 @@ QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, b
         r.gardref = sp.isEmpty() ? QString() : sp[0][1].toString();
         r.plname = name.left(120);
         if (r.plantno != lastPlant) {
-            const QString comname =
-                db.scalar(
-                      QStringLiteral("SELECT comname FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
-                      {r.plantno})
-                    .toString()
-                    .trimmed();
-            heading =
-                name % QLatin1Char(' ') %
-                (comname.isEmpty() ? QString() : QString(QLatin1Char('(') % comname % QLatin1Char(')')));
+            heading = plantHeading(db, r.plantno, name);
             lines << Keyed{heading % QStringLiteral("         1"), {heading, r.plantno, r.specimenno, i}};
             lastPlant = r.plantno;
         }

@@ -49,6 +49,10 @@ struct ContentLine {
     qint64 specimenno = 0;
     int row = -1; // index into the rows; -1 on the "None" line
 };
+// A plant heading of the contents list: the plant's name, a blank and, when
+// the plant has a common name, that name in brackets.
+QString plantHeading(const db::Database& db, qint64 plantno, const QString& name);
+
 // fillpotlist: rows in plant and specimen order, each plant under its heading;
 // "None" alone without rows. Writes each row's gardref and plname. With
 // `showPlacings` a placing's line gives its pots and quantity per pot.

@@ -42,7 +42,8 @@ EmptyFix fixEmpty(const Session& s, qint64 potcd, const QVector<SpecimenKey>& sp
     specimens::requireWritable(s, QStringLiteral("fixempty"));
     db::Transaction tx(db);
     const Found f = firstFree(db, potcd);
-    const QString head = QStringLiteral("Container record with missing Item No and Fillno detected\n\n");
+    // The heading line; the message without a free item follows it directly.
+    const QString head = QStringLiteral("Container record with missing Item No and Fillno detected\n");
     if (f.problem == events::EmptyItems::NotFound) {
         out.told.warn(QStringLiteral("Container record not found in POTS"));
         return out;
@@ -82,14 +83,14 @@ EmptyFix fixEmpty(const Session& s, qint64 potcd, const QVector<SpecimenKey>& sp
     if (out.changed > 0) {
         out.outcome = EmptyFix::Fixed;
         out.told.add(
-            head % QStringLiteral("The Container records in this container have been corrected\n\n") %
+            head % QStringLiteral("\nThe Container records in this container have been corrected\n\n") %
                 QString::number(out.changed) %
                 QStringLiteral(" Speciman records have been corrected\n\nEntar a Fill description and "
                                "click Save Changes"),
             QStringLiteral("Important message"), Icon::Information);
     } else {
         out.outcome = EmptyFix::NotFixed;
-        out.told.warn(head % QStringLiteral("Problem was not automatically fixed"));
+        out.told.warn(head % QStringLiteral("\nProblem was not automatically fixed"));
     }
     return out;
 }

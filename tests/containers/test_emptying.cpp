@@ -24,7 +24,7 @@ struct Emptying : ::testing::Test, EventsFixture {
 
 TEST_F(Emptying, AWholeFillingLeavesInOneTransaction)
 {
-    plant(5, "Acer");
+    plant(5, "Acer", "", "", {{"comname", " Maple "}});
     const qint64 a = specimen(5, 1, "A-1", {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 3}});
     specimen(5, 2, "A-2", {{"grno", 20}, {"gnareacd", 1}});
     stay(5, 1, in, {}, 4, 2, 1, "*", {{"grno", 20}, {"gnareacd", 1}});
@@ -41,7 +41,12 @@ TEST_F(Emptying, AWholeFillingLeavesInOneTransaction)
     EXPECT_EQ(field("SELECT perished || dieddt || showto FROM specimen WHERE recno = ?", {a}),
               "12024-06-032024");
     ASSERT_EQ(done.told.lines.size(), 3); // two dead notices, one missing specimen
-    EXPECT_TRUE(done.told.lines[2].text.endsWith("Specimen NO:          9"));
+    // The plant reads as its heading in the list, with its common name.
+    EXPECT_TRUE(done.told.lines[0].text.startsWith("Plant Name: Acer (Maple)\nSpecimen  : A-1\n\n"))
+        << done.told.lines[0].text.toStdString();
+    EXPECT_EQ(
+        done.told.lines[2].text,
+        "ERROR:\n\nRecord not found in Specimens for \nPlant name: Acer (Maple)\nSpecimen NO:          9");
     EXPECT_EQ(done.next.kind, Handover::None);
 
     s.VQreadonly = true;

@@ -145,15 +145,42 @@ TEST_F(Pots, TheOpenedFillingsDamagedRowsTakeAFreeItem)
         EXPECT_EQ(get("SELECT potno || '/' || fillno FROM spevents WHERE recno = ?", {r}).toString(), "2/5");
     EXPECT_EQ(get("SELECT potno FROM spevents WHERE recno = ?", {other}).toLongLong(), 0);
 
-    EXPECT_EQ(fixEmpty(s, 1, {{7, 7}}).outcome, EmptyFix::NotFixed);
-    EXPECT_EQ(fixEmpty(s, 99, {{5, 1}}).told.lines[0].text, "Container record not found in POTS");
+    EXPECT_EQ(fix.told.lines[1].text, "Container record with missing Item No and Fillno detected\n\nThe "
+                                      "Container records in this container have been corrected\n\n2 Speciman "
+                                      "records have been corrected\n\nEntar a Fill description and click "
+                                      "Save Changes");
+
     pot(2, "Broken", 0);
-    EXPECT_EQ(fixEmpty(s, 2, {{5, 1}}).outcome, EmptyFix::QuantityZero);
     pot(3, "Single", 1);
     stay(8, 1, jan, {}, 3, 1, 1);
-    const EmptyFix none = fixEmpty(s, 3, {{5, 1}});
-    EXPECT_EQ(none.outcome, EmptyFix::NoFreeItem);
-    EXPECT_TRUE(none.told.lines[0].text.endsWith("add the specimens to a new container"));
+    const struct {
+        qint64 potcd;
+        SpecimenKey specimen;
+        EmptyFix::Outcome outcome;
+        QString told;
+    } cases[] = {
+        {1,
+         {7, 7},
+         EmptyFix::NotFixed,
+         "Container record with missing Item No and Fillno detected\n\nProblem was not automatically fixed"},
+        {99, {5, 1}, EmptyFix::PotMissing, "Container record not found in POTS"},
+        {2,
+         {5, 1},
+         EmptyFix::QuantityZero,
+         "Item quantity for this container is Zero\nEdit and fix in program: Pots and Containers-ZK628"},
+        // No free item: the message follows its heading directly.
+        {3,
+         {5, 1},
+         EmptyFix::NoFreeItem,
+         "Container record with missing Item No and Fillno detected\nA valid Item No and Fillno could not be "
+         "found\n\nTo correct: Empty this container record and add the specimens to a new container"},
+    };
+    for (const auto& c : cases) {
+        const EmptyFix got = fixEmpty(s, c.potcd, {c.specimen});
+        EXPECT_EQ(got.outcome, c.outcome) << c.potcd;
+        ASSERT_EQ(got.told.lines.size(), 1) << c.potcd;
+        EXPECT_EQ(got.told.lines[0].text, c.told) << c.potcd;
+    }
 }
 
 TEST_F(Pots, ClosedDamagedRowsLandOnOneItemWithRisingFills)
