@@ -1,5 +1,6 @@
 #include "containerphotos/FillPickers.h"
 
+#include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -166,9 +167,12 @@ QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill)
 
 QString fillSpecimenText(const FillRow& r)
 {
+    // The accession number is a column of its field's width, so the quantities after it line up.
+    static const int kGardref = fields::layout(QStringLiteral("specimen"), QStringLiteral("gardref")).width;
     return QStringLiteral("     Qty ") % QString::number(r.qty) % QStringLiteral(" x ") %
            (r.batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : r.batchref) % QStringLiteral(" SM: ") %
-           r.gardref % QLatin1Char(' ') % QString::number(r.qty) % QLatin1Char(' ') % r.specimende;
+           r.gardref.leftJustified(kGardref, QLatin1Char(' '), true) % QLatin1Char(' ') %
+           QString::number(r.qty) % QLatin1Char(' ') % r.specimende;
 }
 
 QString fillPlantHeading(const db::Database& db, const plantdata::NamePreferences& prefs,

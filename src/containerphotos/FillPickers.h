@@ -62,8 +62,9 @@ struct FillRow {
 // The fill's events in record order, those gone from it too; sorted by
 // plant and specimen, records kept in their order within one.
 QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill);
-// "     Qty 2 x <batch> SM: <accession> 2 <description>": a specimen line of
-// a contents list, 0 in both quantities when the specimen is gone.
+// "     Qty 2 x <batch> SM: <accession, padded to its width> 2 <description>":
+// a specimen line of a contents list, 0 in both quantities when the specimen
+// is gone.
 QString fillSpecimenText(const FillRow& r);
 // The plant heading of a contents list: its bare name, a blank and its
 // common name in brackets.

@@ -740,9 +740,18 @@ FolderOptions optionsFromCode(int code)
 }
 
 PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
-                      const QDateTime& now)
+                      const QDateTime& now, const FolderLineRules& rules)
 {
     const QString stamp = datefmt + QStringLiteral(" hh:mm:ss");
+    const auto stampOf = [&](const QDateTime& t) {
+        if (t.isValid() || !rules.emptyStamp)
+            return t.toString(stamp);
+        QString blank = now.toString(stamp);
+        for (QChar& c : blank)
+            if (c.isLetterOrNumber())
+                c = QLatin1Char(' ');
+        return blank;
+    };
     PickList out;
     if (pths.isEmpty() || (pths.size() == 1 && pths[0].text.trimmed().isEmpty()) ||
         (pths.size() == 1 && pths[0].text == QLatin1String("None"))) {
@@ -769,7 +778,7 @@ PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QStrin
                     t;
             width = std::max(width, int(t.size()));
         } else {
-            t = r.text;
+            t = rules.trimmed ? r.text.trimmed() : r.text;
             if (o.dateOrder)
                 width = std::max(width, int(t.size()));
         }
@@ -778,8 +787,7 @@ PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QStrin
     for (int i = 0; i < rows.size(); ++i) {
         QString t = texts[i];
         if (o.dateOrder)
-            t = t.leftJustified(width) + QStringLiteral(" | ") +
-                rows[i].more.value(0).toDateTime().toString(stamp);
+            t = t.leftJustified(width) + QStringLiteral(" | ") + stampOf(rows[i].more.value(0).toDateTime());
         else if (o.folderFirst)
             t = t.leftJustified(width) + QLatin1Char(' ') + rows[i].text;
         out << PickRow{t, rows[i].key, {rows[i].more.value(0)}};

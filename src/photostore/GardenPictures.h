@@ -188,9 +188,19 @@ struct FolderOptions {
 int optionsCode(const FolderOptions& o);
 FolderOptions optionsFromCode(int code);
 
+// How the folder lines of a host read where the hosts differ.
+struct FolderLineRules {
+    // The folder text without its blanks, so a network folder reads from its
+    // backslashes (the appended path of "folder first" keeps its blank).
+    bool trimmed = false;
+    // A folder never used shows the empty date-time: the format with blanks
+    // for its digits, keeping the column; off, nothing.
+    bool emptyStamp = false;
+};
+
 // The folder list from pths: text, key pathcd, more {lastdttime}.
 PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
-                      const QDateTime& now);
+                      const QDateTime& now, const FolderLineRules& rules = {});
 
 // Calculate Usage: each folder's row text in front of its present text; a
 // code without a paths row is named in `missing`.

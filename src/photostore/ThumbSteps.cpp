@@ -18,9 +18,9 @@ QString thumbName(int row)
     return QStringLiteral("img") + QString::number(row);
 }
 
-StepButtons stepButtons(int nowShowing, int count)
+StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev)
 {
-    if (count <= 1)
+    if (count < 1 || (count == 1 && !loneRowKeepsPrev))
         return {false, false};
     if (nowShowing >= count)
         return {true, false};

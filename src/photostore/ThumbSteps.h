@@ -23,8 +23,11 @@ struct BlockButtons {
     bool operator==(const BlockButtons&) const = default;
 };
 
-// `nowShowing` the selected row of `count` rows, both from 1.
-StepButtons stepButtons(int nowShowing, int count);
+// `nowShowing` the selected row of `count` rows, both from 1. A single row
+// offers neither step, unless `loneRowKeepsPrev` (the container photo
+// browser's tiles), where the last row's rule leaves Previous on and its
+// click does nothing.
+StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev = false);
 
 // The block on screen starts at row `showfrom` and holds at most `block` rows.
 BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block);

@@ -73,10 +73,10 @@ TEST_F(EditorCore, TheListHoldsWhoIsStillInTheFillEachPlantAboveItsFirstSpecimen
         QString first;
     } want[] = {
         {"Acer palmatum (Japanese maple)", 5, 0, "10 20 30 40"},
-        {"     Qty 10 x B7 SM: A-1 10 ", 5, 1, "0 0 0 0"},
-        {"     Qty 2 x                    SM: A-2 2 tall", 5, 2, "10 20 30 40"},
+        {"     Qty 10 x B7 SM: A-1             10 ", 5, 1, "0 0 0 0"},
+        {"     Qty 2 x                    SM: A-2             2 tall", 5, 2, "10 20 30 40"},
         {"Buxus ", 6, 0, "0 0 0 0"},
-        {"     Qty 3 x                    SM: X-1 3 ", 6, 1, "0 0 0 0"},
+        {"     Qty 3 x                    SM: X-1             3 ", 6, 1, "0 0 0 0"},
     };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -99,7 +99,7 @@ TEST_F(EditorCore, AnEmptyFillAndAMissingSpecimenRecord)
     stay(6, 7, QDate(2024, 3, 1), {}, 7, 9, 1); // no such specimen
     const QVector<EditorSpecimenLine> gone = editorSpecimenLines(s, 40, {7, 9, 1});
     ASSERT_EQ(gone.size(), 2);
-    EXPECT_EQ(gone[1].text, "     Qty 0 x                    SM:  0 ");
+    EXPECT_EQ(gone[1].text, "     Qty 0 x                    SM:                 0 ");
     EXPECT_EQ(gone[1].specimenRecno, 0);
 }
 

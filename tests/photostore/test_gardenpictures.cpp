@@ -344,6 +344,26 @@ TEST(GardenPictures, TheFolderListFollowsItsOptions)
                                           "C:\\Photos\\2020\\ / D drive Alpha        "
                                           "D:\\Alpha\\");
     EXPECT_EQ(texts({false, false, false}), " \\\\nas\\share\\ / C:\\Photos\\2020\\ / D:\\Alpha\\");
+
+    // A host whose lines read without the folders' blanks and give a folder
+    // never used the empty date-time.
+    const PickList unused{{" \\\\nas\\share\\", 3, {QDateTime()}}, {"C:\\Photos\\2020\\", 1, {newer}}};
+    const FolderLineRules plain{true, true};
+    const struct {
+        FolderOptions options;
+        QString lines;
+    } plainCases[] = {
+        {{true, false, false},
+         "C:\\Photos\\2020\\ | 03/02/2021 04:05:06 / \\\\nas\\share\\    |   /  /       :  :  "},
+        {{false, false, false}, "\\\\nas\\share\\ / C:\\Photos\\2020\\"},
+        {{false, true, false}, "2020  C:\\Photos\\2020\\ / share  \\\\nas\\share\\"},
+    };
+    for (const auto& c : plainCases) {
+        QStringList got;
+        for (const PickRow& r : fillfiltpths(unused, c.options, "dd/MM/yyyy", newer, plain))
+            got << r.text;
+        EXPECT_EQ(got.join(" / "), c.lines) << optionsCode(c.options);
+    }
     const PickList none = fillfiltpths({{"None", 0, {}}}, {true, false, false}, "dd/MM/yyyy", newer);
     EXPECT_EQ(none[0].text, QString("None").leftJustified(20) + " | 03/02/2021 04:05:06");
     EXPECT_EQ(getdironly("C:\\Photos\\2020\\"), "2020");

@@ -9,21 +9,30 @@ TEST(ThumbSteps, StepAndBlockButtonsFollowTheSelection)
     const struct {
         const char* what;
         int now, from, count, block;
+        bool loneKeepsPrev;
         StepButtons step;
         BlockButtons blocks;
     } cases[] = {
-        {"one photo", 1, 1, 1, 20, {false, false}, {false, false, false, false}},
-        {"third block of 45, its first row", 41, 41, 45, 20, {true, true}, {true, true, false, true}},
-        {"third block of 45, the last row", 45, 41, 45, 20, {true, false}, {true, true, false, false}},
-        {"a middle block, its first row", 21, 21, 45, 20, {true, true}, {true, true, true, true}},
-        {"first block, first row", 1, 1, 45, 20, {false, true}, {false, false, true, true}},
-        {"one block, last row", 12, 1, 12, 20, {true, false}, {true, false, false, false}},
-        {"one block, first row", 1, 1, 12, 20, {false, true}, {false, false, false, true}},
-        {"a block size of nothing counts as one", 2, 2, 3, 0, {true, true}, {true, true, true, true}},
+        {"one photo", 1, 1, 1, 20, false, {false, false}, {false, false, false, false}},
+        {"third block of 45, its first row", 41, 41, 45, 20, false, {true, true}, {true, true, false, true}},
+        {"third block of 45, the last row", 45, 41, 45, 20, false, {true, false}, {true, true, false, false}},
+        {"a middle block, its first row", 21, 21, 45, 20, false, {true, true}, {true, true, true, true}},
+        {"first block, first row", 1, 1, 45, 20, false, {false, true}, {false, false, true, true}},
+        {"one block, last row", 12, 1, 12, 20, false, {true, false}, {true, false, false, false}},
+        {"one block, first row", 1, 1, 12, 20, false, {false, true}, {false, false, false, true}},
+        {"one photo of the container tiles: Previous stays on",
+         1,
+         1,
+         1,
+         20,
+         true,
+         {true, false},
+         {false, false, false, false}},
+        {"a block size of nothing counts as one", 2, 2, 3, 0, false, {true, true}, {true, true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(stepButtons(c.now, c.count), c.step);
+        EXPECT_EQ(stepButtons(c.now, c.count, c.loneKeepsPrev), c.step);
         EXPECT_EQ(blockButtons(c.now, c.from, c.count, c.block), c.blocks);
     }
 }

@@ -217,6 +217,7 @@ void ContainerPhotoAdderScreen::buildFoldersPage(QWidget* page)
     PhotoFoldersOptions fo = PhotoFoldersOptions::adders();
     fo.readsLayout = false;
     fo.usageChoosesUnused = true;
+    fo.plainFolderLines = true;
     folders_ = new PhotoFoldersPage(*this, *files_, fo, page);
     folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
     folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };

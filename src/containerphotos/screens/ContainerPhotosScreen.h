@@ -61,6 +61,7 @@ private:
     int noOfPics() const override { return int(listing_.photos.size()); }
     bool showRow(int row) override;
     qint64 picnoOf(int row) const override;
+    bool loneRowKeepsPrev() const override { return true; }
 
     void build();
     void buildCommands(QWidget* holder);

@@ -35,6 +35,9 @@ struct PhotoFoldersOptions {
     bool readsLayout = true;
     // Calculate Usage then chooses the first folder without photos.
     bool usageChoosesUnused = false;
+    // Folder lines of the folder text without its blanks, and the empty
+    // date-time for a folder never used.
+    bool plainFolderLines = false;
 
     // What the two photo adders' folders pages share.
     static PhotoFoldersOptions adders()

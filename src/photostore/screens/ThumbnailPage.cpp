@@ -262,7 +262,7 @@ void ThumbnailPage::setButtonsFor(int row)
 {
     if (kind_ == ThumbClass::Thumbs74)
         return;
-    const StepButtons s = stepButtons(row, host_.noOfPics());
+    const StepButtons s = stepButtons(row, host_.noOfPics(), host_.loneRowKeepsPrev());
     if (buttons_.prev)
         buttons_.prev->setEnabled(s.prev);
     if (buttons_.next)

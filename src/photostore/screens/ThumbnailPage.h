@@ -63,6 +63,8 @@ public:
     // Whether a right click on a tile is the class's: it clicks the tile and
     // then tells the host (rightClicked). False leaves a right click alone.
     virtual bool takesRightClick() const { return true; }
+    // Whether a single photo leaves Previous on (it then does nothing).
+    virtual bool loneRowKeepsPrev() const { return false; }
 };
 
 // One thumbnail: its picture and name box, named "img" + its row.

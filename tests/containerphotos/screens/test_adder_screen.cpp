@@ -325,6 +325,15 @@ TEST_F(Adder, TheFoldersPageCommands)
                 row < 0 ? QPoint(2, list->height() - 2) : list->visualItemRect(list->item(row)).center();
             emit list->customContextMenuRequested(at);
         };
+        // In date order a folder reads without its blanks, and one never used
+        // shows the empty date-time.
+        const QString network = list->item(rowOf("nas"))->text();
+        EXPECT_TRUE(network.startsWith("\\\\nas\\garden\\ ")) << network.toStdString();
+        const QString never = network.section(" | ", 1);
+        EXPECT_FALSE(never.trimmed().isEmpty()) << network.toStdString();
+        EXPECT_FALSE(never.contains(QRegularExpression("[0-9A-Za-z]"))) << network.toStdString();
+        EXPECT_EQ(never.size(), list->item(rowOf("P:\\Photos"))->text().section(" | ", 1).size());
+
         auto* start = find<QLabel>(s, "lblSearchPath");
         EXPECT_EQ(start->text(), "P:\\Photos\\") << "the folder used last";
         rightClick(rowOf("2015"));

@@ -214,6 +214,20 @@ TEST_F(Browser, TwoLinksOfAPhotoAndAMissingRow)
     s->close();
 }
 
+// A single photo leaves Previous on; its click changes nothing.
+TEST_F(Browser, ASinglePhotoLeavesPreviousOnToNoEffect)
+{
+    photo(1, 7, 2, 1);
+    Screen* s = open(7, 2, 1);
+    ASSERT_EQ(lines(s, "PICSindx").size(), 1);
+    EXPECT_TRUE(widget(s, "cmdPrev")->isEnabled());
+    EXPECT_FALSE(widget(s, "cmdNext")->isEnabled());
+    click(s, "cmdPrev");
+    EXPECT_EQ(chosenPicno(s), 1);
+    EXPECT_EQ(row(s, "PICSindx"), 0);
+    s->close();
+}
+
 // No link at all: "None", the space notice and nothing to step.
 TEST_F(Browser, NothingLinked)
 {

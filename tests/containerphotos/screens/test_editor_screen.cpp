@@ -21,9 +21,10 @@ TEST_F(ContainerEditor, OpensOnTheFillsSpecimensWithThePhotoFound)
 {
     edit([&](Editor& s) {
         EXPECT_EQ(texts(find<QListWidget>(s, "splistx")),
-                  QStringList({"Acer palmatum (Japanese maple)", "     Qty 1 x                    SM: A-1 1 ",
-                               "     Qty 1 x                    SM: A-2 1 ", "Buxus ",
-                               "     Qty 1 x                    SM: X-1 1 "}));
+                  QStringList({"Acer palmatum (Japanese maple)",
+                               "     Qty 1 x                    SM: A-1             1 ",
+                               "     Qty 1 x                    SM: A-2             1 ", "Buxus ",
+                               "     Qty 1 x                    SM: X-1             1 "}));
         EXPECT_EQ(page(s), 1);
         EXPECT_TRUE(s.photo()->hasPicture());
         EXPECT_EQ(find<QLineEdit>(s, "PathDesc")->text(), "P:\\Photos\\Tray.jpg");
