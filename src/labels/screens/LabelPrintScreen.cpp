@@ -37,6 +37,18 @@ void warn(Prompter& p, const QString& text)
     p.message(text, QStringLiteral("Warning"), Icon::Question);
 }
 
+// The number of copies, always shown in two digits.
+class TwoDigitSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override
+    {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    }
+};
+
 } // namespace
 
 LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, LinkOpener* links,
@@ -155,7 +167,7 @@ void LabelPrintScreen::build()
     buttons->addWidget(save_);
     if (printer_ == Printer::Tape) {
         buttons->addWidget(ui::label(this, QStringLiteral("Quantity")));
-        quantity_ = new QSpinBox(this);
+        quantity_ = new TwoDigitSpinBox(this);
         quantity_->setObjectName(QStringLiteral("Quantity"));
         quantity_->setRange(1, 99);
         quantity_->setValue(1);

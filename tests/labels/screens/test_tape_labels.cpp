@@ -31,7 +31,11 @@ TEST_F(TapeLabels, OpensOnTheNineMillimetreFiftyDesignWithItsSavedTextAndNoQuest
         EXPECT_EQ(widget<QComboBox>(&s, "Tlengths")->currentText(), "50mm (9-50-A) Helsinki 10pt Regular");
         EXPECT_EQ(boxText(s, "Labeldata"), "Rosa canina\nPink");
         EXPECT_FALSE(screen(s).hasUnsavedChanges());
-        EXPECT_EQ(widget<QSpinBox>(&s, "Quantity")->value(), 1);
+        auto* quantity = widget<QSpinBox>(&s, "Quantity");
+        EXPECT_EQ(quantity->value(), 1);
+        EXPECT_EQ(quantity->text(), "01") << "two digits";
+        QTest::keyClick(quantity, Qt::Key_Up);
+        EXPECT_EQ(quantity->text(), "02");
         EXPECT_TRUE(widget<QCheckBox>(&s, "chkPreview")->isChecked());
         EXPECT_TRUE(widget<QLineEdit>(&s, "FullName")->text().startsWith("Rosa canina"));
         click(&s, "cmdDone");
