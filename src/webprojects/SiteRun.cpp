@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace mb::webprojects {
 
@@ -36,6 +38,33 @@ bool makeFolder(Prompter& p, const QString& stored, const QString& local)
 bool insideWebFolder(const QString& webLocal, const QString& siteLocal)
 {
     return paths::staysInside(webLocal, siteLocal) && !paths::staysInside(siteLocal, webLocal);
+}
+
+// A file of the site is written whole: first under its name and a tail of
+// six letters and digits, then renamed. A run that was stopped leaves such
+// files behind, which would be published with the site; only those of a
+// name the site's own files have (this plan's, or an earlier plan's page
+// or copy) are removed.
+void removeLeftWrites(const QString& siteFolder, const SitePlan& plan)
+{
+    QSet<QString> own{kIndexPage};
+    for (const SupportFile& f : supportFiles())
+        own.insert(f.writeAs);
+    for (const PlannedPhoto& ph : plan.photos)
+        own << ph.pageFile << ph.bigFile << ph.thumbFile;
+    static const QRegularExpression left(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression earlier(
+        QStringLiteral("^(Garden-Photos-\\d+-\\d+\\.html|.+-\\d+-(650|100)\\.jpg)$"));
+    const QDir dir(siteFolder);
+    for (const QFileInfo& fi : dir.entryInfoList(
+             {QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = left.match(fi.fileName());
+        if (!m.hasMatch() || fi.isSymLink())
+            continue;
+        const QString base = m.captured(1);
+        if (own.contains(base) || earlier.match(base).hasMatch())
+            QFile::remove(fi.filePath());
+    }
 }
 
 } // namespace
@@ -149,6 +178,7 @@ std::optional<PreparedRun> prepareGeneration(const Session& s, Prompter& prompte
         warn(prompter, QStringLiteral("ERROR:- NOT FOUND in WPHEDS"));
         return std::nullopt;
     }
+    removeLeftWrites(siteLocal, run.plan);
     run.setup.siteFolder = siteLocal;
     run.setup.finder =
         photostore::PhotoFinder::fromSession(s, std::make_shared<const volumes::DriveTable>(drives));

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QSaveFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -324,4 +325,44 @@ TEST(SiteGenerator, AStoredPrefixOrALinkNeverTakesTheSiteOutOfTheWebFolder)
         EXPECT_TRUE(t.prompter.verifyDone());
         EXPECT_EQ(treeOf(t.disk), before) << "nothing written anywhere";
     }
+}
+
+TEST(SiteGenerator, WritesLeftByAStoppedRunAreRemovedAndNothingElse)
+{
+    test::Site t;
+    t.photo(11, "a");
+    t.place(1, 1, 11);
+    ASSERT_EQ(t.generate().end, End::Generated);
+
+    // A file system without unnamed files shows the name a page has while it
+    // is written; where it does, that very name is one to go.
+    QStringList left{"index.html.AbCdEf",
+                     "Garden-Photos-1-2.html.x9Y8z7",
+                     "Garden-Photos-7-3.html.k2k2k2", // a page of an earlier plan
+                     "a-11-650.jpg.QwErTy",
+                     "a-11-100.jpg.abcdef",
+                     "old-4-650.jpg.Zz9Zz9",
+                     "style_wpg2.css.ZZZZZZ"};
+    {
+        QSaveFile page(t.site() + "index.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("half");
+        left << QDir(t.site()).entryList({"index.html.*"}, QDir::Files | QDir::Hidden);
+        page.cancelWriting();
+    }
+    const QStringList kept{"notes.txt.Ab12Cd",   "index.html.bak",     "index.html.Ab12C",
+                           "index.html.Ab12Cd7", "holiday.jpg.Ab12Cd", "index.html.Ab-2Cd"};
+    for (const QString& f : left + kept)
+        t.f.tmp.write(QDir(t.f.tmp.path()).relativeFilePath(t.site() + f), "left");
+    t.f.tmp.mkdir(QDir(t.f.tmp.path()).relativeFilePath(t.site() + "index.html.Qq1Qq1"));
+    const QString elsewhere = t.f.tmp.write("elsewhere.txt", "not the site's");
+    ASSERT_TRUE(QFile::link(elsewhere, t.site() + "index.html.Ln1Ln1"));
+
+    ASSERT_EQ(t.generate().end, End::Generated);
+    const QStringList now = QDir(t.site()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& f : left)
+        EXPECT_FALSE(now.contains(f)) << f.toStdString();
+    for (const QString& f : kept + QStringList{"index.html.Qq1Qq1", "index.html.Ln1Ln1", "index.html"})
+        EXPECT_TRUE(now.contains(f)) << f.toStdString();
+    EXPECT_EQ(test::fileBytes(elsewhere), "not the site's");
 }
