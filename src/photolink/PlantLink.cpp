@@ -3,6 +3,7 @@
 #include "frame/FieldWidths.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/PhotoRename.h"
 #include "photostore/Refuse.h"
 #include "plantdata/Media.h"
 #include "platform/db/Database.h"
@@ -195,6 +196,14 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
         return {};
     } else if (r.fname.trimmed().isEmpty() || r.ftype.trimmed().isEmpty()) {
         prompter.message(QStringLiteral("Select a photo and try again"), tip, Icon::Information);
+        return {};
+    }
+    // A name no look-up of a photo's file takes would be recorded and never found.
+    if (const auto fault = photostore::photoNameFault(r.fname.trimmed(), r.ftype.trimmed());
+        fault != photostore::PhotoNameFault::None) {
+        prompter.message(QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n") +
+                             photostore::photoNameReason(fault),
+                         QStringLiteral("Warning"), Icon::Question);
         return {};
     }
     const QString question = QStringLiteral("Confirmation Required");

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace mb::photostore {
 
 namespace {
@@ -94,6 +96,31 @@ QString linkedPlantName(const Session& s, qint64 picno)
         return {};
     return plantdata::getPlname(data, rows[0][0].toLongLong(), plantdata::NameSwitches{},
                                 plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(data));
+}
+
+PhotoNameFault photoNameFault(const QString& stem, const QString& ext)
+{
+    const auto control = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    if (control(stem) || control(ext))
+        return PhotoNameFault::ControlCharacter;
+    if (stem.size() > kMaxPhotoName)
+        return PhotoNameFault::TooLong;
+    return PhotoNameFault::None;
+}
+
+QString photoNameReason(PhotoNameFault fault)
+{
+    switch (fault) {
+    case PhotoNameFault::TooLong:
+        return QStringLiteral("File name length must be 100 or less");
+    case PhotoNameFault::ControlCharacter:
+        return QStringLiteral("File name must not hold a line break or another control character");
+    case PhotoNameFault::None:
+        break;
+    }
+    return {};
 }
 
 QString renamePhotoFile(Prompter& prompter, const QString& localFolder, const QString& stem,

@@ -14,6 +14,15 @@ namespace mb::photostore {
 
 inline constexpr int kMaxPhotoName = 100;
 
+// Why a listed file cannot be recorded as a photo: a name part over
+// kMaxPhotoName characters, or a control character (a line break, a tab)
+// in the name, which no look-up of a photo's file takes, so the photo
+// would be recorded and never found again.
+enum class PhotoNameFault { None, TooLong, ControlCharacter };
+PhotoNameFault photoNameFault(const QString& stem, const QString& ext);
+// The reason under "This File must be renamed to allow it to be used".
+QString photoNameReason(PhotoNameFault fault);
+
 enum class NameTool {
     Original,            // the present name
     RemoveQuotes,        // ' and `

@@ -6,6 +6,7 @@
 #include "photostore/GardenPictures.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/PhotoRename.h"
 #include "photostore/PicDate.h"
 #include "photostore/RenameFile.h"
 #include "plantdata/Media.h"
@@ -76,9 +77,10 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
     }
     const QString type = photostore::extensionOf(file.fileName());
     const QString name = file.fileName().left(file.fileName().size() - type.size() - 1);
-    if (name.size() > kMaxPhotoNameLength) {
-        prompter.message(QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n"
-                                        "File name length must be 100 or less"),
+    if (const auto fault = photostore::photoNameFault(name, type);
+        fault != photostore::PhotoNameFault::None) {
+        prompter.message(QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n") +
+                             photostore::photoNameReason(fault),
                          kWarning, Icon::Question);
         return {};
     }

@@ -14,8 +14,6 @@ class DriveTable;
 // photo of a photo folder when it is new, then placed at the end of the page.
 namespace mb::webprojects {
 
-inline constexpr int kMaxPhotoNameLength = 100; // picheads.picfname
-
 // The folder the file picker opens in: the photo folder used last (a photo
 // folder with a date of use) when it is reachable here, else the user's
 // documents folder, else home. The program's current folder never changes.

@@ -6,6 +6,7 @@
 #include "photostore/FolderEntries.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
+#include "photostore/PhotoRename.h"
 #include "photostore/PicDate.h"
 #include "photostore/RenameFile.h"
 #include "plantdata/Media.h"
@@ -294,7 +295,7 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
         photostore::DateTaken date;
     };
     QVector<Link> links;
-    QStringList tooLong, notPictures;
+    QStringList tooLong, controlNames, notPictures;
     // Every question and every file read comes before the transaction.
     for (int row : linkOrder()) {
         TagFile& f = files_[row];
@@ -313,8 +314,9 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
                 f.name = QFileInfo(renamed).fileName();
                 std::tie(l.name, l.type) = splitName(f.name);
             }
-            if (l.name.size() > kMaxPhotoNameLength) {
-                tooLong << f.name;
+            if (const auto fault = photostore::photoNameFault(l.name, l.type);
+                fault != photostore::PhotoNameFault::None) {
+                (fault == photostore::PhotoNameFault::TooLong ? tooLong : controlNames) << f.name;
                 continue;
             }
             l.date = photostore::dateTaken(QDir(folder_).filePath(f.name));
@@ -329,6 +331,11 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
         prompter.message(QStringLiteral("These files must be renamed to allow them to be used:\n") +
                              tooLong.join(QLatin1Char('\n')) +
                              QStringLiteral("\n\nReason:\nFile name length must be 100 or less"),
+                         kWarning, Icon::Question);
+    if (!controlNames.isEmpty())
+        prompter.message(QStringLiteral("These files must be renamed to allow them to be used:\n") +
+                             controlNames.join(QLatin1Char('\n')) + QStringLiteral("\n\nReason:\n") +
+                             photostore::photoNameReason(photostore::PhotoNameFault::ControlCharacter),
                          kWarning, Icon::Question);
 
     const db::Database& db = s.data();

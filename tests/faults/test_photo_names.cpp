@@ -42,6 +42,22 @@ TEST(PhotoNames, AControlCharacterIsNoPlainName)
     EXPECT_TRUE(paths::isPlainName(QString::fromUtf8("Érable du Japon")));
 }
 
+TEST(PhotoNames, AControlCharacterOrALongNameMakesAFileUnusableAsAPhoto)
+{
+    using photostore::PhotoNameFault;
+    for (const QString& name : kControlNames) {
+        SCOPED_TRACE(name.toUtf8().toHex().toStdString());
+        EXPECT_EQ(photostore::photoNameFault(name, "jpg"), PhotoNameFault::ControlCharacter);
+        EXPECT_EQ(photostore::photoNameFault("rose", name), PhotoNameFault::ControlCharacter);
+        EXPECT_EQ(photostore::photoNameFault(name + QString(100, 'x'), "jpg"),
+                  PhotoNameFault::ControlCharacter);
+    }
+    EXPECT_EQ(photostore::photoNameFault(QString(101, 'x'), "jpg"), PhotoNameFault::TooLong);
+    EXPECT_EQ(photostore::photoNameFault(QString(100, 'x'), "jpg"), PhotoNameFault::None);
+    EXPECT_EQ(photostore::photoNameFault(QString::fromUtf8("Érable du Japon (2024)"), "jpeg"),
+              PhotoNameFault::None);
+}
+
 TEST(PhotoNames, ARenameToANameWithAControlCharacterIsRefusedAndTheFileKeepsItsName)
 {
     TempFolder tmp;

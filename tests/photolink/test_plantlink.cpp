@@ -237,6 +237,33 @@ TEST_F(PlantLinkCore, TheAddersAddTitlesByNameAndTypeRecordsVideosAndStampsTheFo
     EXPECT_EQ(linkFileToPlant(f.s, p, none).picno, 0);
 }
 
+TEST_F(PlantLinkCore, ANameNoLookUpTakesIsRefusedBeforeAnyQuestion)
+{
+    const QString control = "File name must not hold a line break or another control character";
+    const struct {
+        QString fname, ftype, reason;
+    } cases[] = {
+        {"new\nline", "jpg", control},  {"tab\there", "jpg", control},
+        {"back\rward", "jpg", control}, {"del\x7f", "jpg", control},
+        {"rose", "j\npg", control},     {QString(101, 'x'), "jpg", "File name length must be 100 or less"},
+    };
+    for (const auto& c : cases) {
+        for (const bool adder : {true, false}) {
+            SCOPED_TRACE(c.fname.toUtf8().toHex().toStdString() + (adder ? " Add" : " Link"));
+            PlantLinkRequest r = request();
+            r.adder = adder;
+            r.fname = c.fname;
+            r.ftype = c.ftype;
+            r.picowner.reset(); // a question would come next
+            p.expectMessage(c.reason);
+            EXPECT_EQ(linkFileToPlant(f.s, p, r).picno, 0);
+            EXPECT_TRUE(p.verifyDone());
+        }
+    }
+    EXPECT_EQ(f.db().scalar("SELECT count(*) FROM picheads").toInt(), 0);
+    EXPECT_EQ(f.db().scalar("SELECT count(*) FROM plantpic").toInt(), 0);
+}
+
 TEST_F(PlantLinkCore, TheGenusLookUpListsEachNameOnceAndCountsPlantsUpToTwo)
 {
     f.add("gendata", {{"genuscd", 5}, {"genus", "Rosa"}});

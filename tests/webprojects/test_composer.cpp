@@ -313,6 +313,9 @@ TEST(PageComposer, AddRecordsTheFileOnceAndPlacesItAtTheEnd)
     noExt.close();
     t.prompter.expectMessage("File name length must be 100 or less");
     EXPECT_EQ(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, longName).picno, 0);
+    const QString brokenName = test::writePicture(t.photos() + "two\nlines.jpg", 10, 10);
+    t.prompter.expectMessage("File name must not hold a line break or another control character");
+    EXPECT_EQ(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, brokenName).picno, 0);
     t.prompter.expectMessage("File does not have an extension");
     EXPECT_EQ(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, noExt.fileName()).picno, 0);
     const QString outside = test::writePicture(t.f.tmp.mkdir("elsewhere") + "/x.jpg", 10, 10);

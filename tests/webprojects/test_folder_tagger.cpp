@@ -195,12 +195,15 @@ TEST(FolderTagger, ApplyRecordsPlacesAndMakesPagesInOneTransaction)
         t.file(n, QString(n) != "clip.mp4");
     t.file("readme.txt", false);
     t.file(QString(101, 'x') + ".jpg");
+    t.file("line\nbreak.jpg");
     t.db().insert("picheads", {{"picno", 40}, {"picpathcd", 1}, {"picfname", "b"}, {"picftype", "jpg"}});
     t.place(1, 1, 300);
     FolderTagger tagger = t.tagger();
     tagger.tag({t.rowOf(tagger, "b.jpg")}, 7);
     tagger.tag({t.rowOf(tagger, "a.jpg"), t.rowOf(tagger, "clip.mp4")}, 6);
-    tagger.tag({t.rowOf(tagger, "readme.txt"), t.rowOf(tagger, QString(101, 'x') + ".jpg")}, 1);
+    tagger.tag({t.rowOf(tagger, "readme.txt"), t.rowOf(tagger, QString(101, 'x') + ".jpg"),
+                t.rowOf(tagger, "line\nbreak.jpg")},
+               1);
     // Changed to alphabetical since the last page list: a.jpg (page 6) is linked first.
     tagger.setOrder(TagOrder::ByPage);
     tagger.pageLines(kPageLimit);
@@ -214,8 +217,10 @@ TEST(FolderTagger, ApplyRecordsPlacesAndMakesPagesInOneTransaction)
     EXPECT_TRUE(r.picsadded);
     EXPECT_TRUE(r.pageadded);
     const QStringList said = t.prompter.messageTexts();
-    EXPECT_TRUE(said.last().contains("File name length must be 100 or less"));
-    EXPECT_TRUE(said[said.size() - 2].contains("neither photos nor videos and were not linked:\nreadme.txt"));
+    EXPECT_TRUE(
+        said.last().contains("used:\nline\nbreak.jpg\n\nReason:\nFile name must not hold a line break"));
+    EXPECT_TRUE(said[said.size() - 2].contains("File name length must be 100 or less"));
+    EXPECT_TRUE(said[said.size() - 3].contains("neither photos nor videos and were not linked:\nreadme.txt"));
     EXPECT_EQ(
         t.db()
             .scalar("SELECT group_concat(wspageno || '@' || pageseq, ' ') FROM (SELECT * FROM wpagdets WHERE "

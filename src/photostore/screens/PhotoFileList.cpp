@@ -34,6 +34,7 @@ namespace {
 const QString kInfo = QStringLiteral("Info");
 const QString kInformation = QStringLiteral("Information");
 const QString kAllTypes = QStringLiteral("ALL");
+const QString kLongNames = QStringLiteral("Photo file name exceeds 100 characters");
 
 } // namespace
 
@@ -66,7 +67,7 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     filsx_ = new QListWidget(this);
     filsx_->setObjectName(QStringLiteral("filsx"));
     if (options_.longNamesLabel) {
-        longNames_ = new QLabel(QStringLiteral("Photo file name exceeds 100 characters"), this);
+        longNames_ = new QLabel(kLongNames, this);
         longNames_->setObjectName(QStringLiteral("lb_longNames"));
         longNames_->setStyleSheet(QStringLiteral("color: red"));
         longNames_->hide();
@@ -334,28 +335,37 @@ void PhotoFileList::lineClicked()
         picfname_->setText(name.stem);
         s.picfname = name.stem;
     }
-    const bool tooLong = name.stem.size() > photostore::kMaxPhotoName;
-    if (tooLong && usable)
+    const photostore::PhotoNameFault fault = photostore::photoNameFault(name.stem, name.ext);
+    const bool unusable = fault != photostore::PhotoNameFault::None;
+    if (unusable && usable)
         usable(false);
     if (longNames_) {
         if (shown)
             shown();
-        if (tooLong) {
+        if (fault == photostore::PhotoNameFault::ControlCharacter) {
+            host_.prompter().message(
+                QStringLiteral("Cannot use this photo\n\nThe file name holds a line break or another "
+                               "control character\n\nClick the \"Rename\" button to edit this file name"),
+                QStringLiteral("Warning"), Icon::Question);
+            longNames_->setText(QStringLiteral("Photo file name holds a control character"));
+            longNames_->show();
+        } else if (unusable) {
             host_.prompter().message(
                 QStringLiteral("Cannot use this photo\n\nThe file name exceeds 100 characters\n\n"
                                "Click the \"Rename\" button to edit and shorten this file name to 100 "
                                "characters or less"),
                 QStringLiteral("Warning"), Icon::Question);
+            longNames_->setText(kLongNames);
             longNames_->show();
         } else if (usable) {
             usable(true);
         }
         return;
     }
-    if (tooLong)
+    if (unusable)
         host_.prompter().message(
-            QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n"
-                           "File name length must be 100 or less"),
+            QStringLiteral("This File must be renamed to allow it to be used\n\nReason:\n") +
+                photostore::photoNameReason(fault),
             QStringLiteral("Warning"), Icon::Question);
     else if (usable)
         usable(true);

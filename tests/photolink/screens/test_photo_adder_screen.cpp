@@ -424,6 +424,42 @@ TEST_F(PhotoAdder, ALongNameIsShownThenRefusedWithItsLabel)
     });
 }
 
+TEST_F(PhotoAdder, ANameWithAControlCharacterIsListedThenRefusedAsALongOneIs)
+{
+    for (const QString& stem :
+         {QStringLiteral("new\nline"), QStringLiteral("tab\there"), QStringLiteral("bell\x07")}) {
+        SCOPED_TRACE(stem.toUtf8().toHex().toStdString());
+        writeJpeg(mount + "/Photos/" + stem + ".jpg", 40, 30);
+        prompter.expectMessage("Cannot use this photo\n\nThe file name holds a line break or another control "
+                               "character");
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+            auto* label = find<QLabel>(s, "lb_longNames");
+            const QStringList listed = lines(s, "filsx");
+            int line = 0;
+            for (int i = 0; i < listed.size() && line == 0; ++i)
+                if (listed[i].startsWith(stem + ".jpg"))
+                    line = i + 1;
+            ASSERT_GT(line, 0) << "listed";
+            choose(s, line);
+            EXPECT_EQ(shownName(s), stem) << "shown before the refusal";
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(label->text(), "Photo file name holds a control character");
+            EXPECT_FALSE(find<QPushButton>(s, "ADD")->isEnabled());
+            choose(s, line == 1 ? 2 : 1);
+            EXPECT_FALSE(label->isVisible());
+            EXPECT_TRUE(find<QPushButton>(s, "ADD")->isEnabled());
+            click(&s, "cmdClose");
+        });
+        EXPECT_TRUE(prompter.verifyDone());
+        QFile::remove(mount + "/Photos/" + stem + ".jpg");
+    }
+    EXPECT_EQ(f.db()
+                  .scalar("SELECT count(*) FROM picheads WHERE picfname LIKE '%line%' OR picfname LIKE "
+                          "'%here%' OR picfname LIKE 'bell%'")
+                  .toInt(),
+              0);
+}
+
 TEST_F(PhotoAdder, AChildOpensUnderTheShadeAndTheHelpDropsNowhere)
 {
     f.s.windowshade = true;
