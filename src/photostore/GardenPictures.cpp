@@ -21,6 +21,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 
 namespace mb::photostore {
@@ -253,10 +254,10 @@ FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString
     const QString linked = recordCount == 0   ? QStringLiteral("None are linked")
                            : recordCount == 1 ? QStringLiteral("One is linked")
                                               : QStringLiteral("%1 are linked").arg(recordCount);
-    out.caption = fileCount == 0 ? notFound
-                                 : QStringLiteral("%1 Files in this folder :: %2 :: %3")
-                                       .arg(fileCount)
-                                       .arg(parts.join(QStringLiteral(", ")), linked);
+    // A folder whose files were all passed over still has files: it counts none.
+    out.caption = QStringLiteral("%1 Files in this folder :: %2 :: %3")
+                      .arg(fileCount)
+                      .arg(parts.join(QStringLiteral(", ")), linked);
 
     {
         // Sorted by the shown text, case aside.
@@ -881,7 +882,11 @@ int readFolderOption(const db::Database& db)
     const QVector<QVariantList> rows =
         db.rows(QStringLiteral("SELECT settingn1 FROM settings WHERE deleted = 0 AND settingcd = "
                                "'ZK630S0101' ORDER BY recno LIMIT 1"));
-    return rows.isEmpty() ? 1 : rows[0][0].toInt();
+    if (rows.isEmpty())
+        return 1;
+    // The whole part, as another program may have stored it: 2.7 is layout 2.
+    const double stored = rows[0][0].toDouble();
+    return std::isfinite(stored) && std::fabs(stored) < 1e9 ? int(std::trunc(stored)) : 1;
 }
 
 void saveFolderOption(const db::Database& db, int code, MissingLayoutRow missing)

@@ -153,6 +153,14 @@ TEST(GardenPictures, AnEmptyOrMissingFolderListsThePlaceholder)
     ASSERT_EQ(fils.size(), 1);
     EXPECT_EQ(fils[0].text, "None");
     EXPECT_EQ(fillfils(f.db(), f.p, {}, 1, {}, "dd/MM/yyyy").caption, none.caption);
+    // Files that are all passed over for their long types: the folder has files, none counted.
+    f.file("clip.abcdef");
+    f.file("notes.backup");
+    f.p.expectMessage("File stem ABCDEF cannot be used").expectMessage("File stem BACKUP cannot be used");
+    const FolderListing passed = f.list();
+    EXPECT_EQ(passed.caption, "0 Files in this folder ::  :: None are linked");
+    EXPECT_TRUE(passed.files.isEmpty());
+    f.ok();
 }
 
 TEST(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
@@ -495,6 +503,18 @@ TEST(GardenPictures, TheFolderLayoutRow)
         saveFolderOption(f.db(), c.saved, c.missing);
         EXPECT_EQ(readFolderOption(f.db()), c.after);
         EXPECT_EQ(f.db().scalar(count).toInt(), 1);
+    }
+    // A value stored with decimals by another program counts by its whole part.
+    const struct {
+        const char* stored;
+        int read;
+    } stored[] = {{"2.7", 2}, {"3.2", 3}, {"4.99", 4}, {"0.9", 0}, {"-2.5", -2}, {"1e300", 1}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.stored);
+        Pictures f;
+        f.db().exec(
+            QString("INSERT INTO settings (settingcd, settingn1) VALUES ('ZK630S0101', %1)").arg(c.stored));
+        EXPECT_EQ(readFolderOption(f.db()), c.read);
     }
 }
 

@@ -403,10 +403,12 @@ void PhotoFoldersPage::findPhoto()
             typeRow = i;
     if (typeRow < 0) {
         host_.prompter().message(
-            QStringLiteral("This file type is not listed in the known extensions\n\nUnable to use this "
-                           "file as a photo\n\nPlease read this:\nPlease tell support about this file "
-                           "type\nWe will investigate. If possible, we will add this file type to the "
-                           "list"),
+            QStringLiteral(
+                "This file type is not listed in the known extensions\n\nUnable to use this "
+                "file as a photo\n\nPlease read this:\nIf this is an image file, please report the "
+                "file type to %1\nWe will investigate. If possible, we will add this file "
+                "type to the list")
+                .arg(QLatin1String(kSupportWebAddress)),
             kWarning, Icon::Question);
         return;
     }

@@ -168,6 +168,13 @@ TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
         EXPECT_FALSE(get("SELECT lastdttime FROM paths WHERE pathcd = 2").toDateTime().isValid())
             << "found, not yet used";
+        // A type not in the table is refused, saying where to report it.
+        writeJpeg(mount + "/Other/leaf.heic", 40, 30);
+        prompter.answerOpenFile(mount + "/Other/leaf.heic", "File name")
+            .expectMessage("Please read this:\nIf this is an image file, please report the file type to "
+                           "https://www.marrowby.org/support\nWe will investigate.");
+        click(&s, "GetNewPhoto");
+        EXPECT_EQ(shownName(s), "Rose") << "nothing changed";
         click(&s, "cmdClose");
     });
     prompter.answerFolder(mount + "/New", "Select a Folder")
