@@ -1,5 +1,6 @@
 #include "plantdata/PickLists.h"
 
+#include "frame/FieldWidths.h"
 #include "platform/db/TextRules.h"
 
 #include <QDateTime>
@@ -16,6 +17,26 @@ bool flag(const QVariant& v)
 {
     return v.toLongLong() != 0;
 }
+
+// A stored field's text as a pick list shows it: never longer than its
+// field, so a value written past the layout by another program cannot size
+// a list, its window or the memory that measures it.
+class Shown {
+public:
+    Shown(const char* table, const char* field)
+        : width_(fields::layout(QLatin1String(table), QLatin1String(field)).width)
+    {
+    }
+    QString operator()(QString text) const
+    {
+        if (width_ > 0 && text.size() > width_)
+            text.truncate(width_);
+        return text;
+    }
+
+private:
+    int width_;
+};
 
 // pickTextLess with both folds at hand.
 bool foldedLess(const QString& foldA, const QString& a, const QString& foldB, const QString& b)
@@ -69,13 +90,15 @@ void fillgr(Session& s)
         db.prepare(QStringLiteral("SELECT grno, firstname, surname, addr3, addr4, sysitem, maingr "
                                   "FROM gardener WHERE deleted = 0 AND profilecd IN ('B', 'G')") +
                    QLatin1String(kGardenerOrder));
+    const Shown first("gardener", "firstname"), sur("gardener", "surname"), addr3("gardener", "addr3"),
+        addr4("gardener", "addr4");
     PickList rows;
     int mainRow = 0;
     while (st.next()) {
-        QString name = st.text(1).trimmed();
-        const QString surname = st.text(2).trimmed();
-        const QString town = st.text(3).trimmed();
-        const QString country = st.text(4).trimmed();
+        QString name = first(st.text(1)).trimmed();
+        const QString surname = sur(st.text(2)).trimmed();
+        const QString town = addr3(st.text(3)).trimmed();
+        const QString country = addr4(st.text(4)).trimmed();
         if (!surname.isEmpty())
             name += QLatin1Char(' ') + surname;
         if (!town.isEmpty())
@@ -103,12 +126,13 @@ PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* 
         s.data().prepare(QStringLiteral("SELECT areadesc, gnareacd, seq, sectioner FROM gnareas "
                                         "WHERE deleted = 0 AND grno = ? ORDER BY seq, recno"));
     st.bind(1, grno);
+    const Shown shown("gnareas", "areadesc");
     PickList rows;
     QString heading = s.initchar;
     int first = 0;
     while (st.next()) {
         const bool isHeading = flag(st.value(3));
-        const QString desc = st.text(0);
+        const QString desc = shown(st.text(0));
         if (isHeading)
             heading = desc;
         rows.append(PickRow{desc, st.integer(1), {st.integer(2), isHeading, heading}});
@@ -135,9 +159,10 @@ void Q6FillPTHS(Session& s)
 {
     db::Statement st = s.data().prepare(QStringLiteral(
         "SELECT picpath, pathcd, lastdttime FROM paths WHERE deleted = 0 AND pathp <> 0 ORDER BY recno"));
+    const Shown shown("paths", "picpath");
     PickList rows;
     while (st.next()) {
-        QString folder = st.text(0).trimmed();
+        QString folder = shown(st.text(0)).trimmed();
         if (folder.startsWith(QLatin1String("\\\\")))
             folder.prepend(QLatin1Char(' ')); // network folders sort first
         rows.append(PickRow{folder, st.integer(1), {QDateTime::fromString(st.text(2), Qt::ISODate)}});
@@ -153,12 +178,12 @@ QString photoFilePath(const PickRow& folder, const QString& fname, const QString
 
 namespace {
 
-void fillNamed(const Session& s, PickList& list, const QString& sql)
+void fillNamed(const Session& s, PickList& list, const QString& sql, const Shown& shown)
 {
     db::Statement st = s.data().prepare(sql);
     PickList rows;
     while (st.next())
-        rows.append(PickRow{st.text(0), st.integer(1), {st.integer(2)}});
+        rows.append(PickRow{shown(st.text(0)), st.integer(1), {st.integer(2)}});
     sortOnText(rows);
     takeRows(list, PickRow{QStringLiteral("None"), s.initno, {s.initno}}, std::move(rows));
 }
@@ -169,14 +194,16 @@ void fillPHOTOGS(const Session& s, PickList& photogs)
 {
     fillNamed(
         s, photogs,
-        QStringLiteral("SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY recno"));
+        QStringLiteral("SELECT picownerna, picowner, recno FROM photogrs WHERE deleted = 0 ORDER BY recno"),
+        Shown("photogrs", "picownerna"));
 }
 
 void fillLOCNS(const Session& s, PickList& locns)
 {
     fillNamed(
         s, locns,
-        QStringLiteral("SELECT locationna, locationno, recno FROM locatns WHERE deleted = 0 ORDER BY recno"));
+        QStringLiteral("SELECT locationna, locationno, recno FROM locatns WHERE deleted = 0 ORDER BY recno"),
+        Shown("locatns", "locationna"));
 }
 
 void fillspcy(Session& s)
@@ -186,9 +213,10 @@ void fillspcy(Session& s)
                                         "AND genuscd = ? AND speciescd <> 1 "
                                         "ORDER BY speciescd, recno"));
     st.bind(1, s.plant(QStringLiteral("genuscd")).toLongLong());
+    const Shown shown("specdata", "species");
     PickList rows{PickRow{QStringLiteral("N/A"), qint64(1), {}}};
     while (st.next())
-        rows.append(PickRow{st.text(0), st.integer(1), {}});
+        rows.append(PickRow{shown(st.text(0)), st.integer(1), {}});
     sortOnText(rows);
     s.spcy = std::move(rows);
 }
@@ -199,10 +227,12 @@ void fillsupp04(Session& s)
         s.data().prepare(QStringLiteral("SELECT firstname, grno, sysitem, webaddr FROM gardener "
                                         "WHERE deleted = 0 AND profilecd IN ('B', 'P')") +
                          QLatin1String(kGardenerOrder));
+    const Shown shown("gardener", "firstname");
     PickList rows;
     while (st.next())
-        rows.append(PickRow{
-            st.text(0).trimmed(), st.integer(1), {flag(st.value(2)), !st.text(3).trimmed().isEmpty()}});
+        rows.append(PickRow{shown(st.text(0)).trimmed(),
+                            st.integer(1),
+                            {flag(st.value(2)), !st.text(3).trimmed().isEmpty()}});
     takeRows(s.supp, PickRow{QString(), s.initno, {false, false}}, std::move(rows));
 }
 
@@ -215,9 +245,10 @@ bool fillssp(Session& s)
     }
     db::Statement st =
         db.prepare(QStringLiteral("SELECT ssptype, sspcode FROM ssptypes WHERE deleted = 0 ORDER BY recno"));
+    const Shown shown("ssptypes", "ssptype");
     PickList rows;
     while (st.next())
-        rows.append(PickRow{st.text(0).trimmed() + QLatin1Char('.'), st.text(1), {}});
+        rows.append(PickRow{shown(st.text(0)).trimmed() + QLatin1Char('.'), st.text(1), {}});
     sortOnText(rows);
     rows.append(PickRow{QStringLiteral("None of these"), QStringLiteral("z"), {}});
     s.ssp = std::move(rows);
@@ -228,12 +259,13 @@ void fillphotosets(Session& s)
 {
     db::Statement st = s.data().prepare(QStringLiteral(
         "SELECT photosetid, photosetno, settype FROM photoset WHERE deleted = 0 ORDER BY photosetid, recno"));
+    const Shown shown("photoset", "photosetid");
     const PickRow undefined{QStringLiteral("Undefined"), qint64(0), {}};
     s.picset = {undefined};
     s.tlkset = {undefined};
     while (st.next()) {
         // Only an upper-case P is a photo set; a lower-case p or a blank is a talk set.
-        PickRow row{st.text(0).trimmed(), st.integer(1), {}};
+        PickRow row{shown(st.text(0)).trimmed(), st.integer(1), {}};
         (st.text(2) == QLatin1String("P") ? s.picset : s.tlkset).append(std::move(row));
     }
 }
@@ -242,9 +274,10 @@ void fillgrps(Session& s)
 {
     db::Statement st = s.data().prepare(QStringLiteral(
         "SELECT groupname, \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY groupname, recno"));
+    const Shown shown("plantgrp", "groupname");
     PickList rows;
     while (st.next())
-        rows.append(PickRow{st.text(0), st.text(1), {}});
+        rows.append(PickRow{shown(st.text(0)), st.text(1), {}});
     takeRows(s.grps, PickRow{QStringLiteral("None"), s.initchar, {}}, std::move(rows));
 }
 
@@ -252,10 +285,11 @@ void fillftyp(Session& s)
 {
     db::Statement st = s.data().prepare(
         QStringLiteral("SELECT phototyp, maintyp FROM phototyp WHERE deleted = 0 ORDER BY recno"));
+    const Shown shown("phototyp", "phototyp");
     PickList rows;
     int mainRow = 0;
     while (st.next()) {
-        const QString type = st.text(0).trimmed();
+        const QString type = shown(st.text(0)).trimmed();
         rows.append(PickRow{type, type, {}});
         if (flag(st.value(1)))
             mainRow = int(rows.size()); // the later of two main types wins

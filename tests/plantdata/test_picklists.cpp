@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 
@@ -358,6 +359,111 @@ TEST(FillFtyp, RecordOrderAndTheLaterMainType)
         EXPECT_EQ(textsOf(f.s.ftyp), c.expect);
         EXPECT_EQ(f.s.mainftypx, c.expectMain);
         EXPECT_EQ(f.s.ftypx, c.expectMain);
+    }
+}
+
+TEST(PickLists, AStoredTextPastItsFieldIsListedCutToTheField)
+{
+    // Another program may have written a value far past the layout; a list
+    // shows only the field's width of it.
+    const QString huge = QString(100000, QLatin1Char('W'));
+    const struct {
+        const char* table;
+        const char* field;
+        QVariantMap row;
+        std::function<const PickList&(Lists&)> fill;
+        int shownRow;
+        QString expect;
+    } cases[] = {
+        {"gardener",
+         "firstname",
+         {{"grno", 1}, {"firstname", "x"}, {"profilecd", "G"}},
+         [](Lists& f) -> const PickList& { return fillgr(f.s), f.s.gr; },
+         0,
+         QString(40, 'W')},
+        {"gardener",
+         "addr4",
+         {{"grno", 1}, {"firstname", "Ann"}, {"addr4", "x"}, {"profilecd", "G"}},
+         [](Lists& f) -> const PickList& { return fillgr(f.s), f.s.gr; },
+         0,
+         "Ann, " + QString(20, 'W')},
+        {"gardener",
+         "firstname",
+         {{"grno", 1}, {"firstname", "x"}, {"profilecd", "P"}},
+         [](Lists& f) -> const PickList& { return fillsupp04(f.s), f.s.supp; },
+         0,
+         QString(40, 'W')},
+        {"gnareas",
+         "areadesc",
+         {{"grno", 1}, {"gnareacd", 1}, {"areadesc", "x"}, {"seq", 1}},
+         [](Lists& f) -> const PickList& {
+             f.gardener(1, "Ann", "G");
+             fillgr(f.s);
+             return fillarea(f.s, 1), f.s.area;
+         },
+         0,
+         QString(50, 'W')},
+        {"paths",
+         "picpath",
+         {{"pathcd", 1}, {"picpath", "x"}, {"pathp", true}},
+         [](Lists& f) -> const PickList& { return Q6FillPTHS(f.s), f.s.pths; },
+         0,
+         QString(254, 'W')},
+        {"photogrs",
+         "picownerna",
+         {{"picowner", 1}, {"picownerna", "x"}},
+         [](Lists& f) -> const PickList& { return fillPHOTOGS(f.s, f.s.photogs), f.s.photogs; },
+         0,
+         QString(60, 'W')},
+        {"locatns",
+         "locationna",
+         {{"locationno", 1}, {"locationna", "x"}},
+         [](Lists& f) -> const PickList& { return fillLOCNS(f.s, f.s.locns), f.s.locns; },
+         0,
+         QString(60, 'W')},
+        {"specdata",
+         "species",
+         {{"genuscd", 10}, {"speciescd", 2}, {"species", "x"}},
+         [](Lists& f) -> const PickList& {
+             f.s.setPlant("genuscd", 10);
+             return fillspcy(f.s), f.s.spcy;
+         },
+         1,
+         QString(30, 'W')},
+        {"ssptypes",
+         "ssptype",
+         {{"sspcode", "V"}, {"ssptype", "x"}},
+         [](Lists& f) -> const PickList& { return fillssp(f.s), f.s.ssp; },
+         0,
+         QString(20, 'W') + '.'},
+        {"photoset",
+         "photosetid",
+         {{"photosetno", 1}, {"photosetid", "x"}, {"settype", "P"}},
+         [](Lists& f) -> const PickList& { return fillphotosets(f.s), f.s.picset; },
+         1,
+         QString(30, 'W')},
+        {"plantgrp",
+         "groupname",
+         {{"group", "TREE"}, {"groupname", "x"}},
+         [](Lists& f) -> const PickList& { return fillgrps(f.s), f.s.grps; },
+         0,
+         QString(20, 'W')},
+        {"phototyp",
+         "phototyp",
+         {{"phototyp", "x"}},
+         [](Lists& f) -> const PickList& { return fillftyp(f.s), f.s.ftyp; },
+         0,
+         QString(10, 'W')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field);
+        Lists f;
+        const qint64 recno = f.add(c.table, c.row);
+        f.db().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE recno = ?").arg(c.table, c.field),
+                    {huge, recno});
+        const PickList& list = c.fill(f);
+        ASSERT_GT(list.size(), c.shownRow);
+        EXPECT_EQ(list.at(c.shownRow).text, c.expect);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "commands/screens/VenuesContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ShortcutMenu.h"
@@ -120,13 +121,10 @@ void SpreesPage::build()
     fixed.setStyleHint(QFont::TypeWriter);
     list_->setFont(fixed);
 
-    yearsx_ = new QComboBox(this);
-    yearsx_->setObjectName(QStringLiteral("SPREYERSx"));
+    yearsx_ = pickBox(this, QStringLiteral("SPREYERSx"), 6);
     yearsx_->setMaxVisibleItems(25);
-    detsx_ = new QComboBox(this);
-    detsx_->setObjectName(QStringLiteral("SPREDETSx"));
+    detsx_ = pickBox(this, QStringLiteral("SPREDETSx"), 30);
     detsx_->setMaxVisibleItems(25);
-    detsx_->setMinimumContentsLength(30);
 
     auto* og = new QGroupBox(this);
     og->setObjectName(QStringLiteral("OGSpreOpts"));

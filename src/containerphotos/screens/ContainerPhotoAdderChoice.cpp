@@ -30,14 +30,11 @@ void fillCombo(QComboBox* box, const QVector<PickLine>& lines, int row)
 void ContainerPhotoAdderScreen::buildChoicePage(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    types_ = new QComboBox(page);
-    types_->setObjectName(QStringLiteral("pottypesx"));
+    types_ = pickBox(page, QStringLiteral("pottypesx"));
     containers_ = new QListWidget(page);
     containers_->setObjectName(QStringLiteral("potcdsx"));
-    items_ = new QComboBox(page);
-    items_->setObjectName(QStringLiteral("potItemsx"));
-    fills_ = new QComboBox(page);
-    fills_->setObjectName(QStringLiteral("potfillsx"));
+    items_ = pickBox(page, QStringLiteral("potItemsx"));
+    fills_ = pickBox(page, QStringLiteral("potfillsx"));
     choiceFill_ = shownBox(page, QStringLiteral("fillde"), {});
     specimens_ = new QListWidget(page);
     specimens_->setObjectName(QStringLiteral("splistx"));

@@ -115,8 +115,7 @@ ContainerPhotosScreen::~ContainerPhotosScreen() = default;
 void ContainerPhotosScreen::build()
 {
     QVector<QWidget*> pickers;
-    types_box_ = new QComboBox(this);
-    types_box_->setObjectName(QStringLiteral("pottypesx"));
+    types_box_ = pickBox(this, QStringLiteral("pottypesx"));
     pots_list_ = pickerList(this, QStringLiteral("potcdsx"));
     items_list_ = pickerList(this, QStringLiteral("potitemsx"));
     fills_list_ = pickerList(this, QStringLiteral("potfillsx"));

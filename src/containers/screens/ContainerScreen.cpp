@@ -89,10 +89,8 @@ ScreenFactory ContainerScreen::factory(const ProgramServices& services)
 
 void ContainerScreen::build()
 {
-    grindx_ = new QComboBox(this);
-    grindx_->setObjectName(QStringLiteral("Grindx"));
-    areaindx_ = new QComboBox(this);
-    areaindx_->setObjectName(QStringLiteral("Areaindx"));
+    grindx_ = pickBox(this, QStringLiteral("Grindx"));
+    areaindx_ = pickBox(this, QStringLiteral("Areaindx"));
     param1_ = shownBox(this, QStringLiteral("param1"), QString());
     param2_ = shownBox(this, QStringLiteral("param2"), QString());
     smns_ = new QListWidget(this);
@@ -133,8 +131,7 @@ void ContainerScreen::build()
     lblDate2_ = named(this, QStringLiteral("lblEventDt2"), QStringLiteral("Event Date"));
     date2_ = dateBox(this, session().datefmt, QStringLiteral("EventDt2"));
     lblPots_ = named(this, QStringLiteral("lblPOTSx"), QStringLiteral("Select a container"));
-    potsx_ = new QComboBox(this);
-    potsx_->setObjectName(QStringLiteral("POTSx"));
+    potsx_ = pickBox(this, QStringLiteral("POTSx"));
     potno_ = shownBox(this, QStringLiteral("potno"), QString());
     fillno_ = shownBox(this, QStringLiteral("fillno"), QString());
     potno_->setEnabled(false);

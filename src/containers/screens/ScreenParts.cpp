@@ -15,8 +15,7 @@ namespace mb::containers {
 
 QComboBox* eventBox(QWidget* parent, const QVector<EventChoice>& events, const QString& name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto* box = pickBox(parent, name);
     for (const EventChoice& e : events)
         box->addItem(e.done);
     box->setCurrentIndex(-1);

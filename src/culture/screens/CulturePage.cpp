@@ -372,8 +372,7 @@ QWidget* CulturePage::filterBar(const QString& label)
     abrcult_ = new QLineEdit(bar);
     abrcult_->setObjectName(QStringLiteral("abrcult"));
     abrcult_->setMaxLength(40);
-    divsx_ = new QComboBox(bar);
-    divsx_->setObjectName(QStringLiteral("DIVSx"));
+    divsx_ = pickBox(bar, QStringLiteral("DIVSx"));
     for (const PickRow& r : set().divs)
         divsx_->addItem(r.text);
     divsx_->setCurrentIndex(-1);

@@ -199,8 +199,7 @@ void SpecimenEventsScreen::buildControls()
     mode_ = readOnly(this, QStringLiteral("modemsg"));
     QLineEdit* plName = readOnly(this, QStringLiteral("PLname"));
     QLineEdit* gardref = readOnly(this, QStringLiteral("gardref"));
-    codeList_ = new QComboBox(this);
-    codeList_->setObjectName(QStringLiteral("EVCDSx"));
+    codeList_ = pickBox(this, QStringLiteral("EVCDSx"));
     todo_ = readOnly(this, QStringLiteral("culturede"));
     date_ = new DateBox(this, QStringLiteral("EventDt"), session().datefmt);
     remarks_ = new QPlainTextEdit(this);
@@ -227,8 +226,7 @@ void SpecimenEventsScreen::buildControls()
 
     potPart_ = new QWidget(this);
     potPart_->setObjectName(QStringLiteral("potpart"));
-    potList_ = new QComboBox(potPart_);
-    potList_->setObjectName(QStringLiteral("POTSx"));
+    potList_ = pickBox(potPart_, QStringLiteral("POTSx"));
     clearPot_ = pushButton(potPart_, QStringLiteral("cmdXpots"), QStringLiteral("X"));
     potno_ = readOnly(potPart_, QStringLiteral("potno"));
     fillno_ = readOnly(potPart_, QStringLiteral("fillno"));

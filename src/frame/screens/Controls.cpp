@@ -1,5 +1,6 @@
 #include "frame/screens/Controls.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
 #include <QIcon>
@@ -44,6 +45,20 @@ QPushButton* stepButton(QWidget* parent, const QString& name, int by)
     QPushButton* b = pushButton(parent, name, QString());
     b->setIcon(stepPicture(b->palette().color(QPalette::ButtonText), by > 0));
     return b;
+}
+
+QComboBox* pickBox(QWidget* parent, const QString& name, int chars)
+{
+    auto* b = new QComboBox(parent);
+    b->setObjectName(name);
+    sizeAsPickBox(*b, chars);
+    return b;
+}
+
+void sizeAsPickBox(QComboBox& box, int chars)
+{
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(chars);
 }
 
 QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <qnamespace.h>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,16 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
 // A step button named for its control: a plus picture for a step on (`by`
 // above 0), a minus picture for a step back, and no caption.
 QPushButton* stepButton(QWidget* parent, const QString& name, int by);
+
+// How many characters a drop-down list is made wide for, unless its maker says.
+inline constexpr int kPickBoxChars = 20;
+
+// A drop-down list named for its control, as wide as `chars` characters
+// whatever its rows hold: a stored text far past its field's width never
+// sizes a box, its window or the memory its measuring takes.
+QComboBox* pickBox(QWidget* parent, const QString& name, int chars = kPickBoxChars);
+// The same rule for a drop-down list made otherwise (a class of its own).
+void sizeAsPickBox(QComboBox& box, int chars = kPickBoxChars);
 
 // A box that only shows a value: read only, and passed over by Tab and clicks.
 // A value longer than the box shows from its start.

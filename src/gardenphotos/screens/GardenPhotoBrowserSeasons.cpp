@@ -45,8 +45,7 @@ void GardenPhotoBrowserScreen::buildSeasons(QWidget* top)
     connect(og1_, &QButtonGroup::idClicked, this, [this](int) { viewChanged(); });
     row->addWidget(options);
 
-    seasonsx_ = new QComboBox(top);
-    seasonsx_->setObjectName(QStringLiteral("Seasonsx"));
+    seasonsx_ = pickBox(top, QStringLiteral("Seasonsx"));
     seasonsx_->setMaxVisibleItems(25);
     seasonsx_->setMinimumWidth(220);
     seasonsx_->setFont(QFont(QStringLiteral("Monospace")));

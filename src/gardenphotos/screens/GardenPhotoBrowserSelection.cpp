@@ -27,8 +27,7 @@ namespace mb {
 void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
 {
     auto* rows = new QGridLayout;
-    grindx_ = new QComboBox(top);
-    grindx_->setObjectName(QStringLiteral("Grindx"));
+    grindx_ = pickBox(top, QStringLiteral("Grindx"));
     grindx_->setMaxVisibleItems(25);
     grindx_->setMinimumWidth(260);
     grindx_->installEventFilter(this);
@@ -44,8 +43,7 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
     withPics_->setObjectName(QStringLiteral("chkWithPics"));
     connect(withPics_, &QCheckBox::clicked, this, [this](bool on) { photosOnly(on); });
 
-    areaindx_ = new QComboBox(top);
-    areaindx_->setObjectName(QStringLiteral("Areaindx"));
+    areaindx_ = pickBox(top, QStringLiteral("Areaindx"));
     areaindx_->setMaxVisibleItems(25);
     areaindx_->setMinimumWidth(260);
     areaindx_->installEventFilter(this);

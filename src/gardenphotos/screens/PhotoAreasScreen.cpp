@@ -33,8 +33,7 @@ PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Sc
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
 
-    grxx_ = new QComboBox(this);
-    grxx_->setObjectName(QStringLiteral("grxx"));
+    grxx_ = pickBox(this, QStringLiteral("grxx"));
     auto* edit = pushButton(this, QStringLiteral("wwGardener"), QStringLiteral("Edit"));
     areaxx_ = new QListWidget(this);
     areaxx_->setObjectName(QStringLiteral("areaxx"));

@@ -391,10 +391,8 @@ void PhotoEditorFrame::buildPage2(QWidget* page)
     grid->addWidget(new QLabel(QStringLiteral("Description Composing Tools"), page), row++, 0, 1, 2);
     grid->addWidget(pickers_, row++, 0, 1, 4);
     if (options_.placeAndSets) {
-        picSet_ = new QComboBox(page);
-        picSet_->setObjectName(QStringLiteral("PicSetX"));
-        tlkSet_ = new QComboBox(page);
-        tlkSet_->setObjectName(QStringLiteral("TLKSETx"));
+        picSet_ = pickBox(page, QStringLiteral("PicSetX"));
+        tlkSet_ = pickBox(page, QStringLiteral("TLKSETx"));
         auto* picSetDetails = pushButton(page, QStringLiteral("cmdPICSETdets"), QStringLiteral("Details"));
         auto* tlkSetDetails = pushButton(page, QStringLiteral("cmdTLKSETdets"), QStringLiteral("Details"));
         grid->addWidget(new QLabel(QStringLiteral("Photo Set"), page), row, 0);

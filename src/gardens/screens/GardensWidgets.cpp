@@ -1,5 +1,6 @@
 #include "gardens/screens/GardensWidgets.h"
 
+#include "frame/screens/Controls.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/TutorialContract.h"
@@ -62,8 +63,7 @@ QListWidget* lineList(QWidget* parent, const QString& name)
 
 QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto* box = pickBox(parent, name);
     box->setMaxVisibleItems(visibleLines);
     return box;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/ListLines.h"
@@ -146,8 +147,7 @@ FilterPage::FilterPage(WindowHost& host, QWidget* parent)
     connect(helpPics, &QPushButton::clicked, this, guarded([this] { help(QStringLiteral("ZK604S0107")); }));
 
     // Plant type and colours.
-    types_ = new QComboBox(this);
-    types_->setObjectName(QStringLiteral("Grpsindx"));
+    types_ = pickBox(this, QStringLiteral("Grpsindx"));
     connect(types_, &QComboBox::activated, this, guarded([this](int index) { typeChosen(index); }));
     QPushButton* clearType =
         makeButton(this, "cmdClearGRPSx", QStringLiteral("X"), QStringLiteral("Clear the plant type"));

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
@@ -83,6 +84,7 @@ PickCombo* pickCombo(QWidget* parent, const QString& name, TextRowsModel* model)
 {
     auto* combo = new PickCombo(parent);
     combo->setObjectName(name);
+    sizeAsPickBox(*combo);
     combo->setModel(model);
     combo->setMaxVisibleItems(25);
     combo->beforePopup = [combo, model] {
@@ -207,8 +209,7 @@ void GardensPage::build()
 
     finder_ = makePlantFinderBoxes(this);
 
-    yersx_ = new QComboBox(this);
-    yersx_->setObjectName(QStringLiteral("YERSx"));
+    yersx_ = pickBox(this, QStringLiteral("YERSx"), 6);
     yersx_->setModel(yearsModel_);
     yersx_->setMaxVisibleItems(25);
     nextYear_ = pageButton(this, "NextYear", QStringLiteral("\u25B2"), QStringLiteral("A later season"));

@@ -49,8 +49,7 @@ void PhotoPickersBox::build()
 {
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
-    photogsx_ = new QComboBox(this);
-    photogsx_->setObjectName(QStringLiteral("PHOTOGSx"));
+    photogsx_ = pickBox(this, QStringLiteral("PHOTOGSx"));
     photogsx_->setMaxVisibleItems(25);
     lokupTxt_ = new QLineEdit(this);
     lokupTxt_->setObjectName(QStringLiteral("LokupTxt"));
@@ -66,8 +65,7 @@ void PhotoPickersBox::build()
     picdate_->setDate(picdate_->minimumDate());
     auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
     dateText->setToolTip(QStringLiteral("Edit date taken text"));
-    locnsx_ = new QComboBox(this);
-    locnsx_->setObjectName(QStringLiteral("LOCNSx"));
+    locnsx_ = pickBox(this, QStringLiteral("LOCNSx"));
     locnsx_->setMaxVisibleItems(25);
     lokupLoc_ = new QLineEdit(this);
     lokupLoc_->setObjectName(QStringLiteral("lokupLoc"));

@@ -155,11 +155,9 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
 {
     auto* grid = static_cast<QGridLayout*>(page->layout());
     Session& s = session();
-    grindx_ = new QComboBox(page);
-    grindx_->setObjectName(QStringLiteral("Grindx"));
+    grindx_ = pickBox(page, QStringLiteral("Grindx"));
     grindx_->setMaxVisibleItems(25);
-    areaindx_ = new QComboBox(page);
-    areaindx_->setObjectName(QStringLiteral("Areaindx"));
+    areaindx_ = pickBox(page, QStringLiteral("Areaindx"));
     areaindx_->setMaxVisibleItems(25);
     auto* prevArea = pushButton(page, QStringLiteral("PrevArea"), QStringLiteral("<"));
     auto* nextArea = pushButton(page, QStringLiteral("NextArea"), QStringLiteral(">"));

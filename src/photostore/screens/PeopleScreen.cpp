@@ -59,8 +59,7 @@ PeopleScreen::PeopleScreen(ScreenContext& context, PeopleKind kind, const People
     grid->addWidget(text_, 4, 0, 1, 3);
     int row = 5;
     if (!photographer) {
-        garden_ = new QComboBox(this);
-        garden_->setObjectName(QStringLiteral("Grindx"));
+        garden_ = pickBox(this, QStringLiteral("Grindx"));
         garden_->setMaxVisibleItems(20);
         for (const PickRow& r : session().gr)
             garden_->addItem(r.text, r.key);

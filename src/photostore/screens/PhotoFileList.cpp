@@ -56,12 +56,9 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
 
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
-    pthsx_ = new QComboBox(this);
-    pthsx_->setObjectName(QStringLiteral("pthsx"));
-    ftypx_ = new QComboBox(this);
-    ftypx_->setObjectName(QStringLiteral("FTYPx"));
-    pusedx_ = new QComboBox(this);
-    pusedx_->setObjectName(options_.usedName);
+    pthsx_ = pickBox(this, QStringLiteral("pthsx"));
+    ftypx_ = pickBox(this, QStringLiteral("FTYPx"));
+    pusedx_ = pickBox(this, options_.usedName);
     filesCaption_ = new QLabel(options_.filesCaption, this);
     filesCaption_->setObjectName(QStringLiteral("lblFILSx"));
     filsx_ = new QListWidget(this);

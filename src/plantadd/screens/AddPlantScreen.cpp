@@ -146,8 +146,7 @@ void AddPlantScreen::build()
 
     subspecies_ = lineEdit(this, QStringLiteral("Subspecies"));
     bindToField(subspecies_, QStringLiteral("plants"), QStringLiteral("subspecies"));
-    sspx_ = new QComboBox(this);
-    sspx_->setObjectName(QStringLiteral("sspx"));
+    sspx_ = pickBox(this, QStringLiteral("sspx"));
     connect(sspx_, &QComboBox::activated, this, [this](int row) {
         // The last row, "None of these", clears the choice.
         if (row == sspx_->count() - 1)
@@ -175,8 +174,7 @@ void AddPlantScreen::build()
         else
             predictive(PredictiveBox::Family, family_);
     });
-    grps_ = new QComboBox(this);
-    grps_->setObjectName(QStringLiteral("Grpsindx"));
+    grps_ = pickBox(this, QStringLiteral("Grpsindx"));
     collector_ = lineEdit(this, QStringLiteral("collector"));
     bindToField(collector_, QStringLiteral("plants"), QStringLiteral("collector"));
     dwarf_ = checkBox(this, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
@@ -271,8 +269,7 @@ void AddPlantScreen::build()
         connect(r, &QRadioButton::clicked, this, [this] { masterChoice(); });
     mastersLabel_ =
         label(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
-    masters_ = new QComboBox(this);
-    masters_->setObjectName(QStringLiteral("MDBSx"));
+    masters_ = pickBox(this, QStringLiteral("MDBSx"));
     connect(masters_, &QComboBox::activated, this, [this](int row) { masterPicked(row); });
 
     auto* holdLabel = label(this, QStringLiteral("lblHold"), QStringLiteral("Hold"));
@@ -285,8 +282,7 @@ void AddPlantScreen::build()
     holds->addWidget(holdNo_);
     for (QRadioButton* r : {holdYes_, holdNo_})
         connect(r, &QRadioButton::clicked, this, [this] { holdChanged(); });
-    gardeners_ = new QComboBox(this);
-    gardeners_->setObjectName(QStringLiteral("Grindx"));
+    gardeners_ = pickBox(this, QStringLiteral("Grindx"));
     connect(gardeners_, &QComboBox::activated, this, [this](int row) { gardenerPicked(row); });
     holdBed_ = lineEdit(this, QStringLiteral("HoldBed"), true);
     addSpecimen_ = checkBox(this, QStringLiteral("chkAddSMN"), QStringLiteral("Add a specimen"));

@@ -33,8 +33,7 @@ CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, QWidget* pa
     colour_ = new QLineEdit(this);
     colour_->setObjectName(QStringLiteral("Colour"));
     colour_->setMaxLength(30); // this screen takes 30 of the field's characters
-    types_ = new QComboBox(this);
-    types_->setObjectName(QStringLiteral("Grpsindx"));
+    types_ = pickBox(this, QStringLiteral("Grpsindx"));
     for (const PickRow& r : std::as_const(s.grps))
         types_->addItem(r.text, r.key);
     types_->setCurrentIndex(types_->count() > 0 ? 0 : -1);

@@ -198,8 +198,7 @@ void PlantFinderScreen::build()
 
     auto* mastersLabel =
         label(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
-    masters_ = new QComboBox(this);
-    masters_->setObjectName(QStringLiteral("MDBSx"));
+    masters_ = pickBox(this, QStringLiteral("MDBSx"));
     connect(masters_, &QComboBox::activated, this, [this](int row) { masterPicked(row); });
     auto* more = pushButton(this, QStringLiteral("cmdOptions"), QStringLiteral("More"));
     more->setToolTip(QStringLiteral("Continue to the Add screen"));

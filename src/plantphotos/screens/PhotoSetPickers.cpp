@@ -18,8 +18,7 @@ namespace {
 
 QComboBox* setList(QWidget* parent, const QString& name, const PickList& rows)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto* box = pickBox(parent, name);
     for (const PickRow& r : rows)
         box->addItem(r.text.trimmed(), r.key);
     if (box->count() == 0)

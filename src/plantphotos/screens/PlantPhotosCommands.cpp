@@ -41,8 +41,7 @@ void PlantPhotosScreen::build()
     auto* common = shownBox(this, QStringLiteral("commonname"), plant.commonName);
     auto* colour = shownBox(this, QStringLiteral("colour"), plant.colour);
 
-    specimenBox_ = new QComboBox(this);
-    specimenBox_->setObjectName(QStringLiteral("SMNSx"));
+    specimenBox_ = pickBox(this, QStringLiteral("SMNSx"));
     auto* prevSmn = pushButton(this, QStringLiteral("cmdPrevSMN"), QStringLiteral("<"));
     auto* nextSmn = pushButton(this, QStringLiteral("cmdNextSMN"), QStringLiteral(">"));
     auto* editSmn = pushButton(this, QStringLiteral("EDITspecimen"), QStringLiteral("\u270E"));

@@ -56,9 +56,7 @@ inline QPlainTextEdit* textBox(QWidget* parent, const QString& name, bool readOn
 
 inline QComboBox* comboBox(QWidget* parent, const QString& name)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
+    return pickBox(parent, name);
 }
 
 // The rows of a pick list as a drop-down's lines.

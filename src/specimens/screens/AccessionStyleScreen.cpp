@@ -24,8 +24,7 @@ const QString kAcquisition = QStringLiteral("Acquisition No");
 
 QComboBox* list(QWidget* parent, const QString& name, const QStringList& rows)
 {
-    auto* b = new QComboBox(parent);
-    b->setObjectName(name);
+    auto* b = pickBox(parent, name);
     b->addItems(rows);
     return b;
 }

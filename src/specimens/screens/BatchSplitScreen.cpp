@@ -47,8 +47,7 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     if (args.areaRow >= 1 && args.areaRow <= sourceAreas.size())
         sourceArea_ = sourceAreas[args.areaRow - 1].key.toLongLong();
 
-    ngr_ = new QComboBox(this);
-    ngr_->setObjectName(QStringLiteral("Ngrindx"));
+    ngr_ = pickBox(this, QStringLiteral("Ngrindx"));
     for (const PickRow& r : s.gr)
         ngr_->addItem(r.text);
     narea_list_ = new QListWidget(this);

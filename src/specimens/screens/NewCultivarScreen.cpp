@@ -51,12 +51,10 @@ NewCultivarScreen::NewCultivarScreen(ScreenContext& context, const NewCultivarCo
     date_->setObjectName(QStringLiteral("EventDt"));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("CultName"));
-    gr_ = new QComboBox(this);
-    gr_->setObjectName(QStringLiteral("Grindx"));
+    gr_ = pickBox(this, QStringLiteral("Grindx"));
     for (const PickRow& r : s.gr)
         gr_->addItem(r.text);
-    areas_ = new QComboBox(this);
-    areas_->setObjectName(QStringLiteral("Areaindx"));
+    areas_ = pickBox(this, QStringLiteral("Areaindx"));
     areas_->installEventFilter(this);
     auto* help = new QPlainTextEdit(this);
     help->setObjectName(QStringLiteral("showMsg"));

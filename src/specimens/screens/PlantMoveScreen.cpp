@@ -21,8 +21,7 @@ namespace {
 
 QComboBox* fixedList(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* b = new QComboBox(parent);
-    b->setObjectName(name);
+    auto* b = pickBox(parent, name);
     b->addItem(text);
     b->setEnabled(false);
     return b;
@@ -47,8 +46,7 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     if (args.areaindx >= 1 && args.areaindx <= fromAreas.size())
         fromArea_ = fromAreas[args.areaindx - 1].key.toLongLong();
 
-    ngr_ = new QComboBox(this);
-    ngr_->setObjectName(QStringLiteral("Ngrindx"));
+    ngr_ = pickBox(this, QStringLiteral("Ngrindx"));
     for (const PickRow& r : s.gr)
         ngr_->addItem(r.text);
     narea_list_ = new QListWidget(this);

@@ -6,6 +6,7 @@
 
 #include "events/screens/OriginsContract.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
 #include "plantdata/Months.h"
 #include "platform/db/Database.h"
@@ -81,8 +82,7 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     auto* getSo = pushButton(p, QStringLiteral("GETso"), QStringLiteral("Get"));
     auto* clearSo = pushButton(p, QStringLiteral("ClearSO"), QStringLiteral("X"));
 
-    origsx_ = new QComboBox(p);
-    origsx_->setObjectName(QStringLiteral("ORIGSx"));
+    origsx_ = pickBox(p, QStringLiteral("ORIGSx"));
     auto* addOrig = pushButton(p, QStringLiteral("cmdAddOrig"), QStringLiteral("New"));
     auto* editOrig = pushButton(p, QStringLiteral("cmdEditOrig"), QStringLiteral("Edit"));
     auto* helpMeths = pushButton(p, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
@@ -90,8 +90,7 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     seedsown_ = ui::count(p, QStringLiteral("seedsown"));
     lblSeed_ = ui::label(p, QStringLiteral("lblSeed"), QStringLiteral("seed"));
     lblStyle_ = ui::label(p, QStringLiteral("lblStyle"), QStringLiteral("Bonsai Style"));
-    stylsx_ = new QComboBox(p);
-    stylsx_->setObjectName(QStringLiteral("STYLSx"));
+    stylsx_ = pickBox(p, QStringLiteral("STYLSx"));
     clearStyle_ = pushButton(p, QStringLiteral("clearBonStyl"), QStringLiteral("X"));
     height_ = ui::box(p, QStringLiteral("smnHeight"));
     spread_ = ui::box(p, QStringLiteral("smnspread"));

@@ -5,6 +5,7 @@
 
 #include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "photostore/PhotoSearch.h"
 #include "platform/prompter/Prompter.h"
@@ -32,13 +33,11 @@ void SpecimenProfileScreen::buildEvents(QWidget* p)
     auto* og6Row = new QHBoxLayout(og6);
     og6Row->addWidget(showTasks_);
     og6Row->addWidget(hideTasks_);
-    evcds_ = new QComboBox(p);
-    evcds_->setObjectName(QStringLiteral("EVCDSx"));
+    evcds_ = pickBox(p, QStringLiteral("EVCDSx"));
     evcds_->setMaxVisibleItems(20);
     nextCult_ = pushButton(p, QStringLiteral("cmdNextCult"), QStringLiteral("+"));
     prevCult_ = pushButton(p, QStringLiteral("cmdPrevCult"), QStringLiteral("-"));
-    evdts_ = new QComboBox(p);
-    evdts_->setObjectName(QStringLiteral("EVDTSx"));
+    evdts_ = pickBox(p, QStringLiteral("EVDTSx"));
     evdts_->setMaxVisibleItems(25);
     nextDate_ = pushButton(p, QStringLiteral("NextDate"), QStringLiteral("^"));
     prevDate_ = pushButton(p, QStringLiteral("PrevDate"), QStringLiteral("v"));

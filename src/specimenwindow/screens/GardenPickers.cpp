@@ -28,13 +28,11 @@ GardenPickers::GardenPickers(SpecimenWindowHost& host, QWidget* parent) : QWidge
     WindowState& st = host_.state();
     param1_ = new QLabel(this);
     param1_->setObjectName(QStringLiteral("param1"));
-    gr_ = new QComboBox(this);
-    gr_->setObjectName(QStringLiteral("Grindx"));
+    gr_ = pickBox(this, QStringLiteral("Grindx"));
     gr_->setMaxVisibleItems(25);
     param2_ = new QLabel(this);
     param2_->setObjectName(QStringLiteral("param2"));
-    area_ = new QComboBox(this);
-    area_->setObjectName(QStringLiteral("Areaindx"));
+    area_ = pickBox(this, QStringLiteral("Areaindx"));
     area_->setMaxVisibleItems(25);
     divider_ = new QLineEdit(this);
     divider_->setObjectName(QStringLiteral("selarname"));

@@ -3,6 +3,7 @@
 #include "events/screens/SpecimenEventsContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "specimenwindow/QuickEvents.h"
@@ -24,8 +25,7 @@ QuickEvent::QuickEvent(SpecimenWindowHost& host, QWidget* parent) : QWidget(pare
     date_->setObjectName(QStringLiteral("EventDt"));
     date_->setDisplayFormat(s.datefmt);
     date_->setCalendarPopup(true);
-    codes_ = new QComboBox(this);
-    codes_->setObjectName(QStringLiteral("EVCDSx"));
+    codes_ = pickBox(this, QStringLiteral("EVCDSx"));
     codes_->setMaxVisibleItems(20);
     connect(codes_, &QComboBox::activated, this, guarded([this](int i) { host_.state().setEventRow(i); }));
     apply_ = windowButton(this, "cmdAdd", QStringLiteral("Apply this event"));

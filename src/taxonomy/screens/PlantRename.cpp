@@ -111,8 +111,7 @@ void PlantRename::buildControls()
     hybridSPBox_ = check(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
     markG_ = box(this, QStringLiteral("cHybridG"), 0, true);
     markSP_ = box(this, QStringLiteral("chybridSP"), 0, true);
-    ssp_ = new QComboBox(this);
-    ssp_->setObjectName(QStringLiteral("sspx"));
+    ssp_ = pickBox(this, QStringLiteral("sspx"));
     for (const PickRow& r : session().ssp)
         ssp_->addItem(r.text, r.key);
     subspecies_ = box(this, QStringLiteral("nSubSpecies"));
@@ -122,8 +121,7 @@ void PlantRename::buildControls()
     comname_ = box(this, QStringLiteral("nComname"));
     bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
     colour_ = box(this, QStringLiteral("nColour"), 40); // entry screens take 40 of the 50 stored
-    groups_ = new QComboBox(this);
-    groups_->setObjectName(QStringLiteral("Grpsindx"));
+    groups_ = pickBox(this, QStringLiteral("Grpsindx"));
     for (const PickRow& r : session().grps)
         groups_->addItem(r.text, r.key);
     collector_ = box(this, QStringLiteral("nCollector"));

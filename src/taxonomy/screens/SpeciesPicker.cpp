@@ -228,8 +228,7 @@ SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract
     mark_ = new QLineEdit(this);
     mark_->setObjectName(QStringLiteral("cHybridSP"));
     mark_->setReadOnly(true);
-    groups_ = new QComboBox(this);
-    groups_->setObjectName(QStringLiteral("Grpsindx"));
+    groups_ = pickBox(this, QStringLiteral("Grpsindx"));
     groups_->setMaxVisibleItems(25);
     for (const PickRow& r : s.grps)
         groups_->addItem(r.text, r.key);

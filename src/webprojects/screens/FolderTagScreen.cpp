@@ -42,8 +42,7 @@ FolderTagScreen::FolderTagScreen(ScreenContext& context, std::shared_ptr<const v
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("lstFiles"));
     files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    order_ = new QComboBox(this);
-    order_->setObjectName(QStringLiteral("cboOrder"));
+    order_ = pickBox(this, QStringLiteral("cboOrder"));
     order_->addItems({QStringLiteral("Alphabetically"), QStringLiteral("By Page No.")});
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("imgPreview"));

@@ -126,6 +126,26 @@ TEST_F(GardensPageTest, ChoosingAnAreaListsItsPlantsAndClicksTheFirstPlant)
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Lavender")});
 }
 
+TEST_F(GardensPageTest, StoredTextsFarPastTheirFieldsNeitherWidenThePickBoxesNorTheWindow)
+{
+    startAndOpen();
+    const int boxWidth = widget<QComboBox>(page(), "Grindx")->sizeHint().width();
+    const int windowWidth = window->minimumSizeHint().width();
+
+    // Written by another program, past the layout's 40 and 50 characters.
+    data().exec(QStringLiteral("UPDATE gardener SET firstname = ? WHERE grno = 22"), {QString(5000, 'M')});
+    data().exec(QStringLiteral("UPDATE gnareas SET areadesc = ? WHERE grno = 22"), {QString(5000, 'A')});
+    startAndOpen();
+    auto* gardeners = widget<QComboBox>(page(), "Grindx");
+    auto* areas = widget<QComboBox>(page(), "Areaindx");
+    EXPECT_EQ(gardeners->currentText().toStdString(), std::string(40, 'M') + " Plot");
+    EXPECT_EQ(areas->currentText().toStdString(), std::string(50, 'A'));
+    EXPECT_EQ(gardeners->sizeHint().width(), boxWidth)
+        << "a pick box is sized for its characters, not its rows";
+    EXPECT_EQ(areas->sizeHint().width(), boxWidth);
+    EXPECT_EQ(window->minimumSizeHint().width(), windowWidth);
+}
+
 TEST_F(GardensPageTest, StepsStopAtTheEndsWithANoticeAndStartAtTheFirstAreaWhenNoneIsChosen)
 {
     startAndOpen();
