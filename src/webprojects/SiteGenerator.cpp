@@ -235,6 +235,7 @@ void SiteGenerator::writePages()
         }
         const AssembledSite site = assembleSite(plan, outcomes);
         report.refusedAddresses = site.refusedAddresses;
+        report.pageRows = site.pageRows;
         report.end = SiteReport::End::Generated;
         // Pages are written whole, several at once: each waits for its own flush to disk.
         std::atomic<int> written{0};

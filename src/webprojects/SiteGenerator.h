@@ -54,9 +54,10 @@ struct SiteReport {
     int pagesWritten = 0;
     int imagesWritten = 0; // copies made or replaced
     QVector<LeftOut> leftOut;
-    QStringList renamed;          // photos that got a file name of their own
-    QStringList refusedAddresses; // written as their text alone
-    QString failure;              // the file and the reason, for WriteFailed
+    QStringList renamed;           // photos that got a file name of their own
+    QStringList refusedAddresses;  // written as their text alone
+    QString failure;               // the file and the reason, for WriteFailed
+    QVector<SitePageRow> pageRows; // the site pages made, for the developer's grid
 
     // The photos left out, the names changed and the addresses refused, one
     // line each; empty when there is nothing to tell.

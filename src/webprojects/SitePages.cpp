@@ -53,8 +53,11 @@ AssembledSite assembleSite(const SitePlan& plan, const QVector<PhotoOutcome>& ou
         page.cells.append(cell);
         placed.append(p);
     }
-    for (SitePageRows& page : pages)
+    for (SitePageRows& page : pages) {
         page.grid = thumbnailGrid(page.cells);
+        site.pageRows.append({int(site.pageRows.size()) + 1, page.wsPageNo, page.grid, int(page.cells.size()),
+                              page.lastFile, page.firstFile});
+    }
     site.sitePages = int(pages.size());
 
     const ProjectHeader header = plan.header.value_or(ProjectHeader{});

@@ -28,10 +28,21 @@ struct SitePage {
     QByteArray html() const { return composePage(values); }
 };
 
+// One site page of a run: its place, its page number, its thumbnail grid,
+// its photo count and the page files of its last and first photos.
+struct SitePageRow {
+    int pageSeq = 0;
+    qint64 pageNum = 0;
+    QString grid;
+    int images = 0;
+    QString lastFile, firstFile;
+};
+
 struct AssembledSite {
-    QVector<SitePage> pages;      // site order, the first is index.html
-    int sitePages = 0;            // the page count
-    QStringList refusedAddresses; // addresses written as their text alone
+    QVector<SitePage> pages;       // site order, the first is index.html
+    QVector<SitePageRow> pageRows; // the site pages in place order
+    int sitePages = 0;             // the page count
+    QStringList refusedAddresses;  // addresses written as their text alone
 };
 
 AssembledSite assembleSite(const SitePlan& plan, const QVector<PhotoOutcome>& outcomes);

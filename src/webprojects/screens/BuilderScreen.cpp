@@ -220,6 +220,7 @@ void BuilderScreen::build()
     bottom->addLayout(quit);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
+    all->addWidget(buildBrowseButtons());
     all->addLayout(bottom);
 
     connect(prefix_, &QLineEdit::textEdited, this, [this] { savePrefix_->show(); });

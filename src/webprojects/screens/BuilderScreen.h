@@ -78,6 +78,11 @@ private:
     bool folderStepAllowed();
     void showSiteFolder();
     void askClose(int how);
+    // Developer mode: the plain grids over the web tables and work lists.
+    QWidget* buildBrowseButtons();
+    void browseTable(const QString& title, const QString& table);
+    void browseWorkFolder();
+    void browseSitePages();
 
     BuilderServices services_;
     plantdata::DrivesAndGuide guide_;
@@ -105,6 +110,7 @@ private:
     QPushButton* close_ = nullptr;
     webprojects::SiteGenerator* generator_ = nullptr;
     bool runShowDates_ = false;
+    QVector<QVariantList> sitePages_; // the last run's site pages (wfImagTabl)
 };
 
 } // namespace mb

@@ -70,6 +70,9 @@ void BuilderScreen::generated(const webprojects::SiteReport& report)
                        static_cast<QWidget*>(cancel_)})
         w->hide();
     generate_->setEnabled(true);
+    sitePages_.clear();
+    for (const webprojects::SitePageRow& p : report.pageRows)
+        sitePages_ << QVariantList{p.pageSeq, p.pageNum, p.grid, p.images, p.lastFile, p.firstFile};
     webprojects::finishGeneration(session(), prompter(), projno_, runShowDates_, report);
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QTableWidget>
 
 using namespace mb;
 using namespace mb::test;
@@ -117,6 +118,7 @@ TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
         {{"picno", 11}, {"picpathcd", 1}, {"picfname", "albertine"}, {"picftype", "jpg"}, {"oleflag", "L"}});
     db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"seq", 1}, {"wspicno", 11}});
     QDir().mkpath(disk + "/Sites");
+    f.s.hollisfernguy = true; // the run's site pages are then shown in the developer's grid
     run<BuilderContract>({projno}, [&](Screen& s) {
         // The project's folder row was made empty (no default row could be read): invalid.
         EXPECT_TRUE(find(s, "cmdRecommended")->isVisible());
@@ -145,6 +147,18 @@ TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
         auto* builder = static_cast<BuilderScreen*>(&s);
         EXPECT_TRUE(spinUntil([builder] { return builder->generator() == nullptr; }));
         EXPECT_TRUE(QFileInfo::exists(disk + "/Sites/Roses/index.html"));
+        whenModal([](QWidget* d) {
+            auto* grid = d->findChild<QTableWidget*>("grid");
+            ASSERT_TRUE(grid);
+            ASSERT_EQ(grid->rowCount(), 1) << "one site page";
+            QStringList row;
+            for (int c : {0, 1, 3, 4, 5})
+                row << grid->item(0, c)->text();
+            EXPECT_EQ(row.join(' '), "1 1 1 index.html index.html");
+            EXPECT_TRUE(grid->item(0, 2)->text().contains("index.html")) << "the thumbnail grid";
+            d->close();
+        });
+        click(&s, "cmdBrowImagTabl");
 
         click(&s, "cmdView");
         ASSERT_EQ(launcher.calls.size(), 1);
@@ -160,6 +174,106 @@ TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
         click(&s, "cmdClose");
     });
     EXPECT_EQ(get("SELECT showdates FROM wpheds").toInt(), 0);
+}
+
+TEST_F(WebScreenTest, TheDevelopersGridsEditTheWebTablesAndTheWorkLists)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    db().insert(
+        "picheads",
+        {{"picno", 11}, {"picfname", "albertine"}, {"picftype", "jpg"}, {"strpic", QByteArray("JFIF")}});
+    db().insert("picdets", {{"picno", 11}, {"plantno", 5}});
+    db().insert("wpdets", {{"projno", projno}, {"wspageno", 1}, {"seq", 1}, {"wspicno", 11}});
+    run<BuilderContract>({projno}, [](Screen& s) {
+        EXPECT_FALSE(find(s, "developerGrids")->isVisible()) << "developer mode only";
+        click(&s, "cmdClose");
+    });
+
+    f.s.hollisfernguy = true;
+    const auto grid = [](QWidget* d) { return d->findChild<QTableWidget*>("grid"); };
+    const auto columnOf = [](QTableWidget* g, const QString& name) {
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text() == name)
+                return c;
+        return -1;
+    };
+    const int folderRows = get("SELECT count(*) FROM wpfoldrs WHERE deleted = 0").toInt();
+    run<BuilderContract>({projno}, [&](Screen& s) {
+        const struct {
+            const char* button;
+            const char* title;
+            const char* columns; // the first three
+            int rows;
+        } cases[] = {
+            {"cmdBrowWPfoldrs", "WPfoldrs", "recno projno drvletter", folderRows},
+            {"cmdBrowWORKfoldrs", "WORKfoldrs", "drvletter vserialno nodrvpath", 1},
+            {"cmdBrowWPdets", "WPdets", "recno projno wspageno", 1},
+            {"cmdBrowWPheds", "WPheds", "recno projno websitecd", 1},
+            {"cmdBrowWPAGdets", "WPAGdets", "recno projno wspageno", 1},
+            {"cmdBrowWPicheds", "WPicheds", "recno picno picpathcd", 1},
+            {"cmdBrowPicDETS", "PicDETS", "recno picno plantno", 1},
+            {"cmdBrowImagTabl", "wfImagTabl", "PageSeq PageNum TnHTML", 0}, // nothing generated yet
+        };
+        for (const auto& c : cases) {
+            whenModal([&](QWidget* d) {
+                EXPECT_EQ(d->windowTitle(), c.title);
+                QTableWidget* g = grid(d);
+                ASSERT_TRUE(g);
+                QStringList heads;
+                for (int i = 0; i < 3; ++i)
+                    heads << g->horizontalHeaderItem(i)->text();
+                EXPECT_EQ(heads.join(' '), c.columns) << c.button;
+                EXPECT_EQ(g->rowCount(), c.rows) << c.button;
+                d->close();
+            });
+            click(&s, c.button);
+        }
+
+        // A text is stored; a number, a date and the record number keep their cells.
+        whenModal([&](QWidget* d) {
+            QTableWidget* g = grid(d);
+            g->item(0, columnOf(g, "projtitle"))->setText("Old roses");
+            prompter.expectMessage("\"many\" is not a number for wpheds.projno");
+            g->item(0, columnOf(g, "projno"))->setText("many");
+            EXPECT_EQ(g->item(0, columnOf(g, "projno"))->text(), QString::number(projno));
+            g->item(0, 0)->setText("99");
+            EXPECT_NE(g->item(0, 0)->text(), "99");
+            prompter.expectMessage("\"maybe\" is not true or false for wpheds.showdates");
+            g->item(0, columnOf(g, "showdates"))->setText("maybe");
+            g->item(0, columnOf(g, "showdates"))->setText("T");
+            d->close();
+        });
+        click(&s, "cmdBrowWPheds");
+        // A picture is only named; a date must be one.
+        whenModal([&](QWidget* d) {
+            QTableWidget* g = grid(d);
+            const int picture = columnOf(g, "strpic");
+            EXPECT_EQ(g->item(0, picture)->text(), "Gen");
+            g->item(0, picture)->setText("");
+            EXPECT_EQ(g->item(0, picture)->text(), "Gen");
+            prompter.expectMessage("\"31/02/2024\" is not a date");
+            g->item(0, columnOf(g, "picdate"))->setText("31/02/2024");
+            g->item(0, columnOf(g, "picdate"))->setText("2024-02-29");
+            d->close();
+        });
+        click(&s, "cmdBrowWPicheds");
+        // The work copy of the default folder row: what is typed stays in it.
+        whenModal([&](QWidget* d) {
+            grid(d)->item(0, 0)->setText("F");
+            d->close();
+        });
+        click(&s, "cmdBrowWORKfoldrs");
+        whenModal([&](QWidget* d) {
+            EXPECT_EQ(grid(d)->item(0, 0)->text(), "F");
+            d->close();
+        });
+        click(&s, "cmdBrowWORKfoldrs");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(get("SELECT projtitle FROM wpheds").toString(), "Old roses");
+    EXPECT_EQ(get("SELECT projno || ' ' || showdates FROM wpheds").toString(),
+              QString::number(projno) + " 1");
+    EXPECT_EQ(get("SELECT length(strpic) || ' ' || picdate FROM picheads").toString(), "4 2024-02-29");
 }
 
 TEST_F(WebScreenTest, TheHelpPaneFollowsTheMouseAndSavesItsText)
