@@ -10,10 +10,17 @@ namespace mb::photostore {
 
 namespace {
 
+// A drive letter as written: the drive list keeps its letters in lower case,
+// and the paths tried with them keep it.
 QChar letterOf(const QString& text)
 {
     const QString t = text.trimmed();
-    return !t.isEmpty() && t.at(0).isLetter() && t.at(0).unicode() < 128 ? t.at(0).toUpper() : QChar();
+    return !t.isEmpty() && t.at(0).isLetter() && t.at(0).unicode() < 128 ? t.at(0) : QChar();
+}
+
+bool sameLetter(QChar a, QChar b)
+{
+    return a.toUpper() == b.toUpper();
 }
 
 bool isFile(const QString& path)
@@ -101,12 +108,12 @@ PhotoFinder::Folder PhotoFinder::resolve(const QString& text) const
     if (w.kind != paths::WinPath::Kind::Letter)
         return f; // no letter can stand in for a share
     const QChar ownLetter = w.letter;
-    if (!photodrive_.isNull() && photodrive_ != ownLetter)
+    if (!photodrive_.isNull() && !sameLetter(photodrive_, ownLetter))
         add(paths::withDriveLetter(own, photodrive_), PhotoFile::Where::PhotoDrive, photodrive_);
     for (const PickRow& r : drvs_) {
         const QChar l = letterOf(r.text);
         // Flash and floppy drives come back under any letter; only the photo drive stands in for one.
-        if (l.isNull() || l == ownLetter || l == photodrive_ ||
+        if (l.isNull() || sameLetter(l, ownLetter) || sameLetter(l, photodrive_) ||
             r.key.toInt() == int(volumes::DriveType::Removable))
             continue;
         add(paths::withDriveLetter(own, l), PhotoFile::Where::OtherDrive, l);

@@ -53,6 +53,7 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
 {
     Disks d;
     // Folder codes 1.. in this order; a network folder's text keeps its sorting blank.
+    // A letter standing in is written as the drive list or the photo drive has it.
     const PickList pths = folders({"E:\\Photos\\", "e:\\PHOTOS\\", "E:\\Moved\\", "E:\\Card\\", "E:\\Both\\",
                                    "Q:\\Photos\\", " \\\\nas\\photos\\Garden\\", "\\\\nas\\photos\\Garden\\",
                                    "\\\\other\\share\\Garden\\", "E:\\Photos\\..\\Moved\\", "Photos\\"});
@@ -74,7 +75,7 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
          "f:\\Moved\\b.jpg"},
         {"a flash card is not tried", "", 4, "c", "jpg", Where::NotFound, "", ""},
         {"unless it is the photo drive", "g:", 4, "c", "jpg", Where::PhotoDrive, d.g + "/Card/c.jpg",
-         "G:\\Card\\c.jpg"},
+         "g:\\Card\\c.jpg"},
         {"the photo drive before the others", "H", 5, "d", "jpg", Where::PhotoDrive, d.h + "/Both/d.jpg",
          "H:\\Both\\d.jpg"},
         {"drives in letter order", "", 5, "d", "jpg", Where::OtherDrive, d.f + "/Both/d.jpg",
@@ -82,9 +83,9 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
         {"a letter that is gone", "", 6, "a", "jpg", Where::OtherDrive, d.e + "/Photos/a.jpg",
          "e:\\Photos\\a.jpg"},
         {"a network folder at its own path", "", 7, "n", "jpg", Where::Own, d.nas + "/Garden/n.jpg",
-         "\\\\NAS\\photos\\Garden\\n.jpg"},
+         "\\\\nas\\photos\\Garden\\n.jpg"},
         {"without the sorting blank too", "", 8, "N", "JPG", Where::Own, d.nas + "/Garden/n.jpg",
-         "\\\\NAS\\photos\\Garden\\N.JPG"},
+         "\\\\nas\\photos\\Garden\\N.JPG"},
         {"no letter stands in for a share", "E", 9, "n", "jpg", Where::NotFound, "", ""},
         {"a missing file", "H", 1, "zzz", "jpg", Where::NotFound, "", ""},
         {"a folder code with no folder", "", 99, "a", "jpg", Where::NoFolder, "", ""},
@@ -99,7 +100,7 @@ TEST(PhotoFinder, LooksAtTheOwnLetterThenThePhotoDriveThenTheOtherDrives)
         const PhotoFile got = d.finder(c.photodrive, pths).find(c.folder, c.name, c.type);
         EXPECT_EQ(int(got.where), int(c.where)) << c.what;
         EXPECT_EQ(got.local, c.local) << c.what;
-        EXPECT_EQ(got.stored.toUpper(), c.stored.toUpper()) << c.what;
+        EXPECT_EQ(got.stored, c.stored) << c.what;
     }
 }
 
@@ -115,8 +116,8 @@ TEST(PhotoFinder, TellsEachDriveItTriesBeforeLookingThere)
         Where where;
     } cases[] = {
         {"found at its own place", 1, "a", "", Where::Own},
-        {"the photo drive, then the others until found", 2, "b", "H2 F3", Where::OtherDrive},
-        {"every drive when missing, flash cards passed over", 1, "zzz", "H2 F3", Where::NotFound},
+        {"the photo drive, then the others until found", 2, "b", "H2 f3", Where::OtherDrive},
+        {"every drive when missing, flash cards passed over", 1, "zzz", "H2 f3", Where::NotFound},
         {"a share stands alone", 3, "zzz", "", Where::NotFound},
     };
     for (const auto& c : cases) {

@@ -367,6 +367,7 @@ void PhotoEditorFrame::buildPage2(QWidget* page)
     PhotoPickerOptions pickerOptions;
     pickerOptions.location = options_.placeAndSets;
     pickerOptions.locationInserts = options_.placeAndSets;
+    pickerOptions.wordButtons = true;
     pickers_ = new PhotoPickersBox(*this, pickerOptions, page);
     pickers_->setDescription(description_);
     auto* lassoed =

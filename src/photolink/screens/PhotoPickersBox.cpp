@@ -53,9 +53,11 @@ void PhotoPickersBox::build()
     photogsx_->setMaxVisibleItems(25);
     lokupTxt_ = new QLineEdit(this);
     lokupTxt_->setObjectName(QStringLiteral("LokupTxt"));
-    auto* editPhotog = pushButton(this, QStringLiteral("cmdEditPhotog"), QStringLiteral("E"));
+    const QString editCaption = options_.wordButtons ? QStringLiteral("Edit") : QStringLiteral("E");
+    const QString newCaption = options_.wordButtons ? QStringLiteral("New") : QStringLiteral("+");
+    auto* editPhotog = pushButton(this, QStringLiteral("cmdEditPhotog"), editCaption);
     editPhotog->setToolTip(QStringLiteral("Edit this photographer"));
-    auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), QStringLiteral("+"));
+    auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), newCaption);
     newPhotog->setToolTip(QStringLiteral("Add a new photographer"));
     picdate_ = new QDateEdit(this);
     picdate_->setObjectName(QStringLiteral("picdate"));
@@ -63,15 +65,16 @@ void PhotoPickersBox::build()
     picdate_->setSpecialValueText(QStringLiteral(" "));
     picdate_->setMinimumDate(QDate(1800, 1, 1));
     picdate_->setDate(picdate_->minimumDate());
-    auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
+    auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"),
+                                options_.wordButtons ? QStringLiteral("Edit") : QStringLiteral("..."));
     dateText->setToolTip(QStringLiteral("Edit date taken text"));
     locnsx_ = pickBox(this, QStringLiteral("LOCNSx"));
     locnsx_->setMaxVisibleItems(25);
     lokupLoc_ = new QLineEdit(this);
     lokupLoc_->setObjectName(QStringLiteral("lokupLoc"));
-    auto* editLocn = pushButton(this, QStringLiteral("cmdEditLocn"), QStringLiteral("E"));
+    auto* editLocn = pushButton(this, QStringLiteral("cmdEditLocn"), editCaption);
     editLocn->setToolTip(QStringLiteral("Edit this location"));
-    auto* newLocn = pushButton(this, QStringLiteral("cmdNewLocn"), QStringLiteral("+"));
+    auto* newLocn = pushButton(this, QStringLiteral("cmdNewLocn"), newCaption);
     newLocn->setToolTip(QStringLiteral("Add a new location"));
 
     grid_->addWidget(new QLabel(QStringLiteral("Photographer"), this), 0, 0);

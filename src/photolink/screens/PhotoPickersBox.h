@@ -37,6 +37,9 @@ struct PhotoPickerOptions {
     bool locationChoice = true;
     // The mouse leaving a look-up box moves the focus into the match list.
     bool leaveMovesFocus = true;
+    // The edit, new and date-text buttons carry the words "Edit" and "New";
+    // off, their short picture captions.
+    bool wordButtons = false;
 };
 
 class PhotoPickersBox : public QWidget {

@@ -59,6 +59,25 @@ struct Pickers : ScreenTest {
     bool shown(const char* name) { return !widget(host.get(), name)->isHidden(); }
 };
 
+// The photo editors' buttons carry words; the linking screens' short captions.
+TEST_F(Pickers, TheEditNewAndDateTextButtonsCarryTheirHostsCaptions)
+{
+    const struct {
+        bool words;
+        QStringList captions; // edit and new photographer, date text, edit and new location
+    } cases[] = {{false, {"E", "+", "...", "E", "+"}}, {true, {"Edit", "New", "Edit", "Edit", "New"}}};
+    for (const auto& c : cases) {
+        PhotoPickerOptions o;
+        o.wordButtons = c.words;
+        make(o);
+        QStringList got;
+        for (const char* name :
+             {"cmdEditPhotog", "cmdNewPhotog", "cmdEditPicDt", "cmdEditLocn", "cmdNewLocn"})
+            got << widget<QPushButton>(host.get(), name)->text();
+        EXPECT_EQ(got, c.captions) << c.words;
+    }
+}
+
 TEST_F(Pickers, TheStartChoosesTheGivenNumbersAndTheLocationsTextAndGarden)
 {
     make({}, 6, 2);

@@ -245,7 +245,8 @@ TEST_F(ListThumbnails, APhotoNotAtItsOwnPlaceShowsOneNoticeForTheWholeSearch)
     photos(2);
     prompter.expectPassing("Searching for PHOTO on PHOTODRIVE drive= g:");
     thumbnails([&](ListThumbnailsScreen& s) {
-        EXPECT_EQ(box(s, "picfdets"), "File name:- P1.jpg\nIn folder:- P:\\Photos");
+        EXPECT_EQ(box(s, "picfdets"), "File name:- P1.jpg\nIn folder:- p:\\Photos")
+            << "the drive list's letter";
         int passing = 0;
         for (const auto& shown : prompter.shown())
             passing += shown.kind == ScriptedPrompter::Kind::Passing;
