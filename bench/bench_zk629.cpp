@@ -1,13 +1,15 @@
 // The specimens window of ZK629 on the benchmark database: the start to a
-// usable window, each view as the window builds it beside the bare read of
-// its rows, a type-ahead keystroke, an Apply with its rebuild and a line
-// click on a plant whose photo is missing while a dead network mount is
-// listed. Budgets: start under 1 s; an area under 20 ms, a garden and the
-// largest genus under 100 ms (each within 2x its bare read); a keystroke
-// under 16 ms; an Apply under 100 ms; the click under 50 ms.
+// usable window, each view as the window builds it, a type-ahead keystroke,
+// an Apply with its rebuild and a line click on a plant whose photo is
+// missing while a dead network mount is listed. The start and the views
+// print beside the replay of the statements they ran (bare_ms, x_bare).
+// Budgets: start under 1 s; an area under 20 ms, a garden and the largest
+// genus under 100 ms (each within 1.5x its bare read); a keystroke under
+// 16 ms; an Apply under 100 ms; the click under 50 ms.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
+#include "BareRows.h"
 #include "BenchSupport.h"
 #include "common/Startup.h"
 #include "frame/Session.h"
@@ -29,10 +31,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace mb;
 using namespace mb::specimenwindow;
@@ -76,35 +81,12 @@ const Largest& largestOf(Session& s)
     return l;
 }
 
-// The rows a view lists, read bare: the placements with their plants and the
-// specimens standing there, with each specimen's events.
-qint64 bareArea(const db::Database& db, qint64 grno, qint64 gnareacd)
+double median(std::vector<double> v)
 {
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT g.plantno, p.genus, p.species, p.cultivar, s.recno, s.gardref, s.specimende, e.eventdt, "
-        "e.culturecd, e.potcd FROM gardens g JOIN plants p ON p.plantno = g.plantno AND p.deleted = 0 "
-        "LEFT JOIN specimen s ON s.plantno = g.plantno AND s.grno = g.grno AND s.gnareacd = g.gnareacd "
-        "AND s.deleted = 0 LEFT JOIN spevents e ON e.plantno = s.plantno AND e.specimenno = s.specimenno "
-        "AND e.deleted = 0 WHERE g.deleted = 0 AND g.grno = ? AND (? = 0 OR g.gnareacd = ?)"));
-    st.bind(1, grno).bind(2, gnareacd).bind(3, gnareacd);
-    qint64 n = 0;
-    while (st.next())
-        ++n;
-    return n;
-}
-
-qint64 bareGenus(const db::Database& db, qint64 plantno)
-{
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT p.plantno, p.genus, p.species, s.recno, s.gardref, e.eventdt, e.culturecd FROM plants p "
-        "JOIN specimen s ON s.plantno = p.plantno AND s.deleted = 0 LEFT JOIN spevents e ON e.plantno = "
-        "s.plantno AND e.specimenno = s.specimenno AND e.deleted = 0 WHERE p.deleted = 0 AND p.genuscd = "
-        "(SELECT genuscd FROM plants WHERE plantno = ? LIMIT 1)"));
-    st.bind(1, plantno);
-    qint64 n = 0;
-    while (st.next())
-        ++n;
-    return n;
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 // The view the window comes back on: none (a first start, the main
@@ -136,6 +118,10 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
     const ProgramInfo info{QStringLiteral("ZK629"), SpecimenWindow::kCaption, 6, SpecimenWindow::kRelease,
                            false};
     qsizetype lines = 0;
+    // The window's part of the start (after the opening that ZK604 shares),
+    // beside the replay of the statements it ran, captured in the first round.
+    QStringList statements;
+    std::vector<double> windowMs, bareMs;
     for (auto _ : state) {
         Session s;
         StartOptions options;
@@ -149,16 +135,33 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
         ProgramServices services;
         services.drives = photostore::fillDRVS(s);
         ScreenContext context{s, prompter, registry};
-        auto window = std::make_unique<SpecimenWindow>(context, services);
-        window->show();
-        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<SpecimenWindow> window;
+        auto build = [&] {
+            window = std::make_unique<SpecimenWindow>(context, services);
+            window->show();
+            QCoreApplication::processEvents();
+        };
+        if (statements.isEmpty())
+            statements = bench::captureStatements(s.data().handle(), build);
+        else
+            build();
+        windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         lines = window->state().lines().size();
         state.PauseTiming();
         window->hide();
         window.reset();
+        clock.start();
+        benchmark::DoNotOptimize(bench::bareRows(s.data().handle(), statements));
+        bareMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.ResumeTiming();
     }
+    const double w = median(windowMs), b = median(bareMs);
     state.counters["lines"] = double(lines);
+    state.counters["window_ms"] = w;
+    state.counters["bare_ms"] = b;
+    state.counters["x_bare"] = b > 0 ? w / b : 0;
 }
 // savedView:0 a first start; savedView:1 the largest area saved as the last view.
 BENCHMARK(BM_ZK629StartToUsableWindow)
@@ -168,32 +171,29 @@ BENCHMARK(BM_ZK629StartToUsableWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// The view as the window builds it (arg 0), or the bare read of its rows (arg 1).
+// Each view built whole as the window builds it, beside the replay of the
+// statements it ran.
 void BM_ZK629View(benchmark::State& state, View view)
 {
     Session* s = bench::benchSession(state);
     if (!s)
         return;
     const Largest& l = largestOf(*s);
-    const bool bare = state.range(0) == 1;
     const ViewOptions o;
     qint64 rows = 0;
-    for (auto _ : state) {
+    bench::besideItsStatements(state, s->data(), [&] {
         if (view == View::SPxGA)
-            rows = bare ? bareArea(s->data(), l.areaGrno, l.gnareacd)
-                        : areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
+            rows = areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
         else if (view == View::SPxGRDN)
-            rows = bare ? bareArea(s->data(), l.gardenGrno, 0) : gardenView(*s, l.gardenGrno, o).lines.size();
+            rows = gardenView(*s, l.gardenGrno, o).lines.size();
         else
-            rows =
-                bare ? bareGenus(s->data(), l.genusPlant) : plantView(*s, view, l.genusPlant, o).lines.size();
-        benchmark::DoNotOptimize(rows);
-    }
+            rows = plantView(*s, view, l.genusPlant, o).lines.size();
+    });
     state.counters["rows"] = double(rows);
 }
-BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Unit(benchmark::kMillisecond);
 
 // A keystroke in each search box: the matches of a two-letter key (the first
 // page of the species, cultivar and common-name boxes, which read the rest
