@@ -193,7 +193,8 @@ std::optional<QStringList> MailCopies::copy(const QVector<MailAttachment>& files
     if (!d_->dir) {
         // QTemporaryDir makes its folder readable by its owner alone.
         d_->dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/marrowby-mail-XXXXXX"));
-        if (!d_->dir->isValid()) {
+        // The folder's path goes to the mail program with each copy's name.
+        if (!d_->dir->isValid() || !mail::handsOnUnchanged(d_->dir->path())) {
             d_->dir.reset();
             return fail(QStringLiteral("The folder for the attachments cannot be made"));
         }
@@ -203,7 +204,7 @@ std::optional<QStringList> MailCopies::copy(const QVector<MailAttachment>& files
     const QDir send(d_->dir->path() + QLatin1Char('/') + QString::number(++d_->sends));
     QStringList out;
     for (int i = 0; i < files.size(); ++i) {
-        const QString name = QFileInfo(files.at(i).fileName).fileName();
+        const QString name = mail::handOffName(QFileInfo(files.at(i).fileName).fileName());
         const QString row = send.filePath(QString::number(i + 1));
         if (name.isEmpty() || !QDir().mkpath(row))
             return fail(QStringLiteral("The copy of %1 cannot be made").arg(files.at(i).fileName));
@@ -215,14 +216,23 @@ std::optional<QStringList> MailCopies::copy(const QVector<MailAttachment>& files
     return out;
 }
 
+namespace {
+
+QString mailtoOf(const MailMessage& message)
+{
+    return mail::mailtoAddress(message.address.trimmed(), message.subject.trimmed(), message.body);
+}
+
+} // namespace
+
 QStringList mailArguments(const MailMessage& message, const QStringList& copies)
 {
-    QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject.trimmed(),
-                     QStringLiteral("--body"), message.body};
-    for (const QString& c : copies)
-        args << QStringLiteral("--attach") << c;
-    args << message.address.trimmed();
-    return args;
+    return mail::handOffArguments(mailtoOf(message), copies);
+}
+
+bool fitsTheMailProgram(const MailMessage& message, const QStringList& copies)
+{
+    return mail::handedLength(mailtoOf(message), copies) <= kLongestArgument;
 }
 
 } // namespace mb::labels

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/PlantMail.h"
+#include "platform/mail/MailHandOff.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,8 +68,7 @@ PlantMail plantMailOf(const Session& s, qint64 plantno, const QString& displayNa
 // commas, "?", "&", "%", line breaks or leading "-".
 bool plainAddress(const QString& address);
 
-// The longest text one argument of a program may hold.
-inline constexpr qsizetype kLongestArgument = 128 * 1024 - 1;
+using mail::kLongestArgument;
 
 // The message handed to the mail program.
 struct MailMessage {
@@ -88,8 +88,9 @@ public:
     MailCopies& operator=(const MailCopies&) = delete;
 
     // Copies the files, each into a folder of its own under the name the list
-    // shows; gives the copies in order, or nothing (with `error`) when one
-    // could not be made.
+    // shows (what the mail program's hand-off would alter in it made "_");
+    // gives the copies in order, or nothing (with `error`) when one could not
+    // be made.
     std::optional<QStringList> copy(const QVector<MailAttachment>& files, QString* error = nullptr);
     QString folder() const;
 
@@ -98,11 +99,12 @@ private:
     std::unique_ptr<Data> d_;
 };
 
-// The program that hands a message to the desktop's mail program.
-inline constexpr const char* kMailProgram = "xdg-email";
+using mail::kMailProgram;
 
-// The arguments of the mail program: --utf8, the subject, the body, one
-// --attach for each copy, then the address.
+// The arguments of the mail program: --utf8, one --attach for each copy,
+// then one mailto: address holding the address, the trimmed subject and the body.
 QStringList mailArguments(const MailMessage& message, const QStringList& copies);
+// Whether the message and its copies fit what the mail program can be handed.
+bool fitsTheMailProgram(const MailMessage& message, const QStringList& copies);
 
 } // namespace mb::labels

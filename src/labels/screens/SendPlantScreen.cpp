@@ -396,9 +396,14 @@ void SendPlantScreen::send()
     const QString body =
         plantMailBody(plantMailOf(session(), plantno_, name_->text().trimmed()), options,
                       options.photos ? mailPhotos(session().data(), attached) : QVector<MailPhoto>());
-    if (body.toUtf8().size() > kLongestArgument) {
+    const auto tooLong = [&] {
         warn(QStringLiteral(
             "This message is too long for your email program.\n\nSend it without the plant data."));
+    };
+    MailMessage message{address, subject_->text(), body, attached};
+    // Refused before any copy is made when the message alone cannot fit.
+    if (!fitsTheMailProgram(message, {})) {
+        tooLong();
         return;
     }
     wait_->show();
@@ -409,7 +414,11 @@ void SendPlantScreen::send()
         warn(kNoSession + QStringLiteral("\n\n") + error);
         return;
     }
-    MailMessage message{address, subject_->text(), body, attached};
+    if (!fitsTheMailProgram(message, *copies)) {
+        wait_->hide();
+        tooLong();
+        return;
+    }
     const LaunchResult started =
         launcher_->startWatched(QString::fromLatin1(kMailProgram), mailArguments(message, *copies), this,
                                 [this](int status) { sendEnded(status); });

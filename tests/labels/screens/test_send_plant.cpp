@@ -4,6 +4,7 @@
 #include "photostore/Support.h"
 #include "plantdata/PickLists.h"
 #include "platform/launch/Launcher.h"
+#include "platform/mail/MailHandOff.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,15 +174,14 @@ TEST_F(SendPlant, SendHandsTheMessageToTheMailProgramWithCopiesOfThePhotos)
         ASSERT_EQ(launcher.calls.size(), 1);
         const auto& call = launcher.calls[0];
         EXPECT_EQ(call.program, "xdg-email");
-        ASSERT_EQ(call.arguments.size(), 8);
+        ASSERT_EQ(call.arguments.size(), 4);
         const QString body = "PLNM:Rosa canina:ENDPLNM\rCOMN:Dog Rose:ENDCOMN\rCOLR:Pink:ENDCOLR\r"
                              "INFO:Hips in autumn:ENDINFO\rFLPD: 6 7:ENDFLPD\rAGM:T:ENDAGM\r"
                              "PIC01:Rose.jpg:ENDPIC01\rPICTITLE01:In June:ENDPICTITLE01\r";
-        EXPECT_EQ(call.arguments.mid(0, 5),
-                  QStringList({"--utf8", "--subject", "Rosa canina", "--body", body}));
-        EXPECT_EQ(call.arguments[5], "--attach");
-        EXPECT_EQ(call.arguments[7], "anna@example.org");
-        const QString copy = call.arguments[6];
+        EXPECT_EQ(call.arguments[0], "--utf8");
+        EXPECT_EQ(call.arguments[1], "--attach");
+        EXPECT_EQ(call.arguments[3], mail::mailtoAddress("anna@example.org", "Rosa canina", body));
+        const QString copy = call.arguments[2];
         EXPECT_EQ(QFileInfo(copy).fileName(), "Rose.jpg");
         EXPECT_EQ(fileBytes(copy), fileBytes(mount + "/Photos/Rose.jpg"));
         EXPECT_FALSE(copy.startsWith(mount));
@@ -197,9 +197,9 @@ TEST_F(SendPlant, SendHandsTheMessageToTheMailProgramWithCopiesOfThePhotos)
         widget<QCheckBox>(&s, "chkPlantData")->click();
         click(&s, "cmdSend");
         ASSERT_EQ(launcher.calls.size(), 2);
-        EXPECT_EQ(launcher.calls[1].arguments.size(), 6);
-        EXPECT_FALSE(launcher.calls[1].arguments[4].contains("INFO:"));
-        EXPECT_FALSE(launcher.calls[1].arguments[4].contains("PIC01"));
+        ASSERT_EQ(launcher.calls[1].arguments.size(), 2);
+        EXPECT_FALSE(launcher.calls[1].arguments[1].contains("INFO%3A"));
+        EXPECT_FALSE(launcher.calls[1].arguments[1].contains("PIC01"));
         EXPECT_EQ(listed(s), QStringList{"Rose.jpg"});
 
         // A mail program that cannot start.
