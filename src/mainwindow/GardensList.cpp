@@ -1,5 +1,6 @@
 #include "mainwindow/GardensList.h"
 
+#include "frame/FieldWidths.h"
 #include "mainwindow/PlantFilters.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/Seasons.h"
@@ -585,13 +586,20 @@ SeasonYears getyers(const Session& s, qint64 grno, int keepYear)
                        "NULL) SELECT y, %1, %2 FROM f WHERE y IS NOT NULL")
             .arg(sameSeason.arg(QString()), sameSeason.arg(QStringLiteral("DESC"))));
     st.bind(1, grno);
-    auto lastOf = [current](int to) { return std::min(to > 0 ? to : current, current); };
+    // Read whole and kept to the years the field holds: a number another
+    // program wrote past them, cut to an int, could make the loop below run
+    // through billions of years.
+    const qint64 lastYear =
+        qint64(fields::numberLimit(fields::layout(QStringLiteral("specimen"), QStringLiteral("showfrom"))));
+    auto lastOf = [current](qint64 to) { return std::min<qint64>(to > 0 ? to : current, current); };
     QSet<int> years;
     while (st.next()) {
-        const int from = int(st.integer(0));
-        const int last = std::max(lastOf(int(st.integer(1))), lastOf(int(st.integer(2))));
-        for (int y = from; y <= last; ++y)
-            years.insert(y);
+        const qint64 from = st.integer(0);
+        if (from < 1 || from > lastYear)
+            continue;
+        const qint64 last = std::max(lastOf(st.integer(1)), lastOf(st.integer(2)));
+        for (qint64 y = from; y <= last; ++y)
+            years.insert(int(y));
     }
     QList<int> sorted = years.values();
     std::sort(sorted.begin(), sorted.end(), std::greater<int>());

@@ -320,6 +320,39 @@ TEST(GardensList, SeasonYearsOfAGardener)
     }
 }
 
+TEST(GardensList, SeasonYearsPassOverStoredNumbersNoSeasonFieldHolds)
+{
+    // Written by another program: past four digits, some an int's wrap away
+    // from a year (4294969316 is 2^32 + 2020).
+    const struct {
+        const char* what;
+        qint64 from, to;
+        const char* labels;
+    } cases[] = {
+        {"a first season past an int", 2147483648LL, 0, "ALL|2022"},
+        {"a first season an int would read as 2020", 4294969316LL, 2021, "ALL|2022"},
+        {"a first season past four digits", 10000, 0, "ALL|2022"},
+        {"a last season past an int", 2020, 2147483648LL, "ALL|2024|2023|2022|2021|2020"},
+        {"a last season an int would read as 2020", 2018, 4294969316LL,
+         "ALL|2024|2023|2022|2021|2020|2019|2018"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Garden f;
+        f.s.hemisphere = QStringLiteral("N");
+        f.s.today = QDate(2024, 3, 15);
+        const qint64 p = f.plant("Rosa", "a");
+        f.specimen(p, "A", {{"grno", 20}, {"showfrom", 2022}, {"showto", 2022}});
+        f.specimen(p, "B", {{"grno", 20}, {"showfrom", 1}, {"showto", 1}});
+        f.db().exec(QStringLiteral("UPDATE specimen SET showfrom = ?, showto = ? WHERE gardref = 'B'"),
+                    {c.from, c.to});
+        QStringList labels;
+        for (const SeasonYear& r : getyers(f.s, 20, 0).rows)
+            labels << r.label;
+        EXPECT_EQ(labels.join('|').toStdString(), c.labels);
+    }
+}
+
 TEST(GardensList, SteppingThroughAreas)
 {
     struct Case {
