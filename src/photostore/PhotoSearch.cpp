@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "photostore/StoredPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QImageReader>
@@ -58,7 +59,7 @@ EditorPicture editorPicture(const Session& s, Prompter& prompter,
         const QSize size = reader.size();
         if (size.isValid())
             reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio));
-        out.picture = reader.read();
+        out.picture = imaging::withinCeiling(size) ? reader.read() : QImage();
         out.pathText = out.file.stored;
         return out;
     }

@@ -1,5 +1,6 @@
 #include "photostore/Resize.h"
 
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/paths/Confine.h"
 #include "platform/prompter/Prompter.h"
 
@@ -42,7 +43,7 @@ struct Reader {
         reader = std::make_unique<QImageReader>(device.get());
         // The content decides, never the name alone: a renamed file is read for what it is.
         reader->setDecideFormatFromContent(true);
-        if (!reader->canRead() || !isRasterFormat(reader->format()))
+        if (!reader->canRead() || !isRasterFormat(reader->format()) || !imaging::mayDecode(*reader))
             return false;
         reader->setAutoTransform(true);
         turned = reader->transformation().testFlag(QImageIOHandler::TransformationRotate90);

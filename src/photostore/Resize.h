@@ -39,7 +39,8 @@ struct ResizePlan {
 // nearest pixel, halves up. A picture within its limit is copied unchanged.
 ResizePlan planResize(QSize shown, int widthLimit, int heightLimit);
 // The same for a picture, read from its header only. Unreadable for anything
-// but a raster picture of an allowed type.
+// but a raster picture of an allowed type within the imaging layer's pixel
+// ceiling.
 ResizePlan planResize(const PictureSource& source, int widthLimit, int heightLimit,
                       const ImageTypes& types = {});
 

@@ -1,4 +1,5 @@
 #include "photostore/StoredPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,6 +15,8 @@ QImage decodeStoredPicture(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    if (!imaging::mayDecode(reader))
+        return {};
     return reader.read();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Support.h"
 
+#include "support/DeclaredPictures.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,40 @@ TEST(Resize, RefusesWhatIsNotAPictureAndWritesNothingWhereItCannot)
     EXPECT_FALSE(QFileInfo::exists(out + "/x.jpg"));
     EXPECT_FALSE(QFileInfo::exists(tmp.file("x.jpg")));
     EXPECT_EQ(getPicSizes(tmp.file("notes.jpg")).width, 0);
+}
+
+TEST(Resize, APictureDeclaringMorePixelsThanAnyCameraMakesIsRefusedUnread)
+{
+    TempFolder tmp;
+    const QString out = tmp.mkdir("out");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString name;
+        bool refused;
+    } cases[] = {
+        {"a PNG bomb of 60,000 x 60,000", test::declaredPng(60000, 60000), "bomb.png", true},
+        {"a JPEG bomb of 60,000 x 60,000", test::declaredJpeg(60000, 60000), "bomb.jpg", true},
+        {"a scan of 30,000 x 30,000", test::declaredJpeg(30000, 30000), "scan.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = test::writeBytes(tmp.file(c.name), c.bytes);
+        const ResizePlan plan = planResize(PictureSource::fromFile(file), 100, 100);
+        EXPECT_EQ(int(plan.action), int(c.refused ? Action::Unreadable : Action::Resize));
+        EXPECT_EQ(getPicSizes(file).width, c.refused ? 0 : 30000);
+        if (!c.refused)
+            continue;
+        EXPECT_TRUE(decodeScaled(PictureSource::fromFile(file), {100, 100}).isNull());
+        EXPECT_TRUE(decodeScaled(PictureSource::fromBytes(c.bytes), {100, 100}).isNull());
+        EXPECT_EQ(int(resizePhoto(PictureSource::fromFile(file), out, 100, 100, "x.jpg").status),
+                  int(ResizeStatus::Unreadable));
+        ScriptedPrompter p;
+        p.expectMessage("Unable to resize this file");
+        EXPECT_FALSE(ResizePhotos(p, file, out, 650, 650, "x.jpg"));
+        EXPECT_TRUE(p.verifyDone());
+        EXPECT_FALSE(QFileInfo::exists(out + "/x.jpg"));
+    }
 }
 
 TEST(Resize, ResizePhotosAsksBeforeReplacingAResizedCopy)

@@ -4,6 +4,7 @@
 #include "plantdata/PickLists.h"
 
 #include "Support.h"
+#include "support/DeclaredPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,9 @@ TEST(Thumbnails, EveryKindOfPhotoRowGetsAnAnswer)
     f.photo(7, "..\\secret", "jpg");
     f.photo(8, "x", "jpg", 2); // a folder that climbs out
     f.photo(9, "rose", "jpg", 1, "E", {{"strpic", test::fileBytes(f.photos + "/rose.jpg")}});
+    test::writeBytes(f.photos + "/bomb.png", test::declaredPng(60000, 60000));
+    f.photo(10, "bomb", "png");
+    f.photo(11, "bomb", "png", 1, "E", {{"strpic", test::declaredPng(60000, 60000)}});
     f.s.FieldPIC = true;
     const struct {
         qint64 picno;
@@ -173,7 +177,8 @@ TEST(Thumbnails, EveryKindOfPhotoRowGetsAnAnswer)
         {3, ThumbStatus::InternetTile, {}}, {4, ThumbStatus::NotFound, {}},
         {5, ThumbStatus::Refused, {}},      {6, ThumbStatus::Unreadable, {}},
         {7, ThumbStatus::Refused, {}},      {8, ThumbStatus::Refused, {}},
-        {9, ThumbStatus::Made, {100, 75}},  {404, ThumbStatus::NotFound, {}},
+        {9, ThumbStatus::Made, {100, 75}},  {10, ThumbStatus::Unreadable, {}},
+        {11, ThumbStatus::Unreadable, {}},  {404, ThumbStatus::NotFound, {}},
     };
     QVector<qint64> numbers;
     for (const auto& c : cases)

@@ -9,6 +9,7 @@
 #include "photostore/screens/Thumbs05.h"
 #include "plantdata/Media.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
@@ -106,7 +107,7 @@ QImage ContainerPhotosScreen::tilePicture(int row) const
         return photostore::internetTile();
     if (p.kind == u"L")
         return {}; // the pool reads or makes it off the window's thread
-    return QFileInfo::exists(p.thumb) ? QImage(p.thumb) : QImage();
+    return QFileInfo::exists(p.thumb) ? imaging::readPicture(p.thumb) : QImage();
 }
 
 qint64 ContainerPhotosScreen::picnoOf(int row) const

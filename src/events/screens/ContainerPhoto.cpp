@@ -2,6 +2,7 @@
 
 #include "events/PotUsage.h"
 #include "photostore/PhotoSearch.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,7 +43,7 @@ bool ContainerPhoto::show(const db::Database& db, qint64 potcd, Prompter& prompt
     const QSize size = reader.size();
     if (size.isValid())
         reader.setScaledSize(size.scaled(image_->size(), Qt::KeepAspectRatio));
-    image_->setPixmap(QPixmap::fromImage(reader.read()));
+    image_->setPixmap(QPixmap::fromImage(imaging::withinCeiling(size) ? reader.read() : QImage()));
     name_->setText(QFileInfo(file.local).fileName());
     return true;
 }

@@ -3,6 +3,7 @@
 #include "frame/Captions.h"
 #include "frame/Session.h"
 #include "frame/screens/ScreenStyle.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -125,8 +126,8 @@ void showflag(QLabel& flag, const Session& session, int flagno)
     const QByteArray bytes = flagPicture(session.system(), flagno);
     if (bytes.isEmpty())
         return;
-    QPixmap pm;
-    if (!pm.loadFromData(bytes))
+    const QPixmap pm = QPixmap::fromImage(imaging::readPicture(bytes));
+    if (pm.isNull())
         return;
     // Stretched keeping the picture's proportions.
     flag.setPixmap(pm.scaled(flag.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

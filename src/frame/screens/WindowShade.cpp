@@ -1,4 +1,5 @@
 #include "frame/screens/WindowShade.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,7 +11,7 @@ WindowShade::WindowShade(QWidget* screen, const QString& picture) : QWidget(scre
 {
     setObjectName(QStringLiteral("lbImage"));
     if (!picture.isEmpty() && QFileInfo::exists(picture))
-        picture_.load(picture);
+        picture_ = QPixmap::fromImage(imaging::readPicture(picture));
     setGeometry(0, 0, 10, 10);
     hide();
     screen->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "photolink/screens/PlantLinkContract.h"
 #include "photostore/Refuse.h"
 #include "photostore/screens/ClickPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QFileInfo>
@@ -44,7 +45,7 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
         [this](int row) { return fileName(row); }, gardenphotos::kFolderThumbSize);
     pages_->setChooseOnMove(true);
     // The tiles show the thumbnail files only; the photo itself is read for the large view.
-    pages_->setPictures([this](int row) { return QImage(maker_->thumbOf(row)); });
+    pages_->setPictures([this](int row) { return imaging::readPicture(maker_->thumbOf(row)); });
     pages_->pageShown = [this] {
         markLinked();
         // A page's missing thumbnails are made while it shows.
@@ -158,7 +159,7 @@ void FolderThumbsScreen::startMaking()
                            Icon::Exclamation);
     maker_->made = [this](int row, const QString& thumb) {
         if (page_)
-            page_->setPicture(row, QImage(thumb));
+            page_->setPicture(row, imaging::readPicture(thumb));
     };
     maker_->progressed = [this] { tellMaking(); };
     maker_->finished = [this](const gardenphotos::FolderThumbMaker::Batch& batch) {

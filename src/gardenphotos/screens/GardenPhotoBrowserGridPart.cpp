@@ -9,6 +9,7 @@
 #include "photostore/screens/Thumbs05.h"
 #include "plantdata/Media.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
@@ -112,7 +113,7 @@ QImage GardenPhotoBrowserScreen::tilePicture(int row) const
         return photostore::internetTile();
     if (r.madeOnDemand || r.picture.isEmpty())
         return {}; // the pool's result fills it, or the tile stays blank
-    return QImage(r.picture);
+    return imaging::readPicture(r.picture);
 }
 
 qint64 GardenPhotoBrowserScreen::picnoOf(int row) const
@@ -350,7 +351,7 @@ void GardenPhotoBrowserScreen::refreshThumbnail()
             return;
         }
         if (photostore::ThumbTile* t = page_->tile(row))
-            t->setPicture(result.image.isNull() ? QImage(result.thumbnail) : result.image);
+            t->setPicture(result.image.isNull() ? imaging::readPicture(result.thumbnail) : result.image);
     });
     pool_->request(*record, true);
 }

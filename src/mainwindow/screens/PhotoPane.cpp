@@ -18,6 +18,7 @@
 #include "plantphotos/screens/WebPhotoContract.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
@@ -255,7 +256,7 @@ void PhotoPane::setPicture(const QString& file)
         if (fit.width() < full.width())
             reader.setScaledSize(fit);
     }
-    const QImage img = reader.read();
+    const QImage img = imaging::withinCeiling(full) ? reader.read() : QImage();
     setPicture(img);
     shownFile_ = img.isNull() ? QString() : file;
 }
@@ -336,7 +337,7 @@ void PhotoPane::showphoto()
     }
     // Stored bytes are shown from memory: no temporary file is needed.
     if (s.FieldPIC && !photo->strpic.isEmpty()) {
-        setPicture(QImage::fromData(photo->strpic));
+        setPicture(imaging::readPicture(photo->strpic));
         shownFile_.clear();
         return;
     }

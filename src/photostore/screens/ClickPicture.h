@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/imaging/PixelCeiling.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,7 +25,7 @@ public:
         const QSize size = reader.size();
         if (size.isValid())
             reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio));
-        const QImage picture = reader.read();
+        const QImage picture = imaging::withinCeiling(size) ? reader.read() : QImage();
         if (picture.isNull())
             clear();
         else

@@ -1,6 +1,7 @@
 #include "photostore/screens/FolderPages.h"
 
 #include "frame/screens/Controls.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ QImage tilePicture(const QString& file, int within)
     const QSize size = reader.size();
     if (size.isValid())
         reader.setScaledSize(size.scaled(QSize(within, within), Qt::KeepAspectRatio));
-    return reader.read();
+    return imaging::withinCeiling(size) ? reader.read() : QImage();
 }
 
 } // namespace

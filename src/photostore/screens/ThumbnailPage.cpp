@@ -2,6 +2,7 @@
 
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -228,7 +229,7 @@ void ThumbnailPage::setPool(ThumbnailPool* pool, const Session* session)
             if (host_.picnoOf(t->row()) != r.picno)
                 continue;
             if (r.hasThumbnail())
-                t->setPicture(r.image.isNull() ? QImage(r.thumbnail) : r.image);
+                t->setPicture(r.image.isNull() ? imaging::readPicture(r.thumbnail) : r.image);
             else if (r.status == ThumbStatus::VideoTile)
                 t->setPicture(playVideoTile());
             else if (r.status == ThumbStatus::InternetTile)

@@ -3,6 +3,7 @@
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/ThumbFolder.h"
 #include "photostore/screens/Thumbs05.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
 namespace mb::photostore {
@@ -40,7 +41,7 @@ QImage webTilePicture(WebTile tile, const QString& thumbnailFile)
     case WebTile::Thumbnail:
         break;
     }
-    return QImage(thumbnailFile);
+    return imaging::readPicture(thumbnailFile);
 }
 
 bool askThumbnailRefresh(ShortcutMenu& menu, Prompter& prompter, const ThumbnailPage& page, int row)
@@ -65,7 +66,7 @@ Thumbs42Large thumbs42Large(const Thumbs42Photo& photo, const std::function<QStr
     if (kind == QLatin1String("M")) {
         out.getVidPhoto = true;
         if (!photo.still.isEmpty()) {
-            out.image = QImage(photo.still);
+            out.image = imaging::readPicture(photo.still);
             out.arrow = !out.image.isNull();
         }
         if (out.image.isNull())
@@ -77,7 +78,7 @@ Thumbs42Large thumbs42Large(const Thumbs42Photo& photo, const std::function<QStr
     const QString file = locate();
     out.located = file.isEmpty() ? kNoPhotoFile : file;
     if (!file.isEmpty())
-        out.image = QImage(file);
+        out.image = imaging::readPicture(file);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "plantphotos/ListThumbnails.h"
 #include "plantphotos/WebPlacement.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QComboBox>
@@ -295,7 +296,7 @@ QImage PlantPhotosScreen::slotPicture(int position) const
         return photostore::internetTile();
     if (row.madeOnDemand || row.picture.isEmpty())
         return {}; // the pool's result fills it, or the slot stays neutral
-    return QImage(row.picture);
+    return imaging::readPicture(row.picture);
 }
 
 qint64 PlantPhotosScreen::picnoOf(int row) const

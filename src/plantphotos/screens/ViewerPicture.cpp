@@ -1,4 +1,5 @@
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -18,7 +19,7 @@ bool ViewerPicture::showFile(const QString& localFile)
 {
     QImageReader reader(localFile);
     reader.setAutoTransform(true);
-    const QImage image = localFile.isEmpty() ? QImage() : reader.read();
+    const QImage image = localFile.isEmpty() || !imaging::mayDecode(reader) ? QImage() : reader.read();
     showImage(image);
     return !image.isNull();
 }

@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+#include "platform/imaging/PixelCeiling.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -61,6 +62,8 @@ QSizeF pictureSizeMm(const ReportPicture& p)
         QImageReader reader(p.file);
         reader.setAutoTransform(true);
         source = reader.size();
+        if (!imaging::withinCeiling(source))
+            return p.box;
         if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
             source.transpose();
     }
@@ -379,6 +382,8 @@ QImage fittedPicture(const ReportPicture& picture, const QSize& size)
         QImageReader reader(picture.file);
         reader.setAutoTransform(true);
         QSize source = reader.size();
+        if (!imaging::withinCeiling(source))
+            return {};
         const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         if (turned)
             source.transpose();

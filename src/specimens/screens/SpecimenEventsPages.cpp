@@ -8,6 +8,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "photostore/PhotoSearch.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 #include "specimens/screens/SpecimenProfileWidgets.h"
@@ -296,7 +297,7 @@ void SpecimenProfileScreen::potLineClicked()
         photostore::findShowingDrives(*finder, prompter(), stay->picpathcd, stay->picfname, stay->picftype);
     QPixmap picture;
     if (file.found())
-        picture.load(file.local);
+        picture = QPixmap::fromImage(imaging::readPicture(file.local));
     if (!picture.isNull()) {
         potPhoto_->setPixmap(picture);
         potPhotoName_->setText(stay->picfname.trimmed() + QLatin1Char('.') + stay->picftype.trimmed());

@@ -13,6 +13,7 @@
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
 #include "plantphotos/screens/WebPhotoContract.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPrinting.h"
@@ -113,7 +114,7 @@ void SpecimenPhoto::showPlant(qint64 plantno)
         if (fit.width() < full.width())
             reader.setScaledSize(fit);
     }
-    const QImage img = reader.read();
+    const QImage img = imaging::withinCeiling(full) ? reader.read() : QImage();
     if (!img.isNull())
         image_->setPixmap(QPixmap::fromImage(img.scaled(image_->size(), Qt::KeepAspectRatio)));
 }

@@ -11,6 +11,7 @@
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbFolderContract.h"
 #include "photostore/screens/WebThumbs.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/ComposerLinks.h"
 #include "webprojects/screens/PageInsertContract.h"
@@ -502,8 +503,9 @@ void PageComposerScreen::thumbnailReady(const photostore::ThumbResult& r)
     }
     for (int i = 1; i <= composer_->noOfPics(); ++i)
         if (composer_->photoAt(i)->picno == r.picno)
-            page_->setPicture(i, r.hasThumbnail() ? (r.image.isNull() ? QImage(r.thumbnail) : r.image)
-                                                  : QImage());
+            page_->setPicture(i, r.hasThumbnail()
+                                     ? (r.image.isNull() ? imaging::readPicture(r.thumbnail) : r.image)
+                                     : QImage());
     if (!r.hasThumbnail())
         ++failedThumbs_;
     if (--awaitedThumbs_ == 0 && failedThumbs_ > 0)

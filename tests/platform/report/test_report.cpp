@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "PdfReader.h"
+#include "support/DeclaredPictures.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -249,19 +250,30 @@ TEST(ReportPictures, ManyPicturesGoOnTheirPagesWhole)
 TEST(ReportPictures, AnUnreadablePictureLeavesItsBoxAndTheRestPrints)
 {
     app();
-    mb::test::TempFolder tmp;
-    mb::Report r = cultureReport(3);
-    mb::ReportPicture gone;
-    gone.file = tmp.write("broken.jpg", "not a picture");
-    gone.row = 0;
-    r.pictures << gone;
-    const QString file = tmp.file("broken.pdf");
-    ASSERT_TRUE(mb::printToPdf(r, file));
-    mb::test::PdfReader pdf(file);
-    const auto row0 = pdf.where(0, "Acer palmatum 0");
-    const auto row1 = pdf.where(0, "Acer palmatum 1");
-    ASSERT_TRUE(row0 && row1);
-    EXPECT_GT(row1->top() - row0->bottom(), 55) << "the 60 mm box stays";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"not a picture", "not a picture"},
+        // Wide, so that the box would narrow to it if it were read.
+        {"more pixels than any camera makes", mb::test::declaredPng(60000, 20000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mb::test::TempFolder tmp;
+        mb::Report r = cultureReport(3);
+        mb::ReportPicture gone;
+        gone.file = mb::test::writeBytes(tmp.file("broken.jpg"), c.bytes);
+        gone.row = 0;
+        r.pictures << gone;
+        const QString file = tmp.file("broken.pdf");
+        ASSERT_TRUE(mb::printToPdf(r, file));
+        mb::test::PdfReader pdf(file);
+        const auto row0 = pdf.where(0, "Acer palmatum 0");
+        const auto row1 = pdf.where(0, "Acer palmatum 1");
+        ASSERT_TRUE(row0 && row1);
+        EXPECT_GT(row1->top() - row0->bottom(), 55) << "the 60 mm box stays";
+    }
 }
 
 TEST(ReportProgress, CountsPicturesAndPagesAndCanStop)
