@@ -18,19 +18,28 @@ struct ThumbnailPool::Job {
 };
 
 ThumbnailPool::ThumbnailPool(ThumbnailSetup setup, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), box_(std::make_shared<Mailbox>(this))
+    : QObject(parent), setup_(std::move(setup)), box_(std::make_shared<Mailbox>(this)),
+      workers_(std::make_unique<QThreadPool>())
 {
     static const int registered = qRegisterMetaType<ThumbResult>();
     Q_UNUSED(registered);
-    workers_.setMaxThreadCount(setup_.threads > 0 ? setup_.threads : QThread::idealThreadCount());
+    workers_->setMaxThreadCount(setup_.threads > 0 ? setup_.threads : QThread::idealThreadCount());
 }
 
 ThumbnailPool::~ThumbnailPool()
 {
     box_->close();
     cancelAll();
-    workers_.clear();
-    // workers_ goes next, waiting for the thumbnails in hand; their results find the box closed.
+    workers_->clear();
+    // A screen closing while a large picture is decoded must not wait for
+    // it: the thumbnails in hand finish on their workers, their results
+    // finding the box closed, and the workers are let go on a thread of
+    // Qt's own pool, which the application waits for as it ends.
+    QThreadPool* workers = workers_.release();
+    if (workers->activeThreadCount() == 0)
+        delete workers;
+    else
+        QThreadPool::globalInstance()->start([workers] { delete workers; });
 }
 
 int ThumbnailPool::request(const Session& s, const QVector<qint64>& picnos, bool refresh)
@@ -99,11 +108,12 @@ bool ThumbnailPool::add(const std::shared_ptr<Job>& job)
 void ThumbnailPool::queue(const std::shared_ptr<Job>& job)
 {
     std::weak_ptr<Mailbox> weakBox = box_;
-    workers_.start([this, job, weakBox] {
+    // The worker holds all it needs: it may outlive the pool.
+    workers_->start([this, job, weakBox, make = setup_.make] {
         int expected = Job::Queued;
         if (!job->state.compare_exchange_strong(expected, Job::Running))
             return; // cancelled while it waited
-        ThumbResult result = makeThumbnail(job->work);
+        ThumbResult result = make ? make(job->work) : makeThumbnail(job->work);
         if (auto box = weakBox.lock())
             box->post([this, job, result = std::move(result)]() mutable { deliver(job, std::move(result)); });
     });

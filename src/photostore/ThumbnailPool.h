@@ -40,6 +40,8 @@ struct ThumbnailSetup {
     int quality = -1;       // JPEG quality; -1 the library's default
     int threads = 0;        // workers; 0 one per core
     bool wantImages = true; // results carry the thumbnail decoded
+    // What makes one thumbnail on a worker; empty: makeThumbnail (a test stands in a slow one).
+    std::function<ThumbResult(const ThumbJob&)> make;
 };
 
 class ThumbnailPool : public QObject {
@@ -47,7 +49,8 @@ class ThumbnailPool : public QObject {
 
 public:
     explicit ThumbnailPool(ThumbnailSetup setup, QObject* parent = nullptr);
-    // Drops what is queued and waits only for the thumbnails being made now.
+    // Drops what is queued and never waits: a thumbnail being made now is
+    // finished on its worker and dropped, and the workers go after it.
     ~ThumbnailPool() override;
 
     // Reads the photos' rows in one query (on this thread, where the database
@@ -91,7 +94,7 @@ private:
     ThumbnailSetup setup_;
     std::shared_ptr<Mailbox> box_;
     QHash<Key, std::shared_ptr<Job>> jobs_; // this thread only
-    QThreadPool workers_;
+    std::unique_ptr<QThreadPool> workers_;
 };
 
 } // namespace mb::photostore

@@ -10,6 +10,11 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QThreadPool>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 using namespace mb;
 using namespace mb::photostore;
@@ -267,11 +272,56 @@ TEST(Thumbnails, AResultWhoseOwnerHasGoneIsDropped)
             pool.onReady(&receiver, [&](const ThumbResult&) { ++after; });
             pool.request(f.s, {4, 5, 6}, true);
         }
-        // The pool waited for the work in hand, so any answer is posted by now.
+        // Whatever was in hand finds the box closed (see the test below).
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(after, 0);
     }
+}
+
+TEST(Thumbnails, APoolThatGoesNeverWaitsForTheThumbnailInHand)
+{
+    Photos f;
+    f.jpeg("p1.jpg", 1600, 1200);
+    f.photo(1, "p1", "jpg");
+    // A maker that holds its photo until the test lets it go, as a large
+    // picture holds its decoder.
+    std::mutex m;
+    std::condition_variable letGo;
+    bool released = false;
+    std::atomic<bool> started{false}, finished{false};
+    ThumbnailSetup setup = f.setup(1);
+    setup.make = [&](const ThumbJob& job) {
+        started = true;
+        {
+            std::unique_lock lock(m);
+            letGo.wait(lock, [&] { return released; });
+        }
+        ThumbResult r = makeThumbnail(job);
+        finished = true;
+        return r;
+    };
+    QObject receiver;
+    int delivered = 0;
+    {
+        ThumbnailPool pool(setup);
+        pool.onReady(&receiver, [&](const ThumbResult&) { ++delivered; });
+        pool.request(f.s, {1});
+        ASSERT_TRUE(test::spinUntil([&] { return started.load(); }));
+    } // a pool that waited here would wait for ever: the maker is let go only below
+    EXPECT_FALSE(finished.load());
+    {
+        std::lock_guard lock(m);
+        released = true;
+    }
+    letGo.notify_all();
+    ASSERT_TRUE(test::spinUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(QFileInfo::exists(f.thumbs + "/" + thumbnailFileName(1)))
+        << "the thumbnail in hand is finished";
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, 0) << "and its result dropped";
 }
 
 TEST(Thumbnails, NoThumbnailsWithoutAFolder)
