@@ -28,29 +28,67 @@ bool isFile(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+// A session folder row a photo can name: the placeholder of an empty list
+// carries initno, which no photo names.
+bool isFolderRow(const Session& s, const PickRow& r)
+{
+    return !s.isNoRecord(r.key) && r.key.isValid();
+}
+
+QHash<qint64, QString> folderTexts(const PickList& pths)
+{
+    QHash<qint64, QString> out;
+    for (const PickRow& r : pths) {
+        const qint64 code = r.key.toLongLong();
+        if (!out.contains(code))
+            out.insert(code, r.text.trimmed());
+    }
+    return out;
+}
+
 } // namespace
 
 PhotoFinder::PhotoFinder(std::shared_ptr<const volumes::DriveTable> drives, PickList drvs, PickList pths,
                          QString photodrive)
     : drives_(drives ? std::move(drives) : std::make_shared<const volumes::DriveTable>()),
-      drvs_(std::move(drvs)), photodrive_(letterOf(photodrive))
+      drvs_(std::move(drvs)), pths_(folderTexts(pths)), photodrive_(letterOf(photodrive))
 {
-    for (const PickRow& r : pths) {
-        const qint64 code = r.key.toLongLong();
-        if (!pths_.contains(code))
-            pths_.insert(code, r.text.trimmed());
-    }
+    for (const PickRow& r : pths)
+        source_.append({r.key.toLongLong(), r.text});
 }
 
 std::shared_ptr<PhotoFinder> PhotoFinder::fromSession(const Session& s,
                                                       std::shared_ptr<const volumes::DriveTable> drives)
 {
-    // The placeholder row of an empty folder list carries initno, which no photo names.
     PickList pths;
     for (const PickRow& r : s.pths)
-        if (!s.isNoRecord(r.key) && r.key.isValid())
+        if (isFolderRow(s, r))
             pths.append(r);
     return std::make_shared<PhotoFinder>(std::move(drives), s.drvs, std::move(pths), s.photodrive);
+}
+
+bool PhotoFinder::follows(const Session& s) const
+{
+    // Asked at every use by screens that stay open, so it compares in place.
+    if (letterOf(s.photodrive) != photodrive_ || s.drvs.size() != drvs_.size())
+        return false;
+    for (qsizetype i = 0; i < drvs_.size(); ++i)
+        if (s.drvs[i].text != drvs_[i].text || s.drvs[i].key != drvs_[i].key)
+            return false;
+    qsizetype at = 0;
+    for (const PickRow& r : s.pths) {
+        if (!isFolderRow(s, r))
+            continue;
+        if (at == source_.size() || source_[at].first != r.key.toLongLong() || source_[at].second != r.text)
+            return false;
+        ++at;
+    }
+    return at == source_.size();
+}
+
+std::shared_ptr<PhotoFinder> PhotoFinder::renewed(const Session& s) const
+{
+    return fromSession(s, drives_);
 }
 
 void PhotoFinder::clear()

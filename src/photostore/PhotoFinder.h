@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 // Where a photo's file is now. A photo row names a folder code and a file name;
 // the folder (paths) keeps the drive letter it had, so when that letter no longer
@@ -57,6 +58,12 @@ public:
     // From the session's drvs, pths and photodrive.
     static std::shared_ptr<PhotoFinder> fromSession(const Session& s,
                                                     std::shared_ptr<const volumes::DriveTable> drives);
+    // True while the session's drvs, pths and photodrive are still those this
+    // snapshot was made from. A screen left open while a child adds or changes
+    // a folder sees the change here.
+    bool follows(const Session& s) const;
+    // A snapshot of the session as it stands, over the same drives.
+    std::shared_ptr<PhotoFinder> renewed(const Session& s) const;
 
     PhotoFile find(const PhotoRecord& photo, const DriveTried& tried = {}) const;
     PhotoFile find(qint64 picpathcd, const QString& picfname, const QString& picftype,
@@ -87,11 +94,23 @@ private:
 
     std::shared_ptr<const volumes::DriveTable> drives_;
     PickList drvs_;
-    QHash<qint64, QString> pths_; // folder code -> folder text, trimmed
+    QHash<qint64, QString> pths_;                // folder code -> folder text, trimmed
+    QVector<std::pair<qint64, QString>> source_; // the folder rows as given, for follows()
     QChar photodrive_;
     mutable paths::CaseFinder names_;
     mutable std::mutex m_;
     mutable QHash<QString, Folder> folders_;
 };
+
+// Makes `finder` a snapshot of the session as it stands: kept while it
+// follows, renewed over the same drives otherwise. True when renewed.
+template <class Finder>
+bool followSession(std::shared_ptr<Finder>& finder, const Session& s)
+{
+    if (!finder || finder->follows(s))
+        return false;
+    finder = finder->renewed(s);
+    return true;
+}
 
 } // namespace mb::photostore

@@ -42,8 +42,14 @@ ThumbnailPool::~ThumbnailPool()
         QThreadPool::globalInstance()->start([workers] { delete workers; });
 }
 
+void ThumbnailPool::follow(const Session& s)
+{
+    followSession(setup_.finder, s); // jobs queued keep the finder they were given
+}
+
 int ThumbnailPool::request(const Session& s, const QVector<qint64>& picnos, bool refresh)
 {
+    follow(s);
     const QVector<PhotoRecord> rows = readPhotos(s, picnos);
     QSet<qint64> have;
     int count = 0;

@@ -54,7 +54,7 @@ public:
     ~ThumbnailPool() override;
 
     // Reads the photos' rows in one query (on this thread, where the database
-    // lives) and queues them. A number without a row answers NotFound; a
+    // lives) and queues them, after follow(). A number without a row answers NotFound; a
     // number already queued is not queued twice. Gives the number of results to come.
     int request(const Session& s, const QVector<qint64>& picnos, bool refresh = false);
     // Queues one photo whose row the caller has; false when it is queued already.
@@ -78,6 +78,9 @@ public:
 
     const ThumbnailSetup& setup() const { return setup_; }
     void setFinder(std::shared_ptr<const PhotoFinder> finder) { setup_.finder = std::move(finder); }
+    // Renews the finder when the session's folders or drives have changed
+    // since it was made, so a photo of a folder added meanwhile is found.
+    void follow(const Session& s);
 
 signals:
     void ready(const mb::photostore::ThumbResult& result);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace mb;
 using namespace mb::photostore;
 using mb::test::TempFolder;
@@ -202,4 +204,45 @@ TEST(PhotoFinder, AStoredPictureNeedsNoFileAndAVideoStillIsFoundAtItsPath)
     EXPECT_EQ(finder.findStored("F:\\Photos\\a.jpg"), "") << "a still is looked for at its own path only";
     EXPECT_EQ(finder.findStored("E:\\Photos\\..\\Moved\\b.jpg"), "");
     EXPECT_EQ(finder.findStored("E:\\Photos\\"), "");
+}
+
+// A screen that stays open keeps its snapshot only while the session's
+// folders, drive list and photo drive are still those it was made from.
+TEST(PhotoFinder, FollowsTheSessionsFoldersAndDrives)
+{
+    Disks d;
+    Session s;
+    s.initno = kInitNo;
+    s.pths = {PickRow{"None", kInitNo, {}}};
+    fillDRVS(s, *d.drives);
+    const struct {
+        const char* what;
+        std::function<void(Session&)> change;
+        bool renewed;
+    } cases[] = {
+        {"nothing changed", [](Session&) {}, false},
+        {"the first folder added", [](Session& s) { s.pths = folders({"E:\\Photos\\"}); }, true},
+        {"a folder added",
+         [](Session& s) {
+             s.pths.append(PickRow{"E:\\New\\", 7, {}});
+         },
+         true},
+        {"a folder's path changed", [](Session& s) { s.pths[0].text = "E:\\Moved\\"; }, true},
+        {"a folder gone", [](Session& s) { s.pths.removeLast(); }, true},
+        {"the same list read again", [](Session& s) { s.pths = PickList(s.pths); }, false},
+        {"another photo drive", [](Session& s) { s.photodrive = "H"; }, true},
+        {"another drive list", [](Session& s) { s.drvs.removeLast(); }, true},
+    };
+    auto finder = PhotoFinder::fromSession(s, d.drives);
+    d.tmp.write("diskE/New/fern.jpg", "jpeg");
+    for (const auto& c : cases) {
+        c.change(s);
+        const PhotoFinder* before = finder.get();
+        EXPECT_EQ(followSession(finder, s), c.renewed) << c.what;
+        EXPECT_EQ(finder.get() != before, c.renewed) << c.what;
+        EXPECT_TRUE(finder->follows(s)) << c.what;
+        if (c.what == std::string("a folder added")) {
+            EXPECT_EQ(finder->find(7, "fern", "jpg").local, d.e + "/New/fern.jpg");
+        }
+    }
 }

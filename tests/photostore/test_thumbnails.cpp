@@ -372,3 +372,26 @@ TEST(Thumbnails, ACopyOfItsOwnHasItsFolderSizeAndName)
     EXPECT_EQ(kept.size, QSize(850, 567));
     EXPECT_TRUE(kept.image.isNull());
 }
+
+// A folder added after the pool was made: its photos are found by the next
+// request through the session, and by a single request after follow().
+TEST(Thumbnails, APoolFollowsAFolderAddedSinceItWasMade)
+{
+    Photos f;
+    ThumbnailPool pool(f.setup());
+    f.disk.mkdir("New");
+    test::writeJpeg(f.disk.path() + "/New/fern.jpg", 300, 200);
+    f.add("paths", {{"pathcd", 3}, {"picpath", "E:\\New\\"}, {"pathp", true}});
+    plantdata::Q6FillPTHS(f.s);
+    f.photo(1, "fern", "jpg", 3);
+    pool.request(f.s, {1});
+    EXPECT_EQ(int(collect(pool, 1).of(1).status), int(ThumbStatus::Made));
+
+    ThumbnailPool single(f.setup());
+    f.add("paths", {{"pathcd", 4}, {"picpath", "E:\\New\\"}, {"pathp", true}});
+    plantdata::Q6FillPTHS(f.s);
+    f.photo(3, "fern", "jpg", 4);
+    single.follow(f.s);
+    single.request(*readPhoto(f.s, 3));
+    EXPECT_EQ(int(collect(single, 1).of(3).status), int(ThumbStatus::Made));
+}

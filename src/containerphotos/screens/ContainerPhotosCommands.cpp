@@ -298,6 +298,12 @@ void ContainerPhotosScreen::webOptions()
     }
 }
 
+photostore::PhotoFinder& ContainerPhotosScreen::finder()
+{
+    photostore::followSession(finder_, session()); // the adder may have added a folder
+    return *finder_;
+}
+
 void ContainerPhotosScreen::refreshThumbnail(const ListedPhoto& photo)
 {
     const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), photo.picno);
@@ -306,7 +312,7 @@ void ContainerPhotosScreen::refreshThumbnail(const ListedPhoto& photo)
                            Icon::Question);
         return;
     }
-    if (!finder_->find(*record).found() || !pool_) {
+    if (!finder().find(*record).found() || !pool_) {
         prompter().message(QStringLiteral("Unable to Refresh this Thumbnail image"), kWarning,
                            Icon::Question);
         return;
@@ -324,6 +330,7 @@ void ContainerPhotosScreen::refreshThumbnail(const ListedPhoto& photo)
         return;
     }
     refreshing_ = photo.picno;
+    pool_->follow(session());
     pool_->request(*record, true);
 }
 

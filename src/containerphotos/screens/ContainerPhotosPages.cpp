@@ -124,7 +124,7 @@ bool ContainerPhotosScreen::showRow(int row)
         return false;
     image_->setQuarterTurns(0);
     const photostore::Thumbs05Large large = photostore::thumbs05Large(
-        photostore::readPhoto(session(), listing_.photos.at(row - 1).picno), false, *finder_);
+        photostore::readPhoto(session(), listing_.photos.at(row - 1).picno), false, finder());
     if (!large.located.isEmpty())
         cPaxFna_ = large.located;
     if (!large.image.isNull())

@@ -110,6 +110,8 @@ private:
     void webOptions();
     void chooseProject();
     void refreshThumbnail(const ListedPhoto& photo);
+    // The finder of the session's folders as they stand now.
+    photostore::PhotoFinder& finder();
     bool headRowMissing(const ListedPhoto& photo);
 
     ProgramServices services_;

@@ -75,6 +75,7 @@ void GardenPhotoBrowserScreen::addPhoto()
         return;
     }
     const AreaPhotoRow row = selected();
+    followFolders();
     // The folder the chosen photo's file is in now.
     const QString folder =
         finder_ ? gardenphotos::folderName(gardenphotos::foundFolder(*finder_, row)) : QString();
@@ -153,6 +154,12 @@ void GardenPhotoBrowserScreen::backFromAdder()
                 return;
             }
     firstPic();
+}
+
+void GardenPhotoBrowserScreen::followFolders()
+{
+    if (photostore::followSession(finder_, session()) && pool_)
+        pool_->setFinder(finder_);
 }
 
 void GardenPhotoBrowserScreen::afterFolderRepair()

@@ -224,6 +224,7 @@ void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
     s.picno = r.picno;
     const std::optional<photostore::PhotoRecord> record =
         r.picno > 0 ? photostore::readPhoto(s, r.picno) : std::nullopt;
+    followFolders();
     const photostore::Thumbs05Large large = photostore::thumbs05Large(record, false, *finder_);
     // The details panel is handed the file as found, or its name alone.
     cPaxFna_ = large.located == photostore::kNoPhotoFile || large.located.isEmpty() ? r.fname : large.located;
@@ -336,6 +337,7 @@ void GardenPhotoBrowserScreen::refreshThumbnail()
         return;
     }
     const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(session(), r.picno);
+    followFolders();
     if (!pool_ || !record || !finder_ || !finder_->find(*record).found()) {
         prompter().message(QStringLiteral("Unable to Refresh this Thumbnail image"),
                            QStringLiteral("Warning"), Icon::Question);

@@ -104,6 +104,9 @@ private:
     void movePage(gardenphotos::PageButton button);
     void listClick(int row);
     void showLarge(const gardenphotos::AreaPhotoRow& row);
+    // The finder of the session's folders as they stand now: the adder may
+    // have added one.
+    void followFolders();
     void pictureClick();
     void playVideo(qint64 picno);
     void setMaximised(bool on);

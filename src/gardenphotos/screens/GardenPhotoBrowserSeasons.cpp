@@ -269,6 +269,7 @@ void GardenPhotoBrowserScreen::scanDates()
     if (prompter().ask(gardenphotos::dateScanQuestion(), QStringLiteral("Confirmation required"),
                        Icon::Information, Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
         return;
+    followFolders();
     scan_ = std::make_unique<gardenphotos::PhotoDateScan>(s, finder_);
     scanProgress_ = new QProgressDialog(QStringLiteral("Finding the dates your photos were taken"),
                                         QStringLiteral("Cancel"), 0, std::max(scan_->total(), 1), this);

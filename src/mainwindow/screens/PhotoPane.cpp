@@ -166,6 +166,7 @@ photostore::PhotoFinder& PhotoPane::finder()
             drives = std::make_shared<const volumes::DriveTable>();
         finder_ = photostore::PhotoFinder::fromSession(screen_.session(), drives);
     }
+    photostore::followSession(finder_, screen_.session()); // a folder added in another screen
     return *finder_;
 }
 

@@ -308,6 +308,7 @@ void PlantPhotosScreen::refreshThumbnail()
         return;
     }
     refreshing_ = chosen.picno;
+    pool_->follow(session());
     pool_->request(*photo, true);
 }
 

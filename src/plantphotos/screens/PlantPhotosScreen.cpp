@@ -246,7 +246,7 @@ void PlantPhotosScreen::showDiskPhoto(const plantphotos::ShownPhoto& photo)
         }
     }
     const photostore::PhotoFile file =
-        photostore::findShowingDrives(*finder_, prompter(), photo.picpathcd, photo.picfname, photo.picftype);
+        photostore::findShowingDrives(finder(), prompter(), photo.picpathcd, photo.picfname, photo.picftype);
     if (file.found()) {
         picture_->showFile(file.local);
         s.pathxname = file.stored;
@@ -255,6 +255,12 @@ void PlantPhotosScreen::showDiskPhoto(const plantphotos::ShownPhoto& photo)
         if (!file.expected.isEmpty())
             s.pathxname = file.expected;
     }
+}
+
+photostore::PhotoFinder& PlantPhotosScreen::finder()
+{
+    photostore::followSession(finder_, session()); // a child may have added a folder
+    return *finder_;
 }
 
 void PlantPhotosScreen::showPage(int position)

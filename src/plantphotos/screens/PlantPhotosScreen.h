@@ -74,6 +74,8 @@ private:
     void showPage(int position);
     void showNoPhoto();
     void showDiskPhoto(const plantphotos::ShownPhoto& photo);
+    // The finder of the session's folders as they stand now.
+    photostore::PhotoFinder& finder();
     void movePage(plantphotos::PageButton button);
     void moveLine(plantphotos::LineButton button);
     void chooseSpecimen(int row);

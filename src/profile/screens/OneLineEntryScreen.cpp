@@ -808,6 +808,7 @@ photostore::PhotoFinder& OneLineEntryScreen::finder()
             std::make_shared<const volumes::DriveTable>(drives_ ? drives_() : volumes::DriveTable());
         finder_ = photostore::PhotoFinder::fromSession(session(), drives);
     }
+    photostore::followSession(finder_, session()); // a folder added in another screen
     return *finder_;
 }
 

@@ -92,6 +92,7 @@ photostore::PhotoFinder& SpecimenPhoto::finder()
             drives = std::make_shared<const volumes::DriveTable>();
         finder_ = photostore::PhotoFinder::fromSession(host_.hostScreen().session(), drives);
     }
+    photostore::followSession(finder_, host_.hostScreen().session()); // a folder added in another screen
     return *finder_;
 }
 

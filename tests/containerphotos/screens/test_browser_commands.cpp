@@ -81,6 +81,31 @@ TEST_F(Commands, TheAddingMenuWithoutFolders)
     s->close();
 }
 
+// A photo the adder linked from a folder new to the session is shown, and
+// its thumbnail made, as soon as the adder closes.
+TEST_F(Commands, APhotoAddedFromANewFolderIsFoundAtOnce)
+{
+    photo(1, 7, 2, 1, "L", true);
+    opener.standIn("ZK629S04", [this](const QVariantMap&, Screen&) {
+        QDir().mkpath(mount + "/New");
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(mount + "/New/p3.jpg", "JPG");
+        f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\New\\"}, {"pathp", true}});
+        plantdata::Q6FillPTHS(f.s);
+        photo(3, 7, 2, 1, "L", false, 2);
+        return ChildResult{1, {{"puNewRecno", 3}}};
+    });
+    Screen* s = open(7, 2, 1);
+    menu.choose(7);
+    click(s, "AddPhoto");
+    processEvents();
+    ASSERT_EQ(chosenPicno(s), 3);
+    EXPECT_FALSE(widget<ViewerPicture>(s, "Image1")->shownImage().isNull());
+    EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(f.s.fipath + "/VQ_thumbnails/3-100.jpg"); }));
+    s->close();
+}
+
 // The adder linked a photo outside the view: the one shown before stays.
 TEST_F(Commands, APhotoLinkedElsewhereLeavesTheOneShownBefore)
 {

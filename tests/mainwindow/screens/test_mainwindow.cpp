@@ -388,6 +388,44 @@ TEST_F(MainWindowTest, ThePhotoListShowsTheMainPhotoElseTheLastAndStepsToItsEnds
     EXPECT_FALSE(widget(&w, "PICID")->isVisible());
 }
 
+// A photo that Plant Photos adds from a folder new to the session shows in
+// the pane as soon as the window is back, though the pane had looked up
+// photos of the folders known before.
+TEST_F(MainWindowTest, APhotoAddedFromANewFolderShowsInThePaneAtOnce)
+{
+    const QString disk = tmp.mkdir(QStringLiteral("disk"));
+    drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', QStringLiteral("E0E0E0E0"), disk}});
+    auto picture = [&](const QString& file) {
+        QDir().mkpath(QFileInfo(file).path());
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(file, "JPG"));
+    };
+    picture(disk + QStringLiteral("/Old/rose.jpg"));
+    add("paths", {{"pathcd", 4}, {"picpath", "E:\\Old\\"}, {"pathp", true}});
+    add("picheads",
+        {{"picno", 1}, {"oleflag", "L"}, {"picfname", "rose"}, {"picftype", "jpg"}, {"picpathcd", 4}});
+    add("plantpic", {{"plantno", 102}, {"picno", 1}, {"seq", 1}, {"mainpic", true}});
+    MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Rosa");
+    ASSERT_TRUE(w.photoPane().hasPicture());
+
+    opener.standIn(QStringLiteral("ZK604S15"), [&](const QVariantMap&, Screen&) {
+        picture(disk + QStringLiteral("/New/acer.jpg"));
+        add("paths", {{"pathcd", 5}, {"picpath", "E:\\New\\"}, {"pathp", true}});
+        plantdata::Q6FillPTHS(session);
+        add("picheads",
+            {{"picno", 2}, {"oleflag", "L"}, {"picfname", "acer"}, {"picftype", "jpg"}, {"picpathcd", 5}});
+        add("plantpic", {{"plantno", 101}, {"picno", 2}, {"seq", 1}, {"mainpic", true}});
+        return ChildResult{1, {}};
+    });
+    clickPlant("GPLTSx", "Acer palmatum");
+    EXPECT_FALSE(w.photoPane().hasPicture());
+    click(&w, "PlPhotos");
+    EXPECT_TRUE(w.photoPane().hasPicture());
+}
+
 TEST_F(MainWindowTest, AnInternetPhotoLoadsOnlyAWebPage)
 {
     const struct {

@@ -248,6 +248,41 @@ TEST_F(Manager, RefreshThumbnailAsksBeforeItOverwritesTheThumbnail)
     });
 }
 
+// A photo added from a folder the session did not know when the screen
+// opened is shown, its thumbnail made and made again at once.
+TEST_F(Manager, APhotoAddedFromANewFolderIsFoundAtOnce)
+{
+    const QString thumbs = QDir(f.folder).filePath("VQ_thumbnails");
+    opener.standIn("ZK604S16", [&](const QVariantMap&, Screen&) {
+        QDir().mkpath(mount + "/New");
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        image.save(mount + "/New/fern.jpg", "JPG");
+        f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\New\\"}, {"pathp", true}});
+        plantdata::Q6FillPTHS(f.s);
+        f.add("picheads",
+              {{"picno", 5}, {"picpathcd", 2}, {"picfname", "fern"}, {"picftype", "jpg"}, {"oleflag", "L"}});
+        link(5, 1, true);
+        return ChildResult{1, {{"puNewRecno", 5}}};
+    });
+    manage(0, [&](Screen& s) {
+        menu.choose(7);
+        click(&s, "AddPhoto");
+        EXPECT_FALSE(find<ViewerPicture>(s, "Image1")->pixmap().isNull());
+        EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(thumbs + "/5-100.jpg"); }));
+        EXPECT_TRUE(
+            spinUntil([&] { return !find<photostore::ThumbTile>(s, "img1")->image()->pixmap().isNull(); }));
+        const QString failed = "FAILED: Thumbnail was NOT created";
+        QFile::remove(thumbs + "/5-100.jpg");
+        click(&s, "cmdMkThumbs");
+        EXPECT_TRUE(spinUntil([&] {
+            return QFileInfo::exists(thumbs + "/5-100.jpg") || prompter.messageTexts().contains(failed);
+        }));
+        EXPECT_FALSE(prompter.messageTexts().contains(failed));
+        click(&s, "cmdClose");
+    });
+}
+
 // Only an internet photo's web page shows in the browser pane, in place of
 // the large picture; a stored address that is no web page never loads.
 TEST_F(Manager, TheBrowserPaneShowsOnlyAnInternetPhotosWebPage)
