@@ -3,11 +3,10 @@
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "platform/prompter/Prompter.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,14 +19,6 @@
 namespace mb::commands {
 
 namespace {
-
-// A date field shows its minimum as blank: that is the empty date.
-const QDate kNoDate(100, 1, 1);
-
-QDate valueOf(const QDateEdit* field)
-{
-    return field->date() == kNoDate ? QDate() : field->date();
-}
 
 // An empty date is earlier than any date.
 bool earlier(const QDate& a, const QDate& b)
@@ -144,35 +135,33 @@ ScreenFactory SpreesScreen::factory()
 
 QDate SpreesScreen::fromDate() const
 {
-    return valueOf(from_);
+    return from_->date();
 }
 
 QDate SpreesScreen::toDate() const
 {
-    return valueOf(to_);
+    return to_->date();
 }
 
-QDateEdit* SpreesScreen::dateField(const QString& name)
+DateBox* SpreesScreen::dateField(const QString& name)
 {
-    auto* field = new QDateEdit(this);
-    field->setObjectName(name);
-    field->setDisplayFormat(session().datefmt);
-    field->setMinimumDate(kNoDate);
-    field->setSpecialValueText(QStringLiteral(" "));
-    field->setCalendarPopup(true);
-    // Typing or the keys change this field alone; only a date picked from
-    // the calendar moves the other one.
+    auto* field = new DateBox(this, name, session().datefmt);
+    field->setBlankAllowed(true);
+    // Typing changes this field alone; only a date picked from the calendar
+    // moves the other one.
     const int pickerNo = name == QLatin1String("fromdate") ? 1 : 2;
-    QCalendarWidget* calendar = field->calendarWidget();
-    calendar->setObjectName(name + QStringLiteral("Calendar"));
-    connect(calendar, &QCalendarWidget::activated, this, [this, pickerNo](QDate d) { picked(pickerNo, d); });
-    connect(calendar, &QCalendarWidget::clicked, this, [this, pickerNo](QDate d) { picked(pickerNo, d); });
+    connect(field, &DateBox::picked, this, [this, pickerNo](const QDate& d) { picked(pickerNo, d); });
     return field;
 }
 
-void SpreesScreen::setDate(QDateEdit* field, const QDate& d)
+void SpreesScreen::setDate(DateBox* field, const QDate& d)
 {
-    field->setDate(d.isValid() ? d : kNoDate);
+    field->setDate(d);
+}
+
+bool SpreesScreen::datesChecked()
+{
+    return from_->check(prompter()) && to_->check(prompter());
 }
 
 void SpreesScreen::picked(int datepickerNo, const QDate& d)
@@ -190,7 +179,7 @@ void SpreesScreen::picked(int datepickerNo, const QDate& d)
 
 void SpreesScreen::add()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(*this) || !datesChecked())
         return;
     result_.newVRecno = addSpree(session(), ospreeVno_, fromDate(), toDate(), total_->value());
     setResults(result_);
@@ -199,7 +188,7 @@ void SpreesScreen::add()
 
 void SpreesScreen::change()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(*this) || !datesChecked())
         return;
     changeSpree(session(), oRecno_, fromDate(), toDate(), total_->value());
     result_.newVRecno = oRecno_;

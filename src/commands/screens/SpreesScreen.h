@@ -6,9 +6,12 @@
 
 #include <QDate>
 
-class QDateEdit;
 class QDoubleSpinBox;
 class QLineEdit;
+
+namespace mb {
+class DateBox;
+}
 
 namespace mb::commands {
 
@@ -30,8 +33,10 @@ public:
     QDate toDate() const;
 
 private:
-    QDateEdit* dateField(const QString& name);
-    void setDate(QDateEdit* field, const QDate& d);
+    DateBox* dateField(const QString& name);
+    void setDate(DateBox* field, const QDate& d);
+    // Both dates whole or empty; otherwise the message, and false.
+    bool datesChecked();
     // A date picked from a field's calendar (1 start, 2 end) keeps the start
     // not later than the end; an empty date counts as the earliest.
     void picked(int datepickerNo, const QDate& d);
@@ -47,8 +52,8 @@ private:
 
     QLineEdit* venue_ = nullptr;
     QLineEdit* modemsg_ = nullptr;
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
+    DateBox* from_ = nullptr;
+    DateBox* to_ = nullptr;
     QDoubleSpinBox* total_ = nullptr;
     RecordForm form_;
 };

@@ -3,6 +3,7 @@
 #include "containerphotos/PhotoLinks.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/PhotoDateTextContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
@@ -15,7 +16,6 @@
 #include "platform/volumes/DriveTable.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,12 +164,8 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     linkLabel_->hide();
     showLink_->hide();
 
-    picdate_ = new QDateEdit(page);
-    picdate_->setObjectName(QStringLiteral("picdate"));
-    picdate_->setCalendarPopup(true);
-    picdate_->setSpecialValueText(QStringLiteral(" "));
-    picdate_->setMinimumDate(QDate(1800, 1, 1));
-    picdate_->setDate(picdate_->minimumDate());
+    picdate_ = new DateBox(page, QStringLiteral("picdate"), session().datefmt);
+    picdate_->setBlankAllowed(true);
     dateSource_ = new QLabel(QStringLiteral("Date Source"), page);
     dateSource_->setObjectName(QStringLiteral("lblDateSource"));
     auto* dateText = pushButton(page, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
@@ -295,7 +291,7 @@ void ContainerPhotoAdderScreen::showLinkLines(const QVector<photostore::LinkLine
 
 QDate ContainerPhotoAdderScreen::dateBox() const
 {
-    return picdate_->date() == picdate_->minimumDate() ? QDate() : picdate_->date();
+    return picdate_->date();
 }
 
 void ContainerPhotoAdderScreen::showphoto()
@@ -327,12 +323,14 @@ void ContainerPhotoAdderScreen::showphoto()
         prompter().message(photostore::duplicateNameNotice(shown_.otherFolder.trimmed()),
                            QStringLiteral("Information only"), Icon::Exclamation);
     }
-    picdate_->setDate(shown_.date.isValid() ? shown_.date : picdate_->minimumDate());
+    picdate_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
 }
 
 void ContainerPhotoAdderScreen::add()
 {
+    if (!picdate_->check(prompter()))
+        return;
     Session& s = session();
     const PickedFile file{s.picpathcd, s.picfname, s.picftype, dateBox(), shown_.recno};
     const LinkDone done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace mb {
+class DateBox;
 class PhotoFileList;
 class PhotoFoldersPage;
 namespace volumes {
@@ -77,7 +77,7 @@ private:
     QListWidget* linkList_ = nullptr;
     QLabel* linkLabel_ = nullptr;
     QPushButton* showLink_ = nullptr;
-    QDateEdit* picdate_ = nullptr;
+    DateBox* picdate_ = nullptr;
     QLabel* dateSource_ = nullptr;
     QPushButton* add_ = nullptr;
     // Page 3.

@@ -150,7 +150,7 @@ void ContainerScreen::moveIn()
             prompter().message(QStringLiteral("Select an EVENT for this action"), kTip, Icon::Information);
             return;
         }
-        const std::optional<QDate> d = enteredDate(date_, session().datefmt);
+        const std::optional<QDate> d = enteredDate(date_);
         if (!d) {
             prompter().message(QStringLiteral("Select a date for this action"), kTip, Icon::Information);
             return;
@@ -258,7 +258,7 @@ void ContainerScreen::moveOut()
                                QStringLiteral("Warning"), Icon::Question);
             return;
         }
-        const std::optional<QDate> d = enteredDate(date_, session().datefmt);
+        const std::optional<QDate> d = enteredDate(date_);
         if (!d) {
             prompter().message(QStringLiteral("Select a date for this action"), kTip, Icon::Information);
             return;
@@ -320,7 +320,7 @@ void ContainerScreen::add()
 {
     if (composingRefused())
         return;
-    const std::optional<QDate> date = enteredDate(date2_, session().datefmt);
+    const std::optional<QDate> date = enteredDate(date2_);
     if (!date) {
         prompter().message(QStringLiteral("Select a date for this action"), kTip, Icon::Information);
         return;

@@ -18,6 +18,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace mb {
+class DateBox;
+}
+
 namespace mb::containers {
 
 // ZK100S90 "Working with Containers": a free container item filled from the
@@ -131,9 +135,9 @@ private:
     QLabel* lbIn_ = nullptr;
     QComboBox* inList_ = nullptr;
     QLabel* lblDate_ = nullptr;
-    QLineEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
     QLabel* lblDate2_ = nullptr;
-    QLineEdit* date2_ = nullptr;
+    DateBox* date2_ = nullptr;
     QLabel* lblPots_ = nullptr;
     QComboBox* potsx_ = nullptr;
     QLineEdit* potno_ = nullptr;

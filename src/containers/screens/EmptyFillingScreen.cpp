@@ -88,8 +88,7 @@ void EmptyFillingScreen::emptyAll()
             QStringLiteral("Are you sure you wish to remove ALL specimens from this container?"),
             QStringLiteral("Confirmation required")))
         return;
-    const std::optional<EventAndDate> chosen =
-        chosenEvent(prompter(), event_, events_, date_, session().datefmt);
+    const std::optional<EventAndDate> chosen = chosenEvent(prompter(), event_, events_, date_);
     if (!chosen)
         return;
     EmptyFillingPlan plan{filling_, chosen->code, chosen->date, {}, session().datefmt};

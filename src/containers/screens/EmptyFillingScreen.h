@@ -10,6 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 
+namespace mb {
+class DateBox;
+}
+
 namespace mb::containers {
 
 // ZK629S06: every specimen still in one filling taken out with one event.
@@ -33,7 +37,7 @@ private:
     QVector<EventChoice> events_;
     QListWidget* list_ = nullptr;
     QComboBox* event_ = nullptr;
-    QLineEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
 };
 
 } // namespace mb::containers

@@ -191,8 +191,7 @@ void EmptyPotsScreen::emptyPicked()
     }
     if (!prompter().askYesNo(emptyPotsQuestion(potCounts(pots_)), QStringLiteral("Confirmation required")))
         return;
-    const std::optional<EventAndDate> chosen =
-        chosenEvent(prompter(), event_, events_, date_, session().datefmt);
+    const std::optional<EventAndDate> chosen = chosenEvent(prompter(), event_, events_, date_);
     if (!chosen)
         return;
     const EmptyPotsPlan plan{args_.plantno,

@@ -12,6 +12,10 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 
+namespace mb {
+class DateBox;
+}
+
 namespace mb::containers {
 
 // ZK629S07: chosen pots of one multiple-pot placing emptied with one event.
@@ -42,7 +46,7 @@ private:
     QCheckBox* showEmpty_ = nullptr;
     QLineEdit* counts_[4] = {};
     QComboBox* event_ = nullptr;
-    QLineEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
 };
 
 } // namespace mb::containers

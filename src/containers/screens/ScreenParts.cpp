@@ -2,6 +2,7 @@
 
 #include "events/screens/SpecimenEventsContract.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/Screen.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/screens/SpecimenProfileContract.h"
@@ -22,25 +23,21 @@ QComboBox* eventBox(QWidget* parent, const QVector<EventChoice>& events, const Q
     return box;
 }
 
-QLineEdit* dateBox(QWidget* parent, const QString& dateFormat, const QString& name)
+DateBox* dateBox(QWidget* parent, const QString& dateFormat, const QString& name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setPlaceholderText(dateFormat);
-    return box;
+    return new DateBox(parent, name, dateFormat);
 }
 
-std::optional<QDate> enteredDate(const QLineEdit* box, const QString& dateFormat)
+std::optional<QDate> enteredDate(const DateBox* box)
 {
-    const QDate d = QDate::fromString(box->text().trimmed(), dateFormat);
+    const QDate d = box->date();
     if (!d.isValid())
         return std::nullopt;
     return d;
 }
 
 std::optional<EventAndDate> chosenEvent(Prompter& prompter, const QComboBox* box,
-                                        const QVector<EventChoice>& events, const QLineEdit* date,
-                                        const QString& dateFormat)
+                                        const QVector<EventChoice>& events, const DateBox* date)
 {
     const int e = box->currentIndex();
     if (e < 0 || e >= events.size()) {
@@ -48,7 +45,7 @@ std::optional<EventAndDate> chosenEvent(Prompter& prompter, const QComboBox* box
                          Icon::Question);
         return std::nullopt;
     }
-    const std::optional<QDate> d = enteredDate(date, dateFormat);
+    const std::optional<QDate> d = enteredDate(date);
     if (!d) {
         prompter.message(QStringLiteral("Select a Event Date for this Event"), QStringLiteral("Info needed"),
                          Icon::Information);

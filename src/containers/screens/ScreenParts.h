@@ -1,6 +1,7 @@
 #pragma once
 
 #include "containers/Emptying.h"
+#include "frame/screens/DateBox.h"
 
 #include <QDate>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <optional>
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -25,10 +25,9 @@ namespace mb::containers {
 QComboBox* eventBox(QWidget* parent, const QVector<EventChoice>& events,
                     const QString& name = QStringLiteral("EVCDSx"));
 // EventDt: a date typed in the session's format, empty at start.
-QLineEdit* dateBox(QWidget* parent, const QString& dateFormat,
-                   const QString& name = QStringLiteral("EventDt"));
+DateBox* dateBox(QWidget* parent, const QString& dateFormat, const QString& name = QStringLiteral("EventDt"));
 // The date in the box; nothing when it is empty or no date.
-std::optional<QDate> enteredDate(const QLineEdit* box, const QString& dateFormat);
+std::optional<QDate> enteredDate(const DateBox* box);
 // The event and date of an emptying, or nothing after the message that
 // says which is missing.
 struct EventAndDate {
@@ -36,8 +35,7 @@ struct EventAndDate {
     QDate date;
 };
 std::optional<EventAndDate> chosenEvent(Prompter& prompter, const QComboBox* box,
-                                        const QVector<EventChoice>& events, const QLineEdit* date,
-                                        const QString& dateFormat);
+                                        const QVector<EventChoice>& events, const DateBox* date);
 // cmdHelp: covers the screen with its shade and notes XXXX; it shows no text.
 QPushButton* helpButton(Screen& screen);
 // Shows the hand-over's notice and opens the specimen profile or the events

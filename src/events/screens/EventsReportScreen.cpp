@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -12,7 +13,6 @@
 #include "platform/report/ReportPrinting.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,11 +73,14 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     allEvents_ =
         tick(this, QStringLiteral("chkAllEvents"), QStringLiteral("All Events"), remembered.allEvents);
     cutoffLabel_ = new QLabel(QStringLiteral("Events from this date"), this);
-    cutoff_ = new QDateEdit(this);
-    cutoff_->setObjectName(QStringLiteral("EventsFrom"));
-    cutoff_->setCalendarPopup(true);
-    cutoff_->setDisplayFormat(session().datefmt);
-    cutoff_->setDate(remembered.cutoff.isValid() ? remembered.cutoff : QDate(session().today.year(), 1, 1));
+    cutoff_ = new DateBox(this, QStringLiteral("EventsFrom"), session().datefmt);
+    cutoffKept_ = remembered.cutoff.isValid() ? remembered.cutoff : QDate(session().today.year(), 1, 1);
+    cutoff_->setDate(cutoffKept_);
+    // A half-typed date never replaces the one remembered.
+    connect(cutoff_, &DateBox::dateChanged, this, [this](const QDate& d) {
+        if (d.isValid())
+            cutoffKept_ = d;
+    });
     showTasks_ =
         tick(this, QStringLiteral("chkShowTasks"), QStringLiteral("Show Tasks"), remembered.showTasks);
     newLine_ = tick(this, QStringLiteral("chkNewLine"), QStringLiteral("On New Line"), remembered.onNewLine);
@@ -153,7 +156,7 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     });
     connect(showTasks_, &QCheckBox::toggled, this, [this] { saveReportOptions(session(), options()); });
     connect(newLine_, &QCheckBox::toggled, this, [this] { saveReportOptions(session(), options()); });
-    connect(cutoff_, &QDateEdit::editingFinished, this, [this] { saveReportOptions(session(), options()); });
+    connect(cutoff_, &QLineEdit::editingFinished, this, [this] { saveReportOptions(session(), options()); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(photosButton, &QPushButton::clicked, this, [this] { photos(); });
     connect(mainButton, &QPushButton::clicked, this, [this] { showMainPhoto(); });
@@ -196,7 +199,7 @@ void EventsReportScreen::done(int r)
 
 ReportOptions EventsReportScreen::options() const
 {
-    return {allEvents_->isChecked(), showTasks_->isChecked(), newLine_->isChecked(), cutoff_->date()};
+    return {allEvents_->isChecked(), showTasks_->isChecked(), newLine_->isChecked(), cutoffKept_};
 }
 
 void EventsReportScreen::fillShown()
@@ -229,6 +232,8 @@ int EventsReportScreen::currentRow() const
 
 void EventsReportScreen::print()
 {
+    if (!allEvents_->isChecked() && !cutoff_->check(prompter()))
+        return;
     QVector<QString> entries;
     {
         ReportProgressWindow progress(this, QStringLiteral("Specimen Events Report"));

@@ -6,10 +6,13 @@
 #include "frame/screens/ScreenOpener.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+
+namespace mb {
+class DateBox;
+}
 
 namespace mb::events {
 
@@ -45,7 +48,8 @@ private:
     QRadioButton* viewAll_ = nullptr;
     QRadioButton* viewIncluded_ = nullptr;
     QCheckBox* allEvents_ = nullptr;
-    QDateEdit* cutoff_ = nullptr;
+    DateBox* cutoff_ = nullptr;
+    QDate cutoffKept_; // the last whole date of the box
     QLabel* cutoffLabel_ = nullptr;
     QCheckBox* showTasks_ = nullptr;
     QCheckBox* newLine_ = nullptr;

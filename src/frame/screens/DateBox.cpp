@@ -74,7 +74,15 @@ DateBox::DateBox(QWidget* parent, const QString& name, const QString& dateFormat
     const QString widest = widestDate(format_);
     widenFor(*this, displayText().size() > widest.size() ? displayText() : widest);
     setMinimumWidth(minimumWidth() + style()->pixelMetric(QStyle::PM_SmallIconSize) + 8);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(this, &QLineEdit::textChanged, this, [this] { emit dateChanged(date()); });
+}
+
+QSize DateBox::sizeHint() const
+{
+    QSize s = QLineEdit::sizeHint();
+    s.setWidth(minimumWidth());
+    return s;
 }
 
 void DateBox::setDate(const QDate& date)
@@ -119,7 +127,7 @@ void DateBox::showCalendar()
     if (calendar_ || isReadOnly() || !isEnabled())
         return;
     auto* cal = new QCalendarWidget(this);
-    cal->setObjectName(QStringLiteral("calendar"));
+    cal->setObjectName(objectName() + QStringLiteral("Calendar"));
     cal->setWindowFlags(Qt::Popup);
     cal->setAttribute(Qt::WA_DeleteOnClose);
     if (date().isValid())
@@ -128,6 +136,7 @@ void DateBox::showCalendar()
         setDate(d);
         cal->close();
         setFocus(Qt::PopupFocusReason);
+        emit picked(d);
     };
     connect(cal, &QCalendarWidget::clicked, this, take);
     connect(cal, &QCalendarWidget::activated, this, take);

@@ -39,13 +39,18 @@ public:
                const QString& title = QStringLiteral("Warning"), Icon icon = Icon::Question);
 
     const QString& dateFormat() const { return format_; }
-    // The calendar while it is open.
+    // The calendar while it is open; its object name is the box's and "Calendar".
     QCalendarWidget* calendar() const { return calendar_; }
     void showCalendar();
+
+    // As wide as its widest date, as the date pickers were.
+    QSize sizeHint() const override;
 
 signals:
     // The date the box holds after each change of its text (null as date()).
     void dateChanged(const QDate& date);
+    // A date taken from the calendar (after dateChanged).
+    void picked(const QDate& date);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -36,6 +36,7 @@ namespace gardenphotos {
 class PhotoDateScan;
 }
 
+class DateBox;
 class Launcher;
 class LinkOpener;
 class ShortcutMenu;
@@ -219,7 +220,7 @@ private:
     QCheckBox* withPics_ = nullptr;
     QButtonGroup* og1_ = nullptr;
     QComboBox* seasonsx_ = nullptr;
-    QLineEdit* springdate_ = nullptr;
+    DateBox* springdate_ = nullptr;
     QLineEdit* goToYear_ = nullptr;
     QListWidget* picsindx_ = nullptr;
     QLabel* spaceMsg_ = nullptr;

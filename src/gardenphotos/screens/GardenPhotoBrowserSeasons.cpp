@@ -3,6 +3,7 @@
 // follows its editing.
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
 #include "gardenphotos/PhotoSeasonsDateScan.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
@@ -71,9 +72,7 @@ void GardenPhotoBrowserScreen::buildSeasons(QWidget* top)
     QPushButton* go = pushButton(top, QStringLiteral("cmdGoYear"), QStringLiteral("Go"));
     auto* springLabel = new QLabel(QStringLiteral("Spring Begins:-"), top);
     springLabel->setObjectName(QStringLiteral("lblSpringBegins"));
-    springdate_ = new QLineEdit(top);
-    springdate_->setObjectName(QStringLiteral("springdate"));
-    springdate_->setMaximumWidth(110);
+    springdate_ = new DateBox(top, QStringLiteral("springdate"), session().datefmt);
     QPushButton* editSpring = pushButton(top, QStringLiteral("cmdEditSprDT"), QStringLiteral("Edit"));
 
     connect(prevSeason, &QPushButton::clicked, this,
@@ -120,12 +119,12 @@ void GardenPhotoBrowserScreen::setView(SeasonView v)
 
 QDate GardenPhotoBrowserScreen::springField() const
 {
-    return QDate::fromString(springdate_->text().trimmed(), session().datefmt);
+    return springdate_->date();
 }
 
 void GardenPhotoBrowserScreen::setSpringField(const QDate& d)
 {
-    springdate_->setText(d.isValid() ? d.toString(session().datefmt) : QString());
+    springdate_->setDate(d);
 }
 
 void GardenPhotoBrowserScreen::showSeasons()

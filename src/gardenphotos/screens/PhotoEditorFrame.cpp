@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/HelpDrop.h"
@@ -23,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,7 +419,7 @@ void PhotoEditorFrame::buildPage2(QWidget* page)
     connect(toPage1, &QPushButton::clicked, this, [this] { showPage(1); });
     connect(title_, &QLineEdit::textEdited, this, &PhotoEditorFrame::enableSave);
     connect(description_, &QPlainTextEdit::textChanged, this, &PhotoEditorFrame::enableSave);
-    connect(pickers_->dateBox(), &QDateEdit::dateChanged, this, &PhotoEditorFrame::enableSave);
+    connect(pickers_->dateBox(), &DateBox::dateChanged, this, &PhotoEditorFrame::enableSave);
     for (const char* box : {"PHOTOGSx", "LOCNSx"})
         if (auto* list = pickers_->findChild<QComboBox*>(QString::fromLatin1(box)))
             connect(list, &QComboBox::currentIndexChanged, this, &PhotoEditorFrame::enableSave);
@@ -494,7 +494,7 @@ void PhotoEditorFrame::setDetails(bool talk)
 void PhotoEditorFrame::saveNotes()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (photostore::refuseReadOnly(s.data(), prompter()) || !pickers_->dateChecked())
         return;
     if (title_->text().trimmed().isEmpty()) {
         prompter().passing(QStringLiteral("Title cannot be blank"), QString(), Icon::None);

@@ -1,12 +1,12 @@
 #include "gardens/screens/ProfileEditor.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
 #include "gardens/screens/GardensWidgets.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,9 +18,6 @@
 namespace mb::gardens {
 
 namespace {
-
-// The picker's "no date": its lowest date, shown blank.
-const QDate kNoDate(1900, 1, 1);
 
 struct CodeLook {
     const char* caption;
@@ -113,12 +110,8 @@ ProfileEditor::ProfileEditor(ScreenContext& context, const ProfileEditorContract
     maingr_->setVisible(look.mainGarden);
     form->addRow(maingr_);
 
-    picker_ = new QDateEdit(this);
-    picker_->setObjectName(QStringLiteral("pickerdate"));
-    picker_->setCalendarPopup(true);
-    picker_->setMinimumDate(kNoDate);
-    picker_->setSpecialValueText(QStringLiteral(" "));
-    picker_->setDate(kNoDate);
+    picker_ = new DateBox(this, QStringLiteral("pickerdate"), s.datefmt);
+    picker_->setBlankAllowed(true);
     seasons_ = new QPlainTextEdit(this);
     seasons_->setObjectName(QStringLiteral("seasonText"));
     seasons_->setReadOnly(true);
@@ -133,7 +126,7 @@ ProfileEditor::ProfileEditor(ScreenContext& context, const ProfileEditorContract
                    this));
     spring->addLayout(pickCol);
     spring->addWidget(seasons_, 1);
-    connect(picker_, &QDateEdit::dateChanged, this, &ProfileEditor::dateChanged);
+    connect(picker_, &DateBox::dateChanged, this, &ProfileEditor::dateChanged);
 
     auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
     auto* changeButton = pushButton(this, QStringLiteral("CHANGE"), QStringLiteral("Save Changes"));
@@ -185,7 +178,7 @@ void ProfileEditor::show(const ProfileFields& f)
         boxes_.value(QLatin1String(fields[i]))->setText(*values[i]);
     notes_->setPlainText(f.website);
     maingr_->setChecked(f.maingr);
-    picker_->setDate(f.springdate.isValid() ? f.springdate : kNoDate);
+    picker_->setDate(f.springdate);
     dateChanged();
 }
 
@@ -207,14 +200,14 @@ ProfileFields ProfileEditor::fields() const
     f.grcodename = text("grcodename");
     f.website = notes_->toPlainText();
     f.maingr = maingr_->isChecked();
-    f.springdate = picker_->date() == kNoDate ? QDate() : picker_->date();
+    f.springdate = picker_->date();
     return f;
 }
 
 void ProfileEditor::dateChanged()
 {
-    const QDate d = picker_->date() == kNoDate ? QDate() : picker_->date();
-    seasons_->setPlainText(seasonText(d, session().mths).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    seasons_->setPlainText(
+        seasonText(picker_->date(), session().mths).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void ProfileEditor::after(const ProfileOutcome& r)
@@ -231,11 +224,15 @@ void ProfileEditor::after(const ProfileOutcome& r)
 
 void ProfileEditor::add()
 {
+    if (!picker_->check(prompter()))
+        return;
     after(addProfile(session(), prompter(), code_, fields()));
 }
 
 void ProfileEditor::save()
 {
+    if (!picker_->check(prompter()))
+        return;
     after(saveProfile(session(), prompter(), code_, ocode_, osuppname_, fields()));
 }
 

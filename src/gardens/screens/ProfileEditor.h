@@ -7,14 +7,14 @@
 #include <QHash>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace mb {
+class DateBox;
 class MemoText;
-}
+} // namespace mb
 
 namespace mb::gardens {
 
@@ -47,7 +47,7 @@ private:
     QHash<QString, QLineEdit*> boxes_;
     MemoText* notes_ = nullptr;
     QCheckBox* maingr_ = nullptr;
-    QDateEdit* picker_ = nullptr;
+    DateBox* picker_ = nullptr;
     QPlainTextEdit* seasons_ = nullptr;
 };
 

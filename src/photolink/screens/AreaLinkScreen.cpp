@@ -195,6 +195,8 @@ void AreaLinkScreen::addEdit()
 
 void AreaLinkScreen::link()
 {
+    if (!pickers_->dateChecked())
+        return;
     Session& s = session();
     photostore::LinkRequest r =
         photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());

@@ -295,6 +295,8 @@ void PhotoAdderScreen::add()
                            Icon::Exclamation);
         return;
     }
+    if (!pickers_->dateChecked())
+        return;
     photolink::PlantLinkRequest r;
     r.adder = true;
     r.plantno = oplantno_;

@@ -2,6 +2,7 @@
 
 #include "frame/PhotoDate.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/PhotoDateTextContract.h"
 #include "frame/screens/Screen.h"
 #include "photostore/screens/PeopleContract.h"
@@ -9,7 +10,6 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -59,12 +59,8 @@ void PhotoPickersBox::build()
     editPhotog->setToolTip(QStringLiteral("Edit this photographer"));
     auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), newCaption);
     newPhotog->setToolTip(QStringLiteral("Add a new photographer"));
-    picdate_ = new QDateEdit(this);
-    picdate_->setObjectName(QStringLiteral("picdate"));
-    picdate_->setCalendarPopup(true);
-    picdate_->setSpecialValueText(QStringLiteral(" "));
-    picdate_->setMinimumDate(QDate(1800, 1, 1));
-    picdate_->setDate(picdate_->minimumDate());
+    picdate_ = new DateBox(this, QStringLiteral("picdate"), host_.session().datefmt);
+    picdate_->setBlankAllowed(true);
     auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"),
                                 options_.wordButtons ? QStringLiteral("Edit") : QStringLiteral("..."));
     dateText->setToolTip(QStringLiteral("Edit date taken text"));
@@ -291,12 +287,17 @@ void PhotoPickersBox::fillRequest(photostore::LinkRequest& r) const
 
 QDate PhotoPickersBox::date() const
 {
-    return picdate_->date() == picdate_->minimumDate() ? QDate() : picdate_->date();
+    return picdate_->date();
 }
 
 void PhotoPickersBox::setDate(const QDate& date)
 {
-    picdate_->setDate(date.isValid() ? date : picdate_->minimumDate());
+    picdate_->setDate(date);
+}
+
+bool PhotoPickersBox::dateChecked()
+{
+    return picdate_->check(host_.prompter());
 }
 
 void PhotoPickersBox::chooseLocation(int row)

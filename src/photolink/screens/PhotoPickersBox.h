@@ -10,7 +10,6 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +18,7 @@ class QPushButton;
 class QTextEdit;
 
 namespace mb {
+class DateBox;
 class Screen;
 
 // The photographer, location and date controls of the photo linking
@@ -81,10 +81,12 @@ public:
     // rows chosen (nothing for a list with no row chosen).
     void fillRequest(photostore::LinkRequest& r) const;
 
-    // The date picker; an invalid date shows it empty.
+    // The date taken; an invalid date shows the box empty. A date typed that
+    // is no date is refused, with its message, by dateChecked().
     QDate date() const;
     void setDate(const QDate& date);
-    QDateEdit* dateBox() const { return picdate_; }
+    bool dateChecked();
+    DateBox* dateBox() const { return picdate_; }
 
     QGridLayout* grid() const { return grid_; }
 
@@ -136,7 +138,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QComboBox *photogsx_ = nullptr, *locnsx_ = nullptr;
     QLineEdit *lokupTxt_ = nullptr, *lokupLoc_ = nullptr;
-    QDateEdit* picdate_ = nullptr;
+    DateBox* picdate_ = nullptr;
     QPushButton *undo1_ = nullptr, *undo2_ = nullptr, *undo3_ = nullptr;
     QPushButton *insLocn1_ = nullptr, *insLocn2_ = nullptr;
     QTextEdit* location_ = nullptr;

@@ -378,6 +378,8 @@ void PlantLinkScreen::selectSpecimen()
 
 void PlantLinkScreen::link()
 {
+    if (!pickers_->dateChecked())
+        return;
     Session& s = session();
     photolink::PlantLinkRequest r;
     r.plantno = oplantno_;

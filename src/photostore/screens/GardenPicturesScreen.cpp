@@ -385,6 +385,8 @@ void GardenPicturesScreen::stepArea(bool next)
 
 void GardenPicturesScreen::addLink()
 {
+    if (!pickers_->dateChecked())
+        return;
     Session& s = session();
     photostore::LinkRequest r =
         photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());

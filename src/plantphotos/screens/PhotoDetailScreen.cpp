@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
 #include "photolink/PlantPhotoLinks.h"
@@ -21,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,7 +117,7 @@ PhotoDetailScreen::PhotoDetailScreen(ScreenContext& context, const PhotoDetailCo
                 if (pickers_->locationNumber() != 0)
                     enableSave();
             });
-    connect(pickers_->dateBox(), &QDateEdit::dateChanged, this, &PhotoDetailScreen::enableSave);
+    connect(pickers_->dateBox(), &DateBox::dateChanged, this, &PhotoDetailScreen::enableSave);
 
     pages_->setCurrentIndex(0);
     resize(860, 680);
@@ -214,7 +214,7 @@ void PhotoDetailScreen::enableSave()
 void PhotoDetailScreen::save()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (photostore::refuseReadOnly(s.data(), prompter()) || !pickers_->dateChecked())
         return;
     plantphotos::PhotoDetails d;
     d.title = title_->text();

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/Screen.h"
@@ -117,9 +118,10 @@ void PhotoSpecimenPages::buildProfile(QWidget* page)
     param2_ = shownBox(page, QStringLiteral("param2"), {});
     param1_->setVisible(options_.placeLevels);
     param2_->setVisible(options_.placeLevels);
-    purchase_ = editBox(page, QStringLiteral("purchaseDT"));
-    planted_ = editBox(page, QStringLiteral("PlantedDT"));
-    died_ = editBox(page, QStringLiteral("DiedDT"));
+    const QString& fmt = host_.session().datefmt;
+    purchase_ = new DateBox(page, QStringLiteral("purchaseDT"), fmt);
+    planted_ = new DateBox(page, QStringLiteral("PlantedDT"), fmt);
+    died_ = new DateBox(page, QStringLiteral("DiedDT"), fmt);
     ordercd_ = editBox(page, QStringLiteral("OrderCD"));
     bindToField(ordercd_, QStringLiteral("specimen"), QStringLiteral("ordercd"));
     qty_ = shownBox(page, QStringLiteral("smnsqty"), {});
@@ -130,8 +132,8 @@ void PhotoSpecimenPages::buildProfile(QWidget* page)
     nameLabel_ = new QLabel(QStringLiteral("Specimen Name"), page);
     save4_ = pushButton(page, QStringLiteral("cmdCHANGE4"), QStringLiteral("Save Changes"));
     save4_->hide();
-    for (QLineEdit* date : {purchase_, planted_, died_})
-        widenFor(*date, widestDate(host_.session().datefmt));
+    for (DateBox* date : {purchase_, planted_, died_})
+        date->setBlankAllowed(true);
 
     int row = 0;
     grid->addWidget(name4_, row++, 0, 1, 3);
@@ -162,7 +164,7 @@ void PhotoSpecimenPages::buildProfile(QWidget* page)
     nameLabel_->setVisible(options_.nameShown);
     specimenDE_->setVisible(options_.nameShown);
 
-    for (QLineEdit* box : {purchase_, planted_, died_, ordercd_})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{purchase_, planted_, died_, ordercd_})
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (!filling_ && shown_)
                 save4_->show();
@@ -178,17 +180,15 @@ void PhotoSpecimenPages::show(const std::optional<plantphotos::PhotoSpecimen>& s
     if (!hasPages_)
         return;
     filling_ = true;
-    const QString& fmt = host_.session().datefmt;
-    const auto date = [&](const QDate& d) { return d.isValid() ? d.toString(fmt) : QString(); };
     const plantphotos::PhotoSpecimen none;
     const plantphotos::PhotoSpecimen& sp = specimen ? *specimen : none;
     line3_->setText(specimen ? sp.line : plantphotos::kNoSpecimenLinked);
     remarks_->setPlainText(sp.remarks);
     specimenDE_->setText(sp.name);
     gardref_->setText(sp.gardref);
-    purchase_->setText(date(sp.purchasedt));
-    planted_->setText(date(sp.planteddt));
-    died_->setText(date(sp.dieddt));
+    purchase_->setDate(sp.purchasedt);
+    planted_->setDate(sp.planteddt);
+    died_->setDate(sp.dieddt);
     ordercd_->setText(sp.ordercd);
     qty_->setText(QString::number(sp.qty));
     grname_->setText(sp.gardener);
@@ -260,11 +260,10 @@ void PhotoSpecimenPages::saveDates()
 {
     if (!shown_)
         return;
-    const QString& fmt = host_.session().datefmt;
     plantphotos::SpecimenDates d;
     d.ordercd = ordercd_->text().trimmed();
     struct Box {
-        QLineEdit* box;
+        DateBox* box;
         QDate* into;
     };
     QDate died;
@@ -272,14 +271,9 @@ void PhotoSpecimenPages::saveDates()
     if (options_.perishedDate)
         boxes.append({died_, &died});
     for (const Box& b : boxes) {
-        const QString text = b.box->text().trimmed();
-        *b.into = QDate::fromString(text, fmt);
-        if (!text.isEmpty() && !b.into->isValid()) {
-            host_.prompter().message(QStringLiteral("Please enter a valid date"), QStringLiteral("Warning"),
-                                     Icon::Question);
-            b.box->setFocus();
+        if (!b.box->check(host_.prompter()))
             return;
-        }
+        *b.into = b.box->date();
     }
     if (options_.perishedDate)
         d.dieddt = died;

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace mb {
+class DateBox;
 class MemoText;
 class Screen;
 
@@ -79,10 +80,10 @@ private:
     QLineEdit *name3_ = nullptr, *line3_ = nullptr;
     MemoText* remarks_ = nullptr;
     QPushButton *save3_ = nullptr, *save4_ = nullptr;
-    QLineEdit *name4_ = nullptr, *specimenDE_ = nullptr, *gardref_ = nullptr, *purchase_ = nullptr,
-              *planted_ = nullptr, *died_ = nullptr, *ordercd_ = nullptr, *qty_ = nullptr, *grname_ = nullptr,
-              *areaname_ = nullptr, *supplier_ = nullptr, *origin_ = nullptr, *batchref_ = nullptr,
-              *param1_ = nullptr, *param2_ = nullptr;
+    DateBox *purchase_ = nullptr, *planted_ = nullptr, *died_ = nullptr;
+    QLineEdit *name4_ = nullptr, *specimenDE_ = nullptr, *gardref_ = nullptr, *ordercd_ = nullptr,
+              *qty_ = nullptr, *grname_ = nullptr, *areaname_ = nullptr, *supplier_ = nullptr,
+              *origin_ = nullptr, *batchref_ = nullptr, *param1_ = nullptr, *param2_ = nullptr;
     QLabel *batchLabel_ = nullptr, *nameLabel_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "specimens/screens/BatchSplitScreen.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/TutorialContract.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
@@ -63,8 +64,8 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("NewName"));
     name_->setMaxLength(40);
-    date_ = new QLineEdit(s.today.toString(s.datefmt), this);
-    date_->setObjectName(QStringLiteral("EventDt"));
+    date_ = new DateBox(this, QStringLiteral("EventDt"), s.datefmt);
+    date_->setDate(s.today);
     eventList_ = new QListWidget(this);
     eventList_->setObjectName(QStringLiteral("SplitEvent"));
     events_ = splitEvents(s.data());
@@ -260,7 +261,7 @@ void BatchSplitScreen::quantityChanged()
 
 QDate BatchSplitScreen::eventDate() const
 {
-    return QDate::fromString(date_->text().trimmed(), session().datefmt);
+    return date_->date();
 }
 
 void BatchSplitScreen::suggest()

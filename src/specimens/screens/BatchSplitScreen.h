@@ -11,6 +11,10 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 
+namespace mb {
+class DateBox;
+}
+
 namespace mb::specimens {
 
 // ZK604S10 "Splitting a Batch of Specimens": part of a batch specimen's
@@ -51,7 +55,7 @@ private:
     QSpinBox* splitQty_ = nullptr;
     QLineEdit* gardref_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QLineEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
     QListWidget* eventList_ = nullptr;
     QPushButton* apply_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "specimens/screens/NewCultivarScreen.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "gardens/Placements.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/PickLists.h"
@@ -47,8 +48,8 @@ NewCultivarScreen::NewCultivarScreen(ScreenContext& context, const NewCultivarCo
     title->setObjectName(QStringLiteral("lb_Title1"));
     auto* plname = new QLabel(plainName_, this);
     plname->setObjectName(QStringLiteral("lb_plname"));
-    date_ = new QLineEdit(s.today.toString(s.datefmt), this);
-    date_->setObjectName(QStringLiteral("EventDt"));
+    date_ = new DateBox(this, QStringLiteral("EventDt"), s.datefmt);
+    date_->setDate(s.today);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("CultName"));
     gr_ = pickBox(this, QStringLiteral("Grindx"));
@@ -202,6 +203,8 @@ void NewCultivarScreen::addAndOverwrite()
         prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
         return;
     }
+    if (!date_->check(prompter()))
+        return;
     const CultivarResult check = checkCultivarName(s.data(), args_.plantRecno, name_->text());
     if (check.refused == CultivarResult::EmptyName) {
         prompter().message(QStringLiteral("Enter a Name for this New Cultivar"), QStringLiteral("WARNING"),
@@ -245,7 +248,7 @@ void NewCultivarScreen::addAndOverwrite()
     c.name = name_->text();
     c.grno = s.gr[grRow - 1].key.toLongLong();
     c.gnareacd = area.key.toLongLong();
-    c.eventDate = QDate::fromString(date_->text().trimmed(), s.datefmt);
+    c.eventDate = date_->date();
     c.plainName = plainName_;
     c.dateFormat = s.datefmt;
     const CultivarResult r = makeNewCultivar(s, c);

@@ -7,6 +7,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace mb {
+class DateBox;
+}
+
 namespace mb::specimens {
 
 // ZK100S89: a new cultivar raised from a specimen; the specimen becomes the
@@ -36,7 +40,7 @@ private:
     NewCultivarContract::Args args_;
     QString plainName_;
     PickList area_;
-    QLineEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
     QLineEdit* name_ = nullptr;
     QComboBox* gr_ = nullptr;
     QComboBox* areas_ = nullptr;

@@ -51,14 +51,14 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     smnYear_ = ui::box(p, QStringLiteral("smnYear"));
     smnYear_->hide();
 
-    purchaseDT_ = ui::box(p, QStringLiteral("purchaseDT"));
+    purchaseDT_ = new DateBox(p, QStringLiteral("purchaseDT"), session().datefmt);
+    purchaseDT_->setBlankAllowed(true);
     auto* todayPuD = pushButton(p, QStringLiteral("cmdTodayPuD"), QStringLiteral("Today"));
     auto* clearPD = pushButton(p, QStringLiteral("cmdClearPD"), QStringLiteral("X"));
-    plantedDT_ = ui::box(p, QStringLiteral("PlantedDT"));
+    plantedDT_ = new DateBox(p, QStringLiteral("PlantedDT"), session().datefmt);
+    plantedDT_->setBlankAllowed(true);
     auto* todayPltd = pushButton(p, QStringLiteral("cmdTodayPltd"), QStringLiteral("Today"));
     auto* clearPltd = pushButton(p, QStringLiteral("Command4"), QStringLiteral("X"));
-    for (QLineEdit* date : {purchaseDT_, plantedDT_})
-        widenFor(*date, widestDate(session().datefmt));
 
     qty_ = ui::count(p, QStringLiteral("smnsqty"));
     cost_ = ui::amount(p, QStringLiteral("Cost"));
@@ -278,11 +278,11 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     connect(newPlant, &QPushButton::clicked, this, &SpecimenProfileScreen::newCultivar);
 }
 
-void SpecimenProfileScreen::wireDateButtons(QLineEdit* date, QPushButton* today, QPushButton* clear,
+void SpecimenProfileScreen::wireDateButtons(DateBox* date, QPushButton* today, QPushButton* clear,
                                             void (SpecimenProfileScreen::*left)())
 {
     connect(today, &QPushButton::clicked, this, [this, date, left] {
-        date->setText(session().today.toString(session().datefmt));
+        date->setDate(session().today);
         signalChange();
         (this->*left)();
     });
@@ -542,8 +542,8 @@ void SpecimenProfileScreen::useLast()
         sellPrice_->setValue(row->sellprice);
         sellQty_->setValue(row->sellqty);
     }
-    if (plantedDT_->text().trimmed().isEmpty() && row->planteddt.isValid())
-        plantedDT_->setText(row->planteddt.toString(s.datefmt));
+    if (plantedDT_->isBlank() && row->planteddt.isValid())
+        plantedDT_->setDate(row->planteddt);
     orderCd_->setText(row->ordercd);
     qty_->setValue(row->smnsqty);
     showDate(purchaseDT_, row->purchasedt);

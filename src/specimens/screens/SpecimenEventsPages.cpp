@@ -283,8 +283,8 @@ void SpecimenProfileScreen::potLineClicked()
     const auto stay = potStay(s.data(), pots_[row].recno);
     if (!stay)
         return;
-    showDate(inDate_, stay->in);
-    showDate(outDate_, stay->out);
+    for (auto [box, d] : {std::pair{inDate_, stay->in}, std::pair{outDate_, stay->out}})
+        box->setText(d.isValid() ? d.toString(s.datefmt) : QString());
     if (!stay->potFound) {
         warning(QStringLiteral("ERROR: Not found in POTS"));
         return;

@@ -245,7 +245,7 @@ void SpecimenProfileScreen::start(const SpecimenProfileContract::Args& args)
     } else if (page == 6 && !adding_) {
         eventsButton();
     } else if (page == 99 && adding_) {
-        purchaseDT_->setText(s.today.toString(s.datefmt));
+        purchaseDT_->setDate(s.today);
         showPage(1);
         useLast();
     } else {
@@ -259,7 +259,7 @@ void SpecimenProfileScreen::startAdding(const SpecimenProfileContract::Args& arg
     ui::setShown({lblBatchRef_, batchRef_, sugBatchRef_, lblBatchOptMsg_, batchnoMsg_}, false);
     countsmns();
     grname_->setText(ui::kNoGardener);
-    purchaseDT_->setText(s.today.toString(s.datefmt));
+    purchaseDT_->setDate(s.today);
     qty_->setValue(1);
     costQty_->setValue(1);
     sellQty_->setValue(1);
@@ -480,14 +480,22 @@ bool SpecimenProfileScreen::southern() const
     return session().hemisphere != QLatin1String("N");
 }
 
-QDate SpecimenProfileScreen::dateIn(const QLineEdit* box) const
+QDate SpecimenProfileScreen::dateIn(const DateBox* box) const
 {
-    return QDate::fromString(box->text().trimmed(), session().datefmt);
+    return box->date();
 }
 
-void SpecimenProfileScreen::showDate(QLineEdit* box, const QDate& d) const
+void SpecimenProfileScreen::showDate(DateBox* box, const QDate& d) const
 {
-    box->setText(d.isValid() ? d.toString(session().datefmt) : QString());
+    box->setDate(d);
+}
+
+bool SpecimenProfileScreen::datesChecked()
+{
+    if (purchaseDT_->check(prompter()) && plantedDT_->check(prompter()))
+        return true;
+    showPage(1);
+    return false;
 }
 
 void SpecimenProfileScreen::warning(const QString& text)
@@ -659,6 +667,8 @@ void SpecimenProfileScreen::closeQuietly()
 
 void SpecimenProfileScreen::add()
 {
+    if (!datesChecked())
+        return;
     SpecimenForm f = form();
     const SaveOutcome o = addSpecimen(session(), prompter(), f);
     if (!showSaved(f, o))
@@ -669,6 +679,8 @@ void SpecimenProfileScreen::add()
 
 void SpecimenProfileScreen::applyChanges()
 {
+    if (!datesChecked())
+        return;
     SpecimenForm f = form();
     const SaveOutcome o = changeSpecimen(session(), prompter(), f, loaded());
     if (!showSaved(f, o))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/screens/DateBox.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenHelpWiring.h"
@@ -88,8 +89,10 @@ private:
     void setcolors(int page);
     void signalChange();
     bool mayClose();
-    QDate dateIn(const QLineEdit* box) const;
-    void showDate(QLineEdit* box, const QDate& d) const;
+    QDate dateIn(const DateBox* box) const;
+    void showDate(DateBox* box, const QDate& d) const;
+    // The two dates whole or empty; otherwise the message, and false.
+    bool datesChecked();
     bool southern() const; // the session's hemisphere, whose seasons span two years
     void warning(const QString& text);
     bool discardChanges();
@@ -105,7 +108,7 @@ private:
     void purchaseLeft();
     void plantedLeft();
     // Today and clear buttons of a date box; `left` runs as when the box is left.
-    void wireDateButtons(QLineEdit* date, QPushButton* today, QPushButton* clear,
+    void wireDateButtons(DateBox* date, QPushButton* today, QPushButton* clear,
                          void (SpecimenProfileScreen::*left)());
     void originChosen();
     void fillorigs(int code);
@@ -249,8 +252,8 @@ private:
     QLabel* lblSeqNo_ = nullptr;
     QLineEdit* seqNo_ = nullptr;
     QLineEdit* smnYear_ = nullptr;
-    QLineEdit* purchaseDT_ = nullptr;
-    QLineEdit* plantedDT_ = nullptr;
+    DateBox* purchaseDT_ = nullptr;
+    DateBox* plantedDT_ = nullptr;
     QSpinBox* qty_ = nullptr;
     QDoubleSpinBox* cost_ = nullptr;
     QSpinBox* costQty_ = nullptr;

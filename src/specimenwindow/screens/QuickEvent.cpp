@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/Screen.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "specimenwindow/QuickEvents.h"
@@ -11,7 +12,6 @@
 #include "specimenwindow/screens/WindowButtons.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 
 namespace mb::specimenwindow {
@@ -21,10 +21,8 @@ QuickEvent::QuickEvent(SpecimenWindowHost& host, QWidget* parent) : QWidget(pare
     const Session& s = host_.hostScreen().session();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    date_ = new QDateEdit(s.today, this);
-    date_->setObjectName(QStringLiteral("EventDt"));
-    date_->setDisplayFormat(s.datefmt);
-    date_->setCalendarPopup(true);
+    date_ = new DateBox(this, QStringLiteral("EventDt"), s.datefmt);
+    date_->setDate(s.today);
     codes_ = pickBox(this, QStringLiteral("EVCDSx"));
     codes_->setMaxVisibleItems(20);
     connect(codes_, &QComboBox::activated, this, guarded([this](int i) { host_.state().setEventRow(i); }));
@@ -66,7 +64,7 @@ void QuickEvent::apply()
     Screen& w = host_.hostScreen();
     WindowState& st = host_.state();
     const SpecimenLine* l = st.chosen();
-    if (!l)
+    if (!l || !date_->check(w.prompter()))
         return;
     ApplyRequest r;
     r.line = *l;

@@ -3,8 +3,11 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
+
+namespace mb {
+class DateBox;
+}
 
 namespace mb::specimenwindow {
 
@@ -27,7 +30,7 @@ private:
     void undo();
 
     SpecimenWindowHost& host_;
-    QDateEdit* date_ = nullptr;
+    DateBox* date_ = nullptr;
     QComboBox* codes_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* undo_ = nullptr;

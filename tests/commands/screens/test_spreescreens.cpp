@@ -2,6 +2,7 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/VenuesScreen.h"
 #include "frame/Session.h"
+#include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenOpener.h"
 #include "platform/db/Database.h"
@@ -9,7 +10,6 @@
 #include "support/screen/ScreenTest.h"
 
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -117,7 +117,9 @@ void expectResult(const ChildResult& r, qint64 newVRecno, bool wasDeleted)
 // Picks `d` in the calendar of a date field, as a click in the calendar would.
 void pick(Screen& s, const char* field, const QDate& d)
 {
+    pressKey(&s, field, Qt::Key_Down, Qt::AltModifier);
     auto* calendar = widget<QCalendarWidget>(&s, QString(field) + "Calendar");
+    ASSERT_TRUE(calendar);
     calendar->setSelectedDate(d);
     auto* view = calendar->findChild<QTableView*>();
     ASSERT_TRUE(view);
@@ -126,7 +128,7 @@ void pick(Screen& s, const char* field, const QDate& d)
 
 QDate dateOf(Screen& s, const char* field)
 {
-    return widget<QDateEdit>(&s, field)->date();
+    return widget<DateBox>(&s, field)->date();
 }
 
 } // namespace
@@ -381,7 +383,7 @@ TEST_F(SpreeScreenTest, SpreeChangeWritesDatesAndAmountOnly)
 {
     venue(3, "Garden Centre");
     const qint64 sp = spree(6, 3, QDate(2024, 5, 4), QDate(2024, 5, 5), 12.5);
-    const ChildResult r = open(SpreesScreen::kName, {{"adding", false}, {"spreeRecno", sp}}, [](Screen& s) {
+    const ChildResult r = open(SpreesScreen::kName, {{"adding", false}, {"spreeRecno", sp}}, [&](Screen& s) {
         EXPECT_EQ(text(s, "modemsg"), "Changing or deleting a Spree");
         EXPECT_FALSE(widget(&s, "ADD")->isVisible());
         EXPECT_EQ(text(s, "venue"), "Garden Centre");
@@ -390,9 +392,15 @@ TEST_F(SpreeScreenTest, SpreeChangeWritesDatesAndAmountOnly)
         EXPECT_EQ(text(s, "NOP"), "0 specimens purchased on this spree");
         // "Same" after changing the start date makes a one-day spree.
         pick(s, "fromdate", QDate(2024, 5, 1));
-        click(&s, "cmdSame");
         widget<QDoubleSpinBox>(&s, "totalspent")->selectAll();
         typeText(&s, "totalspent", "99");
+        // An end date that is no date is refused before anything is written.
+        typeOver(&s, "todate", "31/04/2024");
+        prompter.expectMessage("Please enter a valid date");
+        click(&s, "CHANGE");
+        EXPECT_EQ(number("SELECT count(*) FROM sprees WHERE spreedtto = '2024-05-05' AND totalspent = 12.5"),
+                  1);
+        click(&s, "cmdSame");
         click(&s, "CHANGE");
     });
     expectResult(r, sp, false);
@@ -417,12 +425,8 @@ TEST_F(SpreeScreenTest, SpreeCalendarsKeepTheStartBeforeTheEnd)
             EXPECT_EQ(dateOf(s, "todate"), QDate(2024, 5, 2));
             pick(s, "todate", QDate(2024, 5, 9));
             EXPECT_EQ(dateOf(s, "fromdate"), QDate(2024, 5, 2));
-            // Keys change their own field alone.
-            auto* from = widget<QDateEdit>(&s, "fromdate");
-            from->setFocus();
-            from->setSelectedSection(QDateTimeEdit::DaySection);
-            for (int i = 0; i < 10; ++i)
-                QTest::keyClick(from, Qt::Key_Up);
+            // Typing changes its own field alone.
+            typeOver(&s, "fromdate", "12/05/2024");
             EXPECT_EQ(dateOf(s, "fromdate"), QDate(2024, 5, 12));
             EXPECT_EQ(dateOf(s, "todate"), QDate(2024, 5, 9));
         },

@@ -2,7 +2,6 @@
 #include "frame/screens/HelpDrop.h"
 
 #include <QBuffer>
-#include <QDateEdit>
 #include <QDir>
 #include <QStackedWidget>
 #include <QWheelEvent>

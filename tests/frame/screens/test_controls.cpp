@@ -228,17 +228,25 @@ TEST(Controls, ADateBoxCalendarPutsThePickedDateInTheBox)
 {
     DateForm f(QStringLiteral("dd/MM/yyyy"));
     f.box->setDate(QDate(2025, 3, 28));
-    QDate told;
+    QDate told, picked;
     QObject::connect(f.box, &DateBox::dateChanged, [&](const QDate& d) { told = d; });
+    QObject::connect(f.box, &DateBox::picked, [&](const QDate& d) { picked = d; });
+    // Typing is no pick.
     f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.box, "01032025");
+    EXPECT_EQ(told, QDate(2025, 3, 1));
+    EXPECT_FALSE(picked.isValid());
     QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
     QCalendarWidget* cal = f.box->calendar();
     ASSERT_TRUE(cal);
-    EXPECT_EQ(cal->selectedDate(), QDate(2025, 3, 28));
+    EXPECT_EQ(cal->objectName(), "EventDtCalendar");
+    EXPECT_EQ(cal->selectedDate(), QDate(2025, 3, 1));
     cal->setSelectedDate(QDate(2025, 3, 10));
     QTest::keyClick(cal->findChild<QAbstractItemView*>(), Qt::Key_Return);
     processEvents();
     EXPECT_FALSE(f.box->calendar());
     EXPECT_EQ(f.box->displayText(), "10/03/2025");
     EXPECT_EQ(told, QDate(2025, 3, 10));
+    EXPECT_EQ(picked, QDate(2025, 3, 10));
 }

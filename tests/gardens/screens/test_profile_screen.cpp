@@ -2,7 +2,6 @@
 #include "gardens/screens/ProfileEditorContract.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,7 +29,12 @@ TEST_F(ProfileScreen, AGardenerIsAddedWithTheSeasonsOfItsSpringDate)
         typeText(&s, "Firstname", "   Bob");
         typeText(&s, "Surname", "Ray"); // leaving the first name drops its leading blanks
         EXPECT_EQ(widget<QLineEdit>(&s, "Firstname")->text(), "Bob");
-        widget<QDateEdit>(&s, "pickerdate")->setDate(QDate(2024, 9, 1));
+        // A spring date that is no date is refused before anything is written.
+        typeOver(&s, "pickerdate", "31/09/2024");
+        prompter.expectMessage("Please enter a valid date");
+        click(&s, "ADD");
+        EXPECT_EQ(get("SELECT count(*) FROM gardener").toInt(), 1);
+        typeOver(&s, "pickerdate", "01/09/2024");
         EXPECT_EQ(
             widget<QPlainTextEdit>(&s, "seasonText")->toPlainText(),
             "1st September =Start of Spring\n1st December =Start of Summer\n1st March =Start of Autumn\n"

@@ -5,7 +5,6 @@
 #include "platform/db/Seed.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QTabWidget>
 
 using namespace mb;
@@ -159,7 +158,7 @@ TEST_F(GardenPictures, AddLinkWritesAndGoesOnInRepeatAddMode)
     const auto r = run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
         pick(s, "PHOTOGSx", 0);
         pick(s, "LOCNSx", 0);
-        find<QDateEdit>(s, "picdate")->setDate(QDate(2023, 6, 1));
+        typeOver(&s, "picdate", "01/06/2023");
         click(&s, "ADD");
         EXPECT_TRUE(find<QCheckBox>(s, "chkRepeatAdd")->isChecked());
         EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "b") << "the next file comes up";

@@ -159,6 +159,12 @@ TEST_F(ProfileScreen, ChangingLoadsQuietlyAndApplyChangesSavesAndStaysOpen)
 
         setQty(d, "smnsqty", 3);
         EXPECT_TRUE(shown(&p, "SMCHANGE"));
+        // A planted date that is no date is refused before anything is written.
+        retype(d, "PlantedDT", "30/02/2024");
+        prompter.expectMessage("Please enter a valid date");
+        click(&p, "SMCHANGE");
+        EXPECT_EQ(readSpecimen(db(), rec)->smnsqty, 5);
+        retype(d, "PlantedDT", "");
         click(&p, "SMCHANGE");
         EXPECT_TRUE(p.isVisible());
         EXPECT_FALSE(shown(&p, "SMCHANGE"));

@@ -203,9 +203,17 @@ TEST_F(WindowTest, ApplyAndUndoByClicksAndTheHandOverToTheEventsScreen)
     clickRow(list, 1);
     w->state().setEventRow(events->findText("Watered"));
     EXPECT_FALSE(widget<QPushButton>(w.get(), "cmdUndo")->isVisible());
+    // A date that is no date is refused; the one typed is the one stored.
+    typeOver(w.get(), "EventDt", "31/02/2024");
+    click(w.get(), "cmdAdd");
+    EXPECT_EQ(prompter.messageTexts().last(), "Please enter a valid date");
+    EXPECT_EQ(session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt(), events0);
+    typeOver(w.get(), "EventDt", "10032024");
     click(w.get(), "cmdAdd");
     EXPECT_TRUE(prompter.messageTexts().contains("Event has been added"));
     EXPECT_EQ(session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt(), events0 + 1);
+    EXPECT_EQ(session.data().scalar("SELECT eventdt FROM spevents ORDER BY recno DESC LIMIT 1").toString(),
+              "2024-03-10");
     EXPECT_EQ(list->currentRow(), 1) << "the same position after the rebuild";
     EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdUndo")->isVisible());
     clickRow(list, 4); // another specimen: the undo still names its own
