@@ -62,7 +62,7 @@ qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleA
 {
     if (photostore::refuseReadOnly(db, prompter) || nothingDrawn(prompter, add.rect))
         return 0;
-    db::Transaction tx(db);
+    std::optional<db::Transaction> tx(std::in_place, db);
     QVariantMap row = corners(add.rect);
     row.insert(QStringLiteral("picno"), add.picno);
     row.insert(QStringLiteral("plantno"), add.plantno);
@@ -74,10 +74,14 @@ qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleA
         const auto l = photolink::readLink(db, link);
         if (l && l->specimenNo == 0 && add.specimenno > 0)
             photolink::setLinkSpecimen(db, prompter, link, add.specimenno);
-    } else {
-        photolink::appendLink(db, prompter, add.plantno, add.picno, add.specimenno);
+    } else if (const photolink::Appended a =
+                   photolink::appendLink(db, prompter, add.plantno, add.picno, add.specimenno);
+               a.plantGone) {
+        tx.reset(); // no rectangle either for a plant the other program has deleted
+        prompter.message(photolink::kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
+        return 0;
     }
-    tx.commit();
+    tx->commit();
     return recno;
 }
 

@@ -235,7 +235,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
     const QVariant date = r.date.isValid() ? QVariant(r.date) : QVariant();
 
     PlantLinked out;
-    db::Transaction tx(db);
+    std::optional<db::Transaction> tx(std::in_place, db);
     if (r.picHeadsRecno != 0)
         out.picno = db.scalar(QStringLiteral("SELECT picno FROM picheads WHERE recno = ? AND deleted = 0"),
                               {r.picHeadsRecno})
@@ -266,8 +266,12 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
         db.update(QStringLiteral("picheads"), r.picHeadsRecno, changed);
     }
     const Appended link = appendLink(db, prompter, r.plantno, out.picno, r.specimenNo);
-    if (!link.added())
-        return {}; // rolled back: the plant had the photo after all
+    if (!link.added()) {
+        tx.reset(); // rolled back: the plant had the photo after all, or has gone
+        if (link.plantGone)
+            prompter.message(kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
+        return {};
+    }
     if (r.adder) {
         QVariantList params{QDateTime::currentDateTime()};
         QString set = QStringLiteral("lastdttime = ?");
@@ -282,7 +286,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
         params << r.pathcd;
         db.exec(QStringLiteral("UPDATE paths SET %1 WHERE deleted = 0 AND pathcd = ?").arg(set), params);
     }
-    tx.commit();
+    tx->commit();
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
+#include "platform/prompter/Prompter.h"
 
 namespace mb::photolink {
 
@@ -129,15 +130,20 @@ qint64 highestSeq(const db::Database& db, qint64 plantno)
         .toLongLong();
 }
 
-Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
-                    qint64 specimenNo)
+namespace {
+
+// The append itself, in the transaction; the plant read inside it, since the
+// other program may have deleted it meanwhile.
+Appended appendInside(const db::Database& db, qint64 plantno, qint64 picno, qint64 specimenNo)
 {
     Appended out;
-    if (photostore::refuseReadOnly(db, prompter)) {
-        out.refused = true;
+    db::Transaction tx(db);
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
+                   {plantno})
+             .isValid()) {
+        out.refused = out.plantGone = true;
         return out;
     }
-    db::Transaction tx(db);
     const PhotoFile file = photoFile(db, picno);
     QVector<qint64> same{picno};
     if (file.found)
@@ -157,6 +163,24 @@ Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, 
         row.insert(QStringLiteral("labelpic"), false);
     out.recno = db.insert(kTable, row);
     tx.commit();
+    return out;
+}
+
+} // namespace
+
+Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
+                    qint64 specimenNo)
+{
+    if (photostore::refuseReadOnly(db, prompter)) {
+        Appended out;
+        out.refused = true;
+        return out;
+    }
+    // No box is shown while a write holds the database.
+    const bool outermost = db.transactionDepth() == 0;
+    const Appended out = appendInside(db, plantno, picno, specimenNo);
+    if (out.plantGone && outermost)
+        prompter.message(kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
     return out;
 }
 

@@ -43,10 +43,14 @@ qint64 linkOfFile(const db::Database& db, qint64 plantno, qint64 pathcd, const Q
 // The plant's highest live seq, 0 when it has no link.
 qint64 highestSeq(const db::Database& db, qint64 plantno);
 
+// What a photo screen says when the plant it links to has gone.
+inline const QString kPlantGone = QStringLiteral("ERROR:- Original record not found in PLANTS");
+
 struct Appended {
-    bool refused = false; // read-only, told through the prompter
-    qint64 recno = 0;     // the new link; 0 when nothing was appended
-    qint64 existing = 0;  // the link the plant already has to this photo or its file
+    bool refused = false;   // read-only or the plant gone (told, see appendLink)
+    bool plantGone = false; // the plant has no live row: the other program may have deleted it
+    qint64 recno = 0;       // the new link; 0 when nothing was appended
+    qint64 existing = 0;    // the link the plant already has to this photo or its file
     qint64 seq = 0;
     bool mainpic = false;
     bool added() const { return recno != 0; }
@@ -55,7 +59,9 @@ struct Appended {
 // Appends the link of `picno` to the plant (with the specimen, 0 none),
 // unless the plant already has the photo, a photo of the same file or, for
 // an internet photo, of the same address. Main only when it is the plant's
-// first place (seq 1); never the label.
+// first place (seq 1); never the label. A plant without a live row gets no
+// link: told through the prompter once the transaction has ended, or, inside
+// a caller's, left to the caller to tell (kPlantGone) after it rolls back.
 Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
                     qint64 specimenNo = 0);
 

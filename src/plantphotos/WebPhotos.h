@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photolink/PlantPhotoLinks.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -46,7 +48,7 @@ struct WebPhotoEntry {
 };
 
 // What a photo screen says when the plant it adds to has gone.
-inline const QString kPlantGone = QStringLiteral("ERROR:- Original record not found in PLANTS");
+using photolink::kPlantGone;
 
 // Links the plant to a new internet photo, or to the known one at
 // `knownRecno` (whose title, notes and sets it replaces), in one

@@ -203,16 +203,20 @@ bool linkToPlant(Session& s, Prompter& prompter, const ComposerPhoto& photo, qin
     if (plantno <= 0 || gardens::refuseReadOnly(s, prompter))
         return false;
     const db::Database& db = s.data();
-    db::Transaction tx(db);
+    std::optional<db::Transaction> tx(std::in_place, db);
     writeLink(db, photo.recno, {photo.picno, plantno, 0, 0, 0});
     if (!db.scalar(QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
                    {plantno, photo.picno})
              .isValid()) {
         const photolink::Appended a = photolink::appendLink(db, prompter, plantno, photo.picno);
-        if (a.refused)
+        if (a.refused) {
+            tx.reset();
+            if (a.plantGone)
+                prompter.message(photolink::kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
             return false;
+        }
     }
-    tx.commit();
+    tx->commit();
     return true;
 }
 

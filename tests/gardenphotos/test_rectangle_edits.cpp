@@ -65,6 +65,17 @@ TEST_F(Rectangles, NothingDrawnIsRefusedWithItsWarning)
     EXPECT_EQ(field("SELECT x1 || y1 || x2 || y2 FROM picdets WHERE recno = ?", {r}), "0001");
 }
 
+// The other program may delete the plant while the editor shows it.
+TEST_F(Rectangles, APlantDeletedMeanwhileGetsNeitherRectangleNorLink)
+{
+    db().markDeleted("plants", db().scalar("SELECT recno FROM plants WHERE plantno = 8").toLongLong());
+    p.expectMessage("ERROR:- Original record not found in PLANTS");
+    EXPECT_EQ(addRectangle(db(), p, adding(8)), 0);
+    EXPECT_EQ(live("picdets"), 0);
+    EXPECT_EQ(live("plantpic"), 0);
+    EXPECT_TRUE(p.verifyDone());
+}
+
 TEST_F(Rectangles, AnAddIsWholeOrNothing)
 {
     EXPECT_GT(stopAtEachStep(db(), [&] { addRectangle(db(), p, adding(7, 1)); }), 2);

@@ -237,6 +237,36 @@ TEST_F(PlantLinkCore, TheAddersAddTitlesByNameAndTypeRecordsVideosAndStampsTheFo
     EXPECT_EQ(linkFileToPlant(f.s, p, none).picno, 0);
 }
 
+// The other program deleted the plant while the screen stood open: the Link
+// of ZK630S03 and the adder's Add, of a new or a known photo, write nothing.
+TEST_F(PlantLinkCore, APlantDeletedMeanwhileGetsNothingWritten)
+{
+    f.add("paths", {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}});
+    const qint64 known = f.add("picheads", {{"picno", 3},
+                                            {"picpathcd", 1},
+                                            {"picfname", "known"},
+                                            {"picftype", "jpg"},
+                                            {"phototitle", "Kept"},
+                                            {"picowner", 2}});
+    f.db().markDeleted("plants", f.db().scalar("SELECT recno FROM plants WHERE plantno = 7").toLongLong());
+    for (const bool adder : {false, true})
+        for (const qint64 recno : {qint64(0), known}) {
+            SCOPED_TRACE(QStringLiteral("adder %1, known %2").arg(adder).arg(recno).toStdString());
+            PlantLinkRequest r = request();
+            r.adder = adder;
+            r.picowner = 5;
+            if (recno != 0) {
+                r.fname = "known";
+                r.picHeadsRecno = recno;
+            }
+            const QString before = tableSnapshot(f.db(), {"picheads", "plantpic", "paths"});
+            p.reset();
+            EXPECT_EQ(linkFileToPlant(f.s, p, r).picno, 0);
+            EXPECT_EQ(p.messageTexts(), QStringList{kPlantGone});
+            EXPECT_EQ(tableSnapshot(f.db(), {"picheads", "plantpic", "paths"}), before);
+        }
+}
+
 TEST_F(PlantLinkCore, ANameNoLookUpTakesIsRefusedBeforeAnyQuestion)
 {
     const QString control = "File name must not hold a line break or another control character";

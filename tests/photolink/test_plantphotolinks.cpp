@@ -10,9 +10,28 @@ namespace {
 
 using namespace photolink;
 
+// Records how deep in transactions the database was when each message came.
+struct DepthPrompter : TestPrompter {
+    const db::Database* db = nullptr;
+    QVector<int> depths;
+    void message(const QString& text, const QString& title, Icon icon) override
+    {
+        depths << db->transactionDepth();
+        TestPrompter::message(text, title, icon);
+    }
+};
+
 struct Links : ::testing::Test {
     OpenedFolders f;
-    TestPrompter p;
+    DepthPrompter p;
+
+    // Links are written only for plants that stand.
+    Links()
+    {
+        p.db = &f.db();
+        for (qint64 plantno : {7, 8, 9})
+            f.add("plants", {{"plantno", plantno}, {"genus", "Rosa"}});
+    }
 
     const db::Database& db() const { return f.db(); }
     qint64 photo(qint64 picno, const QString& name, const QString& type = "jpg", qint64 pathcd = 1,
@@ -200,6 +219,46 @@ TEST_F(Links, EveryWriteIsWholeOrNothingAndJoinsTheCallersTransaction)
         setLabelLink(db(), p, third);
     }
     EXPECT_EQ(rows(), before);
+}
+
+// The other program may delete the plant while a photo screen is open.
+TEST_F(Links, APlantThatHasGoneGetsNoLinkAndIsToldOnceTheWriteHasEnded)
+{
+    photo(1, "a");
+    db().markDeleted("plants", f.db().scalar("SELECT recno FROM plants WHERE plantno = 8").toLongLong());
+    struct Case {
+        qint64 plantno;
+        bool nested; // inside the caller's transaction
+        bool linked;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {8, false, false, {kPlantGone}}, // deleted
+        {6, false, false, {kPlantGone}}, // never there
+        {8, true, false, {}},            // the caller tells, after rolling back
+        {7, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plantno);
+        p.reset();
+        p.depths.clear();
+        const QString before = rows();
+        Appended a;
+        if (c.nested) {
+            db::Transaction tx(db());
+            a = appendLink(db(), p, c.plantno, 1);
+        } else {
+            a = appendLink(db(), p, c.plantno, 1);
+        }
+        EXPECT_EQ(a.added(), c.linked);
+        EXPECT_EQ(a.plantGone, !c.linked);
+        EXPECT_EQ(a.refused, !c.linked);
+        EXPECT_EQ(p.messageTexts(), c.told);
+        EXPECT_EQ(p.depths, QVector<int>(c.told.size(), 0)) << "no box while the write holds the database";
+        if (!c.linked) {
+            EXPECT_EQ(rows(), before);
+        }
+    }
 }
 
 TEST(LinksReadOnly, EveryWriteIsRefusedFirst)

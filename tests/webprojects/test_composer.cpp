@@ -453,6 +453,21 @@ TEST(ComposerLinks, LinkingToAPlantAddsItsLibraryLinkOnlyWhenMissing)
     }
 }
 
+TEST(ComposerLinks, APlantDeletedMeanwhileIsNotLinked)
+{
+    Site t;
+    t.db().markDeleted("plants",
+                       t.db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}}));
+    t.photo(5, "FIVE", 0);
+    t.place(1, 1, 5);
+    PageComposer pc(t.f.s, t.prompter, t.projno);
+    const QString before = test::tableSnapshot(t.db(), {"wpdets", "plantpic"});
+    t.prompter.expectMessage("ERROR:- Original record not found in PLANTS");
+    EXPECT_FALSE(linkToPlant(t.f.s, t.prompter, *pc.photoAt(1), 12));
+    EXPECT_EQ(test::tableSnapshot(t.db(), {"wpdets", "plantpic"}), before);
+    EXPECT_TRUE(t.prompter.verifyDone());
+}
+
 TEST(ComposerLinks, UnlinkAsksByWhatTheLinkStillNames)
 {
     Site t;
