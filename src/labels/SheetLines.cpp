@@ -45,7 +45,7 @@ void toggleIncluded(SheetLine& line)
         line.quantity = 1;
 }
 
-QStringList sheetLabels(const db::Database& db, const QVector<SheetLine>& lines)
+QStringList sheetLabels(const db::Database& db, const QVector<SheetLine>& lines, QVector<int>* lineOf)
 {
     std::vector<qint64> plantnos;
     for (const SheetLine& l : lines)
@@ -64,16 +64,46 @@ QStringList sheetLabels(const db::Database& db, const QVector<SheetLine>& lines)
             texts.insert(st.integer(0), st.text(1));
     });
     QStringList out;
-    for (const SheetLine& l : lines) {
+    if (lineOf)
+        lineOf->clear();
+    for (int n = 0; n < lines.size(); ++n) {
+        const SheetLine& l = lines.at(n);
         if (!l.included || l.quantity <= 0)
             continue;
         const auto it = texts.constFind(l.plantno);
         if (it == texts.constEnd())
             continue;
-        for (int i = 0; i < l.quantity; ++i)
+        for (int i = 0; i < l.quantity; ++i) {
             out << *it;
+            if (lineOf)
+                lineOf->append(n);
+        }
     }
     return out;
+}
+
+QString sheetWarning(int empty, int total, const QStringList& cutPlants)
+{
+    QStringList parts;
+    if (empty > 0)
+        parts << QStringLiteral("%1 of the %2 labels %3 no label text and will print empty")
+                     .arg(empty)
+                     .arg(total)
+                     .arg(empty == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+    if (!cutPlants.isEmpty()) {
+        // A long list is cut short: the box must fit on the screen.
+        constexpr int kNamed = 10;
+        QString cut =
+            QStringLiteral("The label text of these plants does not fit on a label and will be cut:");
+        for (int i = 0; i < cutPlants.size() && i < kNamed; ++i)
+            cut += QLatin1Char('\n') + cutPlants.at(i);
+        if (cutPlants.size() > kNamed)
+            cut += QStringLiteral("\nand %1 more").arg(cutPlants.size() - kNamed);
+        parts << cut;
+    }
+    if (parts.isEmpty())
+        return {};
+    return parts.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nPrint the labels anyway?");
 }
 
 } // namespace mb::labels

@@ -37,6 +37,13 @@ void toggleIncluded(SheetLine& line);
 // The labels the included lines print, in list order: each plant's stored
 // label text as many times as its line says; a plant no longer in the
 // plants table adds nothing. The texts are read a batch of plants at a time.
-QStringList sheetLabels(const db::Database& db, const QVector<SheetLine>& lines);
+// `lineOf`, when given, gets the line each label comes from.
+QStringList sheetLabels(const db::Database& db, const QVector<SheetLine>& lines,
+                        QVector<int>* lineOf = nullptr);
+
+// What is said before a sheet prints labels that come out wrong: how many of
+// the `total` labels have no text, and the plants whose text is cut. Empty
+// when there is nothing to say.
+QString sheetWarning(int empty, int total, const QStringList& cutPlants);
 
 } // namespace mb::labels

@@ -55,7 +55,40 @@ TEST(SheetLines, TheIncludedPlantsPrintTheirStoredTextsInListOrder)
         {"C", 3, true, 3}, {"A", 1, true, 1}, {"D", 4, true, 2}, {"B", 2, true, 2}, {"A again", 1, false, 5}};
     EXPECT_EQ(sheetLabels(f.db(), lines),
               QStringList({"Three", "Three", "Three", "One", "Two\rlines", "Two\rlines"}));
+    QVector<int> lineOf;
+    sheetLabels(f.db(), lines, &lineOf);
+    EXPECT_EQ(lineOf, QVector<int>({0, 0, 0, 1, 3, 3}));
     EXPECT_TRUE(sheetLabels(f.db(), {{"A", 1, false, 1}}).isEmpty());
+}
+
+TEST(SheetLines, TheWarningCountsTheEmptyLabelsAndNamesTheCutPlants)
+{
+    QStringList many;
+    for (int i = 1; i <= 12; ++i)
+        many << QStringLiteral("Plant %1").arg(i);
+    const struct {
+        int empty, total;
+        QStringList cut;
+        QString said;
+    } cases[] = {
+        {0, 5, {}, ""},
+        {1, 5, {}, "1 of the 5 labels has no label text and will print empty\n\nPrint the labels anyway?"},
+        {22,
+         23,
+         {},
+         "22 of the 23 labels have no label text and will print empty\n\nPrint the labels anyway?"},
+        {0,
+         3,
+         {"Iris", "Rosa"},
+         "The label text of these plants does not fit on a label and will be cut:\nIris\nRosa\n\nPrint the "
+         "labels anyway?"},
+        {0, 12, many,
+         "The label text of these plants does not fit on a label and will be cut:\nPlant 1\nPlant 2\nPlant "
+         "3\nPlant 4\nPlant 5\nPlant 6\nPlant 7\nPlant 8\nPlant 9\nPlant 10\nand 2 more\n\nPrint the labels "
+         "anyway?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sheetWarning(c.empty, c.total, c.cut), c.said) << c.empty << "/" << c.total;
 }
 
 } // namespace

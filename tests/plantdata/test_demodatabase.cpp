@@ -94,6 +94,12 @@ TEST_F(DemoTest, DemoDatabaseIsRealAndConsistent)
                         "AND cultivar = 'Bloodgood'"),
               1);
     expectPlantTablesConsistent(*d);
+    // Every plant has a label to print, its lines ended by carriage returns as the label screens keep them.
+    EXPECT_EQ(count(*d, "SELECT count(*) FROM plants WHERE coalesce(trim(labeldata), '') = '' OR labeldata "
+                        "LIKE '%' || char(10) || '%'"),
+              0);
+    EXPECT_EQ(d->scalar("SELECT labeldata FROM plants WHERE plantno = 2").toString(),
+              "Acer palmatum 'Bloodgood'\rColour:- Deep red-purple leaves\rTree\rHeight: 3-5m  Spread: 2-4m");
 
     // Specimens: unique accession numbers ignoring case, real plants, real areas.
     EXPECT_GT(count(*d, "SELECT count(*) FROM specimen"), 50);

@@ -398,6 +398,13 @@ void LabelPrintScreen::print()
     } else {
         sheet = smallLabel(labelText());
     }
+    if (!cutLabels(sheet).isEmpty() &&
+        !prompter().askYesNo((printer_ == Printer::Tape
+                                  ? QStringLiteral("The label text does not fit on the tape")
+                                  : QStringLiteral("The label text does not fit on the label")) +
+                                 QStringLiteral(" and will be cut\n\nPrint it anyway?"),
+                             QStringLiteral("Confirmation required")))
+        return;
     // The labels are made in memory from the box as it stands, saved or not.
     if (preview_->isChecked())
         preview(sheet, this);

@@ -219,7 +219,8 @@ void LabelSheetsScreen::save()
 
 void LabelSheetsScreen::print()
 {
-    const QStringList texts = sheetLabels(session().data(), lines());
+    QVector<int> lineOf;
+    const QStringList texts = sheetLabels(session().data(), lines(), &lineOf);
     if (texts.isEmpty()) {
         prompter().message(QStringLiteral("No labels to print"), QStringLiteral("Information"),
                            Icon::Question);
@@ -227,6 +228,19 @@ void LabelSheetsScreen::print()
     }
     // The sheets are made in memory; nothing is written to the folder.
     const LabelSheet sheet = labelSheet(texts);
+    int empty = 0;
+    for (const QString& t : texts)
+        if (t.trimmed().isEmpty())
+            ++empty;
+    QStringList cut;
+    for (const int i : cutLabels(sheet)) {
+        const QString plant = lines().at(lineOf.at(i)).text.trimmed();
+        if (!cut.contains(plant))
+            cut << plant;
+    }
+    const QString warning = sheetWarning(empty, int(texts.size()), cut);
+    if (!warning.isEmpty() && !prompter().askYesNo(warning, QStringLiteral("Confirmation required")))
+        return;
     if (printer_->isChecked())
         printWithDialog(sheet, prompter());
     if (preview_->isChecked())

@@ -39,6 +39,8 @@ QString unescape(const QString& cell, const QString& source, int line)
             out += '\t';
         else if (n == 'n')
             out += '\n';
+        else if (n == 'r')
+            out += '\r';
         else if (n == '\\')
             out += '\\';
         else

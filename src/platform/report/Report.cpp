@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 #include "platform/imaging/PixelCeiling.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -593,6 +594,39 @@ LabelPlace labelPlace(const LabelSheet& sheet, int index)
     return p;
 }
 
+namespace {
+
+QFont labelFont(const LabelSheet& sheet, QFont font)
+{
+    font.setPointSizeF(sheet.fontPoints);
+    if (!sheet.fontFamily.isEmpty())
+        font.setFamily(sheet.fontFamily);
+    font.setWeight(QFont::Weight(sheet.fontWeight));
+    font.setStretch(sheet.fontStretch);
+    return font;
+}
+
+// A label's text as drawn: its lines end with carriage returns or line feeds.
+QString labelLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The room for label `index`'s text on the page, in the device's pixels.
+QRectF labelTextRect(const LabelSheet& sheet, int index, qreal dpi, const QPointF& origin)
+{
+    const QRectF r =
+        labelPlace(sheet, index).rect.adjusted(sheet.padding, sheet.padding, -sheet.padding, -sheet.padding);
+    return QRectF(mmToPixels(r.left(), dpi) - origin.x(), mmToPixels(r.top(), dpi) - origin.y(),
+                  mmToPixels(r.width(), dpi), mmToPixels(r.height(), dpi));
+}
+
+constexpr int kLabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+} // namespace
+
 int render(const LabelSheet& sheet, QPagedPaintDevice& device)
 {
     QPainter painter;
@@ -602,13 +636,7 @@ int render(const LabelSheet& sheet, QPagedPaintDevice& device)
     // The page's paint rectangle may start inside the paper; labels are
     // measured from the paper's edge.
     const QPointF origin = device.pageLayout().paintRectPixels(int(dpi)).topLeft();
-    QFont font = painter.font();
-    font.setPointSizeF(sheet.fontPoints);
-    if (!sheet.fontFamily.isEmpty())
-        font.setFamily(sheet.fontFamily);
-    font.setWeight(QFont::Weight(sheet.fontWeight));
-    font.setStretch(sheet.fontStretch);
-    painter.setFont(font);
+    painter.setFont(labelFont(sheet, painter.font()));
     painter.setPen(Qt::black);
     const int pages = std::max(1, sheet.pageCount());
     int page = 0;
@@ -618,19 +646,48 @@ int render(const LabelSheet& sheet, QPagedPaintDevice& device)
             device.newPage();
             ++page;
         }
-        const QRectF r = place.rect.adjusted(sheet.padding, sheet.padding, -sheet.padding, -sheet.padding);
-        const QRectF px(mmToPixels(r.left(), dpi) - origin.x(), mmToPixels(r.top(), dpi) - origin.y(),
-                        mmToPixels(r.width(), dpi), mmToPixels(r.height(), dpi));
-        QString text = sheet.labels.at(i);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QRectF px = labelTextRect(sheet, i, dpi, origin);
         painter.save();
         painter.setClipRect(px);
-        painter.drawText(px, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(px, kLabelTextFlags, labelLines(sheet.labels.at(i)));
         painter.restore();
     }
     painter.end();
     return pages;
+}
+
+QVector<int> cutLabels(const LabelSheet& sheet)
+{
+    // Measured on the kind of page the labels are drawn on, never shown.
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&sink);
+    pdf.setPageSize(QPageSize(sheet.paper, QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const qreal dpi = pdf.logicalDpiX();
+    const QFontMetricsF metrics(labelFont(sheet, QFont()), &pdf);
+    QVector<int> cut;
+    QHash<QString, bool> fits; // by text: a sheet repeats its texts
+    for (int i = 0; i < sheet.labels.size(); ++i) {
+        const QString text = labelLines(sheet.labels.at(i));
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRectF room = labelTextRect(sheet, i, dpi, {});
+        const QString key = QString::number(room.width()) + QLatin1Char('x') +
+                            QString::number(room.height()) + QLatin1Char('|') + text;
+        auto known = fits.constFind(key);
+        if (known == fits.constEnd()) {
+            const QRectF needed =
+                metrics.boundingRect(QRectF(QPointF(0, 0), room.size()), kLabelTextFlags, text);
+            // A hair of slack: the measure and the drawing round apart.
+            const qreal slack = dpi / 300;
+            known = fits.insert(key, needed.width() <= room.width() + slack &&
+                                         needed.height() <= room.height() + slack);
+        }
+        if (!*known)
+            cut << i;
+    }
+    return cut;
 }
 
 bool printToPdf(const LabelSheet& sheet, const QString& file, QString* error)

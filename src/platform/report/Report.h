@@ -104,6 +104,9 @@ LabelPlace labelPlace(const LabelSheet& sheet, int index);
 // Paints the labels; gives the number of pages, 0 when the device could not
 // be opened. The device's page is the whole paper.
 int render(const LabelSheet& sheet, QPagedPaintDevice& device);
+// The labels whose text is cut when they are drawn: lines that run past the
+// foot of the label, or a word wider than it. Indexes into `labels`.
+QVector<int> cutLabels(const LabelSheet& sheet);
 bool printToPdf(const LabelSheet& sheet, const QString& file, QString* error = nullptr);
 
 } // namespace mb

@@ -162,6 +162,39 @@ TEST_F(LabelSheets, PrintPrintsEachIncludedPlantsLabelsInOrderPrinterFirstThenPr
     s->close();
 }
 
+TEST_F(LabelSheets, PrintSaysHowManyLabelsAreEmptyAndWhichPlantsTextIsCutFirst)
+{
+    db().update("plants", get("SELECT recno FROM plants WHERE plantno = 8").toLongLong(),
+                {{"labeldata", ""}});
+    db().update("plants", get("SELECT recno FROM plants WHERE plantno = 9").toLongLong(),
+                {{"labeldata", "Iris\r2\r3\r4\r5\r6\r7\r8\r9\r10"}});
+    auto* s = sheets();
+    const struct {
+        Answer answer;
+        bool printed;
+    } cases[] = {{Answer::No, false}, {Answer::Yes, true}};
+    for (const auto& c : cases) {
+        prompter.answer(c.answer, "1 of the 3 labels has no label text and will print empty\n\n"
+                                  "The label text of these plants does not fit on a label and will be cut:\n"
+                                  "Iris\n\nPrint the labels anyway?");
+        bool previewed = false;
+        if (c.printed)
+            whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+                previewed = true;
+                d->reject();
+            });
+        click(s, "cmdPrint");
+        EXPECT_EQ(prompter.last()->title, "Confirmation required");
+        EXPECT_EQ(previewed, c.printed);
+    }
+    // Nothing wrong: nothing asked.
+    for (int row : {1, 2})
+        clickLine(s, row, Qt::RightButton);
+    whenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* d) { d->reject(); });
+    click(s, "cmdPrint");
+    s->close();
+}
+
 TEST_F(LabelSheets, TheSheetsCloseWhenTheMainWindowRegainsFocus)
 {
     QPointer<Screen> s = sheets();

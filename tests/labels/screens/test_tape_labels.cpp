@@ -193,6 +193,31 @@ TEST_F(TapeLabels, PrintingMakesACopyAPageOfTheDesignAndSavesNothing)
     EXPECT_TRUE(session.getoutprog);
 }
 
+TEST_F(TapeLabels, ATextThatDoesNotFitTheTapeIsSaidSoBeforeItPrints)
+{
+    const QString pdf = tmp.file("cut.pdf");
+    tape([&](Screen& s) {
+        ASSERT_EQ(screen(s).tapeDesign(), "9-50-A");
+        typeLines(s, "Labeldata", {"Acer palmatum", "Japanese maple"});
+        widget<QCheckBox>(&s, "chkPreview")->click();
+        const QString cut = "The label text does not fit on the tape and will be cut\n\nPrint it anyway?";
+        prompter.answer(Answer::No, cut);
+        click(&s, "cmdPrint");
+        EXPECT_EQ(prompter.last()->title, "Confirmation required");
+        prompter.answer(Answer::Yes, cut);
+        prompter.answerPrint(true, pdf);
+        click(&s, "cmdPrint");
+        EXPECT_EQ(PdfReader(pdf).pages(), 1);
+        // On the 18 mm tape both lines fit: nothing is asked.
+        pick(s, "tapehts", Qt::Key_Down);
+        pick(s, "tapehts", Qt::Key_Down);
+        ASSERT_EQ(screen(s).tapeDesign(), "18-50-A");
+        prompter.answerPrint(true, pdf);
+        click(&s, "cmdPrint");
+        wheelOver(widget(&s, "cmdDone"));
+    });
+}
+
 TEST_F(TapeLabels, TheWheelOverDoneGoesHomeWithoutAQuestion)
 {
     tape([&](Screen& s) {

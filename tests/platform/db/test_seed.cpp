@@ -34,13 +34,13 @@ struct SeedTest : ::testing::Test {
 TEST_F(SeedTest, LoadsValuesWithEscapesLogicalsAndDefaults)
 {
     const QString text = QString::fromUtf8("name\tnotes\tkeep\tqty\tpic\r\n"
-                                           "Åsa\tone\\ttwo\\nthree \\\\ four\tT\t12\t") +
+                                           "Åsa\tone\\ttwo\\nthree \\\\ four\\rfive\tT\t12\t") +
                          QString::fromLatin1(QByteArray("PNG").toBase64()) + "\n\nPlain\t\tno\t\t\n";
     EXPECT_EQ(loadSeedText(*db, "things", text, "things.tsv"), 2);
     const auto rows = db->rows("SELECT name, notes, keep, qty, pic FROM things ORDER BY recno");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][0].toString(), QString::fromUtf8("Åsa"));
-    EXPECT_EQ(rows[0][1].toString(), "one\ttwo\nthree \\ four");
+    EXPECT_EQ(rows[0][1].toString(), "one\ttwo\nthree \\ four\rfive");
     EXPECT_EQ(rows[0][2].toInt(), 1);
     EXPECT_EQ(rows[0][3].toInt(), 12);
     EXPECT_EQ(rows[0][4].toByteArray(), "PNG");

@@ -404,3 +404,51 @@ TEST(LabelSheet, PdfPutsEachTextOnItsLabel)
     ASSERT_TRUE(first && colour);
     EXPECT_GT(colour->top(), first->bottom() - 0.5) << "a carriage return breaks the line";
 }
+
+TEST(LabelSheet, EveryLineOfATextThatFitsIsDrawnAndATextThatDoesNotIsNamedCut)
+{
+    app();
+    mb::test::TempFolder tmp;
+    mb::LabelSheet tape = mb::LabelSheet::a4TwoBySeven();
+    tape.columns = tape.rows = 1;
+    tape.paper = tape.label = QSizeF(50, 9);
+    tape.margins = {};
+    tape.padding = 0.5;
+    const QString longWord = QString(60, QLatin1Char('W'));
+    const struct {
+        const char* how;
+        bool onTape;
+        QString text;
+        bool cut;
+    } cases[] = {
+        {"four lines", false, "Acer palmatum 'Bloodgood'\rColour:- Deep red\rTree\rHeight: 3-5m", false},
+        {"seven lines", false, "1a\r2b\r3c\r4d\r5e\r6f\r7g", false},
+        {"ten lines", false, "1a\r2b\r3c\r4d\r5e\r6f\r7g\r8h\r9i\r10j", true},
+        {"a word wider than the label", false, longWord, true},
+        {"long lines that wrap past the foot", false, QString("Acer palmatum ").repeated(40), true},
+        {"an empty text", false, "", false},
+        {"one line on the tape", true, "Acer palmatum", false},
+        {"two lines on the tape", true, "Acer palmatum 'Bloodgood'\rJapanese maple", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        mb::LabelSheet sheet = c.onTape ? tape : mb::LabelSheet::a4TwoBySeven();
+        sheet.labels = {QStringLiteral("Plain"), c.text};
+        EXPECT_EQ(mb::cutLabels(sheet), c.cut ? QVector<int>{1} : QVector<int>{});
+        if (c.cut || c.text.isEmpty())
+            continue;
+        // What fits is drawn whole: each line below the one before it.
+        const QString file = tmp.file(QStringLiteral("fits.pdf"));
+        ASSERT_TRUE(mb::printToPdf(sheet, file));
+        mb::test::PdfReader pdf(file);
+        const mb::LabelPlace place = mb::labelPlace(sheet, 1);
+        qreal above = -1;
+        for (const QString& line : c.text.split(QLatin1Char('\r'))) {
+            const auto at = pdf.where(place.page, line);
+            ASSERT_TRUE(at) << line.toStdString();
+            EXPECT_TRUE(place.rect.contains(at->center())) << line.toStdString();
+            EXPECT_GT(at->top(), above) << line.toStdString();
+            above = at->bottom() - 0.1;
+        }
+    }
+}
