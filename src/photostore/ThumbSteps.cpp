@@ -39,10 +39,4 @@ BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block)
     return {nowShowing != 1, showfrom != 1, true, true};
 }
 
-int blockStart(int row, int block)
-{
-    block = std::max(block, 1);
-    return row < 1 ? 1 : ((row - 1) / block) * block + 1;
-}
-
 } // namespace mb::photostore

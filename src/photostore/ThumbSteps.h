@@ -5,7 +5,7 @@
 // The selection rules shared by every page of thumbnails: which row a
 // thumbnail stands for and which step and block buttons a selection leaves
 // enabled. The selection itself (the row shown, the block on screen) is kept
-// by the host page.
+// by the host page; the blocks themselves are ThumbPages'.
 namespace mb::photostore {
 
 // The row of a thumbnail named "img" followed by the row; 0 for any other
@@ -31,8 +31,5 @@ StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev = false
 
 // The block on screen starts at row `showfrom` and holds at most `block` rows.
 BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block);
-
-// The first row of the block that holds `row`.
-int blockStart(int row, int block);
 
 } // namespace mb::photostore

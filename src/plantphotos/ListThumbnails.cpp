@@ -212,27 +212,6 @@ thumbnailPool(const Session& s, const QString& folder, std::shared_ptr<const pho
     return std::make_unique<photostore::ThumbnailPool>(setup);
 }
 
-ThumbGrid thumbGrid(int width, int height)
-{
-    return {std::max(width / 98, 1), std::max(height / 115, 1)};
-}
-
-int pageStartOf(int now, int cells)
-{
-    cells = std::max(cells, 1);
-    const int x = now / cells;
-    if (x == 0)
-        return 1;
-    if (now == x * cells)
-        return (x - 1) * cells + 1;
-    return x * cells + 1;
-}
-
-QString pageText(int showfrom, int showto, int count)
-{
-    return QStringLiteral("%1 to %2 (of %3)").arg(showfrom).arg(showto).arg(count);
-}
-
 QString badPicsWarning(int count)
 {
     if (count <= 0)

@@ -80,21 +80,6 @@ private:
 std::unique_ptr<photostore::ThumbnailPool>
 thumbnailPool(const Session& s, const QString& folder, std::shared_ptr<const photostore::PhotoFinder> finder);
 
-// The grid that fits: columns of 98 across the width, rows of 115 down the
-// height, at least one of each.
-struct ThumbGrid {
-    int cols = 1, rows = 1;
-    int cells() const { return cols * rows; }
-    bool operator==(const ThumbGrid&) const = default;
-};
-ThumbGrid thumbGrid(int width, int height);
-
-// The first entry of the page of `cells` that holds entry `now` (from 1).
-int pageStartOf(int now, int cells);
-
-// "1 to 24 (of 57)".
-QString pageText(int showfrom, int showto, int count);
-
 // The warning for the photos left out, empty when none.
 QString badPicsWarning(int count);
 

@@ -1,8 +1,9 @@
 #include "PickLineTexts.h"
 #include "containerphotos/FillPickers.h"
 #include "containerphotos/PhotoListing.h"
-#include "containerphotos/ThumbGrid.h"
+#include "containerphotos/TileArea.h"
 #include "events/EventsFixture.h"
+#include "photostore/ThumbGrid.h"
 
 using namespace mb;
 using namespace mb::containerphotos;
@@ -172,39 +173,30 @@ TEST_F(Lists, ThePhotoListOfAScope)
     EXPECT_EQ(missingText(1), "Errors found\n\n         1 Records not found in PICHEADS");
 }
 
-// The grid: columns right of the list, rows between the large image and the
-// page buttons, with their floors.
-TEST(Grid, ColumnsAndRowsFitTheWindow)
+// Where the tiles go: right of the list, between the large image and the
+// page buttons (the grid that fits is photostore's).
+TEST(Grid, TheTilesAreaLiesRightOfTheListAndBelowTheImage)
 {
     struct Case {
         const char* name;
         int width, listRight, imageBottom, buttonTop;
-        Grid grid;
+        QSize area;
+        int cols, colPadding, rows, rowPadding;
     };
     const Case cases[] = {
-        {"500 wide, list to 200", 500, 200, 100, 333, {3, 2, 2, 0}},
-        {"narrower than the list and 98", 290, 200, 100, 333, {2, 1, 2, 0}},
-        {"spare height shared", 500, 200, 100, 353, {3, 2, 2, 10}},
-        {"lower than one row", 500, 200, 100, 200, {3, 2, 1, 0}},
+        {"500 wide, list to 200", 500, 200, 100, 333, {302, 230}, 3, 2, 2, 0},
+        {"narrower than the list and 98", 290, 200, 100, 333, {92, 230}, 2, 1, 2, 0},
+        {"spare height shared", 500, 200, 100, 353, {302, 250}, 3, 2, 2, 10},
+        {"lower than one row", 500, 200, 100, 200, {302, 97}, 3, 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(calcRowCol(c.width, c.listRight, c.imageBottom, c.buttonTop), c.grid);
-    }
-}
-
-TEST(Grid, PagesOfTheList)
-{
-    struct Case {
-        int n, count, perPage;
-        const char* text;
-    };
-    const Case cases[] = {
-        {1, 45, 20, "1 to 20 (of 45)"},  {21, 45, 20, "21 to 40 (of 45)"}, {45, 45, 20, "41 to 45 (of 45)"},
-        {20, 20, 20, "1 to 20 (of 20)"}, {40, 40, 20, "21 to 40 (of 40)"}, {3, 3, 0, "3 to 3 (of 3)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(plantphotos::pageText(pageHolding(c.n, c.count, c.perPage), c.count), c.text);
+        const QSize area = tileArea(c.width, c.listRight, c.imageBottom, c.buttonTop);
+        EXPECT_EQ(area, c.area);
+        const photostore::Grid g = photostore::calcRowCol(area.width(), area.height());
+        EXPECT_EQ(g.cols, c.cols);
+        EXPECT_EQ(g.colPadding, c.colPadding);
+        EXPECT_EQ(g.rows, c.rows);
+        EXPECT_EQ(g.rowPadding, c.rowPadding);
     }
 }

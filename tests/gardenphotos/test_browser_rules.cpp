@@ -9,67 +9,13 @@ namespace {
 
 using namespace gardenphotos;
 
-TEST(BrowserGrid, TheGridFitsTheWindowWithAtLeastOneRowAndTwoColumns)
+TEST(BrowserGrid, ThePageTable)
 {
-    struct Case {
-        int width, height;
-        int cols, colPadding, colStep, rows, rowPadding, rowStep;
-    };
-    const Case cases[] = {
-        {500, 360, 5, 2, 100, 3, 5, 120}, {90, 360, 2, 1, 99, 3, 5, 120},
-        {500, 114, 5, 2, 100, 1, 0, 115}, // too low for a row: still one
-        {500, 0, 5, 2, 100, 1, 0, 115},   {98, 115, 1, 0, 98, 1, 0, 115},
-        {980, 600, 10, 0, 98, 5, 5, 120},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        const GridLayout g = calcrowcol(c.width, c.height);
-        EXPECT_EQ(g.cols, c.cols);
-        EXPECT_EQ(g.colPadding, c.colPadding);
-        EXPECT_EQ(g.colStep(), c.colStep);
-        EXPECT_EQ(g.rows, c.rows);
-        EXPECT_EQ(g.rowPadding, c.rowPadding);
-        EXPECT_EQ(g.rowStep(), c.rowStep);
-        EXPECT_GE(g.perPage(), 1);
-    }
-    EXPECT_EQ(calcrowcol(500, 360).perPage(), 15);
-}
-
-TEST(BrowserGrid, PagesCountersAndThePageButtons)
-{
+    using photostore::PageBounds;
     EXPECT_EQ(pageTable(0, 20), QVector<PageBounds>{PageBounds{}});
     EXPECT_EQ(pageTable(45, 20), (QVector<PageBounds>{{1, 20}, {21, 40}, {41, 45}}));
     EXPECT_EQ(pageTable(20, 20), QVector<PageBounds>{PageBounds({1, 20})});
-    EXPECT_EQ(pageCounter({21, 40}, 45), "21 to 40 (of 45)");
-
-    struct Case {
-        PageButton button;
-        PageBounds shown;
-        int count;
-        PageBounds to;
-        int select;
-        QString refusal;
-    };
-    const Case cases[] = {
-        {PageButton::Next, {1, 20}, 45, {21, 40}, 21, {}},
-        {PageButton::Next, {21, 40}, 45, {41, 45}, 41, {}},
-        {PageButton::Next, {41, 45}, 45, {}, 0, "Already at LAST images"},
-        {PageButton::Prev, {41, 45}, 45, {21, 40}, 40, {}},
-        {PageButton::Prev, {1, 20}, 45, {}, 0, "Already at first images"},
-        {PageButton::Last, {1, 20}, 40, {21, 40}, 21, {}},
-        {PageButton::Last, {1, 20}, 20, {1, 20}, 1, {}},
-        {PageButton::First, {21, 40}, 45, {1, 20}, 1, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.button) << " from " << c.shown.showfrom);
-        const PageMove m = movePage(c.button, c.shown, c.count, 20);
-        EXPECT_EQ(m.refusal, c.refusal);
-        EXPECT_EQ(m.page.has_value(), c.refusal.isEmpty());
-        if (m.page) {
-            EXPECT_EQ(*m.page, c.to);
-        }
-        EXPECT_EQ(m.select, c.select);
-    }
+    EXPECT_EQ(pageTable(3, 0), (QVector<PageBounds>{{1, 1}, {2, 2}, {3, 3}}));
 }
 
 TEST(BrowserGrid, AResizeKeepsTheCurrentRowOnItsPage)
@@ -80,7 +26,7 @@ TEST(BrowserGrid, AResizeKeepsTheCurrentRowOnItsPage)
     EXPECT_EQ(relayout(8, ten, 4), (Relayout{{5, 8}, 8}));
     EXPECT_EQ(relayout(8, ten, 6), (Relayout{{7, 10}, 8}));
     EXPECT_EQ(relayout(6, ten, 6), (Relayout{{1, 6}, 6}));
-    EXPECT_EQ(pageCounter(relayout(8, ten, 6).page, 10), "7 to 10 (of 10)");
+    EXPECT_EQ(photostore::pageText(relayout(8, ten, 6).page, 10), "7 to 10 (of 10)");
     EXPECT_EQ(relayout(1, {}, 6), Relayout{});
 
     // A photo listed twice (two areas): its first listing on an earlier page

@@ -45,7 +45,4 @@ TEST(ThumbSteps, AThumbnailsNameGivesItsRow)
     EXPECT_EQ(thumbRow("thumbnail"), 0) << "the probe is never clicked";
     EXPECT_EQ(thumbRow("img"), 0);
     EXPECT_EQ(thumbRow("imgx"), 0);
-    EXPECT_EQ(blockStart(21, 20), 21);
-    EXPECT_EQ(blockStart(40, 20), 21);
-    EXPECT_EQ(blockStart(45, 20), 41);
 }

@@ -165,27 +165,5 @@ TEST_F(ListThumbsTest, BuiltInPartsTheListStandsLineForLineAsBuiltWhole)
     EXPECT_LT(b.list().entries.size(), whole.entries.size());
 }
 
-TEST_F(ListThumbsTest, TheGridHoldsAtLeastOneCellAndAPageHoldsTheCurrentEntry)
-{
-    struct Grid {
-        int width, height;
-        ThumbGrid grid;
-    };
-    for (const Grid& c : {Grid{588, 690, {6, 6}}, Grid{686, 805, {7, 7}}, Grid{97, 114, {1, 1}},
-                          Grid{-20, 0, {1, 1}}, Grid{196, 115, {2, 1}}}) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(thumbGrid(c.width, c.height), c.grid);
-    }
-    struct Page {
-        int now, cells, start;
-    };
-    for (const Page& c : {Page{49, 36, 37}, Page{49, 49, 1}, Page{40, 20, 21}, Page{20, 20, 1},
-                          Page{1, 20, 1}, Page{21, 20, 21}, Page{5, 0, 5}}) {
-        SCOPED_TRACE(c.now * 100 + c.cells);
-        EXPECT_EQ(pageStartOf(c.now, c.cells), c.start);
-    }
-    EXPECT_EQ(pageText(1, 24, 57), "1 to 24 (of 57)");
-}
-
 } // namespace
 } // namespace mb::test

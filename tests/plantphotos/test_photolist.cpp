@@ -176,49 +176,16 @@ TEST(PhotoListsOlder, TheUpgradeMessageNamesTheEnquiryAddressSetting)
     EXPECT_FALSE(markLine(s.data(), p, l, 1, Mark::Label, enquiryAddress(s)));
 }
 
-TEST(PhotoPaging, PagesOfFifteen)
+TEST(PhotoPaging, TheSlotsOfAPageOfFifteen)
 {
     struct Case {
-        int k, noOfPics;
-        Page page;
-        int slot;
+        int k, slot;
     };
-    for (const Case& c : {Case{1, 15, {1, 15}, 1}, Case{16, 16, {16, 16}, 1}, Case{17, 40, {16, 30}, 2},
-                          Case{30, 30, {16, 30}, 15}, Case{31, 31, {31, 31}, 1}, Case{0, 0, {0, 0}, 0}}) {
-        EXPECT_EQ(pageHolding(c.k, c.noOfPics), c.page) << c.k;
+    for (const Case& c : {Case{1, 1}, Case{16, 1}, Case{17, 2}, Case{30, 15}, Case{31, 1}, Case{0, 0}})
         EXPECT_EQ(slotOf(c.k), c.slot) << c.k;
-    }
-    EXPECT_EQ(pageText({16, 30}, 40), "16 to 30 (of 40)");
     EXPECT_EQ(positionText(17, 40), "17 of 40");
     EXPECT_EQ(positionOfSlot({16, 30}, 2), 17);
     EXPECT_EQ(positionOfSlot({16, 16}, 2), 0); // beyond the last position
-}
-
-TEST(PhotoPaging, ThePageButtonsMoveOrRefuse)
-{
-    struct Case {
-        PageButton button;
-        Page from;
-        int noOfPics;
-        std::optional<Page> to;
-        QString refusal;
-    };
-    const Case cases[] = {
-        {PageButton::Last, {1, 15}, 30, Page{16, 30}, {}},
-        {PageButton::Next, {16, 30}, 30, std::nullopt, "Already at LAST images"},
-        {PageButton::Prev, {16, 30}, 30, Page{1, 15}, {}},
-        {PageButton::Prev, {1, 15}, 30, std::nullopt, "Already at first images"},
-        {PageButton::Last, {1, 15}, 31, Page{31, 31}, {}},
-        {PageButton::First, {31, 31}, 31, Page{1, 15}, {}},
-        {PageButton::Next, {1, 15}, 40, Page{16, 30}, {}},
-        {PageButton::Next, {16, 30}, 40, Page{31, 40}, {}},
-        {PageButton::First, {0, 0}, 0, std::nullopt, {}},
-    };
-    for (const Case& c : cases) {
-        const PageMove m = movePage(c.button, c.from, c.noOfPics);
-        EXPECT_EQ(m.page, c.to) << c.from.showfrom << " of " << c.noOfPics;
-        EXPECT_EQ(m.refusal, c.refusal);
-    }
 }
 
 TEST(PhotoPaging, TheLineButtonsRefuseAtTheEnds)

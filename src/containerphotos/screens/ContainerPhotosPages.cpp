@@ -72,7 +72,7 @@ void ContainerPhotosScreen::setNavVisible(bool on)
         w->setVisible(on && !(maximised_ && whenNormal_.contains(w)));
 }
 
-void ContainerPhotosScreen::placeTiles(const plantphotos::Page& p)
+void ContainerPhotosScreen::showPage(int row)
 {
     page_->setBlockSize(grid_.perPage());
     page_->setColumns(grid_.cols);
@@ -82,15 +82,15 @@ void ContainerPhotosScreen::placeTiles(const plantphotos::Page& p)
         g->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     page_->showBlock(
-        p.showfrom, [this](int row) { return QFileInfo(listing_.photos.at(row - 1).thumb).fileName(); },
-        [this](int row) { return tilePicture(row); });
+        row, [this](int r) { return QFileInfo(listing_.photos.at(r - 1).thumb).fileName(); },
+        [this](int r) { return tilePicture(r); });
     for (int r = page_->showfrom(); r <= page_->showto(); ++r)
         if (photostore::ThumbTile* t = page_->tile(r)) {
             if (auto* extra = t->findChild<QLineEdit*>(QStringLiteral("extra")))
                 extra->setObjectName(QStringLiteral("tnfilename"));
             t->setExtra(listing_.photos.at(r - 1).fname);
         }
-    picid_->setText(plantphotos::pageText({page_->showfrom(), page_->showto()}, noOfPics()));
+    picid_->setText(photostore::pageText({page_->showfrom(), page_->showto()}, noOfPics()));
     setNavVisible(true);
     page_->setVisible(!maximised_);
 }
@@ -153,13 +153,8 @@ void ContainerPhotosScreen::firstPage()
         image_->showNothing();
         return;
     }
-    placeTiles(pageHolding(1, noOfPics(), grid_.perPage()));
+    showPage(1);
     choose(1);
-}
-
-void ContainerPhotosScreen::showPage(int row)
-{
-    placeTiles(pageHolding(row, noOfPics(), grid_.perPage()));
 }
 
 void ContainerPhotosScreen::listClick(int line)
@@ -188,38 +183,18 @@ void ContainerPhotosScreen::listClick(int line)
         prompter().message(QStringLiteral("Not Found in PICHEADS"), kWarning, Icon::Question);
 }
 
-void ContainerPhotosScreen::pageButton(int which)
+void ContainerPhotosScreen::pageButton(photostore::PageButton which)
 {
-    const int count = noOfPics();
-    const int per = grid_.perPage();
-    if (which == 0 || count == 0) {
+    if (which == photostore::PageButton::First || noOfPics() == 0) {
         firstPage();
         return;
     }
-    plantphotos::Page p;
-    switch (which) {
-    case 1:
-        if (page_->showfrom() <= 1) {
-            prompter().notice(QStringLiteral("Already at first images"), kWarning, Icon::Question, 1000);
-            return;
-        }
-        p = pageHolding(page_->showfrom() - per, count, per);
-        placeTiles(p);
-        choose(p.showto);
+    const auto m = photostore::pressPageButton(prompter(), which, {page_->showfrom(), page_->showto()},
+                                               noOfPics(), grid_.perPage());
+    if (!m)
         return;
-    case 2:
-        if (page_->showto() >= count) {
-            prompter().notice(QStringLiteral("Already at LAST images"), kWarning, Icon::Question, 1000);
-            return;
-        }
-        p = pageHolding(page_->showfrom() + per, count, per);
-        break;
-    default:
-        p = pageHolding(count, count, per);
-        break;
-    }
-    placeTiles(p);
-    choose(p.showfrom);
+    showPage(m->page->showfrom);
+    choose(m->select);
 }
 
 void ContainerPhotosScreen::stepPhoto(bool forward)
@@ -274,9 +249,10 @@ void ContainerPhotosScreen::regrid()
         return;
     if (layout())
         layout()->activate();
-    const Grid g = calcRowCol(width(), pics_->mapTo(this, QPoint(pics_->width(), 0)).x(),
-                              image_->mapTo(this, QPoint(0, image_->height())).y(),
-                              first_->mapTo(this, QPoint(0, 0)).y());
+    const QSize area =
+        tileArea(width(), pics_->mapTo(this, QPoint(pics_->width(), 0)).x(),
+                 image_->mapTo(this, QPoint(0, image_->height())).y(), first_->mapTo(this, QPoint(0, 0)).y());
+    const photostore::Grid g = photostore::calcRowCol(area.width(), area.height());
     if (g == grid_)
         return;
     grid_ = g;

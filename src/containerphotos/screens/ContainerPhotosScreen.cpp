@@ -191,10 +191,10 @@ void ContainerPhotosScreen::build()
     navigation_ = {first_,    prevPage,  nextPage,  lastPage, picid_,  maximise_,
                    minimise_, prevPhoto, nextPhoto, rotateL,  rotateR, reset};
     page_->setButtons({prevPhoto, nextPhoto, first_, prevPage, nextPage, lastPage});
-    connect(first_, &QPushButton::clicked, this, [this] { pageButton(0); });
-    connect(prevPage, &QPushButton::clicked, this, [this] { pageButton(1); });
-    connect(nextPage, &QPushButton::clicked, this, [this] { pageButton(2); });
-    connect(lastPage, &QPushButton::clicked, this, [this] { pageButton(3); });
+    connect(first_, &QPushButton::clicked, this, [this] { pageButton(photostore::PageButton::First); });
+    connect(prevPage, &QPushButton::clicked, this, [this] { pageButton(photostore::PageButton::Prev); });
+    connect(nextPage, &QPushButton::clicked, this, [this] { pageButton(photostore::PageButton::Next); });
+    connect(lastPage, &QPushButton::clicked, this, [this] { pageButton(photostore::PageButton::Last); });
     connect(prevPhoto, &QPushButton::clicked, this, [this] { stepPhoto(false); });
     connect(nextPhoto, &QPushButton::clicked, this, [this] { stepPhoto(true); });
     connect(maximise_, &QPushButton::clicked, this, [this] { setMaximised(true); });

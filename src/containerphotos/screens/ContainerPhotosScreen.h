@@ -2,11 +2,12 @@
 
 #include "containerphotos/FillPickers.h"
 #include "containerphotos/PhotoListing.h"
-#include "containerphotos/ThumbGrid.h"
+#include "containerphotos/TileArea.h"
 #include "containerphotos/screens/ContainerPhotosContract.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "photostore/ThumbGrid.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/DrivesAndGuide.h"
 
@@ -86,11 +87,10 @@ private:
     // The photo list and its pages.
     void fillpics(bool firstPage = true);
     void listClick(int line);
-    void showPage(int row);
-    void placeTiles(const plantphotos::Page& page);
+    void showPage(int row); // the page that holds the row
     void choose(int row);
     void firstPage();
-    void pageButton(int which);
+    void pageButton(photostore::PageButton which);
     void stepPhoto(bool forward);
     void setMaximised(bool on);
     void imageClicked();
@@ -128,7 +128,7 @@ private:
     QVector<PickLine> types_, pots_, items_, fills_;
     QVector<FillKey> used_;
     Listing listing_;
-    Grid grid_;
+    photostore::Grid grid_;
     int nowShowing_ = 0;
     bool maximised_ = false;
     bool restored_ = false;  // the start view stands for the activation that comes next

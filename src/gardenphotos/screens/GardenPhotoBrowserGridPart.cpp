@@ -133,7 +133,7 @@ void GardenPhotoBrowserScreen::showPage(int row)
             t->setExtra(list_.at(r).fname);
             t->setVisible(!maximised_);
         }
-    picid_->setText(gardenphotos::pageCounter({page_->showfrom(), page_->showto()}, list_.noOfPics()));
+    picid_->setText(photostore::pageText({page_->showfrom(), page_->showto()}, list_.noOfPics()));
     setviznavbutts(list_.noOfPics() > 0);
 }
 
@@ -153,22 +153,18 @@ void GardenPhotoBrowserScreen::firstPic()
         picsindx_->setCurrentRow(0);
 }
 
-void GardenPhotoBrowserScreen::movePage(gardenphotos::PageButton button)
+void GardenPhotoBrowserScreen::movePage(photostore::PageButton button)
 {
-    const gardenphotos::PageMove m = gardenphotos::movePage(button, {page_->showfrom(), page_->showto()},
-                                                            list_.noOfPics(), grid_.perPage());
-    if (!m.refusal.isEmpty()) {
-        prompter().notice(m.refusal, QStringLiteral("Warning"), Icon::Question, 1000);
+    const auto m = photostore::pressPageButton(prompter(), button, {page_->showfrom(), page_->showto()},
+                                               list_.noOfPics(), grid_.perPage());
+    if (!m)
         return;
-    }
-    if (button == gardenphotos::PageButton::First) {
+    if (button == photostore::PageButton::First) {
         firstPic();
         return;
     }
-    if (!m.page)
-        return;
-    showPage(m.page->showfrom);
-    page_->click(m.select);
+    showPage(m->page->showfrom);
+    page_->click(m->select);
 }
 
 void GardenPhotoBrowserScreen::listClick(int row)

@@ -154,12 +154,12 @@ void GardenPhotoBrowserScreen::build()
         const char* name;
         const char* caption;
         const char* tip;
-        gardenphotos::PageButton button;
+        photostore::PageButton button;
     };
-    const Nav navs[] = {{"FIRSTpic", "|<", "Go to first photo", gardenphotos::PageButton::First},
-                        {"PREVpic", "<<", "Previous 20 photos", gardenphotos::PageButton::Prev},
-                        {"NEXTpic", ">>", "Next 20 photos", gardenphotos::PageButton::Next},
-                        {"LASTpic", ">|", "Go to last photo", gardenphotos::PageButton::Last}};
+    const Nav navs[] = {{"FIRSTpic", "|<", "Go to first photo", photostore::PageButton::First},
+                        {"PREVpic", "<<", "Previous 20 photos", photostore::PageButton::Prev},
+                        {"NEXTpic", ">>", "Next 20 photos", photostore::PageButton::Next},
+                        {"LASTpic", ">|", "Go to last photo", photostore::PageButton::Last}};
     photostore::ThumbnailPage::Buttons buttons;
     QVector<QPushButton*> pageButtons;
     for (const Nav& n : navs) {
@@ -256,7 +256,7 @@ void GardenPhotoBrowserScreen::relayout()
         nowShowing_ = 1;
         initCycle_ = false;
     }
-    grid_ = gardenphotos::calcrowcol(page_->width(), page_->height());
+    grid_ = photostore::calcRowCol(page_->width(), page_->height());
     page_->setColumns(grid_.cols);
     page_->setBlockSize(grid_.perPage());
     if (maximised_)
@@ -280,7 +280,7 @@ void GardenPhotoBrowserScreen::relayout()
 bool GardenPhotoBrowserScreen::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == page_ && e->type() == QEvent::Resize) {
-        const gardenphotos::GridLayout g = gardenphotos::calcrowcol(page_->width(), page_->height());
+        const photostore::Grid g = photostore::calcRowCol(page_->width(), page_->height());
         if (initCycle_ || g.perPage() != grid_.perPage() || g.cols != grid_.cols)
             relayout();
     }

@@ -8,6 +8,7 @@
 #include "gardenphotos/GardenPhotoBrowserStart.h"
 #include "gardenphotos/PhotoSeasons.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
+#include "photostore/ThumbGrid.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/DrivesAndGuide.h"
 #include "platform/volumes/DriveTable.h"
@@ -102,7 +103,7 @@ private:
     void initpics();
     void showPage(int row);
     void firstPic();
-    void movePage(gardenphotos::PageButton button);
+    void movePage(photostore::PageButton button);
     void listClick(int row);
     void showLarge(const gardenphotos::AreaPhotoRow& row);
     // The finder of the session's folders as they stand now: the adder may
@@ -189,7 +190,7 @@ private:
     gardenphotos::BrowserEntry entry_;
     QString thumbFolder_;
     gardenphotos::AreaPhotoList list_;
-    gardenphotos::GridLayout grid_;
+    photostore::Grid grid_;
     gardenphotos::SeasonTable seasonTable_;
     QVector<gardenphotos::SeasonListRow> seasons_;
     int nowShowing_ = 1;

@@ -14,6 +14,11 @@ namespace mb::photostore {
 
 namespace {
 
+static_assert(int(FolderPages::First) == int(PageButton::First) &&
+              int(FolderPages::Prev) == int(PageButton::Prev) &&
+              int(FolderPages::Next) == int(PageButton::Next) &&
+              int(FolderPages::Last) == int(PageButton::Last));
+
 // Decoded at the tile's size, not whole.
 QImage tilePicture(const QString& file, int within)
 {
@@ -60,40 +65,20 @@ void FolderPages::show(int from, bool chooseLast)
     else
         page_->showBlock(from, file_,
                          [this](int row) { return tilePicture(folder_ + file_(row), pictureSize_); });
-    picid_->setText(
-        QStringLiteral("%1 to %2 (of %3)").arg(page_->showfrom()).arg(page_->showto()).arg(host_.noOfPics()));
+    picid_->setText(pageText({page_->showfrom(), page_->showto()}, host_.noOfPics()));
+    if (page_->showfrom() < 1)
+        return; // an empty folder's page holds no tile
     if (pageShown)
         pageShown();
-    if (chooseOnMove_ && page_->showto() >= page_->showfrom())
+    if (chooseOnMove_)
         page_->click(chooseLast ? page_->showto() : page_->showfrom());
 }
 
 void FolderPages::move(Move m)
 {
-    const int count = host_.noOfPics();
-    const int from = page_->showfrom();
-    switch (m) {
-    case First:
-        show(1);
-        break;
-    case Prev:
-        if (from <= 1)
-            prompter_.notice(QStringLiteral("Already at first images"), QStringLiteral("Warning"),
-                             Icon::Question, 1000);
-        else
-            show(from - kPerPage, true);
-        break;
-    case Next:
-        if (page_->showto() >= count)
-            prompter_.notice(QStringLiteral("Already at LAST images"), QStringLiteral("Warning"),
-                             Icon::Question, 1000);
-        else
-            show(from + kPerPage);
-        break;
-    case Last:
-        show(kPerPage * ((std::max(count, 1) - 1) / kPerPage) + 1, true);
-        break;
-    }
+    if (const auto to = pressPageButton(prompter_, PageButton(m), {page_->showfrom(), page_->showto()},
+                                        host_.noOfPics(), kPerPage))
+        show(to->page->showfrom, m == Prev || m == Last);
 }
 
 } // namespace mb::photostore

@@ -25,6 +25,7 @@ namespace mb::photostore {
 class FolderPages : public QObject {
     Q_OBJECT
 public:
+    // In the order of PageButton.
     enum Move { First, Prev, Next, Last };
     static constexpr int kPerPage = 20;
 
@@ -43,7 +44,7 @@ public:
     // After a move the page's first photo is chosen (its last after Prev
     // and Last); otherwise the choice is left as it was.
     void setChooseOnMove(bool on) { chooseOnMove_ = on; }
-    // Called after each page is laid out, to mark its tiles.
+    // Called after each page of photos is laid out, to mark its tiles.
     std::function<void()> pageShown;
     // Row n's tile picture, in place of the photo decoded at the tile's
     // size; a null picture leaves the tile empty for setPicture() later.

@@ -3,6 +3,7 @@
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/prompter/Prompter.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mb::photostore {
 
@@ -80,6 +83,19 @@ QImage separatorTile(int size)
     QPainter p(&img);
     p.fillRect(QRectF(size * 0.45, 0, size * 0.1, size), QColor(60, 120, 60));
     return img;
+}
+
+std::optional<PageMove> pressPageButton(Prompter& prompter, PageButton button, const PageBounds& shown,
+                                        int count, int perPage, bool emptyListDoesNothing)
+{
+    PageMove m = movePage(button, shown, count, perPage, emptyListDoesNothing);
+    if (!m.refusal.isEmpty()) {
+        prompter.notice(m.refusal, QStringLiteral("Warning"), Icon::Question, 1000);
+        return std::nullopt;
+    }
+    if (!m.page)
+        return std::nullopt;
+    return m;
 }
 
 ThumbTile::ThumbTile(int row, QWidget* parent) : QFrame(parent), row_(row)
@@ -165,14 +181,15 @@ void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
     for (ThumbTile* t : tiles_)
         delete t;
     tiles_.clear();
-    const int count = host_.noOfPics();
-    showfrom_ = blockStart(row, block_);
-    showto_ = std::min(count, showfrom_ + block_ - 1);
+    const PageBounds page = pageHolding(row, host_.noOfPics(), block_);
+    showfrom_ = page.showfrom;
+    showto_ = page.showto;
     auto* grid = static_cast<QGridLayout*>(layout());
     const int across = columns_ > 0                                                       ? columns_
                        : (kind_ == ThumbClass::Thumbs74 || kind_ == ThumbClass::Thumbs42) ? 3
                                                                                           : 5;
-    for (int r = showfrom_; r <= showto_; ++r) {
+    // An empty list's page (0, 0) holds no row.
+    for (int r = std::max(showfrom_, 1); r <= showto_; ++r) {
         auto* t = new ThumbTile(r, this);
         t->setName(name ? name(r) : QString());
         if (picture)
@@ -192,7 +209,7 @@ void ThumbnailPage::showBlock(int row, const std::function<QString(int)>& name,
     if (pool_ && session_) {
         pool_->cancelAll();
         QVector<qint64> picnos;
-        for (int r = showfrom_; r <= showto_; ++r)
+        for (int r = std::max(showfrom_, 1); r <= showto_; ++r)
             if (const qint64 n = host_.picnoOf(r))
                 picnos << n;
         pool_->request(*session_, picnos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photostore/ThumbPages.h"
 #include "photostore/ThumbSteps.h"
 
 #include <QColor>
@@ -9,14 +10,16 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
 namespace mb {
+class Prompter;
 class Session;
-}
+} // namespace mb
 
 namespace mb::photostore {
 
@@ -45,6 +48,11 @@ QImage playVideoTile(int size = 100);
 QImage playArrow(int size = 24);
 QImage internetTile(int size = 100);
 QImage separatorTile(int size = 100);
+
+// A page button pressed with the page `shown`: a refusal is told, closing
+// by itself after a second; otherwise the move, when something moves.
+std::optional<PageMove> pressPageButton(Prompter& prompter, PageButton button, const PageBounds& shown,
+                                        int count, int perPage, bool emptyListDoesNothing = false);
 
 // What a page needs of its host: the selection is the host's.
 class ThumbnailHost {
@@ -145,7 +153,7 @@ private:
     ThumbnailHost& host_;
     int block_ = 20;
     int columns_ = 0;
-    int showfrom_ = 1, showto_ = 0;
+    int showfrom_ = 0, showto_ = 0;
     Buttons buttons_;
     QVector<ThumbTile*> tiles_;
     ThumbnailPool* pool_ = nullptr;

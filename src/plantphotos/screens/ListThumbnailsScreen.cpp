@@ -102,10 +102,10 @@ void ListThumbnailsScreen::build()
     viewControls_ = {first_,    prevPage_, nextPage_, last_,   picid_,  maximise_,
                      minimise_, prev_,     next_,     rotateL, rotateR, reset};
 
-    connect(first_, &QPushButton::clicked, this, [this] { page(0); });
-    connect(prevPage_, &QPushButton::clicked, this, [this] { page(1); });
-    connect(nextPage_, &QPushButton::clicked, this, [this] { page(2); });
-    connect(last_, &QPushButton::clicked, this, [this] { page(3); });
+    connect(first_, &QPushButton::clicked, this, [this] { page(photostore::PageButton::First); });
+    connect(prevPage_, &QPushButton::clicked, this, [this] { page(photostore::PageButton::Prev); });
+    connect(nextPage_, &QPushButton::clicked, this, [this] { page(photostore::PageButton::Next); });
+    connect(last_, &QPushButton::clicked, this, [this] { page(photostore::PageButton::Last); });
     connect(prev_, &QPushButton::clicked, this, [this] {
         QPixmapCache::clear();
         page_->step(false);
@@ -115,7 +115,7 @@ void ListThumbnailsScreen::build()
         page_->step(true);
     });
     connect(page_, &photostore::ThumbnailPage::blockNeeded, this, [this](int row) {
-        showPage(plantphotos::pageStartOf(row, grid_.cells()));
+        showPage(row);
         if (maximised_)
             setView(true);
     });
@@ -156,13 +156,13 @@ void ListThumbnailsScreen::showEvent(QShowEvent* e)
 
 void ListThumbnailsScreen::activate()
 {
-    grid_ = plantphotos::thumbGrid(width() - kSideWidth, height() - kBarHeight);
+    grid_ = photostore::calcRowCol(width() - kSideWidth, height() - kBarHeight);
     page_->setColumns(grid_.cols);
-    page_->setBlockSize(grid_.cells());
+    page_->setBlockSize(grid_.perPage());
     nowShowing_ = 1;
     // The first page and the entry after it: its buttons are then those of
     // the whole list.
-    builder_->buildTo(grid_.cells() + 1);
+    builder_->buildTo(grid_.perPage() + 1);
     if (!builder_->complete())
         building_->start(0);
     listBuilt();
@@ -173,7 +173,7 @@ void ListThumbnailsScreen::activate()
             w->hide();
         return;
     }
-    page(0);
+    page(photostore::PageButton::First);
 }
 
 void ListThumbnailsScreen::buildMore()
@@ -182,7 +182,7 @@ void ListThumbnailsScreen::buildMore()
         building_->start(0);
     listBuilt();
     if (noOfPics() > 0)
-        picid_->setText(plantphotos::pageText(page_->showfrom(), page_->showto(), noOfPics()));
+        picid_->setText(photostore::pageText({page_->showfrom(), page_->showto()}, noOfPics()));
 }
 
 // One warning for the photos left out, once the whole list is read.
@@ -202,10 +202,10 @@ void ListThumbnailsScreen::resizeEvent(QResizeEvent* e)
     if (!activated_ || noOfPics() == 0)
         return;
     const qint64 picno = entries().value(nowShowing_ - 1).picno;
-    grid_ = plantphotos::thumbGrid(width() - kSideWidth, height() - kBarHeight);
+    grid_ = photostore::calcRowCol(width() - kSideWidth, height() - kBarHeight);
     page_->setColumns(grid_.cols);
-    page_->setBlockSize(grid_.cells());
-    showPage(plantphotos::pageStartOf(nowShowing_, grid_.cells()));
+    page_->setBlockSize(grid_.perPage());
+    showPage(nowShowing_);
     for (int i = 0; i < entries().size(); ++i)
         if (entries()[i].picno == picno) {
             if (i + 1 >= page_->showfrom() && i + 1 <= page_->showto())
@@ -214,13 +214,13 @@ void ListThumbnailsScreen::resizeEvent(QResizeEvent* e)
         }
 }
 
-void ListThumbnailsScreen::showPage(int from)
+void ListThumbnailsScreen::showPage(int row)
 {
     // The page and the entry after it are read before it is laid out.
-    builder_->buildTo(photostore::blockStart(from, grid_.cells()) + grid_.cells());
+    builder_->buildTo(photostore::blockStart(row, grid_.perPage()) + grid_.perPage());
     listBuilt();
-    page_->showBlock(from, [this](int row) {
-        const QString& file = entries()[row - 1].thumbFile;
+    page_->showBlock(row, [this](int r) {
+        const QString& file = entries()[r - 1].thumbFile;
         return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
     });
     for (int r = page_->showfrom(); r <= page_->showto(); ++r) {
@@ -231,43 +231,23 @@ void ListThumbnailsScreen::showPage(int from)
             if (const auto photo = photostore::readPhoto(session(), e.picno))
                 page_->setStoredPicture(r, photo->strpic);
     }
-    picid_->setText(plantphotos::pageText(page_->showfrom(), page_->showto(), noOfPics()));
+    picid_->setText(photostore::pageText({page_->showfrom(), page_->showto()}, noOfPics()));
 }
 
-void ListThumbnailsScreen::page(int which)
+void ListThumbnailsScreen::page(photostore::PageButton which)
 {
-    const int cells = grid_.cells();
-    const int count = noOfPics();
     QPixmapCache::clear();
-    switch (which) {
-    case 0:
-        showPage(1);
-        page_->click(page_->showfrom());
-        break;
-    case 1:
-        if (page_->showfrom() <= 1) {
-            prompter().notice(QStringLiteral("Already at first images"), kWarning, Icon::Question, 1000);
-            return;
-        }
-        showPage(page_->showfrom() - cells);
-        page_->click(page_->showto());
-        break;
-    case 2:
-        if (page_->showto() >= count) {
-            prompter().notice(QStringLiteral("Already at LAST images"), kWarning, Icon::Question, 1000);
-            return;
-        }
-        showPage(page_->showfrom() + cells);
-        page_->click(page_->showfrom());
-        break;
-    default:
+    if (which == photostore::PageButton::Last) {
         while (builder_->buildSome()) {
         }
         listBuilt();
-        showPage(noOfPics());
-        page_->click(page_->showfrom());
-        break;
     }
+    const auto m = photostore::pressPageButton(prompter(), which, {page_->showfrom(), page_->showto()},
+                                               noOfPics(), grid_.perPage());
+    if (!m)
+        return;
+    showPage(m->page->showfrom);
+    page_->click(m->select);
 }
 
 void ListThumbnailsScreen::setView(bool full)

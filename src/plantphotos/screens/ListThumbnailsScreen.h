@@ -2,6 +2,7 @@
 
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
+#include "photostore/ThumbGrid.h"
 #include "photostore/screens/Thumbs22.h"
 #include "plantphotos/ListThumbnails.h"
 #include "plantphotos/screens/ListThumbnailsContract.h"
@@ -39,7 +40,7 @@ public:
     ~ListThumbnailsScreen() override;
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives);
 
-    const plantphotos::ThumbGrid& grid() const { return grid_; }
+    const photostore::Grid& grid() const { return grid_; }
     bool maximised() const { return maximised_; }
 
 protected:
@@ -66,9 +67,9 @@ private:
     void build();
     void activate();
     void buildMore();
-    void listBuilt(); // once the whole list is read: its one warning
-    void showPage(int from);
-    void page(int which); // 0 first, 1 previous, 2 next, 3 last
+    void listBuilt();       // once the whole list is read: its one warning
+    void showPage(int row); // the page that holds the row
+    void page(photostore::PageButton which);
     void setView(bool full);
 
     std::shared_ptr<const volumes::DriveTable> drives_;
@@ -79,7 +80,7 @@ private:
     // rest in idle moments on the screen's clock.
     std::unique_ptr<plantphotos::ListThumbsBuilder> builder_;
     std::unique_ptr<Timer> building_;
-    plantphotos::ThumbGrid grid_;
+    photostore::Grid grid_{.cols = 1, .rows = 1};
     int nowShowing_ = 1;
     bool maximised_ = false;
     bool activated_ = false;

@@ -136,10 +136,10 @@ void PlantPhotosScreen::build()
     connect(prevPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Prev); });
     connect(nextPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Next); });
     connect(lastPic, &QPushButton::clicked, this, [this] { moveLine(plantphotos::LineButton::Last); });
-    connect(first15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::First); });
-    connect(prev15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Prev); });
-    connect(next15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Next); });
-    connect(last15, &QPushButton::clicked, this, [this] { movePage(plantphotos::PageButton::Last); });
+    connect(first15, &QPushButton::clicked, this, [this] { movePage(photostore::PageButton::First); });
+    connect(prev15, &QPushButton::clicked, this, [this] { movePage(photostore::PageButton::Prev); });
+    connect(next15, &QPushButton::clicked, this, [this] { movePage(photostore::PageButton::Next); });
+    connect(last15, &QPushButton::clicked, this, [this] { movePage(photostore::PageButton::Last); });
     connect(prevSmn, &QPushButton::clicked, this, [this] { stepSpecimen(-1); });
     connect(nextSmn, &QPushButton::clicked, this, [this] { stepSpecimen(+1); });
     connect(editSmn, &QPushButton::clicked, this, [this] { editSpecimen(); });

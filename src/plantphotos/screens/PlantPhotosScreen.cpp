@@ -275,7 +275,7 @@ void PlantPhotosScreen::showPage(int position)
     if (k == 0)
         return;
     position_ = k;
-    const plantphotos::Page p = plantphotos::pageHolding(k, list_.noOfPics());
+    const photostore::PageBounds p = photostore::pageHolding(k, list_.noOfPics(), plantphotos::kPageSize);
     // A page already drawn is kept: a slot's own click comes through here.
     if (pageStale_ || page_->showfrom() != p.showfrom || page_->showto() != p.showto) {
         page_->showBlock(k, {}, [this](int row) { return slotPicture(row); });
@@ -284,7 +284,7 @@ void PlantPhotosScreen::showPage(int position)
     for (int r = p.showfrom; r <= p.showto; ++r)
         if (photostore::ThumbTile* t = page_->tile(r))
             t->setBack(r == k ? photostore::kThumbChosen : photostore::kThumbPlain);
-    picid15_->setText(plantphotos::pageText(p, list_.noOfPics()));
+    picid15_->setText(photostore::pageText(p, list_.noOfPics()));
 }
 
 QImage PlantPhotosScreen::slotPicture(int position) const
@@ -326,14 +326,13 @@ bool PlantPhotosScreen::showRow(int row)
     return false;
 }
 
-void PlantPhotosScreen::movePage(plantphotos::PageButton button)
+void PlantPhotosScreen::movePage(photostore::PageButton button)
 {
-    const plantphotos::Page now = plantphotos::pageHolding(std::max(position_, 1), list_.noOfPics());
-    const plantphotos::PageMove m = plantphotos::movePage(button, now, list_.noOfPics());
-    if (!m.refusal.isEmpty())
-        prompter().notice(m.refusal, QStringLiteral("Warning"), Icon::Question, 1000);
-    if (m.page)
-        showRow(m.page->showfrom);
+    const int count = list_.noOfPics();
+    const photostore::PageBounds now = photostore::pageHolding(position_, count, plantphotos::kPageSize);
+    if (const auto m =
+            photostore::pressPageButton(prompter(), button, now, count, plantphotos::kPageSize, true))
+        showRow(m->page->showfrom);
 }
 
 void PlantPhotosScreen::moveLine(plantphotos::LineButton button)

@@ -76,7 +76,7 @@ private:
     void showDiskPhoto(const plantphotos::ShownPhoto& photo);
     // The finder of the session's folders as they stand now.
     photostore::PhotoFinder& finder();
-    void movePage(plantphotos::PageButton button);
+    void movePage(photostore::PageButton button);
     void moveLine(plantphotos::LineButton button);
     void chooseSpecimen(int row);
     void showSpecimenLocation(int row);

@@ -116,6 +116,36 @@ TEST_F(Page, GardenPhotosAreYellowAndSeparatorsKeepNothingHighlighted)
     EXPECT_EQ(enabled(), "000000");
 }
 
+// A row past the end lays out the last page, never an inverted one without
+// tiles; an empty list lays out none and asks for no row.
+TEST_F(Page, ARowPastTheEndLaysOutTheLastPageAndAnEmptyListNone)
+{
+    host.count = 30;
+    auto page = make(ThumbClass::Thumbs22, 15);
+    page->showBlock(31, [](int r) { return QString::number(r); });
+    EXPECT_EQ(page->showfrom(), 16);
+    EXPECT_EQ(page->showto(), 30);
+    EXPECT_EQ(window.findChildren<ThumbTile*>().size(), 15);
+    EXPECT_TRUE(window.findChild<ThumbTile*>("img30"));
+
+    host.count = 0;
+    QVector<int> asked;
+    page->showBlock(
+        1,
+        [&](int r) {
+            asked << r;
+            return QString();
+        },
+        [&](int r) {
+            asked << r;
+            return QImage();
+        });
+    EXPECT_EQ(page->showfrom(), 0);
+    EXPECT_EQ(page->showto(), 0);
+    EXPECT_TRUE(window.findChildren<ThumbTile*>().isEmpty());
+    EXPECT_TRUE(asked.isEmpty());
+}
+
 TEST_F(Page, TheDrawnTilesHaveTheirSize)
 {
     for (const QImage& img : {playVideoTile(), internetTile(), separatorTile()})

@@ -78,7 +78,7 @@ TEST_F(ListThumbnails, PagesStepAcrossAndTheFullViewKeepsItsTurn)
 {
     photos(100);
     thumbnails([&](ListThumbnailsScreen& s) {
-        const int cells = s.grid().cells();
+        const int cells = s.grid().perPage();
         ASSERT_LT(2 * cells, 100);
         EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of 100)").arg(cells));
         EXPECT_EQ(box(s, "plantDets"), "Rosa\n\nPhoto 1\n");
@@ -130,14 +130,14 @@ TEST_F(ListThumbnails, AResizeKeepsTheCurrentPhotoOnItsPage)
         click(&s, "LASTpic");
         const QString current = box(s, "plantDets");
         s.resize(s.width() + 98, s.height() + 115);
-        const plantphotos::ThumbGrid g = plantphotos::thumbGrid(
-            s.width() - ListThumbnailsScreen::kSideWidth, s.height() - ListThumbnailsScreen::kBarHeight);
+        const photostore::Grid g = photostore::calcRowCol(s.width() - ListThumbnailsScreen::kSideWidth,
+                                                          s.height() - ListThumbnailsScreen::kBarHeight);
         EXPECT_EQ(s.grid(), g);
         EXPECT_EQ(box(s, "plantDets"), current);
         const int now = current.section("Photo ", 1).trimmed().toInt();
-        const int start = plantphotos::pageStartOf(now, g.cells());
+        const int start = photostore::blockStart(now, g.perPage());
         EXPECT_EQ(box(s, "PICID"),
-                  QString("%1 to %2 (of 40)").arg(start).arg(std::min(40, start + g.cells() - 1)));
+                  QString("%1 to %2 (of 40)").arg(start).arg(std::min(40, start + g.perPage() - 1)));
         click(&s, "cmdClose");
     });
 }
@@ -194,7 +194,7 @@ TEST_F(ListThumbnailsInParts, TheFirstPageShowsBeforeTheRestIsReadInIdleMoments)
 {
     const int plants = 3 * plantphotos::ListThumbsBuilder::kFirstLines + 10;
     inParts(lines(plants, plants - 1), [&](ListThumbnailsScreen& s) {
-        const int cells = s.grid().cells();
+        const int cells = s.grid().perPage();
         ASSERT_LT(cells + 1, plantphotos::ListThumbsBuilder::kFirstLines);
         const int firstPart = plantphotos::ListThumbsBuilder::kFirstLines;
         EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of %2)").arg(cells).arg(firstPart));
@@ -218,7 +218,7 @@ TEST_F(ListThumbnailsInParts, APageButtonReadsWhatItShowsAtOnce)
 {
     const int plants = 3 * plantphotos::ListThumbsBuilder::kFirstLines + 10;
     inParts(lines(plants, 0), [&](ListThumbnailsScreen& s) {
-        const int cells = s.grid().cells();
+        const int cells = s.grid().perPage();
         click(&s, "NEXTpic"); // the second page and the entry after it, no more
         EXPECT_EQ(box(s, "plantDets"), QString("Plant %1\n\nPhoto %1\n").arg(cells + 1));
         EXPECT_GT(clock.armed(), 0) << "the rest is still read in idle moments";
