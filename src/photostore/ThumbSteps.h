@@ -24,9 +24,9 @@ struct BlockButtons {
 };
 
 // `nowShowing` the selected row of `count` rows, both from 1. A single row
-// offers neither step, unless `loneRowKeepsPrev` (the container photo
-// browser's tiles), where the last row's rule leaves Previous on and its
-// click does nothing.
+// offers neither step, unless `loneRowKeepsPrev` (the garden and container
+// photo browsers' tiles), where the last row's rule leaves Previous on and
+// its click does nothing.
 StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev = false);
 
 // The block on screen starts at row `showfrom` and holds at most `block` rows.

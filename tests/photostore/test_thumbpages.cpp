@@ -21,7 +21,7 @@ struct Host {
 
 const Host kPlantPhotos{"ZK604S15 plant photo manager", 15, false, true};
 const Host kListedPlants{"ZK604S22 thumbnails of the listed plants", 12};
-const Host kGardenPhotos{"ZK605S01 garden photo browser", 12};
+const Host kGardenPhotos{"ZK605S01 garden photo browser", 12, true};
 const Host kContainerPhotos{"ZK629S03 container photo browser", 12, true};
 const Host kFolderThumbs{"ZK100S57 folder thumbnails", 20};
 
@@ -63,7 +63,7 @@ TEST(ThumbPages, TheEdgesOfAListForEveryHost)
         {kGardenPhotos, "empty", 1, 0, {0, 0}, "0 to 0 (of 0)", {}},
         {kGardenPhotos, "last page", 45, 45, {37, 45}, "37 to 45 (of 45)", lastOfMany},
         {kGardenPhotos, "row past the end", 30, 15, {13, 15}, "13 to 15 (of 15)", lastOfMany},
-        {kGardenPhotos, "one photo", 1, 1, {1, 1}, "1 to 1 (of 1)", lonePlain},
+        {kGardenPhotos, "one photo", 1, 1, {1, 1}, "1 to 1 (of 1)", loneKeepsPrev},
 
         {kContainerPhotos, "empty", 1, 0, {0, 0}, "0 to 0 (of 0)", {}},
         {kContainerPhotos, "last page", 45, 45, {37, 45}, "37 to 45 (of 45)", lastOfMany},

@@ -79,6 +79,7 @@ private:
     int noOfPics() const override { return list_.noOfPics(); }
     bool showRow(int row) override;
     qint64 picnoOf(int row) const override;
+    bool loneRowKeepsPrev() const override { return true; }
 
     // Frame (GardenPhotoBrowserScreen.cpp).
     void build();

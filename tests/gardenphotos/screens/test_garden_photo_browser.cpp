@@ -381,6 +381,26 @@ TEST_F(Browser, TheGridFitsTheWindowAndThePageButtonsMoveThroughIt)
            {700, 420});
 }
 
+// A single photo leaves Previous on, its click changing nothing, and every
+// page button off.
+TEST_F(Browser, ASinglePhotoLeavesPreviousOnToNoEffect)
+{
+    photosIn(1, 1);
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        ASSERT_EQ(lines(s).size(), 1);
+        EXPECT_EQ(box(s, "PICID"), "1 to 1 (of 1)");
+        EXPECT_TRUE(find(s, "cmdPrev")->isEnabled());
+        EXPECT_FALSE(find(s, "cmdNext")->isEnabled());
+        for (const char* b : {"FIRSTpic", "PREVpic", "NEXTpic", "LASTpic"})
+            EXPECT_FALSE(find(s, b)->isEnabled()) << b;
+        click(&s, "cmdPrev");
+        EXPECT_EQ(current(s), 1);
+        EXPECT_EQ(box(s, "PICID"), "1 to 1 (of 1)");
+        EXPECT_EQ(s.findChild<photostore::ThumbTile*>("img1")->back(), photostore::kThumbChosenYellow);
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(Browser, AllAreasAndADivisionListSeparatorsAndTheLargePictureMaximises)
 {
     photosIn(1, 2);
