@@ -1,8 +1,8 @@
 // The container screen's plain table windows over the container list, the
 // filling composed and the free pots of a placing.
 #include "containers/screens/ContainerScreen.h"
-#include "containers/screens/PlainTable.h"
 #include "frame/Session.h"
+#include "frame/screens/PlainTable.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 

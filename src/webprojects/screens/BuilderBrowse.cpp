@@ -2,9 +2,9 @@
 // the work copy of the default folder row and the last run's site pages.
 #include "webprojects/screens/BuilderScreen.h"
 
-#include "containers/screens/PlainTable.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/PlainTable.h"
 #include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -59,17 +59,16 @@ void BuilderScreen::browseTable(const QString& title, const QString& table)
 {
     const db::Database& db = session().data();
     const webprojects::TableGrid grid = webprojects::readTableGrid(db, table);
-    containers::showPlainTable(
-        this, title, grid.columns, grid.rows, [&](int row, int column, const QVariant& value) {
-            if (column == 0 || gardens::refuseReadOnly(session(), prompter()))
-                return false;
-            try {
-                return webprojects::writeTableCell(db, grid, row, column, value.toString());
-            } catch (const db::DbError& e) {
-                prompter().message(e.message(), QStringLiteral("Warning"), Icon::Question);
-                return false;
-            }
-        });
+    showPlainTable(this, title, grid.columns, grid.rows, [&](int row, int column, const QVariant& value) {
+        if (column == 0 || gardens::refuseReadOnly(session(), prompter()))
+            return false;
+        try {
+            return webprojects::writeTableCell(db, grid, row, column, value.toString());
+        } catch (const db::DbError& e) {
+            prompter().message(e.message(), QStringLiteral("Warning"), Icon::Question);
+            return false;
+        }
+    });
 }
 
 void BuilderScreen::browseWorkFolder()
@@ -83,17 +82,17 @@ void BuilderScreen::browseWorkFolder()
     QVariantList shown;
     for (const QString* f : fields)
         shown << *f;
-    containers::showPlainTable(this, QStringLiteral("WORKfoldrs"), columns, {shown},
-                               [&](int, int column, const QVariant& value) {
-                                   // A letter and a serial keep their widths.
-                                   const int width = column == 0 ? 1 : column == 1 ? 8 : -1;
-                                   const QString text = value.toString();
-                                   if (width > 0 && text.size() > width)
-                                       return false;
-                                   *fields[column] = text;
-                                   workRow_ = row;
-                                   return true;
-                               });
+    showPlainTable(this, QStringLiteral("WORKfoldrs"), columns, {shown},
+                   [&](int, int column, const QVariant& value) {
+                       // A letter and a serial keep their widths.
+                       const int width = column == 0 ? 1 : column == 1 ? 8 : -1;
+                       const QString text = value.toString();
+                       if (width > 0 && text.size() > width)
+                           return false;
+                       *fields[column] = text;
+                       workRow_ = row;
+                       return true;
+                   });
 }
 
 void BuilderScreen::browseSitePages()
@@ -103,11 +102,11 @@ void BuilderScreen::browseSitePages()
                               QStringLiteral("PageName21"), QStringLiteral("PageName1")};
     // The work list of the last run, empty before one: what is typed here
     // stays in it and changes no file and no table.
-    containers::showPlainTable(this, QStringLiteral("wfImagTabl"), columns, sitePages_,
-                               [this](int row, int column, const QVariant& value) {
-                                   sitePages_[row][column] = value;
-                                   return true;
-                               });
+    showPlainTable(this, QStringLiteral("wfImagTabl"), columns, sitePages_,
+                   [this](int row, int column, const QVariant& value) {
+                       sitePages_[row][column] = value;
+                       return true;
+                   });
 }
 
 } // namespace mb

@@ -1,8 +1,8 @@
 // The page composer's adding, linking, composing, viewing and editing.
 #include "webprojects/screens/PageComposerScreen.h"
 
-#include "containers/screens/PlainTable.h"
 #include "frame/Session.h"
+#include "frame/screens/PlainTable.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "gardens/Refusals.h"
@@ -436,7 +436,7 @@ void PageComposerScreen::browsePages()
     const QVector<QVariantList> rows = db.rows(
         QStringLiteral("SELECT recno, projno, wspageno, pageseq, pagetitle FROM wpagdets WHERE deleted = 0 "
                        "ORDER BY recno"));
-    containers::showPlainTable(
+    showPlainTable(
         this, QStringLiteral("WPAGdets"), QStringList{QStringLiteral("recno")} + fields, rows,
         [&](int row, int column, const QVariant& value) {
             if (column == 0 || gardens::refuseReadOnly(session(), prompter()))

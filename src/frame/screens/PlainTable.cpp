@@ -1,11 +1,11 @@
-#include "containers/screens/PlainTable.h"
+#include "frame/screens/PlainTable.h"
 
 #include <QDialog>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace mb::containers {
+namespace mb {
 
 void showPlainTable(QWidget* parent, const QString& title, const QStringList& columns,
                     const QVector<QVariantList>& rows,
@@ -41,4 +41,4 @@ void showPlainTable(QWidget* parent, const QString& title, const QStringList& co
     dialog.exec();
 }
 
-} // namespace mb::containers
+} // namespace mb

@@ -10,10 +10,6 @@
 class QWidget;
 
 namespace mb {
-class Prompter;
-}
-
-namespace mb::containers {
 
 // A plain table window over rows: every field shown and open for change; the
 // caller waits until it is closed. Each edited cell goes to `write` (row,
@@ -23,4 +19,4 @@ void showPlainTable(QWidget* parent, const QString& title, const QStringList& co
                     const QVector<QVariantList>& rows,
                     const std::function<bool(int row, int column, const QVariant& value)>& write);
 
-} // namespace mb::containers
+} // namespace mb
