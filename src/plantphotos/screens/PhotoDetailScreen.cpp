@@ -141,7 +141,9 @@ void PhotoDetailScreen::buildNotesPage(QWidget* page)
     pathLabel->installEventFilter(this);
     pathLabel_ = pathLabel;
     sets_ = new PhotoSetPickers(*this, page, false);
-    pickers_ = new PhotoPickersBox(*this, {}, page);
+    PhotoPickerOptions pickerOptions;
+    pickerOptions.wordButtons = true;
+    pickers_ = new PhotoPickersBox(*this, pickerOptions, page);
     pickers_->setDescription(notes_);
     save_ = pushButton(page, QStringLiteral("cmdCHANGE"), QStringLiteral("Save Changes"));
     auto* unlinkPlant =

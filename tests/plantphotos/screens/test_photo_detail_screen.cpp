@@ -78,6 +78,11 @@ TEST_F(PhotoDetail, SavingKeepsAWholeTitleAndAsksAboutAMissingPhotographerAndLoc
         EXPECT_EQ(box(s, "PATHxNAME"), "P:\\Photos\\p1.jpg");
         EXPECT_EQ(box(s, "Phototitle"), title);
         EXPECT_FALSE(find(s, "cmdCHANGE")->isEnabled());
+        QStringList captions;
+        for (const char* name :
+             {"cmdEditPhotog", "cmdNewPhotog", "cmdEditPicDt", "cmdEditLocn", "cmdNewLocn"})
+            captions << find<QPushButton>(s, name)->text();
+        EXPECT_EQ(captions, QStringList({"Edit", "New", "Edit", "Edit", "New"}));
         find<QTabWidget>(s, "pages")->setCurrentIndex(1);
 
         auto* titleBox = find<QLineEdit>(s, "Phototitle");
