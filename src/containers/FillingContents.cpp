@@ -1,5 +1,6 @@
 #include "containers/FillingContents.h"
 
+#include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -66,6 +67,7 @@ QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, b
     QVector<Keyed> lines;
     qint64 lastPlant = -1;
     QString heading;
+    static const int kGardref = fields::layout(QStringLiteral("specimen"), QStringLiteral("gardref")).width;
     for (const int i : order) {
         ContentRow& r = rows[i];
         const std::optional<plantdata::PlantNameParts> plant = plantdata::readPlantNameParts(db, r.plantno);
@@ -89,8 +91,10 @@ QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, b
                           QStringLiteral(" pots with ") % QString::number(r.qtyperpot) %
                           QStringLiteral(" per pot "))
                 : QString(QStringLiteral("     Qty ") % QString::number(r.wfQty) % QStringLiteral(" x "));
+        // The accession number is a column of its field's width, so the quantities after it line up.
         const QString text = qty % (batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : batchref) %
-                             QStringLiteral(" SM: ") % r.gardref % QLatin1Char(' ') %
+                             QStringLiteral(" SM: ") %
+                             r.gardref.leftJustified(kGardref, QLatin1Char(' '), true) % QLatin1Char(' ') %
                              (sp.isEmpty() ? QStringLiteral("0") : sp[0][2].toString()) % QLatin1Char(' ') %
                              (sp.isEmpty() ? QString() : sp[0][3].toString());
         lines << Keyed{heading % QStringLiteral("         2") % text, {text, r.plantno, r.specimenno, i}};

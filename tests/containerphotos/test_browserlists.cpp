@@ -98,10 +98,13 @@ TEST_F(Lists, TheContentsOfAFill)
     stay(5, 1, QDate(2024, 3, 1), {}, 7, 2, 1);
     stay(5, 2, QDate(2024, 3, 5), {}, 7, 2, 1);
     const std::string acer = "Acer palmatum (Japanese maple)";
-    const std::string a1 = "     Qty 10 x B7 SM: A-1             10  IN: 01/03/2024 ";
-    const std::string a2 = "     Qty 2 x                    SM: A-2             2 tall IN: 05/03/2024 ";
-    const std::string buxus =
-        "     Qty 3 x                    SM: X-1             3  IN: 01/03/2024 OUT: 02/04/2024";
+    // The batch (18), accession (15) and description (40) are columns.
+    const std::string a1 = "     Qty 10 x B7" + std::string(16, ' ') + " SM: A-1             10 " +
+                           std::string(40, ' ') + " IN: 01/03/2024 ";
+    const std::string a2 = "     Qty 2 x                    SM: A-2             2 tall" +
+                           std::string(36, ' ') + " IN: 05/03/2024 ";
+    const std::string buxus = "     Qty 3 x                    SM: X-1             3 " +
+                              std::string(40, ' ') + " IN: 01/03/2024 OUT: 02/04/2024";
     EXPECT_EQ(texts(fillContents(s, {7, 2, 1})), acer + "|" + a1 + "|" + a2 + "|Buxus |" + buxus)
         << "\"Qty 10\" sorts before \"Qty 2\" and both follow their heading";
 

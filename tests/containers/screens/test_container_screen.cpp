@@ -61,7 +61,7 @@ TEST_F(ContainerScreenTest, ComposingMovesQuantitiesBetweenTheLists)
         click(&s, "cmdaddthis");
         EXPECT_EQ(texts(smns), (QStringList{"", "How to add to this list"}));
         auto* list = widget<QListWidget>(&s, "potlistx");
-        EXPECT_EQ(list->item(3)->text(), "     Qty 5 x                    SM: 2024-6-1 5 ");
+        EXPECT_EQ(list->item(3)->text(), "     Qty 5 x                    SM: 2024-6-1        5 ");
         // Part given back, then the rest: the row leaves the filling.
         clickRow(list, 3);
         click(&s, "cmdRemove");

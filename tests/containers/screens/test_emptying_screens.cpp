@@ -30,8 +30,9 @@ TEST_F(ContainersScreenTest, EmptyingAWholeFillingWithRemoved)
         EXPECT_EQ(widget<QLineEdit>(&s, "potde")->text(), "C# 4 Trough");
         EXPECT_EQ(widget<QLineEdit>(&s, "pottypede")->text(), "Record NOT Found in POTTYPES file");
         EXPECT_EQ(texts(widget<QListWidget>(&s, "potlistx")),
-                  (QStringList{"Acer palmatum ", "     Qty 3 x                    SM: A-1 3 ", "Buxus (Box)",
-                               "     Qty 8 x BR7 SM: B-1 8 "}));
+                  (QStringList{"Acer palmatum ", "     Qty 3 x                    SM: A-1             3 ",
+                               "Buxus (Box)", "     Qty 8 x BR7 SM: B-1             8 "}))
+            << "the accession number is a column of 15";
         EXPECT_EQ(widget<QComboBox>(&s, "EVCDSx")->currentText(), "*Dead"); // the first
         choose(&s, "EVCDSx", eventRow(&s, "*Removed from container"));
         // No date: refused after the question, nothing written.
