@@ -194,6 +194,8 @@ void SpecimenWindow::showLines()
         list_->addItem(l.text);
     count_->setText(QString::number(state_->plantCount()));
     value_->setText(QString::number(state_->value(), 'f', 2));
+    // Each build of a view, a re-run too, shows the value box by its rule.
+    prtvisibles();
     showChosen(state_->chosenLine());
 }
 
@@ -225,6 +227,12 @@ void SpecimenWindow::prtvisibles()
     const bool shown = state_->grno() == 3 || !isPlantView(state_->view());
     value_->setVisible(shown);
     valueLabel_->setVisible(shown);
+}
+
+void SpecimenWindow::hideValue()
+{
+    value_->hide();
+    valueLabel_->hide();
 }
 
 void SpecimenWindow::openProfileAt(int row)

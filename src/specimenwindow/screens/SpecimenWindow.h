@@ -60,6 +60,7 @@ public:
     void openChosenSpecimen() override;
     void openProfileAt(int row) override;
     void setPrintVisible(bool shown) override;
+    void hideValue() override;
     void countAllPlants() override;
 
     void done(int result) override;

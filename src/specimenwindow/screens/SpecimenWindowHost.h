@@ -52,6 +52,8 @@ public:
     virtual void openProfileAt(int row) = 0;
     // The Print button shown or hidden.
     virtual void setPrintVisible(bool shown) = 0;
+    // The value box and its label hidden until the view is next built.
+    virtual void hideValue() = 0;
     // The plants in the database counted again ("Plants in database").
     virtual void countAllPlants() = 0;
 };

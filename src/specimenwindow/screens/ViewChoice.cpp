@@ -49,7 +49,13 @@ QWidget* ViewChoice::buildViews()
     for (const Def& d : defs) {
         QPushButton* b = windowButton(box, d.name, QString::fromLatin1(d.caption));
         const View v = d.view;
-        connect(b, &QPushButton::clicked, this, guarded([this, v] { host_.state().showView(v); }));
+        // The plant-based buttons end their click with the value box hidden;
+        // a re-run of their view shows it again.
+        const bool hidesValue = v == View::PLxGe || v == View::SPxGe || v == View::SPxSp || v == View::SPxPl;
+        connect(b, &QPushButton::clicked, this, guarded([this, v, hidesValue] {
+                    if (host_.state().showView(v) && hidesValue)
+                        host_.hideValue();
+                }));
         viewButtons_.insert(v, b);
         grid->addWidget(b, d.row, d.col);
     }

@@ -658,6 +658,40 @@ TEST_F(WindowTest, TheUserGuideLinkAndItsMenu)
     processEvents();
 }
 
+// The plant-based view buttons end their click with the value box hidden; a
+// re-run of their view (here by a filter) shows it again, an area view at once.
+TEST_F(WindowTest, ThePlantViewButtonsHideTheValueBoxUntilTheirViewRunsAgain)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    const auto valueShown = [&] {
+        const bool box = widget<QWidget>(w.get(), "PTSValue")->isVisible();
+        EXPECT_EQ(widget<QWidget>(w.get(), "lblPTSValue")->isVisible(), box);
+        return box;
+    };
+    EXPECT_TRUE(valueShown()) << "the area's specimens";
+    for (const char* button : {"cmdSPxGenus", "cmdSPxSp", "cmdSPxPl"}) {
+        SCOPED_TRACE(button);
+        click(w.get(), "cmdGetSpec");
+        EXPECT_TRUE(valueShown());
+        clickRow(list, 0);
+        click(w.get(), button);
+        ASSERT_TRUE(widget<QPushButton>(w.get(), button)->font().bold());
+        EXPECT_FALSE(valueShown());
+        click(w.get(), "chkThisYear");
+        EXPECT_TRUE(valueShown()) << "re-run";
+        click(w.get(), "chkThisYear");
+    }
+    // A click refused for want of a plant (a container heading) leaves the box as it was.
+    click(w.get(), "cmdGetSpec");
+    ASSERT_TRUE(lines(w.get())[2].startsWith("---------- C#12"));
+    clickRow(list, 2);
+    click(w.get(), "cmdSPxPl");
+    EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGetSpec")->font().bold());
+    EXPECT_TRUE(valueShown());
+}
+
 TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
 {
     prompter.setMessagesAllowed(true);
@@ -700,6 +734,15 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
             EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
         }
     }
+    // The genus plant view hides it at the end of its click; a re-run shows
+    // it, for the holder.
+    chooseByKeys(holder);
+    clickRow(widget<QListWidget>(w.get(), "Pltsindx"), 0);
+    click(w.get(), "cmdGETplants");
+    ASSERT_TRUE(widget<QPushButton>(w.get(), "cmdGETplants")->font().bold());
+    EXPECT_FALSE(widget<QWidget>(w.get(), "PTSValue")->isVisible());
+    click(w.get(), "chkCommon");
+    EXPECT_TRUE(widget<QWidget>(w.get(), "PTSValue")->isVisible());
 }
 
 TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
