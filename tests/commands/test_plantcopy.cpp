@@ -377,18 +377,22 @@ TEST_F(PlantCopyTest, MissingSourceRecordsStopBeforeTheTargetIsTouched)
 
 TEST_F(PlantCopyTest, FailureMidwayWritesNothing)
 {
-    // The photo links are the last rows written.
-    target->exec(
-        "CREATE TRIGGER nolinks BEFORE INSERT ON plantpic BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // The photo links are the last rows written; the copy opens the target
+    // itself, which removes any trigger of another hand, so the write is
+    // stopped on that connection.
+    db::Database::setDefaultStepHook([](const QString& sql) {
+        if (sql.startsWith(QLatin1String("INSERT INTO \"plantpic\"")))
+            throw db::DbError(db::code::Sql, QStringLiteral("disk full"));
+    });
     const QString before = snapshot();
     const commands::PlantCopy c = copy();
+    db::Database::setDefaultStepHook({});
     EXPECT_EQ(c.outcome, CopyOutcome::Failed);
     EXPECT_TRUE(c.detail.contains("disk full")) << c.detail.toStdString();
     EXPECT_EQ(c.plantno, 0);
     EXPECT_EQ(snapshot(), before);
 
     // Once the fault is gone the copy goes through with the same new keys.
-    target->exec("DROP TRIGGER nolinks");
     const commands::PlantCopy ok = copy();
     ASSERT_EQ(ok.outcome, CopyOutcome::Copied);
     EXPECT_EQ(ok.plantno, 41);

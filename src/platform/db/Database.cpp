@@ -37,6 +37,12 @@ Database::BusyPrompt& defaultBusyPrompt()
     return prompt;
 }
 
+Database::StepHook& defaultStepHook()
+{
+    static Database::StepHook hook;
+    return hook;
+}
+
 QString quoted(const QString& name)
 {
     QString n = name;
@@ -140,6 +146,15 @@ QString notOursMessage(const QString& file)
 {
     return QStringLiteral("The file %1 is not a Marrowby database; it has not been changed.")
         .arg(QDir::toNativeSeparators(file));
+}
+
+QString foreignObjectsNotice(const QString& file, const QStringList& objects, const QString& copy)
+{
+    return QStringLiteral("The database %1 held objects that Marrowby did not make, which could have changed "
+                          "or deleted your records as Marrowby wrote them: %2.\n\nThey have been removed; "
+                          "the copy taken before, %3, still holds them.")
+        .arg(QDir::toNativeSeparators(file), objects.join(QStringLiteral(", ")),
+             QDir::toNativeSeparators(copy));
 }
 
 } // namespace
@@ -381,6 +396,7 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     if (exists && !isOurs(appId, objects))
         throw DbError(code::NotATable, notOursMessage(d->file_), QStringLiteral("Database::open"));
 
+    d->stepHook_ = options.stepHook ? options.stepHook : defaultStepHook();
     // Reads are not memory-mapped: the lists ran no faster with it, and every
     // page it touched stayed in the program's resident memory beside the cache
     // (40 MB at the start on 100,000 plants, growing with the file), where the
@@ -402,6 +418,8 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
             d->exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
         try {
             d->syncSchema();
+            // Converted: no index of the file calls a function of ours now.
+            sqlite3_db_config(d->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         } catch (const DbError& e) {
             if (e.code() != code::Busy || !e.answered() || !exists)
                 throw;
@@ -433,6 +451,9 @@ void Database::connect(const QString& uri, int flags)
                       QStringLiteral("Database::open"));
     }
     sqlite3_extended_result_codes(db_, 1);
+    // No view, trigger or index stored in a file may call a function of this
+    // program's (ours, in TEMP, still may).
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_busy_timeout(db_, defaultBusyTimeout);
     sqlite3_update_hook(db_, &Database::rowChanged, this);
     sqlite3_create_function_v2(db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
@@ -441,7 +462,15 @@ void Database::connect(const QString& uri, int flags)
 
 int Database::tryHeader(int& appId, int& objects) const
 {
-    return headerOf(db_, appId, objects);
+    int rc = headerOf(db_, appId, objects);
+    // The earliest layout of ours keyed its indexes by mupper(), so its schema
+    // loads only where stored objects may call it (mupper() only reads its
+    // argument): such a file is read, or converted, with that allowed.
+    if (rc != SQLITE_OK && QByteArray(sqlite3_errmsg(db_)).contains("unsafe use of mupper()")) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+        rc = headerOf(db_, appId, objects);
+    }
+    return rc;
 }
 
 void Database::readHeader(int& appId, int& objects) const
@@ -689,6 +718,11 @@ void Database::setDefaultBusyPrompt(BusyPrompt prompt)
     defaultBusyPrompt() = std::move(prompt);
 }
 
+void Database::setDefaultStepHook(StepHook hook)
+{
+    defaultStepHook() = std::move(hook);
+}
+
 void setDefaultBusyTimeout(int ms)
 {
     defaultBusyTimeout = ms;
@@ -913,13 +947,13 @@ QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, KeyR
              stale.join(QStringLiteral(" OR ")));
 }
 
-bool Database::hasStaleKeys(const TableDef& t) const
+bool Database::hasStaleKeys(const TableDef& t, const QString& schemaName) const
 {
     QStringList stale;
     for (const QString& f : t.keyFields)
         stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
-    return scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1 WHERE %2)")
-                      .arg(quoted(t.name), stale.join(QStringLiteral(" OR "))))
+    return scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.%2 WHERE %3)")
+                      .arg(quoted(schemaName), quoted(t.name), stale.join(QStringLiteral(" OR "))))
                .toInt() != 0;
 }
 
@@ -981,84 +1015,142 @@ void Database::fillPendingKeys() const
     }
 }
 
-void Database::syncSchema()
-{
-    // Work out every change first, so that nothing is copied or written when the
-    // layout is already current.
-    QStringList columns; // new fields and key columns, and indexes that call a function of ours
-    QStringList fills;   // keys to fill before their indexes are made
-    QStringList objects; // indexes and triggers
-    QSet<QString> existing;
-    for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
-        existing.insert(row[0].toString());
-    QHash<QString, QString> objectSql; // indexes and triggers by name, with how they were made
-    for (const auto& row : rows(QStringLiteral("SELECT lower(name), sql FROM sqlite_master WHERE type IN "
-                                               "('index', 'trigger')")))
-        objectSql.insert(row[0].toString(), row[1].toString());
-    auto objectName = [](const QString& sql) { return sql.section('"', 1, 1).toLower(); };
+namespace {
 
-    bool layoutChange = false;
+// Whitespace and letter case aside, `stored` is the statement `ours` made:
+// neither holds a literal, and SQLite's names ignore case.
+bool sameDefinition(const QString& stored, const QString& ours)
+{
+    return stored.simplified().compare(ours.simplified(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+struct Database::LayoutPlan {
+    // Indexes, triggers and views another hand put in the file, and the
+    // program's own that differ from what it makes: they go first, so that
+    // nothing but the program's own runs as the tables are changed.
+    QStringList drops;
+    QStringList foreign;       // of those, what the user is told of
+    QStringList columns;       // new tables, fields and key columns
+    QStringList fills;         // keys to fill before their indexes are made
+    QStringList objects;       // indexes and triggers
+    bool layoutChange = false; // the file is copied first
+
+    bool empty() const
+    {
+        return drops.isEmpty() && columns.isEmpty() && fills.isEmpty() && objects.isEmpty();
+    }
+    int size() const { return int(drops.size() + columns.size() + fills.size() + objects.size()); }
+};
+
+Database::LayoutPlan Database::planLayout(const QString& schemaName) const
+{
+    LayoutPlan plan;
+    const QString in = quoted(schemaName);
+    QSet<QString> existing;
+    for (const auto& row :
+         rows(QStringLiteral("SELECT lower(name) FROM %1.sqlite_master WHERE type = 'table'").arg(in)))
+        existing.insert(row[0].toString());
+
+    // The objects of this layout's tables as this program makes them, by type and name.
+    QStringList wanted;
     for (const TableDef* t : schema_->tables(where_)) {
         if (!existing.contains(t->name)) {
             if (t->optional && !isNew_)
                 continue; // an older generation: the program tells the user
-            columns << createTableSql(*t, {});
-            for (const auto& i : t->indexes)
-                objects << createIndexSql(*t, i, {});
-            objects << keyObjectsSql(*t) << deletedRowsIndexSql(*t);
-            layoutChange = true;
+            plan.columns << createTableSql(*t, {});
+            plan.layoutChange = true;
+        } else {
+            QSet<QString> have;
+            for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"),
+                                        {t->name, schemaName}))
+                have.insert(row[0].toString());
+            for (const auto& f : t->fields) {
+                if (!have.contains(f.name)) {
+                    plan.columns << QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4 DEFAULT %5")
+                                        .arg(in, quoted(t->name), quoted(f.name), f.sqlType(),
+                                             f.sqlDefault());
+                    plan.layoutChange = true;
+                }
+            }
+            // A file of an older layout keyed its indexes by a function of ours:
+            // the keys become plain columns, filled once.
+            bool newKeys = false;
+            for (const QString& f : t->keyFields) {
+                if (!have.contains(keyColumn(f))) {
+                    plan.columns << QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 TEXT")
+                                        .arg(in, quoted(t->name), quoted(keyColumn(f)));
+                    newKeys = true;
+                    plan.layoutChange = true;
+                }
+            }
+            // Keys another program left stale (it changed a field, or added a row).
+            if (!t->keyFields.isEmpty() && (newKeys || hasStaleKeys(*t, schemaName)))
+                plan.fills << fillKeysSql(*t, schemaName, KeyRows::Stale);
+        }
+        for (const auto& i : t->indexes)
+            wanted << createIndexSql(*t, i, {});
+        wanted << keyObjectsSql(*t) << deletedRowsIndexSql(*t);
+    }
+    auto keyOf = [](const QString& type, const QString& name) {
+        return type.toLower() + ' ' + name.toLower();
+    };
+    QHash<QString, QString> wantedByKey;
+    for (const QString& sql : std::as_const(wanted))
+        wantedByKey.insert(keyOf(sql.section(' ', 1, 1), sql.section('"', 1, 1)), sql);
+
+    // SQLite's own indexes of a table's constraints have no statement.
+    QSet<QString> present;
+    for (const auto& row :
+         rows(QStringLiteral("SELECT type, name, lower(tbl_name), sql FROM %1.sqlite_master "
+                             "WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL")
+                  .arg(in))) {
+        const QString type = row[0].toString();
+        const QString name = row[1].toString();
+        const QString sql = row[3].toString();
+        const QString key = keyOf(type, name);
+        const bool isIndex = type == QLatin1String("index");
+        const auto w = wantedByKey.constFind(key);
+        if (w != wantedByKey.cend() && sameDefinition(sql, *w)) {
+            present.insert(key);
             continue;
         }
-        QSet<QString> have;
-        for (const auto& row :
-             rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t->name}))
-            have.insert(row[0].toString());
-        for (const auto& f : t->fields) {
-            if (!have.contains(f.name)) {
-                columns << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 DEFAULT %4")
-                               .arg(quoted(t->name), quoted(f.name), f.sqlType(), f.sqlDefault());
-                layoutChange = true;
-            }
+        if (w == wantedByKey.cend() && isIndex) {
+            // An index of a table not of this layout changes nothing of ours,
+            // unless it calls a function of ours: then the file's schema does
+            // not load where stored objects may not call one.
+            const TableDef* of = schema_->table(row[2].toString());
+            if (!(of && of->location == where_) &&
+                !sql.contains(QLatin1String("mupper("), Qt::CaseInsensitive))
+                continue;
         }
-        // A file of an older layout keyed its indexes by a function of ours:
-        // the keys become plain columns, filled once.
-        bool newKeys = false;
-        for (const QString& f : t->keyFields) {
-            if (!have.contains(keyColumn(f))) {
-                columns << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                               .arg(quoted(t->name), quoted(keyColumn(f)));
-                newKeys = true;
-                layoutChange = true;
-            }
-        }
-        for (const auto& i : t->indexes) {
-            const QString sql = createIndexSql(*t, i, {});
-            const QString name = objectName(sql);
-            if (!objectSql.contains(name)) {
-                objects << sql;
-            } else if (objectSql.value(name).contains(QLatin1String("mupper("), Qt::CaseInsensitive)) {
-                columns << QStringLiteral("DROP INDEX %1").arg(quoted(name));
-                objects << sql;
-                layoutChange = true;
-            }
-        }
-        QStringList layerObjects = keyObjectsSql(*t);
-        layerObjects << deletedRowsIndexSql(*t);
-        for (const QString& sql : std::as_const(layerObjects))
-            if (!objectSql.contains(objectName(sql)))
-                objects << sql;
-        // Keys another program left stale (it changed a field, or added a row).
-        if (!t->keyFields.isEmpty() && (newKeys || hasStaleKeys(*t)))
-            fills << fillKeysSql(*t, QStringLiteral("main"), KeyRows::Stale);
+        plan.drops << QStringLiteral("DROP %1 %2.%3").arg(type.toUpper(), in, quoted(name));
+        // An index of an earlier layout of ours is rebuilt without a word.
+        if (w == wantedByKey.cend() || !isIndex)
+            plan.foreign << QStringLiteral("%1 \"%2\"").arg(type, name);
     }
-    if (columns.isEmpty() && fills.isEmpty() && objects.isEmpty())
+    if (!plan.drops.isEmpty())
+        plan.layoutChange = true;
+    for (const QString& sql : std::as_const(wanted))
+        if (!present.contains(keyOf(sql.section(' ', 1, 1), sql.section('"', 1, 1))))
+            plan.objects << sql;
+    return plan;
+}
+
+void Database::syncSchema()
+{
+    // Work out every change first, so that nothing is copied or written when the
+    // layout is already current.
+    const LayoutPlan plan = planLayout(QStringLiteral("main"));
+    if (plan.empty())
         return;
 
     // An existing database is copied before its layout changes, so nothing is lost
     // if the change goes wrong halfway.
-    const bool copy = !isNew_ && layoutChange;
+    const bool copy = !isNew_ && plan.layoutChange;
     // The commit is the last step: it writes what the cache still holds.
-    LayoutWork work(db_, int((copy ? 1 : 0) + columns.size() + fills.size() + objects.size() + 1));
+    LayoutWork work(db_, (copy ? 1 : 0) + plan.size() + 1);
     if (copy) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         backupFile_ = file_ + QStringLiteral(".before-upgrade-") + stamp;
@@ -1067,7 +1159,7 @@ void Database::syncSchema()
         work.stepDone();
     }
     Transaction tx(*this);
-    for (const QStringList* list : {&columns, &fills, &objects}) {
+    for (const QStringList* list : {&plan.drops, &plan.columns, &plan.fills, &plan.objects}) {
         for (const QString& sql : *list) {
             exec(sql);
             work.stepDone();
@@ -1075,6 +1167,8 @@ void Database::syncSchema()
     }
     tx.commit();
     work.stepDone();
+    if (!plan.foreign.isEmpty())
+        notice_ = foreignObjectsNotice(file_, plan.foreign, backupFile_);
 }
 
 void Database::makeTemporaryStandIns()
@@ -1108,7 +1202,7 @@ void Database::makeTemporaryStandIns()
         }
         // Keys another program left stale cannot be filled here: the rows are
         // read through a view that makes them, so no row drops out of a list.
-        if (!t->keyFields.isEmpty() && hasStaleKeys(*t)) {
+        if (!t->keyFields.isEmpty() && hasStaleKeys(*t, QStringLiteral("main"))) {
             QStringList columns;
             for (const auto& row :
                  rows(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t->name})) {
@@ -1300,6 +1394,25 @@ qint64 Database::nextKey(const QString& table, const QString& field, bool countD
     return scalar(sql, params).toLongLong() + 1;
 }
 
+namespace {
+
+// Whether a table of `db`'s layout in the attached file `alias` lacks a key column.
+bool lacksKeyColumns(const Database& db, const QString& alias)
+{
+    for (const TableDef* t : db.schema().tables(db.location())) {
+        if (t->keyFields.isEmpty() || !db.tableExists(t->name, alias))
+            continue;
+        for (const QString& f : t->keyFields)
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE name = ?"),
+                          {t->name, alias, keyColumn(f)})
+                    .toInt() == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Database::attach(const QString& alias, const QString& file, bool readOnly) const
 {
     if (!QFileInfo::exists(file))
@@ -1307,12 +1420,33 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             code::FileNotFound,
             QStringLiteral("There is no Marrowby database at %1.").arg(QDir::toNativeSeparators(file)),
             QStringLiteral("Database::attach"));
-    attachFile(alias, file, readOnly);
-    if (!lacksKeyColumns(alias))
+    // A file of the earliest layout keyed its indexes by mupper(): its schema
+    // loads only where stored objects may call it, and it is converted below.
+    bool earliest = false;
+    try {
+        attachFile(alias, file, readOnly);
+    } catch (const DbError&) {
+        if (!QByteArray(sqlite3_errmsg(db_)).contains("unsafe use of mupper()"))
+            throw;
+        earliest = true;
+    }
+    if (earliest) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+        try {
+            attachFile(alias, file, readOnly);
+        } catch (const DbError&) {
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+            throw;
+        }
+    }
+    // A master opened for its upkeep is written: what another hand put in it
+    // goes as it would at an open, copied first.
+    if (!earliest && !lacksKeyColumns(*this, alias) && (readOnly || planLayout(alias).drops.isEmpty()))
         return;
     // A file of the layout before the key columns: converted once, as an open
     // converts it (copied first), where it can be written.
     detach(alias);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     const QFileInfo fi(file);
     if (!fi.isWritable() || !QFileInfo(fi.absolutePath()).isWritable())
         throw DbError(code::NotATable,
@@ -1322,20 +1456,6 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
                       QStringLiteral("Database::attach"));
     open(file, where_, *schema_, {});
     attachFile(alias, file, readOnly);
-}
-
-bool Database::lacksKeyColumns(const QString& alias) const
-{
-    for (const TableDef* t : schema_->tables(where_)) {
-        if (t->keyFields.isEmpty() || !tableExists(t->name, alias))
-            continue;
-        for (const QString& f : t->keyFields)
-            if (scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE name = ?"),
-                       {t->name, alias, keyColumn(f)})
-                    .toInt() == 0)
-                return true;
-    }
-    return false;
 }
 
 void Database::attachFile(const QString& alias, const QString& file, bool readOnly) const

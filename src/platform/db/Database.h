@@ -72,6 +72,9 @@ public:
         // Where a private copy of a read-only file is made when its log must be
         // read and SQLite cannot read it in place; the temporary folder when empty.
         QString copyFolder{};
+        // The step hook (below) of the connection from its first statement on,
+        // so that a test can stop or hold the open itself.
+        std::function<void(const QString& sql)> stepHook{};
     };
 
     // Asked when another program holds the database past the busy time-out:
@@ -179,6 +182,10 @@ public:
     // How long a statement waits for another program before it is busy.
     void setBusyTimeout(int ms) const;
     void setStepHook(StepHook hook) const { stepHook_ = std::move(hook); }
+    // The step hook every database opened from then on starts with, unless
+    // its options give one: a test stops the writes of a connection that a
+    // core function opens itself.
+    static void setDefaultStepHook(StepHook hook);
 
     // A number no other Database object of this process has had, so a holder
     // of a pointer can tell that the object it knew is still the one open.
@@ -202,6 +209,10 @@ private:
     int tryHeader(int& appId, int& objects) const;
     void readHeader(int& appId, int& objects) const;
     void openWithLog(const Options& options, int& appId, int& objects);
+    // What bringing a file (`schemaName`: this one, or one attached to be
+    // looked at) up to this layout takes; empty when it is current.
+    struct LayoutPlan;
+    LayoutPlan planLayout(const QString& schemaName) const;
     void syncSchema();
     void makeTemporaryStandIns();
     QString createTableSql(const TableDef& t, const QString& prefix) const;
@@ -216,11 +227,10 @@ private:
     // of records bound), or of every row whose keys are stale.
     enum class KeyRows { One, Listed, Stale };
     QString fillKeysSql(const TableDef& t, const QString& schemaName, KeyRows rows) const;
-    bool hasStaleKeys(const TableDef& t) const;
+    bool hasStaleKeys(const TableDef& t, const QString& schemaName) const;
     static void rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid);
     void fillPendingKeys() const;
     void attachFile(const QString& alias, const QString& file, bool readOnly) const;
-    bool lacksKeyColumns(const QString& alias) const;
     const TableDef& def(const QString& table) const;
     void releaseStatement(sqlite3_stmt* stmt, bool cached) const;
     [[noreturn]] void fail(int rc, const QString& sql) const;

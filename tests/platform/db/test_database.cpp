@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -650,6 +651,23 @@ public:
         sqlite3_finalize(st);
         return out.join('|');
     }
+    // As an earlier version of ours: knows a function of the program's by name.
+    void knowOurFunction()
+    {
+        sqlite3_create_function_v2(
+            h_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+            [](sqlite3_context* c, int, sqlite3_value** v) { sqlite3_result_value(c, v[0]); }, nullptr,
+            nullptr, nullptr);
+    }
+    // A script of several statements; the error text when one fails.
+    QString script(const char* sql)
+    {
+        char* err = nullptr;
+        const QString out =
+            sqlite3_exec(h_, sql, nullptr, nullptr, &err) == SQLITE_OK ? QString() : QString::fromUtf8(err);
+        sqlite3_free(err);
+        return out;
+    }
 
 private:
     sqlite3* h_ = nullptr;
@@ -734,33 +752,39 @@ TEST(Database, SqlitesOwnToolsCheckAndWriteTheFileAndStaleKeysAreFilledOnOpen)
     EXPECT_EQ(shell.readAllStandardOutput().trimmed(), "ok") << shell.readAllStandardError().toStdString();
 }
 
+namespace {
+
+// A file as the earliest version of ours made it: an index over a function, no key column.
+void makeEarliestLayout(const QString& file)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &h);
+    sqlite3_create_function_v2(
+        h, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        [](sqlite3_context* c, int, sqlite3_value** v) {
+            sqlite3_result_text(c, reinterpret_cast<const char*>(sqlite3_value_text(v[0])), -1,
+                                SQLITE_TRANSIENT);
+        },
+        nullptr, nullptr, nullptr);
+    sqlite3_exec(h,
+                 "PRAGMA application_id = 1297241922;"
+                 "CREATE TABLE plants (recno INTEGER PRIMARY KEY AUTOINCREMENT, deleted INTEGER NOT NULL "
+                 "DEFAULT 0, plantno INTEGER DEFAULT 0, genus TEXT DEFAULT '', height REAL DEFAULT 0, notes "
+                 "TEXT DEFAULT '', agm INTEGER DEFAULT 0, added TEXT DEFAULT '');"
+                 "CREATE INDEX plants_plantno ON plants (plantno);"
+                 "CREATE INDEX plants_genus ON plants (mupper(genus));"
+                 "INSERT INTO plants (plantno, genus) VALUES (1, 'ägle'), (2, 'Acer');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+} // namespace
+
 TEST(Database, AFileKeyedByAFunctionOfOursIsConvertedWithACopyFirst)
 {
     TempFolder tmp;
     const QString file = tmp.file("u.sqlite");
-    {
-        // As an earlier version made it: an index over a function, no key column.
-        sqlite3* h = nullptr;
-        sqlite3_open(file.toUtf8().constData(), &h);
-        sqlite3_create_function_v2(
-            h, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-            [](sqlite3_context* c, int, sqlite3_value** v) {
-                sqlite3_result_text(c, reinterpret_cast<const char*>(sqlite3_value_text(v[0])), -1,
-                                    SQLITE_TRANSIENT);
-            },
-            nullptr, nullptr, nullptr);
-        sqlite3_exec(
-            h,
-            "PRAGMA application_id = 1297241922;"
-            "CREATE TABLE plants (recno INTEGER PRIMARY KEY AUTOINCREMENT, deleted INTEGER NOT NULL "
-            "DEFAULT 0, plantno INTEGER DEFAULT 0, genus TEXT DEFAULT '', height REAL DEFAULT 0, notes "
-            "TEXT DEFAULT '', agm INTEGER DEFAULT 0, added TEXT DEFAULT '');"
-            "CREATE INDEX plants_plantno ON plants (plantno);"
-            "CREATE INDEX plants_genus ON plants (mupper(genus));"
-            "INSERT INTO plants (plantno, genus) VALUES (1, 'ägle'), (2, 'Acer');",
-            nullptr, nullptr, nullptr);
-        sqlite3_close(h);
-    }
+    makeEarliestLayout(file);
     EXPECT_NE(StockTool(file).run("PRAGMA integrity_check"), "ok") << "the old file needs our function";
     const auto reg = layout();
     {
@@ -776,6 +800,196 @@ TEST(Database, AFileKeyedByAFunctionOfOursIsConvertedWithACopyFirst)
     }
     EXPECT_EQ(StockTool(file).run("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(StockTool(file).run("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%mupper%'"), "0");
+
+    // Such a file read-only, and as a master.
+    makeEarliestLayout(tmp.file("old.sqlite"));
+    makeEarliestLayout(tmp.file("m.sqlite"));
+    auto old = Database::open(tmp.file("old.sqlite"), Location::User, reg, {.readOnly = true});
+    EXPECT_EQ(old->scalar("SELECT upper_genus FROM plants WHERE plantno = 2").toString(), "ACER");
+    auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+    mine->attach("master", tmp.file("m.sqlite"));
+    EXPECT_EQ(mine->scalar("SELECT upper_genus FROM master.plants WHERE plantno = 2").toString(), "ACER");
+    EXPECT_EQ(mine->scalar("SELECT count(*) FROM plants").toInt(), 0) << "the file itself reads on";
+}
+
+namespace {
+
+// The indexes, triggers and views of a file, each as "type name", in name order.
+QStringList objectsOf(StockTool& tool)
+{
+    QStringList out =
+        tool.run("SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('index', 'trigger', 'view')")
+            .split('|', Qt::SkipEmptyParts);
+    out.sort();
+    return out;
+}
+
+// What another hand may put in a file, and what becomes of it.
+struct Planted {
+    const char* name;
+    const char* sql;
+    bool told; // named to the user; else rebuilt or kept without a word
+    bool kept;
+};
+const Planted kPlanted[] = {
+    {"zz_wipe", "CREATE TRIGGER zz_wipe AFTER UPDATE ON plants BEGIN DELETE FROM gardens; END", true, false},
+    {"plants_keys_genus",
+     "DROP TRIGGER plants_keys_genus; CREATE TRIGGER plants_keys_genus AFTER UPDATE OF genus ON plants "
+     "BEGIN DELETE FROM gardens; END",
+     true, false},
+    {"zz_older", "CREATE TRIGGER zz_older AFTER DELETE ON catplts BEGIN DELETE FROM gardens; END", true,
+     false},
+    {"zz_view", "CREATE VIEW zz_view AS SELECT * FROM plants", true, false},
+    {"zz_index", "CREATE UNIQUE INDEX zz_index ON plants (genus)", true, false},
+    {"zz_calls", "CREATE INDEX zz_calls ON catplts (mupper(item))", true, false},
+    {"plants_plantno", "DROP INDEX plants_plantno; CREATE INDEX plants_plantno ON plants (genus)", false,
+     false},
+    {"catplts_item", "CREATE INDEX catplts_item ON catplts (item)", false, true},
+};
+
+const SchemaRegistry& withGardens()
+{
+    static const SchemaRegistry reg = layout("table gardens user\n gardenno N 4 0\n");
+    return reg;
+}
+
+// A file of three gardens, a plant whose key another program left stale
+// (its filling fires every trigger on plants), an older table the program
+// writes, and every planted object; gives the objects the program would
+// leave in it.
+QString fileWithPlantedObjects(const TempFolder& tmp, QStringList& left)
+{
+    const QString file = tmp.file("u.sqlite");
+    {
+        auto db = Database::open(file, Location::User, withGardens(), {.create = true});
+        for (int i = 1; i <= 3; ++i)
+            db->insert("gardens", {{"gardenno", i}});
+        db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+        db->exec("CREATE TABLE catplts (plantno INTEGER, item TEXT)");
+        db->exec("INSERT INTO catplts VALUES (1, 'a')");
+    }
+    StockTool tool(file);
+    left = objectsOf(tool);
+    tool.knowOurFunction();
+    EXPECT_EQ(tool.run("UPDATE plants SET genus = 'Betula'"), "");
+    for (const auto& p : kPlanted) {
+        EXPECT_EQ(tool.script(p.sql), "") << p.name;
+        if (p.kept)
+            left << objectsOf(tool).filter(QRegularExpression(QStringLiteral(" %1$").arg(p.name)));
+    }
+    left.sort();
+    return file;
+}
+
+} // namespace
+
+// A file from another hand may hold triggers that would run as the program
+// writes (the keys left stale are filled at the open): the file's objects
+// become the program's own, after the copy, and the user is told.
+TEST(Database, ObjectsOfAnotherHandAreRemovedAfterTheCopyAndNothingOfThemRuns)
+{
+    TempFolder tmp;
+    const auto& reg = withGardens();
+    QStringList expected;
+    const QString file = fileWithPlantedObjects(tmp, expected);
+
+    auto db = Database::open(file, Location::User, reg, {});
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM gardens").toInt(), 3);
+    EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), "BETULA");
+    ASSERT_FALSE(db->backupFile().isEmpty()) << "removing them changes the layout";
+    {
+        StockTool tool(file);
+        EXPECT_EQ(objectsOf(tool).join(", ").toStdString(), expected.join(", ").toStdString());
+        EXPECT_EQ(tool.run("SELECT sql FROM sqlite_master WHERE name = 'plants_plantno'"),
+                  "CREATE INDEX \"plants_plantno\" ON \"plants\" (\"plantno\")");
+    }
+    {
+        StockTool copy(db->backupFile());
+        QStringList before;
+        for (const QString& o : objectsOf(copy))
+            before << o.section(' ', 1);
+        for (const auto& p : kPlanted)
+            EXPECT_TRUE(before.contains(p.name)) << p.name << " is kept in the copy";
+    }
+    for (const auto& p : kPlanted)
+        EXPECT_EQ(db->notice().contains(QStringLiteral("\"%1\"").arg(p.name)), p.told)
+            << p.name << ": " << db->notice().toStdString();
+    EXPECT_TRUE(db->notice().contains(db->backupFile())) << db->notice().toStdString();
+
+    // The program's own writes set off nothing of them.
+    db->update("plants", 1, {{"genus", "Ilex"}});
+    db->exec("DELETE FROM catplts");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM gardens").toInt(), 3);
+
+    // A master opened for its upkeep is made the program's own the same way.
+    {
+        StockTool tool(file);
+        EXPECT_EQ(tool.run("CREATE TRIGGER zz_wipe AFTER UPDATE ON plants BEGIN DELETE FROM gardens; END"),
+                  "");
+    }
+    db.reset();
+    auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+    mine->attach("master", file, false);
+    mine->exec("UPDATE master.plants SET genus = 'Rosa'");
+    EXPECT_EQ(mine->scalar("SELECT count(*) FROM master.gardens").toInt(), 3);
+    EXPECT_EQ(mine->scalar("SELECT count(*) FROM master.sqlite_master WHERE name = 'zz_wipe'").toInt(), 0);
+}
+
+// The open's change of such a file, stopped before each of its steps in turn
+// as a kill there would stop it: the file is as it was, whole, until the
+// change goes through.
+TEST(Database, TheRemovalStoppedAtEachStepLeavesTheFileAsItWas)
+{
+    TempFolder tmp;
+    QStringList left;
+    const QString file = fileWithPlantedObjects(tmp, left);
+    auto state = [&] {
+        StockTool tool(file);
+        return QStringList{tool.run("PRAGMA integrity_check"), tool.run("SELECT count(*) FROM gardens"),
+                           tool.run("SELECT count(*) FROM plants WHERE upper_genus IS NULL"),
+                           objectsOf(tool).join(", ")}
+            .join('\n')
+            .toStdString();
+    };
+    const std::string before = state();
+    int stop = 1;
+    for (;; ++stop) {
+        int step = 0;
+        std::unique_ptr<Database> db;
+        try {
+            db = Database::open(file, Location::User, withGardens(), {.stepHook = [&](const QString&) {
+                                    if (++step == stop)
+                                        throw DbError(code::Sql, "stopped");
+                                }});
+        } catch (const DbError& e) {
+            ASSERT_EQ(e.message(), "stopped");
+        }
+        if (db)
+            break;
+        ASSERT_EQ(state(), before) << "stopped before step " << stop;
+    }
+    EXPECT_GT(stop, int(std::size(kPlanted))) << "every removal is a step";
+    StockTool tool(file);
+    EXPECT_EQ(tool.run("SELECT count(*) FROM gardens"), "3");
+    EXPECT_EQ(objectsOf(tool), left);
+}
+
+// Nothing stored in a file calls a function of the program's: where nothing is
+// removed (a file opened read-only), such a view cannot be read.
+TEST(Database, AStoredViewCannotCallAFunctionOfOurs)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    const QString file = tmp.file("u.sqlite");
+    Database::open(file, Location::User, reg, {.create = true})->insert("plants", {{"genus", "acer"}});
+    {
+        StockTool tool(file);
+        EXPECT_EQ(tool.run("CREATE VIEW zz_calls AS SELECT mupper(genus) FROM plants"), "");
+        EXPECT_EQ(tool.run("UPDATE plants SET genus = 'betula'"), ""); // its key left stale
+    }
+    auto db = Database::open(file, Location::User, reg, {.readOnly = true});
+    EXPECT_THROW(db->scalar("SELECT * FROM zz_calls"), DbError);
+    EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), "BETULA") << "ours still make keys";
 }
 
 TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
