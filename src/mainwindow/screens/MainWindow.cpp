@@ -772,8 +772,14 @@ void MainWindow::printProfile()
 void MainWindow::sendPlant()
 {
     const ListPick line = selectedLine(PgP);
-    if (line.plantno == 0 || session().isNoRecord(line.plantno))
+    if (line.plantno == 0 || session().isNoRecord(line.plantno)) {
+        // The button sends the Plants list's plant from every page: a plant
+        // chosen on the Gardens page is not it.
+        prompter().message(QStringLiteral("Select a plant in the Plants list\n\n\"SEND by E-mail\" sends "
+                                          "the plant chosen on the Plants page"),
+                           QStringLiteral("Hint"), Icon::Exclamation);
         return;
+    }
     if (plantdata::makePlantCurrent(session(), line.plantno) == 0) {
         prompter().notice(QStringLiteral("ERROR:- Original record not found"), QStringLiteral("Warning"),
                           Icon::Information, 1000);

@@ -3,6 +3,7 @@
 #include "mainwindow/AreaPlants.h"
 #include "mainwindow/screens/PhotoPane.h"
 #include "mainwindow/screens/PlantDetails.h"
+#include "mainwindow/screens/PlantsPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
 
@@ -557,6 +558,28 @@ TEST_F(MainWindowTest, TheWindowsPrintAndTheGardensRefreshOfTheSameNameEachDoThe
     clickPlant("GPLTSx", "Acer palmatum");
     click(buttons, "Command1");
     EXPECT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S41")});
+}
+
+TEST_F(MainWindowTest, SendByEmailSaysSoWhenThePlantsListHasNoPlantChosen)
+{
+    MainWindow& w = startAndOpen();
+    QWidget* buttons = widget(&w, "windowButtons");
+    ASSERT_TRUE(buttons);
+    place(22, 2, 103);
+    click(widget(&w, "PgG"), "Command1");
+    // A plant clicked on the Gardens page is not the Plants list's plant.
+    clickPlant("GPLTSx", "Lavender");
+    prompter.expectMessage("Select a plant in the Plants list");
+    click(buttons, "cmdSEND");
+    EXPECT_EQ(prompter.last()->title, "Hint");
+    EXPECT_TRUE(opener.openedNames().isEmpty());
+
+    opener.standIn(QStringLiteral("ZK100S46"), ChildResult{QDialog::Rejected, {}, false});
+    w.showPage(MainWindow::PgP);
+    click(w.plantsPage()->letterIndex(), "A");
+    clickPlant("mypltsx", "Bloodgood");
+    click(buttons, "cmdSEND");
+    EXPECT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S46")});
 }
 
 TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)
