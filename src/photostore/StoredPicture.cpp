@@ -17,6 +17,7 @@ QImage decodeStoredPicture(const QByteArray& bytes)
     reader.setAutoTransform(true);
     if (!imaging::mayDecode(reader))
         return {};
+    imaging::decodeWithin(reader, imaging::screenBound());
     return reader.read();
 }
 

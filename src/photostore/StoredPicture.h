@@ -7,8 +7,8 @@
 namespace mb::photostore {
 
 // Decoded from memory: no temporary file is written anywhere, so neither a
-// read-only program folder nor a read-only medium stops it. A null image
-// when the bytes are not a picture.
+// read-only program folder nor a read-only medium stops it; no larger than
+// the screen shows it. A null image when the bytes are not a picture.
 QImage decodeStoredPicture(const QByteArray& bytes);
 
 } // namespace mb::photostore

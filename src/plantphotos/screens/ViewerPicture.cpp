@@ -19,7 +19,11 @@ bool ViewerPicture::showFile(const QString& localFile)
 {
     QImageReader reader(localFile);
     reader.setAutoTransform(true);
-    const QImage image = localFile.isEmpty() || !imaging::mayDecode(reader) ? QImage() : reader.read();
+    // The screen is the most the picture is ever drawn at, zoomed or turned.
+    const bool readable = !localFile.isEmpty() && imaging::mayDecode(reader);
+    if (readable)
+        imaging::decodeWithin(reader, imaging::screenBound());
+    const QImage image = readable ? reader.read() : QImage();
     showImage(image);
     return !image.isNull();
 }

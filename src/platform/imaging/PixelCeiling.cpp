@@ -1,7 +1,12 @@
 #include "platform/imaging/PixelCeiling.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
 
 namespace mb::imaging {
 
@@ -11,6 +16,7 @@ QImage readChecked(QImageReader& reader)
 {
     if (!mayDecode(reader))
         return {};
+    decodeWithin(reader, screenBound());
     return reader.read();
 }
 
@@ -26,6 +32,37 @@ bool withinCeiling(QSize declared)
 bool mayDecode(QImageReader& reader)
 {
     return withinCeiling(reader.size());
+}
+
+QSize decodeSize(QSize declared, QSize bound)
+{
+    if (declared.isEmpty() || bound.isEmpty())
+        return declared;
+    if (declared.width() <= bound.width() && declared.height() <= bound.height())
+        return declared;
+    return declared.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QSize screenBound()
+{
+    // Screens are the window thread's to ask; elsewhere the picture is decoded whole.
+    const QCoreApplication* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return {};
+    int side = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize s = screen->size() * screen->devicePixelRatio();
+        side = std::max({side, s.width(), s.height()});
+    }
+    return side > 0 ? QSize(side, side) : QSize();
+}
+
+void decodeWithin(QImageReader& reader, QSize bound)
+{
+    const QSize declared = reader.size();
+    const QSize fit = decodeSize(declared, bound);
+    if (fit != declared)
+        reader.setScaledSize(fit);
 }
 
 QImage readPicture(const QString& file)

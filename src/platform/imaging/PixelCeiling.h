@@ -29,8 +29,25 @@ bool withinCeiling(QSize declared);
 // before read(). False when the declared size is over the ceiling.
 bool mayDecode(QImageReader& reader);
 
-// A picture decoded whole as QImage's own loading decodes it, or null when
-// it is not a picture or is over the ceiling; in its place.
+// The size a picture of `declared` size is decoded at to be shown within
+// `bound`: its own when it fits or either is unknown, else the largest that
+// fits with its proportions kept. Beside saving time and memory, this is what
+// lets a phone's 50-megapixel photo show at all: Qt refuses to decode a whole
+// picture of over 128 MB.
+QSize decodeSize(QSize declared, QSize bound);
+
+// The most a picture on screen needs: a square of the longest side of the
+// largest screen in device pixels, so a picture turned a quarter still fills
+// it. Invalid when there is no screen or off the window's thread.
+QSize screenBound();
+
+// Asks `reader` to decode its picture at decodeSize(its size, `bound`); the
+// bound is of the picture as stored, before any turn.
+void decodeWithin(QImageReader& reader, QSize bound);
+
+// A picture decoded as QImage's own loading decodes it, but no larger than
+// screenBound(), or null when it is not a picture or is over the ceiling; in
+// its place.
 QImage readPicture(const QString& file);
 QImage readPicture(const QByteArray& bytes);
 

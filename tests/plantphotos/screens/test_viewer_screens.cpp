@@ -3,6 +3,8 @@
 #include "plantphotos/screens/PhotoCreditsScreen.h"
 #include "plantphotos/screens/PhotoViewerScreen.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "platform/imaging/PixelCeiling.h"
+#include "support/DeclaredPictures.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -210,6 +212,47 @@ TEST_F(Viewers, AStoredPictureIsShownFromItsBytesAndMarkedOnce)
         processEvents();
         pressKey(&s, "Image1", Qt::Key_Escape);
     }));
+}
+
+// A phone's photo of 45 MP is past what Qt decodes whole; each viewer shows
+// it at no more than the screen needs, from its file or from stored bytes.
+TEST_F(Viewers, APhotoTooLargeToDecodeWholeIsShownAtTheScreensSize)
+{
+    const QByteArray phone = declaredJpeg(9000, 5000);
+    ASSERT_FALSE(writeBytes(folder + "phone.jpg", phone).isEmpty());
+    f.s.FieldPIC = true;
+    f.add("picheads",
+          {{"picno", 5}, {"picpathcd", 1}, {"picfname", "phone"}, {"picftype", "jpg"}, {"oleflag", "L"}});
+    f.add("picheads", {{"picno", 6},
+                       {"picpathcd", 1},
+                       {"picfname", "kept"},
+                       {"picftype", "jpg"},
+                       {"oleflag", "E"},
+                       {"strpic", phone}});
+    const QSize bound = imaging::screenBound();
+    auto shows = [&](Screen& s) {
+        const QImage shown = picture(s)->shownImage();
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.size(), imaging::decodeSize(QSize(9000, 5000), bound));
+        EXPECT_FALSE(picture(s)->pixmap().isNull());
+    };
+    for (const qint64 picno : {5, 6}) {
+        SCOPED_TRACE(picno);
+        EXPECT_TRUE(modeless<PhotoViewerContract>({picno}, [&](Screen& s) {
+            shows(s);
+            click(&s, "cmdClose");
+        }));
+    }
+    EXPECT_TRUE(modeless<PhotoZoomContract>({folder + "phone.jpg"}, [&](Screen& s) {
+        shows(s);
+        click(&s, "cmdClose");
+    }));
+    LargeViewerContract::Args args;
+    args.pathxname = folder + "phone.jpg";
+    run<LargeViewerContract>(args, [&](Screen& s) {
+        shows(s);
+        click(&s, "cmdClose");
+    });
 }
 
 TEST_F(Viewers, TheZoomClosesOnlyByItsButton)

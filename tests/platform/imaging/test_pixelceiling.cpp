@@ -70,5 +70,57 @@ TEST(PixelCeiling, APictureIsDecodedOnlyWhenItsHeaderDeclaresNoMorePixelsThanThe
     EXPECT_TRUE(withinCeiling(QSize())) << "a size the format does not declare is the decoder's to limit";
 }
 
+TEST(PixelCeiling, APictureIsDecodedNoLargerThanTheBoundItIsShownIn)
+{
+    const struct {
+        const char* what;
+        QSize declared, bound, decoded;
+    } cases[] = {
+        {"a phone's 50 MP photo on a wide screen", {8160, 6120}, {1920, 1920}, {1920, 1440}},
+        {"the same photo upright", {6120, 8160}, {1920, 1920}, {1440, 1920}},
+        {"a panorama keeps its proportions", {20000, 2000}, {1000, 1000}, {1000, 100}},
+        {"a thin strip keeps a pixel", {100000, 2}, {1000, 1000}, {1000, 1}},
+        {"a photo that fits is decoded whole", {1600, 1200}, {1920, 1920}, {1600, 1200}},
+        {"exactly the bound", {1920, 1920}, {1920, 1920}, {1920, 1920}},
+        {"no screen: whole", {8160, 6120}, {}, {8160, 6120}},
+        {"a size the format does not declare", {}, {1920, 1920}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(decodeSize(c.declared, c.bound), c.decoded);
+    }
+}
+
+TEST(PixelCeiling, APhotoOverQtsWholeDecodeLimitIsShownAtTheScreensSize)
+{
+    app();
+    const QSize bound = screenBound();
+    ASSERT_TRUE(bound.isValid());
+    EXPECT_EQ(bound.width(), bound.height()) << "turned either way it still fills the screen";
+    // 45 MP at four bytes a pixel is past the 128 MB Qt decodes whole; its
+    // few bytes of data decode at a reduced size as a grey picture.
+    const QByteArray phone = test::declaredJpeg(9000, 5000);
+    test::TempFolder tmp;
+    const QString file = test::writeBytes(tmp.file("phone.jpg"), phone);
+    for (const QImage& shown : {readPicture(phone), readPicture(file)}) {
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.size(), decodeSize(QSize(9000, 5000), bound));
+        EXPECT_LE(shown.width(), bound.width());
+    }
+    QBuffer buffer;
+    buffer.setData(phone);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    decodeWithin(reader, QSize(900, 900));
+    EXPECT_EQ(reader.scaledSize(), QSize(900, 500));
+    QBuffer small;
+    small.setData(smallPng());
+    small.open(QIODevice::ReadOnly);
+    QImageReader fits(&small);
+    decodeWithin(fits, bound);
+    EXPECT_FALSE(fits.scaledSize().isValid()) << "a picture that fits is decoded as it is";
+    EXPECT_EQ(fits.read().size(), QSize(8, 6));
+}
+
 } // namespace
 } // namespace mb::imaging
