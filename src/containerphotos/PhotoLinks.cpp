@@ -108,6 +108,10 @@ LinkDone linkToFill(const Session& s, const FillKey& fill, const PickedFile& fil
         out.outcome = LinkDone::Video;
         return out;
     }
+    if (file.notPicture && !file.linkAnyway) {
+        out.outcome = LinkDone::NotPicture;
+        return out;
+    }
 
     const QVariant date = file.picdate.isValid() ? QVariant(file.picdate) : QVariant();
     db::Transaction tx(db);
@@ -186,6 +190,8 @@ void tellRefusal(Prompter& prompter, LinkDone::Outcome outcome)
         prompter.message(QStringLiteral("Not programmed for Video\n\nChoose another Image"),
                          QStringLiteral("Warning"), Icon::Question);
         return;
+    case LinkDone::NotPicture:
+        return; // a question, which the screen puts
     }
 }
 

@@ -55,6 +55,8 @@ struct PickedFile {
     QString picftype;
     QDate picdate;
     qint64 picHeadsRecno = 0;
+    bool notPicture = false; // the file does not show as a picture
+    bool linkAnyway = false; // and the user said to link it all the same
 };
 
 struct LinkDone {
@@ -65,6 +67,7 @@ struct LinkDone {
         NoPhoto,       // no folder or file name
         AlreadyLinked, // the fill holds this file already
         Video,         // only photo files are linked
+        NotPicture,    // a file that does not show as a picture, not yet agreed to
     };
     Outcome outcome = NoFill;
     qint64 picno = 0; // the photo linked; 0 when nothing was written

@@ -4,6 +4,7 @@
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoRename.h"
+#include "photostore/PictureCheck.h"
 #include "photostore/Refuse.h"
 #include "plantdata/Media.h"
 #include "platform/db/Database.h"
@@ -206,6 +207,8 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
                          QStringLiteral("Warning"), Icon::Question);
         return {};
     }
+    if (r.notPicture && !photostore::linkAnyway(prompter))
+        return {};
     const QString question = QStringLiteral("Confirmation Required");
     if (!r.picowner &&
         prompter.ask(QStringLiteral("A Photographer has not been selected\n\nDo you wish to continue"),

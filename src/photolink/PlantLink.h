@@ -93,13 +93,15 @@ struct PlantLinkRequest {
     std::optional<qint64> locationno;      //
     qint64 picHeadsRecno = 0;              // the file's known record, 0 none
     QString oleflag = QStringLiteral("L"); // a new record's kind; the adder's follows the type
+    bool notPicture = false;               // the file does not show as a picture: asked about
 };
 struct PlantLinked {
     qint64 picno = 0; // 0: nothing written
     bool newPhoto = false;
 };
-// The checks and questions first (read-only, no plant, no file, no
-// photographer or location, the link there already), then the writes.
+// The checks and questions first (read-only, no plant, no file, a file
+// that is no picture, no photographer or location, the link there
+// already), then the writes.
 PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkRequest& r);
 
 } // namespace mb::photolink

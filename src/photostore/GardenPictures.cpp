@@ -8,6 +8,7 @@
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoUsage.h"
 #include "photostore/PicDate.h"
+#include "photostore/PictureCheck.h"
 #include "photostore/Refuse.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
@@ -382,6 +383,7 @@ ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QStr
 {
     const db::Database& db = s.data();
     ShownPhoto out;
+    out.picture = showsAsPicture(s, localFile, ftype);
     const QString name = fname.trimmed().toUpper();
     const QString type = ftype.trimmed().toUpper();
     QDate stored;
@@ -550,11 +552,15 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                              Icon::Information);
             return 0;
         }
+        if (r.notPicture && !linkAnyway(prompter))
+            return 0;
     } else {
         if (r.pathcd == 0 || r.fname.trimmed().isEmpty()) {
             prompter.message(QStringLiteral("Select a Photograph"), kWARNING, Icon::Exclamation);
             return 0;
         }
+        if (r.notPicture && !linkAnyway(prompter))
+            return 0;
         if (!askPeople(prompter, r))
             return 0;
     }

@@ -101,6 +101,7 @@ struct ShownPhoto {
     qint64 locationno = 0; //
     QString otherFolder; // the folder text of a record of the same file elsewhere, when this folder has none
     bool otherFolderKnown = false;
+    bool picture = true; // the file shows as a picture (or is a video, or was not found)
 };
 
 // showphoto for `fname`.`ftype` in folder `pathcd` (local file `localFile`).
@@ -130,6 +131,7 @@ struct LinkRequest {
     bool linker = false;
     qint64 locationGarden = 0;
     QString title, description;
+    bool notPicture = false; // the file does not show as a picture: asked about first
 };
 
 // A Link's gardener and area from the rows chosen in the session's gr and

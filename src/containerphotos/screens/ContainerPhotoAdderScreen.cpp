@@ -8,6 +8,7 @@
 #include "frame/screens/PhotoDateTextContract.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/TutorialContract.h"
+#include "photostore/PictureCheck.h"
 #include "photostore/screens/PhotoFileList.h"
 #include "photostore/screens/PhotoFoldersPage.h"
 #include "photostore/screens/PhotoLinkEdit.h"
@@ -332,8 +333,15 @@ void ContainerPhotoAdderScreen::add()
     if (!picdate_->check(prompter()))
         return;
     Session& s = session();
-    const PickedFile file{s.picpathcd, s.picfname, s.picftype, dateBox(), shown_.recno};
-    const LinkDone done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());
+    PickedFile file{s.picpathcd, s.picfname, s.picftype, dateBox(), shown_.recno};
+    file.notPicture = !shown_.picture;
+    LinkDone done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());
+    if (done.outcome == LinkDone::NotPicture) {
+        if (!photostore::linkAnyway(prompter()))
+            return;
+        file.linkAnyway = true;
+        done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());
+    }
     if (!done.linked()) {
         tellRefusal(prompter(), done.outcome);
         return;

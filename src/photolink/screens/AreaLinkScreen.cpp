@@ -206,6 +206,7 @@ void AreaLinkScreen::link()
     r.title = title_->text();
     r.description = pickers_->storedDescription();
     r.picHeadsRecno = shown_.recno;
+    r.notPicture = !shown_.picture;
     const qint64 picno = photostore::addGardenLink(s, prompter(), r);
     if (picno == 0) {
         title_->setFocus();

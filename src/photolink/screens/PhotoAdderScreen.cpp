@@ -310,6 +310,7 @@ void PhotoAdderScreen::add()
     if (pickers_->locationChosen())
         r.locationno = pickers_->locationNumber();
     r.picHeadsRecno = shown_.recno;
+    r.notPicture = !shown_.picture;
     const photolink::PlantLinked done = photolink::linkFileToPlant(s, prompter(), r);
     if (done.picno == 0)
         return;

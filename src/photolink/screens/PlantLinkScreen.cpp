@@ -11,6 +11,7 @@
 #include "photolink/screens/SelectPlantContract.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PicDate.h"
+#include "photostore/PictureCheck.h"
 #include "photostore/screens/ClickPicture.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -84,6 +85,7 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
     const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
     const photostore::PhotoFile file = finder.find(s.picpathcd, s.picfname, s.picftype);
     const photostore::DateTaken taken = photostore::dateTaken(file.found() ? file.local : QString());
+    picture_ = photostore::showsAsPicture(s, file.found() ? file.local : QString(), s.picftype);
     picmethod_ = taken.picmethod;
     pickers_->start(args.picowner, args.locationno);
     pickers_->setDate(taken.date);
@@ -396,6 +398,7 @@ void PlantLinkScreen::link()
     if (pickers_->locationChosen())
         r.locationno = pickers_->locationNumber();
     r.picHeadsRecno = record_.recno;
+    r.notPicture = !picture_;
     const photolink::PlantLinked done = photolink::linkFileToPlant(s, prompter(), r);
     if (done.picno == 0) {
         title_->setFocus();

@@ -50,6 +50,7 @@ private:
     qint64 specimenNo_ = 0;
     photolink::FileRecord record_;
     QString picmethod_;
+    bool picture_ = true; // the file shows as a picture
     photolink::SpecimenList smns_;
 
     QTabWidget* pages_ = nullptr;

@@ -392,6 +392,7 @@ void GardenPicturesScreen::addLink()
         photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
     pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;
+    r.notPicture = !shown_.picture;
     const auto& listed = files_->listing().files;
     const bool unlinkedBefore = std::any_of(listed.cbegin(), listed.cend(),
                                             [](const photostore::FolderFile& f) { return !f.linked; });

@@ -6,6 +6,7 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,28 @@ QImage separatorTile(int size)
     return img;
 }
 
+QImage notPictureTile(int size)
+{
+    // A plain page with its corner turned down: a file, not a picture.
+    QImage img = blank(size, QColor(235, 235, 235));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    const double fold = s * 0.16;
+    const QPointF page[] = {{s * 0.28, s * 0.18},
+                            {s * 0.72 - fold, s * 0.18},
+                            {s * 0.72, s * 0.18 + fold},
+                            {s * 0.72, s * 0.82},
+                            {s * 0.28, s * 0.82}};
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(150, 150, 150), s / 50.0));
+    p.drawPolygon(page, 5);
+    const QPointF corner[] = {
+        {s * 0.72 - fold, s * 0.18}, {s * 0.72 - fold, s * 0.18 + fold}, {s * 0.72, s * 0.18 + fold}};
+    p.drawPolyline(corner, 3);
+    return img;
+}
+
 std::optional<PageMove> pressPageButton(Prompter& prompter, PageButton button, const PageBounds& shown,
                                         int count, int perPage, bool emptyListDoesNothing)
 {
@@ -136,6 +159,11 @@ void ThumbTile::setPicture(const QImage& image)
 void ThumbTile::setName(const QString& name)
 {
     name_->setText(name);
+}
+
+QString ThumbTile::name() const
+{
+    return name_->text();
 }
 
 void ThumbTile::setExtra(const QString& text)
@@ -251,6 +279,13 @@ void ThumbnailPage::setPool(ThumbnailPool* pool, const Session* session)
                 t->setPicture(playVideoTile());
             else if (r.status == ThumbStatus::InternetTile)
                 t->setPicture(internetTile());
+            else if (r.status == ThumbStatus::Unreadable ||
+                     (r.status == ThumbStatus::Refused && !r.source.isEmpty())) {
+                // Its file is there but is no picture we show: say which file it is.
+                t->setPicture(notPictureTile());
+                if (t->name().isEmpty())
+                    t->setName(QFileInfo(r.source).fileName());
+            }
         }
     });
 }

@@ -42,12 +42,13 @@ inline const QColor kThumbChosen{214, 250, 254};
 inline const QColor kThumbChosenYellow{255, 255, 0};
 
 // The pictures we draw ourselves: a video's play tile, the small play arrow
-// laid over a video's still, an internet photo, and the separator between
-// garden areas.
+// laid over a video's still, an internet photo, the separator between
+// garden areas, and the neutral picture of a file that is no picture.
 QImage playVideoTile(int size = 100);
 QImage playArrow(int size = 24);
 QImage internetTile(int size = 100);
 QImage separatorTile(int size = 100);
+QImage notPictureTile(int size = 100);
 
 // A page button pressed with the page `shown`: a refusal is told, closing
 // by itself after a second; otherwise the move, when something moves.
@@ -83,6 +84,7 @@ public:
     int row() const { return row_; }
     void setPicture(const QImage& image);
     void setName(const QString& name);
+    QString name() const;
     void setExtra(const QString& text); // txtLinked, tnfilename or plname
     void setBack(const QColor& c);
     QColor back() const { return back_; }

@@ -233,6 +233,26 @@ TEST_F(Adder, AddLinksFilesInTurn)
     EXPECT_TRUE(prompter.verifyDone());
 }
 
+// A file that does not decode as a picture is asked about once the
+// refusals have passed: No links nothing, Yes links it.
+TEST_F(Adder, AFileThatIsNoPictureIsAskedAboutAtAdd)
+{
+    disk.write("disk/Photos/notes.jpg", "plain words, no picture");
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    run(fill("LASTFOLDER"), [&](Screen& s) {
+        choose(s, 5);
+        ASSERT_EQ(shownName(s), "notes");
+        prompter.answer(Answer::No, question);
+        click(&s, "ADD");
+        EXPECT_EQ(shownName(s), "notes");
+        EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+        prompter.answer(Answer::Yes, question).expectNotice("Photo has been added");
+        click(&s, "ADD");
+        click(&s, "Escape");
+    });
+    EXPECT_EQ(links(), "12/2/3#1m:notes");
+}
+
 // Without a fill Add gives the tip; page 3's "Select this item" makes its
 // fill the target, shown on page 1, and Add links to it.
 TEST_F(Adder, AddNeedsAFillThatPage3Selects)

@@ -155,3 +155,21 @@ TEST(AreaLinkWrite, TheLinkIsWholeOrNothing)
 }
 
 } // namespace
+
+// A file that does not decode as a picture is asked about at Link: No
+// writes nothing, Yes links it.
+TEST_F(AreaLink, AFileThatIsNoPictureIsAskedAboutAtLink)
+{
+    disk.write("disk/Photos/notes.jpg", "plain words, no picture");
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    run<AreaLinkContract>(file("notes", "jpg"), [&](Screen& s) {
+        prompter.answer(Answer::Yes, "A Location has not been selected").answer(Answer::No, question);
+        click(&s, "cmdLink");
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+        prompter.answer(Answer::Yes, "A Location has not been selected").answer(Answer::Yes, question);
+        click(&s, "cmdLink");
+    });
+    EXPECT_EQ(get("SELECT picfname || '/' || oleflag FROM picheads").toString(), "notes/L");
+    EXPECT_EQ(get("SELECT count(*) FROM gardpics").toInt(), 1);
+}

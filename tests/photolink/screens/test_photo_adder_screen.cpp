@@ -610,3 +610,25 @@ TEST_F(PhotoAdder, GetANewFolderStartsWhereItCan)
     EXPECT_EQ(starts[1], "/") << "the system drive's root";
     EXPECT_TRUE(prompter.verifyDone());
 }
+
+// A file that does not decode as a picture is asked about at Add: No links
+// nothing, Yes links it as any other file.
+TEST_F(PhotoAdder, AFileThatIsNoPictureIsAskedAboutAtAdd)
+{
+    disk.write("disk/Photos/not an image.jpg", "plain words, no picture");
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        choose(s, int(lines(s, "filsx").indexOf(QRegularExpression("^ *not an image.*"))) + 1);
+        ASSERT_EQ(shownName(s), "not an image");
+        people(s);
+        prompter.answer(Answer::No, question);
+        click(&s, "ADD");
+        EXPECT_EQ(shownName(s), "not an image") << "nothing added, the file stays shown";
+        EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+        people(s);
+        prompter.answer(Answer::Yes, question).expectNotice("Photo has been added");
+        click(&s, "ADD");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(links(), "1/1/1/0/not an image/L");
+}

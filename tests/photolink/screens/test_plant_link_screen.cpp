@@ -257,3 +257,24 @@ TEST_F(PlantLink, AKnownPhotoIsSharedAndAPlantFinderCancelKeepsThePlant)
 }
 
 } // namespace
+
+// A file that does not decode as a picture is asked about before the other
+// questions: No writes nothing and leaves the screen open.
+TEST_F(PlantLink, AFileThatIsNoPictureIsAskedAboutAtAdd)
+{
+    disk.write("disk/Photos/notes.jpg", "plain words, no picture");
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    run<PlantLinkContract>({QDate(), 4, 0, 0, 0, {"P:\\Photos\\notes.jpg", 1, "NOTES", "jpg"}},
+                           [&](Screen& s) {
+                               prompter.answer(Answer::No, question);
+                               click(&s, "ADD");
+                               EXPECT_TRUE(s.isVisible());
+                               EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+                               prompter.answer(Answer::Yes, question)
+                                   .answer(Answer::Yes, "A Location has not been selected")
+                                   .expectNotice("Photo has been added");
+                               click(&s, "ADD");
+                           });
+    EXPECT_EQ(get("SELECT picfname || '/' || oleflag FROM picheads").toString(), "NOTES/L");
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 1);
+}

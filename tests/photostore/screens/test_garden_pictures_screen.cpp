@@ -329,3 +329,26 @@ TEST_F(GardenPictures, TheTutorialButtonShowsOnlyWhileATutorialRunsAndOpensThisS
     EXPECT_EQ(stepFor, "ZK605S02");
     EXPECT_EQ(opener.openedNames().count("ZKT01S01"), 1);
 }
+
+// A file that does not decode as a picture is asked about at Add Link: No
+// links nothing and keeps the screen, Yes links it.
+TEST_F(GardenPictures, AFileThatIsNoPictureIsAskedAboutAtAddLink)
+{
+    disk.write("disk/Photos/notes.jpg", "plain words, no picture");
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        choose(s, 4);
+        ASSERT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "notes");
+        pick(s, "PHOTOGSx", 0);
+        pick(s, "LOCNSx", 0);
+        prompter.answer(Answer::No, question);
+        click(&s, "ADD");
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
+        prompter.answer(Answer::Yes, question)
+            .answer(Answer::No, "Add a link to another photo in this folder?");
+        click(&s, "ADD");
+    });
+    EXPECT_EQ(get("SELECT picfname || '/' || oleflag FROM picheads").toString(), "notes/L");
+    EXPECT_EQ(get("SELECT count(*) FROM gardpics").toInt(), 1);
+}

@@ -283,6 +283,24 @@ TEST_F(Manager, APhotoAddedFromANewFolderIsFoundAtOnce)
     });
 }
 
+// A linked file that is no picture gets the neutral tile with its file's
+// name, in place of an empty slot.
+TEST_F(Manager, AFileThatIsNoPictureShowsTheNeutralTileAndItsName)
+{
+    photo(1, "Notes");
+    QFile file(mount + "/Photos/p1.jpg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("plain words, no picture");
+    file.close();
+    link(1, 1, true);
+    manage(0, [&](Screen& s) {
+        auto* tile = find<photostore::ThumbTile>(s, "img1");
+        EXPECT_TRUE(spinUntil([&] { return !tile->image()->pixmap().isNull(); }));
+        EXPECT_EQ(tile->name(), "p1.jpg");
+        click(&s, "cmdClose");
+    });
+}
+
 // Only an internet photo's web page shows in the browser pane, in place of
 // the large picture; a stored address that is no web page never loads.
 TEST_F(Manager, TheBrowserPaneShowsOnlyAnInternetPhotosWebPage)
