@@ -3,9 +3,11 @@
 // an Apply with its rebuild and a line click on a plant whose photo is
 // missing while a dead network mount is listed. The start and the views
 // print beside the replay of the statements they ran (bare_ms, x_bare).
-// Budgets: start under 1 s; an area under 20 ms, a garden and the largest
-// genus under 100 ms (each within 1.5x its bare read); a keystroke under
-// 16 ms; an Apply under 100 ms; the click under 50 ms.
+// Budgets: start under 300 ms at a million plants and within 1.5x its time
+// at 100,000; each view's first screen (the area of the most placements,
+// the gardener of the most, the genus nearest 1,000 plants) under 50 ms at
+// 100,000 and 100 ms at a million, its whole build within 1.5x its bare
+// read; a keystroke under 16 ms; an Apply under 100 ms; the click under 50 ms.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -26,6 +28,7 @@
 #include "specimenwindow/RememberedView.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/SpecimenWindowState.h"
+#include "specimenwindow/ViewReading.h"
 #include "specimenwindow/WindowPhotos.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
 
@@ -194,6 +197,60 @@ void BM_ZK629View(benchmark::State& state, View view)
 BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZK629View, Garden, View::SPxGRDN)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZK629View, Genus, View::SPxGe)->Unit(benchmark::kMillisecond);
+
+// Each view's first screen as the window shows it, the rest left for idle
+// moments, beside the replay of the statements it ran.
+void BM_ZK629ViewFirstScreen(benchmark::State& state, View view)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    const Largest& l = largestOf(*s);
+    const ViewOptions o;
+    const qint64 grno = view == View::SPxGA ? l.areaGrno : l.gardenGrno;
+    qint64 rows = 0;
+    bool complete = false;
+    bench::besideItsStatements(state, s->data(), [&] {
+        const auto r = ViewReading::open(*s, view, grno, l.gnareacd, l.genusPlant, o);
+        rows = r->lines().size();
+        complete = r->complete();
+    });
+    state.counters["rows"] = double(rows);
+    state.counters["complete"] = complete ? 1 : 0;
+}
+BENCHMARK_CAPTURE(BM_ZK629ViewFirstScreen, Area, View::SPxGA)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629ViewFirstScreen, Garden, View::SPxGRDN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZK629ViewFirstScreen, Genus, View::SPxGe)->Unit(benchmark::kMillisecond);
+
+// The garden view read to its end in idle slices, as the window reads it:
+// the longest slice.
+void BM_ZK629GardenInSlices(benchmark::State& state)
+{
+    Session* s = bench::benchSession(state);
+    if (!s)
+        return;
+    const Largest& l = largestOf(*s);
+    const ViewOptions o;
+    double longest = 0;
+    int slices = 0;
+    for (auto _ : state) {
+        const auto r = ViewReading::open(*s, View::SPxGRDN, l.gardenGrno, 0, 0, o);
+        slices = 0;
+        for (;;) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool more = r->readSome();
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+            ++slices;
+            if (!more)
+                break;
+        }
+        benchmark::DoNotOptimize(r->lines().size());
+    }
+    state.counters["slices"] = slices;
+    state.counters["longest_slice_ms"] = longest;
+}
+BENCHMARK(BM_ZK629GardenInSlices)->Unit(benchmark::kMillisecond);
 
 // A keystroke in each search box: the matches of a two-letter key (the first
 // page of the species, cultivar and common-name boxes, which read the rest

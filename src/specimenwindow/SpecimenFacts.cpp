@@ -16,6 +16,15 @@ QDate dateOf(const db::Statement& st, int col)
 QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
                                                    const QVariantList& params)
 {
+    return readSpecimenFacts(db, FactsFilter{where, params, {}, true});
+}
+
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const FactsFilter& filter)
+{
+    const QString& where = filter.where;
+    const QVariantList& params = filter.params;
+    const QString specimen = filter.index.isEmpty() ? QStringLiteral("specimen s")
+                                                    : QStringLiteral("specimen s INDEXED BY ") % filter.index;
     QHash<qint64, QVector<Specimen>> out;
     QHash<qint64, std::pair<qint64, int>> at; // specimen recno -> plant, index
     {
@@ -25,8 +34,9 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
                 "s.smnsqty, s.cost, s.costqty, s.sellprice, s.sellqty, s.perished, "
                 "(SELECT b.batchref FROM batches b WHERE b.deleted = 0 AND b.batchno = s.batchno "
                 "ORDER BY b.recno LIMIT 1), s.batchno "
-                "FROM specimen s WHERE s.deleted = 0 AND ") %
-            where % QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
+                "FROM ") %
+            specimen % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
+            QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
         st.bindAll(params);
         while (st.next()) {
             Specimen sp;
@@ -56,7 +66,9 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
         db::Statement st = db.prepare(
             QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
                            "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot "
-                           "FROM specimen s JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
+                           "FROM ") %
+            specimen %
+            QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
                            "AND e.specimenno = s.specimenno WHERE s.deleted = 0 AND ") %
             where % QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno"));
         st.bindAll(params);
@@ -79,11 +91,12 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
             out[it->first][it->second].events << e;
         }
     }
-    {
+    if (filter.tasks) {
         db::Statement st = db.prepare(
             QStringLiteral("SELECT s.recno, t.taskno, d.taskdt, (SELECT k.culturecd FROM tasks k WHERE "
-                           "k.deleted = 0 AND k.taskno = t.taskno ORDER BY k.recno LIMIT 1) "
-                           "FROM specimen s JOIN tasktodo t ON t.deleted = 0 AND t.plantno = s.plantno "
+                           "k.deleted = 0 AND k.taskno = t.taskno ORDER BY k.recno LIMIT 1) FROM ") %
+            specimen %
+            QStringLiteral(" JOIN tasktodo t ON t.deleted = 0 AND t.plantno = s.plantno "
                            "AND t.specimenno = s.specimenno LEFT JOIN taskdats d ON d.deleted = 0 AND "
                            "d.taskno = t.taskno AND d.taskdateno = t.taskdateno WHERE s.deleted = 0 AND ") %
             where % QStringLiteral(" ORDER BY s.recno, t.taskno, t.taskdateno, t.recno"));
@@ -100,6 +113,11 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
 
 PotPlace potPlaceOf(const db::Database& db, const QVector<EventRow>& events)
 {
+    return PotRows(db).placeOf(events);
+}
+
+PotPlace PotRows::placeOf(const QVector<EventRow>& events)
+{
     PotPlace p;
     const EventRow* last = nullptr;
     for (const EventRow& e : events)
@@ -110,13 +128,20 @@ PotPlace potPlaceOf(const db::Database& db, const QVector<EventRow>& events)
     p.potno = last->potno;
     p.fillno = last->fillno;
     p.potEvRecno = last->recno;
-    db::Statement st = db.prepare(QStringLiteral(
-        "SELECT recno, potde FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"));
-    st.bind(1, last->potcd);
-    if (!st.next())
+    auto it = rows_.constFind(last->potcd);
+    if (it == rows_.constEnd()) {
+        db::Statement st = db_.prepare(QStringLiteral(
+            "SELECT recno, potde FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"));
+        st.bind(1, last->potcd);
+        Row row;
+        if (st.next())
+            row = Row{true, st.integer(0), st.text(1)};
+        it = rows_.insert(last->potcd, row);
+    }
+    if (!it->found)
         return p;
-    p.potsrecno = st.integer(0);
-    p.potde = st.text(1);
+    p.potsrecno = it->recno;
+    p.potde = it->potde;
     p.potcd = last->potcd;
     p.multino = last->multino;
     p.potsused = last->potsused;

@@ -52,13 +52,39 @@ struct Specimen {
     QVector<TaskRow> tasks;   // in task order
 };
 
-// The specimens whose row `s` passes `where` (over the alias s), by plant, in
-// specimen order.
+// Which specimens to read: those whose row `s` passes `where` (over the
+// alias s), found along `index` of specimen when it is given (SQLite would
+// rather walk a gardener's whole tag of deleted marks than an area's own).
+struct FactsFilter {
+    QString where;
+    QVariantList params;
+    QString index;
+    bool tasks = true; // their to-do rows too
+};
+
+// The specimens of the filter, by plant, in specimen order.
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const FactsFilter& filter);
 QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
                                                    const QVariantList& params);
 
 // The container of the specimen's last open stay; potsrecno 0 when none, or
 // when its container has no row.
 PotPlace potPlaceOf(const db::Database& db, const QVector<EventRow>& events);
+
+// The same with the container rows looked up once per container code.
+class PotRows {
+public:
+    explicit PotRows(const db::Database& db) : db_(db) {}
+    PotPlace placeOf(const QVector<EventRow>& events);
+
+private:
+    struct Row {
+        bool found = false;
+        qint64 recno = 0;
+        QString potde;
+    };
+    const db::Database& db_;
+    QHash<qint64, Row> rows_;
+};
 
 } // namespace mb::specimenwindow::detail

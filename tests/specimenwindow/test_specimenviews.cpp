@@ -1,5 +1,6 @@
 #include "events/EventsFixture.h"
 #include "specimenwindow/SpecimenViews.h"
+#include "specimenwindow/ViewReading.h"
 
 #include <gtest/gtest.h>
 
@@ -295,4 +296,240 @@ TEST_F(Views, PlaceholdersAndWhatIsLeftOut)
     ASSERT_EQ(v.lines.size(), 3);
     EXPECT_TRUE(v.lines[2].text.endsWith(" (DEAD)"));
     EXPECT_EQ(v.lines[0].kind, LineKind::Plant);
+}
+
+namespace {
+
+// All a line carries, as one text.
+QString everything(const SpecimenLine& l)
+{
+    return QStringList{l.text,
+                       QString::number(int(l.kind)),
+                       QString::number(l.plantno),
+                       QString::number(l.specimenRecno),
+                       QString::number(l.specimenno),
+                       l.sortKey,
+                       l.plname,
+                       QString::number(l.grno),
+                       QString::number(l.gnareacd),
+                       QString::number(l.pot.potsrecno),
+                       QString::number(l.pot.potcd),
+                       QString::number(l.pot.potno),
+                       QString::number(l.pot.fillno),
+                       QString::number(l.pot.multino),
+                       QString::number(l.pot.potEvRecno),
+                       l.pot.potde}
+        .join('|');
+}
+
+QStringList everything(const QVector<SpecimenLine>& lines)
+{
+    QStringList out;
+    for (const SpecimenLine& l : lines)
+        out << everything(l);
+    return out;
+}
+
+// A garden of three areas, the first and third alike in position and name
+// (their rows sort together), and the second before them in neither.
+struct Slices : Views {
+    Slices()
+    {
+        area(20, 3, "Rose Border", 1);
+        add("cultures", {{"culturecd", "F"}, {"culturede", "Feed"}, {"culturedea", "Fed"}});
+        pot(12, "Clay pot", 4);
+        add("potfills", {{"potcd", 12}, {"potno", 1}, {"fillno", 1}, {"fillde", "Grit"}});
+        add("batches", {{"batchno", 3}, {"batchref", "SEED24"}, {"plantno", 5}});
+        add("tasks", {{"taskno", 4}, {"culturecd", "F"}});
+        add("taskdats", {{"taskno", 4}, {"taskdateno", 1}, {"taskdt", QDate(2024, 9, 1)}});
+        plant(5, "Rosa", "gallica", "", {{"comname", "Apothecary rose"}});
+        plant(6, "Rosa", "canina", "", {{"speciescd", 2}, {"collector", "Kew"}});
+        plant(7, "Buxus", "sempervirens", "", {{"genuscd", 11}});
+        plant(8, "Rosa", "moyesii", "", {{"speciescd", 3}}); // placed, never a specimen
+        place(20, 1, 5, 1);
+        place(20, 1, 5, 2); // placed twice: its specimens count and list twice
+        place(20, 1, 8, 1);
+        deleted("gardens", place(20, 1, 7, 1));
+        place(20, 3, 6, 1);
+        place(20, 2, 7, 1);
+        for (int no = 1; no <= 4; ++no)
+            specimen(
+                5, no, QString("R%1").arg(no),
+                {{"grno", 20}, {"gnareacd", 1}, {"cost", 2}, {"costqty", 1}, {"batchno", no == 2 ? 3 : 0}});
+        db().exec("UPDATE specimen SET perished = 1 WHERE plantno = 5 AND specimenno = 4");
+        specimen(6, 1, "C1", {{"grno", 20}, {"gnareacd", 3}, {"sellprice", 5}, {"sellqty", 1}});
+        specimen(6, 2, "C2", {{"grno", 20}, {"gnareacd", 1}}); // not where its plant is placed
+        specimen(7, 1, "B1", {{"grno", 20}, {"gnareacd", 2}});
+        for (auto [p, n] : {std::pair{5, 1}, {5, 2}, {5, 4}, {6, 1}, {6, 2}, {7, 1}})
+            event(p, n, jan, "W");
+        stay(5, 3, jan, {}, 12, 1, 1);
+        stay(7, 1, jan.addDays(3), {}, 12, 2, 1);
+        add("tasktodo", {{"plantno", 5}, {"specimenno", 1}, {"taskno", 4}, {"taskdateno", 1}});
+    }
+};
+
+struct Slice {
+    const char* name;
+    View view;
+    qint64 gnareacd;
+    qint64 plantno;
+};
+const Slice kSlices[] = {
+    {"area 1", View::SPxGA, 1, 0},     {"area 3", View::SPxGA, 3, 0},  {"garden", View::SPxGRDN, 0, 0},
+    {"genus", View::SPxGe, 0, 5},      {"species", View::SPxSp, 0, 5}, {"plant", View::SPxPl, 0, 5},
+    {"greenhouse", View::SPxGA, 2, 0}, // its one specimen under a container heading
+};
+
+} // namespace
+
+// Read a line at a time, each view shows its first line at once, only ever
+// adds lines after those shown, and ends with the lines and totals of its
+// whole read, for every option that changes what it lists.
+TEST_F(Slices, ReadInPartsGivesTheWholeReadLineForLine)
+{
+    struct Options {
+        const char* name;
+        ViewOptions o;
+    };
+    ViewOptions deads;
+    deads.showDeads = true;
+    deads.common = true;
+    ViewOptions tasks;
+    tasks.mode = ShowMode::NextTask;
+    tasks.sell = true;
+    ViewOptions onlyTasks;
+    onlyTasks.mode = ShowMode::OnlyWithTasks;
+    onlyTasks.thisYear = true;
+    const Options options[] = {
+        {"last done", {}}, {"dead, common", deads}, {"next task, sell", tasks}, {"only tasks", onlyTasks}};
+    for (const Options& opt : options)
+        for (const Slice& v : kSlices) {
+            SCOPED_TRACE(std::string(v.name) + ", " + opt.name);
+            const ViewLines whole = buildView(s, v.view, 20, v.gnareacd, v.plantno, opt.o);
+            const QStringList expected = everything(whole.lines);
+            const auto r = ViewReading::open(s, v.view, 20, v.gnareacd, v.plantno, opt.o, ReadPace{1, 1});
+            ASSERT_FALSE(r->lines().isEmpty());
+            if (expected.size() > 2) {
+                EXPECT_LT(r->lines().size(), expected.size())
+                    << "the first screen holds the first lines only";
+            }
+            int slices = 0;
+            for (;;) {
+                const QStringList now = everything(r->lines());
+                ASSERT_LE(now.size(), expected.size());
+                EXPECT_EQ(now, expected.mid(0, now.size())) << "after " << slices << " slices";
+                if (r->totalsKnown()) {
+                    EXPECT_EQ(r->plantCount(), whole.plantCount);
+                    EXPECT_DOUBLE_EQ(r->value(), whole.value);
+                }
+                if (!r->readSome())
+                    break;
+                ++slices;
+            }
+            EXPECT_TRUE(r->complete());
+            EXPECT_TRUE(r->totalsKnown());
+            EXPECT_EQ(everything(r->lines()), expected);
+            EXPECT_EQ(r->plantCount(), whole.plantCount);
+            EXPECT_DOUBLE_EQ(r->value(), whole.value);
+        }
+}
+
+// The lines of the fixture, as the whole read gives them: the placement made
+// twice lists twice, the areas alike in position and name sort their plants
+// together under one heading, and a specimen away from its plant's
+// placement is not listed.
+TEST_F(Slices, WholeReadsOfTheFixture)
+{
+    const QString stars(90, '*');
+    const QString none(18, ' ');
+    const QString blank(40, ' ');
+    const auto line = [&](const QString& batch, const QString& qty, const QString& ref, const QString& rest) {
+        return "   " + batch + " " + qty + "SM: " + ref.leftJustified(15) + " " + blank + " " + rest;
+    };
+    const QString watered = "Watered:-01/01/2024";
+    const QString potted = "*Added to container:-01/01/2024";
+    const ViewLines garden = gardenView(s, 20, o);
+    EXPECT_EQ(texts(garden), (QStringList{
+                                 stars,
+                                 QString("Rose Border").leftJustified(50),
+                                 stars,
+                                 "Rosa canina Kew ",
+                                 line(none, "", "C1", watered),
+                                 "Rosa gallica ",
+                                 "Rosa gallica ",
+                                 line(none, "", "R1", watered),
+                                 line(none, "", "R1", watered),
+                                 line(none, "", "R3", potted + " C#12-1-1 "),
+                                 line(none, "", "R3", potted + " C#12-1-1 "),
+                                 line("Btch: SEED24      ", "", "R2", watered),
+                                 line("Btch: SEED24      ", "", "R2", watered),
+                                 stars,
+                                 QString("Greenhouse").leftJustified(50),
+                                 stars,
+                                 "Buxus sempervirens ",
+                                 line(none, "", "B1", "*Added to container:-04/01/2024 C#12-2-1 "),
+                             }));
+    EXPECT_EQ(garden.plantCount, 5);
+    EXPECT_DOUBLE_EQ(garden.value, 12.0) << "R1, R2 and R3 each counted under both placements";
+    const ViewLines area = areaView(s, 20, 1, o);
+    EXPECT_EQ(texts(area),
+              (QStringList{
+                  "Rosa gallica ",
+                  line(none, "Qty:1x    ", "R1", watered),
+                  line(none, "Qty:1x    ", "R1", watered),
+                  line("Btch: SEED24      ", "Qty:1x    ", "R2", watered),
+                  line("Btch: SEED24      ", "Qty:1x    ", "R2", watered),
+                  "---------- C#12-1-1 Container#: 12 (Clay pot) - Item#1- Fill No: 1 (Fill Desc. "
+                  "Grit) --------------------",
+                  "C#12-1-1 Rosa gallica ",
+                  line(none, "Qty:1x    ", "R3", potted),
+                  line(none, "Qty:1x    ", "R3", potted),
+              }));
+    EXPECT_EQ(area.plantCount, 3);
+}
+
+// The garden view reads an area group at a time: its first screen is there
+// before the later areas are read, with the totals left until they are.
+// The area view's order needs every row of the area: its totals come with
+// its first screen.
+TEST_F(Slices, TheGardenViewReadsAnAreaAtATime)
+{
+    const QStringList whole = texts(gardenView(s, 20, o));
+    const int greenhouse = int(whole.indexOf(QString("Greenhouse").leftJustified(50)));
+    ASSERT_GT(greenhouse, 4);
+    const auto garden = ViewReading::open(s, View::SPxGRDN, 20, 0, 0, o, ReadPace{3, 1});
+    EXPECT_EQ(garden->lines().size(), 4) << "the first area's heading and its first plant";
+    EXPECT_FALSE(garden->totalsKnown());
+    garden->readTo(greenhouse - 3); // the first area's last line
+    EXPECT_EQ(garden->lines().size(), greenhouse - 2);
+    EXPECT_FALSE(garden->totalsKnown()) << "the next area is not read yet";
+    garden->readTo(greenhouse);
+    EXPECT_TRUE(garden->totalsKnown());
+    EXPECT_EQ(garden->plantCount(), gardenView(s, 20, o).plantCount);
+    garden->readAll();
+    EXPECT_EQ(texts(ViewLines{garden->lines()}), whole);
+
+    const auto area = ViewReading::open(s, View::SPxGA, 20, 1, 0, o, ReadPace{1, 1});
+    EXPECT_FALSE(area->complete());
+    EXPECT_TRUE(area->totalsKnown());
+    EXPECT_EQ(area->plantCount(), 3);
+    area->readAll();
+    EXPECT_TRUE(area->complete());
+    EXPECT_EQ(texts(ViewLines{area->lines()}), texts(areaView(s, 20, 1, o)));
+}
+
+// A write of this program while a view is read: the rows not yet read are
+// read first, so the lines are those of the database before the write, never
+// a specimen both where it was and where it went.
+TEST_F(Slices, AWriteMidReadLeavesTheViewAsItStood)
+{
+    const QStringList before = everything(gardenView(s, 20, o).lines);
+    const auto r = ViewReading::open(s, View::SPxGRDN, 20, 0, 0, o, ReadPace{1, 1});
+    ASSERT_FALSE(r->complete());
+    // Buxus B1 goes from the Greenhouse, not read yet, to the Rose Border, read.
+    db().exec("UPDATE specimen SET gnareacd = 1 WHERE plantno = 7");
+    db().exec("UPDATE gardens SET gnareacd = 1 WHERE plantno = 7 AND deleted = 0");
+    r->readAll();
+    EXPECT_EQ(everything(r->lines()), before);
+    EXPECT_NE(everything(gardenView(s, 20, o).lines), before) << "a new read sees the move";
 }
