@@ -26,11 +26,13 @@ qint64 keyOf(const Session& s, const PickList& list, int row)
 
 } // namespace
 
-WindowState::WindowState(Session& s, Prompter& prompter, QObject* parent)
-    : QObject(parent), s_(s), prompter_(prompter)
+WindowState::WindowState(Session& s, Prompter& prompter, Clock& clock, QObject* parent)
+    : QObject(parent), s_(s), prompter_(prompter), idle_(clock.timer([this] { readMore(); }))
 {
     lines_ << placeholder();
 }
+
+WindowState::~WindowState() = default;
 
 void WindowState::notice(const QString& text, const QString& title, int icon, int ms) const
 {
@@ -89,8 +91,10 @@ bool WindowState::start()
     return created;
 }
 
-bool WindowState::saveOnClose() const
+bool WindowState::saveOnClose()
 {
+    // The settings write would read the rest of a view that is closing.
+    stopReading();
     const int mode = int(options_.mode);
     return saveView(s_, RememberedView{grno(), gnareacd(), view_, eventRow_ + 1, mode, options_.thisYear,
                                        options_.common});
@@ -349,10 +353,8 @@ bool WindowState::showView(View v)
             return false;
         if (v == View::PLxGA)
             buildPlantLines(v);
-        else if (v == View::SPxGA)
-            setLines(areaView(s_, grno(), gnareacd(), options_));
         else
-            setLines(gardenView(s_, grno(), options_));
+            startReading(v, grno(), v == View::SPxGA ? gnareacd() : 0, 0);
         if (v == View::SPxGRDN) {
             keepGplantno_ = 0;
             for (const SpecimenLine& l : lines_)
@@ -399,7 +401,7 @@ bool WindowState::showView(View v)
                 plantdata::fillplts(s_, st.text(0));
             buildPlantLines(v);
         } else {
-            setLines(plantView(s_, v, *plant, options_));
+            startReading(v, 0, 0, *plant);
         }
         if (v == View::SPxSp && !lines_.isEmpty() && lines_[0].plantno != kInitNo)
             keepSplantno_ = lines_[0].plantno;
@@ -411,6 +413,7 @@ bool WindowState::showView(View v)
     int first = 0;
     if ((v == View::PLxGA || v == View::SPxGe) && holdPlantno_ != 0) {
         // The last line of the plant: in the genus view, its newest specimen.
+        readWholeView();
         for (int i = 0; i < lines_.size(); ++i)
             if (lines_[i].plantno == holdPlantno_)
                 first = i;
@@ -424,6 +427,7 @@ void WindowState::rerunKeepingLine()
 {
     const int position = chosen_;
     rerun();
+    readTo(position);
     if (position >= 0 && position < lines_.size())
         choose(position);
 }
@@ -509,17 +513,97 @@ void WindowState::buildPlantLines(View v)
 
 void WindowState::setLines(ViewLines v)
 {
+    stopReading();
+    showLines(std::move(v), true);
+}
+
+void WindowState::showLines(ViewLines v, bool totalsKnown)
+{
     if (v.lines.isEmpty())
         v.lines << placeholder();
     lines_ = std::move(v.lines);
     plantCount_ = v.plantCount;
     value_ = v.value;
+    totalsKnown_ = totalsKnown;
     chosen_ = 0;
     emit linesChanged();
 }
 
+void WindowState::startReading(View v, qint64 grno, qint64 gnareacd, qint64 plantno)
+{
+    stopReading();
+    std::unique_ptr<ViewReading> r = ViewReading::open(s_, v, grno, gnareacd, plantno, options_, pace_);
+    showLines(ViewLines{r->lines(), r->plantCount(), r->value()}, r->totalsKnown());
+    if (r->complete())
+        return;
+    reading_ = std::move(r);
+    idle_->start(0);
+}
+
+void WindowState::stopReading()
+{
+    idle_->stop();
+    reading_.reset();
+}
+
+void WindowState::readMore()
+{
+    if (!reading_)
+        return;
+    reading_->readSome();
+    takeRead();
+    if (reading_)
+        idle_->start(0);
+}
+
+void WindowState::takeRead()
+{
+    const QVector<SpecimenLine>& read = reading_->lines();
+    const int first = int(lines_.size());
+    if (read.size() > first) {
+        lines_.append(read.mid(first));
+        emit linesAdded(first);
+    }
+    if (!totalsKnown_ && reading_->totalsKnown()) {
+        plantCount_ = reading_->plantCount();
+        value_ = reading_->value();
+        totalsKnown_ = true;
+        emit totalsChanged();
+    }
+    if (reading_->complete())
+        stopReading();
+}
+
+void WindowState::readTo(int row)
+{
+    if (!reading_ || row < lines_.size())
+        return;
+    reading_->readTo(row);
+    takeRead();
+}
+
+void WindowState::readWholeView()
+{
+    if (!reading_)
+        return;
+    reading_->readAll();
+    takeRead();
+}
+
+int WindowState::findLine(const std::function<bool(const SpecimenLine&)>& match)
+{
+    for (int i = 0;; ++i) {
+        readTo(i);
+        if (i >= lines_.size())
+            return -1;
+        if (match(lines_[i]))
+            return i;
+    }
+}
+
 void WindowState::choose(int row)
 {
+    readTo(row);
     chosen_ = row >= 0 && row < lines_.size() ? row : -1;
     emit chosenLineChanged(chosen_);
 }
@@ -557,21 +641,19 @@ void WindowState::clickLine(int row)
 
 void WindowState::chooseSpecimen(qint64 recno)
 {
-    for (int i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == LineKind::Specimen && lines_[i].specimenRecno == recno) {
-            choose(i);
-            return;
-        }
+    const int row = findLine(
+        [recno](const SpecimenLine& l) { return l.kind == LineKind::Specimen && l.specimenRecno == recno; });
+    if (row >= 0)
+        choose(row);
 }
 
 void WindowState::choosePlant(qint64 plantno, bool orFirst)
 {
-    for (int i = 0; i < lines_.size(); ++i)
-        if (plantno != 0 && lines_[i].plantno == plantno) {
-            choose(i);
-            return;
-        }
-    if (orFirst)
+    const int row =
+        plantno == 0 ? -1 : findLine([plantno](const SpecimenLine& l) { return l.plantno == plantno; });
+    if (row >= 0)
+        choose(row);
+    else if (orFirst)
         choose(0);
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "frame/Session.h"
+#include "platform/clock/Clock.h"
 #include "specimenwindow/EventCodes.h"
 #include "specimenwindow/RememberedView.h"
 #include "specimenwindow/SpecimenViews.h"
+#include "specimenwindow/ViewReading.h"
 
 #include <QObject>
 #include <QVector>
+
+#include <functional>
+#include <memory>
 
 namespace mb {
 class Prompter;
@@ -15,13 +20,15 @@ class Prompter;
 // The specimens window without its widgets: the view on show with its lines,
 // the gardener and area, the chosen line, the event-code list and its row,
 // the kept plants and the options. Every change is a named operation; the
-// window's parts follow it through its signals.
+// window's parts follow it through its signals. A specimen view shows its
+// first screen at once and reads the rest in idle moments on the clock.
 namespace mb::specimenwindow {
 
 class WindowState : public QObject {
     Q_OBJECT
 public:
-    WindowState(Session& s, Prompter& prompter, QObject* parent = nullptr);
+    WindowState(Session& s, Prompter& prompter, Clock& clock = systemClock(), QObject* parent = nullptr);
+    ~WindowState() override;
 
     Session& session() const { return s_; }
     Prompter& prompter() const { return prompter_; }
@@ -30,13 +37,23 @@ public:
     // the remembered view. Gives whether a new settings record was made.
     bool start();
     // The close: saves the view when gardener and area are real rows.
-    bool saveOnClose() const;
+    bool saveOnClose();
 
     View view() const { return view_; }
     const ViewOptions& options() const { return options_; }
+    // The lines read so far (see reading()).
     const QVector<SpecimenLine>& lines() const { return lines_; }
+    // Whether the view's later lines are still being read.
+    bool reading() const { return reading_ != nullptr; }
+    // Reads on until line `row` is there or the view ends; the whole view.
+    void readTo(int row);
+    void readWholeView();
+    // The view's totals, known once its rows are all read.
+    bool totalsKnown() const { return totalsKnown_; }
     int plantCount() const { return plantCount_; }
     double value() const { return value_; }
+    // How much the first screen and each idle slice read (tests read in small parts).
+    void setReadPace(const ReadPace& pace) { pace_ = pace; }
     // 0-based; -1 when no line is chosen.
     int chosenLine() const { return chosen_; }
     const SpecimenLine* chosen() const;
@@ -115,6 +132,9 @@ public:
 
 signals:
     void linesChanged();
+    // Lines read in an idle moment (or read on to), from line `first` on.
+    void linesAdded(int first);
+    void totalsChanged();
     void viewChanged(View v);
     void chosenLineChanged(int row);
     void eventRowChanged(int row);
@@ -128,12 +148,25 @@ private:
     void afterGardener();
     void buildPlantLines(View v);
     void setLines(ViewLines v);
+    void showLines(ViewLines v, bool totalsKnown);
+    // A specimen view: its first screen, the rest read while idle.
+    void startReading(View v, qint64 grno, qint64 gnareacd, qint64 plantno);
+    void stopReading();
+    void readMore();
+    // Takes the lines and totals the reading has made since.
+    void takeRead();
+    // The first line that matches, reading on as needed; -1 when none.
+    int findLine(const std::function<bool(const SpecimenLine&)>& match);
     void choose(int row);
     std::optional<qint64> plantOfChosen() const;
     void notice(const QString& text, const QString& title, int icon, int ms) const;
 
     Session& s_;
     Prompter& prompter_;
+    std::unique_ptr<ViewReading> reading_;
+    std::unique_ptr<Timer> idle_;
+    ReadPace pace_;
+    bool totalsKnown_ = true;
     View view_ = View::SPxGA;
     ViewOptions options_;
     QVector<SpecimenLine> lines_;

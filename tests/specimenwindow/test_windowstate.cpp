@@ -2,6 +2,8 @@
 
 #include "events/EventsFixture.h"
 #include "plantdata/OpenDatabase.h"
+#include "specimenwindow/TypeAhead.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,11 @@ struct State : ::testing::Test, EventsFixture {
         specimen(plantno, 1, ref, {{"grno", 20}, {"gnareacd", area}});
         event(plantno, 1, QDate(2024, 3, 1), "W");
     }
-    QStringList texts(const WindowState& w) const
+    QStringList texts(const WindowState& w) const { return texts(w.lines()); }
+    static QStringList texts(const QVector<SpecimenLine>& lines)
     {
         QStringList out;
-        for (const SpecimenLine& l : w.lines())
+        for (const SpecimenLine& l : lines)
             out << l.text;
         return out;
     }
@@ -272,4 +275,70 @@ TEST_F(State, AHeldPlantIsChosenByTheNextAreaPlantListAndADeletedPlantFallsToIts
     EXPECT_EQ(w.lines().size(), 1);
     EXPECT_EQ(w.lines().first().kind, LineKind::Placeholder);
     EXPECT_EQ(w.keptPlant(), 0);
+}
+
+// A view read in parts on the window's clock: the first screen at once and
+// the rest in idle moments; a click and a search work on the lines shown,
+// choosing a line further on reads on to it, a view change stops the old
+// reading, and the totals come once every row is read, as the whole read's.
+TEST_F(State, AViewIsReadWhileIdleAndAViewChangeStopsTheReading)
+{
+    test::ManualClock clock;
+    WindowState w(s, prompter, clock);
+    w.setReadPace({1, 1});
+    int added = 0;
+    QObject::connect(&w, &WindowState::linesAdded, [&added] { ++added; });
+    w.start();
+    prompter.clearShown();
+    w.showView(View::SPxGRDN);
+    ASSERT_TRUE(w.reading());
+    EXPECT_FALSE(w.totalsKnown());
+    const QStringList first = texts(w);
+    EXPECT_EQ(first.size(), 4) << "the first area's heading and plant";
+    qint64 clicked = 0;
+    QObject::connect(&w, &WindowState::plantClicked, [&clicked](qint64 p) { clicked = p; });
+    w.clickLine(3);
+    EXPECT_EQ(clicked, 5) << "a shown line is clicked while the rest is read";
+    EXPECT_TRUE(clock.fireNext());
+    EXPECT_GT(texts(w).size(), first.size());
+    EXPECT_EQ(texts(w).mid(0, first.size()), first) << "lines only come after those shown";
+    EXPECT_GT(added, 0);
+
+    // A line not read yet: choosing its specimen reads on to it.
+    const qint64 g1 = get("SELECT recno FROM specimen WHERE gardref = 'G1'").toLongLong();
+    w.chooseSpecimen(g1);
+    ASSERT_NE(w.chosen(), nullptr);
+    EXPECT_EQ(w.chosen()->specimenRecno, g1);
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_FALSE(w.reading());
+    EXPECT_TRUE(w.totalsKnown());
+    const ViewLines whole = gardenView(s, 20, w.options());
+    EXPECT_EQ(texts(w), texts(whole.lines));
+    EXPECT_EQ(w.plantCount(), whole.plantCount);
+    EXPECT_DOUBLE_EQ(w.value(), whole.value);
+
+    // A view change stops the reading: nothing of the old view comes after.
+    const qint64 rosa = get("SELECT recno FROM gendata WHERE genus = 'Rosa'").toLongLong();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QStringList lines; // once the clock has run
+    } changes[] = {
+        {"another area's plants", [&] { w.chooseArea(4); }, {"Rosa r7"}},
+        {"a genus search",
+         [&] { w.pickMatch(QLatin1String(kSearchGenus), rosa); },
+         {"Rosa r5", "Rosa r6", "Rosa r7"}},
+        {"the area's specimens", [&] { w.showView(View::SPxGA); },
+         texts(areaView(s, 20, 2, w.options()).lines)},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        w.chooseArea(2);
+        w.showView(View::SPxGRDN);
+        ASSERT_TRUE(w.reading());
+        c.change();
+        EXPECT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(texts(w), c.lines);
+        EXPECT_TRUE(w.totalsKnown());
+    }
 }

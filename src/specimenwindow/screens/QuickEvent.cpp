@@ -100,6 +100,7 @@ void QuickEvent::apply()
         host_.openProfileAt(position);
     }
     st.rerun();
+    st.readTo(position);
     if (position >= 0 && position < st.lines().size())
         st.chooseLine(position);
     setViewShown(shown_);

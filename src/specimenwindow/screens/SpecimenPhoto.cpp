@@ -197,6 +197,7 @@ void SpecimenPhoto::gardenPhotos()
                             false);
     host_.chooseGardenAgain(view.grno, view.gnareacd);
     st.rerun();
+    st.readTo(position);
     const int lines = int(st.lines().size());
     st.clickLine(position < 0 ? 0 : std::min(position, lines - 1));
 }
@@ -232,6 +233,7 @@ void SpecimenPhoto::printList()
     rep.title = *heading;
     rep.columns = {QStringLiteral("eventnotes")};
     QStringList texts;
+    st.readWholeView();
     for (const SpecimenLine& l : st.lines())
         texts << l.text;
     for (const QString& t : printRows(texts))

@@ -67,13 +67,18 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     s.getoutprog = false;
     s.goscreen1 = false;
     s.progname = progname();
-    state_ = std::make_unique<WindowState>(s, prompter());
+    state_ = std::make_unique<WindowState>(s, prompter(), context.clock);
     build();
     // The start's own steps are shown once it ends (the pickers, their count and the lines below).
     connect(state_.get(), &WindowState::linesChanged, this, [this] {
         if (!state_->starting())
             showLines();
     });
+    connect(state_.get(), &WindowState::linesAdded, this, [this](int first) {
+        if (!state_->starting())
+            addLines(first);
+    });
+    connect(state_.get(), &WindowState::totalsChanged, this, [this] { showTotals(); });
     connect(state_.get(), &WindowState::chosenLineChanged, this, [this](int row) { showChosen(row); });
     connect(state_.get(), &WindowState::viewChanged, this, [this] { setcolors(); });
     // A new gardener can show or hide the value box in the same view (the buy-list holder's).
@@ -190,13 +195,26 @@ void SpecimenWindow::refillPickers()
 void SpecimenWindow::showLines()
 {
     list_->clear();
-    for (const SpecimenLine& l : state_->lines())
-        list_->addItem(l.text);
-    count_->setText(QString::number(state_->plantCount()));
-    value_->setText(QString::number(state_->value(), 'f', 2));
+    addLines(0);
+    showTotals();
     // Each build of a view, a re-run too, shows the value box by its rule.
     prtvisibles();
     showChosen(state_->chosenLine());
+}
+
+void SpecimenWindow::addLines(int first)
+{
+    const QVector<SpecimenLine>& lines = state_->lines();
+    for (int i = std::max(first, list_->count()); i < lines.size(); ++i)
+        list_->addItem(lines[i].text);
+}
+
+void SpecimenWindow::showTotals()
+{
+    // A view still being read shows its totals once it has them.
+    const bool known = state_->totalsKnown();
+    count_->setText(known ? QString::number(state_->plantCount()) : QString());
+    value_->setText(known ? QString::number(state_->value(), 'f', 2) : QString());
 }
 
 void SpecimenWindow::showChosen(int row)

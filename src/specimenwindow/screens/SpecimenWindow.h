@@ -72,6 +72,8 @@ private:
     void build();
     QWidget* buildCounts();
     void showLines();
+    void addLines(int first);
+    void showTotals();
     void showChosen(int row);
     void setcolors();
     void prtvisibles();

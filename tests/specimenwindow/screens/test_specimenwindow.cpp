@@ -26,6 +26,7 @@ using namespace mb;
 using namespace mb::test;
 using mb::specimenwindow::SpecimenWindow;
 using mb::specimenwindow::View;
+using mb::specimenwindow::ViewLines;
 
 namespace {
 
@@ -231,6 +232,55 @@ TEST_F(WindowTest, ApplyAndUndoByClicksAndTheHandOverToTheEventsScreen)
     EXPECT_FALSE(
         session.data().scalar("SELECT settingl1 FROM settings WHERE settingcd = 'ZK100S2603'").toBool())
         << "an event the events screen did not take waits no more";
+}
+
+// A long area: the window shows its first screen, answers a click and Apply
+// on those lines and fills in the rest while idle, as the whole read gives
+// them. The garden view's totals wait for its last area; another view stops
+// the reading of the one before.
+TEST_F(WindowTest, ALongViewShowsItsFirstScreenAndReadsTheRestWhileIdle)
+{
+    prompter.setMessagesAllowed(true);
+    for (int i = 0; i < 60; ++i)
+        plant(100 + i, "Acer", QString("sp%1").arg(i, 2, 10, QLatin1Char('0')), 1, QString("A%1").arg(i));
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    auto* count = widget<QLineEdit>(w.get(), "PTScount");
+    const auto whole = [&](View v) {
+        QStringList out;
+        const ViewLines all = specimenwindow::buildView(session, v, 20, 1, 0, w->state().options());
+        for (const specimenwindow::SpecimenLine& l : all.lines)
+            out << l.text;
+        return out;
+    };
+    const QStringList area = whole(View::SPxGA);
+    ASSERT_GT(area.size(), 100);
+    QStringList shown = lines(w.get());
+    EXPECT_LT(shown.size(), area.size());
+    EXPECT_EQ(shown, area.mid(0, shown.size()));
+    EXPECT_EQ(count->text(), "62") << "the area's rows are all read for its order";
+
+    const int events0 = session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt();
+    clickRow(list, 3);
+    w->state().setEventRow(widget<QComboBox>(w.get(), "EVCDSx")->findText("Watered"));
+    click(w.get(), "cmdAdd");
+    EXPECT_EQ(session.data().scalar("SELECT count(*) FROM spevents WHERE deleted = 0").toInt(), events0 + 1);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(lines(w.get()), whole(View::SPxGA));
+
+    click(w.get(), "cmdSPxGard");
+    shown = lines(w.get());
+    EXPECT_TRUE(count->text().isEmpty()) << "the garden's totals wait for its last area";
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(lines(w.get()), whole(View::SPxGRDN));
+    EXPECT_EQ(count->text(), "63");
+
+    click(w.get(), "cmdSPxGard");
+    click(w.get(), "cmdGetSpec");
+    EXPECT_TRUE(clock.runUntilIdle());
+    EXPECT_EQ(lines(w.get()), whole(View::SPxGA)) << "no line of the garden after the area's";
+    EXPECT_EQ(count->text(), "62");
 }
 
 namespace {
