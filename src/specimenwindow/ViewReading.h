@@ -20,7 +20,7 @@ namespace mb::specimenwindow {
 // The lines the first screen waits for, and the lines one idle slice makes.
 struct ReadPace {
     int firstLines = 64;
-    int sliceLines = 256;
+    int sliceLines = 128;
 };
 
 class ViewReading {
