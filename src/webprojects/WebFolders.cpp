@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 // Resources of a static library must be registered by hand, outside any namespace.
 static void initWebFilesResource()
@@ -46,6 +47,13 @@ bool writeCopy(const QString& from, const QString& to)
     return out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 && out.commit();
 }
 
+// The user's documents folder, else the home folder.
+QString userFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
 
 bool isInvalidDir(const QString& webDir)
@@ -68,24 +76,22 @@ QString webDirOf(const FolderRow& row, const PickList& drvs)
 
 std::optional<FolderRow> recommendedFolderRow(const Session& s, const volumes::DriveTable& drives)
 {
-    const QString stored = paths::toStored(drives, withSeparator(s.fipath, QLatin1Char('/')));
+    // In the user's own folder: the root of the disk is no place a user can write.
+    const QString stored =
+        paths::toStored(drives, withSeparator(QDir::cleanPath(userFolder()), QLatin1Char('/'))) +
+        kWebProjectsFolder + QLatin1Char('\\');
     if (stored.startsWith(QLatin1String("\\\\"))) {
         const auto root = photostore::findShareRoot(drives, stored);
         if (!root)
             return std::nullopt;
-        return FolderRow{QStringLiteral("\\"),
-                         root->serial,
-                         {},
-                         root->root,
-                         root->root + kWebProjectsFolder + QLatin1Char('\\')};
+        return FolderRow{QStringLiteral("\\"), root->serial, {}, root->root, stored};
     }
-    if (stored.size() < 2 || stored[1] != QLatin1Char(':'))
+    if (stored.size() < 3 || stored[1] != QLatin1Char(':'))
         return std::nullopt;
     const auto serial = photostore::serialOfLetter(s.drvs, stored[0]);
     if (!serial)
         return std::nullopt;
-    return FolderRow{
-        QString(stored[0]), *serial, QLatin1Char('\\') + kWebProjectsFolder + QLatin1Char('\\'), {}, {}};
+    return FolderRow{QString(stored[0]), *serial, stored.mid(2), {}, {}};
 }
 
 std::optional<FolderRow> defaultFolderRow(const Session& s, const volumes::DriveTable& drives, bool* failed)

@@ -29,8 +29,9 @@ bool isInvalidDir(const QString& webDir);
 // its serial (the stored letter when no drive has it); else the invalid marker.
 QString webDirOf(const photostore::FolderRow& row, const PickList& drvs);
 
-// The recommended parent folder, VQ_webProjects on the database's drive or
-// share, as a row: nothing when the database folder is on neither.
+// The recommended parent folder, VQ_webProjects in the user's documents
+// folder (else the home folder), as a row in the form of the drive or share
+// that holds it: nothing when no drive or share of the list holds it.
 std::optional<photostore::FolderRow> recommendedFolderRow(const Session& s,
                                                           const volumes::DriveTable& drives);
 

@@ -24,4 +24,31 @@ QString TempFolder::write(const QString& name, const QByteArray& bytes) const
     return p;
 }
 
+namespace {
+
+void restore(const char* name, bool set, const QByteArray& value)
+{
+    if (set)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
+HomeFolder::HomeFolder(const QString& home)
+    : home_{"HOME", qEnvironmentVariableIsSet("HOME"), qgetenv("HOME")},
+      config_{"XDG_CONFIG_HOME", qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), qgetenv("XDG_CONFIG_HOME")}
+{
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral(".config"))));
+}
+
+HomeFolder::~HomeFolder()
+{
+    restore(home_.name, home_.set, home_.value);
+    restore(config_.name, config_.set, config_.value);
+}
+
 } // namespace mb::test

@@ -20,4 +20,23 @@ private:
     QTemporaryDir dir_;
 };
 
+// The home folder (HOME, with its own XDG_CONFIG_HOME, so no user-dirs file
+// of the machine names another documents folder) moved to `home` while it
+// lives, as it was afterwards.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& home);
+    ~HomeFolder();
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    struct Kept {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    Kept home_, config_;
+};
+
 } // namespace mb::test

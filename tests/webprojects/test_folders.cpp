@@ -2,6 +2,10 @@
 #include "webprojects/WebHeader.h"
 
 #include "Support.h"
+#include "platform/paths/PathMap.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -51,41 +55,75 @@ TEST(WebFolders, ARowNamesItsFolderByTheDriveThatHasItsSerialNow)
     EXPECT_EQ(siteFolderOf("e:\\VQ_webProjects\\", " roses "), "e:\\VQ_webProjects\\roses\\");
 }
 
-TEST(WebFolders, TheDefaultRowIsMadeOnTheDatabasesDriveOrShare)
+// The recommended folder lies in the user's documents folder, else the home
+// folder, wherever the database is: the root of a disk is no place a user
+// can write.
+TEST(WebFolders, TheDefaultRowIsMadeInTheUsersDocumentsFolder)
 {
     TempFolder tmp;
-    const QString disk = tmp.mkdir("disk"), share = tmp.mkdir("share");
-    tmp.mkdir("disk/Garden");
-    tmp.mkdir("share/db");
+    const QString disk = tmp.mkdir("disk"), share = tmp.mkdir("share"), data = tmp.mkdir("data");
+    tmp.mkdir("data/Garden");
     // \\srv\ gives no serial; \\srv\data\ does.
     const auto drives = std::make_shared<const volumes::DriveTable>(
         QVector<volumes::Volume>{test::volume("/", "11112222")},
-        QVector<volumes::DriveMapping>{{'D', "0000BEEF", disk}},
+        QVector<volumes::DriveMapping>{{'D', "0000BEEF", disk}, {'F', "0000F00D", data}},
         QVector<volumes::ShareMapping>{{"\\\\srv\\data\\", share, "CAFE0001"}});
     const struct {
-        QString fipath;
+        QString home;
+        const char* documents; // made in the home folder; empty: none
+        const char* userDirs;  // the desktop's own name for it; empty: none
         const char* row;
     } cases[] = {
-        {disk + "/Garden/", "D|0000BEEF|\\VQ_webProjects\\||"},
-        {share + "/db/", "\\|CAFE0001||\\\\srv\\data\\|\\\\srv\\data\\VQ_webProjects\\"},
+        {disk + "/anne", "Documents", "", "D|0000BEEF|\\anne\\Documents\\VQ_webProjects\\||"},
+        {disk + "/bob", "", "", "D|0000BEEF|\\bob\\VQ_webProjects\\||"},
+        {disk + "/carl", "Papers", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+         "D|0000BEEF|\\carl\\Papers\\VQ_webProjects\\||"},
+        {share + "/anne", "Documents", "",
+         "\\|CAFE0001||\\\\srv\\data\\|\\\\srv\\data\\anne\\Documents\\VQ_webProjects\\"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE((c.home + " " + c.documents).toStdString());
+        const test::HomeFolder home(c.home);
+        const QString documents =
+            QString(c.documents).isEmpty() ? c.home : QDir(c.home).filePath(c.documents);
+        QDir().mkpath(documents);
+        if (*c.userDirs)
+            tmp.write(QDir(tmp.path()).relativeFilePath(c.home + "/.config/user-dirs.dirs"), c.userDirs);
+        if (*c.userDirs && QStandardPaths::isTestModeEnabled())
+            continue; // the desktop's names are not read in test mode
         OpenedFolders f;
         photostore::fillDRVS(f.s, *drives);
-        f.s.fipath = c.fipath;
+        f.s.fipath = data + "/Garden/";
         bool failed = true;
-        EXPECT_EQ(text(defaultFolderRow(f.s, *drives, &failed)), c.row);
+        const auto row = defaultFolderRow(f.s, *drives, &failed);
+        EXPECT_EQ(text(row), c.row);
         EXPECT_FALSE(failed);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(paths::toLocal(*drives, webDirOf(*row, f.s.drvs)), documents + "/VQ_webProjects/");
         // Stored with the first project, in its transaction.
         EXPECT_EQ(text(photostore::readFolderRow(f.db(), 1)), "none");
-        createProject(f.db(), "roses", defaultFolderRow(f.s, *drives));
+        createProject(f.db(), "roses", row);
         EXPECT_EQ(text(photostore::readFolderRow(f.db(), 1)), c.row);
         EXPECT_EQ(text(photostore::readFolderRow(f.db(), 2)), c.row);
         EXPECT_EQ(text(recommendedFolderRow(f.s, *drives)), c.row);
     }
-    // A database folder on no drive of the list: no row, and the caller reports it.
+    // A folder stored before, at the root of the database's disk, keeps working.
+    {
+        const test::HomeFolder home(disk + "/anne");
+        OpenedFolders f;
+        photostore::fillDRVS(f.s, *drives);
+        f.s.fipath = data + "/Garden/";
+        const FolderRow old{"F", "0000F00D", "\\VQ_webProjects\\", {}, {}};
+        photostore::recordFolderRow(f.db(), 1, old);
+        const auto kept = defaultFolderRow(f.s, *drives);
+        EXPECT_EQ(text(kept), text(old));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(paths::toLocal(*drives, webDirOf(*kept, f.s.drvs)), data + "/VQ_webProjects/");
+    }
+    // A home folder on no drive of the list: no row, and the caller reports it.
+    const test::HomeFolder home(disk + "/anne");
     OpenedFolders f;
-    f.s.fipath = disk + "/Garden/";
+    f.s.fipath = data + "/Garden/";
     bool failed = false;
     EXPECT_FALSE(defaultFolderRow(f.s, *drives, &failed));
     EXPECT_TRUE(failed);

@@ -5,6 +5,7 @@
 #include "plantdata/Fixture.h"
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
+#include "support/TempFolder.h"
 #include "support/screen/ScreenTest.h"
 #include "webprojects/screens/BuilderScreen.h"
 #include "webprojects/screens/ProjectLinkScreen.h"
@@ -25,10 +26,13 @@
 namespace mb::test {
 
 // The web-project screens, real, over a database whose folder lies on the
-// disk E: (serial E0E0E0E0), with a photo folder E:\Photos\ (code 1).
+// disk E: (serial E0E0E0E0), with a photo folder E:\Photos\ (code 1), for a
+// user whose documents folder is E:\anne\Documents\.
 struct WebScreenTest : ScreenTest {
     OpenedFolders f;
     QString disk = f.tmp.mkdir("diskE");
+    QString documents = f.tmp.mkdir("diskE/anne/Documents");
+    HomeFolder home{disk + "/anne"};
     std::shared_ptr<const volumes::DriveTable> drives = std::make_shared<const volumes::DriveTable>(
         QVector<volumes::Volume>{volumeAt(disk)}, QVector<volumes::DriveMapping>{{'E', "E0E0E0E0", {}}});
     RecordingLinkOpener links;

@@ -57,7 +57,8 @@ TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
         EXPECT_EQ(find<QLineEdit>(s, "websitecd")->text(), "my_roses2024");
         EXPECT_FALSE(find(s, "cmdSavePrefix")->isVisible());
         EXPECT_FALSE(find(s, "lblToBegin")->isVisible());
-        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(), "e:\\VQ_webProjects\\my_roses2024\\");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(),
+                  "e:\\anne\\Documents\\VQ_webProjects\\my_roses2024\\");
 
         // The title, then Global Links only tells.
         typeText(&s, "ProjTitle", "Our roses");
@@ -70,7 +71,7 @@ TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
               "2|my_roses2024|Our roses");
     EXPECT_EQ(get("SELECT pagetitle FROM wpagdets WHERE projno = 2").toString(), "Edit me...");
     EXPECT_EQ(get("SELECT drvletter || vserialno || nodrvpath FROM wpfoldrs WHERE projno = 2").toString(),
-              "EE0E0E0E0\\VQ_webProjects\\");
+              "EE0E0E0E0\\anne\\Documents\\VQ_webProjects\\");
     // A prefix that cannot name a folder is refused.
     run<BuilderContract>({2}, [this](Screen& s) {
         find<QLineEdit>(s, "websitecd")->clear();
@@ -167,9 +168,10 @@ TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
         ASSERT_EQ(links.opened.size(), 1);
         EXPECT_EQ(links.opened[0].toString(), "https://www.marrowby.org/webprojects/Roses/index.html");
 
-        // The recommended folder: VQ_webProjects on the database's drive.
+        // The recommended folder: VQ_webProjects in the user's documents folder.
         click(&s, "cmdRecommended");
-        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(), "e:\\VQ_webProjects\\Roses\\");
+        EXPECT_EQ(find<QPlainTextEdit>(s, "projFolder")->toPlainText(),
+                  "e:\\anne\\Documents\\VQ_webProjects\\Roses\\");
         EXPECT_FALSE(find(s, "cmdRecommended")->isVisible());
         click(&s, "cmdClose");
     });

@@ -53,12 +53,13 @@ TEST_F(WebScreenTest, TheListAddsEditsViewsAndSelectsProjects)
     EXPECT_EQ(r.projno, 3);
 
     // View hands the generated index page to the desktop.
-    QDir().mkpath(disk + "/VQ_webProjects/roses");
-    f.tmp.write("diskE/VQ_webProjects/roses/index.html", "<HTML></HTML>");
+    QDir().mkpath(documents + "/VQ_webProjects/roses");
+    f.tmp.write("diskE/anne/Documents/VQ_webProjects/roses/index.html", "<HTML></HTML>");
     run<WebProjectListContract>({"ZK604"}, [this](Screen& s) {
         click(&s, "cmdView");
         ASSERT_EQ(launcher.calls.size(), 1);
-        EXPECT_TRUE(launcher.calls[0].arguments.join(' ').endsWith("/VQ_webProjects/roses/index.html"));
+        EXPECT_TRUE(launcher.calls[0].arguments.join(' ').endsWith(
+            "/anne/Documents/VQ_webProjects/roses/index.html"));
         click(&s, "cmdClose", Qt::RightButton);
     });
     EXPECT_FALSE(f.s.getoutprog);
