@@ -295,6 +295,11 @@ TEST_F(ContainerEditor, ThePhotoDetailsPage)
         EXPECT_EQ(find<QComboBox>(s, "PHOTOGSx")->currentText(), "Bob");
         EXPECT_TRUE(find(s, "LOCNSx")->isHidden()) << "a container photo has no location here";
         click(&s, "GOTOpage2");
+        // The editor's picker buttons carry words, not the linking screens' short captions.
+        QStringList captions;
+        for (const char* name : {"cmdEditPhotog", "cmdNewPhotog", "cmdEditPicDt"})
+            captions << find<QPushButton>(s, name)->text();
+        EXPECT_EQ(captions, QStringList({"Edit", "New", "Edit"}));
 
         description->setPlainText("Old");
         click(&s, "cmdInsPTGR1");
