@@ -468,6 +468,17 @@ QString duplicateNameNotice(const QString& otherFolder)
         .arg(otherFolder);
 }
 
+void tellPhotoLinked(Prompter& prompter, bool newPhoto, bool toldUpdated)
+{
+    const QString confirmation = QStringLiteral("Confirmation");
+    if (newPhoto)
+        prompter.notice(QStringLiteral("Photo has been added\n\nNext photo will be selected"), confirmation,
+                        Icon::Question, 900);
+    else if (toldUpdated)
+        prompter.message(QStringLiteral("Photo has been UPDATED\n\nNext photo will be selected"),
+                         confirmation, Icon::Question);
+}
+
 LinkRequest linkRequest(const Session& s, int grRow, int areaRow)
 {
     LinkRequest r;

@@ -113,6 +113,11 @@ ShownPhoto showphoto(Session& s, qint64 pathcd, const QString& fname, const QStr
 // The notice for a file whose name another folder's photo has.
 QString duplicateNameNotice(const QString& otherFolder);
 
+// What a link of a photo file says before the next file is chosen: "Photo
+// has been added" for a new photo; for a known one "Photo has been UPDATED"
+// when `toldUpdated`.
+void tellPhotoLinked(Prompter& prompter, bool newPhoto, bool toldUpdated);
+
 // What Add Link stores.
 struct LinkRequest {
     qint64 grno = 0;

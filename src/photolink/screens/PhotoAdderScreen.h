@@ -1,23 +1,16 @@
 #pragma once
 
-#include "frame/screens/Screen.h"
 #include "photolink/PlantLink.h"
 #include "photolink/screens/PhotoAdderContract.h"
 #include "photolink/screens/SpecimenChoicePage.h"
-#include "photostore/GardenPictures.h"
+#include "photostore/screens/PhotoAdderFrame.h"
 
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QTabWidget;
 
 namespace mb {
-class PhotoFileList;
-class PhotoFoldersPage;
-class PhotoPickersBox;
 namespace volumes {
 class DriveTable;
 }
@@ -25,7 +18,7 @@ class DriveTable;
 // ZK604S16 "Adding Photos for Plants": walks the photo folders file by file
 // and links the file shown to the plant in hand, and perhaps one of its
 // specimens; the folders page finds folders and single photos.
-class PhotoAdderScreen : public Screen {
+class PhotoAdderScreen : public PhotoAdderFrame {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(PhotoAdderContract::name);
@@ -35,35 +28,28 @@ public:
     ~PhotoAdderScreen() override;
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives);
 
+protected:
+    void clearLinks() override;
+    void showLinks() override;
+    void add() override;
+
 private:
     void buildPickPage(QWidget* page);
     void buildSpecimenPage(QWidget* page);
-    void startOn(const PhotoAdderContract::Args& args);
     void initpartly(qint64 plantno);
-    void showphoto();
-    void add();
     void selectSpecimen();
     void clearSpecimen();
     void getnewplant();
     void openLink();
 
-    std::shared_ptr<const volumes::DriveTable> drives_;
     qint64 oplantno_ = 0;
     qint64 specimenNo_ = 0;
-    qint64 puNewRecno_ = 0;
     photolink::SpecimenList smns_;
-    photostore::ShownPhoto shown_;
 
-    QTabWidget* pages_ = nullptr;
-    PhotoFileList* files_ = nullptr;
-    PhotoFoldersPage* folders_ = nullptr;
-    PhotoPickersBox* pickers_ = nullptr;
     QLineEdit *plantName_ = nullptr, *specimenBox_ = nullptr;
-    QLabel* dateSource_ = nullptr;
     SpecimenChoicePage specimenPage_;
     QListWidget* links_ = nullptr;
     QWidget* showLink_ = nullptr;
-    QPushButton* add_ = nullptr;
 };
 
 } // namespace mb

@@ -9,6 +9,7 @@
 #include "gardens/screens/WebPhotoSearchContract.h"
 #include "photolink/screens/PhotoPickersBox.h"
 #include "photolink/screens/SelectPlantContract.h"
+#include "photostore/GardenPictures.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PicDate.h"
 #include "photostore/PictureCheck.h"
@@ -404,13 +405,7 @@ void PlantLinkScreen::link()
         title_->setFocus();
         return;
     }
-    const QString confirmation = QStringLiteral("Confirmation");
-    if (done.newPhoto)
-        prompter().notice(QStringLiteral("Photo has been added\n\nNext photo will be selected"), confirmation,
-                          Icon::Question, 900);
-    else
-        prompter().message(QStringLiteral("Photo has been UPDATED\n\nNext photo will be selected"),
-                           confirmation, Icon::Question);
+    photostore::tellPhotoLinked(prompter(), done.newPhoto, true);
     accept();
 }
 
