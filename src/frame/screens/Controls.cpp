@@ -21,6 +21,13 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
+void narrowToCaption(QPushButton& button)
+{
+    const QFontMetrics fm = button.fontMetrics();
+    button.setMinimumWidth(fm.horizontalAdvance(button.text()) + 4 * fm.averageCharWidth());
+    button.setSizePolicy(QSizePolicy::Preferred, button.sizePolicy().verticalPolicy());
+}
+
 namespace {
 
 QIcon stepPicture(const QColor& colour, bool plus)

@@ -18,6 +18,11 @@ inline constexpr Qt::WindowFlags kCloseBoxOnly =
 // it the default, so typing in a box never sets it off.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption);
 
+// Lets a button of a short caption ("<", "Go") shrink to its caption in a
+// tight row: styles ask 80 pixels or more of every button with a caption, so
+// a row of them that comes into sight would widen its window.
+void narrowToCaption(QPushButton& button);
+
 // A step button named for its control: a plus picture for a step on (`by`
 // above 0), a minus picture for a step back, and no caption.
 QPushButton* stepButton(QWidget* parent, const QString& name, int by);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -333,7 +334,15 @@ bool Screen::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         gotFocus();
-    return QDialog::event(e);
+    const bool handled = QDialog::event(e);
+    // Fitted before the window manager framed it, on a guess at its title
+    // bar: once the real frame is known it is brought inside once more.
+    if (e->type() == QEvent::Move && fitted_ && !framed_ && isVisible() && frameGeometry() != geometry()) {
+        framed_ = true;
+        if (QScreen* scr = screen(); scr && !scr->availableGeometry().contains(frameRect(*this)))
+            fitOnScreen(*this, scr->availableGeometry());
+    }
+    return handled;
 }
 
 void Screen::showEvent(QShowEvent* e)

@@ -215,6 +215,7 @@ private:
     bool inFormList_ = true;
     bool shown_ = false;
     bool fitted_ = false; // brought onto its display at its first showing
+    bool framed_ = false; // checked again once the window manager's frame is known
     bool inFocus_ = false;
     int childDepth_ = 0;
 };

@@ -66,26 +66,87 @@ void shrinkToFit(QWidget& form, const QSize& room)
     }
 }
 
+// The margins the window manager has reported; none before the window is mapped.
+QMargins knownMargins(const QWidget& w)
+{
+    if (!w.testAttribute(Qt::WA_WState_Created))
+        return {};
+    const QRect frame = w.frameGeometry();
+    const QRect inner = w.geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+bool decorated(const QWidget& w)
+{
+    if (!w.isWindow() || w.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    switch (w.windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+QMargins frameMargins(const QWidget& window)
+{
+    if (!decorated(window))
+        return {};
+    const QMargins known = knownMargins(window);
+    if (!known.isNull())
+        return known;
+    return QMargins(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+}
+
+QRect frameRect(const QWidget& window)
+{
+    if (!window.isWindow())
+        return window.geometry();
+    const QMargins m = frameMargins(window);
+    if (!window.testAttribute(Qt::WA_WState_Created))
+        return QRect(window.pos(), window.size().grownBy(m));
+    return window.geometry().marginsAdded(m);
+}
+
+void placeFrame(QWidget& window, const QPoint& at)
+{
+    if (!window.isWindow() || !window.testAttribute(Qt::WA_WState_Created)) {
+        // Not made yet: Qt puts the frame's corner where it was moved to.
+        window.move(at);
+        return;
+    }
+    // Made: move() goes by the frame Qt knows of, none before the window
+    // manager has framed it, so the title bar's room is added by hand.
+    const QMargins m = frameMargins(window);
+    const QMargins known = knownMargins(window);
+    window.move(at + QPoint(m.left() - known.left(), m.top() - known.top()));
+}
 
 void fitOnScreen(QWidget& form, const QRect& available)
 {
     if (!available.isValid())
         return;
-    // The title bar comes on top of the window's own size.
-    const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize room(available.width(), std::max(1, available.height() - titleBar));
+    const QMargins m = frameMargins(form);
+    const QSize room(std::max(1, available.width() - m.left() - m.right()),
+                     std::max(1, available.height() - m.top() - m.bottom()));
     shrinkToFit(form, room);
     const QSize fitted = form.size().boundedTo(room).expandedTo(leastSize(form).boundedTo(room));
     if (fitted != form.size())
         form.resize(fitted);
-    QPoint at = form.pos();
+    const QRect frame = frameRect(form);
+    QPoint at = frame.topLeft();
     at.setX(std::clamp(at.x(), available.left(),
-                       std::max(available.left(), available.right() + 1 - form.width())));
+                       std::max(available.left(), available.right() + 1 - frame.width())));
     at.setY(std::clamp(at.y(), available.top(),
-                       std::max(available.top(), available.bottom() + 1 - form.height() - titleBar)));
-    if (at != form.pos())
-        form.move(at);
+                       std::max(available.top(), available.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        placeFrame(form, at);
 }
 
 void fitOnScreen(QWidget& form)

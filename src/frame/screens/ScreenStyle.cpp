@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/WindowMemory.h"
+#include "frame/screens/ScreenFit.h"
 #include "platform/db/TextRules.h"
 
 #include <QAbstractButton>
@@ -183,9 +184,11 @@ void resizform(QWidget& form, const QString& formName, const QString& mode, Sess
     }
     QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // A place is kept by the frame's corner: the title bar stays on screen.
+    const QMargins m = frameMargins(form);
     const auto place =
-        restorePosition(session, prompter, formName, QSize(avail.width(), avail.height() - titleBar),
+        restorePosition(session, prompter, formName,
+                        QSize(avail.width() - m.left() - m.right(), avail.height() - m.top() - m.bottom()),
                         screen ? screen->devicePixelRatio() : 1);
     if (!place)
         return;
@@ -193,10 +196,10 @@ void resizform(QWidget& form, const QString& formName, const QString& mode, Sess
     QVector<QRect> screens;
     for (QScreen* s : QGuiApplication::screens())
         screens << s->availableGeometry();
-    const QRect frame(place->topLeft(), QSize(place->width(), place->height() + titleBar));
+    const QRect frame(place->topLeft(), place->size().grownBy(m));
     const QRect onScreen = keepOnScreen(frame, screens);
-    form.move(onScreen.topLeft());
     form.resize(place->size());
+    placeFrame(form, onScreen.topLeft());
     if (session.pudocolors && session.hasSystem()) {
         if (const auto scheme = colourScheme(session.system())) {
             setBack(form, QPalette::All, QPalette::Window, scheme->screen);

@@ -102,6 +102,15 @@ void GardenPhotoBrowserScreen::buildSeasons(QWidget* top)
     static_cast<QVBoxLayout*>(top->layout())->addLayout(row);
     seasonControls_ << yearLabel << prevYear << nextYear << goToYear_ << go << seasonsx_ << prevSeason
                     << nextSeason << showGoTo;
+    // The season controls keep their room while hidden, so a change of view
+    // never widens the window.
+    for (QPushButton* b : {prevSeason, nextSeason, prevYear, nextYear, showGoTo, go})
+        narrowToCaption(*b);
+    for (QWidget* w : std::as_const(seasonControls_)) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     seasons_ = {gardenphotos::allPhotosRow()};
     showSeasons();
     setvizsesns(false);

@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/ElidedLabel.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
@@ -101,7 +103,7 @@ void PhotoPane::build()
     browser_->widget()->setObjectName(QStringLiteral("_WEBBROWSER41"));
     browser_->widget()->hide();
 
-    hint_ = new QLabel(this);
+    hint_ = new ElidedLabel(this);
     hint_->setObjectName(QStringLiteral("lblImageHelp"));
     picid_ = new QLineEdit(this);
     picid_->setObjectName(QStringLiteral("PICID"));
@@ -146,6 +148,10 @@ void PhotoPane::build()
     row2->addStretch(1);
     row2->addWidget(owner_);
     l->addLayout(row2);
+    // The steppers come only for several photos: they shrink to their
+    // captions rather than widen the window when they come.
+    for (QPushButton* b : {first_, prev_, next_, last_})
+        narrowToCaption(*b);
     setStepVisible(false);
 
     connect(first_, &QPushButton::clicked, this, guarded([this] { firstPic(); }));

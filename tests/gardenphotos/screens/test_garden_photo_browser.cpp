@@ -10,6 +10,7 @@
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
 #include "support/screen/ScreenTest.h"
+#include "support/screen/WindowFit.h"
 
 #include "photostore/Support.h"
 
@@ -463,7 +464,15 @@ TEST_F(Browser, TheSeasonsViewListsTheGardenersSeasonsAndFiltersTheList)
     photo(4, 20, 2, 1, {2015, 4, 2});
     browse("ZK604", 20, 1, [&](Screen& s) {
         EXPECT_FALSE(find(s, "Seasonsx")->isVisible());
+        // The window keeps its width whatever view it shows, and stays on a laptop display.
+        const int width = s.width();
+        const auto keepsItsPlace = [&] {
+            processEvents();
+            EXPECT_EQ(s.width(), width) << "widened by what it shows";
+            EXPECT_EQ(outsideFaults(s, kLaptop).join('\n').toStdString(), "");
+        };
         tick(s, "OG1_4");
+        keepsItsPlace();
         EXPECT_TRUE(find(s, "Seasonsx")->isVisible());
         EXPECT_EQ(find<QLineEdit>(s, "springdate")->text(), "21/03/2000");
         auto* list = find<QComboBox>(s, "Seasonsx");
@@ -489,9 +498,14 @@ TEST_F(Browser, TheSeasonsViewListsTheGardenersSeasonsAndFiltersTheList)
         click(&s, "cmdGoYear");
         EXPECT_EQ(list->currentIndex(), 1);
         EXPECT_EQ(lines(s).size(), 1); // 21 March 2015 to 20 March 2016
+        keepsItsPlace();
+        tick(s, "OG1_3");
+        keepsItsPlace();
         tick(s, "OG1_2");
+        keepsItsPlace();
         EXPECT_EQ(list->itemText(1), "Calendar Year:- 2015 (3)");
         tick(s, "OG1_1");
+        keepsItsPlace();
         EXPECT_EQ(lines(s).size(), 3);
         click(&s, "cmdClose");
     });

@@ -6,11 +6,13 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "support/screen/WindowFit.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -177,23 +179,51 @@ TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)
 
     const struct {
         const char* what;
-        QRect before;
-        QRect after; // empty: anywhere inside the screen
+        QRect screen;
+        QRect before; // the frame's corner and the client's size
+        QRect after;  // empty: anywhere inside the screen
     } cases[] = {
-        {"too big for the screen", QRect(300, 200, 1600, 1000), QRect()},
-        {"off the right edge", QRect(900, 100, 1250, 650), QRect()},
-        {"fits and stays", QRect(0, 40, 1280, 640), QRect(0, 40, 1280, 640)},
+        {"too big for the screen", laptop, QRect(300, 200, 1600, 1000), QRect()},
+        {"off the right edge", laptop, QRect(900, 100, 1250, 650), QRect()},
+        {"fits and stays", laptop, QRect(0, 40, 1270, 640), QRect(0, 40, 1270, 640)},
+        {"its title bar above the screen", kLaptop, QRect(27, -20, 1200, 700), QRect()},
+        {"below a panel", QRect(0, 32, 1366, 736), QRect(27, 0, 1200, 700), QRect()},
+        {"wider than the screen, frame and all", kLaptop, QRect(0, 0, 1366, 600), QRect()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         w.resize(c.before.size());
         w.move(c.before.topLeft());
-        w.fitToScreen(laptop);
-        EXPECT_TRUE(laptop.contains(QRect(w.pos(), w.size())))
-            << w.pos().x() << "," << w.pos().y() << " " << w.width() << "x" << w.height();
+        w.fitToScreen(c.screen);
+        EXPECT_EQ(outsideFaults(w, c.screen).join(QLatin1Char('\n')).toStdString(), "");
         if (!c.after.isEmpty()) {
             EXPECT_EQ(QRect(w.pos(), w.size()), c.after);
         }
+    }
+
+    // A plant with several photos, of long names: the steppers come, and the
+    // window does not widen for them.
+    w.fitToScreen(kLaptop);
+    processEvents();
+    const QString longName =
+        QStringLiteral("C:\\Photos\\") + QString(200, QLatin1Char('x')) + QStringLiteral(".jpg");
+    add("picheads", {{"picno", 1}, {"oleflag", "L"}, {"picfname", longName}});
+    add("picheads", {{"picno", 2}, {"oleflag", "L"}, {"picfname", "b"}, {"strpic", pngBytes()}});
+    add("picheads", {{"picno", 3},
+                     {"oleflag", "L"},
+                     {"picfname", "https://example.org/" + QString(150, QLatin1Char('y'))}});
+    add("plantpic", {{"plantno", 101}, {"picno", 1}, {"seq", 1}, {"mainpic", true}});
+    add("plantpic", {{"plantno", 101}, {"picno", 2}, {"seq", 2}});
+    add("plantpic", {{"plantno", 101}, {"picno", 3}, {"seq", 3}});
+    const int width = w.width();
+    clickPlant("GPLTSx", "Acer palmatum");
+    processEvents();
+    for (const char* step : {"NEXTpic", "NEXTpic", "FIRSTpic"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(w.width(), width) << "widened by what it shows";
+        EXPECT_EQ(outsideFaults(w, kLaptop).join(QLatin1Char('\n')).toStdString(), "");
+        click(&w, step);
+        processEvents();
     }
 }
 
