@@ -25,6 +25,11 @@ QString pageText(const PageBounds& page, int count)
     return QStringLiteral("%1 to %2 (of %3)").arg(page.showfrom).arg(page.showto).arg(count);
 }
 
+QString widestPageText()
+{
+    return pageText({9999, 9999}, 9999);
+}
+
 PageMove movePage(PageButton button, const PageBounds& shown, int count, int perPage,
                   bool emptyListDoesNothing)
 {

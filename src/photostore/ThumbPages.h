@@ -26,6 +26,8 @@ PageBounds pageHolding(int row, int count, int perPage);
 
 // "21 to 40 (of 45)".
 QString pageText(const PageBounds& page, int count);
+// The page text of four-digit rows and counts, the widest a box is sized for.
+QString widestPageText();
 
 enum class PageButton { First, Prev, Next, Last };
 

@@ -20,6 +20,11 @@ QString positionText(int line, int lines)
     return QStringLiteral("%1 of %2").arg(line).arg(lines);
 }
 
+QString widestPositionText()
+{
+    return positionText(9999, 9999);
+}
+
 LineMove moveLine(LineButton button, int line, int lines)
 {
     const bool atFirst = line <= 1;

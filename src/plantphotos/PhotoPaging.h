@@ -16,6 +16,8 @@ int slotOf(int k);
 int positionOfSlot(const photostore::PageBounds& page, int slot);
 // "17 of 40".
 QString positionText(int line, int lines);
+// The position text of four-digit counts, the widest a box is sized for.
+QString widestPositionText();
 
 enum class LineButton { First, Prev, Next, Last };
 struct LineMove {

@@ -15,22 +15,30 @@
 #include "platform/launch/Launcher.h"
 #include "platform/links/Links.h"
 #include "platform/volumes/DriveTable.h"
+#include "support/screen/CutTexts.h"
+#include "support/screen/ScreenHarness.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <sqlite3.h>
 
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -431,6 +439,26 @@ protected:
         }
     }
 
+    // A child the screen opens as it starts is closed as the user would,
+    // while the timer lives.
+    std::unique_ptr<QTimer> closeChildrenBesides(const QPointer<QWidget>& opened)
+    {
+        auto closer = std::make_unique<QTimer>();
+        closer->setInterval(0);
+        QObject::connect(closer.get(), &QTimer::timeout, [this, &opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == opened.data())
+                return;
+            childrenClosed << modal->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        closer->start();
+        return closer;
+    }
+
     void openAndClose(const std::string& program, bool readOnly = false)
     {
         const QString name = QString::fromStdString(GetParam());
@@ -451,21 +479,8 @@ protected:
         escapedErrors = &errors;
         const QtMessageHandler previous = qInstallMessageHandler(collectCritical);
 
-        // A child the screen opens as it starts is closed as the user would.
         QPointer<QWidget> opened;
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == opened.data())
-                return;
-            childrenClosed << modal->objectName();
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        closer.start();
+        std::unique_ptr<QTimer> closer = closeChildrenBesides(opened);
 
         try {
             showAndClose(name, closing, opened);
@@ -474,7 +489,7 @@ protected:
         } catch (...) {
             ADD_FAILURE() << "exception";
         }
-        closer.stop();
+        closer.reset();
         qInstallMessageHandler(previous);
         escapedErrors = nullptr;
 
@@ -547,6 +562,101 @@ TEST_P(ZK605Screens, RefuseEveryWriteOnAReadOnlyDatabase)
     openAndClose("ZK605", true);
 }
 
+// ------------------------------------------------------ texts shown whole
+
+// A screen as its program opens it on a laptop's display, filled by a user's
+// clicks and keys with the demo's values, where a caption, a count or a
+// pop-up line was seen cut.
+struct TextCase {
+    std::string program;
+    QString screen;
+    std::function<void(Screen&)> fill; // none: as it opens
+    QStringList wholeBoxes;            // boxes of a caption or a count, shown whole
+    QString list;                      // a pop-up list whose lines show whole
+};
+
+void hover(QWidget* w)
+{
+    QEnterEvent e(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &e);
+}
+
+const std::map<std::string, TextCase>& textCases()
+{
+    static const std::map<std::string, TextCase> cases{
+        {"ProfileMembership", {"ZK604", QStringLiteral("ZK100S36"), {}, {"Param1", "Param2", "cIN1"}, {}}},
+        {"PhotoManagerCounts", {"ZK604", QStringLiteral("ZK604S15"), {}, {"PICID"}, {}}},
+        {"WebProjectPrefixAndTitle", {"ZK604", QStringLiteral("ZK642S02"), {}, {}, {}}},
+        {"GardenPhotoEditorBalloon",
+         {"ZK605",
+          QStringLiteral("ZK605S04"),
+          [](Screen& s) {
+              if (auto* on = s.findChild<QAbstractButton*>(QStringLiteral("chkBalloons"));
+                  on && !on->isChecked())
+                  on->click();
+              hover(widget(&s, QStringLiteral("plxyindx")));
+          },
+          {},
+          {}}},
+    };
+    return cases;
+}
+
+class TextsShownWhole : public ProgramScreens {};
+
+TEST_P(TextsShownWhole, OnALaptopDisplay)
+{
+    const TextCase& c = textCases().at(GetParam());
+    const QRect laptop = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(laptop.size(), QSize(1366, 768)) << "the display this program makes";
+    start(c.program);
+    if (HasFatalFailure())
+        return;
+    ScreenContext context{session, prompter, registry, clock};
+    QPointer<QWidget> opened;
+    const std::unique_ptr<QTimer> closer = closeChildrenBesides(opened);
+    std::unique_ptr<Screen> screen = registry.create(c.screen, context, defaultArguments(c.screen));
+    ASSERT_TRUE(screen);
+    opened = screen.get();
+    screen->show();
+    processEvents();
+    clock.advance(1000);
+    processEvents();
+    if (c.fill) {
+        c.fill(*screen);
+        processEvents();
+    }
+    for (const QString& box : c.wholeBoxes) {
+        QLineEdit* b = widget<QLineEdit>(screen.get(), box);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isVisible()) << box.toStdString();
+        EXPECT_FALSE(b->text().isEmpty()) << box.toStdString() << " shows nothing";
+    }
+    EXPECT_TRUE(screen->isVisible()) << "closed itself as it opened";
+    const QStringList cut = cutTexts(*screen, c.wholeBoxes);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    if (!c.list.isEmpty()) {
+        auto* list = widget<QListWidget>(screen.get(), c.list);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->isVisible()) << "the pop-up did not open";
+        const QStringList lines = cutLines(*list);
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    screen.reset();
+    processEvents();
+}
+
+std::vector<std::string> textCaseNames()
+{
+    std::vector<std::string> out;
+    for (const auto& [name, c] : textCases())
+        out.push_back(name);
+    return out;
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::string>& info)
 {
     return info.param;
@@ -555,5 +665,13 @@ std::string caseName(const ::testing::TestParamInfo<std::string>& info)
 INSTANTIATE_TEST_SUITE_P(Registered, ZK604Screens, ::testing::ValuesIn(registeredIn("ZK604")), caseName);
 INSTANTIATE_TEST_SUITE_P(Registered, ZK629Screens, ::testing::ValuesIn(registeredIn("ZK629")), caseName);
 INSTANTIATE_TEST_SUITE_P(Program, ZK605Screens, ::testing::Values(std::string("ZK605S01")), caseName);
+INSTANTIATE_TEST_SUITE_P(Seen, TextsShownWhole, ::testing::ValuesIn(textCaseNames()), caseName);
 
 } // namespace
+
+// Every case on a laptop's display, as a gardener would open the programs.
+int main(int argc, char** argv)
+{
+    useFakeDisplay(QSize(1366, 768));
+    return runScreenTests(argc, argv);
+}

@@ -6,6 +6,7 @@
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFinder.h"
+#include "photostore/ThumbPages.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbFolderStart.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -174,6 +175,7 @@ void ContainerPhotosScreen::build()
     auto* lastPage = pushButton(this, QStringLiteral("LASTpic"), QStringLiteral(">|"));
     lastPage->setToolTip(QStringLiteral("Go to last photo"));
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    widenFor(*picid_, photostore::widestPageText());
     auto* prevPhoto = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"));
     prevPhoto->setToolTip(QStringLiteral("Previous"));
     auto* nextPhoto = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"));

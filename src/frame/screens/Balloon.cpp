@@ -12,6 +12,9 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -137,18 +140,32 @@ HelpBalloon::HelpBalloon(QWidget* form) : QWidget(form)
 void HelpBalloon::setPointer(balloon::Pointer pointer, bool textLow)
 {
     pointer_ = pointer;
+    textLow_ = textLow;
     static const QImage picture = bubblePicture();
     image_->setPixmap(QPixmap::fromImage(turned(picture, pointer)));
+    const int h = height();
+    image_->setGeometry(0, 0, kWidth, h);
     // With the pointer at the bottom the body is at the top: the text moves up.
     const int shapeTop = textLow ? 10 : kPointerDepth + 6;
     const int textTop = textLow ? 20 : kPointerDepth + 12;
-    shape_->setGeometry(8, shapeTop, kWidth - 16, kHeight - kPointerDepth - 14);
-    text_->setGeometry(14, textTop - 6, kWidth - 28, kHeight - kPointerDepth - 18);
+    shape_->setGeometry(8, shapeTop, kWidth - 16, h - kPointerDepth - 14);
+    text_->setGeometry(14, textTop - 6, kWidth - 28, h - kPointerDepth - 18);
 }
 
 void HelpBalloon::setText(const QString& text)
 {
     text_->setPlainText(text);
+    // Taller than drawn when its text needs it, in the font it shows: a help
+    // text is never cut.
+    const int margin = int(text_->document()->documentMargin());
+    const int width = kWidth - 28 - 2 * margin - 2 * text_->frameWidth();
+    const QRect needs =
+        text_->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    const int room = kHeight - kPointerDepth - 18 - 2 * margin - 2 * text_->frameWidth();
+    // A line to spare: the box counts only lines it shows whole.
+    const int lines = needs.height() + text_->fontMetrics().lineSpacing();
+    resize(kWidth, kHeight + std::max(0, lines - room));
+    setPointer(pointer_, textLow_);
 }
 
 QString HelpBalloon::text() const
@@ -175,10 +192,10 @@ void showHelpballoon(QWidget& form, const Session& session, QWidget* control, co
         return;
     form.setProperty(balloon::kObjBalloon, balloon::kObjectName);
     auto* b = new HelpBalloon(&form);
+    b->setText(text); // first: a long text makes the balloon taller
     const balloon::Placement at = balloon::placeBalloon(rectInForm(form, *control), b->size(), position);
     b->setPointer(at.pointer, at.textLow);
     b->move(at.topLeft);
-    b->setText(text);
     b->raise();
     b->show();
 }

@@ -22,7 +22,7 @@ class HelpBalloon : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 220;
-    static constexpr int kHeight = 96;
+    static constexpr int kHeight = 96; // at least; a long text makes it taller
 
     explicit HelpBalloon(QWidget* form);
 
@@ -36,6 +36,7 @@ private:
     QPlainTextEdit* text_;
     QFrame* shape_;
     balloon::Pointer pointer_ = balloon::Pointer::TopLeft;
+    bool textLow_ = false;
 };
 
 // Shows a balloon with the text of `code` beside `control`, when balloons are

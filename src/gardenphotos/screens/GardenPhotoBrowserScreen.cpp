@@ -11,6 +11,7 @@
 #include "gardenphotos/PhotoSeasonsDateScan.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFinder.h"
+#include "photostore/ThumbPages.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbFolderStart.h"
 #include "plantdata/PickLists.h"
@@ -170,6 +171,7 @@ void GardenPhotoBrowserScreen::build()
         navControls_ << b;
     }
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    widenFor(*picid_, photostore::widestPageText());
     picid_->setMinimumWidth(140);
     navControls_ << picid_;
     nav->addWidget(pageButtons[0]);

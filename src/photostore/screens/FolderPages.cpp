@@ -1,6 +1,7 @@
 #include "photostore/screens/FolderPages.h"
 
 #include "frame/screens/Controls.h"
+#include "photostore/ThumbPages.h"
 #include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
 
@@ -43,6 +44,7 @@ FolderPages::FolderPages(ThumbClass kind, ThumbnailHost& host, Prompter& prompte
     area_->setWidget(page_);
     area_->setWidgetResizable(true);
     picid_ = shownBox(owner, QStringLiteral("PICID"), {});
+    widenFor(*picid_, widestPageText());
     const char* names[] = {"FIRSTpic", "PREVpic", "NEXTpic", "LASTpic"};
     const char* captions[] = {"|<", "<", ">", ">|"};
     for (int m = First; m <= Last; ++m) {

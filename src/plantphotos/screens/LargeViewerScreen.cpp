@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "photostore/PhotoUsage.h"
+#include "plantphotos/PhotoPaging.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/prompter/Prompter.h"
 
@@ -59,6 +60,7 @@ LargeViewerScreen::LargeViewerScreen(ScreenContext& context, const LargeViewerCo
     picture_ = new ViewerPicture(QStringLiteral("Image1"), this);
     picture_->clicked = [this] { close(); };
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    widenFor(*picid_, plantphotos::widestPositionText());
     picid_->installEventFilter(this);
     status_ = shownBox(this, QStringLiteral("picstatus"), {});
     details_ = new QPlainTextEdit(this);
@@ -137,7 +139,7 @@ void LargeViewerScreen::showRow(int row)
     nowshowing_ = row;
     setResult(QStringLiteral("current"), row);
     const QString file = line.callpath.trimmed() + line.filename.trimmed();
-    picid_->setText(QStringLiteral("%1 of %2").arg(row).arg(lines_.size()));
+    picid_->setText(plantphotos::positionText(row, int(lines_.size())));
     path_->setText(file);
     status_->setText(line.itsUsed ? QStringLiteral("Has been linked") : QStringLiteral("Not linked yet"));
     picture_->showFile(file);

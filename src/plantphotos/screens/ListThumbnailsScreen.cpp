@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoSearch.h"
+#include "photostore/ThumbPages.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbFolderStart.h"
 #include "plantphotos/screens/ViewerPicture.h"
@@ -80,6 +81,7 @@ void ListThumbnailsScreen::build()
     picfdets_ = detailBox(this, QStringLiteral("picfdets"));
     picfdets_->setMaximumHeight(60);
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
+    widenFor(*picid_, photostore::widestPageText());
     const auto button = [this](const char* name, const char* caption, const char* tip) {
         auto* b = pushButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
         b->setToolTip(QString::fromLatin1(tip));

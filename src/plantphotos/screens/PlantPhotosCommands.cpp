@@ -4,9 +4,11 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/TutorialContract.h"
+#include "photostore/ThumbPages.h"
 #include "photostore/ThumbnailPool.h"
 #include "plantdata/Media.h"
 #include "plantphotos/PhotoOrder.h"
+#include "plantphotos/PhotoPaging.h"
 #include "plantphotos/PhotoPlantName.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosScreen.h"
@@ -68,7 +70,9 @@ void PlantPhotosScreen::build()
     desc_->setMaximumHeight(80);
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
     picid_->installEventFilter(this);
+    widenFor(*picid_, plantphotos::widestPositionText());
     picid15_ = shownBox(this, QStringLiteral("PicID15"), {});
+    widenFor(*picid15_, photostore::widestPageText());
     owner_ = shownBox(this, QStringLiteral("owner"), {});
     owner_->hide();
     help_ = new QLabel(this);

@@ -71,8 +71,12 @@ PlantProfileScreen::PlantProfileScreen(ScreenContext& context, const QVariantMap
     s.spknowledg.clear();
     s.addingenus = false;
     setSaveShown(false);
-    param1_->setText(s.param1());
-    param2_->setText(s.param2());
+    // The captions of the membership row come from the configuration.
+    for (QLineEdit* caption : {param1_, param2_}) {
+        caption->setText(caption == param1_ ? s.param1() : s.param2());
+        caption->setCursorPosition(0);
+        widenFor(*caption, caption->text());
+    }
     initforchg();
     if (calledby_ == QLatin1String("ZK032S01")) {
         showPage(REVUpage);

@@ -199,6 +199,7 @@ QWidget* PlantProfileScreen::buildMembership()
             applyHere();
     });
     in1_ = ui::lineEdit(box, QStringLiteral("cIN1"), true);
+    widenFor(*in1_, QStringLiteral("Yes"));
     apply_ = pushButton(box, QStringLiteral("addtogard"), QStringLiteral("Apply Here"));
     connect(apply_, &QPushButton::clicked, this, [this] { applyHere(); });
     auto* remove = pushButton(box, QStringLiteral("Remove"), QStringLiteral("Remove from here"));

@@ -79,6 +79,7 @@ void BuilderScreen::build()
     prefix_ = new QLineEdit(this);
     prefix_->setObjectName(QStringLiteral("websitecd"));
     prefix_->setPlaceholderText(QStringLiteral("Web Page Prefix"));
+    widenFor(*prefix_, prefix_->placeholderText());
     bindToField(prefix_, QStringLiteral("wpheds"), QStringLiteral("websitecd"));
     help_->watch(prefix_, QStringLiteral("ZK642S0202"));
     savePrefix_ =
@@ -260,6 +261,9 @@ void BuilderScreen::open(qint64 projno)
         projno_ = project->projno;
         prefix_->setText(project->websitecd.trimmed());
         title_->setText(project->projtitle);
+        // A stored title longer than its box shows from its start.
+        prefix_->setCursorPosition(0);
+        title_->setCursorPosition(0);
         showDates_->setChecked(project->showdates);
         savePrefix_->hide();
         saveTitle_->hide();

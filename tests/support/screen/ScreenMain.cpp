@@ -1,13 +1,7 @@
-#include "frame/screens/Application.h"
+#include "support/screen/ScreenHarness.h"
 
-#include <gmock/gmock.h>
-
-// main() of every screen test: one application on the offscreen platform.
+// main() of every screen test that does not define its own.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleMock(&argc, argv);
-    mb::Application app(argc, argv);
-    return RUN_ALL_TESTS();
+    return mb::test::runScreenTests(argc, argv);
 }
