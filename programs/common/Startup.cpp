@@ -176,7 +176,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     }
     Session session;
     ErrorHandler handler(session, prompter, info.program);
-    DesktopLinkOpener links;
+    DesktopLinkOpener links(nullptr, &prompter); // tells when no browser takes a page
     handler.setShutdown(Application::shutdownSteps(&links));
     app.setErrorHandler(&handler);
     db::Database::setDefaultBusyPrompt(busyPrompt(prompter));

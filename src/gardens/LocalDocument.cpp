@@ -12,9 +12,6 @@ namespace mb::gardens {
 
 namespace {
 
-// The desktop's "open with the preferred program", given an argument list.
-const QString kDesktopOpener = QStringLiteral("xdg-open");
-
 // What the desktop's viewer is handed, by the name's ending: documents and
 // pictures. Anything else (a desktop entry, a program, an archive that runs,
 // a document with macros) the desktop may run rather than show.
@@ -56,7 +53,8 @@ QString localPathOf(const QString& address, const volumes::DriveTable* drives)
     return a;
 }
 
-DocumentOpened openLocalDocument(Launcher& launcher, const QString& path)
+DocumentOpened openLocalDocument(Launcher& launcher, const QString& path, QObject* receiver,
+                                 std::function<void()> noProgram)
 {
     DocumentOpened r;
     const QFileInfo info(path);
@@ -76,9 +74,16 @@ DocumentOpened openLocalDocument(Launcher& launcher, const QString& path)
                       .arg(QDir::toNativeSeparators(path));
         return r;
     }
-    const LaunchResult started = launcher.start(kDesktopOpener, {info.absoluteFilePath()});
+    const LaunchResult started =
+        noProgram ? launcher.startWatched(kDesktopOpener, {info.absoluteFilePath()}, receiver,
+                                          [noProgram](int status) {
+                                              if (openerFoundNoProgram(status))
+                                                  noProgram();
+                                          })
+                  : launcher.start(kDesktopOpener, {info.absoluteFilePath()});
     r.opened = started.started;
     r.error = started.error;
+    r.noViewer = !started.started;
     return r;
 }
 

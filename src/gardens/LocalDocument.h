@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace mb {
 class Launcher;
 }
@@ -24,12 +28,17 @@ QString localPathOf(const QString& address, const volumes::DriveTable* drives);
 
 struct DocumentOpened {
     bool opened = false;
-    QString error; // for the user, when not opened
+    QString error;         // for the user, when not opened
+    bool noViewer = false; // the file was fine, the desktop's opener could not be started
 };
 
 // Hands an existing regular file that is not a program, of a document or
 // picture type (pdf, txt, html, office documents, images; a link's target
 // too), to the desktop's viewer, with the absolute path as the one argument.
-DocumentOpened openLocalDocument(Launcher& launcher, const QString& path);
+// With `noProgram`, the opener is watched, and `noProgram` is called on the
+// thread of `receiver` (unless it has gone) when it ends telling it found no
+// program for the file.
+DocumentOpened openLocalDocument(Launcher& launcher, const QString& path, QObject* receiver = nullptr,
+                                 std::function<void()> noProgram = {});
 
 } // namespace mb::gardens

@@ -7,7 +7,7 @@
 namespace mb {
 
 struct BrowseAccess {
-    static void load(BrowserView& v, const QUrl& url) { v.load(url); }
+    static QString load(BrowserView& v, const QUrl& url) { return v.load(url); }
 };
 
 BrowserView::~BrowserView() = default;
@@ -50,8 +50,8 @@ BrowseResult browse(BrowserView& view, const QUrl& url)
     r.error = browserRefusal(url);
     if (!r.error.isEmpty())
         return r;
-    BrowseAccess::load(view, url);
-    r.loaded = true;
+    r.error = BrowseAccess::load(view, url);
+    r.loaded = r.error.isEmpty();
     return r;
 }
 
@@ -85,12 +85,13 @@ bool NullBrowserView::go(const QUrl& url)
     return true;
 }
 
-void NullBrowserView::load(const QUrl& url)
+QString NullBrowserView::load(const QUrl& url)
 {
     if (!go(url))
-        return;
+        return {};
     history_ << url;
     finished(url);
+    return {};
 }
 
 void NullBrowserView::follow(const QUrl& url)

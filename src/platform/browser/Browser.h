@@ -44,8 +44,9 @@ public:
 
 protected:
     friend struct BrowseAccess;
-    // Loads an address already allowed; callers go through browse().
-    virtual void load(const QUrl& url) = 0;
+    // Loads an address already allowed; callers go through browse(). Gives
+    // why nothing could show it, empty when it loads or was stopped.
+    virtual QString load(const QUrl& url) = 0;
 
     // For the views: whether a navigation may go on (the browser's own rule,
     // then the screen's hook), and the report of a finished load.
@@ -97,7 +98,7 @@ public:
     QList<QUrl> loaded;
 
 protected:
-    void load(const QUrl& url) override;
+    QString load(const QUrl& url) override;
 
 private:
     bool go(const QUrl& url);
@@ -122,7 +123,7 @@ public:
     static const QString kNotice;
 
 protected:
-    void load(const QUrl& url) override;
+    QString load(const QUrl& url) override;
 
 private:
     QPointer<QLabel> notice_;

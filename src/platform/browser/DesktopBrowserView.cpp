@@ -26,14 +26,16 @@ QWidget* DesktopBrowserView::widget()
     return notice_;
 }
 
-void DesktopBrowserView::load(const QUrl& url)
+QString DesktopBrowserView::load(const QUrl& url)
 {
     if (!mayNavigate(url))
-        return;
-    if (!openLink(links_, url).opened)
-        return;
+        return {};
+    const LinkResult r = openLink(links_, url);
+    if (!r.opened)
+        return r.error;
     url_ = url;
     finished(url);
+    return {};
 }
 
 } // namespace mb

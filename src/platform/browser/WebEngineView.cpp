@@ -73,12 +73,13 @@ public:
     }
 
 protected:
-    void load(const QUrl& url) override
+    QString load(const QUrl& url) override
     {
         ensureView();
         url_ = url;
         // The page is loaded once, here: painting the view never loads it again.
         view_->setUrl(url);
+        return {};
     }
 
 private:

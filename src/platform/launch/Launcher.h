@@ -40,6 +40,15 @@ public:
     }
 };
 
+// The desktop's "open with the preferred program", given an argument list.
+inline const QString kDesktopOpener = QStringLiteral("xdg-open");
+// Whether the desktop's opener ended saying it found no program for what it
+// was given, or could not run the one it found (its statuses 3 and 4).
+inline bool openerFoundNoProgram(int exitStatus)
+{
+    return exitStatus == 3 || exitStatus == 4;
+}
+
 class ProcessLauncher : public Launcher {
 public:
     LaunchResult start(const QString& program, const QStringList& arguments,

@@ -1,14 +1,41 @@
 #include "platform/links/Links.h"
 
+#include "platform/launch/Launcher.h"
+#include "platform/prompter/Prompter.h"
+
 #include <QDesktopServices>
+#include <QObject>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace mb {
 
+DesktopLinkOpener::DesktopLinkOpener(Launcher* launcher, Prompter* prompter)
+    : own_(launcher ? nullptr : std::make_unique<ProcessLauncher>()),
+      launcher_(launcher ? launcher : own_.get()), prompter_(prompter), receiver_(std::make_unique<QObject>())
+{
+}
+
+DesktopLinkOpener::~DesktopLinkOpener() = default;
+
 bool DesktopLinkOpener::open(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QDesktopServices::openUrl(url);
+    // Started without waiting: a browser the opener runs may stay as long as the user likes.
+    const LaunchResult r = launcher_->startWatched(
+        kDesktopOpener, {url.toString(QUrl::FullyEncoded)}, receiver_.get(), [this, url](int status) {
+            if (prompter_ && openerFoundNoProgram(status))
+                prompter_->message(noBrowserText(url.toDisplayString()), QStringLiteral("Warning"),
+                                   Icon::Exclamation);
+        });
+    return r.started;
+}
+
+QString noBrowserText(const QString& address)
+{
+    return QStringLiteral("No web browser could be started. Open this address yourself:\n") + address;
 }
 
 QUrl linkUrl(const QString& address)
@@ -92,7 +119,9 @@ LinkResult openLink(LinkOpener& opener, const QUrl& given)
         return r;
     r.opened = opener.open(url);
     if (!r.opened)
-        r.error = QStringLiteral("The link could not be opened: %1").arg(url.toDisplayString());
+        r.error = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0
+                      ? QStringLiteral("The link could not be opened: %1").arg(url.toDisplayString())
+                      : noBrowserText(url.toDisplayString());
     return r;
 }
 

@@ -4,7 +4,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+class QObject;
+
 namespace mb {
+
+class Launcher;
+class Prompter;
 
 // What hands an address to the desktop; tests put a recorder in its place.
 class LinkOpener {
@@ -13,11 +20,29 @@ public:
     virtual bool open(const QUrl& url) = 0;
 };
 
-// The desktop's browser or mail program.
+// The desktop's browser or mail program. A web page goes to the desktop's
+// opener (xdg-open) as its one argument; when that opener ends telling it
+// found no program for the page, the user hears of it through `prompter`,
+// later, with the address to open by hand.
 class DesktopLinkOpener : public LinkOpener {
 public:
+    // Without a launcher the opener is started as a process of its own.
+    explicit DesktopLinkOpener(Launcher* launcher = nullptr, Prompter* prompter = nullptr);
+    ~DesktopLinkOpener() override;
+    DesktopLinkOpener(const DesktopLinkOpener&) = delete;
+    DesktopLinkOpener& operator=(const DesktopLinkOpener&) = delete;
     bool open(const QUrl& url) override;
+    void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+
+private:
+    std::unique_ptr<Launcher> own_;
+    Launcher* launcher_;
+    Prompter* prompter_;
+    std::unique_ptr<QObject> receiver_; // a late answer for an opener gone is dropped
 };
+
+// What the user is told when no browser could be started for an address.
+QString noBrowserText(const QString& address);
 
 // Records what would have been opened.
 class RecordingLinkOpener : public LinkOpener {

@@ -9,6 +9,7 @@
 #include "webprojects/PageFormat.h"
 #include "webprojects/SiteGenerator.h"
 #include "webprojects/SiteRun.h"
+#include "webprojects/SiteView.h"
 #include "webprojects/WebFolders.h"
 #include "webprojects/WebSettings.h"
 
@@ -96,10 +97,8 @@ void BuilderScreen::view()
     }
     if (!services_.launcher)
         return;
-    const gardens::DocumentOpened opened =
-        gardens::openLocalDocument(*services_.launcher, QDir(local).filePath(webprojects::kIndexPage));
-    if (!opened.opened)
-        prompter().message(opened.error, kWarning, Icon::Exclamation);
+    webprojects::viewSitePage(prompter(), *services_.launcher, this,
+                              QDir(local).filePath(webprojects::kIndexPage));
 }
 
 void BuilderScreen::visit()

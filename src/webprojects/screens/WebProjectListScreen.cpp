@@ -6,6 +6,7 @@
 #include "platform/paths/PathMap.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/PageFormat.h"
+#include "webprojects/SiteView.h"
 #include "webprojects/WebFolders.h"
 #include "webprojects/screens/BuilderContract.h"
 
@@ -148,9 +149,7 @@ void WebProjectListScreen::view()
     }
     if (!launcher_)
         return;
-    const gardens::DocumentOpened opened = gardens::openLocalDocument(*launcher_, index);
-    if (!opened.opened)
-        prompter().message(opened.error, QStringLiteral("Warning"), Icon::Exclamation);
+    webprojects::viewSitePage(prompter(), *launcher_, this, index);
 }
 
 void WebProjectListScreen::select()

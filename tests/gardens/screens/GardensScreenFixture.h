@@ -34,11 +34,12 @@ struct GardensScreenTest : ChildScreenTest, GardensRows<GardensScreenTest> {
     RecordingLauncher launcher;
     NullBrowserView* view = nullptr; // the browser of the screen made last
     bool asRoot = false;             // the program runs as root: the desktop's browser
+    LinkOpener* desktop = &links;    // what hands the pages to it
     ProgramServices services{.links = &links,
                              .launcher = &launcher,
                              .browser = [this](QWidget* parent) -> std::unique_ptr<BrowserView> {
                                  if (asRoot)
-                                     return makeBrowserView(parent, links, 0);
+                                     return makeBrowserView(parent, *desktop, 0);
                                  auto v = std::make_unique<NullBrowserView>(parent);
                                  view = v.get();
                                  return v;

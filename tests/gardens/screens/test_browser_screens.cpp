@@ -239,6 +239,40 @@ TEST_F(BrowserScreens, AsRootEveryBrowserScreenOpensAndHandsItsPagesToTheDesktop
     processEvents();
 }
 
+// As root with no desktop browser, a web search says so with the address to
+// open: the desktop's opener not started, or ending without a browser.
+TEST_F(BrowserScreens, AsRootWithoutADesktopBrowserTheSearchGivesItsAddress)
+{
+    asRoot = true;
+    prompter.setMessagesAllowed(true);
+    DesktopLinkOpener opener(&launcher, &prompter);
+    desktop = &opener;
+    engine("B engine", "https://b.example/?q=", true);
+    const struct {
+        bool starts;
+        int ends;
+    } cases[] = {{false, 0}, {true, 3}, {true, 4}, {true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starts ? "ends " + std::to_string(c.ends) : "no opener");
+        launcher.calls.clear();
+        launcher.result = c.starts;
+        prompter.clearShown();
+        open("ZK100S33", {{"mode", "MY"}}, [&](Screen& s) {
+            ASSERT_EQ(launcher.calls.size(), 1);
+            EXPECT_EQ(launcher.calls[0].program, "xdg-open");
+            ASSERT_EQ(launcher.calls[0].arguments.size(), 1);
+            const QUrl url(launcher.calls[0].arguments[0]);
+            EXPECT_TRUE(url.toString().startsWith("https://b.example/?q=")) << url.toString().toStdString();
+            if (c.starts)
+                launcher.end(c.ends);
+            const bool told = !c.starts || c.ends != 0;
+            EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Message),
+                      told ? QStringList{noBrowserText(url.toDisplayString())} : QStringList{});
+            click(&s, "cmdClose");
+        });
+    }
+}
+
 TEST_F(BrowserScreens, TheTextSearchRunsTheFixedQueryForItsText)
 {
     Screen* shown = host->openModeless<TextSearchContract>("XXXX", {"pruning roses in spring"});

@@ -178,6 +178,55 @@ TEST_F(WebScreenTest, FoldersGenerateViewAndVisit)
     EXPECT_EQ(get("SELECT showdates FROM wpheds").toInt(), 0);
 }
 
+// With no desktop browser, View and Go To Website say so with the address to
+// open, whether the desktop's opener cannot be started or ends finding no
+// browser; both go through that opener.
+TEST_F(WebScreenTest, WithoutADesktopBrowserViewAndGoToWebsiteGiveTheAddress)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    photostore::recordFolderRow(db(), projno, {"E", "E0E0E0E0", "\\Sites\\", {}, {}});
+    const QString index = f.tmp.write("diskE/Sites/Roses/index.html", "<HTML></HTML>");
+    DesktopLinkOpener desktop(&launcher, &prompter);
+    opener.runReal(BuilderScreen::kName, BuilderScreen::factory({drives, &desktop, &launcher}));
+    const QString page = QUrl::fromLocalFile(index).toString();
+    const QString site = "https://www.marrowby.org/webprojects/Roses/index.html";
+    const struct {
+        const char* button;
+        QString handed; // the opener's one argument
+        QString address;
+        bool starts;
+        int ends;
+    } cases[] = {
+        {"cmdView", index, page, false, 0},      {"cmdView", index, page, true, 3},
+        {"cmdView", index, page, true, 0},       {"cmdGoToWebsite", site, site, false, 0},
+        {"cmdGoToWebsite", site, site, true, 3}, {"cmdGoToWebsite", site, site, true, 0},
+    };
+    run<BuilderContract>({projno}, [&](Screen& s) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) +
+                         (c.starts ? " ends " + std::to_string(c.ends) : " no opener"));
+            launcher.calls.clear();
+            launcher.result = c.starts;
+            const QString told = noBrowserText(c.address);
+            if (!c.starts)
+                prompter.expectMessage(told);
+            click(&s, c.button);
+            ASSERT_EQ(launcher.calls.size(), 1);
+            EXPECT_EQ(launcher.calls[0].program, "xdg-open");
+            EXPECT_EQ(launcher.calls[0].arguments, QStringList{c.handed});
+            if (c.starts) {
+                prompter.clearShown();
+                if (c.ends != 0)
+                    prompter.expectMessage(told);
+                launcher.end(c.ends);
+                EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Message),
+                          c.ends != 0 ? QStringList{told} : QStringList{});
+            }
+        }
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(WebScreenTest, TheDevelopersGridsEditTheWebTablesAndTheWorkLists)
 {
     const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
