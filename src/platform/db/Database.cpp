@@ -1138,13 +1138,94 @@ Database::LayoutPlan Database::planLayout(const QString& schemaName) const
     return plan;
 }
 
+namespace {
+
+// A name for the copy taken before a layout change that no file has had,
+// made as an empty file at once so that no other program takes it too.
+QString reserveCopyName(const QString& file)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = file + QStringLiteral(".before-upgrade-") + stamp;
+    constexpr int kMostTries = 1000;
+    for (int n = 1; n <= kMostTries; ++n) {
+        const QString name = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
+        QFile f(name);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!f.exists())
+            throw DbError(code::Sql,
+                          QStringLiteral("The database %1 has not been changed: no copy of it can be made "
+                                         "beside it before its layout is brought up to date (%2).")
+                              .arg(QDir::toNativeSeparators(file), f.errorString()),
+                          QStringLiteral("Database::open"));
+    }
+    throw DbError(code::Sql,
+                  QStringLiteral("The database %1 has not been changed: every name for a copy of it taken "
+                                 "this second is in use.")
+                      .arg(QDir::toNativeSeparators(file)),
+                  QStringLiteral("Database::open"));
+}
+
+// Copies `file`, whose write lock the connection `db` holds, to a name no
+// file has had; gives that name.
+QString copyBeforeChange(sqlite3* db, const QString& file)
+{
+    const QString name = reserveCopyName(file);
+    // SQLite runs no VACUUM on a connection inside a transaction, and this one
+    // holds the write lock: a connection that only reads makes the copy, of
+    // the file as it stands, which no other program can change meanwhile.
+    sqlite3* reader = nullptr;
+    int rc = sqlite3_open_v2(uriFor(file, true, false).toUtf8().constData(), &reader,
+                             SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(reader, 1);
+        sqlite3_busy_timeout(reader, defaultBusyTimeout);
+        // The earliest layout's indexes call our function, and the copy builds them again.
+        int trusted = 0;
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+        sqlite3_db_config(reader, SQLITE_DBCONFIG_TRUSTED_SCHEMA, trusted, nullptr);
+        sqlite3_create_function_v2(reader, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
+                                   nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(reader, "VACUUM INTO ?", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray to = name.toUtf8();
+            sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+    }
+    const QString why = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QString();
+    sqlite3_close_v2(reader);
+    if (rc != SQLITE_OK) {
+        QFile::remove(name); // the name this open reserved, never another's copy
+        throw DbError((rc & 0xFF) == SQLITE_BUSY ? code::Busy : code::Sql,
+                      QStringLiteral("The database %1 has not been changed: no copy of it could be made "
+                                     "before its layout is brought up to date (%2).")
+                          .arg(QDir::toNativeSeparators(file), why),
+                      QStringLiteral("Database::open"), QStringLiteral("VACUUM INTO ?"));
+    }
+    return name;
+}
+
+} // namespace
+
 void Database::syncSchema()
 {
-    // Work out every change first, so that nothing is copied or written when the
-    // layout is already current.
-    const LayoutPlan plan = planLayout(QStringLiteral("main"));
-    if (plan.empty())
+    // A first look, outside any lock: a current file is neither locked nor copied.
+    if (planLayout(QStringLiteral("main")).empty())
         return;
+    // Both programs may open the file at once: the change is worked out again
+    // under the write lock, so the one that gets it second finds the file
+    // current and leaves it.
+    Transaction tx(*this);
+    const LayoutPlan plan = planLayout(QStringLiteral("main"));
+    if (plan.empty()) {
+        tx.commit();
+        return;
+    }
 
     // An existing database is copied before its layout changes, so nothing is lost
     // if the change goes wrong halfway.
@@ -1152,13 +1233,11 @@ void Database::syncSchema()
     // The commit is the last step: it writes what the cache still holds.
     LayoutWork work(db_, (copy ? 1 : 0) + plan.size() + 1);
     if (copy) {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        backupFile_ = file_ + QStringLiteral(".before-upgrade-") + stamp;
-        QFile::remove(backupFile_);
-        exec(QStringLiteral("VACUUM INTO ?"), {backupFile_});
+        if (stepHook_)
+            stepHook_(QStringLiteral("VACUUM INTO ?"));
+        backupFile_ = copyBeforeChange(db_, file_);
         work.stepDone();
     }
-    Transaction tx(*this);
     for (const QStringList* list : {&plan.drops, &plan.columns, &plan.fills, &plan.objects}) {
         for (const QString& sql : *list) {
             exec(sql);

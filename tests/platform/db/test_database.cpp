@@ -1,9 +1,11 @@
+#include "platform/db/BusyTimeout.h"
 #include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
 #include "support/LockedFolder.h"
 #include "support/TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +151,99 @@ TEST(Database, OlderLayoutGrowsKeepsItsRowsAndIsCopiedFirst)
     db.reset();
     auto again = Database::open(file, Location::User, reg, {});
     EXPECT_TRUE(again->backupFile().isEmpty());
+}
+
+namespace {
+
+// The copies taken beside `file` before its layout changed, by name.
+QStringList copiesBeside(const QString& file)
+{
+    const QFileInfo fi(file);
+    return fi.dir().entryList({fi.fileName() + QStringLiteral(".before-upgrade-*")}, QDir::Files, QDir::Name);
+}
+
+struct NoBusyWait {
+    NoBusyWait() { setDefaultBusyTimeout(0); }
+    ~NoBusyWait() { setDefaultBusyTimeout(5000); }
+};
+
+} // namespace
+
+// Both programs may open one file of an older layout at once. The other
+// program's whole open runs at each step of this one's in turn, as two
+// processes may interleave; where this one holds the write lock, the other
+// waits (here: fails busy and opens again after). Either way the layout
+// changes once, copied first to a name no file had, and no file is removed.
+TEST(Database, TwoProgramsOpeningOneOlderLayoutChangeItOnce)
+{
+    SchemaRegistry old;
+    old.parse("table plants user\n plantno N 8 0\n genus C 10\n", "old.schema");
+    const auto reg = layout("table gardens user\n gardenno N 4 0\n");
+    NoBusyWait noWait;
+    int at = 1;
+    for (;; ++at) {
+        SCOPED_TRACE(at);
+        TempFolder tmp;
+        const QString file = tmp.file("u.sqlite");
+        Database::open(file, Location::User, old, {.create = true})->insert("plants", {{"plantno", 1}});
+        // Copies left by other opens, named for this second and the next few.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList planted;
+        for (int s = -1; s <= 3; ++s)
+            planted << QFileInfo(tmp.write(QStringLiteral("u.sqlite.before-upgrade-") +
+                                               now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                                           "another copy"))
+                           .fileName();
+
+        std::unique_ptr<Database> other;
+        bool otherWaited = false;
+        QString otherFailed;
+        int step = 0;
+        std::unique_ptr<Database> db;
+        try {
+            db = Database::open(file, Location::User, reg, {.stepHook = [&](const QString&) {
+                                    if (++step != at)
+                                        return;
+                                    try {
+                                        other = Database::open(file, Location::User, reg, {});
+                                    } catch (const DbError& e) {
+                                        otherWaited = e.code() == code::Busy;
+                                        otherFailed = e.message();
+                                    }
+                                }});
+        } catch (const DbError& e) {
+            FAIL() << e.message().toStdString();
+        }
+        db->setStepHook({});
+        const bool interleaved = step >= at;
+        if (otherWaited)
+            other = Database::open(file, Location::User, reg, {});
+        else
+            EXPECT_EQ(otherFailed.toStdString(), "");
+        ASSERT_EQ(bool(other), interleaved);
+
+        EXPECT_TRUE(db->hasField("plants", "height"));
+        EXPECT_TRUE(db->tableExists("gardens"));
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM plants").toInt(), 1);
+        EXPECT_EQ(db->scalar("PRAGMA integrity_check").toString(), "ok");
+        QStringList copies = copiesBeside(file);
+        for (const QString& p : std::as_const(planted)) {
+            EXPECT_TRUE(copies.removeOne(p)) << p.toStdString() << " was removed";
+            EXPECT_EQ(readAll(tmp.file(p)).toStdString(), "another copy");
+        }
+        ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
+        QStringList taken;
+        for (const Database* d : {db.get(), other.get()})
+            if (d && !d->backupFile().isEmpty())
+                taken << QFileInfo(d->backupFile()).fileName();
+        EXPECT_EQ(taken, copies) << "one of the two changed the layout";
+        auto copy = Database::open(tmp.file(copies.first()), Location::User, old, {.readOnly = true});
+        EXPECT_FALSE(copy->hasField("plants", "height"));
+        EXPECT_EQ(copy->scalar("SELECT count(*) FROM plants").toInt(), 1);
+        if (!interleaved)
+            break;
+    }
+    EXPECT_GT(at, 10) << "the other open ran at every step of this one";
 }
 
 TEST(Database, RecordNumbersAreNeverReusedAndKeysCountDeletedRows)

@@ -166,29 +166,52 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
 
 TEST(SchemaProgress, AChangeThatFailsEndsItsReportAndChangesNothing)
 {
-    TempFolder tmp;
-    const QString file = tmp.file("u.sqlite");
-    makeFile(file, kOld);
     const auto current = layoutOf(kNew);
-    // Another program holds the file for writing and never lets go in time.
-    sqlite3* other = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &other);
-    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    setDefaultBusyTimeout(0);
-    Recorder heard;
-    heard.file = file;
-    {
-        Reporting reporting(&heard);
-        EXPECT_THROW(Database::open(file, Location::User, current, {}), DbError);
-    }
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    setDefaultBusyTimeout(5000);
+    const struct {
+        const char* name;
+        bool otherHolds; // another program holds the file for writing and never lets go in time
+        bool copied;     // the copy is made, then the change stops
+    } cases[] = {
+        {"another program holds the file", true, false},
+        {"a step of the change fails", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const QString file = tmp.file("u.sqlite");
+        makeFile(file, kOld);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &other);
+        if (c.otherHolds)
+            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        setDefaultBusyTimeout(0);
+        Recorder heard;
+        heard.file = file;
+        {
+            Reporting reporting(&heard);
+            EXPECT_THROW(Database::open(file, Location::User, current,
+                                        {.stepHook =
+                                             [](const QString& sql) {
+                                                 if (sql.startsWith(QLatin1String("ALTER")))
+                                                     throw DbError(code::Sql, "stopped");
+                                             }}),
+                         DbError);
+        }
+        if (c.otherHolds)
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        setDefaultBusyTimeout(5000);
 
-    // The copy is made, then the change stops.
-    EXPECT_GE(heard.total, 2);
-    EXPECT_EQ(told(heard.said), QStringLiteral("begin %1, step 1, end").arg(heard.total).toStdString());
-    const auto old = layoutOf(kOld);
-    auto db = Database::open(file, Location::User, old, {.readOnly = true});
-    EXPECT_FALSE(db->hasField("plants", "height"));
+        if (c.copied) {
+            EXPECT_GE(heard.total, 2);
+            EXPECT_EQ(told(heard.said),
+                      QStringLiteral("begin %1, step 1, end").arg(heard.total).toStdString());
+        } else {
+            EXPECT_EQ(told(heard.said), "") << "the change is worked out under the lock it never had";
+        }
+        EXPECT_EQ(copiesBeside(file).size(), c.copied ? 1 : 0);
+        const auto old = layoutOf(kOld);
+        auto db = Database::open(file, Location::User, old, {.readOnly = true});
+        EXPECT_FALSE(db->hasField("plants", "height"));
+    }
 }
