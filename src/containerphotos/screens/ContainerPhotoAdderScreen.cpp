@@ -4,36 +4,22 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
-#include "frame/screens/HelpDrop.h"
 #include "frame/screens/PhotoDateTextContract.h"
-#include "frame/screens/ScreenHelpWiring.h"
-#include "frame/screens/TutorialContract.h"
 #include "photostore/PictureCheck.h"
-#include "photostore/screens/PhotoFileList.h"
-#include "photostore/screens/PhotoFoldersPage.h"
 #include "photostore/screens/PhotoLinkEdit.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
-#include "platform/volumes/DriveTable.h"
 
-#include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace mb::containerphotos {
 
 namespace {
-
-const QString kTip = QStringLiteral("Tip");
 
 void fillList(QListWidget* list, const QVector<ContentLine>& lines)
 {
@@ -44,86 +30,50 @@ void fillList(QListWidget* list, const QVector<ContentLine>& lines)
         list->setCurrentRow(0);
 }
 
+PhotoAdderFrame::Options frameOptions()
+{
+    PhotoAdderFrame::Options o;
+    o.caption = QStringLiteral("Adding Photos for Containers - ZK629S04");
+    o.thirdTab = QStringLiteral("Select another Container");
+    o.files.containerLinksUsed = true;
+    o.folders.readsLayout = false;
+    o.folders.usageChoosesUnused = true;
+    o.folders.plainFolderLines = true;
+    o.thumbsText = QStringLiteral("This feature is under review.\nPlease look out for program updates "
+                                  "on Marrowby on the Web website");
+    o.foot.closeName = QStringLiteral("Escape");
+    o.foot.helpName = QStringLiteral("Command3");
+    o.foot.homeAndMenuTips = true;
+    o.foot.guideCode = QStringLiteral("UG629S0401");
+    o.foot.guideMenuKeys = true;
+    o.foot.guideOnEveryPage = true;
+    o.listsUnusedFirst = true;
+    return o;
+}
+
 } // namespace
 
 ContainerPhotoAdderScreen::ContainerPhotoAdderScreen(ScreenContext& context,
                                                      const ContainerPhotoAdderContract::Args& args,
                                                      const ProgramServices& services, QWidget* parent)
-    : Screen(context, kName, parent),
-      drives_(services.drives ? services.drives : std::make_shared<volumes::DriveTable>()),
-      guide_(plantdata::startDrives(drives_), services.links)
+    : PhotoAdderFrame(context, kName, frameOptions(), services.drives, services.links, parent)
 {
-    setWindowTitle(QStringLiteral("Adding Photos for Containers - ZK629S04"));
-    setWindowFlags(kCloseBoxOnly);
+    buildPickPage(pages_->widget(0));
+    buildChoicePage(thirdPage());
+    finishPages();
+
     Session& s = session();
-    // The current photo is cleared, the drives and folders read afresh.
-    photostore::startPicking(s, *drives_);
-
-    pages_ = new QTabWidget(this);
-    pages_->setObjectName(QStringLiteral("pages"));
-    auto* pick = new QWidget;
-    pick->setObjectName(QStringLiteral("Page1"));
-    auto* find = new QWidget;
-    find->setObjectName(QStringLiteral("Page2"));
-    auto* choice = new QWidget;
-    choice->setObjectName(QStringLiteral("Page3"));
-    pages_->addTab(pick, QStringLiteral("Pick Photos"));
-    pages_->addTab(find, QStringLiteral("Folders with Photos"));
-    pages_->addTab(choice, QStringLiteral("Select another Container"));
-    buildPickPage(pick);
-    buildFoldersPage(find);
-    buildChoicePage(choice);
-
-    auto* done = pushButton(this, QStringLiteral("Escape"), QStringLiteral("Done"));
-    done->setShortcut(Qt::Key_Escape);
-    wireCloseButton(done);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(menu);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
-    const ScreenHelp guide = wireScreenHelp(
-        *this, QStringLiteral("UG629S0401"), QStringLiteral("UG629S0401"),
-        [this](const QString& code, const QString& where) {
-            guide_.showGuide(session(), prompter(), code, where);
-        },
-        true);
-    guide.balloons->hide();
-    // The user-guide link stands at the foot of each page.
-    for (int i = 0; i < pages_->count(); ++i) {
-        QWidget* page = pages_->widget(i);
-        QLabel* link = i == 0 ? guide.uglink : addGuideLink(guide, page);
-        if (auto* grid = qobject_cast<QGridLayout*>(page->layout()))
-            grid->addWidget(link, grid->rowCount(), 0, 1, -1, Qt::AlignLeft);
-        else if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
-            box->addWidget(link, 0, Qt::AlignLeft);
-    }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(tutorial);
-    bottom->addWidget(help);
-    bottom->addStretch(1);
-    bottom->addWidget(home);
-    bottom->addWidget(menu);
-    bottom->addWidget(done);
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(pages_);
-    box->addLayout(bottom);
-    // Dragged, it shows the no-drop pointer everywhere: no control here gives help.
-    new HelpDrop(*this, help, {});
-
-    startOn(args);
+    target_ = startTarget(s, {args.potcd, args.potno, args.fillno});
+    showTarget();
+    startOn(args.goOption, args.parmPathCd);
+    // Page 3 starts on the first container of its list, not on the target.
+    choice_ = startChoice(s, prompter());
+    showChoice();
     finishInit();
 }
 
 ContainerPhotoAdderScreen::~ContainerPhotoAdderScreen()
 {
-    folders_->save();
     Session& s = session();
     if (s.hasData())
         plantdata::Q6FillPTHS(s);
@@ -140,18 +90,7 @@ ScreenFactory ContainerPhotoAdderScreen::factory(const ProgramServices& services
 
 void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    PhotoFileListOptions fo = PhotoFileListOptions::adders();
-    fo.containerLinksUsed = true;
-    files_ = new PhotoFileList(*this, drives_, fo, page);
-    files_->shown = [this] { showphoto(); };
-    files_->usable = [this](bool on) { add_->setEnabled(on); };
-    connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {
-        prompter().message(
-            QStringLiteral("This feature is under review.\nPlease look out for program updates "
-                           "on Marrowby on the Web website"),
-            QStringLiteral("Information"), Icon::Question);
-    });
+    QGridLayout* grid = pickGrid();
     auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
     findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
 
@@ -178,7 +117,6 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     fillDe_ = shownBox(page, QStringLiteral("fillde"), {});
     targetSpecimens_ = new QListWidget(page);
     targetSpecimens_->setObjectName(QStringLiteral("splist1x"));
-    add_ = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Add"));
     add_->setEnabled(false);
     auto* another = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get another Container"));
 
@@ -206,73 +144,6 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
     connect(another, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(2); });
     connect(showLink_, &QPushButton::clicked, this, &ContainerPhotoAdderScreen::openLink);
-    connect(add_, &QPushButton::clicked, this, &ContainerPhotoAdderScreen::add);
-}
-
-void ContainerPhotoAdderScreen::buildFoldersPage(QWidget* page)
-{
-    PhotoFoldersOptions fo = PhotoFoldersOptions::adders();
-    fo.readsLayout = false;
-    fo.usageChoosesUnused = true;
-    fo.plainFolderLines = true;
-    folders_ = new PhotoFoldersPage(*this, *files_, fo, page);
-    folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
-    folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
-    (new QVBoxLayout(page))->addWidget(folders_);
-}
-
-void ContainerPhotoAdderScreen::startOn(const ContainerPhotoAdderContract::Args& args)
-{
-    Session& s = session();
-    target_ = startTarget(s, {args.potcd, args.potno, args.fillno});
-    showTarget();
-
-    // The most recently used folder is listed first, its unused files only.
-    const int recent = photostore::lastUsedFolderRow(s);
-    const bool noFolders = recent < 0;
-    const QString lastUsed = noFolders ? QString() : s.pths[recent].text.trimmed();
-    const QString documents = QDir::homePath();
-    files_->setTypeRow(0);
-    files_->setUsedRow(0);
-    folders_->start(!lastUsed.isEmpty()    ? lastUsed
-                    : !documents.isEmpty() ? documents
-                                           : QStringLiteral("c:\\"),
-                    lastUsed);
-    files_->setFolderRow(std::max(recent, 0));
-    files_->folderChosen();
-    files_->setUsedRow(1);
-
-    const QString option = args.goOption.trimmed().toUpper();
-    pages_->setCurrentIndex(1);
-    if (noFolders) {
-        files_->chooseLine(1);
-        prompter().message(
-            QStringLiteral("Begin by adding a photo\n\nClick the Find a Folder button (to find a folder "
-                           "with photos)\n-OR-\nClick the Find a Photo button"),
-            kTip, Icon::Information);
-    } else if (option == QLatin1String("FINDPHOTO")) {
-        files_->chooseLine(1);
-        folders_->findPhoto();
-    } else if (option == QLatin1String("LASTFOLDER") || option == QLatin1String("GOTOFOLDER")) {
-        int found = -1;
-        for (int i = 0; i < s.pths.size() && found < 0; ++i)
-            if (!s.isNoRecord(s.pths[i].key) && s.pths[i].key.toLongLong() == args.parmPathCd)
-                found = i;
-        if (found >= 0) {
-            files_->setFolderRow(found);
-            files_->folderChosen();
-            pages_->setCurrentIndex(0);
-        } else {
-            files_->chooseLine(1);
-        }
-    } else if (option == QLatin1String("NEWFOLDER")) {
-        files_->chooseLine(1);
-        folders_->findNewFolder();
-    }
-
-    // Page 3 starts on the first container of its list, not on the target.
-    choice_ = startChoice(s, prompter());
-    showChoice();
 }
 
 void ContainerPhotoAdderScreen::showTarget()
@@ -290,40 +161,27 @@ void ContainerPhotoAdderScreen::showLinkLines(const QVector<photostore::LinkLine
         linkList_->addItem(l.text);
 }
 
-QDate ContainerPhotoAdderScreen::dateBox() const
+void ContainerPhotoAdderScreen::clearLinks()
 {
-    return picdate_->date();
-}
-
-void ContainerPhotoAdderScreen::showphoto()
-{
-    Session& s = session();
     showLinkLines(restingLinkLines());
     links_ = {};
-    shown_ = {};
     showLink_->hide();
     linkLabel_->hide();
-    if (files_->shownStem().isEmpty())
+}
+
+void ContainerPhotoAdderScreen::showLinks()
+{
+    if (shown_.recno == 0)
         return;
-    s.picpathcd = files_->chosenPathcd();
-    s.picfname = files_->shownStem().trimmed();
-    s.pathxname = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
-    dateSource_->clear();
-    const photostore::FolderFile* file = files_->currentFile();
-    const QString local = files_->localFile();
-    files_->showImage(local);
-    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, local,
-                                   file ? *file : photostore::FolderFile{});
-    if (shown_.recno != 0) {
-        links_ = adderLinkLines(s, shown_.picno);
-        if (!links_.lines.isEmpty())
-            showLinkLines(links_.lines);
-        showLink_->setVisible(links_.edit);
-        linkLabel_->setVisible(links_.edit);
-    } else if (shown_.otherFolderKnown && s.picdupwarn.value_or(true)) {
-        prompter().message(photostore::duplicateNameNotice(shown_.otherFolder.trimmed()),
-                           QStringLiteral("Information only"), Icon::Exclamation);
-    }
+    links_ = adderLinkLines(session(), shown_.picno);
+    if (!links_.lines.isEmpty())
+        showLinkLines(links_.lines);
+    showLink_->setVisible(links_.edit);
+    linkLabel_->setVisible(links_.edit);
+}
+
+void ContainerPhotoAdderScreen::showDate()
+{
     picdate_->setDate(shown_.date);
     dateSource_->setText(shown_.dateSource);
 }
@@ -333,7 +191,7 @@ void ContainerPhotoAdderScreen::add()
     if (!picdate_->check(prompter()))
         return;
     Session& s = session();
-    PickedFile file{s.picpathcd, s.picfname, s.picftype, dateBox(), shown_.recno};
+    PickedFile file{s.picpathcd, s.picfname, s.picftype, picdate_->date(), shown_.recno};
     file.notPicture = !shown_.picture;
     LinkDone done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());
     if (done.outcome == LinkDone::NotPicture) {
@@ -349,21 +207,12 @@ void ContainerPhotoAdderScreen::add()
     ContainerPhotoAdderContract::Result result;
     result.puNewRecno = done.picno;
     setResults(result);
-    if (done.newPhoto)
-        prompter().notice(QStringLiteral("Photo has been added\n\nNext photo will be selected"),
-                          QStringLiteral("Confirmation"), Icon::Question, 900);
-    const QString next = files_->nextpic();
-    pages_->setCurrentIndex(0);
-    files_->rebuildKeeping(next);
+    goOnToNext(done.newPhoto);
 }
 
 void ContainerPhotoAdderScreen::openLink()
 {
-    int row = linkList_->currentRow();
-    if (row < 0) {
-        row = 0;
-        linkList_->setCurrentRow(0);
-    }
+    const int row = chosenLink(linkList_);
     // Container lines have no editor; web and error lines open nothing.
     const LinkEdit edit = linkEdit(session().data(), shown_.picno, links_.lines, row);
     if (edit.opening.kind != photostore::LinkOpening::GardenArea &&
@@ -376,9 +225,7 @@ void ContainerPhotoAdderScreen::openLink()
         editPhotoLink(*this, shown, edit.line, {.gardenNotice = false, .keepSessionArea = true});
     if (done.stopped || (done.opened && done.quitting))
         return;
-    session().goscreen1 = false;
-    files_->fillfils();
-    files_->chooseLine(std::min(fileRow, int(session().fils.size())));
+    relistOn(fileRow);
 }
 
 } // namespace mb::containerphotos

@@ -4,26 +4,16 @@
 #include "containerphotos/AdderLinks.h"
 #include "containerphotos/screens/ContainerPhotoAdderContract.h"
 #include "frame/screens/ProgramServices.h"
-#include "frame/screens/Screen.h"
-#include "photostore/GardenPictures.h"
-#include "plantdata/DrivesAndGuide.h"
-
-#include <memory>
+#include "photostore/screens/PhotoAdderFrame.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
 
 namespace mb {
 class DateBox;
-class PhotoFileList;
-class PhotoFoldersPage;
-namespace volumes {
-class DriveTable;
-}
 
 namespace containerphotos {
 
@@ -31,7 +21,7 @@ namespace containerphotos {
 // file and links the file shown to one container fill, then goes on to the
 // next file. Page 1 picks the files, page 2 keeps the folders, page 3
 // chooses another fill to link to. Hands back the photo linked last.
-class ContainerPhotoAdderScreen : public Screen {
+class ContainerPhotoAdderScreen : public PhotoAdderFrame {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(ContainerPhotoAdderContract::name);
@@ -41,16 +31,17 @@ public:
     ~ContainerPhotoAdderScreen() override;
     static ScreenFactory factory(const ProgramServices& services);
 
+protected:
+    void clearLinks() override;
+    void showLinks() override;
+    void showDate() override;
+    void add() override;
+
 private:
     void buildPickPage(QWidget* page);
-    void buildFoldersPage(QWidget* page);
-    void startOn(const ContainerPhotoAdderContract::Args& args);
     void showTarget();
     void showLinkLines(const QVector<photostore::LinkLine>& lines);
-    void showphoto();
-    void add();
     void openLink();
-    QDate dateBox() const;
 
     // Page 3, in ContainerPhotoAdderChoice.cpp.
     void buildChoicePage(QWidget* page);
@@ -61,16 +52,10 @@ private:
     void fillChosen();
     void selectItem();
 
-    std::shared_ptr<const volumes::DriveTable> drives_;
-    plantdata::DrivesAndGuide guide_;
     LinkTarget target_;
     ContainerChoice choice_;
-    photostore::ShownPhoto shown_;
     AdderLinks links_;
 
-    QTabWidget* pages_ = nullptr;
-    PhotoFileList* files_ = nullptr;
-    PhotoFoldersPage* folders_ = nullptr;
     // Page 1.
     QLineEdit *potDe_ = nullptr, *potNo_ = nullptr, *fillDe_ = nullptr;
     QListWidget* targetSpecimens_ = nullptr;
@@ -78,8 +63,6 @@ private:
     QLabel* linkLabel_ = nullptr;
     QPushButton* showLink_ = nullptr;
     DateBox* picdate_ = nullptr;
-    QLabel* dateSource_ = nullptr;
-    QPushButton* add_ = nullptr;
     // Page 3.
     QComboBox *types_ = nullptr, *items_ = nullptr, *fills_ = nullptr;
     QListWidget* containers_ = nullptr;

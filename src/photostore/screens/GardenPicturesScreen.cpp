@@ -3,7 +3,6 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
-#include "frame/screens/TutorialContract.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "photolink/screens/PhotoPickersBox.h"
@@ -24,14 +23,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace mb {
 
@@ -47,60 +44,43 @@ int rowOfKey(const PickList& rows, qint64 key)
     return -1;
 }
 
+PhotoAdderFrame::Options frameOptions()
+{
+    PhotoAdderFrame::Options o;
+    o.caption = QStringLiteral("Pictures for a Garden Area - ZK605S02");
+    o.windowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    o.foldersTab = QStringLiteral("Find folders with Photos");
+    o.files = {};
+    o.folders = {};
+    o.addCaption = QStringLiteral("Add Link");
+    o.thumbsText = QStringLiteral("Temporarily disabled during program update to improve this feature\n\n"
+                                  "The new Thumbnails feature is already released in the program ZK630");
+    o.noFileWarning = QStringLiteral("Select a Photograph");
+    o.tellsAdded = false;
+    o.foot.closeCaption = QStringLiteral("Close");
+    o.foot.helpName.clear();
+    o.foot.homeAndMenu = false;
+    o.foot.guideCode = QStringLiteral("UG605S0201");
+    o.lastFolderIsRecent = true;
+    return o;
+}
+
 } // namespace
 
 GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenPicturesContract::Args& args,
                                            std::shared_ptr<const volumes::DriveTable> drives,
                                            LinkOpener* links, QWidget* parent)
-    : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
-      guide_(plantdata::startDrives(drives_), links)
+    : PhotoAdderFrame(context, kName, frameOptions(), std::move(drives), links, parent)
 {
-    setWindowTitle(QStringLiteral("Pictures for a Garden Area - ZK605S02"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Session& s = session();
-    photostore::startPicking(s, *drives_);
-
-    pages_ = new QTabWidget(this);
-    pages_->setObjectName(QStringLiteral("pages"));
-    auto* pick = new QWidget;
-    pick->setObjectName(QStringLiteral("Page1"));
-    auto* find = new QWidget;
-    find->setObjectName(QStringLiteral("Page2"));
-    pages_->addTab(pick, QStringLiteral("Pick Photos"));
-    pages_->addTab(find, QStringLiteral("Find folders with Photos"));
     connect(pages_, &QTabWidget::currentChanged, this, [this] { resetAreaSearch(); });
-    buildPickPage(pick);
-    folders_ = new PhotoFoldersPage(*this, *files_, {}, find);
-    folders_->pickPage = [this] { pages_->setCurrentIndex(0); };
-    folders_->foldersPage = [this] { pages_->setCurrentIndex(1); };
-    (new QVBoxLayout(find))->addWidget(folders_);
-    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    closeButton->setShortcut(Qt::Key_Escape);
-    wireCloseButton(closeButton);
-    help_ = wireScreenHelp(
-        *this, QStringLiteral("UG605S0201"), QStringLiteral("UG605S0201"),
-        [this](const QString& code, const QString& where) {
-            guide_.showGuide(session(), prompter(), code, where);
-        },
-        false);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(pages_);
-    box->addLayout(screenHelpRow(help_, tutorial, closeButton));
-
-    startOn(args);
-    settingUp_ = false;
+    buildPickPage(pages_->widget(0));
+    finishPages();
+    startOn(args.option, args.pathcd);
     writeResult();
     finishInit();
 }
 
-GardenPicturesScreen::~GardenPicturesScreen()
-{
-    folders_->save();
-}
+GardenPicturesScreen::~GardenPicturesScreen() = default;
 
 ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
                                             LinkOpener* links)
@@ -114,10 +94,7 @@ ScreenFactory GardenPicturesScreen::factory(std::shared_ptr<const volumes::Drive
 
 void GardenPicturesScreen::buildPickPage(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    files_ = new PhotoFileList(*this, drives_, {}, page);
-    files_->shown = [this] { showphoto(); };
-    files_->usable = [this](bool on) { add_->setEnabled(on); };
+    QGridLayout* grid = pickGrid();
     auto* linked = new QLabel(QStringLiteral("This photo has already been linked"), page);
     linked->setObjectName(QStringLiteral("lb_LinkedMsg"));
     auto* linksLabel = new QLabel(QStringLiteral("<==Links"), page);
@@ -140,12 +117,6 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
     buildSearch(page);
 
     connect(edit, &QPushButton::clicked, this, &GardenPicturesScreen::openLink);
-    connect(files_->thumbsButton(), &QPushButton::clicked, this, [this] {
-        prompter().message(
-            QStringLiteral("Temporarily disabled during program update to improve this feature\n\n"
-                           "The new Thumbnails feature is already released in the program ZK630"),
-            kInformation, Icon::Question);
-    });
     connect(more, &QPushButton::clicked, this, [this] {
         openChild<HelpContract>(QStringLiteral("XXXX"), {.callcode = QStringLiteral("ZK605S0201")});
     });
@@ -153,7 +124,7 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
 
 void GardenPicturesScreen::buildLinkSide(QWidget* page)
 {
-    auto* grid = static_cast<QGridLayout*>(page->layout());
+    QGridLayout* grid = pickGrid();
     Session& s = session();
     grindx_ = pickBox(page, QStringLiteral("Grindx"));
     grindx_->setMaxVisibleItems(25);
@@ -165,11 +136,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     PhotoPickerOptions options;
     options.photographerInserts = options.dateInserts = options.locationInserts = false;
     options.locationChoice = options.leaveMovesFocus = false;
-    pickers_ = new PhotoPickersBox(*this, options, page);
-    dateSource_ = new QLabel(QStringLiteral("Date Source"), page);
-    dateSource_->setObjectName(QStringLiteral("lblDateSource"));
-    pickers_->grid()->addWidget(dateSource_, 1, 2);
-    add_ = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Add Link"));
+    addPickers(options, page, QStringLiteral("Date Source"));
     repeat_ = new QCheckBox(QStringLiteral("Repeat Add Mode"), page);
     repeat_->setObjectName(QStringLiteral("chkRepeatAdd"));
 
@@ -211,58 +178,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         wasChanged_ = true;
         writeResult();
     });
-    connect(add_, &QPushButton::clicked, this, &GardenPicturesScreen::addLink);
     connect(repeat_, &QCheckBox::toggled, this, [this](bool on) { repeatAdd_ = on; });
-}
-
-void GardenPicturesScreen::startOn(const GardenPicturesContract::Args& args)
-{
-    Session& s = session();
-    const bool noFolders = s.pths.isEmpty() || s.isNoRecord(s.pths.first().key);
-    // The most recently used folder.
-    int recent = 0;
-    QDateTime latest;
-    for (int i = 0; i < s.pths.size(); ++i) {
-        const QDateTime t = s.pths[i].more.value(0).toDateTime();
-        if (!s.isNoRecord(s.pths[i].key) &&
-            (recent == 0 || (t.isValid() && (!latest.isValid() || t > latest)))) {
-            recent = i + 1;
-            latest = t;
-        }
-    }
-    s.pthsx = recent > 0 ? recent : 1;
-    const QString lastUsed = recent > 0 ? s.pths[recent - 1].text.trimmed() : QString();
-    files_->setTypeRow(0); // every type
-    files_->setUsedRow(1);
-    files_->setFolderRow(s.pthsx - 1);
-    files_->folderChosen();
-    folders_->start(!lastUsed.isEmpty() ? lastUsed : QDir::homePath());
-
-    int page = 1;
-    const QString option = args.option.trimmed().toUpper();
-    if (option == QLatin1String("LASTFOLDER")) {
-        page = 0;
-    } else if (option == QLatin1String("GOTOFOLDER")) {
-        const int row = rowOfKey(s.pths, args.pathcd);
-        if (row >= 0 && !noFolders) {
-            files_->setFolderRow(row);
-            files_->folderChosen();
-            page = 0;
-        }
-    }
-    if (noFolders) {
-        pages_->setCurrentIndex(1);
-        prompter().message(
-            QStringLiteral("Begin by adding a photo\n\nClick the Find a Folder button (to find a folder "
-                           "with photos)\n-OR-\nClick the Find a Photo button"),
-            QStringLiteral("Tip"), Icon::Information);
-        return;
-    }
-    pages_->setCurrentIndex(page);
-    if (option == QLatin1String("FINDPHOTO"))
-        folders_->findPhoto();
-    else if (option == QLatin1String("NEWFOLDER"))
-        folders_->findNewFolder();
 }
 
 void GardenPicturesScreen::writeResult()
@@ -275,25 +191,14 @@ void GardenPicturesScreen::writeResult()
 
 // ---- page 1, the file side
 
-void GardenPicturesScreen::showphoto()
+void GardenPicturesScreen::clearLinks()
 {
-    Session& s = session();
     links_->clear();
     links_->addItems({QString(), QStringLiteral("   No Links to this photo")});
-    shown_ = {};
-    if (files_->shownStem().isEmpty()) {
-        prompter().message(QStringLiteral("Select a Photograph"), QStringLiteral("WARNING"),
-                           Icon::Exclamation);
-        return;
-    }
-    s.picpathcd = files_->chosenPathcd();
-    s.picfname = files_->shownStem().trimmed();
-    pathxname_ = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
-    s.pathxname = pathxname_;
-    const photostore::FolderFile* file = files_->currentFile();
-    const photostore::FolderFile guess = file ? *file : photostore::FolderFile{};
-    const QString local = files_->localFile();
-    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, local, guess);
+}
+
+void GardenPicturesScreen::showLinks()
+{
     if (!shown_.links.isEmpty()) {
         links_->clear();
         for (const photostore::LinkLine& l : shown_.links)
@@ -302,24 +207,19 @@ void GardenPicturesScreen::showphoto()
     for (QWidget* w : linkControls_)
         w->setVisible(shown_.linkControls);
     links_->setVisible(true);
-    if (shown_.recno == 0 && shown_.otherFolderKnown && !repeatAdd_)
+}
+
+void GardenPicturesScreen::tellNamesake()
+{
+    if (!repeatAdd_)
         prompter().notice(photostore::duplicateNameNotice(shown_.otherFolder),
                           QStringLiteral("Information only"), Icon::Exclamation, 300);
-    pickers_->setDate(shown_.date);
-    dateSource_->setText(shown_.dateSource);
-    pickers_->preselectShown(shown_.recno != 0, shown_.picowner, shown_.locationno);
-
-    files_->showImage(local);
 }
 
 void GardenPicturesScreen::openLink()
 {
     Session& s = session();
-    int row = links_->currentRow();
-    if (row < 0) {
-        row = 0;
-        links_->setCurrentRow(0);
-    }
+    const int row = chosenLink(links_);
     const int fileRow = files_->currentRow() + 1;
     const LinkEdit done = editPhotoLink(*this, shown_, row);
     if (done.stopped)
@@ -332,12 +232,10 @@ void GardenPicturesScreen::openLink()
         photostore::removeBrokenLink(s.data(), prompter(), done.brokenPlantLink);
     if (done.opened && done.quitting)
         return;
-    s.goscreen1 = false;
     // Keep the page's gardener and its areas together after the editor.
     if (grindx_->currentIndex() >= 0)
         gardenerChosen();
-    files_->fillfils();
-    files_->chooseLine(std::min(fileRow, int(session().fils.size())));
+    relistOn(fileRow);
 }
 
 // ---- page 1, the link side
@@ -383,7 +281,7 @@ void GardenPicturesScreen::stepArea(bool next)
     s.areaindx = areaindx_->currentIndex() + 1;
 }
 
-void GardenPicturesScreen::addLink()
+void GardenPicturesScreen::add()
 {
     if (!pickers_->dateChecked())
         return;
@@ -411,9 +309,7 @@ void GardenPicturesScreen::addLink()
         close();
         return;
     }
-    const QString next = files_->nextpic();
-    pages_->setCurrentIndex(0);
-    files_->rebuildKeeping(next);
+    goOnToNext(false);
 }
 
 } // namespace mb

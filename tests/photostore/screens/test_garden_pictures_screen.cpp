@@ -108,6 +108,68 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
         EXPECT_TRUE(n.kind != ScriptedPrompter::Kind::Notice || n.ms == 1000) << n.text.toStdString();
 }
 
+// LASTFOLDER opens the pick page on the folder used last whatever folder it
+// names; GOTOFOLDER goes to its folder, the folders page when it is not
+// known; with no folder known only the tip is said, on the folders page.
+TEST_F(GardenPictures, TheStartOptionsOpenOnTheirPages)
+{
+    f.add("paths", {{"pathcd", 2},
+                    {"picpath", "P:\\Other\\"},
+                    {"pathp", true},
+                    {"lastdttime", QDateTime(QDate(2023, 1, 1), QTime(9, 0))}});
+    writeJpeg(mount + "/Other/o.jpg", 40, 30);
+    struct Case {
+        GardenPicturesContract::Args args;
+        int page;
+        QString shown;
+    } cases[] = {
+        {{"LASTFOLDER", 2}, 0, "a"}, {{"GOTOFOLDER", 2}, 0, "o"}, {{"GOTOFOLDER", 9}, 1, "a"},
+        {{"NEWFOLDER", 0}, 1, "a"},  {{"ANYTHING", 0}, 1, "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.option.toStdString() + std::to_string(c.args.pathcd));
+        if (c.args.option == "NEWFOLDER")
+            prompter.answerFolder(std::nullopt, "Select a Folder");
+        run<GardenPicturesContract>(c.args, [&](Screen& s) {
+            EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), c.page);
+            EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), c.shown);
+            click(&s, "cmdClose");
+        });
+        EXPECT_TRUE(prompter.verifyDone());
+    }
+    db().exec("UPDATE paths SET deleted = 1");
+    prompter.expectMessage("Begin by adding a photo");
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 1);
+        click(&s, "cmdClose");
+    });
+}
+
+// A namesake with a record in another folder is told in a short notice
+// whatever the duplicate warning says, and not at all in Repeat Add Mode.
+TEST_F(GardenPictures, ANamesakeInAnotherFolderIsToldInANotice)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Other\\"}, {"pathp", true}});
+    photo(5, "a", 2);
+    photo(6, "b", 2);
+    f.s.picdupwarn = false;
+    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
+        find<QCheckBox>(s, "chkRepeatAdd")->setChecked(true);
+        click(&s, "NextPic");
+        EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "b");
+        click(&s, "cmdClose");
+    });
+    QVector<int> told;
+    for (const ScriptedPrompter::Shown& n : prompter.shown())
+        if (n.text.contains("DUPLICATE")) {
+            EXPECT_EQ(n.kind, ScriptedPrompter::Kind::Notice);
+            EXPECT_TRUE(n.text.contains("exists in:- P:\\Other\\\n")) << n.text.toStdString();
+            told << n.ms;
+        }
+    EXPECT_EQ(told, QVector<int>{300}) << "a told once, b not in Repeat Add Mode";
+}
+
 // The first line of the type filter lists every type; here Show All leaves the type.
 TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
 {
