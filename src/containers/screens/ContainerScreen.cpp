@@ -397,7 +397,7 @@ void ContainerScreen::startUp()
             empty_->hide();
             emptyMulti_->show();
         }
-        photo_.show(db, filling_.potcd, prompter());
+        photo_.show(s, filling_.potcd, prompter());
         lblPots_->setText(QStringLiteral("Container"));
         potsx_->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(free_), static_cast<QWidget*>(showPH_),

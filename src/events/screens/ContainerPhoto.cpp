@@ -1,6 +1,8 @@
 #include "events/screens/ContainerPhoto.h"
 
 #include "events/PotUsage.h"
+#include "frame/Session.h"
+#include "photostore/PhotoFinder.h"
 #include "photostore/PhotoSearch.h"
 #include "platform/imaging/PixelCeiling.h"
 
@@ -28,9 +30,10 @@ void ContainerPhoto::clear(const QString& text)
     name_->setText(text);
 }
 
-bool ContainerPhoto::show(const db::Database& db, qint64 potcd, Prompter& prompter)
+bool ContainerPhoto::show(const Session& s, qint64 potcd, Prompter& prompter)
 {
-    const std::optional<PotPhoto> p = potPhoto(db, potcd);
+    const std::optional<PotPhoto> p = potPhoto(s.data(), potcd);
+    photostore::followSession(finder_, s);
     photostore::PhotoFile file;
     if (p && finder_ && !p->picfname.isEmpty())
         file = photostore::findShowingDrives(*finder_, prompter, p->picpathcd, p->picfname, p->picftype);

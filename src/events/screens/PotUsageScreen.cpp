@@ -138,7 +138,7 @@ void PotUsageScreen::clicked(int row)
 {
     if (row < 0 || row >= list_.lines.size() || !list_.lines[row].isItem())
         return;
-    photo_.show(session().data(), list_.lines[row].potcd, prompter());
+    photo_.show(session(), list_.lines[row].potcd, prompter());
 }
 
 void PotUsageScreen::choose()

@@ -502,7 +502,7 @@ void SpecimenEventsScreen::containerChosen()
         fillno_->setText(QString::number(c.fillno));
         fillde_->clear();
     }
-    const bool shown = photo_.show(session().data(), c.potcd, prompter());
+    const bool shown = photo_.show(session(), c.potcd, prompter());
     dateLabel_->setText(shown ? QStringLiteral("Event Date and Container IN date")
                               : QStringLiteral("Event Date"));
     if (multi_) {
@@ -557,7 +557,7 @@ void SpecimenEventsScreen::findFree()
             prompter().message(nextFillWarning(f, r.potcd, r.potno), QStringLiteral("Warning"),
                                Icon::Question);
         fillno_->setText(QString::number(f.fillno));
-        photo_.show(session().data(), r.potcd, prompter());
+        photo_.show(session(), r.potcd, prompter());
     } else if (found < 0) {
         fillno_->setText(QStringLiteral("0"));
     }

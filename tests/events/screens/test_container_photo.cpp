@@ -58,6 +58,29 @@ TEST_F(ContainerPhotos, AContainerPhotoIsFoundWhateverTheCaseOfItsName)
     });
 }
 
+// A folder added in the session while the screen is open, as a photo adder
+// adds one, is looked in at the next look-up: the photo is found at once.
+TEST_F(ContainerPhotos, AContainerPhotoOfAFolderAddedMeanwhileIsFoundAtOnce)
+{
+    services.drives = std::make_shared<const volumes::DriveTable>(
+        QVector<volumes::Volume>{}, QVector<volumes::DriveMapping>{{'E', "E0E0E0E0", disk}});
+    photostore::fillDRVS(session, *services.drives);
+    potWithPhoto("E:\\Pots\\", "maple_pot", "maple_pot.jpg");
+    // The screen opens before the photo's folder is known.
+    session.pths = PickList{PickRow{"E:\\Other\\", 5, {}}};
+    open("ZK100S45", {{"mode", "ALL"}}, [&](Screen& s) {
+        auto* list = widget<QListWidget>(&s, "HSTx");
+        ASSERT_EQ(list->count(), 8);
+        clickLine(list, 7);
+        EXPECT_EQ(widget<QLabel>(&s, "picname")->text(), "Photo Not found");
+        session.pths.append(PickRow{"E:\\Pots\\", 1, {}});
+        clickLine(list, 2);
+        clickLine(list, 7);
+        EXPECT_EQ(widget<QLabel>(&s, "picname")->text(), "maple_pot.jpg");
+        click(&s, "ESC");
+    });
+}
+
 // A photo whose folder's letter has gone is looked for on the photo drive and
 // then on each drive of the drive list, each search told while it runs.
 TEST_F(ContainerPhotos, EachDriveSearchedForAContainerPhotoShowsItsPassingNotice)
