@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/ScrollColumn.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/Settings.h"
@@ -123,7 +124,7 @@ void SpecimenWindow::build()
     pickers_ = new GardenPickers(*this, this);
     grid->addWidget(pickers_, 0, 0, 1, 2);
     search_ = new SearchBoxes(*this, this);
-    grid->addWidget(search_, 2, 0, 1, 2);
+    grid->addWidget(search_, 2, 0);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("Pltsindx"));
     list_->setUniformItemSizes(true);
@@ -131,7 +132,8 @@ void SpecimenWindow::build()
     mono.setFamily(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     list_->setFont(mono);
-    list_->setMinimumSize(760, 420);
+    // Its lines scroll both ways: a laptop's display leaves room for the groups beside it.
+    list_->setMinimumSize(480, 260);
     connect(list_, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem* item) {
                 state_->clickLine(list_->row(item));
                 if (shiftClick_)
@@ -142,30 +144,43 @@ void SpecimenWindow::build()
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
     grid->addWidget(list_, 1, 0);
-    auto* side = new QVBoxLayout;
-    views_ = new ViewChoice(*this, this);
-    side->addWidget(views_);
-    event_ = new QuickEvent(*this, this);
-    side->addWidget(event_);
-    side->addWidget(buildCounts());
-    commands_ = new SpecimenCommands(*this, this);
-    side->addWidget(commands_);
-    side->addStretch();
-    photo_ = new SpecimenPhoto(*this, this);
+    // Beside the list the quick event over the views and, next to them, the
+    // other groups, in a column that scrolls on a display too low for it;
+    // Close stays below.
+    auto* side = new QWidget(this);
+    side->setObjectName(QStringLiteral("SideColumn"));
+    auto* sideBox = new QVBoxLayout(side);
+    sideBox->setContentsMargins(0, 0, 0, 0);
+    event_ = new QuickEvent(*this, side);
+    sideBox->addWidget(event_);
+    auto* groups = new QHBoxLayout;
+    auto* first = new QVBoxLayout;
+    views_ = new ViewChoice(*this, side);
+    first->addWidget(views_);
+    first->addStretch();
+    groups->addLayout(first);
+    auto* second = new QVBoxLayout;
+    second->addWidget(buildCounts(side));
+    commands_ = new SpecimenCommands(*this, side);
+    second->addWidget(commands_);
+    second->addStretch();
+    photo_ = new SpecimenPhoto(*this, side);
     print_ = photo_->printButton();
-    side->addWidget(photo_);
+    second->addWidget(photo_);
+    groups->addLayout(second);
+    sideBox->addLayout(groups);
+    grid->addWidget(new ScrollColumn(side, this), 1, 1);
     auto* foot = new QHBoxLayout;
     foot->addWidget(new SpecimenFoot(*this, this), 1);
     auto* close = windowButton(this, "cmdClose", QStringLiteral("Close"));
     wireCloseButton(close);
     foot->addWidget(close);
-    side->addLayout(foot);
-    grid->addLayout(side, 1, 1);
+    grid->addLayout(foot, 2, 1);
 }
 
-QWidget* SpecimenWindow::buildCounts()
+QWidget* SpecimenWindow::buildCounts(QWidget* parent)
 {
-    auto* box = new QWidget(this);
+    auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     count_ = numberBox(box, "PTScount");

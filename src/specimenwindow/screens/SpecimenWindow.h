@@ -70,7 +70,7 @@ protected:
 
 private:
     void build();
-    QWidget* buildCounts();
+    QWidget* buildCounts(QWidget* parent);
     void showLines();
     void addLines(int first);
     void showTotals();

@@ -1,4 +1,5 @@
 #include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantdata/OpenDatabase.h"
@@ -11,6 +12,7 @@
 #include "specimenwindow/screens/SpecimenWindow.h"
 #include "support/MatchRowsOf.h"
 #include "support/screen/ScreenTest.h"
+#include "support/screen/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -816,4 +818,34 @@ TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
     click(w.get(), "showMAINpic");
     EXPECT_EQ(prompter.messageTexts().last(), "oleflag= E") << "a picture stored in the table is not shown";
     EXPECT_EQ(opener.calls().size(), 1);
+}
+
+// On a laptop's display the whole window, its groups beside the list, lies on
+// the screen, and long names, views and a chosen line never widen it.
+TEST_F(WindowTest, TheWindowFitsALaptopScreenAndLongValuesNeverWidenIt)
+{
+    prompter.setMessagesAllowed(true);
+    session.data().update(
+        "plants", 1,
+        {{"species", QString(30, QLatin1Char('g'))}, {"comname", QString(30, QLatin1Char('c'))}});
+    auto w = open();
+    const QSize least = w->minimumSizeHint();
+    EXPECT_LE(least.width(), kLaptop.width() - 8);
+    EXPECT_LE(least.height(), kLaptop.height() - 40);
+    w->resize(1366, 925); // its size before, on a display as low as a laptop's
+    w->move(0, 0);
+    fitOnScreen(*w, kLaptop);
+    processEvents();
+    const int width = w->width();
+    for (const char* click : {"", "cmdSPxGard", "chkCommon", "OG2_2", "NextArea", "cmdGetSpec"}) {
+        SCOPED_TRACE(click);
+        if (*click)
+            mb::test::click(w.get(), click);
+        clickRow(widget<QListWidget>(w.get(), "Pltsindx"), 0);
+        processEvents();
+        EXPECT_EQ(w->width(), width) << "widened by what it shows";
+        EXPECT_EQ(outsideFaults(*w, kLaptop).join('\n').toStdString(), "");
+    }
+    for (const char* name : {"cmdClose", "Search", "cmdGoToEV", "Pltsindx"})
+        EXPECT_TRUE(widget(w.get(), name)->isVisible()) << name;
 }
