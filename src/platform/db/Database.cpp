@@ -1475,17 +1475,26 @@ qint64 Database::nextKey(const QString& table, const QString& field, bool countD
 
 namespace {
 
-// Whether a table of `db`'s layout in the attached file `alias` lacks a key column.
-bool lacksKeyColumns(const Database& db, const QString& alias)
+// Whether a table of `db`'s layout in the attached file `alias` lacks a key
+// column, or (unless `keysOnly`) a field.
+bool lacksColumns(const Database& db, const QString& alias, bool keysOnly)
 {
     for (const TableDef* t : db.schema().tables(db.location())) {
-        if (t->keyFields.isEmpty() || !db.tableExists(t->name, alias))
+        if (keysOnly && t->keyFields.isEmpty())
             continue;
+        QSet<QString> have;
+        for (const auto& row :
+             db.rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"), {t->name, alias}))
+            have.insert(row[0].toString());
+        if (have.isEmpty())
+            continue; // no such table
         for (const QString& f : t->keyFields)
-            if (db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE name = ?"),
-                          {t->name, alias, keyColumn(f)})
-                    .toInt() == 0)
+            if (!have.contains(keyColumn(f).toLower()))
                 return true;
+        if (!keysOnly)
+            for (const auto& f : t->fields)
+                if (!have.contains(f.name.toLower()))
+                    return true;
     }
     return false;
 }
@@ -1518,9 +1527,54 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             throw;
         }
     }
+    if (readOnly) {
+        if (!earliest && !lacksColumns(*this, alias, false))
+            return;
+        // A master opened for reading is never written, whatever its layout: a
+        // private copy of it is brought up to date and read in its place.
+        auto copy =
+            std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/marrowby-master-XXXXXX"));
+        const QString path = copy->filePath(QFileInfo(file).fileName());
+        int rc = SQLITE_CANTOPEN;
+        QString why = QStringLiteral("no folder for it can be made in %1")
+                          .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        if (copy->isValid()) {
+            // Of the file as attached, with the changes its log holds.
+            sqlite3_stmt* st = nullptr;
+            const QByteArray sql = QStringLiteral("VACUUM %1 INTO ?").arg(quoted(alias)).toUtf8();
+            rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
+            if (rc == SQLITE_OK) {
+                const QByteArray to = path.toUtf8();
+                sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT);
+                rc = sqlite3_step(st);
+                if (rc == SQLITE_DONE)
+                    rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_OK)
+                why = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_finalize(st);
+        }
+        detach(alias);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        if (rc != SQLITE_OK)
+            throw DbError(
+                code::FileInUse,
+                QStringLiteral("The database %1 is of an older layout, and no copy of it to read can be "
+                               "made: %2.")
+                    .arg(QDir::toNativeSeparators(file), why),
+                QStringLiteral("Database::attach"));
+        {
+            const auto converted = open(path, where_, *schema_, {});
+            if (!converted->backupFile().isEmpty())
+                QFile::remove(converted->backupFile()); // a copy of this open's own copy
+        }
+        attachFile(alias, path, true);
+        attachedCopies_.insert(alias, copy);
+        return;
+    }
     // A master opened for its upkeep is written: what another hand put in it
     // goes as it would at an open, copied first.
-    if (!earliest && !lacksKeyColumns(*this, alias) && (readOnly || planLayout(alias).drops.isEmpty()))
+    if (!earliest && !lacksColumns(*this, alias, true) && planLayout(alias).drops.isEmpty())
         return;
     // A file of the layout before the key columns: converted once, as an open
     // converts it (copied first), where it can be written.

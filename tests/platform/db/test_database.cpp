@@ -1100,12 +1100,59 @@ TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
     auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.readOnly = true});
     EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), QString::fromUtf8("ÄBIES"));
     EXPECT_FALSE(db->hasField("plants", "height")) << "nothing was written";
+}
 
-    // An attached master of that layout is brought up to date where it can be written.
-    auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
-    mine->attach("master", tmp.file("m.sqlite"));
-    EXPECT_EQ(mine->scalar("SELECT upper_genus FROM master.plants").toString(), QString::fromUtf8("ÄBIES"));
-    EXPECT_THROW(mine->exec("UPDATE master.plants SET genus = 'x'"), DbError);
+// A master attached for reading is read in the layout of today, whatever
+// layout its file has, and its file stays byte for byte: an older one is read
+// through a private copy brought up to date.
+TEST(Database, AMasterAttachedForReadingIsNeverWritten)
+{
+    const auto reg = layout();
+    auto made = [](const char* text) {
+        return [text](const QString& file) {
+            SchemaRegistry old;
+            old.parse(QString::fromUtf8(text), "old.schema");
+            auto db = Database::open(file, Location::User, old, {.create = true});
+            db->insert("plants", {{"plantno", 1}, {"genus", QString::fromUtf8("ägle")}});
+            db->insert("plants", {{"plantno", 2}, {"genus", "Acer"}});
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"without key columns", made("table plants user\n plantno N 8 0\n genus C 10\n")},
+        {"keyed by a function of ours", makeEarliestLayout},
+        {"without some fields",
+         made("table plants user\n plantno N 8 0\n genus C 10\n index genus upper(genus)\n")},
+        {"of today's layout", made(kLayout)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const QString folder = tmp.mkdir("master");
+        const QString file = folder + "/m.sqlite";
+        c.make(file);
+        const QByteArray before = readAll(file);
+        const QStringList beside = QDir(folder).entryList(QDir::Files);
+        {
+            auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+            mine->attach("master", file);
+            EXPECT_EQ(mine->rows("SELECT upper_genus, height, notes FROM master.plants ORDER BY plantno"),
+                      (QVector<QVariantList>{{QString::fromUtf8("ÄGLE"), 0.0, ""}, {"ACER", 0.0, ""}}));
+            const auto plan =
+                mine->rows("EXPLAIN QUERY PLAN SELECT recno FROM master.plants WHERE upper_genus >= 'A'");
+            EXPECT_TRUE(plan.last().last().toString().contains("plants_genus"));
+            EXPECT_THROW(mine->exec("UPDATE master.plants SET genus = 'x'"), DbError);
+            EXPECT_EQ(mine->scalar("SELECT count(*) FROM plants").toInt(), 0) << "the file itself reads on";
+            EXPECT_EQ(readAll(file), before);
+            mine->detach("master");
+            mine->attach("master", file);
+            EXPECT_EQ(mine->scalar("SELECT count(*) FROM master.plants").toInt(), 2);
+        }
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), beside);
+    }
 }
 
 namespace {
