@@ -91,15 +91,10 @@ ScreenFactory ContainerPhotoAdderScreen::factory(const ProgramServices& services
 void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
 {
     QGridLayout* grid = pickGrid();
-    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
-    findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
-
-    linkList_ = new QListWidget(page);
-    linkList_->setObjectName(QStringLiteral("lnksx"));
-    linkLabel_ = new QLabel(QStringLiteral("<==Links"), page);
-    linkLabel_->setObjectName(QStringLiteral("lblLNKSx"));
-    showLink_ = pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"));
-    showLink_->setToolTip(QStringLiteral("Photo is already linked. Click this button to see Link Details."));
+    const LinkSide side = addLinkSide(QStringLiteral("lnksx"), QStringLiteral("lblLNKSx"));
+    linkList_ = side.list;
+    linkLabel_ = side.label;
+    showLink_ = side.edit;
     showLinkLines(restingLinkLines());
     linkLabel_->hide();
     showLink_->hide();
@@ -121,11 +116,6 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     auto* another = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get another Container"));
 
     grid->addWidget(files_, 0, 0, 10, 5);
-    files_->grid()->addWidget(findPhoto, 8, 1);
-    files_->grid()->addWidget(files_->longNamesLabel(), 10, 0, 1, 2);
-    files_->grid()->addWidget(linkLabel_, 8, 4);
-    files_->grid()->addWidget(linkList_, 9, 2, 2, 2);
-    files_->grid()->addWidget(showLink_, 9, 4);
     grid->addWidget(new QLabel(QStringLiteral("Photo Date Taken"), page), 10, 0);
     grid->addWidget(picdate_, 10, 1);
     grid->addWidget(dateText, 10, 2);
@@ -141,7 +131,6 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     grid->addWidget(targetSpecimens_, 14, 0, 1, 5);
     grid->addWidget(add_, 15, 0);
 
-    connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
     connect(another, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(2); });
     connect(showLink_, &QPushButton::clicked, this, &ContainerPhotoAdderScreen::openLink);
 }

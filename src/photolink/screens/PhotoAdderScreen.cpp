@@ -89,27 +89,18 @@ void PhotoAdderScreen::buildPickPage(QWidget* page)
     QGridLayout* grid = pickGrid();
     plantName_ = gardens::readOnlyBox(page, QStringLiteral("PLname"));
     auto* getPlant = pushButton(page, QStringLiteral("Command1"), QStringLiteral("Get another Plant"));
-    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
-    findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
     specimenBox_ = gardens::readOnlyBox(page, QStringLiteral("specimenDE"), kNoSpecimen);
     auto* clear = pushButton(page, QStringLiteral("cmdClearSMN"), QStringLiteral("Clear Specimen"));
     auto* get = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get a Specimen"));
-    links_ = new QListWidget(page);
-    links_->setObjectName(QStringLiteral("LNKSx"));
-    auto* edit = pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"));
-    edit->setToolTip(QStringLiteral("Photo is already linked. Click this button to see Link Details."));
-    showLink_ = edit;
+    const LinkSide side = addLinkSide(QStringLiteral("LNKSx"), {});
+    links_ = side.list;
+    showLink_ = side.edit;
     addPickers({}, page, QString());
 
     grid->addWidget(new QLabel(QStringLiteral("Linking a photo to this plant"), page), 0, 0);
     grid->addWidget(plantName_, 0, 1, 1, 3);
     grid->addWidget(getPlant, 0, 4);
     grid->addWidget(files_, 1, 0, 10, 5);
-    files_->grid()->addWidget(findPhoto, 8, 1);
-    files_->grid()->addWidget(files_->longNamesLabel(), 10, 0, 1, 2);
-    files_->grid()->addWidget(new QLabel(QStringLiteral("<==Links"), page), 8, 4);
-    files_->grid()->addWidget(links_, 9, 2, 2, 2);
-    files_->grid()->addWidget(edit, 9, 4);
     grid->addWidget(new QLabel(QStringLiteral("and to this Specimen (Optional)"), page), 11, 0);
     grid->addWidget(specimenBox_, 11, 1, 1, 2);
     grid->addWidget(clear, 11, 3);
@@ -118,10 +109,9 @@ void PhotoAdderScreen::buildPickPage(QWidget* page)
     grid->addWidget(add_, 15, 0);
 
     connect(getPlant, &QPushButton::clicked, this, &PhotoAdderScreen::getnewplant);
-    connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
     connect(clear, &QPushButton::clicked, this, &PhotoAdderScreen::clearSpecimen);
     connect(get, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(2); });
-    connect(edit, &QPushButton::clicked, this, &PhotoAdderScreen::openLink);
+    connect(side.edit, &QPushButton::clicked, this, &PhotoAdderScreen::openLink);
 }
 
 void PhotoAdderScreen::buildSpecimenPage(QWidget* page)

@@ -87,6 +87,29 @@ PhotoPickersBox* PhotoAdderFrame::addPickers(const PhotoPickerOptions& options, 
     return pickers_;
 }
 
+PhotoAdderFrame::LinkSide PhotoAdderFrame::addLinkSide(const QString& listName, const QString& labelName)
+{
+    QWidget* page = pages_->widget(0);
+    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
+    findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
+    connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
+    LinkSide side;
+    side.list = new QListWidget(page);
+    side.list->setObjectName(listName);
+    side.label = new QLabel(QStringLiteral("<==Links"), page);
+    if (!labelName.isEmpty())
+        side.label->setObjectName(labelName);
+    side.edit = pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"));
+    side.edit->setToolTip(QStringLiteral("Photo is already linked. Click this button to see Link Details."));
+    QGridLayout* grid = files_->grid();
+    grid->addWidget(findPhoto, 8, 1);
+    grid->addWidget(files_->longNamesLabel(), 10, 0, 1, 2);
+    grid->addWidget(side.label, 8, 4);
+    grid->addWidget(side.list, 9, 2, 2, 2);
+    grid->addWidget(side.edit, 9, 4);
+    return side;
+}
+
 void PhotoAdderFrame::finishPages()
 {
     const Foot& o = options_.foot;

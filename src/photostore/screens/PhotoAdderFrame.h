@@ -92,6 +92,15 @@ protected:
     // label in their grid; showDate then fills them.
     PhotoPickersBox* addPickers(const PhotoPickerOptions& options, QWidget* page,
                                 const QString& dateSourceCaption);
+    // Beside the file list, as the two photo adders have them: Find a Photo,
+    // the long-name label, the link list (named `listName`) with its
+    // "<==Links" label (named `labelName`, none when empty) and Edit.
+    struct LinkSide {
+        QListWidget* list = nullptr;
+        QLabel* label = nullptr;
+        QPushButton* edit = nullptr;
+    };
+    LinkSide addLinkSide(const QString& listName, const QString& labelName);
     // The foot, and the user-guide link on every page when it stands there.
     void finishPages();
     // The start option `option` (LASTFOLDER and GOTOFOLDER to the folder `pathcd`).
