@@ -32,9 +32,9 @@
 #include "plantphotos/ListThumbnails.h"
 #include "plantphotos/PhotoList.h"
 #include "plantphotos/PhotoOrder.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/volumes/DriveTable.h"
-#include "webprojects/WebTables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -274,8 +274,8 @@ void BM_PlaceInThePageOf1000(benchmark::State& state)
             .scalar(QStringLiteral("SELECT min(wspicno) FROM wpdets WHERE projno = ?"), {kProject})
             .toLongLong();
     for (auto _ : state) {
-        const webprojects::Placed placed = webprojects::placePhoto(
-            b->s.data(), {kProject, 2, picno, {}, {}, b->plant}, webprojects::Placement::Before, 500);
+        const plantphotos::Placed placed = plantphotos::placePhoto(
+            b->s.data(), {kProject, 2, picno, {}, {}, b->plant}, plantphotos::Placement::Before, 500);
         benchmark::DoNotOptimize(placed.seq);
     }
     state.counters["page"] =

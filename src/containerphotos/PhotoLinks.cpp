@@ -2,7 +2,6 @@
 
 #include "frame/FieldWidths.h"
 #include "frame/Session.h"
-#include "photolink/PlantLink.h"
 #include "photostore/PhotoRecord.h"
 #include "plantdata/Media.h"
 #include "platform/db/Database.h"
@@ -124,8 +123,8 @@ LinkDone linkToFill(const Session& s, const FillKey& fill, const PickedFile& fil
             recno = file.picHeadsRecno;
     }
     if (recno == 0) {
-        const photolink::FileRecord known =
-            photolink::fileRecord(db, file.picpathcd, file.picfname, file.picftype);
+        const photostore::FileRecord known =
+            photostore::fileRecord(db, file.picpathcd, file.picfname, file.picftype);
         recno = known.recno;
         out.picno = known.picno;
     }

@@ -1,7 +1,7 @@
 #include "notes/GenusNotesMerge.h"
 
+#include "notes/MergeLines.h"
 #include "platform/db/Database.h"
-#include "taxonomy/SpeciesMerge.h"
 
 #include <QStringBuilder>
 
@@ -28,13 +28,11 @@ GenusMergeView genusMergeView(const db::Database& db, const GenusMergeRequest& r
     db::Statement st =
         db.prepare(QStringLiteral("SELECT plantno, genus, species, subspecies, cultivar, colour FROM plants "
                                   "WHERE genuscd = ? AND deleted = 0 ORDER BY genuscd, speciescd, recno"));
-    auto line = [&st] {
-        return taxonomy::mergePlantLine(st.text(1), st.text(2), st.text(3), st.text(4), st.text(5));
-    };
+    auto line = [&st] { return mergePlantLine(st.text(1), st.text(2), st.text(3), st.text(4), st.text(5)); };
     st.bind(1, r.genuscd);
     while (st.next()) {
         if (st.integer(0) == r.plantno)
-            v.newPlants << taxonomy::renamedPlantLines(r.newName);
+            v.newPlants << renamedPlantLines(r.newName);
         else
             v.oldPlants << line();
     }

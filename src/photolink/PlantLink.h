@@ -43,18 +43,6 @@ qint64 livePlantRecno(const db::Database& db, qint64 plantno);
 std::optional<SpecimenLine> chosenSpecimen(const Session& s, Prompter& prompter, const SpecimenList& list,
                                            int row);
 
-// The recorded photo of a file in a folder (name and type case and outer
-// blanks aside), and the folder of a photo of the same name and type
-// elsewhere, when this folder has none.
-struct FileRecord {
-    qint64 recno = 0;
-    qint64 picno = 0;
-    QString title, description;
-    QDate date;
-    qint64 otherPathcd = 0;
-};
-FileRecord fileRecord(const db::Database& db, qint64 pathcd, const QString& fname, const QString& ftype);
-
 // The number of the plant's live links.
 int plantPhotoCount(const db::Database& db, qint64 plantno);
 

@@ -1,6 +1,8 @@
 #include "photostore/PhotoRecord.h"
 
 #include "frame/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextRules.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -107,6 +109,30 @@ QVector<PhotoRecord> readPhotos(const Session& s, const QVector<qint64>& picnos)
 qint64 newPicno(const db::Database& data)
 {
     return data.nextKey(QStringLiteral("picheads"), QStringLiteral("picno"), true);
+}
+
+FileRecord fileRecord(const db::Database& db, qint64 pathcd, const QString& fname, const QString& ftype)
+{
+    FileRecord out;
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT recno, picno, picpathcd, picftype, phototitle, photodesc, picdate FROM picheads "
+        "WHERE deleted = 0 AND upper_picfname = ? ORDER BY upper_picfname, recno"));
+    st.bind(1, text::foldKey(fname.trimmed()));
+    while (st.next()) {
+        const QString type = st.text(3);
+        if (st.integer(2) == pathcd && text::keyEquals(type.trimmed(), ftype.trimmed())) {
+            out.recno = st.integer(0);
+            out.picno = st.integer(1);
+            out.title = st.text(4);
+            out.description = st.text(5);
+            out.date = st.value(6).toDate();
+            out.otherPathcd = 0;
+            return out;
+        }
+        if (text::rtrim(type) == text::rtrim(ftype))
+            out.otherPathcd = st.integer(2);
+    }
+    return out;
 }
 
 } // namespace mb::photostore

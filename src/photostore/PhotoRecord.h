@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -47,6 +48,18 @@ std::optional<PhotoRecord> readPhoto(const Session& s, qint64 picno);
 // The rows of many numbers in one query, in the order asked; numbers without
 // a row are left out, a number asked twice comes once.
 QVector<PhotoRecord> readPhotos(const Session& s, const QVector<qint64>& picnos);
+
+// The recorded photo of a file in a folder (name and type case and outer
+// blanks aside), and the folder of a photo of the same name and type
+// elsewhere, when this folder has none.
+struct FileRecord {
+    qint64 recno = 0;
+    qint64 picno = 0;
+    QString title, description;
+    QDate date;
+    qint64 otherPathcd = 0;
+};
+FileRecord fileRecord(const db::Database& db, qint64 pathcd, const QString& fname, const QString& ftype);
 
 // A new photo number: the highest of every row, deleted ones included, + 1,
 // so a number and its thumbnail file are never handed out again.

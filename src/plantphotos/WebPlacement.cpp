@@ -2,9 +2,9 @@
 
 #include "photostore/Refuse.h"
 #include "plantdata/Settings.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
-#include "webprojects/WebTables.h"
 
 namespace mb::plantphotos {
 
@@ -51,7 +51,7 @@ bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link,
         }
         link.wsPageNo = last.toLongLong();
     }
-    webprojects::PlacedPhoto photo;
+    PlacedPhoto photo;
     photo.projno = link.projno;
     photo.wsPageNo = link.wsPageNo;
     photo.wspicno = link.picno;
@@ -60,10 +60,10 @@ bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link,
     photo.pichdrecno = link.headRecno;
     photo.grno = link.grno;
     photo.gnareacd = link.gnareacd;
-    const webprojects::Placement placement = where == Where::Before  ? webprojects::Placement::Before
-                                             : where == Where::After ? webprojects::Placement::After
-                                                                     : webprojects::Placement::Append;
-    webprojects::placePhoto(db, photo, placement, seq);
+    const Placement placement = where == Where::Before  ? Placement::Before
+                                : where == Where::After ? Placement::After
+                                                        : Placement::Append;
+    placePhoto(db, photo, placement, seq);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "taxonomy/SpeciesMerge.h"
 
+#include "notes/MergeLines.h"
 #include "platform/db/Database.h"
 #include "taxonomy/Removals.h"
 
@@ -10,30 +11,10 @@ namespace {
 QString plantLine(const db::Statement& st)
 {
     // Columns: plantno, genus, species, subspecies, cultivar, colour.
-    return mergePlantLine(st.text(1), st.text(2), st.text(3), st.text(4), st.text(5));
+    return notes::mergePlantLine(st.text(1), st.text(2), st.text(3), st.text(4), st.text(5));
 }
 
 } // namespace
-
-QString mergePlantLine(const QString& genus, const QString& species, const QString& subspecies,
-                       const QString& cultivar, const QString& colour)
-{
-    QStringList parts;
-    for (const QString* part : {&genus, &species, &subspecies, &cultivar})
-        if (!part->trimmed().isEmpty())
-            parts << part->trimmed();
-    QString line = parts.join(QLatin1Char(' '));
-    if (!colour.trimmed().isEmpty())
-        line += QStringLiteral(" (") + colour.trimmed() + QLatin1Char(')');
-    return line;
-}
-
-QStringList renamedPlantLines(const QString& newName)
-{
-    const QString hyphens = QStringLiteral(" ") + QString(51, QLatin1Char('-'));
-    return {QStringLiteral(" NEW NAME FOR PLANT BEING EDITED"), newName, hyphens,
-            QStringLiteral(" Plus any plants which follow"), hyphens};
-}
 
 SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequest& r)
 {
@@ -46,7 +27,7 @@ SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequ
     st.bind(1, r.genuscd).bind(2, r.speciescd);
     while (st.next()) {
         if (st.integer(0) == r.plantno)
-            v.newPlants << renamedPlantLines(r.newName);
+            v.newPlants << notes::renamedPlantLines(r.newName);
         else
             v.oldPlants << plantLine(st);
     }

@@ -24,14 +24,6 @@ struct SpeciesMergeView {
 
 SpeciesMergeView speciesMergeView(const db::Database& db, const SpeciesMergeRequest& request);
 
-// One plant as the merge screens list it: genus, species, subspecies and
-// cultivar, trimmed and joined by blanks, then the colour in brackets.
-QString mergePlantLine(const QString& genus, const QString& species, const QString& subspecies,
-                       const QString& cultivar, const QString& colour);
-// The five lines the plant being renamed stands as in the list of the new
-// species or genus.
-QStringList renamedPlantLines(const QString& newName);
-
 // The box texts after "Beginning" and "End".
 QString notesAtBeginning(const QString& oldNotes, const QString& newNotes);
 QString notesAtEnd(const QString& oldNotes, const QString& newNotes);

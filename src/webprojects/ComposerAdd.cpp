@@ -11,10 +11,10 @@
 #include "photostore/RenameFile.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/paths/PathMap.h"
 #include "platform/prompter/Prompter.h"
-#include "webprojects/WebTables.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -127,7 +127,8 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
                        {QStringLiteral("picmethod"), date.picmethod}});
         }
         out.wpdetsRecno =
-            placePhoto(db, {.projno = projno, .wsPageNo = wsPageNo, .wspicno = out.picno}, Placement::Append)
+            plantphotos::placePhoto(db, {.projno = projno, .wsPageNo = wsPageNo, .wspicno = out.picno},
+                                    plantphotos::Placement::Append)
                 .recno;
         tx.commit();
     }

@@ -10,11 +10,11 @@
 #include "photostore/PicDate.h"
 #include "photostore/RenameFile.h"
 #include "plantdata/Media.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/ComposerAdd.h"
 #include "webprojects/PageComposer.h"
-#include "webprojects/WebTables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -377,8 +377,8 @@ FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64
         }
         auto seq = nextSeqs.find(f.page);
         if (seq == nextSeqs.end())
-            seq = nextSeqs.insert(f.page, nextSeq(db, projno_, f.page));
-        insertPlacement(db, {.projno = projno_, .wsPageNo = f.page, .wspicno = picno}, (*seq)++);
+            seq = nextSeqs.insert(f.page, plantphotos::nextSeq(db, projno_, f.page));
+        plantphotos::insertPlacement(db, {.projno = projno_, .wsPageNo = f.page, .wspicno = picno}, (*seq)++);
         out.picsadded = true;
         if (!pages.contains(f.page)) {
             const qint64 pageseq = db.nextKey(QStringLiteral("wpagdets"), QStringLiteral("pageseq"), false,

@@ -3,6 +3,7 @@
 #include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "gardens/Refusals.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/WebTables.h"
@@ -369,7 +370,8 @@ bool PageComposer::appendPhoto(qint64 picno)
     const ComposerPage* p = currentPage();
     if (!p)
         return false;
-    placePhoto(s_.data(), {.projno = projno_, .wsPageNo = p->wsPageNo, .wspicno = picno}, Placement::Append);
+    plantphotos::placePhoto(s_.data(), {.projno = projno_, .wsPageNo = p->wsPageNo, .wspicno = picno},
+                            plantphotos::Placement::Append);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "webprojects/WebHeader.h"
 #include "webprojects/WebTables.h"
 
+#include "plantphotos/WebPagePhotos.h"
+
 #include "plantdata/Fixture.h"
 #include "support/FailingWrite.h"
 
@@ -8,6 +10,7 @@
 
 using namespace mb;
 using namespace mb::webprojects;
+using namespace mb::plantphotos;
 using mb::test::OpenedFolders;
 
 namespace {

@@ -3,7 +3,7 @@
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 
 class QLineEdit;
 class QPushButton;

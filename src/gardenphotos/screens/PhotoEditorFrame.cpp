@@ -10,11 +10,11 @@
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "frame/screens/TutorialContract.h"
-#include "photolink/PhotoPickers.h"
-#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/PhotoPickers.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
 #include "photostore/Refuse.h"
+#include "photostore/screens/PhotoPickersBox.h"
 #include "photostore/screens/RectangleMarking.h"
 #include "photostore/screens/RectanglePhoto.h"
 #include "plantphotos/screens/PhotoSetContract.h"
@@ -466,7 +466,7 @@ void PhotoEditorFrame::insertPlants()
     }
     const QString before = pickers_->storedDescription();
     undoText_ = before;
-    pickers_->setStoredDescription(before + photolink::kLineBreak + list);
+    pickers_->setStoredDescription(before + photostore::kLineBreak + list);
     enableSave();
 }
 

@@ -2,10 +2,10 @@
 
 #include "frame/screens/Controls.h"
 #include "frame/screens/SurfboardContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "gardens/screens/ProfileEditorContract.h"
 #include "gardens/screens/RhsFinderContract.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
 #include "plantdata/PlantNames.h"
 #include "platform/prompter/Prompter.h"
 

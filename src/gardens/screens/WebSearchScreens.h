@@ -1,12 +1,12 @@
 #pragma once
 
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/WebSearch.h"
 #include "gardens/screens/BbcFinderContract.h"
 #include "gardens/screens/BrowserScreen.h"
 #include "gardens/screens/DocumentViewerContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "gardens/screens/TextSearchContract.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include "frame/screens/LinkTextBox.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/TutorialContract.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelPrints.h"
 #include "labels/SavedLabels.h"

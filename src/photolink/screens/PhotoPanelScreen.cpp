@@ -3,8 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
-#include "photolink/PhotoPickers.h"
 #include "photostore/PhotoFinder.h"
+#include "photostore/PhotoPickers.h"
 #include "photostore/screens/PhotoFolderContract.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
@@ -58,7 +58,7 @@ PhotoPanelScreen::PhotoPanelScreen(ScreenContext& context, const PhotoPanelContr
     title_->setObjectName(QStringLiteral("Phototitle"));
     bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
     auto* notesLabel = new QLabel(QStringLiteral("Notes"), this);
-    notes_ = new QPlainTextEdit(photolink::shownDescription(photo_.photodesc), this);
+    notes_ = new QPlainTextEdit(photostore::shownDescription(photo_.photodesc), this);
     notes_->setObjectName(QStringLiteral("Photodesc"));
     notes_->installEventFilter(new SelectOnEntry(notes_));
     auto* edit = pushButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
@@ -109,7 +109,7 @@ void PhotoPanelScreen::refresh()
         const QString local = finder->localFolder(stored);
         return !local.isEmpty() && QDir(local).exists();
     });
-    details_box_->setPlainText(photolink::shownDescription(details_.text));
+    details_box_->setPlainText(photostore::shownDescription(details_.text));
     fix_->setVisible(details_.fix);
 }
 
@@ -122,7 +122,7 @@ void PhotoPanelScreen::setEditMode(bool on)
 bool PhotoPanelScreen::save()
 {
     const QString title = title_->text();
-    const QString notes = photolink::storedDescription(notes_->toPlainText());
+    const QString notes = photostore::storedDescription(notes_->toPlainText());
     if (!photolink::savePanel(session().data(), prompter(), photo_.recno, title, notes))
         return false;
     if (const auto photo = photolink::readPanelPhoto(session().data(), photo_.recno))

@@ -5,15 +5,15 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/screens/GardensWidgets.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
-#include "photolink/screens/PhotoPickersBox.h"
 #include "photolink/screens/SelectPlantContract.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PicDate.h"
 #include "photostore/PictureCheck.h"
 #include "photostore/screens/ClickPicture.h"
+#include "photostore/screens/PhotoPickersBox.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/MatchLookup.h"
@@ -204,7 +204,7 @@ void PlantLinkScreen::buildSpecimensPage(QWidget* page)
 void PlantLinkScreen::showphoto()
 {
     Session& s = session();
-    record_ = photolink::fileRecord(s.data(), s.picpathcd, s.picfname, s.picftype);
+    record_ = photostore::fileRecord(s.data(), s.picpathcd, s.picfname, s.picftype);
     const QString info = QStringLiteral("Information only");
     if (record_.recno != 0) {
         title_->setText(record_.title);

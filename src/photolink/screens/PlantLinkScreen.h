@@ -5,6 +5,7 @@
 #include "photolink/PlantLink.h"
 #include "photolink/screens/PlantLinkContract.h"
 #include "photolink/screens/SpecimenChoicePage.h"
+#include "photostore/PhotoRecord.h"
 
 #include <memory>
 
@@ -48,7 +49,7 @@ private:
     std::shared_ptr<const volumes::DriveTable> drives_;
     qint64 oplantno_ = 0;
     qint64 specimenNo_ = 0;
-    photolink::FileRecord record_;
+    photostore::FileRecord record_;
     QString picmethod_;
     bool picture_ = true; // the file shows as a picture
     photolink::SpecimenList smns_;

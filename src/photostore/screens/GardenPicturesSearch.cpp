@@ -2,8 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "photolink/screens/PhotoPickersBox.h"
 #include "photostore/GardenPictures.h"
+#include "photostore/screens/PhotoPickersBox.h"
 
 #include <QComboBox>
 #include <QEvent>

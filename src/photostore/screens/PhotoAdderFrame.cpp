@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/TutorialContract.h"
-#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/screens/PhotoPickersBox.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"

@@ -3,8 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
-#include "photolink/PlantLink.h"
 #include "photostore/PhotoFinder.h"
+#include "photostore/PhotoRecord.h"
 #include "photostore/PhotoRename.h"
 #include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
@@ -463,7 +463,7 @@ void PhotoFileList::renameChosen()
     const photostore::SplitName name = photostore::splitFileName(file.name);
     // The record of the chosen line, whatever was shown last; it follows the
     // file, so a read-only database is refused before the file is renamed.
-    const qint64 recno = photolink::fileRecord(s.data(), chosenPathcd(), name.stem, name.ext).recno;
+    const qint64 recno = photostore::fileRecord(s.data(), chosenPathcd(), name.stem, name.ext).recno;
     if (recno != 0 && photostore::refuseReadOnly(s.data(), host_.prompter()))
         return;
     const auto r = host_.openPlain<PhotoRenameContract>({chosenFolderText(), file.name, file.picno});

@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
-#include "photolink/AdderFolders.h"
+#include "photostore/AdderFolders.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFolders.h"
@@ -525,7 +525,7 @@ void PhotoFoldersPage::removePath()
         p.message(QStringLiteral("Cannot remove. NOT FOUND in PATHS"), kWarning, Icon::Question);
         return;
     }
-    if (photolink::folderLinkCount(db, code) > 0)
+    if (photostore::folderLinkCount(db, code) > 0)
         p.message(QStringLiteral("To remove a Path with photos linked, use the program:\n\nPrograms> "
                                  "Link Photos-ZK630"),
                   QStringLiteral("Hint..."), Icon::Question);
@@ -539,13 +539,13 @@ void PhotoFoldersPage::setMain()
     if (code == 0)
         return;
     Prompter& p = host_.prompter();
-    switch (photolink::setMainFolder(host_.session().data(), p, code)) {
-    case photolink::MainSet::NotFound:
+    switch (photostore::setMainFolder(host_.session().data(), p, code)) {
+    case photostore::MainSet::NotFound:
         p.notice(QStringLiteral("not found"), kWarning, Icon::Question, 1000);
         return;
-    case photolink::MainSet::Refused:
+    case photostore::MainSet::Refused:
         return;
-    case photolink::MainSet::Done:
+    case photostore::MainSet::Done:
         break;
     }
     p.message(

@@ -3,7 +3,7 @@
 
 #include "frame/Messages.h"
 #include "frame/Session.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/PlantFinderScreen.h"
 #include "plantdata/AddFromMaster.h"

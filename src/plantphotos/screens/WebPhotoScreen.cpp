@@ -7,7 +7,7 @@
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/TutorialContract.h"
-#include "gardens/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/Refuse.h"
 #include "plantphotos/PhotoDetails.h"

@@ -6,7 +6,7 @@ namespace mb {
 
 // ZK100S74, where a new photo goes in a web project: the photo screens open
 // it on the project and the page they last placed a photo on, and place the
-// photo themselves (webprojects::placePhoto) at the page and seq it hands
+// photo themselves (plantphotos::placePhoto) at the page and seq it hands
 // back, before or after that photo. Nothing chosen: wsPageNo 0.
 struct PhotoPlaceContract {
     static constexpr const char* name = "ZK100S74";

@@ -6,9 +6,9 @@
 #include "photostore/FolderRows.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
+#include "plantphotos/WebPagePhotos.h"
 #include "support/FailingWrite.h"
 #include "webprojects/WebHeader.h"
-#include "webprojects/WebTables.h"
 #include "webprojects/screens/FolderTagContract.h"
 #include "webprojects/screens/FolderTagScreen.h"
 #include "webprojects/screens/PageComposerScreen.h"
@@ -445,8 +445,8 @@ TEST_F(PlaceTest, HandsBackThePageTheSeqAndTheSideThatThePlacementUses)
         EXPECT_EQ(r.before, c.before);
         const qint64 before = get("SELECT max(recno) FROM wpdets").toLongLong();
         test::failAtEachStep(db(), {"wpdets"}, [&] {
-            webprojects::placePhoto(db(), {.projno = projno, .wsPageNo = r.wsPageNo, .wspicno = 7},
-                                    r.before ? webprojects::Placement::Before : webprojects::Placement::After,
+            plantphotos::placePhoto(db(), {.projno = projno, .wsPageNo = r.wsPageNo, .wspicno = 7},
+                                    r.before ? plantphotos::Placement::Before : plantphotos::Placement::After,
                                     r.seq);
         });
         EXPECT_EQ(seqs(1), c.placed);

@@ -1,6 +1,6 @@
-#include "photolink/PhotoPickers.h"
+#include "photostore/PhotoPickers.h"
 
-namespace mb::photolink {
+namespace mb::photostore {
 
 QString withText(const QString& description, const QString& text, InsertAt at)
 {
@@ -74,4 +74,4 @@ qint64 storedNumber(const Session& s, const PickList& rows, int row)
     return p ? p->number : 0;
 }
 
-} // namespace mb::photolink
+} // namespace mb::photostore

@@ -1,6 +1,6 @@
 #include "frame/PhotoDate.h"
 #include "frame/screens/ScreenOpener.h"
-#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/screens/PhotoPickersBox.h"
 #include "plantdata/Fixture.h"
 #include "support/screen/ScreenTest.h"
 

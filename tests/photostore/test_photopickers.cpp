@@ -1,4 +1,4 @@
-#include "photolink/PhotoPickers.h"
+#include "photostore/PhotoPickers.h"
 #include "plantdata/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace mb::test {
 namespace {
 
-using namespace photolink;
+using namespace photostore;
 
 TEST(PhotoPickers, InsertsJoinWithACarriageReturnAndTheDateLineEndsWithoutOne)
 {

@@ -11,7 +11,7 @@
 // linking screens share: what the type-ahead boxes list, which pick-list row
 // a number chooses, and how the credit, date and location texts go into a
 // photo's description with a one-step undo. Widget-free.
-namespace mb::photolink {
+namespace mb::photostore {
 
 // Lines in a composed description end with a carriage return alone.
 inline constexpr QChar kLineBreak = QChar(13);
@@ -73,4 +73,4 @@ private:
     int visible_ = 0;
 };
 
-} // namespace mb::photolink
+} // namespace mb::photostore

@@ -1,9 +1,9 @@
-#include "photolink/AdderFolders.h"
+#include "photostore/AdderFolders.h"
 
 #include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 
-namespace mb::photolink {
+namespace mb::photostore {
 
 qint64 folderLinkCount(const db::Database& db, qint64 pathcd)
 {
@@ -21,11 +21,11 @@ MainSet setMainFolder(const db::Database& db, Prompter& prompter, qint64 pathcd)
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM paths WHERE deleted = 0 AND pathcd = ?"), {pathcd})
             .toLongLong() == 0)
         return MainSet::NotFound;
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(db, prompter))
         return MainSet::Refused;
     // One statement: every row changes or none.
     db.exec(QStringLiteral("UPDATE paths SET mainpathP = (pathcd = ?) WHERE deleted = 0"), {pathcd});
     return MainSet::Done;
 }
 
-} // namespace mb::photolink
+} // namespace mb::photostore

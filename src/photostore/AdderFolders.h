@@ -11,7 +11,7 @@ class Database;
 
 // The photo adder's folder marks: how many links a folder's photos carry,
 // and the one main folder. Widget-free.
-namespace mb::photolink {
+namespace mb::photostore {
 
 // The plant and garden-area links of every photo of the folder.
 qint64 folderLinkCount(const db::Database& db, qint64 pathcd);
@@ -21,4 +21,4 @@ qint64 folderLinkCount(const db::Database& db, qint64 pathcd);
 enum class MainSet { Done, Refused, NotFound };
 MainSet setMainFolder(const db::Database& db, Prompter& prompter, qint64 pathcd);
 
-} // namespace mb::photolink
+} // namespace mb::photostore

@@ -1,4 +1,4 @@
-#include "photolink/screens/PhotoPickersBox.h"
+#include "photostore/screens/PhotoPickersBox.h"
 
 #include "frame/PhotoDate.h"
 #include "frame/screens/Controls.h"
@@ -111,14 +111,14 @@ void PhotoPickersBox::build()
         auto [a, b] =
             inserts(0, options_.insertBeginning, options_.insertBottom, QStringLiteral("cmdUndo1"), undo1_);
         connect(a, &QPushButton::clicked, this,
-                [this] { insertPerson(true, photolink::InsertAt::Beginning); });
-        connect(b, &QPushButton::clicked, this, [this] { insertPerson(true, photolink::InsertAt::Bottom); });
+                [this] { insertPerson(true, photostore::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this, [this] { insertPerson(true, photostore::InsertAt::Bottom); });
     }
     if (options_.dateInserts) {
         auto [a, b] = inserts(1, QStringLiteral("cmdInsDt1"), QStringLiteral("cmdInsDt2"),
                               QStringLiteral("cmdUndo2"), undo2_);
-        connect(a, &QPushButton::clicked, this, [this] { insertDate(photolink::InsertAt::Beginning); });
-        connect(b, &QPushButton::clicked, this, [this] { insertDate(photolink::InsertAt::Bottom); });
+        connect(a, &QPushButton::clicked, this, [this] { insertDate(photostore::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this, [this] { insertDate(photostore::InsertAt::Bottom); });
     }
     if (options_.locationInserts) {
         auto [a, b] = inserts(2, QStringLiteral("cmdInsLOCN1"), QStringLiteral("cmdInsLocn2"),
@@ -126,8 +126,9 @@ void PhotoPickersBox::build()
         insLocn1_ = a;
         insLocn2_ = b;
         connect(a, &QPushButton::clicked, this,
-                [this] { insertPerson(false, photolink::InsertAt::Beginning); });
-        connect(b, &QPushButton::clicked, this, [this] { insertPerson(false, photolink::InsertAt::Bottom); });
+                [this] { insertPerson(false, photostore::InsertAt::Beginning); });
+        connect(b, &QPushButton::clicked, this,
+                [this] { insertPerson(false, photostore::InsertAt::Bottom); });
         a->installEventFilter(this);
         b->installEventFilter(this);
     }
@@ -176,13 +177,13 @@ void PhotoPickersBox::setDescription(QPlainTextEdit* box)
 
 QString PhotoPickersBox::storedDescription() const
 {
-    return description_ ? photolink::storedDescription(description_->toPlainText()) : QString();
+    return description_ ? photostore::storedDescription(description_->toPlainText()) : QString();
 }
 
 void PhotoPickersBox::setStoredDescription(const QString& stored)
 {
     if (description_)
-        description_->setPlainText(photolink::shownDescription(stored));
+        description_->setPlainText(photostore::shownDescription(stored));
 }
 
 void PhotoPickersBox::readTakenText()
@@ -217,9 +218,9 @@ void PhotoPickersBox::start(qint64 picowner, qint64 locationNo)
 void PhotoPickersBox::preselect(qint64 picowner, qint64 locationNo)
 {
     photogsx_->setCurrentIndex(-1);
-    photogsx_->setCurrentIndex(photolink::rowOfNumber(photogs_, picowner));
+    photogsx_->setCurrentIndex(photostore::rowOfNumber(photogs_, picowner));
     locnsx_->setCurrentIndex(-1);
-    const int row = photolink::rowOfNumber(locns_, locationNo);
+    const int row = photostore::rowOfNumber(locns_, locationNo);
     locnsx_->setCurrentIndex(row);
     if (row >= 0 && options_.locationChoice)
         chooseLocation(row);
@@ -240,7 +241,7 @@ void PhotoPickersBox::preselectPhotographer(qint64 picowner)
     if (picowner <= 0)
         return;
     photogsx_->setCurrentIndex(-1);
-    photogsx_->setCurrentIndex(photolink::rowOfNumber(photogs_, picowner));
+    photogsx_->setCurrentIndex(photostore::rowOfNumber(photogs_, picowner));
 }
 
 void PhotoPickersBox::preselectLocation(qint64 locationNo, bool runChoice)
@@ -248,7 +249,7 @@ void PhotoPickersBox::preselectLocation(qint64 locationNo, bool runChoice)
     if (locationNo <= 0)
         return;
     locnsx_->setCurrentIndex(-1);
-    const int row = photolink::rowOfNumber(locns_, locationNo);
+    const int row = photostore::rowOfNumber(locns_, locationNo);
     locnsx_->setCurrentIndex(row);
     if (row >= 0 && runChoice && options_.locationChoice)
         chooseLocation(row);
@@ -268,12 +269,12 @@ int PhotoPickersBox::locationRow() const
 
 qint64 PhotoPickersBox::photographerNumber() const
 {
-    return photolink::storedNumber(host_.session(), photogs_, photogsx_->currentIndex());
+    return photostore::storedNumber(host_.session(), photogs_, photogsx_->currentIndex());
 }
 
 qint64 PhotoPickersBox::locationNumber() const
 {
-    return photolink::storedNumber(host_.session(), locns_, locnsx_->currentIndex());
+    return photostore::storedNumber(host_.session(), locns_, locnsx_->currentIndex());
 }
 
 void PhotoPickersBox::fillRequest(photostore::LinkRequest& r) const
@@ -303,13 +304,13 @@ bool PhotoPickersBox::dateChecked()
 void PhotoPickersBox::chooseLocation(int row)
 {
     locnText_.clear();
-    const std::optional<photolink::ChosenPerson> p = photolink::chosenPerson(host_.session(), locns_, row);
+    const std::optional<photostore::ChosenPerson> p = photostore::chosenPerson(host_.session(), locns_, row);
     if (!p)
         return;
     const photostore::PeopleRow r =
         photostore::readPeopleRow(host_.session().data(), photostore::PeopleKind::Location, p->recno);
     locnText_ = r.entry.text;
-    location_->setPlainText(photolink::shownDescription(locnText_));
+    location_->setPlainText(photostore::shownDescription(locnText_));
     locatGrno_ = r.entry.grno;
 }
 
@@ -358,7 +359,7 @@ void PhotoPickersBox::picked()
 void PhotoPickersBox::lookUp(bool photographer)
 {
     QLineEdit* box = photographer ? lokupTxt_ : lokupLoc_;
-    const QVector<photostore::Match> matches = photolink::lookUp(
+    const QVector<photostore::Match> matches = photostore::lookUp(
         host_.session().data(),
         photographer ? photostore::PeopleKind::Photographer : photostore::PeopleKind::Location, box->text());
     if (matches.isEmpty()) {
@@ -375,7 +376,7 @@ void PhotoPickersBox::lookUp(bool photographer)
         (photographer ? lokupTxt_ : lokupLoc_)->clear();
         QComboBox* list = photographer ? photogsx_ : locnsx_;
         list->setCurrentIndex(-1);
-        list->setCurrentIndex(photolink::rowOfRecord(photographer ? photogs_ : locns_, recno));
+        list->setCurrentIndex(photostore::rowOfRecord(photographer ? photogs_ : locns_, recno));
         if (photographer)
             emit photographerPicked();
     });
@@ -386,8 +387,8 @@ void PhotoPickersBox::edit(bool photographer, bool adding)
     QComboBox* list = photographer ? photogsx_ : locnsx_;
     qint64 kept = 0;
     if (!adding) {
-        const std::optional<photolink::ChosenPerson> p =
-            photolink::chosenPerson(host_.session(), photographer ? photogs_ : locns_, list->currentIndex());
+        const std::optional<photostore::ChosenPerson> p =
+            photostore::chosenPerson(host_.session(), photographer ? photogs_ : locns_, list->currentIndex());
         if (!p) {
             host_.prompter().message(photographer ? kSelectPhotographer : kSelectLocation, kWarning,
                                      Icon::Question);
@@ -409,19 +410,19 @@ void PhotoPickersBox::edit(bool photographer, bool adding)
     if (photographer) {
         plantdata::fillPHOTOGS(host_.session(), photogs_);
         fillCombo(photogsx_, photogs_);
-        photogsx_->setCurrentIndex(photolink::rowOfRecord(photogs_, choose));
+        photogsx_->setCurrentIndex(photostore::rowOfRecord(photogs_, choose));
     } else {
         plantdata::fillLOCNS(host_.session(), locns_);
         fillCombo(locnsx_, locns_);
-        locnsx_->setCurrentIndex(photolink::rowOfRecord(locns_, choose));
+        locnsx_->setCurrentIndex(photostore::rowOfRecord(locns_, choose));
     }
 }
 
-void PhotoPickersBox::insertPerson(bool photographer, photolink::InsertAt at)
+void PhotoPickersBox::insertPerson(bool photographer, photostore::InsertAt at)
 {
-    const std::optional<photolink::ChosenPerson> p =
-        photolink::chosenPerson(host_.session(), photographer ? photogs_ : locns_,
-                                (photographer ? photogsx_ : locnsx_)->currentIndex());
+    const std::optional<photostore::ChosenPerson> p =
+        photostore::chosenPerson(host_.session(), photographer ? photogs_ : locns_,
+                                 (photographer ? photogsx_ : locnsx_)->currentIndex());
     if (!p) {
         host_.prompter().message(photographer ? kSelectPhotographer : kSelectLocation, kWarning,
                                  Icon::Question);
@@ -432,16 +433,16 @@ void PhotoPickersBox::insertPerson(bool photographer, photolink::InsertAt at)
         host_.session().data(),
         photographer ? photostore::PeopleKind::Photographer : photostore::PeopleKind::Location, p->recno);
     undo_.remember(before, photographer ? 1 : 3);
-    setStoredDescription(photolink::withText(before, row.entry.text, at));
+    setStoredDescription(photostore::withText(before, row.entry.text, at));
     setUndoVisible(undo_.visible());
 }
 
-void PhotoPickersBox::insertDate(photolink::InsertAt at)
+void PhotoPickersBox::insertDate(photostore::InsertAt at)
 {
     const QString before = storedDescription();
     undo_.remember(before, 2);
     const QString line = photoDateLine(takenText_, date(), host_.session().datefmt);
-    setStoredDescription(photolink::withDateLine(before, line, at));
+    setStoredDescription(photostore::withDateLine(before, line, at));
     setUndoVisible(undo_.visible());
 }
 
@@ -484,7 +485,7 @@ bool PhotoPickersBox::eventFilter(QObject* watched, QEvent* e)
             arx_->setFocus();
     } else if (watched == insLocn1_ || watched == insLocn2_) {
         if (e->type() == QEvent::Enter) {
-            location_->setPlainText(photolink::shownDescription(locnText_));
+            location_->setPlainText(photostore::shownDescription(locnText_));
             location_->show();
         } else if (e->type() == QEvent::Leave) {
             location_->hide();

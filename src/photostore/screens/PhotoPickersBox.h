@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "photolink/PhotoPickers.h"
 #include "photostore/GardenPictures.h"
+#include "photostore/PhotoPickers.h"
 
 #include <QDate>
 #include <QWidget>
@@ -119,8 +119,8 @@ private:
     void lookUp(bool photographer);
     void edit(bool photographer, bool adding);
     void chooseLocation(int row);
-    void insertPerson(bool photographer, photolink::InsertAt at);
-    void insertDate(photolink::InsertAt at);
+    void insertPerson(bool photographer, photostore::InsertAt at);
+    void insertDate(photostore::InsertAt at);
     void undo();
     void setUndoVisible(int kind);
     void picked();
@@ -131,7 +131,7 @@ private:
     PickList photogs_, locns_;
     QString takenText_, locnText_;
     qint64 locatGrno_ = 0;
-    photolink::DescriptionUndo undo_;
+    photostore::DescriptionUndo undo_;
     std::function<void(int)> onPick_;
     std::function<QStringList()> more_;
 
