@@ -70,6 +70,17 @@ void writeFill(const db::Database& db, qint64 potcd, qint64 potno, qint64 fillno
                                                {QStringLiteral("fillde"), fillde}});
 }
 
+std::optional<qint64> specimenRecord(const db::Database& db, qint64 plantno, qint64 specimenno)
+{
+    const QVariant recno =
+        db.scalar(QStringLiteral("SELECT recno FROM specimen WHERE deleted = 0 AND plantno = "
+                                 "? AND specimenno = ? ORDER BY recno LIMIT 1"),
+                  {plantno, specimenno});
+    if (!recno.isValid())
+        return std::nullopt;
+    return recno.toLongLong();
+}
+
 std::optional<EventSpecimen> readEventSpecimen(const db::Database& db, qint64 recno)
 {
     const QVector<QVariantList> r =

@@ -41,6 +41,8 @@ struct EventSpecimen {
     QString gardref;
 };
 std::optional<EventSpecimen> readEventSpecimen(const db::Database& db, qint64 recno);
+// The record number of the first live row of a plant's specimen number; nothing when none.
+std::optional<qint64> specimenRecord(const db::Database& db, qint64 plantno, qint64 specimenno);
 // gardref as stored, " which has ", the quantity and " specimen" or " specimens".
 QString accessionLine(const EventSpecimen& sp);
 

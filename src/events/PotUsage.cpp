@@ -260,4 +260,13 @@ std::optional<PotPhoto> potPhoto(const db::Database& db, qint64 potcd)
     return PotPhoto{r[0][0].toLongLong(), r[0][1].toString().trimmed(), r[0][2].toString().trimmed()};
 }
 
+QString potDescription(const db::Database& db, qint64 potcd)
+{
+    return db
+        .scalar(
+            QStringLiteral("SELECT potde FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"),
+            {potcd})
+        .toString();
+}
+
 } // namespace mb::events

@@ -113,4 +113,7 @@ struct PotPhoto {
 };
 std::optional<PotPhoto> potPhoto(const db::Database& db, qint64 potcd);
 
+// A container's description (potde) as stored, empty when the row is missing.
+QString potDescription(const db::Database& db, qint64 potcd);
+
 } // namespace mb::events

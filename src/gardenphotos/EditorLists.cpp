@@ -347,4 +347,19 @@ std::optional<photostore::StoredRect> storedRectangle(const db::Database& db, qi
     return rectAt(st, 0);
 }
 
+qint64 specimenPlant(const db::Database& db, qint64 specimenRecno)
+{
+    return db
+        .scalar(QStringLiteral("SELECT plantno FROM specimen WHERE deleted = 0 AND recno = ?"),
+                {specimenRecno})
+        .toLongLong();
+}
+
+bool photoSetLive(const db::Database& db, qint64 photosetno)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM photoset WHERE deleted = 0 AND photosetno = ?"),
+                     {photosetno})
+               .toInt() != 0;
+}
+
 } // namespace mb::gardenphotos

@@ -118,4 +118,9 @@ QString specimenListNote(const QString& supplier, const QDate& planted, const QD
 // The rectangle whose record is `recno`, when live.
 std::optional<photostore::StoredRect> storedRectangle(const db::Database& db, qint64 recno);
 
+// The plant of a live specimen row (by record number); 0 when none.
+qint64 specimenPlant(const db::Database& db, qint64 specimenRecno);
+// Whether a live photo set or talk set row has this number.
+bool photoSetLive(const db::Database& db, qint64 photosetno);
+
 } // namespace mb::gardenphotos

@@ -235,4 +235,25 @@ bool fitsTheMailProgram(const MailMessage& message, const QStringList& copies)
     return mail::handedLength(mailtoOf(message), copies) <= kLongestArgument;
 }
 
+std::optional<PhotoTexts> photoTexts(const db::Database& db, qint64 picno)
+{
+    const QVector<QVariantList> rows = db.rows(
+        QStringLiteral("SELECT recno, phototitle, photodesc FROM picheads WHERE deleted = 0 AND picno = ? "
+                       "ORDER BY recno LIMIT 1"),
+        {picno});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return PhotoTexts{rows.first().at(0).toLongLong(), rows.first().at(1).toString(),
+                      rows.first().at(2).toString()};
+}
+
+std::optional<PhotoTexts> photoTextsOfRecord(const db::Database& db, qint64 recno)
+{
+    const QVector<QVariantList> rows =
+        db.rows(QStringLiteral("SELECT phototitle, photodesc FROM picheads WHERE recno = ?"), {recno});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return PhotoTexts{recno, rows.first().at(0).toString(), rows.first().at(1).toString()};
+}
+
 } // namespace mb::labels

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace mb {
 class Session;
@@ -106,5 +107,14 @@ using mail::kMailProgram;
 QStringList mailArguments(const MailMessage& message, const QStringList& copies);
 // Whether the message and its copies fit what the mail program can be handed.
 bool fitsTheMailProgram(const MailMessage& message, const QStringList& copies);
+
+// A photo's title and notes as the send screen shows them: the first live
+// row of a photo number, or the row of a record number.
+struct PhotoTexts {
+    qint64 recno = 0;
+    QString title, description;
+};
+std::optional<PhotoTexts> photoTexts(const db::Database& db, qint64 picno);
+std::optional<PhotoTexts> photoTextsOfRecord(const db::Database& db, qint64 recno);
 
 } // namespace mb::labels

@@ -105,4 +105,10 @@ FolderChange folderChange(const PickList& before, const PickList& after)
     return FolderChange::None;
 }
 
+bool folderLive(const db::Database& db, qint64 pathcd)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM paths WHERE deleted = 0 AND pathcd = ?"), {pathcd})
+               .toInt() != 0;
+}
+
 } // namespace mb::photolink

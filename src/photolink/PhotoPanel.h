@@ -47,4 +47,7 @@ bool savePanel(const db::Database& db, Prompter& prompter, qint64 recno, const Q
 enum class FolderChange { None, Count, Text };
 FolderChange folderChange(const PickList& before, const PickList& after);
 
+// Whether a live photo folder row has this code.
+bool folderLive(const db::Database& db, qint64 pathcd);
+
 } // namespace mb::photolink

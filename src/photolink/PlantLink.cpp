@@ -269,4 +269,27 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
     return out;
 }
 
+std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno)
+{
+    const QVector<QVariantList> g =
+        db.rows(QStringLiteral("SELECT genuscd, genus FROM gendata WHERE recno = ?"), {recno});
+    if (g.isEmpty())
+        return std::nullopt;
+    return GenusPick{g[0][0].toLongLong(), g[0][1].toString()};
+}
+
+std::optional<SpeciesPick> speciesOfRecord(const db::Database& db, qint64 recno)
+{
+    const QVector<QVariantList> sp =
+        db.rows(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"), {recno});
+    if (sp.isEmpty())
+        return std::nullopt;
+    return SpeciesPick{sp[0][0].toLongLong(), sp[0][1].toLongLong()};
+}
+
+qint64 plantOfRecord(const db::Database& db, qint64 recno)
+{
+    return db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ?"), {recno}).toLongLong();
+}
+
 } // namespace mb::photolink

@@ -92,4 +92,18 @@ struct PlantLinked {
 // already), then the writes.
 PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkRequest& r);
 
+// What a row picked in the look-up list names, read by its record number
+// (deleted or not, as the list showed it): a genus, a species, a plant (0 none).
+struct GenusPick {
+    qint64 genuscd = 0;
+    QString genus;
+};
+std::optional<GenusPick> genusOfRecord(const db::Database& db, qint64 recno);
+struct SpeciesPick {
+    qint64 genuscd = 0;
+    qint64 speciescd = 0;
+};
+std::optional<SpeciesPick> speciesOfRecord(const db::Database& db, qint64 recno);
+qint64 plantOfRecord(const db::Database& db, qint64 recno);
+
 } // namespace mb::photolink

@@ -298,4 +298,22 @@ QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, c
     return current;
 }
 
+bool plantLive(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE plantno = ? AND deleted = 0)"),
+                {plantno})
+        .toBool();
+}
+
+QString plantGenus(const db::Database& db, qint64 plantno)
+{
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT genus FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+                {plantno})
+        .toString()
+        .trimmed();
+}
+
 } // namespace mb::taxonomy

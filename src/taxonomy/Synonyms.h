@@ -78,4 +78,8 @@ SearchTyping tidySearchBox(NameSource source, const QString& text, int cursor);
 QString nameAfterPick(const db::Database& db, NameSource source, qint64 recno, const QString& current,
                       const QString& schema = {});
 
+// Whether the plant has a live row, and its genus (trimmed) as the name box starts.
+bool plantLive(const db::Database& db, qint64 plantno);
+QString plantGenus(const db::Database& db, qint64 plantno);
+
 } // namespace mb::taxonomy

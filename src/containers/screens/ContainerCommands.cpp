@@ -1,5 +1,6 @@
 // The container screen's composing steps and commands.
 #include "containerphotos/screens/ContainerPhotosContract.h"
+#include "containers/ContainerRows.h"
 #include "containers/FillingWrites.h"
 #include "containers/GardenerSite.h"
 #include "containers/MultiPots.h"
@@ -8,6 +9,7 @@
 #include "containers/screens/EmptyFillingContract.h"
 #include "containers/screens/EmptyPotsContract.h"
 #include "containers/screens/ScreenParts.h"
+#include "events/PotUsage.h"
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotUsageContract.h"
 #include "frame/Session.h"
@@ -44,10 +46,7 @@ Shown plantShown(const Session& s, qint64 plantno)
         return {};
     return {plantdata::getPlname(*plant, plantdata::NameSwitches{}, plantdata::NamePreferences::from(s),
                                  plantdata::SubspeciesTypes::load(db)),
-            db.scalar(QStringLiteral("SELECT comname FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
-                      {plantno})
-                .toString()
-                .trimmed()};
+            plantComname(db, plantno)};
 }
 
 } // namespace
@@ -65,18 +64,14 @@ std::optional<ContainerScreen::Picked> ContainerScreen::beginComposing(QPushButt
         plname_->setText(QStringLiteral("ERROR: Not found in PLANTS"));
         return std::nullopt;
     }
-    const QVector<QVariantList> sp = db.rows(
-        QStringLiteral(
-            "SELECT recno, smnsqty, batchref, gardref, specimende FROM specimen WHERE deleted = 0 AND "
-            "plantno = ? AND specimenno = ? ORDER BY recno LIMIT 1"),
-        {plantno, specimenno});
-    if (sp.isEmpty()) {
+    const std::optional<SpecimenRow> sp = specimenRow(db, plantno, specimenno);
+    if (!sp) {
         gardref_->setText(QStringLiteral("ERROR: Not found in SPECIMEN"));
         return std::nullopt;
     }
-    oSMNrecno_ = sp[0][0].toLongLong();
-    oSMNSqty_ = sp[0][1].toInt();
-    return Picked{sp[0][2].toString(), sp[0][3].toString(), sp[0][4].toString()};
+    oSMNrecno_ = sp->recno;
+    oSMNSqty_ = sp->smnsqty;
+    return Picked{sp->batchref, sp->gardref, sp->specimende};
 }
 
 void ContainerScreen::offerQuantity()
@@ -482,13 +477,7 @@ void ContainerScreen::showContents()
         prompter().message(QStringLiteral("Select a Container"), kTip, Icon::Information);
         return;
     }
-    const QString potde =
-        session()
-            .data()
-            .scalar(QStringLiteral(
-                        "SELECT potde FROM pots WHERE deleted = 0 AND potcd = ? ORDER BY recno LIMIT 1"),
-                    {pots_[row].potcd})
-            .toString();
+    const QString potde = events::potDescription(session().data(), pots_[row].potcd);
     openChild<ContainerUsageContract>(QStringLiteral("XXXX"), {pots_[row].potcd, potde});
 }
 

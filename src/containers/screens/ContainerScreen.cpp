@@ -1,6 +1,7 @@
 #include "containers/screens/ContainerScreen.h"
 
 #include "containerphotos/screens/ContainerPhotosContract.h"
+#include "containers/ContainerRows.h"
 #include "containers/MultiPots.h"
 #include "containers/Repairs.h"
 #include "containers/screens/ScreenParts.h"
@@ -333,14 +334,9 @@ void ContainerScreen::build()
                                Icon::Exclamation);
             return;
         }
-        const qint64 recno =
-            session()
-                .data()
-                .scalar(QStringLiteral(
-                            "SELECT recno FROM specimen WHERE deleted = 0 AND plantno = ? AND specimenno = "
-                            "? ORDER BY recno LIMIT 1"),
-                        {waiting_[row].plantno, waiting_[row].specimenno})
-                .toLongLong();
+        const qint64 recno = specimenRow(session().data(), waiting_[row].plantno, waiting_[row].specimenno)
+                                 .value_or(SpecimenRow{})
+                                 .recno;
         profileOf(recno, waiting_[row].plantno, true);
     });
     connect(profileContent, &QPushButton::clicked, this, [this] {
@@ -404,14 +400,7 @@ void ContainerScreen::startUp()
                            static_cast<QWidget*>(lbIn_), static_cast<QWidget*>(inList_),
                            static_cast<QWidget*>(date2_), static_cast<QWidget*>(lblDate2_)})
             w->hide();
-        fillde_->setText(
-            db.tableExists(QStringLiteral("potfills"))
-                ? db.scalar(QStringLiteral(
-                                "SELECT fillde FROM potfills WHERE deleted = 0 AND potcd = ? AND potno = ? "
-                                "AND fillno = ? ORDER BY recno LIMIT 1"),
-                            {filling_.potcd, filling_.potno, filling_.fillno})
-                      .toString()
-                : QString());
+        fillde_->setText(fillDescription(db, filling_.potcd, filling_.potno, filling_.fillno));
     }
     fillContents();
     clear();

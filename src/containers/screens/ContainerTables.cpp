@@ -1,5 +1,6 @@
 // The container screen's plain table windows over the container list, the
 // filling composed and the free pots of a placing.
+#include "containers/ContainerRows.h"
 #include "containers/screens/ContainerScreen.h"
 #include "frame/Session.h"
 #include "frame/screens/PlainTable.h"
@@ -16,10 +17,7 @@ void ContainerScreen::showContlist()
     const QStringList fields{QStringLiteral("plantno"), QStringLiteral("specimenno"),
                              QStringLiteral("isused"),  QStringLiteral("clistqty"),
                              QStringLiteral("smnsqty"), QStringLiteral("contitem")};
-    const QVector<QVariantList> rows =
-        db.rows(QStringLiteral("SELECT recno, plantno, specimenno, isused, clistqty, "
-                               "smnsqty, contitem FROM contlist WHERE deleted = 0 "
-                               "ORDER BY recno"));
+    const QVector<QVariantList> rows = contlistRows(db);
     showPlainTable(this, QStringLiteral("CONTLIST"), QStringList{QStringLiteral("recno")} + fields, rows,
                    [&](int row, int column, const QVariant& value) {
                        if (column == 0)

@@ -1,5 +1,6 @@
 #include "containers/screens/EmptyPotsScreen.h"
 
+#include "containers/ContainerRows.h"
 #include "containers/FillingContents.h"
 #include "containers/screens/ScreenParts.h"
 #include "frame/Session.h"
@@ -35,23 +36,15 @@ EmptyPotsScreen::EmptyPotsScreen(ScreenContext& context, const EmptyPotsContract
     const db::Database& db = session().data();
     if (const std::optional<plantdata::PlantNameParts> plant =
             plantdata::readPlantNameParts(db, args.plantno)) {
-        const QString comname =
-            db.scalar(QStringLiteral("SELECT comname FROM plants WHERE deleted = 0 AND plantno = ? LIMIT 1"),
-                      {args.plantno})
-                .toString()
-                .trimmed();
+        const QString comname = plantComname(db, args.plantno);
         plname_ = plantdata::getPlname(*plant, plantdata::NameSwitches{},
                                        plantdata::NamePreferences::from(session()),
                                        plantdata::SubspeciesTypes::load(db)) %
                   QStringLiteral("  (") % comname % QLatin1Char(')');
     }
-    const QVector<QVariantList> sp = db.rows(
-        QStringLiteral("SELECT gardref, specimende FROM specimen WHERE deleted = 0 AND plantno = ? AND "
-                       "specimenno = ? ORDER BY recno LIMIT 1"),
-        {args.plantno, args.specimenno});
-    const QString spname = sp.isEmpty() ? QString()
-                                        : sp[0][0].toString().trimmed() % QStringLiteral(" Desc:") %
-                                              sp[0][1].toString().trimmed();
+    const std::optional<SpecimenRow> sp = specimenRow(db, args.plantno, args.specimenno);
+    const QString spname =
+        sp ? sp->gardref.trimmed() % QStringLiteral(" Desc:") % sp->specimende.trimmed() : QString();
     pots_ = placingPots(db, args.multino);
     events_ = eventChoices(db, true);
 

@@ -70,12 +70,8 @@ SpecimenEventsScreen::SpecimenEventsScreen(ScreenContext& context,
     if (!adding_) {
         event_ = readEvent(db, args.event);
         if (event_ && !specimen_) {
-            const QVariant sp =
-                db.scalar(QStringLiteral("SELECT recno FROM specimen WHERE deleted = 0 AND plantno = "
-                                         "? AND specimenno = ? ORDER BY recno LIMIT 1"),
-                          {event_->plantno, event_->specimenno});
-            if (sp.isValid())
-                specimen_ = readEventSpecimen(db, sp.toLongLong());
+            if (const std::optional<qint64> sp = specimenRecord(db, event_->plantno, event_->specimenno))
+                specimen_ = readEventSpecimen(db, *sp);
         }
     }
     buildControls();
@@ -334,13 +330,7 @@ void SpecimenEventsScreen::buildControls()
                                Icon::Information);
             return;
         }
-        const QString potde =
-            session()
-                .data()
-                .scalar(QStringLiteral("SELECT potde FROM pots WHERE deleted = 0 AND potcd = ? "
-                                       "ORDER BY recno LIMIT 1"),
-                        {pots_[row].potcd})
-                .toString();
+        const QString potde = potDescription(session().data(), pots_[row].potcd);
         openChild<ContainerUsageContract>(QStringLiteral("XXXX"), {pots_[row].potcd, potde});
     });
     connect(showSH, &QPushButton::clicked, this, [this] {

@@ -280,12 +280,7 @@ void GardenPhotoEditorScreen::chooseSpecimen()
         return;
     }
     const gardenphotos::SpecimenLine sp = smns_[row];
-    const qint64 owner =
-        session()
-            .data()
-            .scalar(QStringLiteral("SELECT plantno FROM specimen WHERE deleted = 0 AND recno = ?"),
-                    {sp.recno})
-            .toLongLong();
+    const qint64 owner = gardenphotos::specimenPlant(session().data(), sp.recno);
     if (owner != plxy_[plant].plantno) {
         prompter().message(QStringLiteral("Not found in SPECIMENS"), QStringLiteral("Help message"),
                            Icon::Information);

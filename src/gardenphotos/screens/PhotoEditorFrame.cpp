@@ -482,11 +482,7 @@ void PhotoEditorFrame::setDetails(bool talk)
         return;
     }
     const qint64 number = setNumber(box);
-    if (session()
-            .data()
-            .scalar(QStringLiteral("SELECT count(*) FROM photoset WHERE deleted = 0 AND photosetno = ?"),
-                    {number})
-            .toInt() == 0)
+    if (!gardenphotos::photoSetLive(session().data(), number))
         return;
     openChild<PhotoSetContract>(QStringLiteral("XXXX"), {number});
 }

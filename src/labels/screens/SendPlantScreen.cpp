@@ -245,21 +245,18 @@ void SendPlantScreen::showPhoto(qint64 picno)
 {
     photoPath_.clear();
     const Session& s = session();
-    const auto rows =
-        s.data().rows(QStringLiteral("SELECT recno, phototitle, photodesc FROM picheads WHERE deleted = 0 "
-                                     "AND picno = ? ORDER BY recno LIMIT 1"),
-                      {picno});
+    const std::optional<labels::PhotoTexts> texts = labels::photoTexts(s.data(), picno);
     const auto photo = photostore::readPhoto(s, picno);
-    if (rows.isEmpty() || !photo) {
+    if (!texts || !photo) {
         title_->clear();
         description_->clear();
         attach_->setEnabled(false);
         return;
     }
     picno_ = picno;
-    headsRecno_ = rows.first().at(0).toLongLong();
-    title_->setText(rows.first().at(1).toString());
-    description_->setPlainText(ui::shown(rows.first().at(2).toString()));
+    headsRecno_ = texts->recno;
+    title_->setText(texts->title);
+    description_->setPlainText(ui::shown(texts->description));
     const photostore::PhotoFile file = photostore::findShowingDrives(*finder_, prompter(), *photo);
     if (file.found()) {
         showFile(file.local);
@@ -327,10 +324,9 @@ void SendPlantScreen::rowClicked()
     headsRecno_ = a.recno;
     picno_ = a.picno;
     showFile(a.path);
-    const auto rows = session().data().rows(
-        QStringLiteral("SELECT phototitle, photodesc FROM picheads WHERE recno = ?"), {a.recno});
-    title_->setText(rows.isEmpty() ? QString() : rows.first().at(0).toString());
-    description_->setPlainText(rows.isEmpty() ? QString() : ui::shown(rows.first().at(1).toString()));
+    const std::optional<labels::PhotoTexts> texts = labels::photoTextsOfRecord(session().data(), a.recno);
+    title_->setText(texts ? texts->title : QString());
+    description_->setPlainText(texts ? ui::shown(texts->description) : QString());
     attach_->setEnabled(true);
 }
 

@@ -139,10 +139,7 @@ void PhotoPanelScreen::fix()
                        "location for this folder (if it was moved or renamed)\nWhen you make that "
                        "correction, the links to photos will be valid and should display properly"),
         QStringLiteral("Information"), Icon::Information);
-    if (s.data()
-            .scalar(QStringLiteral("SELECT count(*) FROM paths WHERE deleted = 0 AND pathcd = ?"),
-                    {details_.pcd})
-            .toInt() == 0) {
+    if (!photolink::folderLive(s.data(), details_.pcd)) {
         prompter().message(QStringLiteral("NOT FOUND in PATHS"), QStringLiteral("Warning"), Icon::Question);
         return;
     }

@@ -326,22 +326,17 @@ void PlantLinkScreen::picked(char kind, qint64 recno)
     pickers_->hideMatches();
     if (kind == 'G') {
         gen_->clear();
-        const QVector<QVariantList> g =
-            db.rows(QStringLiteral("SELECT genuscd, genus FROM gendata WHERE recno = ?"), {recno});
-        if (!g.isEmpty()) {
-            session().setPlant(QStringLiteral("genus"), g[0][1]);
-            taxonPicked(g[0][0].toLongLong(), std::nullopt, QStringLiteral("G"));
+        if (const std::optional<photolink::GenusPick> g = photolink::genusOfRecord(db, recno)) {
+            session().setPlant(QStringLiteral("genus"), g->genus);
+            taxonPicked(g->genuscd, std::nullopt, QStringLiteral("G"));
         }
     } else if (kind == 'S') {
         ts_->clear();
-        const QVector<QVariantList> sp =
-            db.rows(QStringLiteral("SELECT genuscd, speciescd FROM specdata WHERE recno = ?"), {recno});
-        if (!sp.isEmpty())
-            taxonPicked(sp[0][0].toLongLong(), sp[0][1].toLongLong(), QStringLiteral("S"));
+        if (const std::optional<photolink::SpeciesPick> sp = photolink::speciesOfRecord(db, recno))
+            taxonPicked(sp->genuscd, sp->speciescd, QStringLiteral("S"));
     } else {
         tc_->clear();
-        choosePlant(
-            db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ?"), {recno}).toLongLong());
+        choosePlant(photolink::plantOfRecord(db, recno));
     }
 }
 

@@ -307,12 +307,7 @@ void SynonymsScreen::addSynonym()
             fill();
         }
     } else if (line == 3) {
-        if (!session()
-                 .data()
-                 .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM plants WHERE plantno = ? AND "
-                                        "deleted = 0)"),
-                         {plantno_})
-                 .toBool()) {
+        if (!plantLive(session().data(), plantno_)) {
             prompter().message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"),
                                Icon::Question);
             return;
@@ -389,13 +384,7 @@ SynonymNameScreen::SynonymNameScreen(ScreenContext& context, const SynonymNameCo
         return b;
     };
     name_ = makeBox("PLname", 133);
-    name_->setText(
-        s.data()
-            .scalar(QStringLiteral("SELECT genus FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY "
-                                   "recno LIMIT 1"),
-                    {plantno_})
-            .toString()
-            .trimmed());
+    name_->setText(plantGenus(s.data(), plantno_));
     genus_ = makeBox("Genus", 30);
     bindToField(genus_, QStringLiteral("gendata"), QStringLiteral("genus"));
     species_ = makeBox("Species", 30);

@@ -16,6 +16,7 @@
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/ComposeTexts.h"
+#include "webprojects/ComposerRows.h"
 #include "webprojects/screens/PhotoPicture.h"
 
 #include <QCheckBox>
@@ -199,12 +200,9 @@ ComposeTextScreen::ComposeTextScreen(ScreenContext& context, Kind kind, LinkOpen
     if (kind == Kind::Plant) {
         const bool specimen = args.specimenno > 0;
         sources_[0].second->setEnabled(specimen);
-        const QVariant ref =
-            s.data().scalar(QStringLiteral("SELECT gardref FROM specimen WHERE deleted = 0 AND plantno = "
-                                           "? AND specimenno = ? ORDER BY recno LIMIT 1"),
-                            {args.plantno, args.specimenno});
-        setSource(specimen && ref.isValid() && !ref.toString().trimmed().isEmpty() ? Source::Specimen
-                                                                                   : Source::PhotoDesc);
+        setSource(specimen && webprojects::hasGardenRef(s.data(), args.plantno, args.specimenno)
+                      ? Source::Specimen
+                      : Source::PhotoDesc);
     } else {
         setSource(Source::PlantsList);
     }
@@ -236,12 +234,9 @@ void ComposeTextScreen::setSource(Source s)
         copy_->setPlainText(shown(webprojects::specimenText(session, args_.plantno, args_.specimenno)));
         break;
     case Source::PhotoDesc:
-        copy_->setPlainText(
-            shown(session.data()
-                      .scalar(QStringLiteral("SELECT photodesc FROM picheads WHERE deleted = 0 AND "
-                                             "picno = ? ORDER BY recno LIMIT 1"),
-                              {args_.picno})
-                      .toString()));
+        copy_->setPlainText(shown(webprojects::photoHead(session.data(), args_.picno)
+                                      .value_or(webprojects::PhotoHead{})
+                                      .photodesc));
         break;
     case Source::Gardener:
         copy_->setPlainText(shown(webprojects::gardenerText(session, args_.grno)));
@@ -330,10 +325,7 @@ void ComposeTextScreen::edit()
         if (source_ != Source::PhotoDesc)
             return;
         const bool lasooed = photostore::getLasooed(db, args_.picno, args_.plantno);
-        if (!db.scalar(
-                   QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
-                   {args_.plantno, args_.picno})
-                 .isValid()) {
+        if (!webprojects::livePlantLink(db, args_.plantno, args_.picno)) {
             prompter().notice(QStringLiteral("Disk Record not found in PLANTPIC\n\nPlantno:- %1  Picno:- %2")
                                   .arg(args_.plantno, 10)
                                   .arg(args_.picno, 10),
@@ -350,8 +342,7 @@ void ComposeTextScreen::edit()
         return;
     }
     s.grno = args_.grno;
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM gardener WHERE deleted = 0 AND grno = ?"), {args_.grno})
-             .isValid()) {
+    if (!webprojects::liveGardener(db, args_.grno)) {
         prompter().message(QStringLiteral("Not found in GARDENER"), kWarning, Icon::Question);
         return;
     }
@@ -422,15 +413,10 @@ bool ComposeTextScreen::eventFilter(QObject* watched, QEvent* e)
 
 void ComposeTextScreen::pictureClicked()
 {
-    const QString kind =
-        session()
-            .data()
-            .scalar(QStringLiteral("SELECT oleflag FROM picheads WHERE deleted = 0 AND picno = ? "
-                                   "ORDER BY recno LIMIT 1"),
-                    {args_.picno})
-            .toString()
-            .trimmed()
-            .toUpper();
+    const QString kind = webprojects::photoHead(session().data(), args_.picno)
+                             .value_or(webprojects::PhotoHead{})
+                             .oleflag.trimmed()
+                             .toUpper();
     // The viewer runs beside this screen; when it closes, the quit chain
     // closes this screen too if the gardener left the program or went back
     // to the first screen from it.

@@ -21,6 +21,7 @@
 #include "platform/prompter/Prompter.h"
 #include "webprojects/ComposerAdd.h"
 #include "webprojects/ComposerLinks.h"
+#include "webprojects/ComposerRows.h"
 #include "webprojects/screens/ComposeContract.h"
 #include "webprojects/screens/FolderTagContract.h"
 
@@ -75,10 +76,7 @@ void PageComposerScreen::getVideoPhoto()
     const ComposerPhoto* p = composer_->photoAt(currentLine());
     if (!p)
         return;
-    if (!session()
-             .data()
-             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {p->picno})
-             .isValid()) {
+    if (!webprojects::livePhoto(session().data(), p->picno)) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
@@ -97,23 +95,17 @@ void PageComposerScreen::addMore()
     if (!p)
         return;
     const db::Database& db = session().data();
-    const QVector<QVariantList> pic =
-        db.rows(QStringLiteral(
-                    "SELECT picpathcd FROM picheads WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"),
-                {p->picno});
-    if (pic.isEmpty()) {
+    const std::optional<webprojects::PhotoHead> pic = webprojects::photoHead(db, p->picno);
+    if (!pic) {
         prompter().message(QStringLiteral("Error: Not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
-    const QVector<QVariantList> folder = db.rows(
-        QStringLiteral("SELECT recno, picpath, pathcd FROM paths WHERE deleted = 0 AND pathcd = ? ORDER BY "
-                       "recno LIMIT 1"),
-        {pic[0][0]});
-    if (folder.isEmpty()) {
+    const std::optional<webprojects::FolderRow> folder = webprojects::folderRow(db, pic->picpathcd);
+    if (!folder) {
         prompter().message(QStringLiteral("Error: Not found in PATHS"), kWarning, Icon::Question);
         return;
     }
-    const QString stored = folder[0][1].toString().trimmed();
+    const QString stored = folder->picpath.trimmed();
     const QString local = finder_->localFolder(stored);
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
         prompter().message(QStringLiteral("Folder: ") + stored +
@@ -121,9 +113,8 @@ void PageComposerScreen::addMore()
                            kWarning, Icon::Question);
         return;
     }
-    const FolderTagContract::Result r =
-        openChild<FolderTagContract>(QStringLiteral("XXXX"), {composer_->projno(), folder[0][0].toLongLong(),
-                                                              stored, folder[0][2].toLongLong()});
+    const FolderTagContract::Result r = openChild<FolderTagContract>(
+        QStringLiteral("XXXX"), {composer_->projno(), folder->recno, stored, folder->pathcd});
     if (r.quitting)
         return;
     if (r.pageadded) {
@@ -158,11 +149,9 @@ void PageComposerScreen::link()
         const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
         linked = plantno > 0 && webprojects::linkToPlant(session(), prompter(), photo, plantno);
     } else if (chosen == 3) {
-        const QVector<QVariantList> pic = session().data().rows(
-            QStringLiteral(
-                "SELECT picdate FROM picheads WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"),
-            {photo.picno});
-        if (pic.isEmpty()) {
+        const std::optional<webprojects::PhotoHead> pic =
+            webprojects::photoHead(session().data(), photo.picno);
+        if (!pic) {
             prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning,
                                Icon::Question);
             return;
@@ -177,7 +166,7 @@ void PageComposerScreen::link()
             return;
         }
         PhotoLinkArgs args;
-        args.date = pic[0][0].toDate();
+        args.date = pic->picdate;
         args.file = {path, photo.picpathcd, photo.fileName.toUpper(), photo.picftype};
         const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
         if (r.quitting)
@@ -215,8 +204,7 @@ void PageComposerScreen::compose(bool showLinks)
         return;
     }
     const db::Database& db = session().data();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {photo.picno})
-             .isValid()) {
+    if (!webprojects::livePhoto(db, photo.picno)) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
@@ -266,9 +254,7 @@ void PageComposerScreen::compose(bool showLinks)
     }
     ComposeResult r;
     if (args.plantno > 0) {
-        if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?"),
-                       {args.plantno})
-                 .isValid()) {
+        if (!webprojects::livePlant(db, args.plantno)) {
             prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
             if (linkedNow)
                 refresh(line);
@@ -276,14 +262,8 @@ void PageComposerScreen::compose(bool showLinks)
         }
         r = openChild<PlantTextContract>(QStringLiteral("COMPOSE"), args);
     } else {
-        const bool gardener =
-            db.scalar(QStringLiteral("SELECT 1 FROM gardener WHERE deleted = 0 AND grno = ?"), {args.grno})
-                .isValid();
-        const bool area =
-            gardener && db.scalar(QStringLiteral("SELECT 1 FROM gnareas WHERE deleted = 0 AND grno = ? "
-                                                 "AND gnareacd = ?"),
-                                  {args.grno, args.gnareacd})
-                            .isValid();
+        const bool gardener = webprojects::liveGardener(db, args.grno);
+        const bool area = gardener && webprojects::liveArea(db, args.grno, args.gnareacd);
         if (!area) {
             prompter().message(gardener ? QStringLiteral("ERROR:- Not found in GNAREAS")
                                         : QStringLiteral("ERROR:- Not found in GARDENER"),
@@ -314,9 +294,7 @@ void PageComposerScreen::view()
     if (!p)
         return;
     Session& s = session();
-    if (!s.data()
-             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {p->picno})
-             .isValid()) {
+    if (!webprojects::livePhoto(s.data(), p->picno)) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
@@ -347,10 +325,7 @@ void PageComposerScreen::showDetails()
     const ComposerPhoto* p = composer_->photoAt(currentLine());
     if (!p)
         return;
-    if (!session()
-             .data()
-             .scalar(QStringLiteral("SELECT 1 FROM picheads WHERE recno = ? AND deleted = 0"), {p->picRecno})
-             .isValid()) {
+    if (!webprojects::livePhotoRecord(session().data(), p->picRecno)) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
@@ -370,8 +345,7 @@ void PageComposerScreen::edit()
     const ComposerPhoto photo = *p;
     Session& s = session();
     const db::Database& db = s.data();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM picheads WHERE deleted = 0 AND picno = ?"), {photo.picno})
-             .isValid()) {
+    if (!webprojects::livePhoto(db, photo.picno)) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
@@ -385,16 +359,11 @@ void PageComposerScreen::edit()
         s.setPlant(QStringLiteral("plantno"), photo.plantno);
         s.setPlant(QStringLiteral("specimenno"), photo.specimenno);
         // The plant is tested before the library link is added, so a gone plant gets no link.
-        if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?"),
-                       {photo.plantno})
-                 .isValid()) {
+        if (!webprojects::livePlant(db, photo.plantno)) {
             prompter().message(QStringLiteral("ERROR: Not fouind in PLANTS"), kWarning, Icon::Question);
             return;
         }
-        if (!db.scalar(
-                   QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
-                   {photo.plantno, photo.picno})
-                 .isValid()) {
+        if (!webprojects::livePlantLink(db, photo.plantno, photo.picno)) {
             if (gardens::refuseReadOnly(s, prompter()))
                 return;
             const photolink::Appended a = photolink::appendLink(db, prompter(), photo.plantno, photo.picno);
@@ -433,9 +402,7 @@ void PageComposerScreen::browsePages()
     const db::Database& db = session().data();
     const QStringList fields{QStringLiteral("projno"), QStringLiteral("wspageno"), QStringLiteral("pageseq"),
                              QStringLiteral("pagetitle")};
-    const QVector<QVariantList> rows = db.rows(
-        QStringLiteral("SELECT recno, projno, wspageno, pageseq, pagetitle FROM wpagdets WHERE deleted = 0 "
-                       "ORDER BY recno"));
+    const QVector<QVariantList> rows = webprojects::pageRows(db);
     showPlainTable(
         this, QStringLiteral("WPAGdets"), QStringList{QStringLiteral("recno")} + fields, rows,
         [&](int row, int column, const QVariant& value) {
