@@ -6,9 +6,9 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/LinkTextBox.h"
 #include "frame/screens/TutorialContract.h"
+#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "platform/prompter/Prompter.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace mb::labels {
-
-using namespace profile;
 
 namespace {
 

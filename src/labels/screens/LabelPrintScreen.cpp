@@ -6,6 +6,7 @@
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/TutorialContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelPrints.h"
 #include "labels/SavedLabels.h"
@@ -13,7 +14,6 @@
 #include "notes/screens/NotesEditorContract.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace mb::labels {
-
-using namespace profile;
 
 namespace {
 

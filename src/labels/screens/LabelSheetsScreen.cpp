@@ -2,12 +2,12 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelText.h"
 #include "plantdata/CurrentPlant.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QAbstractListModel>
 #include <QGridLayout>
@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace mb::labels {
-
-using namespace profile;
 
 // The lines as the list shows them, each made when it is drawn, so a list of
 // a whole database opens at once.

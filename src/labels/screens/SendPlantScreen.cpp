@@ -5,6 +5,7 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/LinkTextBox.h"
 #include "frame/screens/TutorialContract.h"
+#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
@@ -13,7 +14,6 @@
 #include "platform/db/Database.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace mb::labels {
-
-using namespace profile;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
+#include "frame/screens/WidgetMakers.h"
 #include "gardens/screens/BbcFinderContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "photostore/PhotoRecord.h"
@@ -18,7 +19,6 @@
 #include "profile/ProfileLoad.h"
 #include "profile/ProfileNotes.h"
 #include "profile/screens/ProfilePrintContract.h"
-#include "profile/screens/ProfileWidgets.h"
 #include "profile/screens/SizeBlockWidget.h"
 #include "taxonomy/screens/PlantRenameContract.h"
 

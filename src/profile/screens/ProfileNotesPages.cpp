@@ -4,6 +4,7 @@
 #include "profile/screens/PlantProfileScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/WidgetMakers.h"
 #include "labels/screens/BrotherLabelContract.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -11,7 +12,6 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 #include "profile/ProfileNotes.h"
-#include "profile/screens/ProfileWidgets.h"
 #include "profile/screens/SizeBlockWidget.h"
 
 #include <QHBoxLayout>

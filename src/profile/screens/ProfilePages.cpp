@@ -5,6 +5,7 @@
 
 #include "culture/screens/CultureSetContract.h"
 #include "frame/Session.h"
+#include "frame/screens/WidgetMakers.h"
 #include "gardens/CatalogueItems.h"
 #include "gardens/screens/CatalogueItemContract.h"
 #include "notes/screens/NotesEditorContract.h"
@@ -15,7 +16,6 @@
 #include "profile/Membership.h"
 #include "profile/ProfileLists.h"
 #include "profile/ProfileNotes.h"
-#include "profile/screens/ProfileWidgets.h"
 #include "specimens/screens/MovePlantContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 

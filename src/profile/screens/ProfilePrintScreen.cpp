@@ -1,6 +1,7 @@
 #include "profile/screens/ProfilePrintScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/WidgetMakers.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
 #include "plantdata/PlantNames.h"
@@ -8,7 +9,6 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 #include "platform/volumes/DriveTable.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

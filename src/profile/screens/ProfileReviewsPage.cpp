@@ -5,10 +5,10 @@
 
 #include "frame/Session.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/WidgetMakers.h"
 #include "gardens/screens/ReviewersContract.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/Reviews.h"
-#include "profile/screens/ProfileWidgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

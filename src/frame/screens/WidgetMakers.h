@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-// Small makers of the profile screens' controls, each named for its control.
-namespace mb::profile::ui {
+// Small makers of the profile and label screens' controls, each named for its control.
+namespace mb::ui {
 
 inline QLabel* label(QWidget* parent, const QString& caption, const QString& name = {})
 {
@@ -102,4 +102,4 @@ inline void fillMonths(QComboBox* box, const QStringList& mths)
         box->addItem(m);
 }
 
-} // namespace mb::profile::ui
+} // namespace mb::ui
