@@ -584,6 +584,18 @@ void hover(QWidget* w)
 const std::map<std::string, TextCase>& textCases()
 {
     static const std::map<std::string, TextCase> cases{
+        // Two letters typed in a name box of a window narrowed as far as it
+        // goes drop the box's list of names.
+        {"SynonymSpeciesPopup",
+         {"ZK604",
+          QStringLiteral("ZK604S26"),
+          [](Screen& s) {
+              s.resize(s.minimumSizeHint());
+              processEvents();
+              QTest::keyClicks(widget(&s, QStringLiteral("Species")), QStringLiteral("pa"));
+          },
+          {},
+          QStringLiteral("arx")}},
         {"ProfileMembership", {"ZK604", QStringLiteral("ZK100S36"), {}, {"Param1", "Param2", "cIN1"}, {}}},
         {"PhotoManagerCounts", {"ZK604", QStringLiteral("ZK604S15"), {}, {"PICID"}, {}}},
         {"WebProjectPrefixAndTitle", {"ZK604", QStringLiteral("ZK642S02"), {}, {}, {}}},

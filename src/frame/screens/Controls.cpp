@@ -1,5 +1,6 @@
 #include "frame/screens/Controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -77,6 +80,28 @@ QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text)
     QObject::connect(b, &QLineEdit::textChanged, b, [b] { b->setCursorPosition(0); });
     b->setCursorPosition(0);
     return b;
+}
+
+void dropListUnder(QAbstractItemView& list, const QWidget& box, int height)
+{
+    QWidget* parent = list.parentWidget();
+    if (!parent)
+        return;
+    list.ensurePolished();
+    const int frame = 2 * list.frameWidth();
+    const int rows = list.model() ? list.model()->rowCount(list.rootIndex()) : 0;
+    int width = std::max(list.sizeHintForColumn(0), 0) + frame;
+    // Lines that run past the height bring a scroll bar beside them.
+    if (rows > 0 && rows * std::max(list.sizeHintForRow(0), 1) > height - frame)
+        width += list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    width = std::min(std::max(width, box.width()), parent->width());
+    height = std::min(height, parent->height());
+    const QPoint under = box.mapTo(parent, QPoint(0, box.height()));
+    const int x = std::clamp(under.x(), 0, parent->width() - width);
+    const int y = std::clamp(under.y(), 0, parent->height() - height);
+    list.setGeometry(x, y, width, height);
+    list.show();
+    list.raise();
 }
 
 void widenFor(QLineEdit& box, const QString& text)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <qnamespace.h>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,11 @@ void sizeAsPickBox(QComboBox& box, int chars = kPickBoxChars);
 // A box that only shows a value: read only, and passed over by Tab and clicks.
 // A value longer than the box shows from its start.
 QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text);
+
+// Shows `list` dropped from under `box` (both on the list's parent), `height`
+// high and as wide as its widest line or the box, whichever is wider, moved
+// and cut to stay inside the parent. Call it after the lines are in.
+void dropListUnder(QAbstractItemView& list, const QWidget& box, int height);
 
 // Makes `box` at least wide enough to show `text` whole in its font, so a
 // value is not cut at any scale.

@@ -610,10 +610,7 @@ void AddPlantScreen::predictive(PredictiveBox box, QLineEdit* from)
         arx_->addItem(l.text);
     arx_->addItem(kClosePredictive);
     arx_->setCurrentRow(0);
-    const QPoint at = from->mapTo(this, QPoint(0, from->height()));
-    arx_->setGeometry(at.x(), at.y(), from->width(), 160);
-    arx_->show();
-    arx_->raise();
+    dropListUnder(*arx_, *from, 160);
 }
 
 void AddPlantScreen::pickPredictive(int row)

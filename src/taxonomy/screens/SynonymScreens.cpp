@@ -492,9 +492,7 @@ void SynonymNameScreen::showList(QLineEdit* box, NameSource source)
     hits_.append(NameHit{QString(), 0});
     arx_->addItem(source == NameSource::Subspecies ? QStringLiteral(" (Click to close this window)")
                                                    : QStringLiteral("   ( Click to close this window )"));
-    arx_->setGeometry(box->x(), box->y() + box->height(), box->width(), 170);
-    arx_->show();
-    arx_->raise();
+    dropListUnder(*arx_, *box, 170);
 }
 
 void SynonymNameScreen::pick(int row)

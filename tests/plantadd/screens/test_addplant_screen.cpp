@@ -3,12 +3,14 @@
 #include "plantadd/screens/CommonNamePlantScreen.h"
 #include "plantadd/screens/PlantFinderScreen.h"
 #include "plantdata/PlantIdentity.h"
+#include "support/screen/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -202,6 +204,26 @@ TEST_F(AddScreen, PredictiveListsAndTheMastersGenus)
     EXPECT_EQ(text(a.get(), "Genus"), "Rosa");
     EXPECT_TRUE(shown(a.get(), "SelSpec"));
     EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
+}
+
+// A stored name as wide as its field and the closing line both show whole,
+// the list dropped from under its box and inside the window.
+TEST_F(AddScreen, PredictiveListShowsItsLinesWhole)
+{
+    const QString wide = QStringLiteral("Co") + QString(28, QLatin1Char('W'));
+    session.data().insert(
+        "gendata",
+        {{"genuscd", session.data().scalar("SELECT max(genuscd) + 1 FROM gendata")}, {"genus", wide}});
+    auto a = open("", 0);
+    clickRadio(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option1"));
+    typeText(a.get(), "Genus", "co");
+    auto* arx = widget<QListWidget>(a.get(), "arx");
+    ASSERT_TRUE(arx->isVisible());
+    ASSERT_TRUE(lines(arx).contains(wide));
+    EXPECT_EQ(cutLines(*arx), QStringList());
+    EXPECT_TRUE(a->rect().contains(arx->geometry())) << "outside the window";
+    QWidget* genus = widget(a.get(), "Genus");
+    EXPECT_EQ(arx->y(), genus->mapTo(a.get(), QPoint(0, genus->height())).y()) << "not under its box";
 }
 
 TEST_F(AddScreen, EnterTakesTheChosenLineAndTabOrEscapeCloseTheList)
