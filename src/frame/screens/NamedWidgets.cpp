@@ -1,0 +1,63 @@
+#include "frame/screens/NamedWidgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace mb {
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const QString& name)
+{
+    if (!name.isEmpty())
+        widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text)
+{
+    return named(new QLineEdit(text, parent), name);
+}
+
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
+{
+    QLineEdit* box = entryBox(parent, name, text);
+    box->setReadOnly(true);
+    return box;
+}
+
+QCheckBox* tickBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    return named(new QRadioButton(caption, parent), name);
+}
+
+QListWidget* namedList(QWidget* parent, const QString& name)
+{
+    return named(new QListWidget(parent), name);
+}
+
+QPlainTextEdit* textBox(QWidget* parent, const QString& name, bool readOnly)
+{
+    QPlainTextEdit* box = named(new QPlainTextEdit(parent), name);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+} // namespace mb

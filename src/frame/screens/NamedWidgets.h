@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QWidget;
+
+// The small controls every screen makes, each named for its control so that
+// tests and help find it. Buttons, drop-downs and shown boxes are in Controls.h.
+namespace mb {
+
+// A label; named only when `name` is given.
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
+
+// A one-line box open for typing.
+QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text = {});
+
+// A one-line box that only shows a value but still takes the focus, so its
+// text can be selected and copied (a box passed over by Tab is a shownBox).
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text = {});
+
+QCheckBox* tickBox(QWidget* parent, const QString& name, const QString& caption);
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption);
+QListWidget* namedList(QWidget* parent, const QString& name);
+QPlainTextEdit* textBox(QWidget* parent, const QString& name, bool readOnly = false);
+
+} // namespace mb

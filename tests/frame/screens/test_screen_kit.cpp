@@ -1,0 +1,246 @@
+#include "ProbeScreen.h"
+
+#include "frame/Session.h"
+#include "frame/screens/MonthPair.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
+#include "frame/screens/TutorialContract.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+// A screen whose only content is the foot its options make.
+class FootScreen : public Screen {
+public:
+    FootScreen(ScreenContext& context, const FootOptions& options)
+        : Screen(context, QStringLiteral("ZK100S99"))
+    {
+        foot = screenFoot(*this, options);
+        auto* row = new QHBoxLayout(this);
+        for (QPushButton* b : {foot.tutorial, foot.help, foot.home, foot.menu, foot.close})
+            if (b)
+                row->addWidget(b);
+        finishInit();
+    }
+    Foot foot;
+};
+
+struct Shown {
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+
+QString shortcutOf(QWidget* root, const char* name)
+{
+    auto* b = root->findChild<QPushButton*>(QString::fromLatin1(name));
+    return b ? b->shortcut().toString() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+TEST_F(ProtocolTest, TheFootMakesTheButtonsItsOptionsName)
+{
+    struct Case {
+        const char* what;
+        FootOptions options;
+        std::vector<Shown> buttons; // in Tab order
+        const char* escapeOn;
+    };
+    const Case cases[] = {
+        {"plain", {}, {{"cmdClose", "Close", ""}, {"TUT", "Tutorial", ""}}, nullptr},
+        {"drag help, Done named ESC",
+         {.helpName = QStringLiteral("HELP30PD"),
+          .closeName = QStringLiteral("ESC"),
+          .closeCaption = QStringLiteral("Done")},
+         {{"ESC", "Done", ""}, {"TUT", "Tutorial", ""}, {"HELP30PD", "?", "Click and Drag for Help"}},
+         nullptr},
+        {"H and M, Back on Escape",
+         {.helpName = QStringLiteral("cmdHelp"),
+          .helpTip = QStringLiteral("Help"),
+          .homeAndMenu = true,
+          .closeCaption = QStringLiteral("Back"),
+          .escapeCloses = true},
+         {{"cmdClose", "Back", ""},
+          {"cmdHome", "H", "Go to initial screen of this program"},
+          {"cmdMenu", "M", "Close Program. Show Menu"},
+          {"TUT", "Tutorial", ""},
+          {"cmdHelp", "?", "Help"}},
+         "cmdClose"},
+        {"lower-case tut, no close",
+         {.tutorialName = QStringLiteral("tut"), .homeAndMenu = true, .closeName = {}},
+         {{"cmdHome", "H", "Go to initial screen of this program"},
+          {"cmdMenu", "M", "Close Program. Show Menu"},
+          {"tut", "Tutorial", ""}},
+         nullptr},
+    };
+    session.tutison = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FootScreen screen(context, c.options);
+        const QList<QPushButton*> made = screen.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(made.size(), qsizetype(c.buttons.size()));
+        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+            const Shown& want = c.buttons[i];
+            SCOPED_TRACE(want.name);
+            EXPECT_EQ(made[qsizetype(i)]->objectName(), QString::fromLatin1(want.name));
+            EXPECT_EQ(made[qsizetype(i)]->text(), QString::fromLatin1(want.caption));
+            EXPECT_EQ(made[qsizetype(i)]->toolTip(), QString::fromLatin1(want.tip));
+            EXPECT_FALSE(made[qsizetype(i)]->autoDefault()) << "Enter in a box must not press it";
+        }
+        EXPECT_EQ(shortcutOf(&screen, "cmdClose"),
+                  c.escapeOn ? QStringLiteral("Esc") : (c.options.closeName == "cmdClose" ? "" : "(none)"));
+    }
+}
+
+TEST_F(ProtocolTest, TheTutorialButtonShowsOnlyWhileTheTutorialRuns)
+{
+    for (const bool on : {true, false}) {
+        session.tutison = on;
+        FootScreen screen(context, {});
+        screen.show();
+        processEvents();
+        EXPECT_EQ(screen.foot.tutorial->isVisible(), on);
+        screen.close();
+    }
+}
+
+TEST_F(ProtocolTest, AfterItsTutorialAScreenStaysOrEndsAsItsOptionSays)
+{
+    struct Case {
+        AfterTutorial after;
+        bool quit;     // the tutorial step sets getoutprog
+        bool home;     // and goscreen1
+        bool stays;    // the screen is still open afterwards
+        bool goscreen; // goscreen1 afterwards
+    };
+    const Case cases[] = {
+        {AfterTutorial::Stays, true, true, true, true},
+        {AfterTutorial::ClosesOnQuit, false, true, true, false},
+        {AfterTutorial::ClosesOnQuit, true, false, false, false},
+        {AfterTutorial::EndsOnQuit, false, true, true, false},
+        {AfterTutorial::EndsOnQuit, true, false, false, false},
+        {AfterTutorial::EndsOnQuitOrHome, false, true, false, true},
+        {AfterTutorial::EndsOnQuitOrHome, false, false, true, false},
+        {AfterTutorial::EndsOnQuitOrHome, true, false, false, false},
+    };
+    session.tutison = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.after) << " quit " << c.quit << " home " << c.home);
+        session.getoutprog = false;
+        session.goscreen1 = false;
+        QString caller;
+        opener.standIn(TutorialContract::name, [&](const QVariantMap& args, Screen&) {
+            caller = args.value(QStringLiteral("caller")).toString();
+            session.getoutprog = c.quit;
+            session.goscreen1 = c.home;
+            return ChildResult{};
+        });
+        FootScreen screen(context, {.afterTutorial = c.after});
+        screen.show();
+        processEvents();
+        QTest::mouseClick(screen.foot.tutorial, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(caller, QStringLiteral("ZK100S99"));
+        EXPECT_EQ(screen.isVisible(), c.stays);
+        EXPECT_EQ(session.goscreen1, c.goscreen);
+        screen.close();
+    }
+    session.getoutprog = false;
+    session.goscreen1 = false;
+}
+
+TEST_F(ProtocolTest, HGoesToTheFirstScreenAndMClosesTheProgram)
+{
+    for (const char* name : {"cmdHome", "cmdMenu"}) {
+        SCOPED_TRACE(name);
+        session.getoutprog = false;
+        session.goscreen1 = false;
+        FootScreen screen(context, {.homeAndMenu = true});
+        screen.show();
+        processEvents();
+        click(&screen, QString::fromLatin1(name));
+        processEvents();
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(session.goscreen1, QByteArray(name) == "cmdHome");
+        EXPECT_EQ(session.getoutprog, QByteArray(name) == "cmdMenu");
+    }
+    session.getoutprog = false;
+    session.goscreen1 = false;
+}
+
+TEST_F(ProtocolTest, TheMonthPairFillsAnEmptyPartnerAndClearsByItsRule)
+{
+    struct Case {
+        MonthPair::Clear rule;
+        int from, to; // shown before Clear
+        bool changedOnClear;
+    };
+    const Case cases[] = {
+        {MonthPair::Clear::AlwaysChanges, 0, 0, true},   {MonthPair::Clear::AlwaysChanges, 3, 5, true},
+        {MonthPair::Clear::ChangesWhenSet, 0, 0, false}, {MonthPair::Clear::ChangesWhenSet, 0, 7, true},
+        {MonthPair::Clear::ChangesWhenSet, 3, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.rule) << " " << c.from << ".." << c.to);
+        QWidget form;
+        int changes = 0;
+        MonthPair pair(&form, session.mths, c.rule, [&] { ++changes; });
+        auto* row = new QHBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{pair.from(), pair.to(), pair.clear()})
+            row->addWidget(w);
+        form.show();
+        processEvents();
+        ASSERT_EQ(pair.from()->count(), 13);
+        EXPECT_EQ(pair.from()->itemText(0), QString());
+        EXPECT_EQ(pair.to()->itemText(12), session.mths.value(11));
+        pair.from()->setCurrentIndex(c.from);
+        pair.to()->setCurrentIndex(c.to);
+        click(&form, QStringLiteral("ClearFLtimes"));
+        EXPECT_EQ(pair.from()->currentIndex(), 0);
+        EXPECT_EQ(pair.to()->currentIndex(), 0);
+        EXPECT_EQ(changes, c.changedOnClear ? 1 : 0);
+    }
+}
+
+TEST_F(ProtocolTest, ChoosingOneMonthFillsTheOtherOnlyWhenItIsEmpty)
+{
+    QWidget form;
+    int changes = 0;
+    MonthPair pair(&form, session.mths, MonthPair::Clear::ChangesWhenSet, [&] { ++changes; });
+    auto* row = new QHBoxLayout(&form);
+    row->addWidget(pair.from());
+    row->addWidget(pair.to());
+    form.show();
+    processEvents();
+    pressKey(&form, QStringLiteral("Tmthindx"), Qt::Key_Down); // January
+    pressKey(&form, QStringLiteral("Tmthindx"), Qt::Key_Down); // February
+    EXPECT_EQ(pair.to()->currentIndex(), 2);
+    EXPECT_EQ(pair.from()->currentIndex(), 1) << "filled by the first choice only";
+    pressKey(&form, QStringLiteral("Fmthindx"), Qt::Key_Down);
+    EXPECT_EQ(pair.from()->currentIndex(), 2);
+    EXPECT_EQ(pair.to()->currentIndex(), 2);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(NamedWidgets, ABoxThatOnlyShowsStillTakesTheFocusAndAnEmptyNameLeavesALabelUnnamed)
+{
+    QWidget form;
+    QLineEdit* shown = readOnlyBox(&form, QStringLiteral("txtParam1"), QStringLiteral("Roses"));
+    EXPECT_EQ(shown->objectName(), QStringLiteral("txtParam1"));
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_EQ(shown->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(shown->text(), QStringLiteral("Roses"));
+    EXPECT_FALSE(entryBox(&form, QStringLiteral("GENUS"))->isReadOnly());
+    EXPECT_EQ(namedLabel(&form, {}, QStringLiteral("Genus"))->objectName(), QString());
+    EXPECT_TRUE(textBox(&form, QStringLiteral("INFO"), true)->isReadOnly());
+}
