@@ -819,6 +819,14 @@ bool Database::hasField(const QString& table, const QString& field) const
 
 bool Database::hasIndex(const QString& table, const QString& tag, const QString& schemaName) const
 {
+    // A table of a read-only file read through a temporary view (an older
+    // layout) is read without naming its indexes: none can be named through the view.
+    if ((schemaName.isEmpty() || schemaName == QLatin1String("main")) &&
+        scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE type = 'view' AND name = ? "
+                              "COLLATE NOCASE"),
+               {table})
+                .toInt() > 0)
+        return false;
     return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='index' AND name = ? "
                                  "COLLATE NOCASE")
                       .arg(quoted(schemaName.isEmpty() ? QStringLiteral("main") : schemaName)),
@@ -1263,36 +1271,53 @@ void Database::makeTemporaryStandIns()
     };
     // A read-only database of an older layout still answers reads of tables it
     // lacks: empty temporary tables stand in for them for this session, and a
-    // table without its key columns is read through a view that makes them.
+    // table without some of its fields or key columns is read through a view
+    // that gives each missing field its default and makes each missing key.
     for (const TableDef* t : schema_->tables(where_)) {
         if (!tableExists(t->name)) {
             if (!t->optional)
                 run(createTableSql(*t, QStringLiteral("temp.")));
             continue;
         }
-        QStringList keys;
-        for (const QString& f : t->keyFields)
-            if (!hasField(t->name, keyColumn(f)))
-                keys << QStringLiteral("mupper(%1) AS %2").arg(quoted(f), quoted(keyColumn(f)));
-        if (!keys.isEmpty()) {
-            run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT *, %2 FROM main.%1")
-                    .arg(quoted(t->name), keys.join(QStringLiteral(", "))));
-            continue;
+        QStringList have;
+        for (const auto& row :
+             rows(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t->name}))
+            have << row[0].toString();
+        auto has = [&](const QString& column) { return have.contains(column, Qt::CaseInsensitive); };
+        // A field as the view reads it: its column, or its default where the file has none.
+        auto fieldOf = [&](const FieldDef& f) {
+            return has(f.name) ? quoted(f.name)
+                               : QStringLiteral("CAST(%1 AS %2)").arg(f.sqlDefault(), f.sqlType());
+        };
+        QStringList added;
+        for (const auto& f : t->fields)
+            if (!has(f.name))
+                added << QStringLiteral("%1 AS %2").arg(fieldOf(f), quoted(f.name));
+        QStringList stale;
+        for (const QString& k : t->keyFields) {
+            const FieldDef& f = *t->field(k);
+            if (has(keyColumn(k)))
+                stale << quoted(keyColumn(k)) + QStringLiteral(" IS NULL");
+            else
+                added << QStringLiteral("mupper(%1) AS %2").arg(fieldOf(f), quoted(keyColumn(k)));
         }
         // Keys another program left stale cannot be filled here: the rows are
         // read through a view that makes them, so no row drops out of a list.
-        if (!t->keyFields.isEmpty() && hasStaleKeys(*t, QStringLiteral("main"))) {
-            QStringList columns;
-            for (const auto& row :
-                 rows(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t->name})) {
-                const QString c = row[0].toString();
-                columns << (isKeyColumn(*t, c) ? QStringLiteral("coalesce(%1, mupper(%2)) AS %1")
-                                                     .arg(quoted(c), quoted(c.mid(keyColumn({}).size())))
-                                               : quoted(c));
-            }
-            run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1")
-                    .arg(quoted(t->name), columns.join(QStringLiteral(", "))));
+        const bool staleKeys =
+            !stale.isEmpty() && scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1 WHERE %2)")
+                                           .arg(quoted(t->name), stale.join(QStringLiteral(" OR "))))
+                                        .toInt() != 0;
+        if (added.isEmpty() && !staleKeys)
+            continue;
+        QStringList columns;
+        for (const QString& c : std::as_const(have)) {
+            const FieldDef* keyOf = isKeyColumn(*t, c) ? t->field(c.mid(keyColumn({}).size())) : nullptr;
+            columns << (staleKeys && keyOf
+                            ? QStringLiteral("coalesce(%1, mupper(%2)) AS %1").arg(quoted(c), fieldOf(*keyOf))
+                            : quoted(c));
         }
+        run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1")
+                .arg(quoted(t->name), (columns + added).join(QStringLiteral(", "))));
     }
 }
 

@@ -1099,7 +1099,82 @@ TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
     const auto reg = layout();
     auto db = Database::open(tmp.file("u.sqlite"), Location::User, reg, {.readOnly = true});
     EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), QString::fromUtf8("ÄBIES"));
-    EXPECT_FALSE(db->hasField("plants", "height")) << "nothing was written";
+    EXPECT_EQ(
+        db->scalar("SELECT count(*) FROM pragma_table_info('plants', 'main') WHERE name = 'height'").toInt(),
+        0)
+        << "nothing was written";
+}
+
+// A read-only file that lacks fields of today's layout reads as the same
+// file brought up to date would: each missing field gives its default, each
+// missing key is made, and nothing is written.
+TEST(Database, ReadOnlyOlderLayoutReadsMissingFieldsAsTheConvertedFileWould)
+{
+    const auto reg = layout();
+    const struct {
+        const char* name;
+        const char* layout;
+        const char* then; // what another program did to the file after
+    } cases[] = {
+        {"fields and keys missing", "table plants user\n plantno N 8 0\n genus C 10\n", ""},
+        {"a keyed field missing", "table plants user\n plantno N 8 0\n height N 6 2\n", ""},
+        {"fields missing, keys left stale",
+         "table plants user\n plantno N 8 0\n genus C 10\n index genus upper(genus)\n",
+         "UPDATE plants SET genus = 'Betula' WHERE plantno = 1"},
+        {"only keys left stale", kLayout, "UPDATE plants SET genus = 'ilex' WHERE plantno = 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const QString file = tmp.file("u.sqlite");
+        {
+            SchemaRegistry old;
+            old.parse(QString::fromUtf8(c.layout), "old.schema");
+            auto db = Database::open(file, Location::User, old, {.create = true});
+            for (int no : {1, 2}) {
+                QVariantMap row{{"plantno", no}};
+                if (old.table("plants")->field("genus"))
+                    row["genus"] = no == 1 ? QString::fromUtf8("äbies") : QString("Acer");
+                db->insert("plants", row);
+            }
+            db->markDeleted("plants", 2);
+        }
+        if (*c.then) {
+            EXPECT_EQ(StockTool(file).run(c.then), "");
+        }
+        ASSERT_TRUE(QFile::copy(file, tmp.file("converted.sqlite")));
+        const QByteArray before = readAll(file);
+
+        // Every column of today's layout, as the file brought up to date holds it.
+        auto rowsOf = [&](const Database& db) {
+            QStringList columns{"recno", "deleted", "upper_genus"};
+            for (const auto& f : reg.table("plants")->fields)
+                columns << f.name;
+            QStringList quotedColumns;
+            for (const QString& col : columns)
+                quotedColumns << QStringLiteral("quote(p.%1)").arg(col);
+            QStringList out;
+            for (const auto& row : db.rows(QStringLiteral("SELECT %1 FROM plants p ORDER BY p.recno")
+                                               .arg(quotedColumns.join(", "))))
+                for (int i = 0; i < row.size(); ++i)
+                    out << columns[i] + "=" + row[i].toString();
+            return out.join(' ').toStdString();
+        };
+        auto converted = Database::open(tmp.file("converted.sqlite"), Location::User, reg, {});
+        ASSERT_TRUE(converted->hasField("plants", "height"));
+        {
+            auto db = Database::open(file, Location::User, reg, {.readOnly = true});
+            EXPECT_EQ(rowsOf(*db), rowsOf(*converted));
+            EXPECT_EQ(
+                db->scalar("SELECT count(*) FROM plants WHERE upper_genus >= 'B' AND height = 0").toInt(),
+                converted->scalar("SELECT count(*) FROM plants WHERE upper_genus >= 'B' AND height = 0")
+                    .toInt());
+            EXPECT_EQ(db->liveRows("plants"), converted->liveRows("plants"));
+            EXPECT_EQ(db->liveRows("plants", {{"plantno", 2}}),
+                      converted->liveRows("plants", {{"plantno", 2}}));
+        }
+        EXPECT_EQ(readAll(file), before);
+    }
 }
 
 // A master attached for reading is read in the layout of today, whatever

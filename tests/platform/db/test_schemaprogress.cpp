@@ -143,7 +143,12 @@ TEST(SchemaProgress, OnlyWorkDoneIsReportedStepByStepToItsTotal)
         Reporting reporting(&heard);
         auto open = [&] {
             auto db = Database::open(file, Location::User, current, c.options);
-            EXPECT_EQ(db->hasField("plants", "height"), !c.options.readOnly);
+            // Read-only, the file is read through a view that gives the field its default.
+            EXPECT_TRUE(db->hasField("plants", "height"));
+            EXPECT_EQ(
+                db->scalar("SELECT count(*) FROM pragma_table_info('plants', 'main') WHERE name = 'height'")
+                    .toInt(),
+                c.options.readOnly ? 0 : 1);
             // The layout change's small cache and sort threads are gone: the lists read as before.
             EXPECT_EQ(db->scalar("PRAGMA cache_size").toInt(), -65536);
             EXPECT_EQ(db->scalar("PRAGMA threads").toInt(), 0);
