@@ -399,7 +399,10 @@ void GardenPhotoEditorScreen::chooseArea(int row)
     fillar12();
     const int again = ar1_.size() > 1 && ar1_[1].kind == gardenphotos::AreaLine::Area ? 1 : 0;
     ar1x_->setCurrentRow(again);
-    chooseArea(again);
+    // With no area linked the closing line is all there is: choosing it again
+    // would reopen the area links at once, and again, with no way out.
+    if (again < ar1_.size() && ar1_[again].kind != gardenphotos::AreaLine::Closing)
+        chooseArea(again);
 }
 
 // C2: the two plant lists.

@@ -223,8 +223,11 @@ TEST_F(Editor, SpecimensOfThePlantTieAndListTheirRectangles)
 
 TEST_F(Editor, AreaLinesChooseThePlantsAndTheClosingLineOpensTheAreaLinks)
 {
+    // The first opening unlinks one area, the second the last one.
+    int linksOpened = 0;
     opener.standIn("ZK605S06", [&](const QVariantMap&, Screen&) {
-        db().exec("UPDATE gardpics SET deleted = 1 WHERE gnareacd = 1");
+        db().exec(++linksOpened == 1 ? "UPDATE gardpics SET deleted = 1 WHERE gnareacd = 1"
+                                     : "UPDATE gardpics SET deleted = 1");
         return ChildResult{};
     });
     edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {
@@ -240,8 +243,14 @@ TEST_F(Editor, AreaLinesChooseThePlantsAndTheClosingLineOpensTheAreaLinks)
                                              "Click on this line to ADD/Remove an area"}));
         EXPECT_EQ(areas->currentRow(), 1);
         EXPECT_EQ(f.s.gnareacd, 2);
+        // With no area left the closing line is chosen, not clicked again.
+        clickRow(areas, 2);
+        EXPECT_EQ(linksOpened, 2);
+        EXPECT_EQ(texts(areas), QStringList({"Click on this line to ADD/Remove an area"}));
+        EXPECT_TRUE(s.isVisible());
         click(&s, "cmdClose");
     });
+    EXPECT_EQ(linksOpened, 2);
 }
 
 TEST_F(Editor, UnlinkingTheOnlyAreaClosesTheEditorWithoutItsQuestion)
