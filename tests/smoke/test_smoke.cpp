@@ -1,4 +1,5 @@
 #include "AllContracts.h"
+#include "LauncherWindow.h"
 #include "ZK604/ZK604Screens.h"
 #include "ZK629/ZK629Screens.h"
 #include "common/SharedScreens.h"
@@ -18,8 +19,10 @@
 #include "support/screen/CutTexts.h"
 #include "support/screen/ScreenHarness.h"
 #include "support/screen/ScreenTest.h"
+#include "support/screen/WindowFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,6 +40,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -281,6 +285,69 @@ TEST(SmokeDemo, IsMadeOnceForEveryCase)
     }
 }
 
+// The known misfits: screens that do not fit the display yet (on either
+// display the sweep runs on), "program/screen" and what is wrong. The sweep
+// fails for a screen with a fault that is not here, and for one here that
+// has none any more: the list only shrinks as screens are mended, and is
+// empty once every window fits.
+const QHash<QString, QString>& knownMisfits()
+{
+    static const QHash<QString, QString> known{
+        {QStringLiteral("ZK604/ZK100S25"), QStringLiteral("placed with its frame off the display")},
+        {QStringLiteral("ZK629/ZK100S25"), QStringLiteral("placed with its frame off the display")},
+        {QStringLiteral("ZK604/ZK100S75"), QStringLiteral("TNfolder shows the end of its folder")},
+        {QStringLiteral("ZK604/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},
+        {QStringLiteral("ZK629/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},
+        {QStringLiteral("ZK604/ZK604S30"),
+         QStringLiteral("copypath shows the end of its folder; a line click widens the window")},
+        {QStringLiteral("ZK629/ZK629S01"), QStringLiteral("selarname shows the end of the area's name")},
+    };
+    return known;
+}
+
+// The list or table a user clicks first: the largest shown one with lines.
+QAbstractItemView* fillingList(QWidget& window)
+{
+    QAbstractItemView* best = nullptr;
+    for (QAbstractItemView* v : window.findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->isEnabled() || v->window() != &window || !v->model() ||
+            v->model()->rowCount(v->rootIndex()) == 0)
+            continue;
+        if (!best || v->width() * v->height() > best->width() * best->height())
+            best = v;
+    }
+    return best;
+}
+
+// Clicks the line of `list` whose texts are longest (of its first thousand),
+// in its first shown column; says which it clicked.
+QString clickLongestLine(QAbstractItemView& list)
+{
+    const QAbstractItemModel* m = list.model();
+    const QModelIndex root = list.rootIndex();
+    int line = 0;
+    qsizetype most = -1;
+    const int lines = std::min(m->rowCount(root), 1000);
+    for (int r = 0; r < lines; ++r) {
+        qsizetype length = 0;
+        for (int c = 0; c < m->columnCount(root); ++c)
+            length += m->index(r, c, root).data().toString().size();
+        if (length > most) {
+            most = length;
+            line = r;
+        }
+    }
+    list.scrollTo(m->index(line, 0, root));
+    for (int c = 0; c < m->columnCount(root); ++c) {
+        const QRect at = list.visualRect(m->index(line, c, root));
+        if (at.isEmpty() || !list.viewport()->rect().contains(at.center()))
+            continue;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at.center());
+        break;
+    }
+    return QStringLiteral("%1 line %2").arg(list.objectName()).arg(line + 1);
+}
+
 class ProgramScreens : public ScreenTest, public ::testing::WithParamInterface<std::string> {
 protected:
     ProgramScreens()
@@ -510,6 +577,74 @@ protected:
                 w->close();
     }
 
+    // Lets a shown window settle: its timers run and what they start ends.
+    void settle()
+    {
+        processEvents();
+        clock.advance(1000);
+        processEvents();
+    }
+
+    // The window as it opens and after a click on its longest line: every
+    // fault windowFaults finds, and a window that widened for what it shows.
+    // `key` ("program/screen") is looked up in knownMisfits().
+    void expectFits(QWidget& window, const QString& key)
+    {
+        QStringList faults;
+        if (!window.isVisible()) {
+            std::cout << "closed itself as it opened: nothing to check\n";
+            return;
+        }
+        const QRect display = window.screen()->availableGeometry();
+        for (const QString& f : windowFaults(window, display))
+            faults << QStringLiteral("as it opens: ") + f;
+        if (QAbstractItemView* list = fillingList(window)) {
+            const int width = window.width();
+            const QString clicked = clickLongestLine(*list);
+            std::cout << "clicked " << clicked.toStdString() << "\n";
+            settle();
+            if (window.isVisible()) {
+                for (const QString& f : windowFaults(window, display))
+                    faults << QStringLiteral("after a click on %1: %2").arg(clicked, f);
+                if (window.width() > width)
+                    faults << QStringLiteral("a click on %1 widened the window from %2 to %3")
+                                  .arg(clicked)
+                                  .arg(width)
+                                  .arg(window.width());
+            }
+        }
+        const QString known = knownMisfits().value(key);
+        if (known.isEmpty()) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_FALSE(faults.isEmpty()) << key.toStdString() << " fits now: take it off knownMisfits()";
+            std::cout << "known misfit (" << known.toStdString() << "):\n"
+                      << faults.join(QLatin1Char('\n')).toStdString() << "\n";
+        }
+    }
+
+    void fitsTheDisplay(const std::string& program)
+    {
+        const QString name = QString::fromStdString(GetParam());
+        start(program);
+        if (HasFatalFailure())
+            return;
+        ScreenContext context{session, prompter, registry, clock};
+        QPointer<QWidget> opened;
+        const std::unique_ptr<QTimer> closer = closeChildrenBesides(opened);
+        std::unique_ptr<Screen> screen = registry.create(name, context, defaultArguments(name));
+        ASSERT_TRUE(screen) << "no screen made";
+        opened = screen.get();
+        screen->show();
+        settle();
+        expectFits(*screen, QString::fromStdString(program) + QLatin1Char('/') + name);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        screen.reset();
+        processEvents();
+    }
+
     TempFolder tmp;
     Session session;
     std::shared_ptr<const volumes::DriveTable> drives = std::make_shared<volumes::DriveTable>(rootDrive());
@@ -674,16 +809,65 @@ std::string caseName(const ::testing::TestParamInfo<std::string>& info)
     return info.param;
 }
 
+// ------------------------------------------------ windows that fit the display
+
+// Every screen on the display this program makes (a laptop's), as it opens
+// and after a click on its list's longest line: its frame and every control
+// on the display, no text cut, and no widening for what the click showed.
+TEST_P(ZK604Screens, FitTheDisplay)
+{
+    fitsTheDisplay("ZK604");
+}
+
+TEST_P(ZK629Screens, FitTheDisplay)
+{
+    fitsTheDisplay("ZK629");
+}
+
+TEST_P(ZK605Screens, FitTheDisplay)
+{
+    fitsTheDisplay("ZK605");
+}
+
+// The menu host over the demo's menu.
+class LauncherScreens : public ProgramScreens {};
+
+TEST_P(LauncherScreens, FitTheDisplay)
+{
+    start("ZK604");
+    if (HasFatalFailure())
+        return;
+    StartSettings settings;
+    settings.programsFolder = tmp.mkdir(QStringLiteral("bin"));
+    settings.programFolder = tmp.path() + QStringLiteral("/program");
+    settings.databaseFolder = tmp.path() + QStringLiteral("/demo");
+    LauncherWindow window(prompter, launcher, settings);
+    ASSERT_TRUE(window.buildMenu(&session.system()));
+    window.show();
+    settle();
+    expectFits(window, QStringLiteral("launcher/") + QString::fromStdString(GetParam()));
+    window.close();
+    processEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(Registered, ZK604Screens, ::testing::ValuesIn(registeredIn("ZK604")), caseName);
 INSTANTIATE_TEST_SUITE_P(Registered, ZK629Screens, ::testing::ValuesIn(registeredIn("ZK629")), caseName);
 INSTANTIATE_TEST_SUITE_P(Program, ZK605Screens, ::testing::Values(std::string("ZK605S01")), caseName);
+INSTANTIATE_TEST_SUITE_P(Menu, LauncherScreens, ::testing::Values(std::string("LauncherWindow")), caseName);
 INSTANTIATE_TEST_SUITE_P(Seen, TextsShownWhole, ::testing::ValuesIn(textCaseNames()), caseName);
 
 } // namespace
 
-// Every case on a laptop's display, as a gardener would open the programs.
+// Every case on a laptop's display, as a gardener would open the programs;
+// built a second time, the windows-fit sweep on a display of twice the
+// pixels at scale factor 2.
 int main(int argc, char** argv)
 {
+#ifdef MB_DOUBLED_DISPLAY
+    useFakeDisplay(QSize(2732, 1536), 2);
+    GTEST_FLAG_SET(filter, "SmokeDemo.*:*.FitTheDisplay/*");
+#else
     useFakeDisplay(QSize(1366, 768));
+#endif
     return runScreenTests(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "support/screen/CutTexts.h"
 
+#include "frame/screens/ElidedLabel.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -55,7 +57,8 @@ int widest(const QFontMetrics& metrics, const QString& text)
 
 void checkLabel(const QLabel& l, QStringList& out)
 {
-    if (l.text().isEmpty())
+    // It cuts a long value on purpose and shows the whole as its tooltip.
+    if (l.text().isEmpty() || dynamic_cast<const ElidedLabel*>(&l))
         return;
     if (l.wordWrap()) {
         const int needs = l.heightForWidth(l.width());
@@ -192,9 +195,12 @@ void useFakeDisplay(QSize size, double scale)
                              {QStringLiteral("y"), 0},
                              {QStringLiteral("width"), size.width()},
                              {QStringLiteral("height"), size.height()},
-                             {QStringLiteral("logicalDpi"), 96},
+                             // As a desktop set to a scale factor does it: the
+                             // dots per inch grow, so windows are laid out in
+                             // pixels of `scale` device pixels each.
+                             {QStringLiteral("logicalDpi"), 96 * scale},
                              {QStringLiteral("logicalBaseDpi"), 96},
-                             {QStringLiteral("dpr"), scale}};
+                             {QStringLiteral("dpr"), 1}};
     const QJsonObject config{{QStringLiteral("screens"), QJsonArray{screen}}};
     file->write(QJsonDocument(config).toJson());
     file->flush();

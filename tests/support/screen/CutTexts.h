@@ -11,7 +11,8 @@ namespace mb::test {
 // The texts shown cut in the visible window of `root` (its own controls and
 // those of the widgets on it), one line each naming the control, its text and
 // the pixels it needs beside those it has:
-// - a label, check box, radio button or push button whose caption is wider
+// - a label (but an ElidedLabel, which cuts on purpose), check box, radio button or push button whose caption
+// is wider
 //   than the room its style gives it (a label that wraps: taller);
 // - an entry box whose placeholder is wider than the box, or whose text is
 //   wider and does not show its start while the box has no focus;
@@ -25,7 +26,8 @@ QStringList cutLines(const QListWidget& list);
 
 // Makes the offscreen platform show one display of `size` at `scale` before
 // the application is made, so that screens fit themselves to it as they do
-// on a real one (a laptop's 1366 x 768, a doubled 2732 x 1536).
+// on a real one (a laptop's 1366 x 768, a doubled 2732 x 1536 whose
+// windows are laid out in 1366 x 768 pixels of two device pixels each).
 void useFakeDisplay(QSize size, double scale = 1);
 
 } // namespace mb::test

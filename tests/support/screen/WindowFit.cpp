@@ -1,6 +1,7 @@
 #include "support/screen/WindowFit.h"
 
 #include "frame/screens/ScreenFit.h"
+#include "support/screen/CutTexts.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>
@@ -42,8 +43,10 @@ QStringList outsideFaults(const QWidget& window, const QRect& available)
         // Its place in each box that holds it, out to the window or to a scrolling view.
         QRect r(QPoint(0, 0), w->size());
         const QWidget* at = w;
-        while (at != &window && !scrollsItsContent(*at)) {
+        while (at != &window) {
             const QWidget* holder = at->parentWidget();
+            if (scrollsItsContent(*holder))
+                break;
             r.translate(at->pos());
             if (!QRect(QPoint(0, 0), holder->size()).contains(r)) {
                 out << QStringLiteral("%1 at %2 lies outside %3 of %4x%5")
@@ -61,6 +64,7 @@ QStringList outsideFaults(const QWidget& window, const QRect& available)
 QStringList windowFaults(const QWidget& window, const QRect& available)
 {
     QStringList out = outsideFaults(window, available);
+    out << cutTexts(window);
     return out;
 }
 
