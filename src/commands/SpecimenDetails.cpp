@@ -173,7 +173,7 @@ struct Count {
 
 } // namespace
 
-PotFilling chkforpots(const db::Database& db, qint64 plantno, qint64 specimenno)
+PotFilling currentPotFilling(const db::Database& db, qint64 plantno, qint64 specimenno)
 {
     // The join passes over events whose container line has gone.
     const QVector<QVariantList> rows = db.rows(
@@ -261,7 +261,7 @@ QString specimenDetails(const Session& s, qint64 specimenRecno)
     text << priceLine(PriceKind::Sell, sp->smnsqty, sp->sellprice, sp->sellqty);
     if (const std::optional<QString> batch = batchLine(db, sp->batchno))
         text << *batch;
-    if (const PotFilling pot = chkforpots(db, sp->plantno, sp->specimenno); pot.potsrecno > 0)
+    if (const PotFilling pot = currentPotFilling(db, sp->plantno, sp->specimenno); pot.potsrecno > 0)
         text << containerLine(pot);
     text << locationLine(db, sp->grno, sp->gnareacd);
     text << sourceLine(db, sp->suppliercd);

@@ -18,7 +18,7 @@ namespace mb::commands {
 
 // The specimen's current container filling: the latest of its events (in
 // date order) that put it in a container it has not left, whose container
-// line still exists.
+// line still exists (chkforpots).
 struct PotFilling {
     qint64 potsrecno = 0; // record in pots, 0 for none
     qint64 potcd = 0;
@@ -30,7 +30,7 @@ struct PotFilling {
     int QtyPerPot = 0;
     qint64 PotEvRecno = 0; // record in spevents of the filling event
 };
-PotFilling chkforpots(const db::Database& db, qint64 plantno, qint64 specimenno);
+PotFilling currentPotFilling(const db::Database& db, qint64 plantno, qint64 specimenno);
 
 enum class PriceKind { Cost, Sell };
 // The cost or sell line of a specimen of `qty` items priced `price` for

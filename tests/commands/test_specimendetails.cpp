@@ -157,14 +157,14 @@ TEST_F(DetailsTest, CurrentContainer)
     EXPECT_EQ(line(multi, "In Container"), "In Container:- Seed tray C#13 (Multi Pots) ");
     EXPECT_EQ(line(gone, "In Container"), "In Container:- Seed tray C#13-6-2");
 
-    const PotFilling p = chkforpots(db(), 101, 3);
+    const PotFilling p = currentPotFilling(db(), 101, 3);
     EXPECT_EQ(p.potcd, 13);
     EXPECT_EQ(p.multiNo, 5);
     EXPECT_EQ(p.potsUsed, 3);
     EXPECT_EQ(p.QtyPerPot, 2);
     EXPECT_GT(p.potsrecno, 0);
     EXPECT_GT(p.PotEvRecno, 0);
-    const PotFilling none = chkforpots(db(), 101, 2);
+    const PotFilling none = currentPotFilling(db(), 101, 2);
     EXPECT_EQ(none.potsrecno, 0);
     EXPECT_EQ(none.multiNo, 0);
     EXPECT_EQ(none.potsUsed, 0);
