@@ -17,7 +17,7 @@ QString dateText(const QDate& d, const QString& fmt)
 
 } // namespace
 
-PotDatesVerdict chkpotdates(const PotDatesInput& in)
+PotDatesVerdict checkPotDates(const PotDatesInput& in)
 {
     const QString head =
         QStringLiteral("Plant Name: ") % in.plname % QStringLiteral("\nSpecimen  : ") % in.gardref;
@@ -71,12 +71,12 @@ PotDatesVerdict chkpotdates(const PotDatesInput& in)
     return {};
 }
 
-PotDatesVerdict chkpotdates(const db::Database& db, bool adding, qint64 plantno, qint64 specimenno,
-                            const Filling& edited, const QDate& eventDate, const QString& gardref,
-                            const QString& plname, const QString& dateFormat)
+PotDatesVerdict checkPotDates(const db::Database& db, bool adding, qint64 plantno, qint64 specimenno,
+                              const Filling& edited, const QDate& eventDate, const QString& gardref,
+                              const QString& plname, const QString& dateFormat)
 {
-    return chkpotdates(PotDatesInput{adding, events::containerHistory(db, plantno, specimenno), edited,
-                                     eventDate, gardref, plname, dateFormat});
+    return checkPotDates(PotDatesInput{adding, events::containerHistory(db, plantno, specimenno), edited,
+                                       eventDate, gardref, plname, dateFormat});
 }
 
 bool acceptPotDates(const PotDatesVerdict& v, Prompter& prompter)

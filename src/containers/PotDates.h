@@ -36,12 +36,12 @@ struct PotDatesVerdict {
     bool fatal() const { return outcome == Fatal; }
 };
 
-PotDatesVerdict chkpotdates(const PotDatesInput& in);
+PotDatesVerdict checkPotDates(const PotDatesInput& in);
 
 // The specimen's rows read and checked.
-PotDatesVerdict chkpotdates(const db::Database& db, bool adding, qint64 plantno, qint64 specimenno,
-                            const Filling& edited, const QDate& eventDate, const QString& gardref,
-                            const QString& plname, const QString& dateFormat);
+PotDatesVerdict checkPotDates(const db::Database& db, bool adding, qint64 plantno, qint64 specimenno,
+                              const Filling& edited, const QDate& eventDate, const QString& gardref,
+                              const QString& plname, const QString& dateFormat);
 
 // Shows the verdict's message and, for date errors, asks whether to go on;
 // true when the caller may go on.

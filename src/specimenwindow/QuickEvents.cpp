@@ -101,7 +101,7 @@ Applied applyEvent(const Session& s, Prompter& p, const ApplyRequest& r)
     const QString fmt = s.datefmt;
     if (code == QLatin1String("*") || code == QLatin1String("$") || code == QLatin1String("/")) {
         const QString name = plantName(s, sp->plantno, false, QStringLiteral("Plant name not found"));
-        const containers::PotDatesVerdict v = containers::chkpotdates(
+        const containers::PotDatesVerdict v = containers::checkPotDates(
             db, true, sp->plantno, sp->specimenno, containers::Filling{}, r.date, sp->gardref, name, fmt);
         if (!containers::acceptPotDates(v, p))
             return out;

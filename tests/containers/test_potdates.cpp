@@ -72,7 +72,7 @@ TEST(PotDates, VerdictsOfTheHistory)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PotDatesVerdict v = chkpotdates(c.in);
+        const PotDatesVerdict v = checkPotDates(c.in);
         EXPECT_EQ(v.outcome, c.outcome);
         EXPECT_EQ(v.check, c.check);
         EXPECT_EQ(v.text.isEmpty(), c.check == 0);
@@ -82,7 +82,7 @@ TEST(PotDates, VerdictsOfTheHistory)
 TEST(PotDates, MessagesNameTheSpecimenAndTheRows)
 {
     const PotDatesVerdict two =
-        chkpotdates(input(true, {row(mar(1), mar(10)), row(mar(5), mar(20), 2)}, QDate(2024, 4, 1)));
+        checkPotDates(input(true, {row(mar(1), mar(10)), row(mar(5), mar(20), 2)}, QDate(2024, 4, 1)));
     EXPECT_EQ(two.title, "Warning");
     EXPECT_EQ(two.text, "2. Error in previous records\nPlant Name: Acer palmatum\nSpecimen  : 2024-12-1\n\n"
                         "A Previous OUTdate is later than the NEXT INdate\n"
@@ -90,10 +90,10 @@ TEST(PotDates, MessagesNameTheSpecimenAndTheRows)
                         "Event Date/Indate 05/03/2024   Outdate: 20/03/2024\n\n"
                         "Edit Events for this specimen in screen ZK100S26\n"
                         "Fix the events for this Plant Specimen and try again");
-    const PotDatesVerdict four = chkpotdates(input(true, {row(mar(10), mar(1))}, mar(20)));
+    const PotDatesVerdict four = checkPotDates(input(true, {row(mar(10), mar(1))}, mar(20)));
     EXPECT_EQ(four.title, "Cannot Save Changes");
     EXPECT_TRUE(four.text.startsWith("Cannot continue\n4. ERROR In another record\n"));
-    const PotDatesVerdict six = chkpotdates(input(true, {row(mar(1), {})}, mar(12)));
+    const PotDatesVerdict six = checkPotDates(input(true, {row(mar(1), {})}, mar(12)));
     EXPECT_TRUE(six.text.contains("\nEvent Date/Indate 01/03/2024   Outdate: \n\n"));
 }
 
@@ -101,7 +101,7 @@ TEST(PotDates, DateErrorsAskAndFatalOnesStop)
 {
     ScriptedPrompter p;
     const PotDatesVerdict errors =
-        chkpotdates(input(true, {row(mar(1), mar(10)), row(mar(5), mar(20), 2)}, QDate(2024, 4, 1)));
+        checkPotDates(input(true, {row(mar(1), mar(10)), row(mar(5), mar(20), 2)}, QDate(2024, 4, 1)));
     p.answer(Answer::No, "Date errors were detected\n\n");
     EXPECT_FALSE(acceptPotDates(errors, p));
     p.answer(Answer::Yes, "Do you wish to continue anyway?");
@@ -111,7 +111,7 @@ TEST(PotDates, DateErrorsAskAndFatalOnesStop)
     EXPECT_EQ(p.shown()[1].title, "Confirmation required");
     EXPECT_EQ(p.shown()[1].defaultAnswer, Answer::No);
 
-    EXPECT_FALSE(acceptPotDates(chkpotdates(input(true, {row(mar(1), {})}, mar(12))), p));
+    EXPECT_FALSE(acceptPotDates(checkPotDates(input(true, {row(mar(1), {})}, mar(12))), p));
     EXPECT_EQ(p.shown().size(), 5);
     EXPECT_TRUE(acceptPotDates({}, p));
     EXPECT_EQ(p.shown().size(), 5);
@@ -126,7 +126,8 @@ TEST(PotDates, ReadsTheSpecimensRowsWithoutContainers)
     f.stay(5, 1, mar(10), {}, 99, 2, 1);
     f.stay(5, 2, mar(1), {}, 1, 1, 1); // another specimen
     const PotDatesVerdict v =
-        chkpotdates(f.db(), false, 5, 1, {99, 2, 1}, mar(12), "x", "y", QStringLiteral("dd/MM/yyyy"));
+        checkPotDates(f.db(), false, 5, 1, {99, 2, 1}, mar(12), "x", "y", QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(v.outcome, PotDatesVerdict::Passed);
-    EXPECT_EQ(chkpotdates(f.db(), true, 5, 1, {}, mar(12), "x", "y", QStringLiteral("dd/MM/yyyy")).check, 6);
+    EXPECT_EQ(checkPotDates(f.db(), true, 5, 1, {}, mar(12), "x", "y", QStringLiteral("dd/MM/yyyy")).check,
+              6);
 }

@@ -368,8 +368,8 @@ void ContainerScreen::add()
         }
     }
     for (const ContentRow& r : rows_)
-        if (!acceptPotDates(chkpotdates(s.data(), true, r.plantno, r.specimenno, {}, plan.date, r.gardref,
-                                        r.plname.trimmed(), s.datefmt),
+        if (!acceptPotDates(checkPotDates(s.data(), true, r.plantno, r.specimenno, {}, plan.date, r.gardref,
+                                          r.plname.trimmed(), s.datefmt),
                             prompter()))
             return;
     const FillingDone done = addFilling(s, plan);
@@ -422,8 +422,8 @@ void ContainerScreen::saveChanges()
         if (plan.only >= 0 && i != plan.only)
             continue;
         const ContentRow& r = rows_[i];
-        if (!acceptPotDates(chkpotdates(s.data(), !r.contitem, r.plantno, r.specimenno, filling_, r.eventdt,
-                                        r.gardref, r.plname.trimmed(), s.datefmt),
+        if (!acceptPotDates(checkPotDates(s.data(), !r.contitem, r.plantno, r.specimenno, filling_, r.eventdt,
+                                          r.gardref, r.plname.trimmed(), s.datefmt),
                             prompter()))
             return;
     }
