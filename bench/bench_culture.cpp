@@ -196,7 +196,7 @@ void BM_WorkList(benchmark::State& state)
     if (!b)
         return;
     // Beside it, the statements it ran (the genus' plants and their marks), replayed bare.
-    bench::besideItsStatements(state, b->s.data(), [&] { b->set->mkplistful(); });
+    bench::besideItsStatements(state, b->s.data(), [&] { b->set->rebuildWorkList(); });
     state.counters["plants"] = double(b->set->work.rows().size());
 }
 BENCHMARK(BM_WorkList)->Unit(benchmark::kMillisecond);

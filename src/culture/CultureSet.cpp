@@ -67,13 +67,13 @@ CultureSet::CultureSet(Session& s, const QString& caller) : calledby(caller), s_
 {
     ogenuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
     ogenus = s.plant(QStringLiteral("genus")).toString().left(30);
-    gethybridg();
+    readHybridMark();
     tree = DivisionTree::load(db(), ogenuscd);
     s.hasdivs = tree.hasDivisions();
     divs = tree.picker(s.initno);
     s.divs = divs;
     types = plantdata::SubspeciesTypes::load(db());
-    mkplistful();
+    rebuildWorkList();
 }
 
 const db::Database& CultureSet::db() const
@@ -81,7 +81,7 @@ const db::Database& CultureSet::db() const
     return s_.data();
 }
 
-void CultureSet::gethybridg()
+void CultureSet::readHybridMark()
 {
     const QVariant mark = db().scalar(
         QStringLiteral(
@@ -91,7 +91,7 @@ void CultureSet::gethybridg()
     s_.hybridg = hybGx;
 }
 
-void CultureSet::mkplistful()
+void CultureSet::rebuildWorkList()
 {
     work = WorkList::build(db(), ogenuscd, hybGx, tree, types);
 }
@@ -137,7 +137,7 @@ void CultureSet::showAll(CultureScreen from)
     markOthers(from);
 }
 
-bool CultureSet::filterdivs(CultureScreen from, qint64 divcd)
+bool CultureSet::filterByDivision(CultureScreen from, qint64 divcd)
 {
     s_.setPlant(QStringLiteral("divcd"), divcd);
     markOthers(from);
@@ -145,7 +145,7 @@ bool CultureSet::filterdivs(CultureScreen from, qint64 divcd)
         work.showAll();
         return true;
     }
-    const std::optional<QVector<qint64>> bits = tree.divbits(divcd);
+    const std::optional<QVector<qint64>> bits = tree.subtreeCodes(divcd);
     if (!bits) {
         work.hideAll();
         return false;
@@ -196,9 +196,9 @@ bool CultureSet::afterProfile(CultureScreen from, const Snapshot& before, bool* 
     if (!genus.isValid())
         return false;
     ogenus = genus.toString().left(30);
-    gethybridg();
+    readHybridMark();
     types = plantdata::SubspeciesTypes::load(db());
-    mkplistful();
+    rebuildWorkList();
     markOthers(from);
     return true;
 }

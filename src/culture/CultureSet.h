@@ -74,10 +74,10 @@ public:
     QVector<const WorkRow*> plants() const { return work.visible(dispx); }
     bool openedByProfile() const { return calledby == QLatin1String(kProfileCaller); }
 
-    // Reads the genus' hybrid mark into hybGx and the session's hybridg.
-    void gethybridg();
-    // Builds the work list again (filters go).
-    void mkplistful();
+    // Reads the genus' hybrid mark into hybGx and the session's hybridg (gethybridg).
+    void readHybridMark();
+    // Builds the work list again (mkplistful; filters go).
+    void rebuildWorkList();
 
     // The filters of any screen; the other two screens rebuild later.
     void filterCultivar(CultureScreen from, const QString& text);
@@ -85,8 +85,8 @@ public:
     void showAll(CultureScreen from);
     // The plants of a picker row's division (and those below it), or every
     // plant for the "ALL" row. False when the code is not in the tree:
-    // every plant is then filtered out.
-    bool filterdivs(CultureScreen from, qint64 divcd);
+    // every plant is then filtered out (filterdivs).
+    bool filterByDivision(CultureScreen from, qint64 divcd);
     void setOrder(CultureScreen from, DisplayOrder order);
     void markOthers(CultureScreen from);
 

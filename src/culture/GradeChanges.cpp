@@ -153,7 +153,7 @@ void applySpecies(const db::Database& db, Writer& w, const GradeAction& a)
             return;
         const qint64 s = a.lines.first().speciescd;
         w.remove(g);
-        multisprecs(db, a.genuscd, s, a.condcd, a.condclcd, g.prefcd, w.sink(), w.number());
+        pushGradeToSpecies(db, a.genuscd, s, a.condcd, a.condclcd, g.prefcd, w.sink(), w.number());
         w.add(kSpecies, s, 0, a.prefcd);
         from = 1;
     }
@@ -174,9 +174,10 @@ void applyPlants(const db::Database& db, Writer& w, const GradeAction& a)
             return;
         const PlantCodes& first = a.lines.first();
         w.remove(g);
-        multisprecs(db, a.genuscd, first.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(), w.number());
-        multiplrecs(db, a.genuscd, first.plantno, first.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
-                    w.number());
+        pushGradeToSpecies(db, a.genuscd, first.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
+                           w.number());
+        pushGradeToPlants(db, a.genuscd, first.plantno, first.speciescd, a.condcd, a.condclcd, g.prefcd,
+                          w.sink(), w.number());
         w.add(kPlant, first.speciescd, first.plantno, a.prefcd);
         from = 1;
     }
@@ -186,8 +187,8 @@ void applyPlants(const db::Database& db, Writer& w, const GradeAction& a)
             if (sp.prefcd == a.prefcd)
                 continue;
             w.remove(sp);
-            multiplrecs(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, sp.prefcd, w.sink(),
-                        w.number());
+            pushGradeToPlants(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, sp.prefcd,
+                              w.sink(), w.number());
             w.add(kPlant, p.speciescd, p.plantno, a.prefcd);
         } else if (const Row own = w.plant(p.plantno)) {
             w.setGrade(own, a.prefcd);
@@ -207,13 +208,14 @@ void removePlants(const db::Database& db, Writer& w, const GradeAction& a)
         } else if (g && !genusGone) {
             w.remove(g);
             genusGone = true;
-            multisprecs(db, a.genuscd, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(), w.number());
-            multiplrecs(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
-                        w.number());
+            pushGradeToSpecies(db, a.genuscd, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
+                               w.number());
+            pushGradeToPlants(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
+                              w.number());
         } else if (const Row sp = w.species(p.speciescd)) {
             w.remove(sp);
-            multiplrecs(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, sp.prefcd, w.sink(),
-                        w.number());
+            pushGradeToPlants(db, a.genuscd, p.plantno, p.speciescd, a.condcd, a.condclcd, sp.prefcd,
+                              w.sink(), w.number());
         }
     }
 }
@@ -228,7 +230,8 @@ void removeSpecies(const db::Database& db, Writer& w, const GradeAction& a)
         } else if (g && !genusGone) {
             w.remove(g);
             genusGone = true;
-            multisprecs(db, a.genuscd, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(), w.number());
+            pushGradeToSpecies(db, a.genuscd, p.speciescd, a.condcd, a.condclcd, g.prefcd, w.sink(),
+                               w.number());
         }
     }
 }
@@ -255,8 +258,9 @@ QVariantMap gradeRow(qint64 genuscd, qint64 speciescd, qint64 plantno, const QSt
 
 } // namespace
 
-void multisprecs(const db::Database& db, qint64 genuscd, qint64 speciescd, const QString& condcd,
-                 const QString& condclcd, const QString& prefcd, QVector<GradeLogRow>* log, int changeno)
+void pushGradeToSpecies(const db::Database& db, qint64 genuscd, qint64 speciescd, const QString& condcd,
+                        const QString& condclcd, const QString& prefcd, QVector<GradeLogRow>* log,
+                        int changeno)
 {
     QVector<qint64> codes;
     db::Statement st =
@@ -271,9 +275,9 @@ void multisprecs(const db::Database& db, qint64 genuscd, qint64 speciescd, const
     }
 }
 
-void multiplrecs(const db::Database& db, qint64 genuscd, qint64 plantno, qint64 speciescd,
-                 const QString& condcd, const QString& condclcd, const QString& prefcd,
-                 QVector<GradeLogRow>* log, int changeno)
+void pushGradeToPlants(const db::Database& db, qint64 genuscd, qint64 plantno, qint64 speciescd,
+                       const QString& condcd, const QString& condclcd, const QString& prefcd,
+                       QVector<GradeLogRow>* log, int changeno)
 {
     QVector<qint64> plants;
     db::Statement st = db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM plants WHERE genuscd = ? AND "

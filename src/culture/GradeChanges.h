@@ -63,13 +63,14 @@ bool runGradeOperation(const db::Database& db, GradeLog& log, GradeOp op, const 
 // The two push-downs, for a caller already inside a transaction: a species
 // row of grade `prefcd` for every other species of the genus (every specdata
 // code, divisions included), and a plant row for every other plant of species
-// `speciescd`. Both add without looking for rows already there.
-void multisprecs(const db::Database& db, qint64 genuscd, qint64 speciescd, const QString& condcd,
-                 const QString& condclcd, const QString& prefcd, QVector<GradeLogRow>* log = nullptr,
-                 int changeno = 0);
-void multiplrecs(const db::Database& db, qint64 genuscd, qint64 plantno, qint64 speciescd,
-                 const QString& condcd, const QString& condclcd, const QString& prefcd,
-                 QVector<GradeLogRow>* log = nullptr, int changeno = 0);
+// `speciescd` (multisprecs, multiplrecs). Both add without looking for rows
+// already there.
+void pushGradeToSpecies(const db::Database& db, qint64 genuscd, qint64 speciescd, const QString& condcd,
+                        const QString& condclcd, const QString& prefcd, QVector<GradeLogRow>* log = nullptr,
+                        int changeno = 0);
+void pushGradeToPlants(const db::Database& db, qint64 genuscd, qint64 plantno, qint64 speciescd,
+                       const QString& condcd, const QString& condclcd, const QString& prefcd,
+                       QVector<GradeLogRow>* log = nullptr, int changeno = 0);
 
 // The group of the change Undo would take back; nothing when there is none.
 std::optional<QString> gradeUndoGroup(const GradeLog& log);

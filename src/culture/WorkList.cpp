@@ -59,7 +59,7 @@ DivisionTree DivisionTree::load(const db::Database& db, qint64 genuscd)
         d.seq3 = s3;
         d.divdesc = r.divdesc;
         d.abrdesc = r.abrdesc.left(4);
-        d.divbits = {r.soncd};
+        d.subtreeCodes = {r.soncd};
         d.dadcd = r.dadcd;
         return d;
     };
@@ -74,17 +74,17 @@ DivisionTree DivisionTree::load(const db::Database& db, qint64 genuscd)
         int s2 = 0;
         for (const GenstruRow& r : children.value(parent.divcd)) {
             second.append(node(r, 2, parent.seq1, ++s2, 0));
-            parent.divbits.append(r.soncd);
+            parent.subtreeCodes.append(r.soncd);
         }
     }
     for (Division& parent : second) {
         int s3 = 0;
         for (const GenstruRow& r : children.value(parent.divcd)) {
             third.append(node(r, 3, parent.seq1, parent.seq2, ++s3));
-            parent.divbits.append(r.soncd);
+            parent.subtreeCodes.append(r.soncd);
             for (Division& grand : top)
                 if (grand.divcd == parent.dadcd && grand.seq1 == parent.seq1)
-                    grand.divbits.append(r.soncd);
+                    grand.subtreeCodes.append(r.soncd);
         }
     }
     tree.divisions_ = top + second + third;
@@ -103,10 +103,10 @@ const Division* DivisionTree::find(qint64 divcd) const
     return nullptr;
 }
 
-std::optional<QVector<qint64>> DivisionTree::divbits(qint64 divcd) const
+std::optional<QVector<qint64>> DivisionTree::subtreeCodes(qint64 divcd) const
 {
     if (const Division* d = find(divcd))
-        return d->divbits;
+        return d->subtreeCodes;
     return std::nullopt;
 }
 

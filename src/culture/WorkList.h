@@ -30,8 +30,8 @@ struct Division {
     int seq2 = 0;
     int seq3 = 0;
     QString divdesc;
-    QString abrdesc;         // the first 4 characters of the short name
-    QVector<qint64> divbits; // itself, then every division below it
+    QString abrdesc;              // the first 4 characters of the short name
+    QVector<qint64> subtreeCodes; // itself, then every division below it (divbits)
     qint64 dadcd = 0;
 };
 
@@ -44,7 +44,7 @@ public:
     const QVector<Division>& divisions() const { return divisions_; }
     const Division* find(qint64 divcd) const;
     // `divcd` and the codes below it; nothing when it is not in the tree.
-    std::optional<QVector<qint64>> divbits(qint64 divcd) const;
+    std::optional<QVector<qint64>> subtreeCodes(qint64 divcd) const;
 
     // The picker: every division indented by its level, then "ALL"; "No
     // Divisions" for a genus without divisions, "None" when none is at the

@@ -137,10 +137,10 @@ TEST_F(WorkListTest, TheDivisionTreeNumbersThreeLevelsAndCollectsWhatLiesBelow)
     for (const Division& d : tree.divisions())
         order << QStringLiteral("%1:%2.%3.%4").arg(d.divcd).arg(d.seq1).arg(d.seq2).arg(d.seq3);
     EXPECT_EQ(order.join(' ').toStdString(), "11:1.0.0 12:1.1.0 13:1.1.1 15:1.2.0 14:2.0.0");
-    EXPECT_EQ(*tree.divbits(11), (QVector<qint64>{11, 12, 15, 13}));
-    EXPECT_EQ(*tree.divbits(12), (QVector<qint64>{12, 13}));
-    EXPECT_EQ(*tree.divbits(13), (QVector<qint64>{13}));
-    EXPECT_FALSE(tree.divbits(99));
+    EXPECT_EQ(*tree.subtreeCodes(11), (QVector<qint64>{11, 12, 15, 13}));
+    EXPECT_EQ(*tree.subtreeCodes(12), (QVector<qint64>{12, 13}));
+    EXPECT_EQ(*tree.subtreeCodes(13), (QVector<qint64>{13}));
+    EXPECT_FALSE(tree.subtreeCodes(99));
 
     const PickList picker = tree.picker(fx.s().initno);
     QStringList texts;
@@ -450,12 +450,12 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
     EXPECT_TRUE(f.s().hasdivs);
     set.filledGlins = set.filledLins = set.filledZlins = true;
 
-    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, 11));
+    ASSERT_TRUE(set.filterByDivision(CultureScreen::Care, 11));
     EXPECT_EQ(plants(set.plants()), "205 201 202"); // Azaleas and everything below
     EXPECT_TRUE(set.filledLins);
     EXPECT_FALSE(set.filledGlins);
     EXPECT_FALSE(set.filledZlins);
-    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, 13));
+    ASSERT_TRUE(set.filterByDivision(CultureScreen::Care, 13));
     EXPECT_EQ(plants(set.plants()), "201");
 
     // A name filter after a division filter starts from every plant.
@@ -467,10 +467,10 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
     EXPECT_EQ(plants(set.plants()), "205 203 201 204 202");
     set.filterSpecies(CultureScreen::Care, "PON");
     EXPECT_EQ(plants(set.plants()), "204");
-    ASSERT_TRUE(set.filterdivs(CultureScreen::Care, f.s().initno));
+    ASSERT_TRUE(set.filterByDivision(CultureScreen::Care, f.s().initno));
     EXPECT_EQ(set.plants().size(), 5);
     // A code not in the tree leaves nothing listed.
-    EXPECT_FALSE(set.filterdivs(CultureScreen::Care, 99));
+    EXPECT_FALSE(set.filterByDivision(CultureScreen::Care, 99));
     EXPECT_TRUE(set.plants().isEmpty());
     set.showAll(CultureScreen::Care);
     EXPECT_EQ(set.plants().size(), 5);

@@ -399,7 +399,7 @@ QWidget* CulturePage::filterBar(const QString& label)
             return;
         const qint64 code = set().divs[row].key.toLongLong();
         filterBy([this, code] {
-            if (!set().filterdivs(which_, code))
+            if (!set().filterByDivision(which_, code))
                 prompter().message(QStringLiteral("ERROR: Not found in TEMPDIVS"), kWarning,
                                    Icon::Exclamation);
         });
