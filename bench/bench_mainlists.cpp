@@ -77,7 +77,7 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
     double longest = 0; // the longest idle slice
     auto run = [&] {
         const auto t0 = std::chrono::steady_clock::now();
-        PlantsList l = fillmyplts(*s, o, QLatin1String(code), gr, area);
+        PlantsList l = fillPlantsList(*s, o, QLatin1String(code), gr, area);
         for (qsizetype i = 0; i < std::min<qsizetype>(kScreenLines, l.lines.size()); ++i)
             benchmark::DoNotOptimize(l.lines.at(i).text);
         firsts.push_back(
@@ -163,7 +163,7 @@ void gardensList(benchmark::State& state, bool filtered)
     const auto [gr, area] = firstGarden(*s);
     int showing = 0;
     auto run = [&] {
-        const GardensList l = fillgaplts(*s, o, gr, area);
+        const GardensList l = fillGardensList(*s, o, gr, area);
         benchmark::DoNotOptimize(l.lines.wholeSize()); // read to its end
         showing = l.showing();
     };
@@ -198,7 +198,7 @@ void BM_SpecimenLinesOfAPlant(benchmark::State& state)
             .toLongLong();
     qsizetype lines = 0;
     for (auto _ : state) {
-        const SpecimenLines l = getsmns(*s, o, {plantno, Page::Gardens, false, {20, 2}, 1});
+        const SpecimenLines l = buildSpecimenLines(*s, o, {plantno, Page::Gardens, false, {20, 2}, 1});
         lines = l.lines.size();
     }
     state.counters["lines"] = double(lines);

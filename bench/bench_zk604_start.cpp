@@ -360,7 +360,7 @@ void BM_ZK604WholeListMemory(benchmark::State& state)
         st.setStreamLists(state.range(0) != 0);
         QElapsedTimer clock;
         clock.start();
-        st.fillmyplts();
+        st.fillPlantsList();
         // The list's own fill apart: the rest is the window's part of the first screen.
         fill = double(clock.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents();

@@ -10,8 +10,8 @@
 
 namespace mb::mainwindow {
 
-QVector<ExclusionRow> showexclsmns(const Session& s, qint64 plantno, const ListLines& smns,
-                                   const GardenChoice& choice)
+QVector<ExclusionRow> describeExcludedSpecimens(const Session& s, qint64 plantno, const ListLines& smns,
+                                                const GardenChoice& choice)
 {
     QVector<ExclusionRow> rows;
     QSet<qint64> seen;

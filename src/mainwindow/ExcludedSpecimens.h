@@ -26,11 +26,11 @@ struct ExclusionRow {
 
 // The specimens of a plant that its lines leave out, described (showexclsmns):
 // a "1" row for every specimen line of `smns` (the lines
-// getsmns made for the plant), then a described row for every other live
+// buildSpecimenLines made for the plant), then a described row for every other live
 // specimen of the plant; ordered by flag and accession number. A specimen
 // without a gardener is never "Same Garden Area", also when no area is chosen.
-QVector<ExclusionRow> showexclsmns(const Session& s, qint64 plantno, const ListLines& smns,
-                                   const GardenChoice& choice);
+QVector<ExclusionRow> describeExcludedSpecimens(const Session& s, qint64 plantno, const ListLines& smns,
+                                                const GardenChoice& choice);
 
 // The group title of a flag: "Same Garden Area", "This Garden, another Garden
 // Area", "In ANOTHER Garden", "Excluded: ?? Unknown"; empty for '1'.

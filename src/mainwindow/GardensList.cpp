@@ -57,14 +57,14 @@ QString pricePrefix(double amount)
            QLatin1Char(' ');
 }
 
-GardensList initgaplts(const Session& s)
+GardensList emptyGardensList(const Session& s)
 {
     GardensList l;
     l.lines = ListLines{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}};
     return l;
 }
 
-int calctotplts(const db::Database& db)
+int countLivePlants(const db::Database& db)
 {
     return int(db.liveRows(QStringLiteral("plants")));
 }
@@ -527,9 +527,9 @@ QString GardensList::notShown() const
     return out;
 }
 
-GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaindx)
+GardensList fillGardensList(Session& s, const ListOptions& o, int grindx, int areaindx)
 {
-    const GardenChoice choice = getgrandga(s, grindx, areaindx);
+    const GardenChoice choice = chosenGarden(s, grindx, areaindx);
     GardensList out;
     out.choice = choice;
     out.lines = startLines(s, o.gardensFilterOn());
@@ -559,7 +559,7 @@ GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaind
     return out;
 }
 
-SeasonYears getyers(const Session& s, qint64 grno, int keepYear)
+SeasonYears readSeasonYears(const Session& s, qint64 grno, int keepYear)
 {
     SeasonYears out;
     out.rows = {SeasonYear{QStringLiteral("ALL"), 0}};

@@ -63,7 +63,7 @@ struct GardensList {
 
 // The empty Gardens list before any area is chosen (initgaplts): the single
 // line "None", initno, 0, 0, 0.
-GardensList initgaplts(const Session& s);
+GardensList emptyGardensList(const Session& s);
 
 // Fills the Gardens list (fillgaplts) for the gardener in row `grindx` of gr and the area in row
 // `areaindx` of area (rows from 1). Sets the session's grno and gnareacd to the
@@ -71,7 +71,7 @@ GardensList initgaplts(const Session& s);
 // The area's placements and earlier locations are read and put in order
 // first; their photos, specimens, filters and prices are read for the lines
 // of the first screen, and (with `o.streamLists`) the rest as the list is read on.
-GardensList fillgaplts(Session& s, const ListOptions& o, int grindx, int areaindx);
+GardensList fillGardensList(Session& s, const ListOptions& o, int grindx, int areaindx);
 
 // The lines of an area's list read a part at a time: its header (the count
 // of plants the filters left out, once one is) above the lines read so far,
@@ -107,7 +107,7 @@ QString pricePrefix(double amount);
 inline constexpr int kPriceWidth = 9;
 
 // Counts the live plants of the database (calctotplts, "Total Plants").
-int calctotplts(const db::Database& db);
+int countLivePlants(const db::Database& db);
 
 // The season-year list of a gardener (YERS): "ALL"/0 first, then the seasons
 // its specimens reach, newest first, none after the current season.
@@ -122,7 +122,7 @@ struct SeasonYears {
 };
 // Makes the season-year list of a gardener (getyers); `keepYear` is the year
 // chosen so far: it stays chosen when offered.
-SeasonYears getyers(const Session& s, qint64 grno, int keepYear);
+SeasonYears readSeasonYears(const Session& s, qint64 grno, int keepYear);
 
 // The gardener and area rows (from 1) the plant steps go to when they run off
 // an area's list (getnextga, getprevga).

@@ -293,7 +293,7 @@ bool ListOptions::showHistoric() const
     return !f.noSmnsG;
 }
 
-GardenChoice getgrandga(const Session& s, int grindx, int areaindx)
+GardenChoice chosenGarden(const Session& s, int grindx, int areaindx)
 {
     if (grindx < 1 || grindx > s.gr.size() || areaindx < 1 || areaindx > s.area.size())
         return {};

@@ -106,7 +106,7 @@ struct ListOptions {
     bool showHistoric() const;
 };
 
-// The gardener and area chosen on the Gardens page (oGrno, oGnareacd): both 0
+// The gardener and area chosen on the Gardens page (getgrandga; oGrno, oGnareacd): both 0
 // when the gardener row is 0, beyond gr or the placeholder, or the area row is
 // 0, beyond area, the placeholder or a division heading. Rows count from 1.
 struct GardenChoice {
@@ -114,6 +114,6 @@ struct GardenChoice {
     qint64 gnareacd = 0;
     bool chosen() const { return grno > 0 && gnareacd > 0; }
 };
-GardenChoice getgrandga(const Session& s, int grindx, int areaindx);
+GardenChoice chosenGarden(const Session& s, int grindx, int areaindx);
 
 } // namespace mb::mainwindow

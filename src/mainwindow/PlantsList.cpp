@@ -378,7 +378,8 @@ PlantsList emptyPlantsList(const Session& s)
     return l;
 }
 
-PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowing, int grindx, int areaindx)
+PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowshowing, int grindx,
+                          int areaindx)
 {
     const bool filterOn = o.plantsFilterOn();
     const FilterFlags& f = o.prefs.filters;

@@ -113,7 +113,8 @@ PlantsList emptyPlantsList(const Session& s);
 // Fills the Plants list for the listing `nowshowing` (fillmyplts). The gardener and area rows of the Gardens
 // page (grindx, areaindx, from 1) become the session's grno and gnareacd first in the All and letter lists,
 // as the garden filter reads them. A code that lists nothing gives the empty list.
-PlantsList fillmyplts(Session& s, const ListOptions& o, const QString& nowshowing, int grindx, int areaindx);
+PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowshowing, int grindx,
+                          int areaindx);
 
 // The letter index.
 bool isLetterCode(const QString& nowshowing);

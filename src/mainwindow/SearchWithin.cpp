@@ -17,7 +17,7 @@ QString withinText(const plantdata::PlantNameParts& p)
     return parts.join(QLatin1Char(' ')).toUpper();
 }
 
-PlantsList fillwithin(const Session& s, const WithinQuery& q)
+PlantsList findWithin(const Session& s, const WithinQuery& q)
 {
     PlantsList out = emptyPlantsList(s);
     out.showing.clear();

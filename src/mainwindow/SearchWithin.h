@@ -24,6 +24,6 @@ QString withinText(const plantdata::PlantNameParts& plant);
 // fillwithin: the matching plants in name order, one line each (the
 // placeholder "None" when none matches; an empty text matches nothing).
 // `showing` is left empty: the listing code does not change.
-PlantsList fillwithin(const Session& s, const WithinQuery& q);
+PlantsList findWithin(const Session& s, const WithinQuery& q);
 
 } // namespace mb::mainwindow

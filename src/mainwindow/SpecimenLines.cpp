@@ -429,7 +429,7 @@ SpecimenLines specimenLines(const Session& s, const ListOptions& o, const Specim
     return out;
 }
 
-SpecimenLines getsmns(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r)
+SpecimenLines buildSpecimenLines(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r)
 {
     return specimenLines(s, o, r, readSpecimens(s.data(), r.plantno));
 }

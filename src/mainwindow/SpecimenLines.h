@@ -98,7 +98,7 @@ struct SpecimenLinesRequest {
     double qtyInArea = 0;    // PLTSinGA: the plant's quantity in the chosen area (Gardens)
 };
 
-// What getsmns leaves: smns and the counters.
+// What buildSpecimenLines leaves: smns and the counters.
 struct SpecimenLines {
     ListLines lines;            // smns: text, plantno/initno, ref, specimenno
     double cost = 0;            // smCostPrice
@@ -111,7 +111,7 @@ struct SpecimenLines {
 };
 
 // The specimen lines of one plant (getsmns), its specimens read from the database.
-SpecimenLines getsmns(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r);
+SpecimenLines buildSpecimenLines(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r);
 // The same over specimens the caller has read (readSpecimens order).
 SpecimenLines specimenLines(const Session& s, const ListOptions& o, const SpecimenLinesRequest& r,
                             const QVector<SpecimenRow>& specimens);

@@ -19,7 +19,8 @@ qint64 keyAt(const Session& s, const PickList& list, int row)
 
 WindowState::WindowState(Session& s, QObject* parent)
     : QObject(parent), s_(s), myPLTS_(emptyPlantsList(s)),
-      gPLTS_(mainwindow::initgaplts(s)), spre_{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0, false}},
+      gPLTS_(mainwindow::emptyGardensList(s)), spre_{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0,
+                                                              false}},
       nowshowing_(QString::fromLatin1(kShowGarden))
 {
     options_.prefs = getPREFS(s);
@@ -56,9 +57,9 @@ auto WindowState::withLines(ListKind kind, Fn fn)
 
 // ------------------------------------------------------------------ lists
 
-void WindowState::fillmyplts()
+void WindowState::fillPlantsList()
 {
-    myPLTS_ = mainwindow::fillmyplts(s_, options_, nowshowing_, s_.grindx, s_.areaindx);
+    myPLTS_ = mainwindow::fillPlantsList(s_, options_, nowshowing_, s_.grindx, s_.areaindx);
     LASTshowing_ = nowshowing_;
     emit linesChanged(ListKind::Plants);
 }
@@ -70,15 +71,15 @@ void WindowState::showFound(PlantsList found)
     emit linesChanged(ListKind::Plants);
 }
 
-void WindowState::fillgaplts()
+void WindowState::fillGardensList()
 {
-    gPLTS_ = mainwindow::fillgaplts(s_, options_, s_.grindx, s_.areaindx);
+    gPLTS_ = mainwindow::fillGardensList(s_, options_, s_.grindx, s_.areaindx);
     emit linesChanged(ListKind::Gardens);
 }
 
-void WindowState::initgaplts()
+void WindowState::emptyGardensList()
 {
-    gPLTS_ = mainwindow::initgaplts(s_);
+    gPLTS_ = mainwindow::emptyGardensList(s_);
     emit linesChanged(ListKind::Gardens);
 }
 
@@ -104,12 +105,12 @@ int WindowState::showSpecimens(ListKind kind, int row)
     SpecimenLinesRequest req;
     req.plantno = plant.plantno;
     req.page = gardens ? Page::Gardens : pageOf(nowshowing_);
-    req.choice = getgrandga(s_, s_.grindx, s_.areaindx);
+    req.choice = chosenGarden(s_, s_.grindx, s_.areaindx);
     if (gardens) {
         PLTSinGA_ = plant.qty;
         req.qtyInArea = plant.qty;
     }
-    smns_ = getsmns(s_, options_, req);
+    smns_ = buildSpecimenLines(s_, options_, req);
 
     ListLines under;
     if (gardens && plant.historic) {
@@ -186,7 +187,7 @@ void WindowState::rememberGarden(qint64 grno, qint64 gnareacd)
 
 void WindowState::getYERS(qint64 grno)
 {
-    YERS_ = mainwindow::getyers(s_, grno, YERS_.snapyear);
+    YERS_ = mainwindow::readSeasonYears(s_, grno, YERS_.snapyear);
     options_.snapyear = YERS_.snapyear;
     emit yearsChanged();
 }

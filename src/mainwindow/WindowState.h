@@ -55,14 +55,14 @@ public:
     // Fills the Plants list for the listing shown (fillmyplts; the Gardens
     // page's gardener and area rows feed its garden filter); LASTshowing
     // becomes nowshowing.
-    void fillmyplts();
+    void fillPlantsList();
     // A Plants list made elsewhere (the Search page's finds); nowshowing and
     // the list's showing code stay as they were.
     void showFound(PlantsList found);
     // Fills the Gardens list for the session's gardener and area rows
     // (fillgaplts), or empties it (initgaplts).
-    void fillgaplts();
-    void initgaplts();
+    void fillGardensList();
+    void emptyGardensList();
     // A Gardens list kept from before (no refill).
     void showGardens(GardensList list);
     // The Sprees page's list.

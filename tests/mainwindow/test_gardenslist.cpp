@@ -31,7 +31,7 @@ struct Garden : MainFixture {
     {
         const auto rows = choose(20, areaCode);
         gr = rows.first;
-        return fillgaplts(s, o, rows.first, rows.second);
+        return fillGardensList(s, o, rows.first, rows.second);
     }
 };
 
@@ -64,7 +64,7 @@ TEST(GardensList, AnAreasPlantsWithTheirQuantities)
     EXPECT_EQ(r.inArea, 3) << "every live gardens row of the area, whatever the filters";
     EXPECT_EQ(f.s.grno, 20);
     EXPECT_EQ(f.s.gnareacd, 1);
-    EXPECT_EQ(calctotplts(f.db()), 3);
+    EXPECT_EQ(countLivePlants(f.db()), 3);
 }
 
 TEST(GardensList, EmptyAreaAndFilterMessages)
@@ -73,10 +73,10 @@ TEST(GardensList, EmptyAreaAndFilterMessages)
     EXPECT_EQ(textsOfLines(f.fill().lines), "");
     f.o.prefs.filters.sthisGG = true;
     EXPECT_EQ(textsOfLines(f.fill().lines), "None|     FILTER IS ON - No plants found to match the FILTER");
-    EXPECT_EQ(textsOfLines(initgaplts(f.s).lines), "None");
+    EXPECT_EQ(textsOfLines(emptyGardensList(f.s).lines), "None");
     // No area chosen: the placeholder only, the session left alone.
     f.s.grno = 5;
-    EXPECT_EQ(fillgaplts(f.s, f.o, 0, 0).lines.size(), 2);
+    EXPECT_EQ(fillGardensList(f.s, f.o, 0, 0).lines.size(), 2);
     EXPECT_EQ(f.s.grno, 5);
 }
 
@@ -272,7 +272,7 @@ TEST(GardensList, SeasonYearsOfAGardener)
         f.specimen(p, "B", {{"grno", 20}, {"showfrom", 2022}});
         f.specimen(p, "C", {{"grno", 20}, {"showto", 2012}});
         f.specimen(p, "D", {{"grno", 21}, {"showfrom", 2001}, {"showto", 2001}});
-        const SeasonYears y = getyers(f.s, 20, c.keep);
+        const SeasonYears y = readSeasonYears(f.s, 20, c.keep);
         QStringList labels;
         for (const SeasonYear& r : y.rows)
             labels << r.label;
@@ -281,8 +281,8 @@ TEST(GardensList, SeasonYearsOfAGardener)
         EXPECT_EQ(y.snapyear, c.snapyear);
     }
     MainFixture f;
-    EXPECT_EQ(getyers(f.s, kInitNo, 0).rows.size(), 1);
-    EXPECT_EQ(getyers(f.s, 55, 0).rows.size(), 1) << "no such gardener";
+    EXPECT_EQ(readSeasonYears(f.s, kInitNo, 0).rows.size(), 1);
+    EXPECT_EQ(readSeasonYears(f.s, 55, 0).rows.size(), 1) << "no such gardener";
 
     // Specimens of one first season: the latest last season counts, and one
     // without a last season (none, or NULL as another program writes it) or
@@ -314,7 +314,7 @@ TEST(GardensList, SeasonYearsOfAGardener)
     for (const auto& c : gardeners) {
         SCOPED_TRACE(c.grno);
         QStringList labels;
-        for (const SeasonYear& r : getyers(g.s, c.grno, 0).rows)
+        for (const SeasonYear& r : readSeasonYears(g.s, c.grno, 0).rows)
             labels << r.label;
         EXPECT_EQ(labels.join('|').toStdString(), c.labels);
     }
@@ -347,7 +347,7 @@ TEST(GardensList, SeasonYearsPassOverStoredNumbersNoSeasonFieldHolds)
         f.db().exec(QStringLiteral("UPDATE specimen SET showfrom = ?, showto = ? WHERE gardref = 'B'"),
                     {c.from, c.to});
         QStringList labels;
-        for (const SeasonYear& r : getyers(f.s, 20, 0).rows)
+        for (const SeasonYear& r : readSeasonYears(f.s, 20, 0).rows)
             labels << r.label;
         EXPECT_EQ(labels.join('|').toStdString(), c.labels);
     }

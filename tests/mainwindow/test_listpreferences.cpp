@@ -211,7 +211,7 @@ TEST(ListFilters, ChosenGardenAndArea)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.grRow) + "/" + std::to_string(c.areaRow));
-        const GardenChoice ch = getgrandga(f.s, c.grRow, c.areaRow);
+        const GardenChoice ch = chosenGarden(f.s, c.grRow, c.areaRow);
         EXPECT_EQ(ch.grno, c.grno);
         EXPECT_EQ(ch.gnareacd, c.gnareacd);
     }

@@ -16,7 +16,7 @@ namespace {
 struct Plants : MainFixture {
     PlantsList fill(const QString& code, int grindx = 0, int areaindx = 0)
     {
-        return fillmyplts(s, o, code, grindx, areaindx);
+        return fillPlantsList(s, o, code, grindx, areaindx);
     }
 };
 
@@ -226,9 +226,9 @@ TEST(PlantsList, EveryListKeepsItsOwnPlantOrder)
     const int bed = plantdata::rowOfKey(f.s.area, 2);
 
     f.o.streamLists = false; // the letter's order built whole, to be read here
-    const GardensList garden = fillgaplts(f.s, f.o, gr, border);
+    const GardensList garden = fillGardensList(f.s, f.o, gr, border);
     const PlantsList letter = f.fill("A", gr, border);
-    const GardensList other = fillgaplts(f.s, f.o, gr, bed);
+    const GardensList other = fillGardensList(f.s, f.o, gr, bed);
     // A print of the first garden list after the others were made still reads its own plants.
     ASSERT_EQ(garden.plorder().size(), 1);
     EXPECT_EQ(garden.plorder().rows()[garden.lines[0].orderRow - 1].plantno, rosa);

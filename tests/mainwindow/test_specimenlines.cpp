@@ -28,7 +28,7 @@ struct Smns : MainFixture {
     }
     SpecimenLines lines(Page page, GardenChoice ch = {20, 1}, double qtyInArea = 0, bool totals = false)
     {
-        return getsmns(s, o, SpecimenLinesRequest{pl, page, totals, ch, qtyInArea});
+        return buildSpecimenLines(s, o, SpecimenLinesRequest{pl, page, totals, ch, qtyInArea});
     }
 };
 
@@ -327,7 +327,7 @@ TEST(SpecimenLines, ShownUnderTheirPlantAndRemovedAgain)
     EXPECT_EQ(list[3].plantno, other);
 
     // A click on the next plant takes the first plant's lines away.
-    const SpecimenLines second = getsmns(f.s, f.o, {other, Page::Plants, false, {}, 0});
+    const SpecimenLines second = buildSpecimenLines(f.s, f.o, {other, Page::Plants, false, {}, 0});
     row = showUnder(list, 3, second.lines);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(textsOfLines(list), "Rosa canina|Rosa gallica|"
@@ -350,7 +350,7 @@ TEST(ExcludedSpecimens, FlagsTextsAndOrder)
     const GardenChoice ch{20, 1};
     const SpecimenLines smns = f.lines(Page::Gardens, ch);
 
-    const QVector<ExclusionRow> rows = showexclsmns(f.s, f.pl, smns.lines, ch);
+    const QVector<ExclusionRow> rows = describeExcludedSpecimens(f.s, f.pl, smns.lines, ch);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].flag, '1');
     EXPECT_EQ(rows[1].flag, 'B');
@@ -372,7 +372,7 @@ TEST(ExcludedSpecimens, UnlocatedSpecimenIsNotInTheSameAreaWhenNoAreaIsChosen)
 {
     Smns f;
     f.specimen(f.pl, "S0");
-    const QVector<ExclusionRow> rows = showexclsmns(f.s, f.pl, {}, GardenChoice{});
+    const QVector<ExclusionRow> rows = describeExcludedSpecimens(f.s, f.pl, {}, GardenChoice{});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].flag, 'Z');
 }
@@ -399,7 +399,7 @@ TEST(ExcludedSpecimens, DateTexts)
         Smns f;
         f.s.hemisphere = QLatin1String(c.hemisphere);
         f.specimen(f.pl, "A", c.fields);
-        const QVector<ExclusionRow> rows = showexclsmns(f.s, f.pl, {}, GardenChoice{20, 1});
+        const QVector<ExclusionRow> rows = describeExcludedSpecimens(f.s, f.pl, {}, GardenChoice{20, 1});
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0].msg, QLatin1String(c.msg));
     }

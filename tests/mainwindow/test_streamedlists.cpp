@@ -111,7 +111,7 @@ struct Awkward : MainFixture {
     PlantsList fill(const QString& code, bool stream)
     {
         o.streamLists = stream;
-        PlantsList l = fillmyplts(s, o, code, s.grindx, s.areaindx);
+        PlantsList l = fillPlantsList(s, o, code, s.grindx, s.areaindx);
         if (l.streamed)
             readInParts(*l.streamed);
         return l;
@@ -297,7 +297,7 @@ TEST(StreamedPlantsList, SpecimenLinesGoUnderAPlantAsOnTheListBuiltWhole)
             st->setNowshowing(QLatin1String(code));
             st->setStreamLists(st == &streamed);
             st->setFilters(FilterFlags());
-            st->fillmyplts();
+            st->fillPlantsList();
         }
         ASSERT_TRUE(streamed.myPLTS().streamed);
         Awkward::readInParts(*streamed.myPLTS().streamed);

@@ -47,10 +47,10 @@ TEST(WindowState, AFillReplacesItsListAndTellsThePagesOfThatListOnly)
     QSignalSpy changed(&st, &WindowState::linesChanged);
 
     st.setNowshowing(QStringLiteral("A"));
-    st.fillmyplts();
+    st.fillPlantsList();
     EXPECT_EQ(textsOfLines(st.myPLTS().lines), "Acer palmatum");
     EXPECT_EQ(st.LASTshowing(), QStringLiteral("A")) << "the last Plants listing follows the fill";
-    st.fillgaplts();
+    st.fillGardensList();
     EXPECT_EQ(textsOfLines(st.gPLTS().lines), "Acer palmatum|Rosa canina");
     st.showSprees({ListLine{QStringLiteral("Rosa canina"), f.rosa, 0, 0, 1, 0, false}});
 
@@ -71,7 +71,7 @@ TEST(WindowState, SpecimenLinesGoUnderTheirPlantAndMoveWithTheNextOne)
 {
     State f;
     WindowState& st = *f.st;
-    st.fillgaplts();
+    st.fillGardensList();
     EXPECT_EQ(st.showSpecimens(ListKind::Gardens, 0), 0);
     const PlantLines& lines = st.gPLTS().lines;
     ASSERT_EQ(lines.size(), 5) << textsOfLines(lines);

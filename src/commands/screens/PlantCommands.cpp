@@ -166,11 +166,11 @@ bool listOnPlantsPage(MainWindow& w, qint64 plantno)
         w.state().setNowshowing(letter);
         page->setalpha(true, 10, 255);
     }
-    page->fillmyplts();
+    page->fillPlantsList();
     const int row = mainwindow::rowOfPlant(w.state().myPLTS().lines, plantno, w.session().initno);
     if (row >= 0)
         page->selectRow(row);
-    page->calctotplts();
+    page->countLivePlants();
     return row >= 0;
 }
 
@@ -189,7 +189,7 @@ bool clickGardensPlant(MainWindow& w, qint64 plantno)
 void offerToArea(MainWindow& w, qint64 plantno)
 {
     Session& s = w.session();
-    const mainwindow::GardenChoice area = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice area = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     if (!area.chosen())
         return;
     // Left out of the list by a filter, but in the area already: nothing to add.
@@ -361,7 +361,7 @@ void mudivs(MainWindow& window)
     if (window.openChild<GenusDivisionsContract>(kXXXX).quitting)
         return;
     if (page == MainWindow::PgP) {
-        window.plantsPage()->fillmyplts();
+        window.plantsPage()->fillPlantsList();
         window.setcolors();
         window.doptscount();
         window.totgardplts();

@@ -105,7 +105,7 @@ void WindowCommands::message(const QString& text, Icon icon)
 mainwindow::GardenChoice WindowCommands::takeGarden()
 {
     Session& s = window_.session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     s.grno = choice.grno;
     s.gnareacd = choice.gnareacd;
     return choice;
@@ -350,7 +350,7 @@ void WindowCommands::genusListing()
     }
     st.setNowshowing(QString::fromLatin1(mainwindow::kShowGenus));
     PlantsPage* p = w.plantsPage();
-    p->fillmyplts();
+    p->fillPlantsList();
     if (follow == 0)
         return;
     const int row = mainwindow::rowOfPlant(st.myPLTS().lines, follow, s.initno);
@@ -509,7 +509,7 @@ void WindowCommands::muspecimens(int page)
     if (result.changedNothing()) {
         // Nothing changed: the Gardens list keeps its lines and the user's place,
         // as long as the same gardener and area are chosen again.
-        const mainwindow::GardenChoice now = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+        const mainwindow::GardenChoice now = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
         if (active == MainWindow::PgG && now.grno == keptGardens.choice.grno &&
             now.gnareacd == keptGardens.choice.gnareacd) {
             w.gardensPage()->showList(keptGardens);
@@ -600,9 +600,9 @@ void WindowCommands::getlastandclick()
             }
         }
         const int kept = p->selectedRow();
-        p->fillmyplts();
+        p->fillPlantsList();
         p->selectRow(commands::followRow(st.myPLTS().lines, remembered.hPlantno, there, kept, initno));
-        p->calctotplts();
+        p->countLivePlants();
         p->clickLine();
         w.freshenAfter();
         break;

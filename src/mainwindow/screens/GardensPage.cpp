@@ -649,14 +649,14 @@ void GardensPage::editGardens()
 
 void GardensPage::fillList()
 {
-    state().fillgaplts();
+    state().fillGardensList();
     showCounts();
     state().markGardensFiltered(state().listOptions().gardensFilterOn());
 }
 
 void GardensPage::initList()
 {
-    state().initgaplts();
+    state().emptyGardensList();
     showCounts();
 }
 
@@ -907,7 +907,7 @@ Report GardensPage::printReport(bool withSpecimens)
                          : QStringList{QStringLiteral("Plant")};
     const mainwindow::GardensList& g = state().gPLTS();
     const QVector<plantdata::PlantOrderRow>& order = g.plorder().rows(); // the whole list read first
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     for (const ListLine& line : g.lines) {
         if (line.ref != 0 || line.plantno == s.initno || line.plantno <= 0)
             continue;
@@ -928,7 +928,7 @@ Report GardensPage::printReport(bool withSpecimens)
         req.page = mainwindow::Page::Gardens;
         req.choice = choice;
         req.qtyInArea = line.qty;
-        for (const ListLine& sp : mainwindow::getsmns(s, state().listOptions(), req).lines) {
+        for (const ListLine& sp : mainwindow::buildSpecimenLines(s, state().listOptions(), req).lines) {
             if (sp.ref == s.initno)
                 continue; // the add line
             QStringList srow{QStringLiteral("    ") + sp.text};
@@ -943,7 +943,7 @@ Report GardensPage::printReport(bool withSpecimens)
 void GardensPage::printMenu()
 {
     Session& s = session();
-    if (!mainwindow::getgrandga(s, s.grindx, s.areaindx).chosen()) {
+    if (!mainwindow::chosenGarden(s, s.grindx, s.areaindx).chosen()) {
         screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return;
     }
@@ -989,7 +989,7 @@ bool GardensPage::eventFilter(QObject* watched, QEvent* e)
 void GardensPage::lookUp(const QString& mode)
 {
     Session& s = session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     if (!choice.chosen()) {
         screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return;
@@ -1041,7 +1041,7 @@ void GardensPage::pickMatch(const QString& mode, int row)
 bool GardensPage::addToArea(qint64 plantno)
 {
     Session& s = session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     if (!choice.chosen()) {
         screen_.prompter().notice(kSelectArea, kInformation, Icon::Information, 1000);
         return false;

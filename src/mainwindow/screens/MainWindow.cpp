@@ -440,7 +440,7 @@ void MainWindow::restsettings()
 
 void MainWindow::countLongTables()
 {
-    plantsPage_->calctotplts();
+    plantsPage_->countLivePlants();
     if (std::exchange(countGarden_, false))
         gardensPage_->totgardplts();
 }
@@ -602,9 +602,9 @@ std::optional<mainwindow::ListLine> MainWindow::beginLineClick(mainwindow::ListK
 void MainWindow::showExcluded(qint64 plantno)
 {
     Session& s = session();
-    const mainwindow::GardenChoice choice = mainwindow::getgrandga(s, s.grindx, s.areaindx);
+    const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
     const QVector<mainwindow::ExclusionRow> rows =
-        mainwindow::showexclsmns(s, plantno, state_->smns().lines, choice);
+        mainwindow::describeExcludedSpecimens(s, plantno, state_->smns().lines, choice);
     QStringList flags;
     for (const mainwindow::ExclusionRow& r : rows)
         flags << QString(r.flag);
@@ -693,14 +693,14 @@ void MainWindow::totgardplts()
     gardensPage_->totgardplts();
 }
 
-void MainWindow::calctotplts()
+void MainWindow::countLivePlants()
 {
-    plantsPage_->calctotplts();
+    plantsPage_->countLivePlants();
 }
 
 void MainWindow::plantsAdded()
 {
-    calctotplts();
+    countLivePlants();
 }
 
 // -------------------------------------------------------------- commands
@@ -827,7 +827,7 @@ void MainWindow::mkfggadbf()
                        QStringLiteral("Information"), Icon::Question);
 }
 
-void MainWindow::fillwithin(const QString& text, bool genusOnly)
+void MainWindow::findWithin(const QString& text, bool genusOnly)
 {
     Session& s = session();
     mainwindow::WithinQuery q;
@@ -836,7 +836,7 @@ void MainWindow::fillwithin(const QString& text, bool genusOnly)
     q.genuscd = s.lstgenuscd;
     q.photoInfo = state_->listOptions().prefs.showPicInfo;
     q.switches = mainwindow::listSwitches(s, state_->listOptions().prefs);
-    state_->showFound(mainwindow::fillwithin(s, q));
+    state_->showFound(mainwindow::findWithin(s, q));
     showFoundPlants(false, false);
 }
 

@@ -177,13 +177,13 @@ public:
     // "Total Plants" (calctotplts) again.
     void doptscount();
     void totgardplts();
-    void calctotplts();
+    void countLivePlants();
 
     // ---- Commands of the window.
     // Exports the Gardens list into OUTFILE.DBF in a folder the user chooses (mkfggadbf).
     void mkfggadbf();
     // Search Within: fills the Plants list with the plants whose names hold `text`.
-    void fillwithin(const QString& text, bool genusOnly) override;
+    void findWithin(const QString& text, bool genusOnly) override;
     // Places the current plant in a garden area through ZK100S48, then refreshes.
     void muaddtogarden() override;
     // Slide show (cmdGOauto).

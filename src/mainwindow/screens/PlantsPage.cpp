@@ -197,10 +197,10 @@ void PlantsPage::setYearButtons(bool nextEnabled, bool prevEnabled)
     prevYear_->setEnabled(prevEnabled);
 }
 
-void PlantsPage::calctotplts()
+void PlantsPage::countLivePlants()
 {
     if (session().hasData())
-        index_->totalBox()->setText(QString::number(mainwindow::calctotplts(session().data())));
+        index_->totalBox()->setText(QString::number(mainwindow::countLivePlants(session().data())));
 }
 
 // --------------------------------------------------------------- listings
@@ -220,9 +220,9 @@ void PlantsPage::showFound(bool click, bool unmark)
     doptscount();
 }
 
-void PlantsPage::fillmyplts()
+void PlantsPage::fillPlantsList()
 {
-    state().fillmyplts();
+    state().fillPlantsList();
     selectRow(0);
     if (state().myPLTS().listed > 0)
         list_->setFocus();
@@ -235,7 +235,7 @@ void PlantsPage::listPlants(const QString& nowshowing)
     setalpha(false, 8, 0);
     state().setNowshowing(nowshowing);
     setalpha(true, 10, 255);
-    fillmyplts();
+    fillPlantsList();
 }
 
 void PlantsPage::setalpha(bool bold, int pointSize, int blue)
@@ -286,7 +286,7 @@ void PlantsPage::getprevalpha()
     if (mainwindow::isLetterCode(state().nowshowing()))
         state().setNowshowing(mainwindow::wrapLetter(state().nowshowing(), -1));
     setalpha(true, 10, 255);
-    fillmyplts();
+    fillPlantsList();
     selectRow(int(state().myPLTS().lines.size()) - 1);
     clickLine();
 }
@@ -301,7 +301,7 @@ void PlantsPage::clickLastShowing()
     } else if (last == QLatin1String(mainwindow::kShowGenus)) {
         session().lstgenuscd = state().lstStarGenuscd();
         state().setNowshowing(last);
-        fillmyplts();
+        fillPlantsList();
         host_.bringForward(WindowHost::PgP);
     } else {
         letterClicked(QStringLiteral("A"));
@@ -482,7 +482,7 @@ void PlantsPage::stepGenus(bool next)
             // A genus list is no letter: the letter shown so far loses its highlight.
             setalpha(false, 8, 0);
             state().setNowshowing(QString::fromLatin1(mainwindow::kShowGenus));
-            fillmyplts();
+            fillPlantsList();
         }
     }
     host_.setcolors();

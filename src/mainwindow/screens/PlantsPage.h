@@ -45,9 +45,9 @@ public:
 
     // ---- Listings (Part of the letter index).
     // Fills the list for the listing shown (fillmyplts): first line chosen, no click.
-    void fillmyplts();
+    void fillPlantsList();
     // Lists `nowshowing` with its letter button marked (the mark moves from
-    // the listing shown): fillmyplts, first line chosen, no click.
+    // the listing shown): fillPlantsList, first line chosen, no click.
     void listPlants(const QString& nowshowing);
     // A list the Search page put in the state: line 1 chosen (and clicked
     // with `click`), "Plants listed" counted; with `unmark` no letter stays marked.
@@ -68,7 +68,7 @@ public:
     void alphasoff();
     // Counts the database's plants into "Total Plants" (calctotplts), at
     // once; the window's start leaves it until the window has painted.
-    void calctotplts();
+    void countLivePlants();
     // Counts the list's plant lines into "Plants listed" (doptscount, PTScount).
     void doptscount();
 

@@ -309,7 +309,7 @@ void SearchPage::pickPlant(qint64 recno, const QString& nowshowing)
 void SearchPage::searchWithin()
 {
     showPlantsPage();
-    host_.fillwithin(within_->text(), scope_->checkedId() == 2);
+    host_.findWithin(within_->text(), scope_->checkedId() == 2);
     host_.setcolors();
 }
 

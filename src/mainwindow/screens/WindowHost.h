@@ -105,7 +105,7 @@ public:
     // `unmark` no letter button stays marked.
     virtual void showFoundPlants(bool click, bool unmark) = 0;
     // Search Within of the Plants list.
-    virtual void fillwithin(const QString& text, bool genusOnly) = 0;
+    virtual void findWithin(const QString& text, bool genusOnly) = 0;
     // The Filter page: every filter cleared, then its Refresh; or the Refresh alone.
     virtual void clearFilters() = 0;
     virtual void refreshFilter() = 0;

@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(!line || line->plantno == session.initno) << "a heading line or none";
         if (line) {
             window->state().showFound(mainwindow::emptyPlantsList(session));
-            window->state().showGardens(mainwindow::initgaplts(session));
+            window->state().showGardens(mainwindow::emptyGardensList(session));
         }
         window->plantsPage()->selectRow(line ? 0 : -1);
         window->gardensPage()->selectRow(line ? 0 : -1);

@@ -201,7 +201,7 @@ TEST_F(SmallScreenTest, ExcludedSpecimensAreShownByGroupThenAccessionNumber)
     specimen("R2", {{"grno", 21}, {"gnareacd", 1}, {"planteddt", QDate(2020, 8, 10)}});
     specimen("R1", {{"grno", 20}, {"gnareacd", 1}});
     const QVector<mainwindow::ExclusionRow> rows =
-        mainwindow::showexclsmns(session, 7, {}, mainwindow::GardenChoice{20, 1});
+        mainwindow::describeExcludedSpecimens(session, 7, {}, mainwindow::GardenChoice{20, 1});
     QVariantList flags;
     for (const mainwindow::ExclusionRow& r : rows)
         flags << QString(r.flag);

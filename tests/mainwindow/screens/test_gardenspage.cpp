@@ -638,7 +638,7 @@ TEST_F(GardensPageTest, ALongAreaShowsItsFirstLinesAtOnceAndStepsPrintsAndCounts
     mainwindow::ListOptions o = window->state().listOptions();
     o.streamLists = false;
     QStringList whole;
-    for (const mainwindow::ListLine& l : fillgaplts(session, o, session.grindx, session.areaindx).lines)
+    for (const mainwindow::ListLine& l : fillGardensList(session, o, session.grindx, session.areaindx).lines)
         whole << l.text;
     ASSERT_EQ(whole.size(), 12);
     EXPECT_EQ(whole.first(), QStringLiteral("Buxus sp00"));

@@ -686,7 +686,7 @@ TEST_F(MainWindowTest, SearchWithinJoinsOnlyTheFilledNameParts)
     session.lstgenuscd = 201;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        w.fillwithin(QString::fromLatin1(c.text), c.genusOnly);
+        w.findWithin(QString::fromLatin1(c.text), c.genusOnly);
         QStringList texts;
         for (const auto& l : w.state().myPLTS().lines)
             texts << l.text;

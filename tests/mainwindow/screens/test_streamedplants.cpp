@@ -521,7 +521,8 @@ TEST_F(FilteredStreamTest, AHeaderThatComesOnceAPlantIsLeftOutMovesTheLinesDownK
     // The list built whole gives the same lines.
     mainwindow::ListOptions whole = window->state().listOptions();
     whole.streamLists = false;
-    const mainwindow::PlantsList built = mainwindow::fillmyplts(session, whole, QStringLiteral("*ALL"), 0, 0);
+    const mainwindow::PlantsList built =
+        mainwindow::fillPlantsList(session, whole, QStringLiteral("*ALL"), 0, 0);
     ASSERT_EQ(built.lines.size(), rows);
     for (int r = 0; r < rows; ++r)
         ASSERT_EQ(view()->model()->index(r, 0).data().toString(), built.lines.at(r).text) << "line " << r;
