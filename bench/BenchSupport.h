@@ -56,7 +56,7 @@ inline Session* benchSession(benchmark::State& state)
         return nullptr;
     s = std::make_unique<Session>();
     plantdata::openDatabaseFolder(*s, benchFolder(), QDir(benchFolder()).filePath(QStringLiteral("program")));
-    plantdata::setpubvars(*s);
+    plantdata::loadSessionVariables(*s);
     plantdata::Q6openfiles(*s);
     return s.get();
 }

@@ -335,7 +335,7 @@ struct Adding {
     bool make()
     {
         Session& s = copy->s;
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         const QVector<QVariantList> r = s.data().rows("SELECT potcd, potno, fillno FROM potpics WHERE "
                                                       "deleted = 0 GROUP BY 1, 2, 3 HAVING count(*) >= 45 "
@@ -383,7 +383,7 @@ struct Editor {
     bool make()
     {
         Session& s = copy->s;
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         plantdata::Q6FillPTHS(s);
         drives = std::make_shared<const volumes::DriveTable>(volumes::DriveTable::scan());

@@ -163,7 +163,7 @@ Bench* bench(benchmark::State& state)
         if (!copy)
             return nullptr;
         auto made = std::make_unique<Bench>(std::move(copy));
-        plantdata::setpubvars(made->s);
+        plantdata::loadSessionVariables(made->s);
         plantdata::Q6openfiles(made->s);
         makeGenus(*made);
         made->s.setPlant("genuscd", made->genus);

@@ -72,7 +72,7 @@ struct World {
     bool make()
     {
         const db::Database& db = s.data();
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         plantdata::Q6FillPTHS(s);
         drives = photostore::fillDRVS(s);
@@ -308,7 +308,7 @@ void BM_ZK605StartToUsableBrowser(benchmark::State& state)
         plantdata::openDatabaseFolder(s, bench::benchFolder(),
                                       QDir(bench::benchFolder()).filePath(QStringLiteral("program")));
         loadUserPreferences(s);
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         plantdata::Q6FillPTHS(s);
         const std::shared_ptr<const volumes::DriveTable> drives = photostore::fillDRVS(s);

@@ -67,7 +67,7 @@ World* world(benchmark::State& state)
         if (!made->copy)
             return made;
         Session& s = made->copy->s;
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         const db::Database& db = s.data();
         const QVariantList photo =

@@ -85,7 +85,7 @@ void makeBigCatalogue(Bench& b)
 // The gardener with the most placements, and the big catalogue.
 bool Bench::make()
 {
-    plantdata::setpubvars(s);
+    plantdata::loadSessionVariables(s);
     plantdata::Q6openfiles(s);
     const db::Database& db = s.data();
     gardener = db.scalar("SELECT g.grno FROM gardens g JOIN gardener p ON p.grno = g.grno AND "

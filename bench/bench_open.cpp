@@ -40,7 +40,7 @@ void BM_OpenFolderWithPickLists(benchmark::State& state)
     for (auto _ : state) {
         Session s;
         plantdata::openDatabaseFolder(s, bench::benchFolder(), program);
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         plantdata::Q6FillPTHS(s);
         rows = s.gr.size() + s.area.size() + s.grps.size() + s.ftyp.size() + s.ssp.size() + s.pths.size();

@@ -52,7 +52,7 @@ bench::BenchCopy* copy(benchmark::State& state)
     static std::unique_ptr<bench::BenchCopy> c = [] {
         auto made = bench::BenchCopy::make(QStringLiteral("photolink"));
         if (made) {
-            plantdata::setpubvars(made->s);
+            plantdata::loadSessionVariables(made->s);
             plantdata::Q6openfiles(made->s);
         }
         return made;

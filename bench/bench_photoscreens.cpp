@@ -94,7 +94,7 @@ void makeFiles(const Bench& b, qint64 code, const QHash<qint64, QString>& madeIn
 bool Bench::make()
 {
     tree = copy->subfolder(QStringLiteral("tree"));
-    plantdata::setpubvars(s);
+    plantdata::loadSessionVariables(s);
     plantdata::Q6openfiles(s);
     const db::Database& db = s.data();
     const volumes::DriveTable drives = volumes::DriveTable::scan();

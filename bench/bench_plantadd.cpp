@@ -60,7 +60,7 @@ struct World {
             auto m = db::Database::open(demoMaster, db::Location::User, {.create = true});
             plantdata::fillMasterDatabase(*m);
         }
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         largestGenus =
             s.data()

@@ -97,7 +97,7 @@ void BM_OneGenus(benchmark::State& state)
             .toString();
     int rows = 0;
     for (auto _ : state) {
-        const PlantOrder order = fillplts(*s, genus);
+        const PlantOrder order = fillGenusPlants(*s, genus);
         rows = order.size();
     }
     state.SetLabel(genus.toStdString());
@@ -117,7 +117,7 @@ void BM_GardenArea(benchmark::State& state)
         state.SkipWithError("no garden rows");
         return;
     }
-    fillgr(*s);
+    fillGardenerList(*s);
     int grRow = 0;
     for (int i = 0; i < s->gr.size(); ++i)
         if (s->gr[i].key.toLongLong() == top[0][0].toLongLong())
@@ -133,7 +133,7 @@ void BM_GardenArea(benchmark::State& state)
             areaRow = i + 1;
     PlantOrder order;
     for (auto _ : state)
-        fillplts2(*s, grRow, areaRow, order);
+        fillAreaPlants(*s, grRow, areaRow, order);
     state.counters["plants"] = order.size();
 }
 BENCHMARK(BM_GardenArea)->Unit(benchmark::kMillisecond);

@@ -69,7 +69,7 @@ struct Bench {
 
     bool make()
     {
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         const db::Database& db = s.data();
         plant = db.scalar(QStringLiteral("SELECT plantno FROM plantpic WHERE deleted = 0 GROUP BY plantno "

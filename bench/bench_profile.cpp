@@ -49,10 +49,10 @@ struct World {
 
     bool make()
     {
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         types = plantdata::SubspeciesTypes::load(s.data());
-        plantdata::fillgr(s);
+        plantdata::fillGardenerList(s);
         plantdata::fillarea(s, 1);
         s.grindx = 1;
         s.areaindx = 1;

@@ -104,7 +104,7 @@ Bench* bench(benchmark::State& state)
         if (!copy)
             return nullptr;
         auto made = std::make_unique<Bench>(std::move(copy));
-        plantdata::setpubvars(made->s);
+        plantdata::loadSessionVariables(made->s);
         plantdata::Q6openfiles(made->s);
         const db::Database& db = made->s.data();
         made->genus = db.scalar("SELECT genuscd FROM gendata WHERE genus = 'Rhododendron' AND deleted = 0")

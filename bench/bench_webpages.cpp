@@ -45,7 +45,7 @@ struct Pages {
 
     bool make()
     {
-        plantdata::setpubvars(s());
+        plantdata::loadSessionVariables(s());
         plantdata::Q6openfiles(s());
         const db::Database& db = s().data();
         projno = webprojects::createProject(db, QStringLiteral("bench_pages"), std::nullopt).projno;

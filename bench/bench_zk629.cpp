@@ -307,7 +307,7 @@ struct ApplyWorld {
     bool make()
     {
         Session& s = copy->s;
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
         const Largest l = largest(s.data());
         state = std::make_unique<WindowState>(s, prompter);

@@ -104,7 +104,7 @@ bool startProgram(Session& s, Prompter& prompter, const StartOptions& o, const P
         s.progspath = o.programFolder;
         s.stpath = o.programFolder;
         loadUserPreferences(s);
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         s.DEFDIR43 = o.programFolder; // the start folder holds the system tables
         if (info.versionCheck) {
             const VersionCheck vc =

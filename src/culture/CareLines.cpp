@@ -47,7 +47,7 @@ QVector<CareLine> careLines(const db::Database& db, qint64 genuscd, const QStrin
             line.level = care.level == kSpecies ? speciesLetter(genusHasDivisions, line.plant) : care.level;
             QStringList m;
             for (int month : care.months)
-                m << plantdata::mthsntoc(month, hemisphere, mths);
+                m << plantdata::monthName(month, hemisphere, mths);
             line.months = m.join(QLatin1Char(' '));
             anyMonths = true;
             width = std::max(width, line.months.size());

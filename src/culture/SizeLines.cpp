@@ -93,7 +93,7 @@ QVector<SizeLine> sizeLines(const db::Database& db, qint64 genuscd, const QVecto
                 line.shown[i] = text;
                 line.texts[i] = text;
             } else if (!v.uom.trimmed().isEmpty()) {
-                line.shown[i] = plantdata::cvsizes(double(v.size1), double(v.size2), v.uom, uomsystem);
+                line.shown[i] = plantdata::sizeRangeText(double(v.size1), double(v.size2), v.uom, uomsystem);
             }
             line.levels[i] = sizeLevel(v, species[i], letter);
         }

@@ -146,7 +146,7 @@ struct HostVariables {
     bool getoutprog = false; // close every screen and the main window
     bool goscreen1 = false;  // close every screen back to the main window
 
-    // Defaults that setpubvars gives only when the host has not defined logpots;
+    // Defaults that loadSessionVariables gives only when the host has not defined logpots;
     // empty means the host left the variable undefined.
     std::optional<bool> logpots;
     std::optional<bool> picdupwarn;
@@ -161,7 +161,7 @@ struct HostVariables {
     QDate today = QDate::currentDate();
 };
 
-// The program's own session variables. setpubvars puts every one of them back
+// The program's own session variables. loadSessionVariables puts every one of them back
 // to these values at start. Row numbers of pick lists (grindx, maingrx, ...)
 // count from 1, as the lists' callers do; 0 stands for "not chosen".
 struct ProgramVariables {
@@ -315,7 +315,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Outside both sets of variables, so setpubvars keeps them: the name
+    // Outside both sets of variables, so loadSessionVariables keeps them: the name
     // errors are logged under (the bare program name until the data-format
     // check, then name/release), and the shutdown screen's text, which
     // nothing sets.

@@ -86,7 +86,7 @@ bool storeAreaNotes(const db::Database& db, Prompter& prompter, qint64 grno, qin
 
 void fillGardensWithPhotos(Session& s)
 {
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     QSet<qint64> linked;
     for (const QVariantList& r :
          s.data().rows(QStringLiteral("SELECT DISTINCT grno FROM gardpics WHERE deleted = 0")))

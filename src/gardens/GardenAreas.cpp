@@ -73,7 +73,7 @@ void insertRow(Session& s, Prompter& prompter, qint64 grno, const QString& store
         s.grno = grno;
         s.gnareacd = nextAreaCode(db, grno);
         s.areadesc = stored;
-        plantdata::addandsetseq(s, held, heading, notes);
+        plantdata::addAreaAndRenumber(s, held, heading, notes);
         tx.commit();
     }
     held.replay(prompter);

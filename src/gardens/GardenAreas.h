@@ -15,7 +15,7 @@ class Database;
 
 // The garden areas and division headings of each gardener (gnareas) in the
 // order the user keeps them, and the rules that add, change, order and
-// delete them. The insertion at a chosen line is plantdata::addandsetseq.
+// delete them. The insertion at a chosen line is plantdata::addAreaAndRenumber.
 namespace mb::gardens {
 
 // Gardener 3 holds the suppliers' buy lists, one area each.

@@ -89,13 +89,13 @@ QString labelSizeText(const Session& s, const LabelPlant& plant, LabelSize which
         if (!stored.isEmpty())
             return stored;
     }
-    const QString mapped = plantdata::uomsetter(s, plant.text(uom));
+    const QString mapped = plantdata::editUnit(s, plant.text(uom));
     if (mapped.trimmed().isEmpty())
         return {};
     const plantdata::EditNumbers n =
         plantdata::NumsForEdit(plant.fields.value(QString::fromLatin1(one)).toDouble(),
                                plant.fields.value(QString::fromLatin1(two)).toDouble(), mapped);
-    return plantdata::cvsizes(s, n.mm1, n.mm2, mapped);
+    return plantdata::sizeRangeText(s, n.mm1, n.mm2, mapped);
 }
 
 QString defaultLabelText(const Session& s, const LabelPlant& plant, const QString& displayName)
@@ -110,8 +110,8 @@ QString defaultLabelText(const Session& s, const LabelPlant& plant, const QStrin
     const int to = plant.number("flowerto");
     if (from > 0 && to > 0) {
         // The stored months are northern: the label names the user's.
-        in.fromMonth = plantdata::mthscton(s, from);
-        in.toMonth = plantdata::mthscton(s, to);
+        in.fromMonth = plantdata::shiftMonthForHemisphere(s, from);
+        in.toMonth = plantdata::shiftMonthForHemisphere(s, to);
     }
     in.mths = s.mths;
     in.height = labelSizeText(s, plant, LabelSize::Height);

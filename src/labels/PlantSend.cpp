@@ -36,7 +36,7 @@ QVector<Recipient> mailRecipients(const db::Database& db)
 
 QString floweringText(const Session& s, int flowerfrom, int flowerto)
 {
-    const auto month = [&](int m) { return plantdata::mthsntoc(s, m); };
+    const auto month = [&](int m) { return plantdata::monthName(s, m); };
     if (flowerfrom <= 0 && flowerto <= 0)
         return {};
     if (flowerfrom == flowerto || flowerto <= 0)

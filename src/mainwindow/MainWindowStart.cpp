@@ -95,7 +95,7 @@ ZK604Opened openZK604(Session& s, Prompter& prompter, const ZK604Start& start)
         s.progspath = start.programFolder;
         s.stpath = start.programFolder;
         loadUserPreferences(s);
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         s.DEFDIR43 = start.programFolder;
 
         // Init: the version warning, and the caption and program name it gives.

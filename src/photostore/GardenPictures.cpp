@@ -129,7 +129,7 @@ void startPicking(Session& s, const volumes::DriveTable& drives)
     fillDRVS(s, drives);
     plantdata::Q6FillPTHS(s);
     if (s.ftyp.isEmpty())
-        plantdata::fillftyp(s);
+        plantdata::fillFileTypes(s);
     s.picpathcd = 0;
     s.picfname.clear();
     s.picftype.clear();

@@ -171,7 +171,7 @@ void PlantSizes::writeInto(RowMap& r) const
 SizeTexts rangeTexts(const Session& s, const PlantSizes& z)
 {
     auto range = [&](double a, double b, const QString& uom) {
-        return uom.isEmpty() ? QString() : plantdata::cvsizes(s, a, b, uom);
+        return uom.isEmpty() ? QString() : plantdata::sizeRangeText(s, a, b, uom);
     };
     return {range(z.height1, z.height2, z.heightuom), range(z.spread1, z.spread2, z.spreaduom),
             range(z.flowersiz1, z.flowersiz2, z.flsizeuom)};
@@ -508,7 +508,7 @@ void clearSize(const Session& s, AddPlantDraft& d, SizeGroup group)
 
 void showList(Session& s, AddPlantDraft& d)
 {
-    const plantdata::PlantOrder order = plantdata::fillplts(s, d.genus);
+    const plantdata::PlantOrder order = plantdata::fillGenusPlants(s, d.genus);
     d.list.shown = true;
     d.list.lines.clear();
     d.list.lines << PickRow{QStringLiteral("Right Click to Copy Values for ADD."), s.initno, {}}

@@ -151,9 +151,9 @@ QString labelText(const Session& s, const AddPlantDraft& d, const QString& group
     const int to = d.values.value(QStringLiteral("flowerto")).toInt();
     if (from != 0 && to != 0) {
         // Months are stored for the north; the label names them as the user sees them.
-        QString months = QStringLiteral("Flowering Time: ") + plantdata::mthsntoc(s, from);
+        QString months = QStringLiteral("Flowering Time: ") + plantdata::monthName(s, from);
         if (from != to)
-            months += QStringLiteral(" to ") + plantdata::mthsntoc(s, to);
+            months += QStringLiteral(" to ") + plantdata::monthName(s, to);
         lines << months;
     }
     QString sizes;
@@ -431,7 +431,7 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
                 s.areadesc = kHoldingBed;
                 plantdata::fillarea(s, rq.holdGardenerRow);
                 s.areaindx = int(s.area.size());
-                plantdata::addandsetseq(s, held, false, kHoldingBedNotes);
+                plantdata::addAreaAndRenumber(s, held, false, kHoldingBedNotes);
                 out.holdingBedAdded = true;
             }
             s.grno = rq.holdGardener;

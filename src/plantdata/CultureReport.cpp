@@ -180,14 +180,14 @@ QString sizePart(const Session& s, const char* label, double size1, double size2
 {
     if (uom.trimmed().isEmpty())
         return QLatin1String(label) % QLatin1String("NOT defined");
-    return QLatin1String(label) % cvsizes(s, size1, size2, uom);
+    return QLatin1String(label) % sizeRangeText(s, size1, size2, uom);
 }
 
 QString monthsText(const Session& s, const QVector<int>& months, const char* suffix)
 {
     QStringList names;
     for (int m : months)
-        names << mthsntoc(s, m);
+        names << monthName(s, m);
     return names.join(QLatin1String(", ")) % QLatin1String(suffix);
 }
 
@@ -213,10 +213,10 @@ QString floweringText(const Session& s, int from, int to)
     if (from == 0 && to == 0)
         return QStringLiteral("Flowering period not defined");
     if (from == to || to == 0)
-        return QStringLiteral("Flowers in ") % mthsntoc(s, from);
+        return QStringLiteral("Flowers in ") % monthName(s, from);
     if (from == 0)
-        return QStringLiteral("Flowers in ") % mthsntoc(s, to);
-    return QStringLiteral("Flowers from ") % mthsntoc(s, from) % QLatin1String(" to ") % mthsntoc(s, to);
+        return QStringLiteral("Flowers in ") % monthName(s, to);
+    return QStringLiteral("Flowers from ") % monthName(s, from) % QLatin1String(" to ") % monthName(s, to);
 }
 
 CultureLines cultureLines(const Session& s, const CultureRequest& r)

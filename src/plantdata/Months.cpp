@@ -21,7 +21,7 @@ int seasonOfDate(const Session& s, const QDate& date)
     return seasonOfDate(date, s.hemisphere);
 }
 
-int mthscton(int month, QStringView hemisphere)
+int shiftMonthForHemisphere(int month, QStringView hemisphere)
 {
     // "Not given" must stay 0, or a southern user's blank month would be saved as June.
     if (isNorthern(hemisphere) || month < 1 || month > 12)
@@ -29,22 +29,22 @@ int mthscton(int month, QStringView hemisphere)
     return month + 6 > 12 ? month - 6 : month + 6;
 }
 
-int mthscton(const Session& s, int month)
+int shiftMonthForHemisphere(const Session& s, int month)
 {
-    return mthscton(month, s.hemisphere);
+    return shiftMonthForHemisphere(month, s.hemisphere);
 }
 
-QString mthsntoc(int month, QStringView hemisphere, const QStringList& mths)
+QString monthName(int month, QStringView hemisphere, const QStringList& mths)
 {
     if (month < 1 || month > 12)
         return {};
-    const int row = mthscton(month, hemisphere);
+    const int row = shiftMonthForHemisphere(month, hemisphere);
     return row <= mths.size() ? mths.at(row - 1) : QString();
 }
 
-QString mthsntoc(const Session& s, int month)
+QString monthName(const Session& s, int month)
 {
-    return mthsntoc(month, s.hemisphere, s.mths);
+    return monthName(month, s.hemisphere, s.mths);
 }
 
 FloweringMonths mthscvFlMo(const FloweringMonths& flags, QStringView hemisphere)

@@ -18,13 +18,13 @@ namespace mb::plantdata {
 // A stored month as the user's month, or the user's month as the stored one:
 // a shift by six is its own inverse. 0 (not given) and other numbers outside
 // 1 to 12 come back unchanged.
-int mthscton(int month, QStringView hemisphere);
-int mthscton(const Session& s, int month);
+int shiftMonthForHemisphere(int month, QStringView hemisphere); // mthscton
+int shiftMonthForHemisphere(const Session& s, int month);
 
 // The name to show for a stored month, from `mths` (January first); empty for
 // a month outside 1 to 12.
-QString mthsntoc(int month, QStringView hemisphere, const QStringList& mths);
-QString mthsntoc(const Session& s, int month);
+QString monthName(int month, QStringView hemisphere, const QStringList& mths); // mthsntoc
+QString monthName(const Session& s, int month);
 
 // Flowering flags January to December.
 using FloweringMonths = std::array<bool, 12>;

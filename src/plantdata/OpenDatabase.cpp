@@ -216,7 +216,7 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
     s.fipath = path;
 }
 
-void setpubvars(Session& s)
+void loadSessionVariables(Session& s)
 {
     const db::Database& db = s.data();
     static_cast<ProgramVariables&>(s) = ProgramVariables{};
@@ -269,7 +269,7 @@ void Q6openfiles(Session& s)
 
     // Optional tables of later generations are looked for in this database only.
     s.newfiles = true;
-    bool missing = !fillssp(s);
+    bool missing = !fillSubspeciesTypes(s);
     for (const char* t : {"pottypes", "potfills", "potpics"})
         if (!db.tableExists(QString::fromLatin1(t)))
             missing = true;
@@ -278,11 +278,11 @@ void Q6openfiles(Session& s)
         s.filemissing = true;
     }
 
-    fillphotosets(s);
+    fillPhotoSets(s);
     loadMainConfig(s);
 
     s.gr = {PickRow{QStringLiteral("None"), s.initno, {}}};
-    fillgr(s);
+    fillGardenerList(s);
     s.grindx = s.maingrx;
 
     s.area = {PickRow{QStringLiteral("None"), s.initno, {0, false, QString()}}};
@@ -298,8 +298,8 @@ void Q6openfiles(Session& s)
     s.vwmode = 1;
     s.lastlocn.clear();
 
-    fillgrps(s);
-    fillftyp(s);
+    fillPlantTypes(s);
+    fillFileTypes(s);
 
     // What the opening has to tell (read-only for this session, changes that
     // cannot be shown), then the missing files.

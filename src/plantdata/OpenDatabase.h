@@ -23,7 +23,7 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
 // session fields: every field of the first plants record (empty values for an
 // empty table) and of the first grconfig record (memo fields stay false).
 // Gives the six host defaults when the host has not defined logpots.
-void setpubvars(Session& s);
+void loadSessionVariables(Session& s); // setpubvars
 
 // Opening of the database for the session: the sentinels in force, the
 // read-only flag, hasSSPindx and FieldPIC, the optional tables, the main

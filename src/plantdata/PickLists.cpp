@@ -83,7 +83,7 @@ bool pickTextLess(const QString& a, const QString& b)
     return foldedLess(text::foldKey(a), a, text::foldKey(b), b);
 }
 
-void fillgr(Session& s)
+void fillGardenerList(Session& s)
 {
     const db::Database& db = s.data();
     db::Statement st =
@@ -206,7 +206,7 @@ void fillLOCNS(const Session& s, PickList& locns)
         Shown("locatns", "locationna"));
 }
 
-void fillspcy(Session& s)
+void fillSpeciesList(Session& s)
 {
     db::Statement st =
         s.data().prepare(QStringLiteral("SELECT species, speciescd FROM specdata WHERE deleted = 0 "
@@ -236,7 +236,7 @@ void fillsupp04(Session& s)
     takeRows(s.supp, PickRow{QString(), s.initno, {false, false}}, std::move(rows));
 }
 
-bool fillssp(Session& s)
+bool fillSubspeciesTypes(Session& s)
 {
     const db::Database& db = s.data();
     if (!db.tableExists(QStringLiteral("ssptypes"))) {
@@ -255,7 +255,7 @@ bool fillssp(Session& s)
     return true;
 }
 
-void fillphotosets(Session& s)
+void fillPhotoSets(Session& s)
 {
     db::Statement st = s.data().prepare(QStringLiteral(
         "SELECT photosetid, photosetno, settype FROM photoset WHERE deleted = 0 ORDER BY photosetid, recno"));
@@ -270,7 +270,7 @@ void fillphotosets(Session& s)
     }
 }
 
-void fillgrps(Session& s)
+void fillPlantTypes(Session& s)
 {
     db::Statement st = s.data().prepare(QStringLiteral(
         "SELECT groupname, \"group\" FROM plantgrp WHERE deleted = 0 ORDER BY groupname, recno"));
@@ -281,7 +281,7 @@ void fillgrps(Session& s)
     takeRows(s.grps, PickRow{QStringLiteral("None"), s.initchar, {}}, std::move(rows));
 }
 
-void fillftyp(Session& s)
+void fillFileTypes(Session& s)
 {
     db::Statement st = s.data().prepare(
         QStringLiteral("SELECT phototyp, maintyp FROM phototyp WHERE deleted = 0 ORDER BY recno"));

@@ -14,7 +14,7 @@ bool pickTextLess(const QString& a, const QString& b);
 // `gr`: gardeners of profile B or G in name order; text "first surname, town,
 // country", key grno, more {sysitem}. Sets maingrx to the row of the last main
 // gardener, 1 when none is.
-void fillgr(Session& s);
+void fillGardenerList(Session& s); // fillgr
 
 // `area`: the garden areas of the gardener in row `grRow` of `gr` (0 for none),
 // in sequence order; text areadesc, key gnareacd, more {seq, sectioner, heading}
@@ -43,7 +43,7 @@ void fillLOCNS(const Session& s, PickList& locns);
 
 // `spcy`: the species of the genus in the plant field genuscd, without the
 // blank species; the first row "N/A", 1 always stays; sorted on the text.
-void fillspcy(Session& s);
+void fillSpeciesList(Session& s); // fillspcy
 
 // `supp`: gardeners of profile B or P in name order; text firstname, key grno,
 // more {sysitem, has a web address}.
@@ -52,14 +52,14 @@ void fillsupp04(Session& s);
 // Lists built while the database is opened.
 // `ssp`: subspecies types "type." sorted, then "None of these", "z". Without
 // the ssptypes table: the one row "N/F", "". Gives false when the table is missing.
-bool fillssp(Session& s);
+bool fillSubspeciesTypes(Session& s); // fillssp
 // `picset` and `tlkset`: "Undefined", 0 first, always kept; then the photo
 // sets (settype "P") or the talk sets (any other settype), in photosetid order.
-void fillphotosets(Session& s);
+void fillPhotoSets(Session& s); // fillphotosets
 // `grps`: plant types in groupname order, placeholder "None", initchar.
-void fillgrps(Session& s);
+void fillPlantTypes(Session& s); // fillgrps
 // `ftyp`: photo file types in record order (key = the type); mainftypx and
 // ftypx become the row of the last main type, 1 when none is.
-void fillftyp(Session& s);
+void fillFileTypes(Session& s); // fillftyp
 
 } // namespace mb::plantdata

@@ -460,7 +460,7 @@ QString pltsText(const PlantOrderRow& row)
 
 // ---------------------------------------------------------------- builders
 
-PlantOrder fillplts(Session& s, const QString& genus)
+PlantOrder fillGenusPlants(Session& s, const QString& genus)
 {
     const db::Database& db = s.data();
     const NamePreferences prefs = NamePreferences::from(s);
@@ -505,7 +505,7 @@ PlantOrder fillplts(Session& s, const QString& genus)
     return plorder;
 }
 
-void fillpltsco(Session& s, qint64 genuscd)
+void fillCommonNamePlants(Session& s, qint64 genuscd)
 {
     static const int comnameWidth = fieldWidth("plants", "comname", 30);
     db::Statement st =
@@ -532,7 +532,7 @@ void fillpltsco(Session& s, qint64 genuscd)
     s.hasdivs = false;
 }
 
-void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder)
+void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder)
 {
     s.plts = {pltsPlaceholder(s)};
     s.hasdivs = false;
@@ -574,7 +574,7 @@ void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder)
     fillPltsFrom(s, plorder);
 }
 
-void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx)
+void fillAreaPhotos(Session& s, Prompter& prompter, int grindx, int areaindx)
 {
     s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
     if (grindx < 1 || areaindx < 1 || grindx > s.gr.size() || areaindx > s.area.size())

@@ -33,9 +33,9 @@ namespace mb::plantdata {
 // The three layouts of a plant order. They differ in which fields they carry
 // and how wide the stored texts are.
 enum class PlantOrderLayout {
-    Main,  // the main window's lists and fillplts: name cut to 120, photo kinds, values
+    Main,  // the main window's lists and fillGenusPlants: name cut to 120, photo kinds, values
     Plain, // the adding, divisions and catalogue screens: name of any length, "(Has Photos)"
-    Area,  // fillplts2: name cut to 120, "(Has Photos)"
+    Area,  // fillAreaPlants: name cut to 120, "(Has Photos)"
 };
 
 // Stored widths of the texts; a longer value is cut to its width.
@@ -117,7 +117,7 @@ NameSwitches plantLineSwitches();
 QString colourText(const QString& colour);
 // " [" + type trimmed + "]", or empty for no type.
 QString typeText(const QString& group);
-// The line of a plant as fillplts writes it: name, sort key, first 20
+// The line of a plant as fillGenusPlants writes it: name, sort key, first 20
 // characters of the collector, colour and type texts.
 PlantOrderRow plantLine(const PlantNameParts& plant, const NamePreferences& prefs,
                         const SubspeciesTypes& types);
@@ -131,13 +131,13 @@ QString pltsText(const PlantOrderRow& row);
 // pltsText, key plantno, more {0}. "None", initno, 0 when there is none.
 // Sets hasdivs: plants were found and the genus has divisions. Returns the
 // plant order the list was made from.
-PlantOrder fillplts(Session& s, const QString& genus);
+PlantOrder fillGenusPlants(Session& s, const QString& genus); // fillplts
 
 // `plts` of the plants of a genus code in species order, for plants named by
 // their common name: the common name at its field width, then " (colour)" and
 // " (type)" when given, then a blank and "(Has Photos)" when the plant has
 // photos (the blank always comes). Not sorted; hasdivs false.
-void fillpltsco(Session& s, qint64 genuscd);
+void fillCommonNamePlants(Session& s, qint64 genuscd); // fillpltsco
 
 // `plts` of the plants in the garden area of row `areaindx` of `area` of the
 // gardener in row `grindx` of `gr` (rows from 1). With either row 0, plts is
@@ -145,14 +145,14 @@ void fillpltsco(Session& s, qint64 genuscd);
 // anew in the Area layout. hasdivs false. A garden row whose plant is missing
 // gives a line with an empty name, the blank sort key and plant number 0.
 // Throws std::out_of_range for a row beyond its list.
-void fillplts2(Session& s, int grindx, int areaindx, PlantOrder& plorder);
+void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder); // fillplts2
 
 // `pics`: the photos linked to the garden area, by sequence. Columns: the line
 // text; the file name trimmed (initchar when the photo record is missing);
 // seq; picno; oleflag ("L" when missing). "None", initchar, initno, initno,
 // initchar when there is none, or either row is 0 or beyond its list. A link
 // to a missing photo shows a one-second notice.
-void fillpics(Session& s, Prompter& prompter, int grindx, int areaindx);
+void fillAreaPhotos(Session& s, Prompter& prompter, int grindx, int areaindx); // fillpics
 
 // The whole-database plant lists of the main window's Plants page.
 struct PlantListQuery {

@@ -514,7 +514,7 @@ QString blankPlantKey()
     return QString(keyWidths().comname, kSpace);
 }
 
-QString xfrmcuname(QStringView text)
+QString squeezedCultivarName(QStringView text)
 {
     QString out;
     out.reserve(text.size());

@@ -159,7 +159,7 @@ bool appendPlxname(QByteArray& out, const AsciiNameParts& plant, const NamePrefe
 QString blankPlantKey();
 
 // Right-trimmed, without blanks, single quotes and hyphens; "Ô" becomes "o".
-QString xfrmcuname(QStringView text);
+QString squeezedCultivarName(QStringView text); // xfrmcuname
 
 // The select list that plantNamePartsAt() reads, over `plantsAlias` (a row of
 // plants) with the hybrid marks and division looked up in the same schema.

@@ -23,7 +23,7 @@ qint64 rowKey(const PickList& list, int row, const char* what)
 
 } // namespace
 
-QString getgendata(Session& s, const QString& supportAddress)
+QString readGenusNotes(Session& s, const QString& supportAddress)
 {
     s.genusdata.clear();
     const db::Database& db = s.data();
@@ -58,7 +58,7 @@ QString getgendata(Session& s, const QString& supportAddress)
     return text;
 }
 
-QString getspecdata(Session& s)
+QString readSpeciesNotes(Session& s)
 {
     const QVariant text =
         s.data().scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = ? AND "
@@ -68,7 +68,7 @@ QString getspecdata(Session& s)
     return s.spknowledg;
 }
 
-void testin(Session& s, int grindx, int areaindx, qint64 plantno)
+void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno)
 {
     s.qty = 0;
     s.in1 = false;
@@ -86,7 +86,7 @@ void testin(Session& s, int grindx, int areaindx, qint64 plantno)
     }
 }
 
-void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString& notes)
+void addAreaAndRenumber(Session& s, Prompter& prompter, bool sectioner, const QString& notes)
 {
     const db::Database& db = s.data();
     db.requireWritable(QStringLiteral("addandsetseq"));

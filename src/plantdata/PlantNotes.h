@@ -26,18 +26,19 @@ using mb::kSupportWebAddress;
 // no pestdiseas field ends with linesep and a block telling the user so.
 // Leaves the text in genusdata and the genus' familycd in familycd; no genus
 // row gives empty text and leaves familycd alone.
-QString getgendata(Session& s, const QString& supportAddress = QLatin1String(kSupportWebAddress));
+QString readGenusNotes(Session& s,
+                       const QString& supportAddress = QLatin1String(kSupportWebAddress)); // getgendata
 
 // The knowledge notes of the species (or division) speciescd of genus genuscd
 // (plant fields), left in spknowledg; empty when there is no row.
-QString getspecdata(Session& s);
+QString readSpeciesNotes(Session& s); // getspecdata
 
 // Whether the plant grows in the area of row `areaindx` of `area` of the
 // gardener in row `grindx` of `gr` (rows from 1): in1 and qty. With both rows
 // above 0 grno and gnareacd become that gardener and area; with either row 0
 // in1 is false, qty 0, and grno and gnareacd stay. Throws std::out_of_range
 // for a row beyond its list.
-void testin(Session& s, int grindx, int areaindx, qint64 plantno);
+void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno); // testin
 
 // Adds the garden area (or division heading) the caller describes in grno,
 // gnareacd and areadesc to the gardener's list just before the row areaindx
@@ -45,7 +46,7 @@ void testin(Session& s, int grindx, int areaindx, qint64 plantno);
 // and numbers the gardener's areas 1 to n in list order. One transaction.
 // A row of `area` that is no longer there is told ("ERROR. Press a key") and
 // left unnumbered.
-void addandsetseq(Session& s, Prompter& prompter, bool sectioner, const QString& notes);
+void addAreaAndRenumber(Session& s, Prompter& prompter, bool sectioner, const QString& notes); // addandsetseq
 
 } // namespace mb::plantdata
 

@@ -95,7 +95,7 @@ double quarterValue(double size, double unit, double quarter)
 
 } // namespace
 
-QString cvsizes(double size1, double size2, QStringView uom, QStringView uomsystem)
+QString sizeRangeText(double size1, double size2, QStringView uom, QStringView uomsystem)
 {
     size1 = given(size1);
     size2 = given(size2);
@@ -158,12 +158,12 @@ QString cvsizes(double size1, double size2, QStringView uom, QStringView uomsyst
     return v1 % QLatin1Char('-') % v2 % unit;
 }
 
-QString cvsizes(const Session& s, double size1, double size2, QStringView uom)
+QString sizeRangeText(const Session& s, double size1, double size2, QStringView uom)
 {
-    return cvsizes(size1, size2, uom, s.uomsystem);
+    return sizeRangeText(size1, size2, uom, s.uomsystem);
 }
 
-QString uomsetter(QStringView uom, QStringView uomsystem)
+QString editUnit(QStringView uom, QStringView uomsystem)
 {
     const QStringView code = uom.trimmed();
     if (code.isEmpty())
@@ -182,9 +182,9 @@ QString uomsetter(QStringView uom, QStringView uomsystem)
     return code.toString();
 }
 
-QString uomsetter(const Session& s, QStringView uom)
+QString editUnit(const Session& s, QStringView uom)
 {
-    return uomsetter(uom, s.uomsystem);
+    return editUnit(uom, s.uomsystem);
 }
 
 EditNumbers NumsForEdit(double size1, double size2, QStringView uom)
@@ -231,7 +231,7 @@ void NumsForEdit(Session& s, double size1, double size2, QStringView uom)
     s.nPubVar4 = n.mm2;
 }
 
-double dectofract(double value)
+double roundToQuarter(double value)
 {
     value = given(value);
     const double a = std::fabs(value);
@@ -306,7 +306,7 @@ qint64 millimetres(double typed, int quarters, bool inQuarters, QStringView uom)
 
 } // namespace
 
-StoredSize getsizes(const SizeEntry& e, const StoredSize& before)
+StoredSize sizeFromEntry(const SizeEntry& e, const StoredSize& before)
 {
     StoredSize out = before;
     if (e.DorQ == u"D") {

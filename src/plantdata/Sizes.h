@@ -19,15 +19,15 @@ namespace mb::plantdata {
 // A stored range as text in the user's unit system (`uomsystem` "I" imperial,
 // anything else metric): "30-45cm", "1.5m", "2¼-3ft". Empty when size 1 is 0
 // and the code is blank, or the code has no unit the system can show.
-QString cvsizes(double size1, double size2, QStringView uom, QStringView uomsystem);
-QString cvsizes(const Session& s, double size1, double size2, QStringView uom);
+QString sizeRangeText(double size1, double size2, QStringView uom, QStringView uomsystem); // cvsizes
+QString sizeRangeText(const Session& s, double size1, double size2, QStringView uom);
 
 // The code to edit a stored size with in the user's unit system.
-QString uomsetter(QStringView uom, QStringView uomsystem);
-QString uomsetter(const Session& s, QStringView uom);
+QString editUnit(QStringView uom, QStringView uomsystem); // uomsetter
+QString editUnit(const Session& s, QStringView uom);
 
 // What an edit screen puts in its two boxes, and the millimetres those values
-// stand for (whose cvsizes text therefore matches the boxes).
+// stand for (whose sizeRangeText text therefore matches the boxes).
 struct EditNumbers {
     double edit1 = 0;
     double edit2 = 0;
@@ -35,14 +35,14 @@ struct EditNumbers {
     double mm2 = 0;
 };
 
-// `uom` is a code already mapped by uomsetter. All zeros for a blank or
+// `uom` is a code already mapped by editUnit. All zeros for a blank or
 // unknown code, or when either size is 0.
 EditNumbers NumsForEdit(double size1, double size2, QStringView uom);
 // The same, left in the session's nPubVar1 to nPubVar4.
 void NumsForEdit(Session& s, double size1, double size2, QStringView uom);
 
 // The number rounded to the nearest quarter, half-way going up.
-double dectofract(double value);
+double roundToQuarter(double value); // dectofract
 
 } // namespace mb::plantdata
 
@@ -80,6 +80,6 @@ inline constexpr qint64 kSizeTooLarge = std::numeric_limits<qint64>::max();
 // is 39 and 16.1 m is 16100. Quarters count only in quarter entry, where
 // feet give QF and any other unit QI. A unit or entry kind the table does not
 // know leaves `before` as it was.
-StoredSize getsizes(const SizeEntry& entry, const StoredSize& before = {});
+StoredSize sizeFromEntry(const SizeEntry& entry, const StoredSize& before = {}); // getsizes
 
 } // namespace mb::plantdata

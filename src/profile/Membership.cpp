@@ -120,7 +120,7 @@ Membership membershipOf(Session& s, const Place& place, qint64 plantno)
 {
     const bool rows =
         place.grRow > 0 && place.grRow <= s.gr.size() && place.areaRow > 0 && place.areaRow <= s.area.size();
-    plantdata::testin(s, rows ? place.grRow : 0, rows ? place.areaRow : 0, plantno);
+    plantdata::checkPlantInArea(s, rows ? place.grRow : 0, rows ? place.areaRow : 0, plantno);
     return {s.in1, qint64(s.qty)};
 }
 

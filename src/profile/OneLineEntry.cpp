@@ -233,8 +233,8 @@ SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneL
         {QStringLiteral("dwarf"), e.dwarf},
         {QStringLiteral("cutflower"), e.cutflower},
         {QStringLiteral("fragrant"), e.fragrant},
-        {QStringLiteral("flowerfrom"), plantdata::mthscton(s, e.fromMonth)},
-        {QStringLiteral("flowerto"), plantdata::mthscton(s, e.toMonth)},
+        {QStringLiteral("flowerfrom"), plantdata::shiftMonthForHemisphere(s, e.fromMonth)},
+        {QStringLiteral("flowerto"), plantdata::shiftMonthForHemisphere(s, e.toMonth)},
         {QStringLiteral("pknowledg"), e.pknowledg},
         {QStringLiteral("lastupdate"), s.today},
     };

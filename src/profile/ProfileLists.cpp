@@ -149,7 +149,7 @@ PickList careLines(const Session& s, const ListPlant& pl)
             continue;
         QString text = padded(st.text(1), width);
         for (int m : care.months)
-            text += QLatin1Char(' ') + plantdata::mthsntoc(s, m);
+            text += QLatin1Char(' ') + plantdata::monthName(s, m);
         lines << Line{text, code, hasTopicNotes(db, plantdata::GenusTopic::Care, pl.genuscd, code)};
     }
     std::stable_sort(lines.begin(), lines.end(),

@@ -104,8 +104,8 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
     p.name = plantdata::getPlname(db, plantno, plantdata::NameSwitches{.full = true},
                                   plantdata::NamePreferences::from(s), types);
     p.groupRow = groupRowOf(s.grps, p.text("group"));
-    s.fmthindx = p.fromMonth = plantdata::mthscton(s, int(p.number("flowerfrom")));
-    s.tmthindx = p.toMonth = plantdata::mthscton(s, int(p.number("flowerto")));
+    s.fmthindx = p.fromMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerfrom")));
+    s.tmthindx = p.toMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerto")));
     plantdata::FloweringMonths stored{};
     const auto& fields = plantdata::floweringFields();
     for (int m = 0; m < 12; ++m)
@@ -130,14 +130,14 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
             p.species.divisionNotes = *notes;
         }
     }
-    p.species.speciesNotes = plantdata::getspecdata(s);
+    p.species.speciesNotes = plantdata::readSpeciesNotes(s);
     if (divisionHasNotes)
         p.species.mode = divcd == speciescd ? SpeciesMode::Division : SpeciesMode::SpeciesWithDivision;
     s.spknowledg = p.species.text();
 
     // The genus row, kept apart from the plant's own fields.
     s.linesep = profileLineSeparator();
-    p.genusdata = plantdata::getgendata(s);
+    p.genusdata = plantdata::readGenusNotes(s);
     p.genus = plantdata::firstRow(db,
                                   QStringLiteral("SELECT * FROM gendata WHERE genuscd = ? AND deleted = 0 "
                                                  "ORDER BY recno LIMIT 1"),

@@ -54,8 +54,8 @@ PrintProfile printProfileOf(const Session& s, qint64 plantno, const plantdata::S
 
 QString floweringPeriod(const Session& s, int from, int to)
 {
-    const QString start = plantdata::mthsntoc(s, from);
-    const QString end = plantdata::mthsntoc(s, to);
+    const QString start = plantdata::monthName(s, from);
+    const QString end = plantdata::monthName(s, to);
     if (start.isEmpty() && end.isEmpty())
         return {};
     if (end.isEmpty() || from == to)

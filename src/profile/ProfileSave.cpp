@@ -41,8 +41,8 @@ SaveOutcome saveProfile(Session& s, Prompter& prompter, qint64 plantno, const Pr
 
     plantdata::RowMap v{
         {QStringLiteral("group"), *e.group},
-        {QStringLiteral("flowerfrom"), plantdata::mthscton(s, e.fromMonth)},
-        {QStringLiteral("flowerto"), plantdata::mthscton(s, e.toMonth)},
+        {QStringLiteral("flowerfrom"), plantdata::shiftMonthForHemisphere(s, e.fromMonth)},
+        {QStringLiteral("flowerto"), plantdata::shiftMonthForHemisphere(s, e.toMonth)},
         {QStringLiteral("fragrant"), e.fragrant},
         {QStringLiteral("cutflower"), e.cutflower},
         {QStringLiteral("dwarf"), e.dwarf},

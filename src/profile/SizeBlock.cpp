@@ -70,11 +70,11 @@ void SizeBlock::load(const plantadd::PlantSizes& z)
             st.text = true;
             st.summary = in.txt;
         } else {
-            const QString mapped = plantdata::uomsetter(in.uom.trimmed(), uomsystem_);
+            const QString mapped = plantdata::editUnit(in.uom.trimmed(), uomsystem_);
             st.stored.csz = mapped;
             if (!mapped.isEmpty()) {
                 const plantdata::EditNumbers n = plantdata::NumsForEdit(in.a, in.b, mapped);
-                st.summary = plantdata::cvsizes(n.mm1, n.mm2, mapped, uomsystem_);
+                st.summary = plantdata::sizeRangeText(n.mm1, n.mm2, mapped, uomsystem_);
                 st.fractions = mapped.startsWith(QLatin1Char('Q'));
                 st.large = g != SizeGroup::Flower &&
                            (mapped == QLatin1String("DM") || mapped == QLatin1String("DF") ||
@@ -114,8 +114,9 @@ void SizeBlock::recalc(SizeGroup g)
     entry.size2 = st.to;
     entry.uom = c.mid(1);
     entry.DorQ = c.left(1);
-    st.stored = plantdata::getsizes(entry);
-    st.summary = plantdata::cvsizes(double(st.stored.sz1), double(st.stored.sz2), st.stored.csz, uomsystem_);
+    st.stored = plantdata::sizeFromEntry(entry);
+    st.summary =
+        plantdata::sizeRangeText(double(st.stored.sz1), double(st.stored.sz2), st.stored.csz, uomsystem_);
 }
 
 void SizeBlock::leaveFrom(SizeGroup g, double value)
@@ -127,8 +128,8 @@ void SizeBlock::leaveFrom(SizeGroup g, double value)
     if (st.to < st.from)
         st.to = st.from;
     if (st.fractions) {
-        st.from = plantdata::dectofract(st.from);
-        st.to = plantdata::dectofract(st.to);
+        st.from = plantdata::roundToQuarter(st.from);
+        st.to = plantdata::roundToQuarter(st.to);
     }
     recalc(g);
 }
@@ -140,8 +141,8 @@ void SizeBlock::leaveTo(SizeGroup g, double value)
     if (st.from == 0 || st.from > st.to)
         st.from = st.to;
     if (st.fractions) {
-        st.from = plantdata::dectofract(st.from);
-        st.to = plantdata::dectofract(st.to);
+        st.from = plantdata::roundToQuarter(st.from);
+        st.to = plantdata::roundToQuarter(st.to);
     }
     recalc(g);
 }
@@ -159,8 +160,8 @@ void SizeBlock::setFractions(SizeGroup g, bool on)
         return;
     st.fractions = on;
     if (on) {
-        st.from = plantdata::dectofract(st.from);
-        st.to = plantdata::dectofract(st.to);
+        st.from = plantdata::roundToQuarter(st.from);
+        st.to = plantdata::roundToQuarter(st.to);
     } else {
         st.from = oneDecimal(st.from);
         st.to = oneDecimal(st.to);
@@ -247,7 +248,7 @@ QString printedSize(SizeGroup g, double size1, double size2, const QString& uom,
         else if (!imperial && code != QLatin1String("DC") && code != QLatin1String("DM"))
             code = big ? QStringLiteral("DM") : QStringLiteral("DC");
     }
-    return plantdata::cvsizes(size1, size2, code, uomsystem);
+    return plantdata::sizeRangeText(size1, size2, code, uomsystem);
 }
 
 } // namespace mb::profile

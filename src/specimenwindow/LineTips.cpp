@@ -19,7 +19,7 @@ QString sizesTip(const Session& s, qint64 plantno)
         const QString uom = st.text(at + 2).trimmed();
         if (uom.isEmpty())
             return label % QStringLiteral(" Not defined");
-        return label % gap % plantdata::cvsizes(s, st.real(at), st.real(at + 1), uom);
+        return label % gap % plantdata::sizeRangeText(s, st.real(at), st.real(at + 1), uom);
     };
     const QString spaces(5, QLatin1Char(' '));
     return size(0, QStringLiteral("Height:-"), QStringLiteral(" ")) % spaces %

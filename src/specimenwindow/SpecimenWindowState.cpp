@@ -283,9 +283,9 @@ void WindowState::stepGenus(int delta)
     const Genus& g = genera[next];
     s_.lstgenuscd = g.code;
     if (g.name.trimmed().isEmpty())
-        plantdata::fillpltsco(s_, g.code);
+        plantdata::fillCommonNamePlants(s_, g.code);
     else
-        plantdata::fillplts(s_, g.name);
+        plantdata::fillGenusPlants(s_, g.name);
     view_ = View::PLxGe;
     buildPlantLines(View::PLxGe);
     emit viewChanged(view_);
@@ -305,9 +305,9 @@ bool WindowState::pickMatch(const QString& mode, qint64 recno)
         s_.setPlant(QStringLiteral("genuscd"), g->genuscd);
         s_.lstgenuscd = g->genuscd;
         if (g->genus.trimmed().isEmpty())
-            plantdata::fillpltsco(s_, g->genuscd);
+            plantdata::fillCommonNamePlants(s_, g->genuscd);
         else
-            plantdata::fillplts(s_, g->genus);
+            plantdata::fillGenusPlants(s_, g->genus);
         buildPlantLines(View::PLxGe);
     } else if (mode == QLatin1String(kSearchSpecies)) {
         const std::optional<SpeciesPick> sp = speciesOfRecord(db, recno);
@@ -396,9 +396,9 @@ bool WindowState::showView(View v)
             keepGplantno_ = *plant;
         if (v == View::PLxGe) {
             if (st.text(0).trimmed().isEmpty())
-                plantdata::fillpltsco(s_, st.integer(1));
+                plantdata::fillCommonNamePlants(s_, st.integer(1));
             else
-                plantdata::fillplts(s_, st.text(0));
+                plantdata::fillGenusPlants(s_, st.text(0));
             buildPlantLines(v);
         } else {
             startReading(v, 0, 0, *plant);
@@ -436,9 +436,9 @@ bool WindowState::plantGone(qint64 genuscd, const QString& genus)
 {
     s_.lstgenuscd = genuscd;
     if (genus.trimmed().isEmpty())
-        plantdata::fillpltsco(s_, genuscd);
+        plantdata::fillCommonNamePlants(s_, genuscd);
     else
-        plantdata::fillplts(s_, genus);
+        plantdata::fillGenusPlants(s_, genus);
     buildPlantLines(View::PLxGe);
     if (lines_.first().kind != LineKind::Plant) {
         keepGplantno_ = 0;
@@ -492,7 +492,7 @@ void WindowState::buildPlantLines(View v)
 {
     if (v == View::PLxGA) {
         plantdata::PlantOrder order;
-        plantdata::fillplts2(s_, s_.grindx, s_.areaindx, order);
+        plantdata::fillAreaPlants(s_, s_.grindx, s_.areaindx, order);
     }
     ViewLines out;
     for (const PickRow& r : s_.plts) {

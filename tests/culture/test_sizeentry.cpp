@@ -18,12 +18,12 @@ class SizeEntryTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(SizeEntryTest, StoresWholeMillimetresRoundedUp)
 {
     const EntryCase& c = GetParam();
-    const StoredSize got = getsizes(c.entry);
+    const StoredSize got = sizeFromEntry(c.entry);
     EXPECT_EQ(got.sz1, c.stored.sz1);
     EXPECT_EQ(got.sz2, c.stored.sz2);
     EXPECT_EQ(got.csz, c.stored.csz);
-    EXPECT_EQ(cvsizes(double(got.sz1), double(got.sz2), got.csz, u"I"), QString::fromUtf8(c.imperial));
-    EXPECT_EQ(cvsizes(double(got.sz1), double(got.sz2), got.csz, u"M"), QString::fromUtf8(c.metric));
+    EXPECT_EQ(sizeRangeText(double(got.sz1), double(got.sz2), got.csz, u"I"), QString::fromUtf8(c.imperial));
+    EXPECT_EQ(sizeRangeText(double(got.sz1), double(got.sz2), got.csz, u"M"), QString::fromUtf8(c.metric));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SizeEntry, AnUnknownUnitLeavesTheSizeAsItWas)
 {
     const StoredSize before{300, 450, "DC"};
-    EXPECT_EQ(getsizes({5, 5, "X", "D", 0, 0}, before), before);
-    EXPECT_EQ(getsizes({5, 5, "I", "", 0, 0}, before), before);
+    EXPECT_EQ(sizeFromEntry({5, 5, "X", "D", 0, 0}, before), before);
+    EXPECT_EQ(sizeFromEntry({5, 5, "I", "", 0, 0}, before), before);
     // Quarter entry reads any unit but feet as inches.
-    EXPECT_EQ(getsizes({2, 2, "M", "Q", 0, 0}, before), (StoredSize{51, 51, "QI"}));
+    EXPECT_EQ(sizeFromEntry({2, 2, "M", "Q", 0, 0}, before), (StoredSize{51, 51, "QI"}));
 }
 
 TEST(SizeEntry, TheLargestSizesOfEachFieldSitWhereTheEntryExpects)
 {
     // A 40-inch flower and a 100-metre spread are above what their fields hold.
-    EXPECT_EQ(getsizes({40, 40, "I", "D", 0, 0}).sz1, 1016);
-    EXPECT_EQ(getsizes({100, 100, "M", "D", 0, 0}).sz1, 100000);
+    EXPECT_EQ(sizeFromEntry({40, 40, "I", "D", 0, 0}).sz1, 1016);
+    EXPECT_EQ(sizeFromEntry({100, 100, "M", "D", 0, 0}).sz1, 100000);
 }
 
 } // namespace

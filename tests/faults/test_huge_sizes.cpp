@@ -41,7 +41,7 @@ TEST(HugeSizes, NoTypedSizeOverflowsAndEachIsTooLargeForEveryField)
         e.uom = QString::fromLatin1(t.uom);
         e.DorQ = QString::fromLatin1(t.DorQ);
         e.quarter1 = e.quarter2 = 3;
-        const plantdata::StoredSize s = plantdata::getsizes(e);
+        const plantdata::StoredSize s = plantdata::sizeFromEntry(e);
         EXPECT_EQ(s.sz1, plantdata::kSizeTooLarge);
         EXPECT_EQ(s.sz2, plantdata::kSizeTooLarge);
         for (const culture::Dimension d :
@@ -50,11 +50,11 @@ TEST(HugeSizes, NoTypedSizeOverflowsAndEachIsTooLargeForEveryField)
     }
     // The largest sizes that are still sizes keep their millimetres.
     plantdata::SizeEntry e{999999, 999999, QStringLiteral("M"), QStringLiteral("D")};
-    EXPECT_EQ(plantdata::getsizes(e).sz1, 999999000);
+    EXPECT_EQ(plantdata::sizeFromEntry(e).sz1, 999999000);
     e = {1e9, 0, QStringLiteral("M"), QStringLiteral("D")};
-    EXPECT_EQ(plantdata::getsizes(e).sz1, qint64(1e12));
+    EXPECT_EQ(plantdata::sizeFromEntry(e).sz1, qint64(1e12));
     e = {1.5, 16.1, QStringLiteral("I"), QStringLiteral("D")};
-    EXPECT_EQ(plantdata::getsizes(e).sz1, 39);
+    EXPECT_EQ(plantdata::sizeFromEntry(e).sz1, 39);
 }
 
 TEST(HugeSizes, TheProfileRefusesThemBeforeAnythingIsWritten)

@@ -44,7 +44,7 @@ struct GardenPhotos : ::testing::Test {
         area(3, "C", 3);
         area(4, "-- Back --", 4, true);
         area(5, "D", 5);
-        plantdata::fillgr(f.s);
+        plantdata::fillGardenerList(f.s);
         plantdata::fillarea(f.s, plantdata::rowOfKey(f.s.gr, 20));
     }
     const db::Database& db() const { return f.db(); }

@@ -30,7 +30,7 @@ struct Gardens : GardensRows<Gardens> {
     // The session's gr and area lists for the gardener, with `line` chosen.
     void pick(qint64 grno, int line = 1)
     {
-        plantdata::fillgr(s());
+        plantdata::fillGardenerList(s());
         int row = 0;
         for (int i = 0; i < s().gr.size(); ++i)
             if (s().gr[i].key.toLongLong() == grno)

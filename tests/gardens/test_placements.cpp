@@ -22,7 +22,7 @@ struct Linking : ::testing::Test, Gardens {
         Gardens::area(20, 4, "Holding Bed", 4);
         Gardens::area(21, 1, "Holding Bed", 1);
         plant(100, "Acer", "palmatum");
-        plantdata::fillgr(s());
+        plantdata::fillGardenerList(s());
         gr = s().gr;
         area = areaList(s(), gr, 1);
     }

@@ -89,7 +89,7 @@ struct MainFixture : OpenedFolders {
     // The gardener and area lists as the Gardens page has them, and the rows of grno and code.
     std::pair<int, int> choose(int grno, int code)
     {
-        plantdata::fillgr(s);
+        plantdata::fillGardenerList(s);
         const int gr = plantdata::rowOfKey(s.gr, grno);
         plantdata::fillarea(s, gr);
         return {gr, plantdata::rowOfKey(s.area, code)};

@@ -161,7 +161,7 @@ TEST_F(PlantLinkCore, TheAddersAddTitlesByNameAndTypeRecordsVideosAndStampsTheFo
 {
     for (const char* t : {"ALL", "JPG", "MP4"})
         f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
-    plantdata::fillftyp(f.s);
+    plantdata::fillFileTypes(f.s);
     f.add("paths",
           {{"pathcd", 1}, {"picpath", "P:\\Photos\\"}, {"pathp", true}, {"picowner", 9}, {"locationno", 8}});
     PlantLinkRequest r = request();

@@ -36,7 +36,7 @@ struct PlantAddFolders {
     // The session as a program has it after start-up: variables and pick lists.
     void start()
     {
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
     }
 

@@ -662,7 +662,7 @@ TEST_F(Adding, TheHoldingBedIsMadeAfterTheGardenersAreasThenReused)
 
     // A gardener without areas gets the Holding Bed as area 1; no gardener, no placement.
     add("gardener", {{"grno", 5}, {"firstname", "Bob"}, {"surname", "Ash"}, {"profilecd", "G"}});
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     d.cultivar = "Third";
     SaveRequest rq;
     rq.draft = &d;

@@ -30,7 +30,7 @@ struct OpenedFolders {
     // The session as the main window has it after start-up.
     void open()
     {
-        plantdata::setpubvars(s);
+        plantdata::loadSessionVariables(s);
         plantdata::Q6openfiles(s);
     }
 

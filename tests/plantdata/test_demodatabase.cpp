@@ -218,7 +218,7 @@ TEST_F(DemoTest, OpensLikeAProgramStart)
 {
     Session s;
     openDatabaseFolder(s, tmp->file("data/demo"), tmp->file("program"));
-    setpubvars(s);
+    loadSessionVariables(s);
     Q6openfiles(s);
     EXPECT_FALSE(s.VQreadonly);
     EXPECT_TRUE(s.notices.isEmpty());

@@ -266,7 +266,7 @@ TEST(Q6openfiles, ReadOnlyDatabaseOpensLoadsTheConfigurationAndWritesNothing)
 
     Session s;
     openDatabaseFolder(s, folder, program, {.readOnly = true});
-    setpubvars(s);
+    loadSessionVariables(s);
     Q6openfiles(s);
     EXPECT_TRUE(s.VQreadonly);
     EXPECT_EQ(s.param1(), "Plot") << "the first row in opmode order is used though it cannot be marked";
@@ -303,7 +303,7 @@ TEST(Q6openfiles, DatabaseFileThatCannotBeWrittenOpensReadOnly)
 TEST(Setpubvars, EmptyPlantsTableGivesEveryFieldItsEmptyValue)
 {
     OpenedFolders f;
-    setpubvars(f.s);
+    loadSessionVariables(f.s);
     const db::TableDef* plants = f.db().schema().table("plants");
     ASSERT_NE(plants, nullptr);
     EXPECT_EQ(f.s.plantFields.size(), plants->fields.size());
@@ -331,7 +331,7 @@ TEST(Setpubvars, LoadsTheFirstLivePlantAndClearsTheNameParts)
                      {"lastupdate", QDate(2023, 4, 5)},
                      {"pknowledg", "notes"}});
     f.add("plants", {{"plantno", 4}, {"genus", "Betula"}});
-    setpubvars(f.s);
+    loadSessionVariables(f.s);
     EXPECT_EQ(f.s.plant("plantno").toLongLong(), 3);
     EXPECT_EQ(f.s.plant("GENUS").toString(), "Acer");
     EXPECT_EQ(f.s.plant("pknowledg").toString(), "notes") << "memo fields are loaded";
@@ -353,7 +353,7 @@ TEST(Setpubvars, ConfigurationMemoFieldsHoldFalse)
     Session s;
     s.setData(Database::open(tmp.file("x.sqlite"), db::Location::User, reg, {.create = true}));
     s.data().insert("grconfig", {{"param1", "Garden"}, {"cfgnotes", "text"}});
-    setpubvars(s);
+    loadSessionVariables(s);
     EXPECT_EQ(s.param1(), "Garden");
     ASSERT_TRUE(s.config.contains("cfgnotes"));
     EXPECT_EQ(s.configValue("cfgnotes").typeId(), QMetaType::Bool);
@@ -366,7 +366,7 @@ TEST(Setpubvars, StartValuesSentinelsAndHostDefaults)
     f.s.puUsercd = 7;
     f.s.nPubVar1 = 5;
     f.s.notices.append(Notice{});
-    setpubvars(f.s);
+    loadSessionVariables(f.s);
     EXPECT_EQ(f.s.puUsercd, 7) << "host variables are the host's";
     EXPECT_EQ(f.s.nPubVar1, 0);
     EXPECT_TRUE(f.s.notices.isEmpty());
@@ -383,14 +383,14 @@ TEST(Setpubvars, StartValuesSentinelsAndHostDefaults)
     EXPECT_EQ(f.s.strtfolder, QString());
 
     // A list built before the opening carries the start sentinel.
-    fillgr(f.s);
+    fillGardenerList(f.s);
     EXPECT_EQ(f.s.gr[0].key.toLongLong(), 999999999);
     Q6openfiles(f.s);
     EXPECT_EQ(f.s.gr[0].key.toLongLong(), 99999999999LL);
 
     OpenedFolders host;
     host.s.logpots = true;
-    setpubvars(host.s);
+    loadSessionVariables(host.s);
     EXPECT_EQ(host.s.logpots, true);
     EXPECT_FALSE(host.s.picdupwarn.has_value()) << "the host defined logpots, so nothing is filled in";
     EXPECT_FALSE(host.s.sebit1.has_value());

@@ -56,7 +56,7 @@ TEST(FillGr, ListsGardenersOfProfileBOrGInNameOrderWithTheirPlace)
     f.gardener(6, "Carol", "G", {{"sysitem", true}});
     f.db().markDeleted("gardener", f.gardener(7, "Aaron", "G"));
 
-    fillgr(f.s);
+    fillGardenerList(f.s);
     // Names fold case for the order: "bob" sorts after "Alice", before "Carol".
     EXPECT_EQ(rowsOf(f.s.gr), "Alice, Wales=2|bob Marsh, Ely, England=1|Carol=6");
     EXPECT_EQ(f.s.gr[2].more.value(0).toBool(), true) << "sysitem travels in column 3";
@@ -70,7 +70,7 @@ TEST(FillGr, MainGardenerRowIsTheLastMarkedInNameOrder)
     f.gardener(1, "Zoe", "G", {{"maingr", true}});
     f.gardener(2, "Adam", "G", {{"maingr", true}});
     f.gardener(3, "Mia", "G");
-    fillgr(f.s);
+    fillGardenerList(f.s);
     EXPECT_EQ(textsOf(f.s.gr), "Adam|Mia|Zoe");
     EXPECT_EQ(f.s.maingrx, 3);
 }
@@ -79,7 +79,7 @@ TEST(FillGr, NoGardenerLeavesThePlaceholder)
 {
     Lists f;
     f.gardener(1, "Seeds Ltd", "S");
-    fillgr(f.s);
+    fillGardenerList(f.s);
     ASSERT_EQ(f.s.gr.size(), 1);
     EXPECT_EQ(f.s.gr[0].text, "");
     EXPECT_TRUE(f.s.isNoRecord(f.s.gr[0].key));
@@ -127,7 +127,7 @@ TEST(FillArea, RowsHeadingsAndFirstRealArea)
             f.areaRow(1, ++code, desc, seq, heading);
         f.areaRow(2, 1, "Ben's area", 1); // another gardener's area never shows
         f.db().markDeleted("gnareas", f.areaRow(1, 99, "Gone", 0));
-        fillgr(f.s);
+        fillGardenerList(f.s);
 
         fillarea(f.s, 1);
         EXPECT_EQ(rowsOf(f.s.area), c.expectRows);
@@ -148,7 +148,7 @@ TEST(FillArea, HeadingFlagAndSequenceTravelInTheirColumns)
     f.gardener(1, "Ann", "G");
     f.areaRow(1, 5, "-- Front --", 1, true);
     f.areaRow(1, 6, "Lawn", 2);
-    fillgr(f.s);
+    fillGardenerList(f.s);
     fillarea(f.s, 1);
     ASSERT_EQ(f.s.area.size(), 2);
     EXPECT_EQ(f.s.area[0].more.value(0).toInt(), 1);
@@ -162,7 +162,7 @@ TEST(FillArea, RowZeroGivesThePlaceholderAndARowBeyondTheListIsAnError)
     Lists f;
     f.gardener(1, "Ann", "G");
     f.areaRow(1, 1, "Lawn", 1);
-    fillgr(f.s);
+    fillGardenerList(f.s);
     f.s.nPubVar1 = 7;
     fillarea(f.s, 0);
     ASSERT_EQ(f.s.area.size(), 1);
@@ -259,14 +259,14 @@ TEST(FillSpcy, SpeciesOfTheGenusInHandSortedWithNA)
     f.add("specdata", {{"genuscd", 10}, {"speciescd", 1}, {"species", ""}});
     f.add("specdata", {{"genuscd", 11}, {"speciescd", 2}, {"species", "other"}});
     f.s.setPlant("genuscd", 10);
-    fillspcy(f.s);
+    fillSpeciesList(f.s);
     EXPECT_EQ(rowsOf(f.s.spcy), "N/A=1") << "only the blank species";
 
     f.add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "palmatum"}});
     f.add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "campestre"}});
     f.db().markDeleted("specdata",
                        f.add("specdata", {{"genuscd", 10}, {"speciescd", 4}, {"species", "gone"}}));
-    fillspcy(f.s);
+    fillSpeciesList(f.s);
     EXPECT_EQ(rowsOf(f.s.spcy), "campestre=2|N/A=1|palmatum=3");
 }
 
@@ -292,24 +292,24 @@ TEST(FillSupp, SuppliersOfProfileBOrPWithWebFlag)
 TEST(FillSsp, TypesSortedThenNoneOfTheseOrNFWithoutTheTable)
 {
     Lists f;
-    EXPECT_TRUE(fillssp(f.s));
+    EXPECT_TRUE(fillSubspeciesTypes(f.s));
     EXPECT_EQ(rowsOf(f.s.ssp), "None of these=z") << "an empty table";
 
     f.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}});
     f.add("ssptypes", {{"sspcode", "F"}, {"ssptype", "f"}});
     f.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}});
-    EXPECT_TRUE(fillssp(f.s));
+    EXPECT_TRUE(fillSubspeciesTypes(f.s));
     EXPECT_EQ(rowsOf(f.s.ssp), "f.=F|subsp.=S|var.=V|None of these=z");
 
     f.db().exec("DROP TABLE ssptypes");
-    EXPECT_FALSE(fillssp(f.s));
+    EXPECT_FALSE(fillSubspeciesTypes(f.s));
     EXPECT_EQ(rowsOf(f.s.ssp), "N/F=");
 }
 
 TEST(FillPhotosets, PhotoSetsAndTalkSetsKeepUndefinedFirst)
 {
     Lists f;
-    fillphotosets(f.s);
+    fillPhotoSets(f.s);
     EXPECT_EQ(rowsOf(f.s.picset), "Undefined=0");
     EXPECT_EQ(rowsOf(f.s.tlkset), "Undefined=0");
 
@@ -318,7 +318,7 @@ TEST(FillPhotosets, PhotoSetsAndTalkSetsKeepUndefinedFirst)
     f.add("photoset", {{"photosetno", 3}, {"photosetid", "Autumn"}, {"settype", "P"}});
     f.add("photoset", {{"photosetno", 4}, {"photosetid", "Lower p"}, {"settype", "p"}});
     f.add("photoset", {{"photosetno", 5}, {"photosetid", "Bonsai"}, {"settype", "T"}});
-    fillphotosets(f.s);
+    fillPhotoSets(f.s);
     EXPECT_EQ(rowsOf(f.s.picset), "Undefined=0|Autumn=3|Roses=1");
     EXPECT_EQ(rowsOf(f.s.tlkset), "Undefined=0|Bonsai=5|Club talk=2|Lower p=4");
 }
@@ -326,12 +326,12 @@ TEST(FillPhotosets, PhotoSetsAndTalkSetsKeepUndefinedFirst)
 TEST(FillGrps, PlantTypesByNameWithTextPlaceholder)
 {
     Lists f;
-    fillgrps(f.s);
+    fillPlantTypes(f.s);
     EXPECT_EQ(rowsOf(f.s.grps), "None=xxxxxxxxxxxxxx");
 
     f.add("plantgrp", {{"group", "TREE"}, {"groupname", "Tree"}});
     f.add("plantgrp", {{"group", "BULB"}, {"groupname", "Bulb"}});
-    fillgrps(f.s);
+    fillPlantTypes(f.s);
     EXPECT_EQ(rowsOf(f.s.grps), "Bulb=BULB|Tree=TREE");
 }
 
@@ -355,7 +355,7 @@ TEST(FillFtyp, RecordOrderAndTheLaterMainType)
         Lists f;
         for (const auto& [type, main] : c.types)
             f.add("phototyp", {{"phototyp", type}, {"maintyp", main}});
-        fillftyp(f.s);
+        fillFileTypes(f.s);
         EXPECT_EQ(textsOf(f.s.ftyp), c.expect);
         EXPECT_EQ(f.s.mainftypx, c.expectMain);
         EXPECT_EQ(f.s.ftypx, c.expectMain);
@@ -378,13 +378,13 @@ TEST(PickLists, AStoredTextPastItsFieldIsListedCutToTheField)
         {"gardener",
          "firstname",
          {{"grno", 1}, {"firstname", "x"}, {"profilecd", "G"}},
-         [](Lists& f) -> const PickList& { return fillgr(f.s), f.s.gr; },
+         [](Lists& f) -> const PickList& { return fillGardenerList(f.s), f.s.gr; },
          0,
          QString(40, 'W')},
         {"gardener",
          "addr4",
          {{"grno", 1}, {"firstname", "Ann"}, {"addr4", "x"}, {"profilecd", "G"}},
-         [](Lists& f) -> const PickList& { return fillgr(f.s), f.s.gr; },
+         [](Lists& f) -> const PickList& { return fillGardenerList(f.s), f.s.gr; },
          0,
          "Ann, " + QString(20, 'W')},
         {"gardener",
@@ -398,7 +398,7 @@ TEST(PickLists, AStoredTextPastItsFieldIsListedCutToTheField)
          {{"grno", 1}, {"gnareacd", 1}, {"areadesc", "x"}, {"seq", 1}},
          [](Lists& f) -> const PickList& {
              f.gardener(1, "Ann", "G");
-             fillgr(f.s);
+             fillGardenerList(f.s);
              return fillarea(f.s, 1), f.s.area;
          },
          0,
@@ -426,32 +426,32 @@ TEST(PickLists, AStoredTextPastItsFieldIsListedCutToTheField)
          {{"genuscd", 10}, {"speciescd", 2}, {"species", "x"}},
          [](Lists& f) -> const PickList& {
              f.s.setPlant("genuscd", 10);
-             return fillspcy(f.s), f.s.spcy;
+             return fillSpeciesList(f.s), f.s.spcy;
          },
          1,
          QString(30, 'W')},
         {"ssptypes",
          "ssptype",
          {{"sspcode", "V"}, {"ssptype", "x"}},
-         [](Lists& f) -> const PickList& { return fillssp(f.s), f.s.ssp; },
+         [](Lists& f) -> const PickList& { return fillSubspeciesTypes(f.s), f.s.ssp; },
          0,
          QString(20, 'W') + '.'},
         {"photoset",
          "photosetid",
          {{"photosetno", 1}, {"photosetid", "x"}, {"settype", "P"}},
-         [](Lists& f) -> const PickList& { return fillphotosets(f.s), f.s.picset; },
+         [](Lists& f) -> const PickList& { return fillPhotoSets(f.s), f.s.picset; },
          1,
          QString(30, 'W')},
         {"plantgrp",
          "groupname",
          {{"group", "TREE"}, {"groupname", "x"}},
-         [](Lists& f) -> const PickList& { return fillgrps(f.s), f.s.grps; },
+         [](Lists& f) -> const PickList& { return fillPlantTypes(f.s), f.s.grps; },
          0,
          QString(20, 'W')},
         {"phototyp",
          "phototyp",
          {{"phototyp", "x"}},
-         [](Lists& f) -> const PickList& { return fillftyp(f.s), f.s.ftyp; },
+         [](Lists& f) -> const PickList& { return fillFileTypes(f.s), f.s.ftyp; },
          0,
          QString(10, 'W')},
     };

@@ -49,7 +49,7 @@ struct Lists : OpenedFolders {
     {
         add("gardener", {{"grno", grno}, {"firstname", "Ann"}, {"profilecd", "G"}});
         add("gnareas", {{"grno", grno}, {"gnareacd", gnareacd}, {"areadesc", "Border"}, {"seq", 1}});
-        fillgr(s);
+        fillGardenerList(s);
         for (int i = 0; i < s.gr.size(); ++i)
             if (s.gr[i].key.toLongLong() == grno)
                 fillarea(s, i + 1);
@@ -85,7 +85,7 @@ TEST(FillPlts, GenusWithoutPlantsLeavesThePlaceholder)
     Lists f;
     f.plant(1, "Rosa", "gallica", "");
     f.add("genstru", {{"genuscd", 1}, {"soncd", 2}, {"divdesc", "Roses"}});
-    const PlantOrder plorder = fillplts(f.s, "Acer");
+    const PlantOrder plorder = fillGenusPlants(f.s, "Acer");
     EXPECT_EQ(rowsOf(f.s.plts), "None=" + std::to_string(kInitNo));
     EXPECT_EQ(f.s.plts[0].more.value(0).toInt(), 0);
     EXPECT_FALSE(f.s.hasdivs);
@@ -100,7 +100,7 @@ TEST(FillPlts, ListsTheWholeGenusOnlyIgnoringCaseAndDeletedRows)
     f.plant(3, "Acerola", "glabra", "", {{"genuscd", 2}});
     f.db().markDeleted("plants", f.plant(4, "Acer", "rubrum", ""));
     // Padding blanks of a stored-style argument are ignored as well.
-    const PlantOrder plorder = fillplts(f.s, "  acer      ");
+    const PlantOrder plorder = fillGenusPlants(f.s, "  acer      ");
     EXPECT_EQ(textsOf(f.s.plts), "ACER campestre|Acer palmatum 'Bloodgood'");
     EXPECT_EQ(namesOf(plorder), "2,1");
     EXPECT_EQ(plorder.rows()[1].recnum, 1) << "record number of the plants row";
@@ -121,7 +121,7 @@ TEST(FillPlts, DivisionsAreFlaggedOnlyWhenTheGenusHasThem)
             if (c.deleted)
                 f.db().markDeleted("genstru", r);
         }
-        fillplts(f.s, "Acer");
+        fillGenusPlants(f.s, "Acer");
         EXPECT_EQ(f.s.hasdivs, c.expected) << c.division << c.deleted;
     }
 }
@@ -145,7 +145,7 @@ TEST(FillPlts, LineIsNameThenColourThenType)
     for (const Case& c : cases) {
         Lists f;
         f.plant(1, "Acer", "palmatum", "", {{"colour", c.colour}, {"group", c.group}});
-        const PlantOrder plorder = fillplts(f.s, "Acer");
+        const PlantOrder plorder = fillGenusPlants(f.s, "Acer");
         EXPECT_EQ(textsOf(f.s.plts), c.line);
         EXPECT_LE(plorder.rows()[0].colour.size(), PlantOrderWidths::colour);
     }
@@ -175,7 +175,7 @@ TEST(FillPlts, EqualKeysSortByCollectorThenColour)
         Lists f;
         f.plant(1, "Acer", "palmatum", "Sango-kaku", c.first);
         f.plant(2, "Acer", "palmatum", "Sangokaku", c.second);
-        EXPECT_EQ(namesOf(fillplts(f.s, "Acer")), c.order) << c.name;
+        EXPECT_EQ(namesOf(fillGenusPlants(f.s, "Acer")), c.order) << c.name;
     }
 }
 
@@ -184,8 +184,8 @@ TEST(FillPlts, EachCallerKeepsItsOwnPlantOrder)
     Lists f;
     f.plant(1, "Acer", "palmatum", "");
     f.plant(2, "Rosa", "gallica", "");
-    const PlantOrder acer = fillplts(f.s, "Acer");
-    const PlantOrder rosa = fillplts(f.s, "Rosa");
+    const PlantOrder acer = fillGenusPlants(f.s, "Acer");
+    const PlantOrder rosa = fillGenusPlants(f.s, "Rosa");
     // A print of the first list after the second was built reads its own plants.
     EXPECT_EQ(namesOf(acer), "1");
     EXPECT_EQ(namesOf(rosa), "2");
@@ -201,7 +201,7 @@ TEST(FillPltsCo, CommonNamesAtFieldWidthInSpeciesOrderWithNotes)
     f.plant(2, "", "", "", {{"genuscd", 9}, {"speciescd", 2}, {"comname", "Daisy"}, {"group", "PEREN"}});
     f.plant(3, "", "", "", {{"genuscd", 8}, {"comname", "Other"}});
     f.photo(1, 100);
-    fillpltsco(f.s, 9);
+    fillCommonNamePlants(f.s, 9);
     ASSERT_EQ(f.s.plts.size(), 2);
     const QString daisy = QString("Daisy").leftJustified(30);
     EXPECT_EQ(f.s.plts[0].text, daisy + " (PEREN) ") << "no photo: the line ends in a blank";
@@ -214,7 +214,7 @@ TEST(FillPltsCo, NoPlantLeavesThePlaceholder)
 {
     Lists f;
     f.s.hasdivs = true;
-    fillpltsco(f.s, 5);
+    fillCommonNamePlants(f.s, 5);
     EXPECT_EQ(rowsOf(f.s.plts), "None=" + std::to_string(kInitNo));
     EXPECT_FALSE(f.s.hasdivs);
 }
@@ -233,7 +233,7 @@ TEST(FillPlts2, AreaPlantsInDisplayOrderWithPhotoNote)
     f.grow(3, 20, 2); // another area
     f.photo(2, 50);
     PlantOrder plorder;
-    fillplts2(f.s, f.grRow(20), 1, plorder);
+    fillAreaPlants(f.s, f.grRow(20), 1, plorder);
     EXPECT_EQ(textsOf(f.s.plts), "Acer palmatum [TREE](Has Photos)|Rosa gallica (pink)");
     EXPECT_EQ(plorder.layout(), PlantOrderLayout::Area);
     EXPECT_EQ(namesOf(plorder), "2,1");
@@ -248,7 +248,7 @@ TEST(FillPlts2, GardenRowOfAMissingPlantGivesAnEmptyLine)
     f.grow(1);
     f.grow(77);
     PlantOrder plorder;
-    fillplts2(f.s, f.grRow(20), 1, plorder);
+    fillAreaPlants(f.s, f.grRow(20), 1, plorder);
     ASSERT_EQ(f.s.plts.size(), 2);
     EXPECT_EQ(f.s.plts[0].text, "") << "the blank key sorts first";
     EXPECT_EQ(f.s.plts[0].key.toLongLong(), 0);
@@ -261,14 +261,14 @@ TEST(FillPlts2, RowZeroLeavesThePlaceholderAndTheCallersPlantOrder)
     f.area();
     f.plant(1, "Acer", "palmatum", "");
     f.grow(1);
-    PlantOrder plorder = fillplts(f.s, "Acer");
+    PlantOrder plorder = fillGenusPlants(f.s, "Acer");
     for (auto [gr, area] : {std::pair{0, 1}, std::pair{1, 0}}) {
-        fillplts2(f.s, gr, area, plorder);
+        fillAreaPlants(f.s, gr, area, plorder);
         EXPECT_EQ(rowsOf(f.s.plts), "None=" + std::to_string(kInitNo));
         EXPECT_EQ(plorder.layout(), PlantOrderLayout::Main) << "kept what it had";
         EXPECT_EQ(namesOf(plorder), "1");
     }
-    EXPECT_THROW(fillplts2(f.s, int(f.s.gr.size()) + 1, 1, plorder), std::out_of_range);
+    EXPECT_THROW(fillAreaPlants(f.s, int(f.s.gr.size()) + 1, 1, plorder), std::out_of_range);
 }
 
 // -------------------------------------------------------------- fillpics
@@ -286,7 +286,7 @@ TEST(FillPics, PhotoLinesInSequenceOrder)
     f.add("gardpics", {{"picno", 31}, {"grno", 20}, {"gnareacd", 1}, {"seq", 2}});
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);
-    fillpics(f.s, prompter, f.grRow(20), 1);
+    fillAreaPhotos(f.s, prompter, f.grRow(20), 1);
     ASSERT_EQ(f.s.pics.size(), 2);
     const PickRow& first = f.s.pics[0];
     EXPECT_EQ(first.text, "  2 " + QString("Spring").leftJustified(30) + " " +
@@ -306,7 +306,7 @@ TEST(FillPics, LinkToAMissingPhotoIsToldAndMarked)
     f.add("gardpics", {{"picno", 9}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
     ScriptedPrompter prompter;
     prompter.expectNotice("ERROR:- Record not found in PICHEADS");
-    fillpics(f.s, prompter, f.grRow(20), 1);
+    fillAreaPhotos(f.s, prompter, f.grRow(20), 1);
     EXPECT_TRUE(prompter.verifyDone());
     ASSERT_EQ(f.s.pics.size(), 1);
     EXPECT_EQ(f.s.pics[0].text, "  1 Record not found in PICHEADS      9");
@@ -324,7 +324,7 @@ TEST(FillPics, NoRowOrARowBeyondTheListGivesThePlaceholder)
     ScriptedPrompter prompter;
     const int gr = f.grRow(20);
     for (auto [g, a] : {std::pair{0, 1}, std::pair{gr, 0}, std::pair{gr, 99}, std::pair{99, 1}}) {
-        fillpics(f.s, prompter, g, a);
+        fillAreaPhotos(f.s, prompter, g, a);
         ASSERT_EQ(f.s.pics.size(), 1);
         EXPECT_EQ(f.s.pics[0].text, "None");
         EXPECT_EQ(f.s.pics[0].key.toString(), f.s.initchar);

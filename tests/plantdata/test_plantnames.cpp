@@ -498,7 +498,7 @@ TEST(PlantKey, Squeeze)
         {"\xC3\x94tto \xC3\xB4", "otto\xC3\xB4"}, // only the capital turns
     };
     for (const auto& c : cases)
-        EXPECT_EQ(str(xfrmcuname(QString::fromUtf8(c.in))), c.out) << c.in;
+        EXPECT_EQ(str(squeezedCultivarName(QString::fromUtf8(c.in))), c.out) << c.in;
 }
 
 // ------------------------------------------------------- from the database

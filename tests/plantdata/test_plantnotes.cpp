@@ -66,7 +66,7 @@ TEST(GetGenData, BlocksOfTheNotesGiven)
         QVariantMap notes = c.notes;
         notes.insert("familycd", "U 12");
         f.genus(notes);
-        EXPECT_EQ(getgendata(f.s), c.text) << c.name;
+        EXPECT_EQ(readGenusNotes(f.s), c.text) << c.name;
         EXPECT_EQ(f.s.genusdata, c.text) << c.name;
         EXPECT_EQ(f.s.familycd, "U 12") << c.name;
     }
@@ -79,7 +79,7 @@ TEST(GetGenData, NoGenusRowGivesEmptyTextAndKeepsTheFamily)
     f.db().markDeleted("gendata", 1);
     f.s.familycd = "I  9";
     f.s.genusdata = "old";
-    EXPECT_EQ(getgendata(f.s), "");
+    EXPECT_EQ(readGenusNotes(f.s), "");
     EXPECT_EQ(f.s.genusdata, "");
     EXPECT_EQ(f.s.familycd, "I  9");
 }
@@ -108,7 +108,7 @@ TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)
         s.data().insert("gendata", v);
         s.setPlant("genuscd", 3);
         s.linesep = kSep;
-        EXPECT_EQ(getgendata(s, "https://help.example"), c.text);
+        EXPECT_EQ(readGenusNotes(s, "https://help.example"), c.text);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(GetSpecData, NotesOfTheSpeciesOrNothing)
         f.s.spknowledg = "old";
         f.s.setPlant("genuscd", c.genuscd);
         f.s.setPlant("speciescd", c.speciescd);
-        EXPECT_EQ(getspecdata(f.s), c.text);
+        EXPECT_EQ(readSpeciesNotes(f.s), c.text);
         EXPECT_EQ(f.s.spknowledg, c.text);
     }
 }
@@ -137,7 +137,7 @@ TEST(TestIn, FindsThePlantInTheChosenArea)
     f.add("gardener", {{"grno", 20}, {"firstname", "Ann"}, {"profilecd", "G"}});
     f.add("gnareas", {{"grno", 20}, {"gnareacd", 4}, {"areadesc", "Bed"}, {"seq", 1}});
     f.add("gardens", {{"grno", 20}, {"gnareacd", 4}, {"plantno", 9}, {"qty", 3}});
-    fillgr(f.s);
+    fillGardenerList(f.s);
     int gr = 0;
     for (int i = 0; i < f.s.gr.size(); ++i)
         if (f.s.gr[i].key.toLongLong() == 20)
@@ -164,13 +164,13 @@ TEST(TestIn, FindsThePlantInTheChosenArea)
         f.s.gnareacd = 66;
         f.s.in1 = !c.in;
         f.s.qty = 12;
-        testin(f.s, c.grindx, c.areaindx, c.plantno);
+        checkPlantInArea(f.s, c.grindx, c.areaindx, c.plantno);
         EXPECT_EQ(f.s.in1, c.in);
         EXPECT_EQ(f.s.qty, c.qty);
         EXPECT_EQ(f.s.grno, c.grno);
         EXPECT_EQ(f.s.gnareacd, c.gnareacd);
     }
-    EXPECT_THROW(testin(f.s, gr, 5, 9), std::out_of_range);
+    EXPECT_THROW(checkPlantInArea(f.s, gr, 5, 9), std::out_of_range);
 }
 
 // ----------------------------------------------------------- addandsetseq
@@ -190,7 +190,7 @@ struct Areas : Notes {
                             {"gnareacd", ++code},
                             {"areadesc", QString("Area %1").arg(code)},
                             {"seq", seq}});
-        fillgr(s);
+        fillGardenerList(s);
         for (int i = 0; i < s.gr.size(); ++i)
             if (s.gr[i].key.toLongLong() == 20)
                 gr = i + 1;
@@ -206,7 +206,7 @@ struct Areas : Notes {
             db().scalar("SELECT coalesce(max(gnareacd), 0) + 1 FROM gnareas WHERE grno = 20").toLongLong();
         s.areadesc = desc;
         s.areaindx = areaindx;
-        addandsetseq(s, prompter, heading, "notes");
+        addAreaAndRenumber(s, prompter, heading, "notes");
         EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
     }
 
@@ -272,7 +272,7 @@ TEST(AddAndSetSeq, AListedAreaThatHasGoneIsToldAndSkipped)
     f.s.gnareacd = 4;
     f.s.areadesc = "New";
     f.s.areaindx = 2;
-    addandsetseq(f.s, prompter, false, {});
+    addAreaAndRenumber(f.s, prompter, false, {});
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(f.order(), "Area 1=1|New=2|Area 3=3");
 }
@@ -297,6 +297,6 @@ TEST(AddAndSetSeq, ReadOnlyDatabaseChangesNothing)
     s.areaindx = 0;
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);
-    EXPECT_THROW(addandsetseq(s, prompter, false, {}), db::DbError);
+    EXPECT_THROW(addAreaAndRenumber(s, prompter, false, {}), db::DbError);
     EXPECT_EQ(s.data().scalar("SELECT count(*) FROM gnareas").toInt(), 1);
 }

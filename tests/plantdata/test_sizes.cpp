@@ -34,7 +34,7 @@ TEST(Sizes, WorkedExamples)
         {300, 450, "DC", "I", "11.8-17.7in"},
     };
     for (const SizeCase& c : cases)
-        EXPECT_EQ(str(cvsizes(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
+        EXPECT_EQ(str(sizeRangeText(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
                   c.expected)
             << c.size1 << " " << c.size2 << " " << c.uom << " " << c.system;
 }
@@ -92,7 +92,7 @@ TEST(Sizes, EdgeCases)
         {300, 450, "DC", "", "30-45cm"},
     };
     for (const SizeCase& c : cases)
-        EXPECT_EQ(str(cvsizes(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
+        EXPECT_EQ(str(sizeRangeText(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
                   c.expected)
             << c.size1 << " " << c.size2 << " '" << c.uom << "' " << c.system;
 }
@@ -108,14 +108,14 @@ TEST(Sizes, NoNumberOrBeyondAnyPlantIsNotGiven)
         {1e30, 1e30, "DC", "I", "0in"},   {1e18, 1e18, "Dm", "M", "1000000000000000000mm"},
     };
     for (const SizeCase& c : cases)
-        EXPECT_EQ(str(cvsizes(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
+        EXPECT_EQ(str(sizeRangeText(c.size1, c.size2, QString::fromUtf8(c.uom), QString::fromUtf8(c.system))),
                   c.expected)
             << c.size1 << " " << c.size2 << " " << c.uom << " " << c.system;
 
     for (const double bad : {nan, inf, -inf, 5e18}) {
         const EditNumbers n = NumsForEdit(bad, 300, u"DC");
         EXPECT_EQ(n.edit1 + n.edit2 + n.mm1 + n.mm2, 0) << bad;
-        EXPECT_EQ(dectofract(bad), 0) << bad;
+        EXPECT_EQ(roundToQuarter(bad), 0) << bad;
     }
 }
 
@@ -123,9 +123,9 @@ TEST(Sizes, SessionUnitSystem)
 {
     Session s;
     s.uomsystem = "I";
-    EXPECT_EQ(str(cvsizes(s, 300, 450, u"DC")), "11.8-17.7in");
+    EXPECT_EQ(str(sizeRangeText(s, 300, 450, u"DC")), "11.8-17.7in");
     s.uomsystem = "M";
-    EXPECT_EQ(str(cvsizes(s, 300, 450, u"DC")), "30-45cm");
+    EXPECT_EQ(str(sizeRangeText(s, 300, 450, u"DC")), "30-45cm");
 }
 
 TEST(Sizes, UnitToEditWith)
@@ -141,7 +141,7 @@ TEST(Sizes, UnitToEditWith)
         {"DF", "I", "DF"}, {"DI", "I", "DI"}, {"XY", "I", "XY"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(str(uomsetter(QString::fromUtf8(c.uom), QString::fromUtf8(c.system))), c.expected)
+        EXPECT_EQ(str(editUnit(QString::fromUtf8(c.uom), QString::fromUtf8(c.system))), c.expected)
             << c.uom << " " << c.system;
 }
 
@@ -193,7 +193,7 @@ TEST(Sizes, EditNumbersShowAsTheirOwnText)
     for (const auto& c : cases) {
         const QString uom = QString::fromUtf8(c.uom);
         const EditNumbers n = NumsForEdit(c.size1, c.size2, uom);
-        EXPECT_EQ(str(cvsizes(n.mm1, n.mm2, uom, QString::fromUtf8(c.system))), c.expected) << c.size1;
+        EXPECT_EQ(str(sizeRangeText(n.mm1, n.mm2, uom, QString::fromUtf8(c.system))), c.expected) << c.size1;
     }
 }
 
@@ -221,7 +221,7 @@ TEST(Sizes, RoundingToQuarters)
         {2.624, 2.5}, {0.874, 0.75}, {0.2, 0.25}, {12.5, 12.5}, {-2.4, -2.5},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(dectofract(c.in), c.out) << c.in;
+        EXPECT_DOUBLE_EQ(roundToQuarter(c.in), c.out) << c.in;
 }
 
 // ------------------------------------------------------------------ months
@@ -237,10 +237,11 @@ TEST(Months, ShiftBySixOutsideTheNorth)
         {3, "", 9},  {3, "s", 9}, {3, "n", 9},   {0, "S", 0}, {0, "N", 0}, {13, "S", 13},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mthscton(c.month, QString::fromUtf8(c.hemisphere)), c.expected)
+        EXPECT_EQ(shiftMonthForHemisphere(c.month, QString::fromUtf8(c.hemisphere)), c.expected)
             << c.month << " '" << c.hemisphere << "'";
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(mthscton(mthscton(m, u"S"), u"S"), m) << "a shift by six is its own inverse";
+        EXPECT_EQ(shiftMonthForHemisphere(shiftMonthForHemisphere(m, u"S"), u"S"), m)
+            << "a shift by six is its own inverse";
 }
 
 TEST(Months, NamesForTheUser)
@@ -256,9 +257,9 @@ TEST(Months, NamesForTheUser)
     };
     for (const auto& c : cases) {
         s.hemisphere = QString::fromUtf8(c.hemisphere);
-        EXPECT_EQ(str(mthsntoc(s, c.month)), c.expected) << c.month << " '" << c.hemisphere << "'";
+        EXPECT_EQ(str(monthName(s, c.month)), c.expected) << c.month << " '" << c.hemisphere << "'";
     }
-    EXPECT_EQ(str(mthsntoc(5, u"N", {"Jan", "Feb"})), "") << "a short month list has no row 5";
+    EXPECT_EQ(str(monthName(5, u"N", {"Jan", "Feb"})), "") << "a short month list has no row 5";
 }
 
 TEST(Months, FloweringFlagsSwapHalves)

@@ -90,7 +90,7 @@ struct ProfileFixture {
     // The gardener pick list and the areas of row `grRow`.
     int gardenerRow(qint64 grno)
     {
-        plantdata::fillgr(s());
+        plantdata::fillGardenerList(s());
         for (int i = 0; i < s().gr.size(); ++i)
             if (s().gr.at(i).key.toLongLong() == grno) {
                 plantdata::fillarea(s(), i + 1);

@@ -231,7 +231,7 @@ void PlantCareScreen::runCareButton(CareOp op)
         return;
     CareAction a{set().ogenuscd, code, {}, overwrite_->isChecked(), {}};
     for (int m : userMonths())
-        a.months.append(plantdata::mthscton(session(), m));
+        a.months.append(plantdata::shiftMonthForHemisphere(session(), m));
     if (bySpecies || byPlant)
         for (int line : selectedLines())
             if (plantAt(line) != 0)

@@ -297,8 +297,8 @@ void PlantDimensionsScreen::convert()
     computeSize();
     CultureSet& cs = set();
     cs.flsizeprefix = modemsg_->text().trimmed() + QStringLiteral(":- ");
-    flsize_->setText(cs.flsizeprefix +
-                     plantdata::cvsizes(session(), double(cs.size.sz1), double(cs.size.sz2), cs.size.csz));
+    flsize_->setText(cs.flsizeprefix + plantdata::sizeRangeText(session(), double(cs.size.sz1),
+                                                                double(cs.size.sz2), cs.size.csz));
 }
 
 void PlantDimensionsScreen::computeSize()
@@ -313,7 +313,7 @@ void PlantDimensionsScreen::computeSize()
         if (toQuarters_[size_t(i)]->isChecked())
             cs.entry.quarter2 = i + 1;
     }
-    cs.size = plantdata::getsizes(cs.entry, cs.size);
+    cs.size = plantdata::sizeFromEntry(cs.entry, cs.size);
     csize_->setText(cs.size.csz);
 }
 

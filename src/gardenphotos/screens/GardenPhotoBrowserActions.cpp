@@ -244,7 +244,7 @@ void GardenPhotoBrowserScreen::reselect(qint64 grno, qint64 gnareacd, qint64 pic
 {
     Session& s = session();
     // The editor may have added, changed or deleted gardeners and areas.
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     fillGardeners();
     const int gr = std::max(plantdata::rowOfKey(s.gr, grno), 1);
     grindx_->setCurrentIndex(gr - 1);

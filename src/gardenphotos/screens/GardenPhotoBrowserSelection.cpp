@@ -313,7 +313,7 @@ void GardenPhotoBrowserScreen::photosOnly(bool on)
         gardenerChanged(1);
         return;
     }
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     fillGardeners();
     const auto kept = plantdata::readSetting(s.data(), gardenphotos::kOwnViewKey);
     int row = 1;
@@ -337,7 +337,7 @@ void GardenPhotoBrowserScreen::editGardens()
     const qint64 gnareacd = areaAt(areaRow());
     if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {gardenerRow()}).quitting))
         return;
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     fillGardeners();
     int row = grno > 0 ? plantdata::rowOfKey(s.gr, grno) : 0;
     if (row == 0)

@@ -268,7 +268,7 @@ void GardensAreas::editGardener()
     }
     if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("G"), grno}).quitting)
         return;
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     const int row = rowOfKey(s.gr, grno);
     showGardeners(row > 0 ? row : 1);
     plantdata::fillarea(s, s.grindx);
@@ -282,7 +282,7 @@ void GardensAreas::newGardener()
         openChild<ProfileEditorContract>(kXXXX, {true, QStringLiteral("G"), 0});
     if (r.quitting || !r.added(s))
         return;
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     const int row = rowOfKey(s.gr, r.newgr);
     showGardeners(row > 0 ? row : 1);
     plantdata::fillarea(s, s.grindx);

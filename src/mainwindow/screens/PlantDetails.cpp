@@ -40,8 +40,8 @@ QString sizePart(const Session& s, const char* label, const char* textField, con
     if (uom.isEmpty())
         return head + QStringLiteral(" Not defined");
     return head + (blankAfterDash ? QStringLiteral(" ") : QString()) +
-           plantdata::cvsizes(s, s.plant(QString::fromLatin1(f1)).toDouble(),
-                              s.plant(QString::fromLatin1(f2)).toDouble(), uom);
+           plantdata::sizeRangeText(s, s.plant(QString::fromLatin1(f1)).toDouble(),
+                                    s.plant(QString::fromLatin1(f2)).toDouble(), uom);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContr
     gardens::fillDropDown(areaindx_, s.area, s.areaindx);
     s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
     if (realRow(s, s.gr, s.grindx) && realRow(s, s.area, s.areaindx))
-        plantdata::fillpics(s, prompter(), s.grindx, s.areaindx);
+        plantdata::fillAreaPhotos(s, prompter(), s.grindx, s.areaindx);
     showPhotos();
 
     connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChosen(i + 1); });
@@ -91,7 +91,7 @@ void AreaPhotosScreen::gardenerChosen(int row)
         gardens::fillDropDown(areaindx_, s.area, 1);
     }
     if (realRow(s, s.area, 1))
-        plantdata::fillpics(s, prompter(), s.grindx, 1);
+        plantdata::fillAreaPhotos(s, prompter(), s.grindx, 1);
     else
         s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
     showPhotos();
@@ -106,7 +106,7 @@ void AreaPhotosScreen::areaChosen(int row)
     s.areaindx = row;
     if (!realRow(s, s.area, 1))
         return;
-    plantdata::fillpics(s, prompter(), s.grindx, row);
+    plantdata::fillAreaPhotos(s, prompter(), s.grindx, row);
     showPhotos();
     areaindx_->setFocus();
 }

@@ -412,8 +412,10 @@ void OneLineEntryScreen::startEdit()
     dwarf_->setChecked(row.value(QStringLiteral("dwarf")).toBool());
     cutflower_->setChecked(row.value(QStringLiteral("cutflower")).toBool());
     fragrant_->setChecked(row.value(QStringLiteral("fragrant")).toBool());
-    fmth_->setCurrentIndex(plantdata::mthscton(s, row.value(QStringLiteral("flowerfrom")).toInt()));
-    tmth_->setCurrentIndex(plantdata::mthscton(s, row.value(QStringLiteral("flowerto")).toInt()));
+    fmth_->setCurrentIndex(
+        plantdata::shiftMonthForHemisphere(s, row.value(QStringLiteral("flowerfrom")).toInt()));
+    tmth_->setCurrentIndex(
+        plantdata::shiftMonthForHemisphere(s, row.value(QStringLiteral("flowerto")).toInt()));
     grps_->setCurrentIndex(groupRowOf(s.grps, text("group")) - 1);
 
     const bool hasSpecies = speciescd != 1;

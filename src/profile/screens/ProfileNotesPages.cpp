@@ -159,7 +159,7 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     if (saved) {
         if (plant_->genus)
             plant_->genus->insert(field, r.info);
-        allData_->setPlainText(ui::shown(plantdata::getgendata(s)));
+        allData_->setPlainText(ui::shown(plantdata::readGenusNotes(s)));
     }
 }
 

@@ -229,7 +229,7 @@ void SpecimenProfileScreen::editGardens()
     const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow >= 1 ? grRow : 1});
     if (r.quitting)
         return;
-    plantdata::fillgr(s);
+    plantdata::fillGardenerList(s);
     fillGardeners();
     int row = ui::rowOfKey(s.gr, grno);
     if (row == 0)

@@ -85,7 +85,7 @@ SpeciesPicker::SpeciesPicker(ScreenContext& context, QWidget* parent) : Screen(c
     layout->addLayout(buttons);
     resize(460, 420);
 
-    fillspcy();
+    fillSpeciesList();
     list_->setCurrentRow(0);
     finishInit();
 }
@@ -97,7 +97,7 @@ ScreenFactory SpeciesPicker::factory()
     };
 }
 
-void SpeciesPicker::fillspcy()
+void SpeciesPicker::fillSpeciesList()
 {
     lines_ = speciesList(session().data(), genuscd_);
     QStringList texts;
@@ -158,7 +158,7 @@ void SpeciesPicker::addSpecies()
         before << l.code;
     if (openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), {true}).quitting)
         return;
-    fillspcy();
+    fillSpeciesList();
     for (int i = 0; i < before.size() && i < lines_.size(); ++i) {
         if (lines_[i].code != before[i]) {
             list_->setCurrentRow(i);
@@ -189,7 +189,7 @@ void SpeciesPicker::editSpecies()
     s.hybridsp = species->hybridSP;
     const bool quitting = openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), {false}).quitting;
     if (!quitting)
-        fillspcy();
+        fillSpeciesList();
 }
 
 void SpeciesPicker::reject()

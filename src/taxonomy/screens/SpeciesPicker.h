@@ -27,7 +27,7 @@ public:
     void reject() override;
 
 private:
-    void fillspcy();
+    void fillSpeciesList();
     // Hands the highlighted species back and closes; `doubleClick` picks the message for no line.
     void choose(bool doubleClick);
     void addSpecies();

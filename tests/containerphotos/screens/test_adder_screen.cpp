@@ -456,7 +456,7 @@ TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
 {
     f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}, {"profilecd", "G"}});
     f.add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Pond"}, {"seq", 1}});
-    plantdata::fillgr(f.s);
+    plantdata::fillGardenerList(f.s);
     f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
     f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
     f.s.grno = 7;

@@ -41,7 +41,7 @@ struct ContainersScreenTest : ChildScreenTest {
 
     ContainersScreenTest()
     {
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         session.today = QDate(2024, 8, 15);
         session.logpots = true;
@@ -74,7 +74,7 @@ struct ContainersScreenTest : ChildScreenTest {
         add("gardener", {{"grno", 20}, {"firstname", "Ann"}, {"profilecd", "G"}});
         add("gnareas", {{"grno", 20}, {"gnareacd", 1}, {"areadesc", "Front bed"}, {"seq", 1}});
         add("gnareas", {{"grno", 20}, {"gnareacd", 2}, {"areadesc", "Back bed"}, {"seq", 2}});
-        plantdata::fillgr(session);
+        plantdata::fillGardenerList(session);
         showHost(QStringLiteral("ZK629S01"), {900, 700});
     }
 

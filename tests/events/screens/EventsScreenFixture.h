@@ -41,7 +41,7 @@ struct EventsScreenTest : ChildScreenTest {
 
     EventsScreenTest()
     {
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         session.today = QDate(2024, 8, 15);
         session.logpots = true;

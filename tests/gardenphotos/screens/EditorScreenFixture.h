@@ -41,7 +41,7 @@ struct EditorScreenTest : PhotoScreenTest {
         f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
         f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
         plantdata::Q6FillPTHS(f.s);
-        plantdata::fillgr(f.s);
+        plantdata::fillGardenerList(f.s);
         f.s.picno = 5;
         f.s.grno = 20;
         f.s.gnareacd = 1;

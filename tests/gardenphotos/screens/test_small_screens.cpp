@@ -13,7 +13,7 @@ struct AreaLinksScreen : EditorScreenTest {
         f.add("gardener", {{"grno", 21}, {"firstname", "Bert"}, {"profilecd", "G"}});
         f.add("gnareas", {{"grno", 21}, {"gnareacd", 1}, {"areadesc", "Orchard"}, {"seq", 1}});
         f.add("gardpics", {{"picno", 9}, {"grno", 21}, {"gnareacd", 1}, {"seq", 3}});
-        plantdata::fillgr(f.s);
+        plantdata::fillGardenerList(f.s);
         opener.runReal(PhotoAreasScreen::kName, PhotoAreasScreen::factory());
     }
     void areas(const std::function<void(Screen&)>& act) { run<PhotoAreasContract>({}, act); }

@@ -47,7 +47,7 @@ struct GardensScreenTest : ChildScreenTest, GardensRows<GardensScreenTest> {
 
     GardensScreenTest()
     {
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
         for (const auto& [name, factory] : gardens::screens(services))
@@ -59,7 +59,7 @@ struct GardensScreenTest : ChildScreenTest, GardensRows<GardensScreenTest> {
     // The session's lists as a caller leaves them: gr, and area for the gardener `grno`.
     int pick(qint64 grno)
     {
-        plantdata::fillgr(session);
+        plantdata::fillGardenerList(session);
         int row = 0;
         for (int i = 0; i < session.gr.size(); ++i)
             if (session.gr[i].key.toLongLong() == grno)

@@ -627,7 +627,7 @@ TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)
 
     // Once started, an activation reads the gardeners again (a screen may have added one).
     gardener(23, "Cleo", "Bed", false);
-    plantdata::fillgr(session);
+    plantdata::fillGardenerList(session);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     EXPECT_EQ(widget<QComboBox>(&w, "Grindx")->count(), session.gr.size());
@@ -642,7 +642,7 @@ TEST_F(MainWindowTest, AGardenerDeletedMeanwhileGivesTheFirstRowAfterTheRefresh)
     EXPECT_EQ(w.state().beforeGrno(), 22);
     EXPECT_EQ(w.state().beforeArea(), 2);
     data().exec(QStringLiteral("UPDATE gardener SET deleted = 1 WHERE grno = 22"));
-    plantdata::fillgr(session);
+    plantdata::fillGardenerList(session);
     w.freshenAfter();
     EXPECT_EQ(session.grindx, 1);
     EXPECT_EQ(session.gr[0].key.toLongLong(), 21);

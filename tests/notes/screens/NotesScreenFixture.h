@@ -34,7 +34,7 @@ struct NotesScreenTest : ChildScreenTest {
 
     NotesScreenTest()
     {
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
         ProgramServices services;

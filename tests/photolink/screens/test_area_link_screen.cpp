@@ -20,7 +20,7 @@ struct AreaLink : PhotoScreenTest {
     {
         for (const char* t : {"ALL", "JPG", "MP4"})
             f.add("phototyp", {{"phototyp", t}, {"videotype", QString(t) == "MP4"}});
-        plantdata::fillftyp(f.s);
+        plantdata::fillFileTypes(f.s);
         f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"profilecd", "G"}});
         f.add("gardener", {{"grno", 21}, {"firstname", "Bert"}, {"profilecd", "G"}});
         f.add("gnareas",
@@ -34,7 +34,7 @@ struct AreaLink : PhotoScreenTest {
         writeJpeg(mount + "/Photos/rose.jpg", 40, 30);
         disk.write("disk/Photos/clip.mp4", "video");
         plantdata::Q6FillPTHS(f.s);
-        plantdata::fillgr(f.s);
+        plantdata::fillGardenerList(f.s);
         f.s.grindx = 1;
         plantdata::fillarea(f.s, 1);
         f.s.areaindx = 1;

@@ -281,7 +281,7 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     f.add("plantpic", {{"picno", 5}, {"plantno", 8}, {"seq", 1}});
     f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
     db().exec("UPDATE gardener SET profilecd = 'G' WHERE grno = 20");
-    plantdata::fillgr(f.s);
+    plantdata::fillGardenerList(f.s);
     opener.standIn("ZK100S20", ChildResult{1, {}, false});
     opener.standIn("ZK605S04", ChildResult{1, {}, false});
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});

@@ -115,7 +115,7 @@ TEST_F(SmallScreens, AreaPhotosStepFromAreaToAreaAndOpenAPhotoInTheViewer)
     f.add("gardpics", {{"picno", 4}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
     f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
     f.add("gardpics", {{"picno", 9}, {"grno", 20}, {"gnareacd", 2}, {"seq", 2}});
-    plantdata::fillgr(f.s);
+    plantdata::fillGardenerList(f.s);
     f.s.grindx = 1;
     plantdata::fillarea(f.s, 1);
     f.s.areaindx = 1;

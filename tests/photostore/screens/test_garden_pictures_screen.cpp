@@ -33,7 +33,7 @@ struct GardenPictures : PhotoScreenTest {
         f.add("locatns", {{"locationno", 1}, {"locationna", "Home"}, {"loctext", "t"}});
         for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
             writeJpeg(mount + "/Photos/" + n, 40, 30);
-        plantdata::fillgr(f.s);
+        plantdata::fillGardenerList(f.s);
         f.s.grindx = 1;
         plantdata::fillarea(f.s, 1);
         f.s.areaindx = 1;
@@ -319,7 +319,7 @@ TEST_F(GardenPictures, AReadOnlyDatabaseRefusesTheRenameAndTheLinkFirst)
     f.s.closeDatabases();
     plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
     plantdata::Q6openfiles(f.s);
-    plantdata::fillgr(f.s);
+    plantdata::fillGardenerList(f.s);
     f.s.grindx = 1;
     plantdata::fillarea(f.s, 1);
     prompter.expectMessage("This database is READ ONLY").expectMessage("This database is READ ONLY");

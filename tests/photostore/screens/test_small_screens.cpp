@@ -140,7 +140,7 @@ TEST_F(SmallScreens, AddAndDeleteAPhotographer)
 TEST_F(SmallScreens, ALocationKeepsItsGarden)
 {
     f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"profilecd", "G"}});
-    plantdata::fillgr(f.s);
+    plantdata::fillGardenerList(f.s);
     const auto added = run<LocationContract>({true, 0}, [](Screen& s) {
         find<QLineEdit>(s, "LocationNa")->setText("Walled garden");
         find<QPlainTextEdit>(s, "loctext")->setPlainText("In the walled garden");

@@ -55,7 +55,7 @@ protected:
         QFile::copy(demoFile_, QDir(data).filePath(QString::fromLatin1(kDataFileName)));
         QFile::copy(masterFile_, QDir(masterFolder).filePath(QString::fromLatin1(kDataFileName)));
         plantdata::openDatabaseFolder(session, data, program);
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         session.system().exec(QStringLiteral("DELETE FROM dblist"));
         plantdata::registerDatabase(session.system(), drives, masterFolder, QStringLiteral("Demo Master"),

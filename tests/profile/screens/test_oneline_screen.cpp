@@ -24,7 +24,7 @@ struct OneLineScreen : ProfileScreenTest {
     {
         fx.add("ssptypes", {{"sspcode", "S"}, {"ssptype", "subsp"}, {"addadot", true}});
         fx.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"addadot", true}});
-        plantdata::fillssp(s());
+        plantdata::fillSubspeciesTypes(s());
     }
     std::unique_ptr<OneLine> adding()
     {

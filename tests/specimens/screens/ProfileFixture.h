@@ -43,7 +43,7 @@ struct ProfileTest : ScreenTest {
         fx.plant(60, "Pinus", "mugo");
         fx.s.setConfigValue("param1", "Gardener");
         fx.s.setConfigValue("param2", "Garden Area");
-        plantdata::fillgr(fx.s);
+        plantdata::fillGardenerList(fx.s);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
         opener.runReal(specimens::SpecimenProfileScreen::kName,
                        specimens::SpecimenProfileScreen::factory(ProgramServices{&links}));

@@ -104,7 +104,7 @@ TEST_F(ProfileScreen, AddingStartsFromTheCallersPlaceAndWritesOneSpecimen)
 TEST_F(ProfileScreen, SeedRecordsTakeOriginOneAndABatchAtOnce)
 {
     fx.area(8, 1, "Tray");
-    plantdata::fillgr(s());
+    plantdata::fillGardenerList(s());
     profile(addingAt(8, 1), [&](Profile& p) {
         QWidget* d = page(p, 1);
         EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Grown from seed");

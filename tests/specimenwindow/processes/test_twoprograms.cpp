@@ -58,7 +58,7 @@ public:
 void openSession(Session& s, const QString& folder, const QString& program)
 {
     plantdata::openDatabaseFolder(s, folder, program, {});
-    plantdata::setpubvars(s);
+    plantdata::loadSessionVariables(s);
     plantdata::Q6openfiles(s);
     s.today = QDate(2024, 8, 15);
 }

@@ -59,7 +59,7 @@ struct WindowTest : SessionTest {
                                {"potcd", 12},
                                {"potno", 2},
                                {"fillno", 1}});
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         session.today = QDate(2024, 8, 15);
         opener.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });

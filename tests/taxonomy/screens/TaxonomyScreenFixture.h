@@ -31,7 +31,7 @@ struct TaxonomyScreenTest : ChildScreenTest {
 
     TaxonomyScreenTest()
     {
-        plantdata::setpubvars(session);
+        plantdata::loadSessionVariables(session);
         plantdata::Q6openfiles(session);
         prompter.setMessagesAllowed(false);
         menu.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });

@@ -24,8 +24,8 @@ struct RenameScreen : TaxonomyScreenTest {
         add("plantgrp", {{"groupname", "Shrub"}, {"group", "SHRUB"}});
         add("plantgrp", {{"groupname", "Tree"}, {"group", "TREE"}});
         add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"partofname", true}, {"addadot", true}});
-        plantdata::fillgrps(session);
-        plantdata::fillssp(session);
+        plantdata::fillPlantTypes(session);
+        plantdata::fillSubspeciesTypes(session);
         add("families", {{"family", "Sapindaceae"}, {"famno", 5}, {"ucode", "U"}});
         add("gendata", {{"genuscd", 10}, {"genus", "Acer"}, {"familycd", "U  5"}, {"genusrem", "Maples"}});
         add("specdata",

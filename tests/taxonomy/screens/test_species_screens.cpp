@@ -19,7 +19,7 @@ struct SpeciesScreens : TaxonomyScreenTest {
     {
         add("plantgrp", {{"groupname", "Shrub"}, {"group", "SHRUB"}});
         add("plantgrp", {{"groupname", "Tree"}, {"group", "TREE"}});
-        plantdata::fillgrps(session);
+        plantdata::fillPlantTypes(session);
         add("gendata", {{"genuscd", 10}, {"genus", "Acer"}});
         add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "rubrum"}, {"group", "TREE"}});
         add("specdata", {{"genuscd", 10}, {"speciescd", 3}, {"species", "freemanii"}, {"hybridsp", kX}});
