@@ -326,14 +326,14 @@ void leaveGenus(const Session& s, AddPlantDraft& d)
         d.modeLine = kKnownGenusLine;
         takeKnownGenus(db, d, *g);
         d.showNewGenus = false;
-        chkgenusspecies(s, d);
+        checkGenusSpecies(s, d);
         d.showGetSpecies = true;
         hideList(d);
     } else {
         d.genuscd = 0;
         d.showNewGenus = true;
         initNewGenus(d);
-        chkgenusspecies(s, d);
+        checkGenusSpecies(s, d);
     }
 }
 
@@ -354,10 +354,10 @@ void pickGenus(const Session& s, AddPlantDraft& d, const QString& genus, const Q
         d.hybridG = hybridG;
         d.showNewGenus = true;
     }
-    chkgenusspecies(s, d);
+    checkGenusSpecies(s, d);
 }
 
-void chkgenusspecies(const Session& s, AddPlantDraft& d)
+void checkGenusSpecies(const Session& s, AddPlantDraft& d)
 {
     const db::Database& db = s.data();
     const auto g = plantdata::genusByName(db, {}, d.genus);

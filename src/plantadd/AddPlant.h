@@ -123,7 +123,7 @@ void leaveGenus(const Session& s, AddPlantDraft& d);
 // the picked row's mark. A genus the user's database lacks stays new.
 void pickGenus(const Session& s, AddPlantDraft& d, const QString& genus, const QString& hybridG);
 // The mode line, the species labels and the species mark from the boxes.
-void chkgenusspecies(const Session& s, AddPlantDraft& d);
+void checkGenusSpecies(const Session& s, AddPlantDraft& d); // chkgenusspecies
 
 // After the species picker: `species`, `speciescd` and `hybridSP` as it left
 // them. Gives the species' default plant type when the screen should offer

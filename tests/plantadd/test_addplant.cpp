@@ -200,10 +200,10 @@ TEST_F(Adding, GenusChoicesAndTheSpeciesPicker)
     EXPECT_TRUE(d.showGetSpecies);
 
     d.species = "canina";
-    chkgenusspecies(s, d);
+    checkGenusSpecies(s, d);
     EXPECT_TRUE(d.showNewSpecies);
     d.species = "GALLICA";
-    chkgenusspecies(s, d);
+    checkGenusSpecies(s, d);
     EXPECT_FALSE(d.showNewSpecies);
 
     // The picker's N/A: no species, code 1, no division.

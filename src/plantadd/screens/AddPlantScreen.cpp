@@ -636,7 +636,7 @@ void AddPlantScreen::pickPredictive(int row)
     case PredictiveBox::Species:
         species_->setText(line.text);
         d_.species = line.text;
-        chkgenusspecies(s, d_);
+        checkGenusSpecies(s, d_);
         showDraft();
         break;
     case PredictiveBox::Cultivar:
@@ -671,7 +671,7 @@ void AddPlantScreen::left(QLineEdit* box)
         showDraft();
     } else if (box == species_) {
         collect();
-        chkgenusspecies(s, d_);
+        checkGenusSpecies(s, d_);
         showDraft();
     } else if (box == comname_) {
         comname_->setText(leaveProper(comname_->text(), comProper_->isChecked()));
@@ -903,7 +903,7 @@ void AddPlantScreen::add()
     d_.showNewGenus = false;
     if (const auto g = plantdata::genusByName(s.data(), {}, d_.genus))
         d_.genuscd = g->genuscd;
-    chkgenusspecies(s, d_);
+    checkGenusSpecies(s, d_);
     showDraft();
     cultivar_->setFocus();
     cultivar_->selectAll();
