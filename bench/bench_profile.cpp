@@ -177,7 +177,7 @@ void BM_NameKeystroke(benchmark::State& state)
     const QString line = state.range(0) == 0 ? w->genus.left(3) : w->genus + QStringLiteral(" bench");
     NameParts before;
     for (auto _ : state) {
-        const Split sp = cvplname(line, int(line.size()), before, w->s.ssp);
+        const Split sp = splitNameLine(line, int(line.size()), before, w->s.ssp);
         if (sp.typing == Split::Typing::Genus)
             benchmark::DoNotOptimize(genusSuggestion(w->s.data(), sp.parts.genus.trimmed()));
         else if (sp.typing == Split::Typing::Species)

@@ -105,7 +105,7 @@ QString sspTypeOf(const PickList& ssp, int row)
     return (takesDot(word) ? word + QLatin1Char('.') : word) + kBlank;
 }
 
-Split cvplname(const QString& line, int caret, const NameParts& before, const PickList& ssp)
+Split splitNameLine(const QString& line, int caret, const NameParts& before, const PickList& ssp)
 {
     Split out;
     out.line = line;
@@ -232,7 +232,7 @@ Split cvplname(const QString& line, int caret, const NameParts& before, const Pi
     return out;
 }
 
-QString cvname(const NameParts& p)
+QString composeNameLine(const NameParts& p)
 {
     const QString genus = p.genus.trimmed();
     if (genus.isEmpty())
@@ -248,7 +248,7 @@ QString cvname(const NameParts& p)
     return line.left(kLineWidth);
 }
 
-QString valgenus(const QString& genus)
+QString tidyGenus(const QString& genus)
 {
     const QString g = genus.trimmed();
     if (g.startsWith(QLatin1String("x "), Qt::CaseInsensitive))

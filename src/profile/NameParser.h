@@ -52,10 +52,10 @@ struct Split {
 
 // Splits the line; `before` gives the kind last picked (sspType), which the
 // line keeps while it shows its word. `ssp` is the session's kinds list.
-Split cvplname(const QString& line, int caret, const NameParts& before, const PickList& ssp);
+Split splitNameLine(const QString& line, int caret, const NameParts& before, const PickList& ssp); // cvplname
 
 // The line composed from the parts; empty without a genus.
-QString cvname(const NameParts& parts);
+QString composeNameLine(const NameParts& parts); // cvname
 
 // The word a kinds row puts before a subspecies on the line and one blank:
 // "var. " for the kinds whose word takes a dot (ssp, subsp, var and f),
@@ -65,7 +65,7 @@ QString sspTypeOf(const PickList& ssp, int row);
 
 // The genus tidied on leaving its box: "x " and the rest in proper case, or
 // the whole in proper case, cut to its width.
-QString valgenus(const QString& genus);
+QString tidyGenus(const QString& genus); // valgenus
 
 // A box's text after a keystroke and where its caret stands.
 struct BoxText {

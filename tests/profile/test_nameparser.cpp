@@ -75,7 +75,7 @@ TEST(NameSplit, TheWorkedForms)
         const QString line = QString::fromUtf8(c.line);
         NameParts before;
         before.hybridG = kX; // a mark from before is cleared unless the line has one
-        const Split sp = cvplname(line, int(line.size()), before, kinds());
+        const Split sp = splitNameLine(line, int(line.size()), before, kinds());
         const NameParts& p = sp.parts;
         EXPECT_EQ(p.hybridG, QString::fromUtf8(c.mark));
         EXPECT_EQ(p.genus, QString::fromUtf8(c.genus));
@@ -95,21 +95,21 @@ TEST(NameSplit, TheCaretAndWhatEachSplitLeavesAlone)
 {
     // A quote typed after a blank: the caret stays between the two quotes.
     const QString typed = QStringLiteral("Acer palmatum '");
-    Split sp = cvplname(typed, int(typed.size()), {}, kinds());
+    Split sp = splitNameLine(typed, int(typed.size()), {}, kinds());
     EXPECT_EQ(sp.caret, int(typed.size()));
     EXPECT_EQ(sp.line.at(sp.caret), QLatin1Char('\''));
 
     // "+" alone: the caret after the blank.
-    EXPECT_EQ(cvplname(QStringLiteral("+"), 1, {}, kinds()).caret, 2);
+    EXPECT_EQ(splitNameLine(QStringLiteral("+"), 1, {}, kinds()).caret, 2);
 
     // A one-word line keeps a species mark set earlier and types the genus.
     NameParts before;
     before.hybridSP = kX;
-    sp = cvplname(QStringLiteral("Rosa"), 4, before, kinds());
+    sp = splitNameLine(QStringLiteral("Rosa"), 4, before, kinds());
     EXPECT_EQ(sp.parts.hybridSP, kX);
     EXPECT_EQ(sp.typing, Split::Typing::Genus);
-    EXPECT_EQ(cvplname(QStringLiteral("Rosa ca"), 7, {}, kinds()).typing, Split::Typing::Species);
-    EXPECT_EQ(cvplname(QStringLiteral("Rosa canina alba"), 16, {}, kinds()).typing, Split::Typing::None);
+    EXPECT_EQ(splitNameLine(QStringLiteral("Rosa ca"), 7, {}, kinds()).typing, Split::Typing::Species);
+    EXPECT_EQ(splitNameLine(QStringLiteral("Rosa canina alba"), 16, {}, kinds()).typing, Split::Typing::None);
 }
 
 TEST(NameSplit, AKindPickedStaysWhileTheLineShowsItsWord)
@@ -124,8 +124,8 @@ TEST(NameSplit, AKindPickedStaysWhileTheLineShowsItsWord)
         SCOPED_TRACE(row);
         p.sspRow = row;
         p.sspType = sspTypeOf(kinds(), row);
-        const QString line = cvname(p);
-        const Split sp = cvplname(line, int(line.size()), p, kinds());
+        const QString line = composeNameLine(p);
+        const Split sp = splitNameLine(line, int(line.size()), p, kinds());
         EXPECT_EQ(sp.parts.sspRow, row) << line.toStdString();
         EXPECT_EQ(sp.parts.subspecies, "alba") << line.toStdString();
     }
@@ -138,7 +138,7 @@ TEST(NameSplit, AKindPickedStaysWhileTheLineShowsItsWord)
     // Once the word is gone from the line, so is the kind.
     p.sspRow = 2;
     p.sspType = sspTypeOf(kinds(), 2);
-    EXPECT_EQ(cvplname(QStringLiteral("Acer palmatum alba"), 18, p, kinds()).parts.sspRow, 0);
+    EXPECT_EQ(splitNameLine(QStringLiteral("Acer palmatum alba"), 18, p, kinds()).parts.sspRow, 0);
 }
 
 TEST(NameCompose, TheLineFromTheParts)
@@ -157,7 +157,7 @@ TEST(NameCompose, TheLineFromTheParts)
         {{"", "palmatum", "", "'Garnet'", "", "", 0, ""}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cvname(c.parts), QString::fromUtf8(c.line));
+        EXPECT_EQ(composeNameLine(c.parts), QString::fromUtf8(c.line));
 }
 
 // A valid name: words of letters, a species wherever a subspecies is, no
@@ -210,8 +210,8 @@ TEST(NameSplit, AComposedNameSplitsBackIntoItsParts)
         NameParts p = randomName(rng, ssp);
         if (p.sspType.isEmpty())
             p.sspRow = 0;
-        const QString line = cvname(p);
-        const Split sp = cvplname(line, int(line.size()), p, ssp);
+        const QString line = composeNameLine(p);
+        const Split sp = splitNameLine(line, int(line.size()), p, ssp);
         ASSERT_EQ(show(sp.parts), show(p)) << line.toStdString();
         EXPECT_FALSE(sp.lineChanged);
     }
@@ -261,7 +261,7 @@ TEST(NameSplit, AnyTextSplitsIntoPartsThatFitTheirBoxes)
             line += pieces.at(pick(rng));
         line = line.left(kLineWidth);
         std::uniform_int_distribution<int> at(0, int(line.size()));
-        const Split sp = cvplname(line, at(rng), before, ssp);
+        const Split sp = splitNameLine(line, at(rng), before, ssp);
         const NameParts& p = sp.parts;
         ASSERT_LE(p.genus.size(), kPartWidth) << line.toStdString();
         ASSERT_LE(p.species.size(), kPartWidth) << line.toStdString();
@@ -269,7 +269,7 @@ TEST(NameSplit, AnyTextSplitsIntoPartsThatFitTheirBoxes)
         ASSERT_LE(p.cultivar.size(), kCultivarBoxWidth) << line.toStdString();
         ASSERT_GE(sp.caret, 0);
         ASSERT_LE(sp.caret, sp.line.size());
-        ASSERT_LE(cvname(p).size(), kLineWidth);
+        ASSERT_LE(composeNameLine(p).size(), kLineWidth);
         ASSERT_LE(storedCultivar(p.cultivar).size(), kCultivarWidth);
         before = p;
     }
@@ -299,8 +299,8 @@ TEST(NameBoxes, TypingRules)
         EXPECT_EQ(t.text, QString::fromUtf8(c.after));
         EXPECT_EQ(t.caret, c.caretAfter);
     }
-    EXPECT_EQ(valgenus(QStringLiteral(" x cuprocyparis ")), "x Cuprocyparis");
-    EXPECT_EQ(valgenus(QStringLiteral("ROSA")), "Rosa");
+    EXPECT_EQ(tidyGenus(QStringLiteral(" x cuprocyparis ")), "x Cuprocyparis");
+    EXPECT_EQ(tidyGenus(QStringLiteral("ROSA")), "Rosa");
 
     const QString forty(40, QLatin1Char('a'));
     EXPECT_FALSE(leaveCultivar(QLatin1Char('\'') + forty + QLatin1Char('\'')).cut);

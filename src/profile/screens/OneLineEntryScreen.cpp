@@ -469,7 +469,7 @@ void OneLineEntryScreen::markChanged()
 
 void OneLineEntryScreen::lineEdited()
 {
-    const Split sp = cvplname(line_->text(), line_->cursorPosition(), parts_, session().ssp);
+    const Split sp = splitNameLine(line_->text(), line_->cursorPosition(), parts_, session().ssp);
     parts_ = sp.parts;
     if (sp.lineChanged)
         setBox(line_, sp.line, sp.caret);
@@ -501,7 +501,7 @@ void OneLineEntryScreen::showParts()
 
 void OneLineEntryScreen::compose()
 {
-    setBox(line_, cvname(parts_));
+    setBox(line_, composeNameLine(parts_));
     session().hybridg = parts_.hybridG;
     session().hybridsp = parts_.hybridSP;
 }
@@ -537,17 +537,17 @@ void OneLineEntryScreen::autofill()
     suggestion_.reset();
     showSuggestion();
     if (suggested_ == Split::Typing::Genus) {
-        parts_.genus = valgenus(taken.genus);
+        parts_.genus = tidyGenus(taken.genus);
         parts_.hybridG = genusMarkOf(db, taken.genuscd);
     } else {
-        parts_.genus = valgenus(taken.genus);
+        parts_.genus = tidyGenus(taken.genus);
         parts_.species = taken.species.trimmed();
         parts_.hybridSP = speciesMarkOf(db, taken.genuscd, taken.speciescd);
     }
     showParts();
     compose();
     const int genusLength = int(parts_.genus.trimmed().size());
-    const int markLength = int(cvname(parts_).indexOf(parts_.genus.trimmed()));
+    const int markLength = int(composeNameLine(parts_).indexOf(parts_.genus.trimmed()));
     switch (keying_) {
     case 1:
         line_->setFocus();
@@ -614,7 +614,7 @@ void OneLineEntryScreen::genusLeft()
     if (useauto_ && autotext2_->text().isEmpty())
         useauto_ = false;
     if (chgs_ && !useauto_) {
-        parts_.genus = valgenus(genus_->text());
+        parts_.genus = tidyGenus(genus_->text());
         setBox(genus_, parts_.genus);
         compose();
     }
