@@ -52,7 +52,7 @@ int specimensInArea(const db::Database& db, qint64 plantno, qint64 grno, qint64 
         .toInt();
 }
 
-bool addspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
+bool addToAreaQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
 {
     if (grno == 0)
         return false;
@@ -81,7 +81,7 @@ bool addspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnar
     return true;
 }
 
-void delspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
+void takeFromAreaQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q)
 {
     if (grno == 0)
         return;

@@ -19,11 +19,11 @@ int specimensInArea(const db::Database& db, qint64 plantno, qint64 grno, qint64 
 // raised to the specimens' sum; without one, the plant's row in the
 // gardener's Holding Bed moves to the area (or gives up q of its quantity),
 // else a row is added. True when the Holding Bed gave the plants.
-bool addspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
+bool addToAreaQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
 
 // delspecqty: specimens of quantity q have left the area. Its row goes down
 // by q, never below the specimens still there, and goes when nothing is left.
-void delspecqty(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
+void takeFromAreaQuantity(const db::Database& db, qint64 plantno, qint64 grno, qint64 gnareacd, int q);
 
 // A specimen whose quantity changed from `before` to `after` in the same
 // area: a row there goes down with it (not below the specimens' sum) and is

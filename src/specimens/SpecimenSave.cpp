@@ -197,7 +197,7 @@ SaveOutcome addSpecimen(const Session& s, Prompter& prompter, SpecimenForm& f)
         v.insert(QStringLiteral("batchno"), newBatch ? insertBatch(db, f) : 0);
         v.insert(QStringLiteral("specimenno"), nextSpecimenNo(db, f.plantno));
         o.recno = db.insert(QStringLiteral("specimen"), v);
-        fromHoldingBed = addspecqty(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
+        fromHoldingBed = addToAreaQuantity(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
         tx.commit();
     }
     o.saved = true;
@@ -292,12 +292,12 @@ SaveOutcome changeSpecimen(const Session& s, Prompter& prompter, SpecimenForm& f
         v.insert(QStringLiteral("batchno"), batchno);
         db.update(QStringLiteral("specimen"), loaded.recno, v);
         if (stored->grno == 0) {
-            addspecqty(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
+            addToAreaQuantity(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
         } else if (!moved) {
             followQuantity(db, f.plantno, f.grno, f.gnareacd, stored->smnsqty, f.smnsqty);
         } else {
-            delspecqty(db, f.plantno, stored->grno, stored->gnareacd, stored->smnsqty);
-            addspecqty(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
+            takeFromAreaQuantity(db, f.plantno, stored->grno, stored->gnareacd, stored->smnsqty);
+            addToAreaQuantity(db, f.plantno, f.grno, f.gnareacd, f.smnsqty);
         }
         if (keepHistory) {
             db.insert(QStringLiteral("spechist"), {{QStringLiteral("plantno"), f.plantno},
@@ -345,7 +345,7 @@ void deleteSpecimenRows(const db::Database& db, qint64 recno)
     const qint64 plantno = row->plantno;
     const qint64 no = row->specimenno;
     db.markDeleted(QStringLiteral("specimen"), recno);
-    delspecqty(db, plantno, row->grno, row->gnareacd, row->smnsqty);
+    takeFromAreaQuantity(db, plantno, row->grno, row->gnareacd, row->smnsqty);
     if (row->batchno != 0 &&
         !db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM specimen WHERE batchno = ? AND deleted = 0)"),
                    {row->batchno})

@@ -200,7 +200,7 @@ SpecimenSplitResult splitSpecimen(const Session& s, qint64 sourceRecno, int spli
     db.update(QStringLiteral("specimen"), src->recno,
               {{QStringLiteral("smnsqty"), qMax(1, src->smnsqty - splitQty)}});
     if (splitQty >= src->smnsqty)
-        addspecqty(db, src->plantno, src->grno, src->gnareacd, splitQty);
+        addToAreaQuantity(db, src->plantno, src->grno, src->gnareacd, splitQty);
     tx.commit();
     return out;
 }

@@ -76,12 +76,12 @@ TEST_F(GardenQuantity, AddingSpecimensToAnArea)
     for (const Case& c : cases) {
         Garden g;
         c.rows(g);
-        EXPECT_EQ(addspecqty(g.db(), 5, 20, 1, c.q), c.fromBed) << c.what;
+        EXPECT_EQ(addToAreaQuantity(g.db(), 5, 20, 1, c.q), c.fromBed) << c.what;
         EXPECT_EQ(g.qtyIn(20, 1, 5), c.area1) << c.what;
         EXPECT_EQ(g.qtyIn(20, 9, 5), c.bed) << c.what;
     }
     Garden g;
-    EXPECT_FALSE(addspecqty(g.db(), 5, 0, 0, 3));
+    EXPECT_FALSE(addToAreaQuantity(g.db(), 5, 0, 0, 3));
     EXPECT_EQ(g.count("gardens"), 0);
 }
 
@@ -95,9 +95,11 @@ TEST_F(GardenQuantity, SpecimensLeavingAndChangingQuantity)
         qint64 expected;
     };
     const Case cases[] = {
-        {"leaving with all there is", 2, 0, [](const db::Database& d) { delspecqty(d, 5, 20, 1, 2); }, -1},
-        {"leaving part", 3, 0, [](const db::Database& d) { delspecqty(d, 5, 20, 1, 2); }, 1},
-        {"never below those still there", 2, 1, [](const db::Database& d) { delspecqty(d, 5, 20, 1, 2); }, 1},
+        {"leaving with all there is", 2, 0,
+         [](const db::Database& d) { takeFromAreaQuantity(d, 5, 20, 1, 2); }, -1},
+        {"leaving part", 3, 0, [](const db::Database& d) { takeFromAreaQuantity(d, 5, 20, 1, 2); }, 1},
+        {"never below those still there", 2, 1,
+         [](const db::Database& d) { takeFromAreaQuantity(d, 5, 20, 1, 2); }, 1},
         {"5 to 3 with 8 there and 6 now", 8, 3,
          [](const db::Database& d) { followQuantity(d, 5, 20, 1, 5, 3); }, 6},
         {"going up within the row", 8, 5, [](const db::Database& d) { followQuantity(d, 5, 20, 1, 2, 3); },
