@@ -35,7 +35,7 @@ const QVector<ReservedCode>& reservedCodes()
     return codes;
 }
 
-int addcultures(const Session& s)
+int ensureReservedEventCodes(const Session& s)
 {
     if (!s.hasData() || s.data().isReadOnly() || s.VQreadonly)
         return 0;

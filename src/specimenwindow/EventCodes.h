@@ -25,7 +25,7 @@ const QVector<ReservedCode>& reservedCodes();
 // a "*" before both texts (each cut to 25) unless its to-do text has one; a
 // code without a live row gets a row of its own. Gives the rows changed or
 // added; on a read-only database it writes nothing and gives 0. One transaction.
-int addcultures(const Session& s);
+int ensureReservedEventCodes(const Session& s);
 
 // One row of the event-code list (EVCDS): done text, code, to-do text.
 struct EventCode {

@@ -42,7 +42,7 @@ void WindowState::notice(const QString& text, const QString& title, int icon, in
 bool WindowState::start()
 {
     doingInit_ = true;
-    addcultures(s_);
+    ensureReservedEventCodes(s_);
     codes_ = specimenwindow::eventCodes(s_.data());
     eventRow_ = 0;
     options_ = ViewOptions{};

@@ -34,7 +34,7 @@ struct Codes : ::testing::Test, SpecimenFixture {
 TEST_F(Codes, ANewDatabaseGetsTheTenInOrderAndTheListShowsThemFirst)
 {
     add("cultures", {{"culturecd", "W"}, {"culturede", "Water"}, {"culturedea", "Watered"}});
-    EXPECT_EQ(addcultures(s), 10);
+    EXPECT_EQ(ensureReservedEventCodes(s), 10);
     const QStringList done{"*Added to container",
                            "*Removed from container",
                            "*Seeds sown",
@@ -56,7 +56,7 @@ TEST_F(Codes, ANewDatabaseGetsTheTenInOrderAndTheListShowsThemFirst)
     ASSERT_EQ(list.size(), 11);
     EXPECT_EQ(list.last().done, "Watered");
     EXPECT_TRUE(list.first().todo.startsWith('*'));
-    EXPECT_EQ(addcultures(s), 0) << "a second start changes nothing";
+    EXPECT_EQ(ensureReservedEventCodes(s), 0) << "a second start changes nothing";
 }
 
 TEST_F(Codes, RowsThatStandAreMarkedOnce)
@@ -69,7 +69,7 @@ TEST_F(Codes, RowsThatStandAreMarkedOnce)
     const qint64 gone = add("cultures", {{"culturecd", "^"}, {"culturede", "Move"}, {"culturedea", "Moved"}});
     deleted("cultures", gone);
 
-    addcultures(s);
+    ensureReservedEventCodes(s);
     EXPECT_EQ(row("$"), (QStringList{"*Pot On|*Potted On|000", "Second|Row|000"}))
         << "the first in record order only, its flags kept";
     EXPECT_EQ(row("-"), QStringList{"*Dead|Died|000"}) << "a starred to-do text is left alone";
@@ -82,7 +82,7 @@ TEST_F(Codes, RowsThatStandAreMarkedOnce)
 TEST_F(Codes, ReadOnlyAppendsNothingAndAnEmptyListSaysSo)
 {
     s.VQreadonly = true;
-    EXPECT_EQ(addcultures(s), 0);
+    EXPECT_EQ(ensureReservedEventCodes(s), 0);
     EXPECT_EQ(count("cultures"), 0);
     const QVector<EventCode> list = eventCodes(db());
     ASSERT_EQ(list.size(), 1);
