@@ -167,7 +167,7 @@ QString genusAndSpecies(const NameParts& p)
 
 } // namespace
 
-QString cvname(const NameParts& p)
+QString composeName(const NameParts& p)
 {
     QString out = genusAndSpecies(p);
     appendPart(out, p.subspecies);
@@ -225,7 +225,7 @@ std::optional<QString> genusHybridMark(const db::Database& db, qint64 genuscd)
     return st.text(0).trimmed();
 }
 
-GenusCheck valgenus(const db::Database& db, const GenusCheckInput& in)
+GenusCheck checkGenus(const db::Database& db, const GenusCheckInput& in)
 {
     GenusCheck c;
     const QString typed = in.typedGenus.trimmed();

@@ -68,7 +68,7 @@ struct NameParts {
     QString collector;
     QString colour;
 };
-QString cvname(const NameParts& parts);
+QString composeName(const NameParts& parts); // cvname
 
 // "Original Plant Name = " and the stored name with its marks, collector and colour.
 QString originalName(const NameParts& parts);
@@ -111,7 +111,7 @@ struct GenusCheckInput {
     bool oneOldGC = false;
     qint64 initno = 0;
 };
-GenusCheck valgenus(const db::Database& db, const GenusCheckInput& in);
+GenusCheck checkGenus(const db::Database& db, const GenusCheckInput& in); // valgenus
 
 // The genus row's hybrid mark, none when the genus has no row.
 std::optional<QString> genusHybridMark(const db::Database& db, qint64 genuscd);

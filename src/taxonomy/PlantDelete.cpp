@@ -211,24 +211,24 @@ bool deleteCascade(const Session& s, const DeleteFacts& f, bool* genusRowMissing
     codes.genuscd = f.genuscd;
     codes.speciescd = f.speciescd;
     codes.oneOldGC = f.plantcount == 1;
-    zzcareplan(db, codes, {.plant = true});
-    zzplprefs(db, codes, {.plant = true});
+    removeCareMonths(db, codes, {.plant = true});
+    removeGrades(db, codes, {.plant = true});
     if (f.plantcount == 1) {
         const bool had = any(db, QStringLiteral("gendata"), QStringLiteral("genuscd = ?"), {f.genuscd});
         if (genusRowMissing)
             *genusRowMissing = !had;
         markWhere(db, QStringLiteral("gendata"), QStringLiteral("genuscd = ?"), {f.genuscd});
         if (f.hasdivs)
-            zzgenstru(db, f.genuscd);
-        zzspecdata(db, f.genuscd, f.speciescd, true);
-        zzcareplan(db, codes, {.genus = true, .species = true});
-        zzplprefs(db, codes, {.genus = true, .species = true});
-        zzcultdata(db, f.genuscd);
-        zzconddata(db, f.genuscd);
+            removeDivisions(db, f.genuscd);
+        removeSpeciesNotes(db, f.genuscd, f.speciescd, true);
+        removeCareMonths(db, codes, {.genus = true, .species = true});
+        removeGrades(db, codes, {.genus = true, .species = true});
+        removeCareNotes(db, f.genuscd);
+        removeConditionNotes(db, f.genuscd);
     } else if (f.oneOldSC) {
-        zzspecdata(db, f.genuscd, f.speciescd, false);
-        zzcareplan(db, codes, {.species = true});
-        zzplprefs(db, codes, {.species = true});
+        removeSpeciesNotes(db, f.genuscd, f.speciescd, false);
+        removeCareMonths(db, codes, {.species = true});
+        removeGrades(db, codes, {.species = true});
     }
 
     markWhere(db, QStringLiteral("gardens"), byPlant, p);

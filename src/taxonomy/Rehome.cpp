@@ -289,7 +289,7 @@ QString moveCountsMessage(const MoveCodes& c, const Destination& d)
         .arg(count(c.oneOldGC), count(c.oneOldSC), count(d.oneNewGC), count(d.oneNewSC));
 }
 
-QVector<GradeMove> cuprread(const db::Database& db, const MoveCodes& c, bool doGs)
+QVector<GradeMove> readGradeMoves(const db::Database& db, const MoveCodes& c, bool doGs)
 {
     QVector<GradeMove> out;
     const QHash<QString, GradeMove> own = gradesWhere(db, QStringLiteral("plantno = ?"), {c.plantno});
@@ -318,7 +318,7 @@ QVector<GradeMove> cuprread(const db::Database& db, const MoveCodes& c, bool doG
     return out;
 }
 
-Destination setonenews(const db::Database& db, const MoveCodes& c, qint64 newDivCd)
+Destination countAtDestination(const db::Database& db, const MoveCodes& c, qint64 newDivCd)
 {
     Destination d;
     d.newDivCd = newDivCd;
@@ -347,8 +347,8 @@ Destination setonenews(const db::Database& db, const MoveCodes& c, qint64 newDiv
     return d;
 }
 
-void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& dest,
-               QVector<GradeMove>& grades)
+void writeGradeMoves(const db::Database& db, const MoveCodes& c, const Destination& dest,
+                     QVector<GradeMove>& grades)
 {
     std::stable_sort(grades.begin(), grades.end(), [](const GradeMove& a, const GradeMove& b) {
         return std::tie(a.speciescd, a.plantno, a.condcd, a.condclcd, a.prefcd, a.applicflag) <
@@ -389,7 +389,8 @@ void cuprwrite(const db::Database& db, const MoveCodes& c, const Destination& de
     }
 }
 
-QVector<CareMove> carerw(const db::Database& db, const MoveCodes& c, const Destination& dest, bool doGs)
+QVector<CareMove> moveCareMonths(const db::Database& db, const MoveCodes& c, const Destination& dest,
+                                 bool doGs)
 {
     const CareRows own = careWhere(db, QStringLiteral("plantno = ? AND applicflag = 'P'"), {c.plantno});
     const CareRows species = careWhere(

@@ -59,18 +59,20 @@ struct CareMove {
 };
 
 // The grades the plant resolves to, one per class; genus-level ones only with doGs.
-QVector<GradeMove> cuprread(const db::Database& db, const MoveCodes& codes, bool doGs);
+QVector<GradeMove> readGradeMoves(const db::Database& db, const MoveCodes& codes, bool doGs); // cuprread
 
 // Counts the moved plant at its destination; `newDivCd` stays as given when
 // the destination genus has no plant.
-Destination setonenews(const db::Database& db, const MoveCodes& codes, qint64 newDivCd = 0);
+Destination countAtDestination(const db::Database& db, const MoveCodes& codes,
+                               qint64 newDivCd = 0); // setonenews
 
 // Re-homes each grade; sorts the rows as the work cursor walks them.
-void cuprwrite(const db::Database& db, const MoveCodes& codes, const Destination& dest,
-               QVector<GradeMove>& grades);
+void writeGradeMoves(const db::Database& db, const MoveCodes& codes, const Destination& dest,
+                     QVector<GradeMove>& grades); // cuprwrite
 
 // Reads and re-homes the care months.
-QVector<CareMove> carerw(const db::Database& db, const MoveCodes& codes, const Destination& dest, bool doGs);
+QVector<CareMove> moveCareMonths(const db::Database& db, const MoveCodes& codes, const Destination& dest,
+                                 bool doGs); // carerw
 
 // The message when the destination genus has no plant.
 QString noDestinationMessage();

@@ -24,7 +24,7 @@ void zzCulture(const db::Database& db, const QString& table, const MoveCodes& c,
 
 } // namespace
 
-void zzspecdata(const db::Database& db, qint64 genuscd, qint64 speciescd, bool wholeGenus)
+void removeSpeciesNotes(const db::Database& db, qint64 genuscd, qint64 speciescd, bool wholeGenus)
 {
     if (wholeGenus)
         markWhere(db, QStringLiteral("specdata"), QStringLiteral("genuscd = ?"), {genuscd});
@@ -33,38 +33,38 @@ void zzspecdata(const db::Database& db, qint64 genuscd, qint64 speciescd, bool w
                   {genuscd, speciescd});
 }
 
-void zzgenstru(const db::Database& db, qint64 genuscd)
+void removeDivisions(const db::Database& db, qint64 genuscd)
 {
     markWhere(db, QStringLiteral("genstru"), QStringLiteral("genuscd = ?"), {genuscd});
 }
 
-void zzcareplan(const db::Database& db, const MoveCodes& codes, CultureScope scope)
+void removeCareMonths(const db::Database& db, const MoveCodes& codes, CultureScope scope)
 {
     zzCulture(db, QStringLiteral("careplan"), codes, scope);
 }
 
-void zzplprefs(const db::Database& db, const MoveCodes& codes, CultureScope scope)
+void removeGrades(const db::Database& db, const MoveCodes& codes, CultureScope scope)
 {
     zzCulture(db, QStringLiteral("plprefs"), codes, scope);
 }
 
-void zzcultdata(const db::Database& db, qint64 genuscd)
+void removeCareNotes(const db::Database& db, qint64 genuscd)
 {
     markWhere(db, QStringLiteral("cultdata"), QStringLiteral("genuscd = ?"), {genuscd});
 }
 
-void zzconddata(const db::Database& db, qint64 genuscd)
+void removeConditionNotes(const db::Database& db, qint64 genuscd)
 {
     markWhere(db, QStringLiteral("conddata"), QStringLiteral("genuscd = ?"), {genuscd});
 }
 
-void genstruchg(const db::Database& db, qint64 genuscd, qint64 ngenuscd)
+void moveDivisionsToGenus(const db::Database& db, qint64 genuscd, qint64 ngenuscd)
 {
     db.exec(QStringLiteral("UPDATE genstru SET genuscd = ? WHERE genuscd = ? AND deleted = 0"),
             {ngenuscd, genuscd});
 }
 
-bool divchanges(const db::Database& db, qint64 recno, qint64 divcd, const Destination& dest)
+bool moveToSpeciesDivision(const db::Database& db, qint64 recno, qint64 divcd, const Destination& dest)
 {
     if (dest.oneNewSC || dest.newDivCd == divcd)
         return false;

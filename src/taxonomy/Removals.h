@@ -15,9 +15,10 @@ namespace mb::taxonomy {
 
 // Every species row of the genus (named, blank and division notes rows), or
 // only the row of `speciescd`.
-void zzspecdata(const db::Database& db, qint64 genuscd, qint64 speciescd, bool wholeGenus);
+void removeSpeciesNotes(const db::Database& db, qint64 genuscd, qint64 speciescd,
+                        bool wholeGenus); // zzspecdata
 // Every division of the genus.
-void zzgenstru(const db::Database& db, qint64 genuscd);
+void removeDivisions(const db::Database& db, qint64 genuscd); // zzgenstru
 
 // Which care months or grades go: the plant's own, every row of the
 // species, every row of the genus, at whatever level.
@@ -26,18 +27,19 @@ struct CultureScope {
     bool species = false;
     bool plant = false;
 };
-void zzcareplan(const db::Database& db, const MoveCodes& codes, CultureScope scope);
-void zzplprefs(const db::Database& db, const MoveCodes& codes, CultureScope scope);
+void removeCareMonths(const db::Database& db, const MoveCodes& codes, CultureScope scope); // zzcareplan
+void removeGrades(const db::Database& db, const MoveCodes& codes, CultureScope scope);     // zzplprefs
 // The genus' care-activity and condition notes.
-void zzcultdata(const db::Database& db, qint64 genuscd);
-void zzconddata(const db::Database& db, qint64 genuscd);
+void removeCareNotes(const db::Database& db, qint64 genuscd);      // zzcultdata
+void removeConditionNotes(const db::Database& db, qint64 genuscd); // zzconddata
 
 // Gives every division of the old genus the new genus code.
-void genstruchg(const db::Database& db, qint64 genuscd, qint64 ngenuscd);
+void moveDivisionsToGenus(const db::Database& db, qint64 genuscd, qint64 ngenuscd); // genstruchg
 
 // The plant takes the division of its new species: true when its division
 // code changed (the caller then shows divisionChangedMessage()).
-bool divchanges(const db::Database& db, qint64 recno, qint64 divcd, const Destination& dest);
+bool moveToSpeciesDivision(const db::Database& db, qint64 recno, qint64 divcd,
+                           const Destination& dest); // divchanges
 QString divisionChangedMessage();
 
 // Whether the old species row stays in use once the plant has left it: for

@@ -285,14 +285,14 @@ MoveCodes Saver::codes(qint64 ngenuscd, qint64 nspeciescd) const
 void Saver::rehome(qint64 ngenuscd, qint64 nspeciescd, bool doGs, Destination* dest)
 {
     const MoveCodes c = codes(ngenuscd, nspeciescd);
-    QVector<GradeMove> grades = cuprread(db_, c, doGs);
-    const Destination d = setonenews(db_, c);
+    QVector<GradeMove> grades = readGradeMoves(db_, c, doGs);
+    const Destination d = countAtDestination(db_, c);
     if (!d.found)
         boxes_.append(Box{noDestinationMessage(), QStringLiteral("WARNING")});
     else if (s_.devmode)
         boxes_.append(Box{moveCountsMessage(c, d), QStringLiteral("TEST information")});
-    cuprwrite(db_, c, d, grades);
-    const QVector<CareMove> care = carerw(db_, c, d, doGs);
+    writeGradeMoves(db_, c, d, grades);
+    const QVector<CareMove> care = moveCareMonths(db_, c, d, doGs);
     step(QStringLiteral("setonenews"), QString::number(grades.size()),
          QStringLiteral("oneNewGC=%1 oneNewSC=%2 newDivCd=%3 months=%4")
              .arg(d.oneNewGC)
@@ -461,7 +461,7 @@ SaveResult Saver::block100()
     if (x != old_.speciescd) {
         Destination d;
         rehome(old_.genuscd, x, false, &d);
-        if (old_.hasdivs && named && divchanges(db_, old_.recno, old_.divcd, d))
+        if (old_.hasdivs && named && moveToSpeciesDivision(db_, old_.recno, old_.divcd, d))
             boxes_.append(Box{divisionChangedMessage(), kWarning});
     }
     tx.commit();
@@ -541,7 +541,7 @@ SaveResult Saver::block4xx()
         boxes_.append(Box{QStringLiteral("New species record added"), QStringLiteral("Information"),
                           Icon::Information});
     if (removeOld) {
-        zzspecdata(db_, old_.genuscd, old_.speciescd, false);
+        removeSpeciesNotes(db_, old_.genuscd, old_.speciescd, false);
         step(QStringLiteral("unusedspcd"), block_, QStringLiteral("Old species row removed"));
     }
     db_.update(QStringLiteral("gendata"), gRow, {{QStringLiteral("genus"), nu_.genus}});
@@ -551,7 +551,7 @@ SaveResult Saver::block4xx()
                 {QStringLiteral("speciescd"), nsp}});
     Destination d;
     rehome(old_.genuscd, nsp, false, &d);
-    if (fitDivision && divchanges(db_, old_.recno, old_.divcd, d))
+    if (fitDivision && moveToSpeciesDivision(db_, old_.recno, old_.divcd, d))
         boxes_.append(Box{divisionChangedMessage(), kWarning});
     commonStep(old_.genuscd, false);
     tx.commit();
@@ -685,9 +685,9 @@ SaveResult Saver::block700()
     db::Transaction tx(db_);
     block200();
     if (divisions == Divisions::Move)
-        genstruchg(db_, old_.genuscd, ngc);
+        moveDivisionsToGenus(db_, old_.genuscd, ngc);
     else if (divisions == Divisions::Remove)
-        zzgenstru(db_, old_.genuscd);
+        removeDivisions(db_, old_.genuscd);
     if (acceptedGenus) {
         const QVariantMap notes{{QStringLiteral("genusrem"), acceptedGenus->genusrem},
                                 {QStringLiteral("culture"), acceptedGenus->culture},
@@ -705,14 +705,14 @@ SaveResult Saver::block700()
         writeSpeciesNotes(db_, ngc, nsp, nu_.species, *acceptedSpecies);
     if (old_.oneOldGC) {
         db_.markDeleted(QStringLiteral("gendata"), genusRecno(db_, old_.genuscd));
-        zzspecdata(db_, old_.genuscd, old_.speciescd, true);
-        zzcultdata(db_, old_.genuscd);
-        zzconddata(db_, old_.genuscd);
+        removeSpeciesNotes(db_, old_.genuscd, old_.speciescd, true);
+        removeCareNotes(db_, old_.genuscd);
+        removeConditionNotes(db_, old_.genuscd);
         if (old_.hasdivs && newHasDivs)
-            zzgenstru(db_, old_.genuscd);
+            removeDivisions(db_, old_.genuscd);
         step(QStringLiteral("700"), QStringLiteral("6"), QStringLiteral("Old genus removed"));
     } else if (old_.oneOldSC) {
-        zzspecdata(db_, old_.genuscd, old_.speciescd, false);
+        removeSpeciesNotes(db_, old_.genuscd, old_.speciescd, false);
     }
     db_.update(QStringLiteral("plants"), old_.recno,
                {{QStringLiteral("genus"), nu_.genus},

@@ -33,7 +33,7 @@ QString articleText(const db::Statement& st)
 
 } // namespace
 
-void UsageList::initusag()
+void UsageList::resetToNone()
 {
     rows_ = {UsageRow{QStringLiteral("None"), initno_, initno_, UsageRow::Kind::None}};
 }
@@ -47,7 +47,7 @@ void UsageList::write(int& jx, UsageRow row)
     ++jx;
 }
 
-void UsageList::gardusag(const UsagePlant& plant)
+void UsageList::addAreaRows(const UsagePlant& plant)
 {
     db::Statement st = db_.prepare(QStringLiteral(
         "SELECT g.qty, g.grno, g.gnareacd, "
@@ -73,7 +73,7 @@ void UsageList::gardusag(const UsagePlant& plant)
     flags_.hasgard = true;
 }
 
-void UsageList::photousag(const UsagePlant& plant, int jx)
+void UsageList::addPhotoRows(const UsagePlant& plant, int jx)
 {
     db::Statement st = db_.prepare(QStringLiteral(
         "SELECT l.picno, h.picfname, h.phototitle, h.oleflag FROM plantpic l "
@@ -97,13 +97,13 @@ void UsageList::photousag(const UsagePlant& plant, int jx)
     }
 }
 
-void UsageList::sepusag()
+void UsageList::addSeparatorRow()
 {
     if (!rows_.isEmpty() && rows_.last().kind != UsageRow::Kind::None)
         rows_.append(UsageRow{QString(77, QLatin1Char('-')), initno_, initno_, UsageRow::Kind::None});
 }
 
-void UsageList::articleusag(const UsagePlant& plant, int jx)
+void UsageList::addArticleRows(const UsagePlant& plant, int jx)
 {
     const QString joined = QStringLiteral(
         "SELECT a.artde, a.issueyy, a.issuemm, a.pageno, s.bookormag, s.author, s.title, l.artno "
@@ -134,38 +134,38 @@ void UsageList::articleusag(const UsagePlant& plant, int jx)
 
 void UsageList::fillAll(const UsagePlant& plant)
 {
-    initusag();
-    gardusag(plant);
+    resetToNone();
+    addAreaRows(plant);
     if (placeholderOnly()) {
-        photousag(plant, 0);
+        addPhotoRows(plant, 0);
     } else {
-        sepusag();
-        photousag(plant, int(rows_.size()));
+        addSeparatorRow();
+        addPhotoRows(plant, int(rows_.size()));
     }
     if (placeholderOnly()) {
-        articleusag(plant, 0);
+        addArticleRows(plant, 0);
     } else {
-        sepusag();
-        articleusag(plant, int(rows_.size()));
+        addSeparatorRow();
+        addArticleRows(plant, int(rows_.size()));
     }
 }
 
 void UsageList::fillGardens(const UsagePlant& plant)
 {
-    initusag();
-    gardusag(plant);
+    resetToNone();
+    addAreaRows(plant);
 }
 
 void UsageList::fillPhotos(const UsagePlant& plant)
 {
-    initusag();
-    photousag(plant, 0);
+    resetToNone();
+    addPhotoRows(plant, 0);
 }
 
 void UsageList::fillArticles(const UsagePlant& plant)
 {
-    initusag();
-    articleusag(plant, 0);
+    resetToNone();
+    addArticleRows(plant, 0);
 }
 
 } // namespace mb::taxonomy

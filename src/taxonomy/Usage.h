@@ -35,17 +35,17 @@ struct UsagePlant {
 
 class UsageList {
 public:
-    UsageList(const db::Database& db, qint64 initno) : db_(db), initno_(initno) { initusag(); }
+    UsageList(const db::Database& db, qint64 initno) : db_(db), initno_(initno) { resetToNone(); }
 
     // The single "None" row.
-    void initusag();
+    void resetToNone(); // initusag
     // Garden areas from row 1 on; the list is left alone when there are none.
-    void gardusag(const UsagePlant& plant);
+    void addAreaRows(const UsagePlant& plant); // gardusag
     // Photos after row jx (0 writes over the placeholder).
-    void photousag(const UsagePlant& plant, int jx);
+    void addPhotoRows(const UsagePlant& plant, int jx); // photousag
     // A row of hyphens after a real row.
-    void sepusag();
-    void articleusag(const UsagePlant& plant, int jx);
+    void addSeparatorRow();                               // sepusag
+    void addArticleRows(const UsagePlant& plant, int jx); // articleusag
 
     // "All": areas, photos and articles with separators between them.
     void fillAll(const UsagePlant& plant);

@@ -67,13 +67,13 @@ TEST(NameBoxes, ComposedNamesShowTheSpeciesMarkOneWay)
 {
     NameParts p;
     p.genus = "Rosa  ";
-    EXPECT_EQ(cvname(p), "Rosa"); // no trailing blank
+    EXPECT_EQ(composeName(p), "Rosa"); // no trailing blank
     p.hybridSP = kX;
     p.species = "gallica";
     p.cultivar = "'Versicolor'";
     p.collector = "BSWJ 123";
     p.colour = "pink";
-    EXPECT_EQ(cvname(p), "Rosa " + kX + " gallica 'Versicolor' BSWJ 123 (pink)");
+    EXPECT_EQ(composeName(p), "Rosa " + kX + " gallica 'Versicolor' BSWJ 123 (pink)");
     p.hybridG = kX;
     p.cultivar = "Versicolor";
     EXPECT_EQ(originalName(p),
@@ -117,7 +117,7 @@ protected:
         in.speciesBox = box;
         in.oneOldGC = alone;
         in.initno = g.s().initno;
-        return valgenus(g.db(), in);
+        return checkGenus(g.db(), in);
     }
 
     test::Garden g;

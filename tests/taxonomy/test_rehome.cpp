@@ -108,7 +108,8 @@ TEST(GradeMoves, EveryOutcomeWithItsStartAndEndRows)
                                 {"applicflag", destLevel}});
         QVector<GradeMove> grades{m};
         db::Transaction tx(g.db());
-        cuprwrite(g.db(), moveCodes(c.oneOldGC, c.oneOldSC), destination(c.oneNewGC, c.oneNewSC), grades);
+        writeGradeMoves(g.db(), moveCodes(c.oneOldGC, c.oneOldSC), destination(c.oneNewGC, c.oneNewSC),
+                        grades);
         tx.commit();
         EXPECT_EQ(grades[0].doneflag, c.code);
         EXPECT_EQ(gradeRows(g, k), c.end);
@@ -140,7 +141,7 @@ TEST(GradeMoves, ThePlantResolvesEachClassToItsNarrowestRow)
     row("d", "G", "7"); // a class that condclas no longer lists
     auto read = [&](bool doGs) {
         QStringList out;
-        for (const GradeMove& m : cuprread(g.db(), moveCodes(false, false), doGs))
+        for (const GradeMove& m : readGradeMoves(g.db(), moveCodes(false, false), doGs))
             out << m.condclcd + m.prefcd + m.applicflag;
         return out.join(' ');
     };
@@ -153,7 +154,7 @@ TEST(GradeMoves, TheDestinationIsCountedWithThePlantInIt)
     test::Garden g;
     g.plant(1, 20, "Rosa", 3, "gallica", {{"cultivar", "A"}});
     MoveCodes c = moveCodes(false, false);
-    Destination d = setonenews(g.db(), c);
+    Destination d = countAtDestination(g.db(), c);
     EXPECT_TRUE(d.found);
     EXPECT_TRUE(d.oneNewGC);
     EXPECT_TRUE(d.oneNewSC);
@@ -161,13 +162,13 @@ TEST(GradeMoves, TheDestinationIsCountedWithThePlantInIt)
 
     g.plant(2, 20, "Rosa", 3, "gallica", {{"cultivar", "B"}, {"divcd", 8}});
     g.plant(3, 20, "Rosa", 4, "canina");
-    d = setonenews(g.db(), c);
+    d = countAtDestination(g.db(), c);
     EXPECT_FALSE(d.oneNewGC);
     EXPECT_FALSE(d.oneNewSC);
     EXPECT_EQ(d.newDivCd, 8);
 
     c.ngenuscd = 99;
-    d = setonenews(g.db(), c, 5);
+    d = countAtDestination(g.db(), c, 5);
     EXPECT_FALSE(d.found);
     EXPECT_FALSE(d.oneNewSC);
     EXPECT_EQ(d.newDivCd, 5);
@@ -243,8 +244,8 @@ TEST(CareMoves, EveryOutcomeWithItsStartAndEndRows)
                                  {"monthno", month},
                                  {"applicflag", destLevel}});
         db::Transaction tx(g.db());
-        const QVector<CareMove> moves =
-            carerw(g.db(), moveCodes(c.oneOldGC, c.oneOldSC), destination(c.oneNewGC, c.oneNewSC), true);
+        const QVector<CareMove> moves = moveCareMonths(g.db(), moveCodes(c.oneOldGC, c.oneOldSC),
+                                                       destination(c.oneNewGC, c.oneNewSC), true);
         tx.commit();
         ASSERT_EQ(moves.size(), 1);
         EXPECT_EQ(moves[0].doneflag, c.code);
@@ -269,7 +270,7 @@ TEST(CareMoves, APlantsMonthsAreTakenWholeFromOneLevel)
     const MoveCodes c = moveCodes(false, false);
     const Destination d = destination(false, false);
     db::Transaction tx(g.db());
-    const QVector<CareMove> within = carerw(g.db(), c, d, false);
+    const QVector<CareMove> within = moveCareMonths(g.db(), c, d, false);
     ASSERT_EQ(within.size(), 1); // genus-level months stay out of a move within the genus
     EXPECT_EQ(within[0].culturecd, "W");
     EXPECT_EQ(within[0].applicflag, "P");

@@ -42,8 +42,8 @@ TEST(Removals, CultureScopesReachPlantSpeciesAndGenusRowsAtEveryLevel)
         codes.plantno = 1;
         codes.genuscd = 10;
         codes.speciescd = 2;
-        zzcareplan(g.db(), codes, c.scope);
-        zzplprefs(g.db(), codes, c.scope);
+        removeCareMonths(g.db(), codes, c.scope);
+        removeGrades(g.db(), codes, c.scope);
         EXPECT_EQ(g.count("careplan"), c.left);
         EXPECT_EQ(g.count("plprefs"), c.left);
     }
@@ -57,14 +57,14 @@ TEST(Removals, SpeciesRowsDivisionsAndTheirMove)
     g.division(10, 6, 0, "A");
     g.division(10, 7, 6, "B");
     g.division(20, 4, 0, "C");
-    zzspecdata(g.db(), 10, 3, false);
+    removeSpeciesNotes(g.db(), 10, 3, false);
     EXPECT_EQ(g.count("specdata"), 3); // only the old species' row, though others have no plants
-    genstruchg(g.db(), 10, 20);
+    moveDivisionsToGenus(g.db(), 10, 20);
     EXPECT_EQ(g.count("genstru", "genuscd = 20"), 3);
     EXPECT_EQ(g.count("genstru", "genuscd = 10"), 0);
-    zzspecdata(g.db(), 10, 3, true);
+    removeSpeciesNotes(g.db(), 10, 3, true);
     EXPECT_EQ(g.count("specdata"), 0);
-    zzgenstru(g.db(), 20);
+    removeDivisions(g.db(), 20);
     EXPECT_EQ(g.count("genstru"), 0);
 }
 
@@ -75,12 +75,12 @@ TEST(Removals, TheNewSpeciesDivisionIsTakenWhenItDiffers)
     Destination d;
     d.oneNewSC = true;
     d.newDivCd = 8;
-    EXPECT_FALSE(divchanges(g.db(), recno, 6, d)); // alone in its species: it keeps its division
+    EXPECT_FALSE(moveToSpeciesDivision(g.db(), recno, 6, d)); // alone in its species: it keeps its division
     d.oneNewSC = false;
     d.newDivCd = 6;
-    EXPECT_FALSE(divchanges(g.db(), recno, 6, d));
+    EXPECT_FALSE(moveToSpeciesDivision(g.db(), recno, 6, d));
     d.newDivCd = 0;
-    EXPECT_TRUE(divchanges(g.db(), recno, 6, d));
+    EXPECT_TRUE(moveToSpeciesDivision(g.db(), recno, 6, d));
     EXPECT_EQ(g.get("SELECT divcd FROM plants WHERE recno = ?", {recno}).toInt(), 0);
 }
 

@@ -269,7 +269,7 @@ void PlantRename::wire()
     connect(family_, &QLineEdit::textEdited, this, &PlantRename::familyTyped);
     connect(species_, &QLineEdit::textEdited, this, &PlantRename::speciesTyped);
     for (QLineEdit* b : {subspecies_, comname_, colour_, cultivar_, collector_})
-        connect(b, &QLineEdit::textEdited, this, &PlantRename::cvname);
+        connect(b, &QLineEdit::textEdited, this, &PlantRename::composeName);
     for (QLineEdit* b : {subspecies_, comname_})
         connect(b, &QLineEdit::editingFinished, this, [b] { b->setText(b->text().trimmed()); });
     connect(species_, &QLineEdit::editingFinished, this,
@@ -282,22 +282,22 @@ void PlantRename::wire()
     connect(hybridGx_, &QCheckBox::clicked, this, [this](bool on) {
         hybridG_ = on ? QString(plantdata::kIntergenericMark) : QString();
         hybridfields();
-        cvname();
+        composeName();
     });
     connect(hybridGP_, &QCheckBox::clicked, this, [this](bool on) {
         hybridG_ = on ? QString(plantdata::kGraftMark) : QString();
         hybridfields();
-        cvname();
+        composeName();
     });
     connect(hybridSPBox_, &QCheckBox::clicked, this, [this](bool on) {
         hybridSP_ = on ? QString(plantdata::kIntergenericMark) : QString();
         hybridfields();
-        cvname();
+        composeName();
     });
     connect(ssp_, &QComboBox::activated, this, [this](int row) {
         if (row == ssp_->count() - 1 && ssp_->itemData(row).toString() == QLatin1String("z"))
             ssp_->setCurrentIndex(-1); // "None of these" leaves no type chosen
-        cvname();
+        composeName();
     });
     for (QLineEdit* display : {opmode_, oname_, changemsg_})
         connect(display, &QLineEdit::editingFinished, this,
@@ -381,7 +381,7 @@ void PlantRename::showOldName()
         fullName_->setText(odd.full);
         shortName_->setText(odd.shortName);
     }
-    cvname();
+    composeName();
 
     NameParts was;
     was.genus = old_.genus;

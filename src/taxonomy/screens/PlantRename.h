@@ -63,7 +63,7 @@ private:
     void editColour();
     void hybridfields();
     void fillcodes();
-    void cvname();
+    void composeName();
     NameParts newParts() const;
     void showCoauMeaning(const QString& flag);
 

@@ -108,7 +108,7 @@ void PlantRename::genusTyped(const QString& text)
     suggest_->setText(suggestion_ ? suggestion_->genus : QString());
     serves_ = Serves::Genus;
     genusEdited_ = true;
-    cvname();
+    composeName();
 }
 
 void PlantRename::familyTyped(const QString& text)
@@ -129,7 +129,7 @@ void PlantRename::speciesTyped(const QString& text)
         species_->setText(t.text);
         species_->setCursorPosition(t.cursor);
     }
-    cvname();
+    composeName();
 }
 
 void PlantRename::takeSuggestion()
@@ -159,7 +159,7 @@ void PlantRename::runGenusCheck()
     in.speciesBox = species_->text();
     in.oneOldGC = old_.oneOldGC;
     in.initno = session().initno;
-    const GenusCheck c = valgenus(session().data(), in);
+    const GenusCheck c = checkGenus(session().data(), in);
     genus_->setText(c.genus.trimmed());
     ngenuscd_ = c.ngenuscd;
     nspeciescd_ = c.nspeciescd;
@@ -172,7 +172,7 @@ void PlantRename::runGenusCheck()
         hybridfields();
     }
     fillcodes();
-    cvname();
+    composeName();
     if (!c.tip.isEmpty())
         prompter().message(c.tip, QStringLiteral("Tip"), Icon::Exclamation);
     if (c.openPicker) {
@@ -237,7 +237,7 @@ void PlantRename::workWithSpecies()
     }
     for (int i = 0; i < kept.size(); ++i)
         s.setPlant(kept[i], keep[i]);
-    cvname();
+    composeName();
     fillcodes();
     hybridfields();
     subspecies_->setFocus();
@@ -249,7 +249,7 @@ void PlantRename::cultivarLeft()
     if (b.truncated)
         prompter().message(cultivarTooLongMessage(), QStringLiteral("WARNING"), Icon::Question);
     cultivar_->setText(b.text);
-    cvname();
+    composeName();
 }
 
 void PlantRename::collectorLeft()
@@ -257,7 +257,7 @@ void PlantRename::collectorLeft()
     collector_->setText(collector_->text().trimmed());
     if (coauflag_->text().trimmed().isEmpty())
         coauflag_->setText(QStringLiteral("C"));
-    cvname();
+    composeName();
 }
 
 void PlantRename::showCoauMeaning(const QString& flag)
@@ -317,7 +317,7 @@ void PlantRename::complexNameToggled(bool on)
         shortName_->clear();
         shortName_->hide();
         shortLabel_->hide();
-        cvname();
+        composeName();
     }
 }
 
@@ -328,7 +328,7 @@ void PlantRename::editColour()
     if (r.quitting || !r.text)
         return;
     colour_->setText(*r.text);
-    cvname();
+    composeName();
 }
 
 void PlantRename::hybridfields()
@@ -364,9 +364,9 @@ NameParts PlantRename::newParts() const
     return p;
 }
 
-void PlantRename::cvname()
+void PlantRename::composeName()
 {
-    newnaonly_ = taxonomy::cvname(newParts());
+    newnaonly_ = taxonomy::composeName(newParts());
     if (!oddName_->isChecked())
         fullName_->setText(newnaonly_);
 }
