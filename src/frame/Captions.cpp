@@ -38,7 +38,7 @@ std::optional<CaptionRow> findCaption(const db::Database& system, const QString&
     return CaptionRow{st.text(0), st.text(1), st.integer(2) != 0};
 }
 
-QString readcaption(const db::Database& system, CaptionMemory& memory, const QString& key,
+QString readCaption(const db::Database& system, CaptionMemory& memory, const QString& key,
                     const QString& current)
 {
     // An empty design caption is never translated.
@@ -58,7 +58,7 @@ QString readcaption(const db::Database& system, CaptionMemory& memory, const QSt
     return row->ocaption.isEmpty() ? current : row->ocaption;
 }
 
-QString resetcaption(const CaptionMemory& memory, const QString& key, const QString& current)
+QString resetCaption(const CaptionMemory& memory, const QString& key, const QString& current)
 {
     const auto kept = memory.rows.constFind(key);
     if (kept == memory.rows.constEnd() || kept->canvary)

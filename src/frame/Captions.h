@@ -37,9 +37,9 @@ std::optional<CaptionRow> findCaption(const db::Database& system, const QString&
 
 // The two per-control steps of the switch. They return the caption the
 // control shows afterwards (unchanged when nothing applies).
-QString readcaption(const db::Database& system, CaptionMemory& memory, const QString& key,
+QString readCaption(const db::Database& system, CaptionMemory& memory, const QString& key,
                     const QString& current);
-QString resetcaption(const CaptionMemory& memory, const QString& key, const QString& current);
+QString resetCaption(const CaptionMemory& memory, const QString& key, const QString& current);
 
 // The picture of a flag (`flags` row), empty when there is none.
 QByteArray flagPicture(const db::Database& system, int flagno);

@@ -103,7 +103,7 @@ bool undoformlist(Session& session, Prompter& prompter, const QString& name, For
     return true;
 }
 
-void chgpending(Session& session, const QString& name, bool flag)
+void setChangesPending(Session& session, const QString& name, bool flag)
 {
     for (int i = session.pfrms.size() - 1; i >= 0; --i) {
         if (session.pfrms[i].name == name) {
@@ -122,7 +122,7 @@ void forgetScreen(Session& session, QObject* screen)
         session.objThisform = nullptr;
 }
 
-void closformlist(const db::Database& system, const QString& name)
+void clearStoredFormList(const db::Database& system, const QString& name)
 {
     if (!system.tableExists(QStringLiteral("formlist")))
         return;

@@ -47,14 +47,14 @@ bool undoformlist(Session& session, Prompter& prompter, const QString& name, For
                   const FormCloser& close = closeScreenObject);
 
 // Sets changes pending on the last row named exactly `name`.
-void chgpending(Session& session, const QString& name, bool flag);
+void setChangesPending(Session& session, const QString& name, bool flag); // chgpending
 
 // A screen object went away: its rows keep their names (a caller's focus
 // still releases them) but no longer point at it.
 void forgetScreen(Session& session, QObject* screen);
 
 // The list of screens with changes showing (program folder).
-void closformlist(const db::Database& system, const QString& name);
+void clearStoredFormList(const db::Database& system, const QString& name); // closformlist
 
 // Predictive text switches per screen code, in the database folder. getPredict
 // adds a missing code switched on and returns the switch, also into the

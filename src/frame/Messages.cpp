@@ -71,8 +71,8 @@ QString zzzGetMesage(const Session& session, const QString& defaultText, const Q
     return row && !row->omesage.isEmpty() ? row->omesage : defaultText;
 }
 
-void showmesage(const Session& session, Prompter& prompter, const QString& heading, const QString& text,
-                const QString& headingCode, const QString& textCode, int delay)
+void showMessage(const Session& session, Prompter& prompter, const QString& heading, const QString& text,
+                 const QString& headingCode, const QString& textCode, int delay)
 {
     QString title = heading;
     QString body = text;

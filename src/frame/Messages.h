@@ -31,7 +31,7 @@ QString zzzGetMesage(const Session& session, const QString& defaultText, const Q
 // A question-icon box with one OK button; in the other language the heading
 // and the text are taken from the rows of their codes when those have a
 // translation. A delay above 0 makes the box close itself after that many ms.
-void showmesage(const Session& session, Prompter& prompter, const QString& heading, const QString& text,
-                const QString& headingCode, const QString& textCode, int delay);
+void showMessage(const Session& session, Prompter& prompter, const QString& heading, const QString& text,
+                 const QString& headingCode, const QString& textCode, int delay); // showmesage
 
 } // namespace mb

@@ -77,7 +77,7 @@ void appendOrigins(QVector<PlantTraceRow>& rows, const db::Database& data, qint6
 
 } // namespace
 
-void PlantTrace::shwrecord(const db::Database& data, qint64 plantno, bool wipe, const QString& fixcode)
+void PlantTrace::tracePlant(const db::Database& data, qint64 plantno, bool wipe, const QString& fixcode)
 {
     if (kind_ == Kind::Rename)
         renameCall(data, plantno, wipe, fixcode);

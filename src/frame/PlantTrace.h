@@ -47,11 +47,11 @@ public:
 
     explicit PlantTrace(Kind kind) : kind_(kind) {}
 
-    // `shwrecord(ptno, wipit, fxcd)`. With `wipe` the trace starts afresh with
+    // The trace of one plant (shwrecord). With `wipe` the trace starts afresh with
     // the plant as it stands; without it the plant's present rows are added
     // together with the genus and species rows of the first ("Before") row,
     // and the trace is then ready to be shown.
-    void shwrecord(const db::Database& data, qint64 plantno, bool wipe, const QString& fixcode);
+    void tracePlant(const db::Database& data, qint64 plantno, bool wipe, const QString& fixcode);
 
     Kind kind() const { return kind_; }
     const QVector<PlantTraceRow>& rows() const { return rows_; }

@@ -270,7 +270,7 @@ DeleteEnd deletePlant(const Session& s, Prompter& prompter, qint64 plantno, cons
     if (!s.devmode)
         trace = nullptr;
     if (trace)
-        trace->shwrecord(s.data(), plantno, true, QStringLiteral("Before"));
+        trace->tracePlant(s.data(), plantno, true, QStringLiteral("Before"));
     bool genusRowMissing = false;
     if (!deleteCascade(s, *facts, &genusRowMissing)) {
         prompter.notice(QStringLiteral("ERROR:- Original record not found. NOT changed"),
@@ -281,7 +281,7 @@ DeleteEnd deletePlant(const Session& s, Prompter& prompter, qint64 plantno, cons
         prompter.message(QStringLiteral("ERROR:- GENDATA record not found. Press a key to continue"),
                          QStringLiteral("Warning"), Icon::Exclamation);
     if (trace)
-        trace->shwrecord(s.data(), plantno, false, QStringLiteral("end "));
+        trace->tracePlant(s.data(), plantno, false, QStringLiteral("end "));
     prompter.message(QStringLiteral("Plant has been Deleted"), QStringLiteral("Information"),
                      Icon::Exclamation);
     return DeleteEnd::Deleted;

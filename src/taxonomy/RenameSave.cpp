@@ -136,7 +136,7 @@ SaveResult Saver::run()
     if (!checks(focus))
         return stop(focus);
     if (trace_) {
-        trace_->plant.shwrecord(db_, old_.plantno, true, QStringLiteral("Before"));
+        trace_->plant.tracePlant(db_, old_.plantno, true, QStringLiteral("Before"));
         trace_->steps.clear();
     }
     if (nu_.ngenuscd == s_.initno)
@@ -362,7 +362,7 @@ QString Saver::addFamily() const
 void Saver::finish(const QString& fixcode)
 {
     if (trace_)
-        trace_->plant.shwrecord(db_, old_.plantno, false, fixcode);
+        trace_->plant.tracePlant(db_, old_.plantno, false, fixcode);
     showBoxes();
 }
 

@@ -54,24 +54,24 @@ TEST_F(CaptionsTest, SwitchingThereAndBackRestoresTheKeptCaption)
     const QString vary = captionKey("ZK100S36", "ZK100S36", "lblVary");
     const QString none = captionKey("ZK100S36", "ZK100S36", "lblNone");
 
-    EXPECT_EQ(resetcaption(memory, name, "Name"), "Name") << "never switched: nothing kept";
+    EXPECT_EQ(resetCaption(memory, name, "Name"), "Name") << "never switched: nothing kept";
 
-    EXPECT_EQ(readcaption(*db, memory, name, "Name"), "Nom");
-    EXPECT_EQ(readcaption(*db, memory, empty, "Empty"), "Empty") << "an empty translation keeps the English";
-    EXPECT_EQ(readcaption(*db, memory, vary, "Vary"), "Vary");
-    EXPECT_EQ(readcaption(*db, memory, none, "None"), "None");
+    EXPECT_EQ(readCaption(*db, memory, name, "Name"), "Nom");
+    EXPECT_EQ(readCaption(*db, memory, empty, "Empty"), "Empty") << "an empty translation keeps the English";
+    EXPECT_EQ(readCaption(*db, memory, vary, "Vary"), "Vary");
+    EXPECT_EQ(readCaption(*db, memory, none, "None"), "None");
     EXPECT_TRUE(memory.rows[name].gotcaption);
     EXPECT_TRUE(memory.rows[vary].canvary);
     EXPECT_FALSE(memory.rows[none].gotcaption);
 
     // The screen changed two captions at run time.
-    EXPECT_EQ(resetcaption(memory, name, "Nom"), "Name");
-    EXPECT_EQ(resetcaption(memory, none, "Changed"), "None")
+    EXPECT_EQ(resetCaption(memory, name, "Nom"), "Name");
+    EXPECT_EQ(resetCaption(memory, none, "Changed"), "None")
         << "the caption kept at the first switch comes back";
-    EXPECT_EQ(resetcaption(memory, vary, "Set by the screen"), "Set by the screen");
+    EXPECT_EQ(resetCaption(memory, vary, "Set by the screen"), "Set by the screen");
 
     // A second switch keeps the first kept caption.
-    readcaption(*db, memory, none, "Changed again");
+    readCaption(*db, memory, none, "Changed again");
     EXPECT_EQ(memory.rows[none].oecaption, "None");
 }
 
@@ -79,7 +79,7 @@ TEST_F(CaptionsTest, AnEmptyDesignCaptionIsNeverTranslated)
 {
     caption("ZK100S36", "ZK100S36", "lblBlank", "", "Vide");
     const QString key = captionKey("ZK100S36", "ZK100S36", "lblBlank");
-    EXPECT_EQ(readcaption(*db, memory, key, ""), "");
+    EXPECT_EQ(readCaption(*db, memory, key, ""), "");
     EXPECT_FALSE(memory.rows.contains(key));
 }
 
@@ -88,7 +88,7 @@ TEST_F(CaptionsTest, DeletedRowsAndOtherScreensDoNotApply)
     caption("ZK100S37", "ZK100S37", "lblName", "Name", "Nom");
     caption("ZK100S36", "ZK100S36", "lblName", "Name", "Nom");
     db->markDeleted("captions", 2);
-    EXPECT_EQ(readcaption(*db, memory, captionKey("ZK100S36", "ZK100S36", "lblName"), "Name"), "Name");
+    EXPECT_EQ(readCaption(*db, memory, captionKey("ZK100S36", "ZK100S36", "lblName"), "Name"), "Name");
 }
 
 TEST_F(CaptionsTest, FlagsAndLanguageRows)

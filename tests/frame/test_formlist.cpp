@@ -191,11 +191,11 @@ TEST_F(FormListTest, TraceNumbersEachCallAndEndsWithASeparator)
 TEST_F(FormListTest, PendingChangesMarkTheLastRowOfThatNameOnly)
 {
     stack({"MAINFORM", "ZK100S36", "ZK100S09", "ZK100S36"});
-    chgpending(s, "ZK100S36", true);
+    setChangesPending(s, "ZK100S36", true);
     EXPECT_FALSE(s.pfrms[1].changesPending);
     EXPECT_TRUE(s.pfrms[3].changesPending);
-    chgpending(s, "ZK100S3", true); // not a prefix match
-    chgpending(s, "ZK100S99", true);
+    setChangesPending(s, "ZK100S3", true); // not a prefix match
+    setChangesPending(s, "ZK100S99", true);
     EXPECT_FALSE(s.pfrms[2].changesPending);
 }
 

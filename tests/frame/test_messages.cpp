@@ -115,9 +115,9 @@ TEST_F(MessageTextsTest, ReadersFallBackToTheirDefault)
 TEST_F(MessageTextsTest, ShowmesageTranslatesOnlyInTheOtherLanguage)
 {
     test::TestPrompter boxes;
-    showmesage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 0);
+    showMessage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 0);
     session.PA_altlang = true;
-    showmesage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 1500);
+    showMessage(session, boxes, "Options", "Specimen help", "BLOPTIONS", "ZK100S2301", 1500);
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].title, "Options");
     EXPECT_EQ(boxes.shown()[0].text, "Specimen help");
@@ -132,10 +132,10 @@ TEST(MessageTexts, ShowmesageInEnglishNeedsNoTable)
 {
     Session session; // no program folder open
     test::TestPrompter boxes;
-    showmesage(session, boxes, "Warning", "Saved", "X", "Y", 0);
+    showMessage(session, boxes, "Warning", "Saved", "X", "Y", 0);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, "Saved");
     session.PA_altlang = true;
-    EXPECT_THROW(showmesage(session, boxes, "Warning", "Saved", "X", "Y", 0), db::DbError)
+    EXPECT_THROW(showMessage(session, boxes, "Warning", "Saved", "X", "Y", 0), db::DbError)
         << "a table that cannot be opened is an error for the error handler";
 }

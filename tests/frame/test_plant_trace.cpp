@@ -49,7 +49,7 @@ TEST_F(TraceFixture, RenameToAnotherGenusRecordsNewCodesThenTheOldRows)
     genus(20, "Betula");
 
     PlantTrace trace(PlantTrace::Kind::Rename);
-    trace.shwrecord(*db, 7, true, "Before");
+    trace.tracePlant(*db, 7, true, "Before");
     ASSERT_EQ(trace.rows().size(), 1);
     EXPECT_EQ(trace.rows()[0].fixcode, "Before");
     EXPECT_EQ(trace.rows()[0].divcd, 2);
@@ -63,7 +63,7 @@ TEST_F(TraceFixture, RenameToAnotherGenusRecordsNewCodesThenTheOldRows)
     db->update("plants", rec, {{"genuscd", 20}, {"speciescd", 5}, {"genus", "Betula"}});
     db->markDeleted("gendata", db->scalar("SELECT recno FROM gendata WHERE genuscd = 10").toLongLong());
 
-    trace.shwrecord(*db, 7, false, "endmulti");
+    trace.tracePlant(*db, 7, false, "endmulti");
     ASSERT_EQ(trace.rows().size(), 4);
     const auto& now = trace.rows()[1];
     EXPECT_EQ(now.fixcode, "endmulti");
@@ -84,10 +84,10 @@ TEST_F(TraceFixture, RenameToAnotherGenusRecordsNewCodesThenTheOldRows)
 TEST_F(TraceFixture, RenameOfAMissingPlantStopsWithAnEmptyTrace)
 {
     PlantTrace trace(PlantTrace::Kind::Rename);
-    trace.shwrecord(*db, 99, true, "Before");
+    trace.tracePlant(*db, 99, true, "Before");
     EXPECT_TRUE(trace.rows().isEmpty());
     EXPECT_EQ(trace.notices(), QStringList{"plants=fatal error"});
-    trace.shwrecord(*db, 99, false, "endcomon");
+    trace.tracePlant(*db, 99, false, "endcomon");
     EXPECT_TRUE(trace.rows().isEmpty());
     EXPECT_FALSE(trace.readyToShow());
 }
@@ -99,9 +99,9 @@ TEST_F(TraceFixture, DeleteLooksUpTheRememberedGenusAndSpeciesAfterThePlantHasGo
     species(10, 2, "palmatum");
 
     PlantTrace trace(PlantTrace::Kind::Delete);
-    trace.shwrecord(*db, 7, true, "Before");
+    trace.tracePlant(*db, 7, true, "Before");
     db->markDeleted("plants", db->scalar("SELECT recno FROM plants WHERE plantno = 7").toLongLong());
-    trace.shwrecord(*db, 7, false, "end ");
+    trace.tracePlant(*db, 7, false, "end ");
 
     ASSERT_EQ(trace.rows().size(), 4);
     EXPECT_EQ(trace.rows()[1].genus, "NO Orig PLANTS Record");
@@ -118,12 +118,12 @@ TEST_F(TraceFixture, DeleteStartRecordsWhatIsMissing)
 {
     plant(7, 10, 2, "Acer", "palmatum");
     PlantTrace trace(PlantTrace::Kind::Delete);
-    trace.shwrecord(*db, 7, true, "Before");
+    trace.tracePlant(*db, 7, true, "Before");
     ASSERT_EQ(trace.rows().size(), 1);
     EXPECT_EQ(trace.rows()[0].genus, "genus record not found");
     EXPECT_EQ(trace.rows()[0].speciesS, "species record not found");
 
-    trace.shwrecord(*db, 8, true, "Before");
+    trace.tracePlant(*db, 8, true, "Before");
     ASSERT_EQ(trace.rows().size(), 1);
     EXPECT_EQ(trace.rows()[0].genus, "plant record notfound");
     EXPECT_EQ(trace.rows()[0].plantno, 8);

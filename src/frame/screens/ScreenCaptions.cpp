@@ -57,10 +57,10 @@ public:
     {
         const QString key = captionKey(form_, dad, control);
         if (!toOther_)
-            return resetcaption(memory_, key, current);
+            return resetCaption(memory_, key, current);
         if (!session_.hasSystem())
             return current;
-        return readcaption(session_.system(), memory_, key, current);
+        return readCaption(session_.system(), memory_, key, current);
     }
 
     void control(QWidget& w, const QString& dad)
