@@ -268,7 +268,7 @@ FolderWorld* folderWorld(benchmark::State& state)
             QFile::copy(made->photos + names[0], made->photos + names[i]);
         bench::AnsweringPrompter quiet;
         made->files =
-            photostore::fillfils(db, quiet, made->photos, made->pathcd, {}, w->copy->s.datefmt).files;
+            photostore::listFolderFiles(db, quiet, made->photos, made->pathcd, {}, w->copy->s.datefmt).files;
         // The first page's photos are full-sized, no two alike.
         const QImage base = photoScene();
         QThreadPool encoders;
@@ -281,7 +281,7 @@ FolderWorld* folderWorld(benchmark::State& state)
             });
         encoders.waitForDone();
         made->statements = bench::captureStatements(db.handle(), [&] {
-            photostore::fillfils(db, quiet, made->photos, made->pathcd, {}, w->copy->s.datefmt);
+            photostore::listFolderFiles(db, quiet, made->photos, made->pathcd, {}, w->copy->s.datefmt);
         });
         made->thumbs = gardenphotos::folderThumbsDir(w->copy->s.fipath, made->photos);
         gardenphotos::makeFolderThumbsDir(made->thumbs);
@@ -311,7 +311,7 @@ void BM_FolderThumbsFirstPage(benchmark::State& state)
         state,
         [&] {
             const auto listing =
-                photostore::fillfils(db, quiet, fw->photos, fw->pathcd, {}, w->copy->s.datefmt);
+                photostore::listFolderFiles(db, quiet, fw->photos, fw->pathcd, {}, w->copy->s.datefmt);
             for (int r = 1; r <= kPage; ++r)
                 benchmark::DoNotOptimize(QImage(fw->maker->thumbOf(r)).width());
             benchmark::DoNotOptimize(listing.files.size());

@@ -282,8 +282,8 @@ void BM_AdderAddWithRelist(benchmark::State& state)
     for (auto _ : state) {
         auto tx = std::make_unique<db::Transaction>(c->s.data());
         const photolink::PlantLinked done = photolink::linkFileToPlant(c->s, prompter, r);
-        const photostore::FolderListing l =
-            photostore::fillfils(c->s.data(), prompter, a->local, a->code, {}, QStringLiteral("dd/MM/yyyy"));
+        const photostore::FolderListing l = photostore::listFolderFiles(
+            c->s.data(), prompter, a->local, a->code, {}, QStringLiteral("dd/MM/yyyy"));
         files = int(l.files.size());
         benchmark::DoNotOptimize(done.picno);
         state.PauseTiming();

@@ -205,7 +205,8 @@ void BM_fillfils(benchmark::State& state, bool big)
     bench::besideBare(
         state,
         [&] {
-            const FolderListing l = fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy");
+            const FolderListing l =
+                listFolderFiles(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy");
             files = int(l.files.size());
             benchmark::DoNotOptimize(l);
         },
@@ -231,7 +232,7 @@ void BM_adderList(benchmark::State& state, bool big)
         state,
         [&] {
             const FolderListing l =
-                fillfils(b->s.data(), quiet, folderOf(*b, code), code, filter, "dd/MM/yyyy");
+                listFolderFiles(b->s.data(), quiet, folderOf(*b, code), code, filter, "dd/MM/yyyy");
             files = int(l.files.size());
             used = int(std::count_if(l.files.cbegin(), l.files.cend(),
                                      [](const FolderFile& f) { return f.linked; }));
@@ -312,7 +313,7 @@ void BM_ListEveryFolder(benchmark::State& state)
     for (auto _ : state)
         for (qint64 code : b->codes)
             benchmark::DoNotOptimize(
-                fillfils(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy"));
+                listFolderFiles(b->s.data(), quiet, folderOf(*b, code), code, {}, "dd/MM/yyyy"));
 }
 
 void BM_TreeBare(benchmark::State& state, bool stats)

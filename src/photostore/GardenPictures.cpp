@@ -135,8 +135,8 @@ void startPicking(Session& s, const volumes::DriveTable& drives)
     s.picftype.clear();
 }
 
-FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
-                       const ListFilter& filter, const QString& datefmt)
+FolderListing listFolderFiles(const db::Database& db, Prompter& prompter, const QString& localFolder,
+                              qint64 pathcd, const ListFilter& filter, const QString& datefmt)
 {
     FolderListing out;
     const QString notFound = QStringLiteral("Drive/Folder not found  -OR-  NO Files in this folder");
@@ -723,7 +723,7 @@ int findFileLine(const QVector<FolderFile>& files, const QString& fileName)
 
 // ---- page 2
 
-QString getdironly(const QString& folder)
+QString lastFolderName(const QString& folder)
 {
     QString t = folder;
     if (t.endsWith(QLatin1Char('\\')))
@@ -757,8 +757,8 @@ FolderOptions optionsFromCode(int code)
     }
 }
 
-PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
-                      const QDateTime& now, const FolderLineRules& rules)
+PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QString& datefmt,
+                          const QDateTime& now, const FolderLineRules& rules)
 {
     const QString stamp = datefmt + QStringLiteral(" hh:mm:ss");
     const auto stampOf = [&](const QDateTime& t) {
@@ -789,7 +789,7 @@ PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QStrin
     for (const PickRow& r : rows) {
         QString t;
         if (o.folderFirst) {
-            t = getdironly(r.text.trimmed());
+            t = lastFolderName(r.text.trimmed());
             if (o.withDrive)
                 t = (r.text.startsWith(QLatin1String(" \\")) ? QStringLiteral(" Network drive ")
                                                              : r.text.left(1) + QStringLiteral(" drive ")) +

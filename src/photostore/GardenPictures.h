@@ -68,8 +68,8 @@ QString fileLineText(const QString& name, qint64 size, const QString& date, bool
 // fillfils: the plain files of `localFolder` (empty or missing: the caption
 // "Drive/Folder not found  -OR-  NO Files in this folder"). Files whose
 // extension or name part is too long are told through the prompter.
-FolderListing fillfils(const db::Database& db, Prompter& prompter, const QString& localFolder, qint64 pathcd,
-                       const ListFilter& filter, const QString& datefmt);
+FolderListing listFolderFiles(const db::Database& db, Prompter& prompter, const QString& localFolder,
+                              qint64 pathcd, const ListFilter& filter, const QString& datefmt);
 
 // The row of pths of the most recently used folder (the first with the
 // latest stamp, row 0 when none is stamped); -1 when no folder is known.
@@ -187,7 +187,7 @@ int findFileLine(const QVector<FolderFile>& files, const QString& fileName);
 // ---- page 2: photo folders
 
 // The last folder name: "C:\Photos\2020\" gives "2020", "C:\" gives "C:".
-QString getdironly(const QString& folder);
+QString lastFolderName(const QString& folder); // getdironly
 
 struct FolderOptions {
     bool dateOrder = true, folderFirst = false, withDrive = false;
@@ -206,8 +206,8 @@ struct FolderLineRules {
 };
 
 // The folder list from pths: text, key pathcd, more {lastdttime}.
-PickList fillfiltpths(const PickList& pths, const FolderOptions& o, const QString& datefmt,
-                      const QDateTime& now, const FolderLineRules& rules = {});
+PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QString& datefmt,
+                          const QDateTime& now, const FolderLineRules& rules = {}); // fillfiltpths
 
 // Calculate Usage: each folder's row text in front of its present text; a
 // code without a paths row is named in `missing`.

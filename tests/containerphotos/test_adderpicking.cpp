@@ -47,7 +47,7 @@ struct PickingFolder : EventsFixture {
         f.containerLinksUsed = true;
         f.withSize = true;
         f.warnLongNames = false; // the adder says it when the file is clicked
-        return photostore::fillfils(db(), prompter, dir, 3, f, "dd/MM/yyyy");
+        return photostore::listFolderFiles(db(), prompter, dir, 3, f, "dd/MM/yyyy");
     }
     static std::string lines(const photostore::FolderListing& l)
     {
@@ -103,8 +103,9 @@ TEST_F(Picking, TheListMarksFilesLinkedToFills)
     }
     // The plant adder's list, which leaves container links aside, is unchanged.
     photostore::ListFilter plantList;
-    EXPECT_EQ(photostore::fillfils(db(), prompter, dir, 3, plantList, "dd/MM/yyyy").files.size(), 4);
-    EXPECT_FALSE(photostore::fillfils(db(), prompter, dir, 3, plantList, "dd/MM/yyyy").files[1].linked);
+    EXPECT_EQ(photostore::listFolderFiles(db(), prompter, dir, 3, plantList, "dd/MM/yyyy").files.size(), 4);
+    EXPECT_FALSE(
+        photostore::listFolderFiles(db(), prompter, dir, 3, plantList, "dd/MM/yyyy").files[1].linked);
 
     // A deleted link makes the file unused again.
     db().exec("UPDATE potpics SET deleted = 1");

@@ -57,7 +57,7 @@ struct Pictures : OpenedFolders {
     }
     FolderListing list(const ListFilter& filter = {})
     {
-        return fillfils(db(), p, dir, 1, filter, "dd/MM/yyyy");
+        return listFolderFiles(db(), p, dir, 1, filter, "dd/MM/yyyy");
     }
     void ok()
     {
@@ -152,7 +152,7 @@ TEST(GardenPictures, AnEmptyOrMissingFolderListsThePlaceholder)
     const PickList fils = filsRows(none);
     ASSERT_EQ(fils.size(), 1);
     EXPECT_EQ(fils[0].text, "None");
-    EXPECT_EQ(fillfils(f.db(), f.p, {}, 1, {}, "dd/MM/yyyy").caption, none.caption);
+    EXPECT_EQ(listFolderFiles(f.db(), f.p, {}, 1, {}, "dd/MM/yyyy").caption, none.caption);
     // Files that are all passed over for their long types: the folder has files, none counted.
     f.file("clip.abcdef");
     f.file("notes.backup");
@@ -340,7 +340,7 @@ TEST(GardenPictures, TheFolderListFollowsItsOptions)
         {" \\\\nas\\share\\", 3, {older}}, {"C:\\Photos\\2020\\", 1, {newer}}, {"D:\\Alpha\\", 2, {older}}};
     auto texts = [&](const FolderOptions& o) {
         QStringList out;
-        for (const PickRow& r : fillfiltpths(pths, o, "dd/MM/yyyy", newer))
+        for (const PickRow& r : filterFolderList(pths, o, "dd/MM/yyyy", newer))
             out << r.text;
         return out.join(" / ");
     };
@@ -368,15 +368,15 @@ TEST(GardenPictures, TheFolderListFollowsItsOptions)
     };
     for (const auto& c : plainCases) {
         QStringList got;
-        for (const PickRow& r : fillfiltpths(unused, c.options, "dd/MM/yyyy", newer, plain))
+        for (const PickRow& r : filterFolderList(unused, c.options, "dd/MM/yyyy", newer, plain))
             got << r.text;
         EXPECT_EQ(got.join(" / "), c.lines) << optionsCode(c.options);
     }
-    const PickList none = fillfiltpths({{"None", 0, {}}}, {true, false, false}, "dd/MM/yyyy", newer);
+    const PickList none = filterFolderList({{"None", 0, {}}}, {true, false, false}, "dd/MM/yyyy", newer);
     EXPECT_EQ(none[0].text, QString("None").leftJustified(20) + " | 03/02/2021 04:05:06");
-    EXPECT_EQ(getdironly("C:\\Photos\\2020\\"), "2020");
-    EXPECT_EQ(getdironly("C:\\"), "C:");
-    EXPECT_EQ(getdironly("\\\\nas\\share\\"), "share");
+    EXPECT_EQ(lastFolderName("C:\\Photos\\2020\\"), "2020");
+    EXPECT_EQ(lastFolderName("C:\\"), "C:");
+    EXPECT_EQ(lastFolderName("\\\\nas\\share\\"), "share");
     for (int code : {1, 2, 3, 4})
         EXPECT_EQ(optionsCode(optionsFromCode(code)), code);
     EXPECT_EQ(optionsCode({false, false, false}), 1);

@@ -35,8 +35,8 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
 {
     setWindowTitle(QStringLiteral("Thumbnails - ZK100S57"));
     setWindowFlags(kCloseBoxOnly);
-    files_ = photostore::fillfils(session().data(), prompter(), args_.folder, args_.picpathcd, {},
-                                  session().datefmt)
+    files_ = photostore::listFolderFiles(session().data(), prompter(), args_.folder, args_.picpathcd, {},
+                                         session().datefmt)
                  .files;
 
     startMaking();

@@ -237,9 +237,10 @@ void PhotoFileList::fillfils()
     filter.containerLinksUsed = options_.containerLinksUsed;
     filter.withSize = options_.withSize;
     const qint64 code = chosenPathcd();
-    listing_ = code == 0 ? photostore::FolderListing{{}, {}}
-                         : photostore::fillfils(s.data(), host_.prompter(), localFolder(chosenFolderText()),
-                                                code, filter, s.datefmt);
+    listing_ = code == 0
+                   ? photostore::FolderListing{{}, {}}
+                   : photostore::listFolderFiles(s.data(), host_.prompter(), localFolder(chosenFolderText()),
+                                                 code, filter, s.datefmt);
     if (code == 0)
         listing_.caption = QStringLiteral("Drive/Folder not found  -OR-  NO Files in this folder");
     s.fils = photostore::filsRows(listing_);

@@ -155,8 +155,8 @@ void PhotoFoldersPage::fillfiltpths()
     const photostore::FolderOptions o{dateOrder_->isChecked(), folderFirst_->isChecked(),
                                       showDrive_->isChecked()};
     const bool plain = options_.plainFolderLines;
-    filtpths_ = photostore::fillfiltpths(host_.session().pths, o, host_.session().datefmt,
-                                         QDateTime::currentDateTime(), {plain, plain});
+    filtpths_ = photostore::filterFolderList(host_.session().pths, o, host_.session().datefmt,
+                                             QDateTime::currentDateTime(), {plain, plain});
     folders_->clear();
     for (const PickRow& r : filtpths_)
         folders_->addItem(r.text);
