@@ -254,7 +254,9 @@ TEST_F(Links, APlantThatHasGoneGetsNoLinkAndIsToldOnceTheWriteHasEnded)
         EXPECT_EQ(a.plantGone, !c.linked);
         EXPECT_EQ(a.refused, !c.linked);
         EXPECT_EQ(p.messageTexts(), c.told);
-        EXPECT_EQ(p.depths, QVector<int>(c.told.size(), 0)) << "no box while the write holds the database";
+        // Sizes and counts, not QVector ==: two empty vectors compare through memcmp of null.
+        EXPECT_EQ(p.depths.size(), c.told.size());
+        EXPECT_EQ(p.depths.count(0), p.depths.size()) << "no box while the write holds the database";
         if (!c.linked) {
             EXPECT_EQ(rows(), before);
         }
