@@ -293,8 +293,6 @@ TEST(SmokeDemo, IsMadeOnceForEveryCase)
 const QHash<QString, QString>& knownMisfits()
 {
     static const QHash<QString, QString> known{
-        {QStringLiteral("ZK604/ZK100S25"), QStringLiteral("placed with its frame off the display")},
-        {QStringLiteral("ZK629/ZK100S25"), QStringLiteral("placed with its frame off the display")},
         {QStringLiteral("ZK604/ZK100S75"), QStringLiteral("TNfolder shows the end of its folder")},
         {QStringLiteral("ZK604/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},
         {QStringLiteral("ZK629/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},

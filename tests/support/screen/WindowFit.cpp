@@ -33,8 +33,10 @@ bool scrollsItsContent(const QWidget& w)
 QStringList outsideFaults(const QWidget& window, const QRect& available)
 {
     QStringList out;
+    // A full-screen window is put on its display by the window manager,
+    // wherever it asked to be (the offscreen platform keeps the asked place).
     const QRect frame = frameRect(window);
-    if (!available.contains(frame))
+    if (!window.isFullScreen() && !available.contains(frame))
         out << QStringLiteral("the window's frame %1 lies outside the display's %2")
                    .arg(describe(frame), describe(available));
     for (const QWidget* w : window.findChildren<QWidget*>()) {

@@ -13,7 +13,8 @@ namespace mb::test {
 // no text shown cut. A check added here runs in every sweep.
 QStringList windowFaults(const QWidget& window, const QRect& available);
 
-// The window's frame, title bar included, lies outside `available`; or a
+// The window's frame, title bar included, lies outside `available` (but a
+// full-screen window's, which its window manager places); or a
 // visible control lies outside the window or outside a box that holds it
 // (and so cannot be clicked). A control in a scrolling area may lie outside
 // the area's view: it scrolls into sight.
