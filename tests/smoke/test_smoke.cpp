@@ -293,11 +293,6 @@ TEST(SmokeDemo, IsMadeOnceForEveryCase)
 const QHash<QString, QString>& knownMisfits()
 {
     static const QHash<QString, QString> known{
-        {QStringLiteral("ZK604/ZK100S75"), QStringLiteral("TNfolder shows the end of its folder")},
-        {QStringLiteral("ZK604/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},
-        {QStringLiteral("ZK629/ZK604S24"), QStringLiteral("DATAMODE shows the end of its text")},
-        {QStringLiteral("ZK604/ZK604S30"),
-         QStringLiteral("copypath shows the end of its folder; a line click widens the window")},
         {QStringLiteral("ZK629/ZK629S01"), QStringLiteral("selarname shows the end of the area's name")},
     };
     return known;

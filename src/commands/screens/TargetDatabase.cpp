@@ -9,11 +9,14 @@
 #include "platform/prompter/Prompter.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace mb::commands {
 
@@ -28,6 +31,22 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption)
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     return l;
+}
+
+// Room for the longest of a label's messages, bold as a warning shows them,
+// kept while the label is hidden.
+void keepRoomFor(QLabel& l, const QStringList& messages)
+{
+    QFont bold = l.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QString& m : messages)
+        widest = std::max(widest, metrics.boundingRect(QRect(), Qt::TextSingleLine, m).width());
+    l.setMinimumWidth(widest + l.contentsMargins().left() + l.contentsMargins().right() + 2 * l.margin());
+    QSizePolicy policy = l.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    l.setSizePolicy(policy);
 }
 
 } // namespace
@@ -57,10 +76,7 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     connect(list_, &QListWidget::itemActivated, this, [this] { examine(); });
 
     auto* pathLabel = label(this, QStringLiteral("Label1"), QStringLiteral("Database selected"));
-    path_ = new QLineEdit(this);
-    path_->setObjectName(QStringLiteral("copypath"));
-    path_->setReadOnly(true);
-    path_->setFocusPolicy(Qt::NoFocus);
+    path_ = shownBox(this, QStringLiteral("copypath"), QString());
     auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));
@@ -70,6 +86,11 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     driveMsg_ = label(this, QStringLiteral("Drivemsg"), QString());
     folderMsg_ = label(this, QStringLiteral("foldermsg"), QString());
     folderMsg_->hide();
+    // Room for the longest message from the start: a chosen line never widens the window.
+    keepRoomFor(*driveMsg_,
+                {QStringLiteral("Drive is ready"), QStringLiteral("Drive is NOT READY or INVALID")});
+    keepRoomFor(*folderMsg_, {QStringLiteral("Folder Exists"), QStringLiteral("Folder does not exist"),
+                              QStringLiteral("Master database: cannot receive a copy")});
 
     useThis_ = pushButton(this, QStringLiteral("cmdUseThis"), QStringLiteral("Copy to this database"));
     connect(useThis_, &QPushButton::clicked, this, &TargetDatabase::useThis);

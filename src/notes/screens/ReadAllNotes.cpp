@@ -33,6 +33,7 @@ ReadAllNotes::ReadAllNotes(ScreenContext& context, const ReadAllNotesContract::A
     auto* datamode = new QLineEdit(kHeading, this);
     datamode->setObjectName(QStringLiteral("DATAMODE"));
     datamode->setReadOnly(true);
+    widenFor(*datamode, kHeading);
     info_ = new NotesBox(this);
     info_->setObjectName(QStringLiteral("INFO"));
     info_->setStoredText(args.artnotes);

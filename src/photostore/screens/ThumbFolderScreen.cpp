@@ -29,10 +29,7 @@ ThumbFolderScreen::ThumbFolderScreen(ScreenContext& context,
     recommended_ = new QLabel(QStringLiteral("Recommended folder"), this);
     put_ = new QLabel(QStringLiteral("Put my thumbnails in this folder"), this);
     put_->setObjectName(QStringLiteral("lblPutHere"));
-    folder_ = new QLineEdit(this);
-    folder_->setObjectName(QStringLiteral("TNfolder"));
-    folder_->setReadOnly(true);
-    folder_->setFocusPolicy(Qt::NoFocus);
+    folder_ = shownBox(this, QStringLiteral("TNfolder"), QString());
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("foldermsg"));
     makeThis_ = pushButton(this, QStringLiteral("cmdMakeThis"), QStringLiteral("Create this folder"));
