@@ -35,6 +35,11 @@ PageButtons pageButtons(int index, int count)
     return b;
 }
 
+QString widestPageLabel()
+{
+    return pageButtons(9999, 9999).label;
+}
+
 QString photoLine(const QString& datefmt, qint64 wsPageNo, const QDate& picdate, const QString& picfname,
                   qint64 picno, qint64 plantno, qint64 grno)
 {

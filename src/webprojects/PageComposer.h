@@ -59,6 +59,8 @@ struct PageButtons {
     QString label;
 };
 PageButtons pageButtons(int index, int count);
+// The page label at its widest (four-digit pages), for sizing its box.
+QString widestPageLabel();
 
 // "PG:3 30/06/2019 ROSE       PH:12 PLno:4 GRno:2".
 QString photoLine(const QString& datefmt, qint64 wsPageNo, const QDate& picdate, const QString& picfname,

@@ -701,6 +701,7 @@ struct TextCase {
     std::function<void(Screen&)> fill; // none: as it opens
     QStringList wholeBoxes;            // boxes of a caption or a count, shown whole
     QString list;                      // a pop-up list whose lines show whole
+    QVariantMap args = {};             // over the screen's defaults, as its caller hands them
 };
 
 void hover(QWidget* w)
@@ -724,6 +725,23 @@ const std::map<std::string, TextCase>& textCases()
           },
           {},
           QStringLiteral("arx")}},
+        // Editing a filling of the demo's first container, one of its
+        // specimens chosen to take out.
+        {"ContainerAvailable",
+         {"ZK629",
+          QStringLiteral("ZK100S90"),
+          [](Screen& s) {
+              auto* contents = widget<QListWidget>(&s, QStringLiteral("potlistx"));
+              for (int row = 0; row < contents->count(); ++row)
+                  if (contents->item(row)->text().contains(QLatin1String("SM:"))) {
+                      clickRow(contents, row);
+                      break;
+                  }
+              click(&s, "cmdRemove");
+          },
+          {"smnsmsg"},
+          {},
+          {{"adding", false}, {"potcd", 1}, {"potno", 1}, {"fillno", 1}}}},
         {"ProfileMembership", {"ZK604", QStringLiteral("ZK100S36"), {}, {"Param1", "Param2", "cIN1"}, {}}},
         {"PhotoManagerCounts", {"ZK604", QStringLiteral("ZK604S15"), {}, {"PICID"}, {}}},
         {"WebProjectPrefixAndTitle", {"ZK604", QStringLiteral("ZK642S02"), {}, {}, {}}},
@@ -755,7 +773,9 @@ TEST_P(TextsShownWhole, OnALaptopDisplay)
     ScreenContext context{session, prompter, registry, clock};
     QPointer<QWidget> opened;
     const std::unique_ptr<QTimer> closer = closeChildrenBesides(opened);
-    std::unique_ptr<Screen> screen = registry.create(c.screen, context, defaultArguments(c.screen));
+    QVariantMap args = defaultArguments(c.screen);
+    args.insert(c.args);
+    std::unique_ptr<Screen> screen = registry.create(c.screen, context, args);
     ASSERT_TRUE(screen);
     opened = screen.get();
     screen->show();

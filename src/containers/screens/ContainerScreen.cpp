@@ -49,6 +49,12 @@ QLineEdit* numberBox(QWidget* parent, const QString& name)
     return box;
 }
 
+QString availableText(int available, int taken, int left)
+{
+    return QStringLiteral("Specimens available= ") % QString::number(available) % QStringLiteral(" - ") %
+           QString::number(taken) % QStringLiteral(" = ") % QString::number(left);
+}
+
 } // namespace
 
 ContainerScreen::ContainerScreen(ScreenContext& context,
@@ -120,6 +126,7 @@ void ContainerScreen::build()
     qty_ = numberBox(this, QStringLiteral("qty"));
     all_ = pushButton(this, QStringLiteral("cmdAll"), QStringLiteral("All"));
     smnsmsg_ = shownBox(this, QStringLiteral("smnsmsg"), QString());
+    widenFor(*smnsmsg_, availableText(9999, 9999, 9999));
     const db::Database& db = session().data();
     inEvents_ = eventChoices(db, false);
     outEvents_ = eventChoices(db, true);
@@ -537,9 +544,7 @@ void ContainerScreen::refreshAvailable()
     if (!adding_)
         change_->show();
     const int q = qty_->text().toInt();
-    smnsmsg_->setText(QStringLiteral("Specimens available= ") % QString::number(smnsCount_) %
-                      QStringLiteral(" - ") % QString::number(q) % QStringLiteral(" = ") %
-                      QString::number(smnsCount_ - q));
+    smnsmsg_->setText(availableText(smnsCount_, q, smnsCount_ - q));
 }
 
 int ContainerScreen::chosenWaiting() const

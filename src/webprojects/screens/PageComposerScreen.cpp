@@ -128,6 +128,10 @@ void PageComposerScreen::build()
     nextPage_ = pushButton(this, QStringLiteral("NEXTpage"), QStringLiteral(">"));
     lastPage_ = pushButton(this, QStringLiteral("LASTpage"), QStringLiteral(">|"));
     pageId_ = shownBox(this, QStringLiteral("PageID"), {});
+    widenFor(*pageId_, webprojects::widestPageLabel());
+    // The page buttons give the label the room it needs, not the window.
+    for (QPushButton* b : {firstPage_, prevPage_, nextPage_, lastPage_})
+        narrowToCaption(*b);
     pageTitle_ = new QLineEdit(this);
     pageTitle_->setObjectName(QStringLiteral("PageTitle"));
     bindToField(pageTitle_, QStringLiteral("wpagdets"), QStringLiteral("pagetitle"));

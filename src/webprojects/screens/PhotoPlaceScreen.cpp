@@ -57,6 +57,10 @@ PhotoPlaceScreen::PhotoPlaceScreen(ScreenContext& context, std::shared_ptr<const
     nextPage_ = pushButton(this, QStringLiteral("NEXTpage"), QStringLiteral(">"));
     lastPage_ = pushButton(this, QStringLiteral("LASTpage"), QStringLiteral(">|"));
     pageId_ = shownBox(this, QStringLiteral("PageID"), {});
+    widenFor(*pageId_, webprojects::widestPageLabel());
+    // The page buttons give the label the room it needs, not the window.
+    for (QPushButton* b : {firstPage_, prevPage_, nextPage_, lastPage_})
+        narrowToCaption(*b);
     pageDesc_ = shownBox(this, QStringLiteral("PageDesc"), {});
     grid_ = new photostore::ThumbnailPage(photostore::ThumbClass::Thumbs74, *this, this);
     auto* scroll = new QScrollArea(this);

@@ -8,6 +8,7 @@
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantphotos/WebPagePhotos.h"
 #include "support/FailingWrite.h"
+#include "support/screen/CutTexts.h"
 #include "webprojects/WebHeader.h"
 #include "webprojects/screens/FolderTagContract.h"
 #include "webprojects/screens/FolderTagScreen.h"
@@ -104,6 +105,7 @@ TEST_F(ComposerTest, OpensOnTheFirstPageAndMakesMissingThumbnailsIntoItsConfirme
         PageComposerScreen& c = composer(s);
         EXPECT_TRUE(c.showThumbs());
         EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 3");
+        EXPECT_EQ(cutTexts(*find<QLineEdit>(s, "PageID"), {"PageID"}), QStringList()) << "shown whole";
         EXPECT_FALSE(find(s, "FIRSTpage")->isEnabled());
         EXPECT_TRUE(find(s, "LASTpage")->isEnabled());
         EXPECT_EQ(find<QLineEdit>(s, "PageTitle")->text(), "Edit me...");
