@@ -295,16 +295,53 @@ void Screen::wireHomeButton(QAbstractButton* button)
     connect(button, &QAbstractButton::clicked, this, &Screen::goFirstScreen);
 }
 
-void Screen::quitProgram()
+void Screen::quitChain(QuitChain how)
 {
-    session().getoutprog = true;
+    Session& s = session();
+    if (how == QuitChain::program)
+        s.getoutprog = true;
+    else if (how == QuitChain::home)
+        s.goscreen1 = true;
     close();
 }
 
-void Screen::goFirstScreen()
+QuitChain Screen::quitting() const
 {
-    session().goscreen1 = true;
-    close();
+    const Session& s = session();
+    return s.getoutprog ? QuitChain::program : s.goscreen1 ? QuitChain::home : QuitChain::none;
+}
+
+void Screen::cancelQuitChain()
+{
+    Session& s = session();
+    s.getoutprog = false;
+    s.goscreen1 = false;
+}
+
+void Screen::endHomeChain()
+{
+    session().goscreen1 = false;
+}
+
+bool Screen::quitsWithChild()
+{
+    const QuitChain chain = quitting();
+    if (chain == QuitChain::program || (chain == QuitChain::home && !mainWindow_)) {
+        close();
+        return true;
+    }
+    endHomeChain();
+    return false;
+}
+
+bool Screen::quitsWithProgram()
+{
+    if (quitting() == QuitChain::program) {
+        close();
+        return true;
+    }
+    endHomeChain();
+    return false;
 }
 
 void Screen::done(int result)

@@ -155,9 +155,28 @@ public:
     void wireQuitButton(QAbstractButton* button);
     void wireHomeButton(QAbstractButton* button);
 
-    // Sets the flag and closes this screen.
-    void quitProgram();   // getoutprog
-    void goFirstScreen(); // goscreen1
+    // The quit chain. A screen ends with a chain from its close buttons, and
+    // closes as a link of it when a child's chain reaches it: openChild and
+    // openModeless do that themselves; after openPlain the caller does it.
+    //
+    // Takes part in `how` and closes this screen.
+    void quitChain(QuitChain how);
+    void quitProgram() { quitChain(QuitChain::program); }
+    void goFirstScreen() { quitChain(QuitChain::home); }
+    // The chain this screen takes part in now.
+    QuitChain quitting() const;
+    bool inQuitChain() const { return quitting() != QuitChain::none; }
+    // The user kept the screen open: the chain stops here.
+    void cancelQuitChain();
+    // A chain back to the main window ends here; the program's goes on.
+    void endHomeChain();
+    // After a child opened plain, the rule of openChild: the program's chain,
+    // and the chain back home unless this is a main window, close this
+    // screen. True when it closed.
+    bool quitsWithChild();
+    // After a child opened plain, the rule of the main windows: only the
+    // program's chain closes this screen; a chain back home ends here.
+    bool quitsWithProgram();
 
     // The language flag `FLAG`, made on first use; a subclass may place it in
     // its layout, otherwise finishInit() puts it in the top right corner.

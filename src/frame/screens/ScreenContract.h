@@ -9,6 +9,11 @@ namespace mb {
 
 class Session;
 
+// How a screen takes part in the quit chain: not at all, closing every
+// screen back to the main window (goscreen1), or closing every screen and the
+// main window (getoutprog). A later link never weakens the chain.
+enum class QuitChain { none, home, program };
+
 // What a child left behind when it closed. `quitting` is true when the quit
 // chain has closed the caller as well: the caller returns at once.
 struct ChildResult {

@@ -157,6 +157,74 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
     }
 }
 
+TEST_F(ProtocolTest, AChainOfThreeClosesAsFarAsItsLastScreenSays)
+{
+    // A opens B, B opens C; how C closes and how B opened it decide who stays.
+    enum Gesture { Click, Wheel, RightClick };
+    struct Case {
+        const char* what;
+        Gesture c;   // how C closes
+        bool plainC; // B opens C plain and follows the main windows' rule itself
+        bool stays;  // B and A stay open
+        QuitChain aEnds;
+    };
+    const Case cases[] = {
+        {"C closes only itself", Click, false, true, QuitChain::none},
+        {"C goes back home: B and A close", Wheel, false, false, QuitChain::home},
+        {"C quits the program: B and A close", RightClick, false, false, QuitChain::program},
+        {"C opened plain closes only itself", Click, true, true, QuitChain::none},
+        {"C opened plain goes back home: the chain ends at B", Wheel, true, true, QuitChain::none},
+        {"C opened plain quits the program: B and A close", RightClick, true, false, QuitChain::program},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.pfrms = {{"MAINFORM", false, nullptr}};
+        ScriptedOpener chain;
+        ScreenContext ctx{session, prompter, chain};
+        ProbeScreen a(ctx, "ZK100S10");
+        a.init();
+        a.show();
+        processEvents();
+
+        bool bClosedAsLink = false;
+        bool bOpenAfter = false;
+        bool cClosed = false;
+        chain.runReal("ZK100S36", probe("ZK100S36"));
+        chain.runReal("ZK100S09", probe("ZK100S09"));
+        chain.onOpen([&](Screen& child) {
+            QTimer::singleShot(0, &child, [&, s = &child] {
+                if (s->formName() == "ZK100S36") {
+                    if (c.plainC) {
+                        OpenByName::plain(*s, "ZK100S09");
+                        bClosedAsLink = s->quitsWithProgram();
+                    } else {
+                        bClosedAsLink = OpenByName::child(*s, "ZK100S09", "XXXX").quitting;
+                    }
+                    bOpenAfter = s->isVisible();
+                    if (bOpenAfter)
+                        s->close();
+                    return;
+                }
+                if (c.c == Wheel)
+                    wheelOver(widget(s, "cmdClose"));
+                else
+                    click(s, "cmdClose", c.c == RightClick ? Qt::RightButton : Qt::LeftButton);
+                cClosed = !s->isVisible();
+            });
+        });
+        const ChildResult r = OpenByName::child(a, "ZK100S36", "XXXX");
+        EXPECT_TRUE(cClosed);
+        EXPECT_EQ(chain.openedNames(), (QStringList{"ZK100S36", "ZK100S09"}));
+        EXPECT_EQ(bClosedAsLink, !c.stays);
+        EXPECT_EQ(bOpenAfter, c.stays);
+        EXPECT_EQ(r.quitting, !c.stays) << "A is told it closed as a link of the chain";
+        EXPECT_EQ(a.isVisible(), c.stays);
+        EXPECT_EQ(a.quitting(), c.aEnds);
+        a.cancelQuitChain();
+        a.close();
+    }
+}
+
 TEST_F(ProtocolTest, SomeScreensCloseAtTheirFocusWhenTheProgramIsQuitting)
 {
     for (const char* name : {"ZK629S03", "ZK100S36"}) {
