@@ -100,7 +100,7 @@ bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
 template <ScreenContract C>
 void searchCommand(MainWindow& w, bool gardensElsewhere, const typename C::Args& args = {})
 {
-    if (w.session().getoutprog) {
+    if (w.quitting() == QuitChain::program) {
         w.close();
         return;
     }
@@ -327,13 +327,9 @@ void muprint(MainWindow& window, const QString& screen)
 
 void mutasksevents(MainWindow& window)
 {
-    Session& s = window.session();
     // Neither shade nor offdoing: the report only reads the listed plants.
     window.openPlain<EventsReportContract>({listedPlants(window)});
-    if (s.getoutprog)
-        window.close();
-    else
-        s.goscreen1 = false;
+    window.quitsWithProgram();
 }
 
 // ------------------------------------------------- names, notes, culture

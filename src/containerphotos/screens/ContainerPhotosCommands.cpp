@@ -101,12 +101,8 @@ void ContainerPhotosScreen::addPhoto()
     qint64 added = 0;
     if (args) {
         const ContainerPhotoAdderContract::Result r = openChild<ContainerPhotoAdderContract>(kXXXX, *args);
-        if (r.quitting)
+        if (r.quitting || quitsWithChild())
             return;
-        if (s.getoutprog || s.goscreen1) {
-            close();
-            return;
-        }
         added = r.puNewRecno;
         returned();
     }
@@ -141,10 +137,7 @@ void ContainerPhotosScreen::editPhoto()
     if (openChild<ContainerPhotoEditorContract>(kXXXX, args).quitting)
         return;
     returned();
-    if (s.getoutprog)
-        close();
-    else
-        s.goscreen1 = false;
+    quitsWithProgram();
 }
 
 void ContainerPhotosScreen::view()
@@ -157,10 +150,7 @@ void ContainerPhotosScreen::view()
         s.picfname = p->fname;
         openModeless<PhotoViewerContract>(kXXXX, {p->picno});
     }
-    if (s.getoutprog)
-        close();
-    else
-        s.goscreen1 = false;
+    quitsWithProgram();
 }
 
 void ContainerPhotosScreen::showDetails()
@@ -190,11 +180,7 @@ void ContainerPhotosScreen::showDetails()
                     break;
                 }
         });
-    Session& s = session();
-    if (s.getoutprog)
-        close();
-    else
-        s.goscreen1 = false;
+    quitsWithProgram();
 }
 
 void ContainerPhotosScreen::chooseProject()
@@ -285,10 +271,7 @@ void ContainerPhotosScreen::webOptions()
         if (openChild<BuilderContract>(kXXXX, {projno_}).quitting)
             return;
         returned();
-        if (session().getoutprog)
-            close();
-        else
-            session().goscreen1 = false;
+        quitsWithProgram();
         return;
     case 9:
         refreshThumbnail(photo);

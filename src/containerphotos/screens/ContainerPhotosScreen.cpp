@@ -78,8 +78,6 @@ ContainerPhotosScreen::ContainerPhotosScreen(ScreenContext& context,
     setWindowTitle(QStringLiteral("Container Photos - ZK629S03"));
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    s.getoutprog = false;
-    s.goscreen1 = false;
     timer_ = context.clock.timer([this] { refreshJob(); });
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     build();

@@ -62,10 +62,7 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     });
     connect(tutorial, &QPushButton::clicked, this, [this] {
         openPlain<TutorialContract>({kName});
-        if (session().getoutprog)
-            close();
-        else
-            session().goscreen1 = false;
+        quitsWithProgram();
     });
 
     fill();

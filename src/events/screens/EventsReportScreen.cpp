@@ -164,10 +164,7 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     wireCloseButton(doneButton);
     connect(tut, &QPushButton::clicked, this, [this] {
         openPlain<TutorialContract>({kName});
-        if (session().getoutprog)
-            close();
-        else
-            session().goscreen1 = false;
+        quitsWithProgram();
     });
     resize(900, 620);
     finishInit();

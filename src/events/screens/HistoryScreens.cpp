@@ -52,10 +52,7 @@ void showList(QListWidget* list, QLineEdit* count, const HistoryList& h)
 void tutorial(Screen& screen, const QString& name)
 {
     screen.openPlain<TutorialContract>({name});
-    if (screen.session().getoutprog)
-        screen.close();
-    else
-        screen.session().goscreen1 = false;
+    screen.quitsWithProgram();
 }
 
 } // namespace

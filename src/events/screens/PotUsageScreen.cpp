@@ -99,10 +99,7 @@ PotUsageScreen::PotUsageScreen(ScreenContext& context, std::shared_ptr<const pho
     connect(done, &QPushButton::clicked, this, [this] { reject(); });
     connect(tutorial, &QPushButton::clicked, this, [this] {
         openPlain<TutorialContract>({kName});
-        if (session().getoutprog)
-            close();
-        else
-            session().goscreen1 = false;
+        quitsWithProgram();
     });
 
     fill(args.mode);

@@ -323,6 +323,11 @@ void Screen::endHomeChain()
     session().goscreen1 = false;
 }
 
+void Screen::endProgramChain()
+{
+    session().getoutprog = false;
+}
+
 bool Screen::quitsWithChild()
 {
     const QuitChain chain = quitting();

@@ -170,6 +170,8 @@ public:
     void cancelQuitChain();
     // A chain back to the main window ends here; the program's goes on.
     void endHomeChain();
+    // The program's chain ends here, as a window of its own closes.
+    void endProgramChain();
     // After a child opened plain, the rule of openChild: the program's chain,
     // and the chain back home unless this is a main window, close this
     // screen. True when it closed.

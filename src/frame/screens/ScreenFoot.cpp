@@ -15,15 +15,16 @@ void runTutorial(Screen& screen, AfterTutorial after)
     screen.openPlain<TutorialContract>({screen.formName()});
     if (after == AfterTutorial::Stays)
         return;
-    Session& s = screen.session();
-    if (s.getoutprog || (after == AfterTutorial::EndsOnQuitOrHome && s.goscreen1)) {
+    const QuitChain chain = screen.quitting();
+    if (chain == QuitChain::program ||
+        (after == AfterTutorial::EndsOnQuitOrHome && chain == QuitChain::home)) {
         if (after == AfterTutorial::ClosesOnQuit)
             screen.close();
         else
             screen.reject();
         return;
     }
-    s.goscreen1 = false;
+    screen.endHomeChain();
 }
 
 QPushButton* tutorialButton(Screen& screen, AfterTutorial after, const QString& name)

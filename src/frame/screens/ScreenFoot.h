@@ -15,9 +15,9 @@ class Screen;
 // What a screen does once its tutorial step has closed.
 enum class AfterTutorial {
     Stays,            // nothing more
-    ClosesOnQuit,     // closes on getoutprog; otherwise goscreen1 is cleared
-    EndsOnQuit,       // rejects on getoutprog; otherwise goscreen1 is cleared
-    EndsOnQuitOrHome, // rejects on getoutprog or goscreen1; otherwise goscreen1 is cleared
+    ClosesOnQuit,     // closes on the program's quit chain; a chain back home ends here
+    EndsOnQuit,       // rejects on the program's quit chain; a chain back home ends here
+    EndsOnQuitOrHome, // rejects on either quit chain
 };
 
 // Opens the screen's tutorial step (without shade) and then does `after`.
@@ -30,8 +30,8 @@ QPushButton* tutorialButton(Screen& screen, AfterTutorial after = AfterTutorial:
 // The "?" button a help code is dragged from (see HelpDrop).
 QPushButton* helpButton(QWidget* parent, const QString& name,
                         const QString& tip = QStringLiteral("Click and Drag for Help"));
-// "H" goes to the program's first screen (goscreen1), "M" closes the program
-// and shows the menu (getoutprog), each saying so in its tip.
+// "H" goes to the program's first screen, "M" closes the program and shows
+// the menu (the quit chain), each saying so in its tip.
 QPushButton* homeButton(Screen& screen);
 QPushButton* menuButton(Screen& screen);
 

@@ -6,7 +6,7 @@ namespace mb {
 
 // ZK100S33, the web photo search in the embedded browser (its screen is in
 // gardens/screens; the memo editor opens it too). Nothing is read
-// back; its Close sets getoutprog or goscreen1 like any screen's.
+// back; its Close takes part in the quit chain like any screen's.
 struct WebPhotoSearchContract {
     static constexpr const char* name = "ZK100S33";
     struct Args {

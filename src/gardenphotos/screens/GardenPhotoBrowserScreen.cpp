@@ -85,8 +85,6 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
     if (Application* app = Application::instance())
         if (ErrorHandler* h = app->errorHandler())
             h->setProgram(s.progname);
-    s.getoutprog = false;
-    s.goscreen1 = false;
 
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     // Before the window shows: the location screen when nothing is recorded,
@@ -343,20 +341,19 @@ void GardenPhotoBrowserScreen::done(int result)
     if (!withPics_->isChecked())
         gardenphotos::keepChoice(s, !entry_.called, {grnoAt(gardenerRow()), areaAt(areaRow())}, oProjNo_);
     s.tutison = false;
-    s.getoutprog = false;
+    endProgramChain();
     s.puMasterOpen = false;
     Screen::done(result);
 }
 
 bool GardenPhotoBrowserScreen::leaving(bool quitting)
 {
-    Session& s = session();
-    if (quitting || s.getoutprog) {
+    if (quitting || this->quitting() == QuitChain::program) {
         if (isVisible())
             close();
         return true;
     }
-    s.goscreen1 = false;
+    endHomeChain();
     return false;
 }
 

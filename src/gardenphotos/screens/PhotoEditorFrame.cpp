@@ -98,10 +98,7 @@ PhotoEditorFrame::PhotoEditorFrame(ScreenContext& context, const QString& name, 
         common->addWidget(tutorial);
         connect(tutorial, &QPushButton::clicked, this, [this] {
             openPlain<TutorialContract>({formName()});
-            if (session().getoutprog)
-                this->close();
-            else
-                session().goscreen1 = false;
+            quitsWithProgram();
         });
     }
     common->addStretch();
@@ -187,10 +184,8 @@ bool PhotoEditorFrame::askDiscard()
 
 void PhotoEditorFrame::reject()
 {
-    Session& s = session();
-    if (!closing_ && !s.getoutprog && !s.goscreen1 && save_->isEnabled() && !askDiscard()) {
-        s.getoutprog = false;
-        s.goscreen1 = false;
+    if (!closing_ && !inQuitChain() && save_->isEnabled() && !askDiscard()) {
+        cancelQuitChain();
         return;
     }
     Screen::reject();

@@ -130,12 +130,12 @@ void openStoredAddress(const ProgramServices& services, Prompter& prompter, cons
 void runTutorial(Screen& screen, bool onGoscreen1)
 {
     screen.openPlain<TutorialContract>({screen.formName()});
-    Session& s = screen.session();
-    if (s.getoutprog || (onGoscreen1 && s.goscreen1)) {
+    const QuitChain chain = screen.quitting();
+    if (chain == QuitChain::program || (onGoscreen1 && chain == QuitChain::home)) {
         screen.reject();
         return;
     }
-    s.goscreen1 = false;
+    screen.endHomeChain();
 }
 
 } // namespace mb::gardens

@@ -60,7 +60,8 @@ void openStoredAddress(const ProgramServices& services, Prompter& prompter, cons
                        const QString& whenEmpty);
 
 // The Tutorial button: the tutorial step without shade; afterwards the screen
-// closes on getoutprog, and on goscreen1 too when `onGoscreen1` (else that is cleared).
+// closes on the program's quit chain, and on the chain back home too when
+// `onGoscreen1` (else that chain ends here).
 void runTutorial(Screen& screen, bool onGoscreen1);
 
 } // namespace mb::gardens

@@ -331,9 +331,8 @@ void LabelPrintScreen::plantData()
 void LabelPrintScreen::google()
 {
     const auto r = openChild<WebPhotoSearchContract>(kXXXX, {QStringLiteral("MY"), plantno_});
-    const Session& s = session();
-    if (!r.quitting && (s.getoutprog || s.goscreen1))
-        close();
+    if (!r.quitting)
+        quitsWithChild();
 }
 
 void LabelPrintScreen::takeWhole(const LabelPick& pick)
@@ -422,12 +421,7 @@ void LabelPrintScreen::finish(int how)
         save_->setFocus();
         return;
     }
-    Session& s = session();
-    if (how == 1)
-        s.getoutprog = true;
-    else if (how == 2)
-        s.goscreen1 = true;
-    close();
+    quitChain(how == 1 ? QuitChain::program : how == 2 ? QuitChain::home : QuitChain::none);
 }
 
 bool LabelPrintScreen::eventFilter(QObject* watched, QEvent* e)

@@ -62,7 +62,7 @@ private:
 
     void save();
     void print();
-    void finish(int how); // 0 close, 1 getoutprog, 2 goscreen1
+    void finish(int how); // 0 close, 1 the program, 2 back home
 
     Printer printer_;
     LinkOpener* links_;

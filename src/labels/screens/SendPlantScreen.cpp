@@ -356,9 +356,7 @@ void SendPlantScreen::selectAnother()
         showPhoto(r.newpicno);
         attach();
     }
-    const Session& s = session();
-    if (s.getoutprog || s.goscreen1)
-        close();
+    quitsWithChild();
 }
 
 // -------------------------------------------------------------------- send

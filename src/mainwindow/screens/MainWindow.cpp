@@ -113,8 +113,6 @@ MainWindow::MainWindow(ScreenContext& context, MainWindowServices services, QWid
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
     Session& s = session();
-    s.getoutprog = false;
-    s.goscreen1 = false;
     // The name switches the Options page may change, put back at close; the
     // state's preferences (getPREFS) change them.
     oShowDIV_ = s.ShowDIV;
@@ -1105,7 +1103,7 @@ void MainWindow::saveOnClose()
     if (s.hasData())
         plantdata::closeMaster(s);
     s.tutison = false;
-    s.getoutprog = false;
+    endProgramChain();
     s.ShowDIV = oShowDIV_;
     s.ShowAGM = oShowAGM_;
     s.ShowPBR = oShowPBR_;

@@ -1,6 +1,5 @@
 #include "notes/screens/GuardedClose.h"
 
-#include "frame/Session.h"
 #include "frame/screens/Screen.h"
 
 #include <QAbstractButton>
@@ -24,12 +23,7 @@ void GuardedClose::leave(int how)
     if (!mayLeave_())
         return;
     approved_ = true;
-    Session& s = screen_.session();
-    if (how == Quit)
-        s.getoutprog = true;
-    else if (how == Home)
-        s.goscreen1 = true;
-    screen_.close();
+    screen_.quitChain(how == Quit ? QuitChain::program : how == Home ? QuitChain::home : QuitChain::none);
     approved_ = false;
 }
 

@@ -11,8 +11,8 @@ namespace mb {
 class Screen;
 
 // A Close button that first asks whether unsaved changes may go: a click
-// closes, a right-click sets getoutprog and closes, the mouse wheel over it
-// sets goscreen1 and closes, each only when `mayLeave` says so. The screen's
+// closes, a right-click closes the program's screens, the mouse wheel over it
+// closes the screens back to the main window, each only when `mayLeave` says so. The screen's
 // own close box then lets the close through without asking again.
 class GuardedClose : public QObject {
     Q_OBJECT

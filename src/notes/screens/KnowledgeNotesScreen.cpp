@@ -419,11 +419,7 @@ void KnowledgeNotesScreen::bestPic()
         setShade(false);
     }
     // A close chain begun in the viewer stops here, unless the program is closing.
-    if (s.getoutprog) {
-        close();
-        return;
-    }
-    s.goscreen1 = false;
+    quitsWithProgram();
 }
 
 void KnowledgeNotesScreen::readAll()

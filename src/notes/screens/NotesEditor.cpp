@@ -164,9 +164,7 @@ void NotesEditor::closeEvent(QCloseEvent* e)
                                                "Do you wish to continue (changes will not be saved)"));
         if (!go) {
             // A chain of closing screens stops here.
-            Session& s = session();
-            s.getoutprog = false;
-            s.goscreen1 = false;
+            cancelQuitChain();
             e->ignore();
             return;
         }

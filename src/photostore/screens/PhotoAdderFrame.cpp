@@ -295,7 +295,7 @@ int PhotoAdderFrame::chosenLink(QListWidget* links)
 
 void PhotoAdderFrame::relistOn(int fileRow)
 {
-    session().goscreen1 = false;
+    endHomeChain();
     files_->fillfils();
     files_->chooseLine(std::min(fileRow, int(session().fils.size())));
 }

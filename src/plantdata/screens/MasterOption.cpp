@@ -84,8 +84,7 @@ void MasterOption::pick(int option)
 void MasterOption::reject()
 {
     // Escape and the window's close do nothing; the quit chain still closes it.
-    const Session& s = session();
-    if (picked_ || s.getoutprog || s.goscreen1 || context().memory.unwinding)
+    if (picked_ || inQuitChain() || context().memory.unwinding)
         Screen::reject();
 }
 

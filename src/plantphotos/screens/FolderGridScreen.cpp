@@ -31,9 +31,10 @@ FolderGridScreen::FolderGridScreen(ScreenContext& context, const FolderGridContr
             return;
         LargeViewerContract::Args viewer;
         viewer.pathxname = name_->text();
-        if (openChild<LargeViewerContract>(QStringLiteral("XXXX"), viewer).quitting || session().getoutprog ||
-            session().goscreen1)
+        if (openChild<LargeViewerContract>(QStringLiteral("XXXX"), viewer).quitting)
             close();
+        else
+            quitsWithChild();
     };
     name_ = shownBox(this, QStringLiteral("thumbname"), {});
     auto* use = pushButton(this, QStringLiteral("Command1"), QStringLiteral("Use this"));

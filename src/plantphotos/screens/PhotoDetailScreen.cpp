@@ -333,8 +333,7 @@ bool PhotoDetailScreen::eventFilter(QObject* watched, QEvent* e)
 
 void PhotoDetailScreen::closeEvent(QCloseEvent* e)
 {
-    Session& s = session();
-    const bool button = closeButton_ || s.getoutprog || s.goscreen1;
+    const bool button = closeButton_ || inQuitChain();
     closeButton_ = false;
     if (!plainClose_) {
         bool go = true;
@@ -347,8 +346,7 @@ void PhotoDetailScreen::closeEvent(QCloseEvent* e)
         if (go)
             go = specimens_->mayClose();
         if (!go) {
-            s.getoutprog = false;
-            s.goscreen1 = false;
+            cancelQuitChain();
             e->ignore();
             return;
         }

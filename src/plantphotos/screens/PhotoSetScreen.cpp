@@ -60,7 +60,7 @@ PhotoSetScreen::PhotoSetScreen(ScreenContext& context, const PhotoSetContract::A
 
 bool PhotoSetScreen::mayLeave()
 {
-    if (saved_ || !save_->isVisible() || session().getoutprog || session().goscreen1)
+    if (saved_ || !save_->isVisible() || inQuitChain())
         return true;
     return prompter().ask(
                QStringLiteral("Your changes have not been saved\n\nDo you wish to continue (changes will "
@@ -72,8 +72,7 @@ void PhotoSetScreen::closeEvent(QCloseEvent* e)
 {
     if (!mayLeave()) {
         // A quit chain in progress stops here.
-        session().getoutprog = false;
-        session().goscreen1 = false;
+        cancelQuitChain();
         e->ignore();
         return;
     }

@@ -282,7 +282,7 @@ void PlantPhotosScreen::view()
     } else {
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {chosen.picno});
     }
-    session().goscreen1 = false;
+    endHomeChain();
 }
 
 void PlantPhotosScreen::playVideo(qint64 picno)

@@ -79,11 +79,11 @@ void PlantPhotosScreen::rechoose(const Remembered& was, qint64 newPicno)
 
 bool PlantPhotosScreen::leaving(bool quitting)
 {
-    if (quitting || session().getoutprog || session().goscreen1) {
+    if (quitting) {
         close();
         return true;
     }
-    return false;
+    return quitsWithChild();
 }
 
 void PlantPhotosScreen::addPhoto()

@@ -81,12 +81,11 @@ void PlantPhotosScreen::webOptions()
                                    QStringLiteral("Warning"), Icon::Question);
                 return;
             }
-            if (openChild<BuilderContract>(QStringLiteral("XXXX"), {projno_}).quitting ||
-                session().getoutprog) {
+            if (openChild<BuilderContract>(QStringLiteral("XXXX"), {projno_}).quitting) {
                 close();
                 return;
             }
-            session().goscreen1 = false;
+            quitsWithProgram();
         }
     }
 }

@@ -293,12 +293,11 @@ void WebPhotoScreen::closeNow()
 
 void WebPhotoScreen::closeEvent(QCloseEvent* e)
 {
-    Session& s = session();
     if (!plainClose_) {
         bool go = true;
         if (!change_->isHidden()) {
             pages_->setCurrentIndex(1);
-            go = prompter().askYesNo((s.getoutprog || s.goscreen1
+            go = prompter().askYesNo((inQuitChain()
                                           ? QStringLiteral("Your PHOTO NOTES changes have not been saved")
                                           : QStringLiteral("Your changes have not been saved")) +
                                      plantphotos::kUnsavedContinue);
@@ -306,8 +305,7 @@ void WebPhotoScreen::closeEvent(QCloseEvent* e)
         if (go)
             go = specimens_->mayClose();
         if (!go) {
-            s.getoutprog = false;
-            s.goscreen1 = false;
+            cancelQuitChain();
             e->ignore();
             return;
         }

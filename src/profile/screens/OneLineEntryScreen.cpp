@@ -754,8 +754,7 @@ void OneLineEntryScreen::editColour()
 
 void OneLineEntryScreen::closeOnQuit()
 {
-    const Session& s = session();
-    if (s.getoutprog || s.goscreen1) {
+    if (inQuitChain()) {
         released_ = true;
         close();
     }
@@ -765,13 +764,8 @@ void OneLineEntryScreen::doneAsked(int how)
 {
     if (!mayDropChanges(QStringLiteral("Do you wish to continue (Changes will NOT be saved)")))
         return;
-    Session& s = session();
-    if (how == 1)
-        s.getoutprog = true;
-    else if (how == 2)
-        s.goscreen1 = true;
     released_ = true;
-    close();
+    quitChain(how == 1 ? QuitChain::program : how == 2 ? QuitChain::home : QuitChain::none);
 }
 
 void OneLineEntryScreen::reject()
@@ -791,8 +785,7 @@ void OneLineEntryScreen::closeEvent(QCloseEvent* e)
             QStringLiteral("Your changes have not been saved\n\nDo you wish to continue (changes will "
                            "not be saved)"),
             QStringLiteral("Warning"), Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes) {
-        s.getoutprog = false;
-        s.goscreen1 = false;
+        cancelQuitChain();
         e->ignore();
         return;
     }

@@ -90,7 +90,7 @@ private:
     void print();
     void editColour();
     bool mayDropChanges(const QString& question);
-    void doneAsked(int how); // 0 close, 1 getoutprog, 2 goscreen1
+    void doneAsked(int how); // 0 close, 1 the program, 2 back home
     void closeOnQuit();
 
     // Photos.

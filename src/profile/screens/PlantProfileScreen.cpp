@@ -788,13 +788,8 @@ void PlantProfileScreen::closeAsked(int how)
 {
     if (!mayDropChanges(QStringLiteral("WARNING")))
         return;
-    Session& s = session();
-    if (how == 1)
-        s.getoutprog = true;
-    else if (how == 2)
-        s.goscreen1 = true;
     release();
-    close();
+    quitChain(how == 1 ? QuitChain::program : how == 2 ? QuitChain::home : QuitChain::none);
 }
 
 void PlantProfileScreen::release()
@@ -816,16 +811,13 @@ void PlantProfileScreen::reject()
 
 void PlantProfileScreen::closeEvent(QCloseEvent* e)
 {
-    Session& s = session();
     if (!released_) {
-        const bool quitting = s.getoutprog || s.goscreen1;
-        if (!quitting && hasUnsavedChanges() &&
+        if (!inQuitChain() && hasUnsavedChanges() &&
             prompter().ask(
                 QStringLiteral("Your changes have not been saved\n\nDo you wish to continue (changes will "
                                "not be saved)"),
                 QStringLiteral("Warning"), Icon::Question, Buttons::YesNo, Answer::No) != Answer::Yes) {
-            s.getoutprog = false;
-            s.goscreen1 = false;
+            cancelQuitChain();
             e->ignore();
             return;
         }

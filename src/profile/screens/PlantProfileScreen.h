@@ -129,7 +129,7 @@ private:
     void printKnowledge();
     void google();
     void tapeLabel();
-    void closeAsked(int how); // 0 close, 1 getoutprog, 2 goscreen1
+    void closeAsked(int how); // 0 close, 1 the program, 2 back home
     void release();
 
     // Pages.

@@ -276,11 +276,8 @@ void PlantProfileScreen::workWith(QChar kind)
     setOffdoing(kXXXX);
     openPlain<ReviewersContract>({reviewersScreenKind(kind), reviewer});
     setShade(false);
-    if (s.getoutprog) {
-        close();
+    if (quitsWithProgram())
         return;
-    }
-    s.goscreen1 = false;
     fillrevuers(kind);
     for (int i = 0; i < revuers_.size(); ++i)
         if (revuers_.at(i).key.toLongLong() == reviewer) {

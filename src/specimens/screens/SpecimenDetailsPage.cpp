@@ -700,12 +700,12 @@ void SpecimenProfileScreen::editOrigin(bool adding)
     const auto r = openPlain<OriginsContract>({adding, code});
     setShade(false);
     setOffdoing({});
-    if (s.getoutprog) {
+    if (quitting() == QuitChain::program) {
         setProperty("leaving", true);
         close();
         return;
     }
-    s.goscreen1 = false;
+    endHomeChain();
     origs_ = originRows(s.data());
     switch (r.optPicked) {
     case OriginsContract::Result::Added:

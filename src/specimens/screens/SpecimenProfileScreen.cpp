@@ -521,13 +521,11 @@ bool SpecimenProfileScreen::changesPending() const
 
 bool SpecimenProfileScreen::mayClose()
 {
-    Session& s = session();
-    if (s.getoutprog || s.goscreen1 || !changesPending())
+    if (inQuitChain() || !changesPending())
         return true;
     if (discardChanges())
         return true;
-    s.getoutprog = false;
-    s.goscreen1 = false;
+    cancelQuitChain();
     return false;
 }
 

@@ -100,13 +100,7 @@ void SpecimenCommands::setPlaceVisible(bool shown)
 
 bool SpecimenCommands::quitting()
 {
-    Session& s = host_.hostScreen().session();
-    if (s.getoutprog) {
-        host_.hostScreen().close();
-        return true;
-    }
-    s.goscreen1 = false;
-    return false;
+    return host_.hostScreen().quitsWithProgram();
 }
 
 void SpecimenCommands::addSpecimen()

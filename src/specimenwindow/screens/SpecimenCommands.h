@@ -34,7 +34,7 @@ private:
     void containerPhotos();
     void whoHasIt();
     void whoSellsIt();
-    // After a screen opened without the shade: closes the window on getoutprog.
+    // After a screen opened without the shade: closes the window on the program's quit chain.
     bool quitting();
 
     SpecimenWindowHost& host_;

@@ -45,11 +45,7 @@ void SpecimenFoot::tutorial()
 {
     Screen& w = host_.hostScreen();
     w.openPlain<TutorialContract>({w.formName()});
-    Session& s = w.session();
-    if (s.getoutprog)
-        w.close();
-    else
-        s.goscreen1 = false;
+    w.quitsWithProgram();
 }
 
 void SpecimenFoot::guide(const QString& where)

@@ -65,8 +65,6 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     setModal(false);
     setWindowTitle(fullCaption());
     Session& s = session();
-    s.getoutprog = false;
-    s.goscreen1 = false;
     s.progname = progname();
     state_ = std::make_unique<WindowState>(s, prompter(), context.clock);
     build();
@@ -396,7 +394,7 @@ void SpecimenWindow::saveOnClose()
     cleanContainerList(session());
     Session& s = session();
     s.tutison = false;
-    s.getoutprog = false;
+    endProgramChain();
 }
 
 } // namespace mb::specimenwindow

@@ -265,17 +265,6 @@ void SynonymsScreen::neitherClicked(bool ticked)
     }
 }
 
-bool SynonymsScreen::quitChain()
-{
-    Session& s = session();
-    if (s.getoutprog) {
-        close();
-        return true;
-    }
-    s.goscreen1 = false;
-    return false;
-}
-
 void SynonymsScreen::refused(LinkResult r)
 {
     switch (r) {
@@ -315,7 +304,7 @@ void SynonymsScreen::addSynonym()
         if (openPlain<SynonymNameContract>({plantno_}).added)
             fill();
     }
-    quitChain();
+    quitsWithProgram();
 }
 
 void SynonymsScreen::addAcceptedName()
@@ -326,7 +315,7 @@ void SynonymsScreen::addAcceptedName()
         refused(taxonomy::addAcceptedName(session().data(), plantno_, accepted));
         fill();
     }
-    quitChain();
+    quitsWithProgram();
 }
 
 void SynonymsScreen::removeLink(bool synonym)
@@ -526,14 +515,12 @@ bool SynonymNameScreen::mayClose()
 {
     if (leaving_)
         return true;
-    Session& s = session();
     if (prompter().ask(
             QStringLiteral("Your changes have not been saved\n\nDo you wish to continue (changes will not "
                            "be saved)"),
             QStringLiteral("Warning"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes)
         return true;
-    s.getoutprog = false;
-    s.goscreen1 = false;
+    cancelQuitChain();
     return false;
 }
 

@@ -49,8 +49,6 @@ private:
     void addSynonym();
     void addAcceptedName();
     void removeLink(bool synonym);
-    // After a child: getoutprog closes this screen, goscreen1 ends here.
-    bool quitChain();
     void refused(LinkResult r);
     void info(const QString& text, const QString& title = QStringLiteral("Information"));
 

@@ -328,9 +328,6 @@ bool BuilderScreen::eventFilter(QObject* watched, QEvent* e)
 
 void BuilderScreen::askClose(int how)
 {
-    Session& s = session();
-    if (how == RightClick)
-        s.getoutprog = true;
     bool yes = true;
     if (pending())
         yes =
@@ -339,17 +336,14 @@ void BuilderScreen::askClose(int how)
                                "saved)"),
                 QStringLiteral("WARNING"), Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes;
     if (how == Wheel) {
-        s.goscreen1 = true;
-        close();
+        quitChain(QuitChain::home);
         return;
     }
     if (!yes) {
-        if (how == RightClick)
-            s.getoutprog = false;
         savePrefix_->setFocus();
         return;
     }
-    close();
+    quitChain(how == RightClick ? QuitChain::program : QuitChain::none);
 }
 
 bool BuilderScreen::pending() const

@@ -312,8 +312,8 @@ void ComposeTextScreen::search()
 {
     const WebPhotoSearchContract::Result r =
         openChild<WebPhotoSearchContract>(QStringLiteral("XXXX"), {QStringLiteral("MY"), args_.plantno});
-    if (!r.quitting && (session().getoutprog || session().goscreen1))
-        close();
+    if (!r.quitting)
+        quitsWithChild();
 }
 
 void ComposeTextScreen::edit()

@@ -145,7 +145,6 @@ void PageComposerScreen::link()
             openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
         if (r.quitting)
             return;
-        session().goscreen1 = false;
         const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
         linked = plantno > 0 && webprojects::linkToPlant(session(), prompter(), photo, plantno);
     } else if (chosen == 3) {
@@ -171,7 +170,6 @@ void PageComposerScreen::link()
         const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
         if (r.quitting)
             return;
-        session().goscreen1 = false;
         if (r.grno != 0)
             linked = webprojects::setProjectLink(session(), prompter(), photo,
                                                  {photo.picno, 0, 0, r.grno, r.gnareacd});
@@ -238,7 +236,6 @@ void PageComposerScreen::compose(bool showLinks)
             openChild<LinkChoiceContract>(QStringLiteral("PICKCOMPOSE"), choice);
         if (r.quitting)
             return;
-        session().goscreen1 = false;
         if (r.picked < 0 || r.picked >= links.size())
             return;
         const webprojects::PhotoLink& l = links[r.picked];
@@ -276,7 +273,6 @@ void PageComposerScreen::compose(bool showLinks)
     }
     if (r.quitting)
         return;
-    session().goscreen1 = false;
     if (linkedNow) {
         composer_->fillPhotos();
         refresh(line);
@@ -391,7 +387,6 @@ void PageComposerScreen::edit()
     }
     if (quitting)
         return;
-    session().goscreen1 = false;
     composer_->fillPhotos();
     refresh(line > composer_->lineCount() ? 1 : line);
 }

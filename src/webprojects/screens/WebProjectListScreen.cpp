@@ -105,7 +105,6 @@ const webprojects::ListedProject* WebProjectListScreen::selected() const
 
 void WebProjectListScreen::openBuilder(qint64 projno, bool keepPlace)
 {
-    Session& s = session();
     // Opened without the quit chain: "H" in the builder leaves this list open.
     setShade(true);
     setOffdoing(QStringLiteral("XXXX"));
@@ -113,11 +112,8 @@ void WebProjectListScreen::openBuilder(qint64 projno, bool keepPlace)
     fill();
     if (!keepPlace && projno != 0 && list_->currentRow() < 0)
         list_->setCurrentRow(0);
-    if (s.getoutprog) {
-        close();
+    if (quitsWithProgram())
         return;
-    }
-    s.goscreen1 = false;
     gotFocus();
 }
 
