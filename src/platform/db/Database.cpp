@@ -157,6 +157,68 @@ QString foreignObjectsNotice(const QString& file, const QStringList& objects, co
              QDir::toNativeSeparators(copy));
 }
 
+QString foreignLayoutMessage(const QString& file, const QStringList& what)
+{
+    return QStringLiteral("The layout of the database %1 is not one Marrowby made: %2. The file is not used, "
+                          "and nothing in it has been changed.")
+        .arg(QDir::toNativeSeparators(file), what.join(QStringLiteral("; ")));
+}
+
+// What in the file `schemaName` of `db` holds a name of this program's layout
+// for something else, or a table of it as no version of the program made one;
+// each said in words, none when the layout is one of ours.
+QStringList foreignLayoutOf(const Database& db, const QString& schemaName)
+{
+    const QString table = QStringLiteral("table");
+    const QString index = QStringLiteral("index");
+    QHash<QString, QString> ours; // by lower-case name: what the program keeps under it
+    for (const TableDef* t : db.schema().tables(db.location())) {
+        ours.insert(t->name.toLower(), table);
+        ours.insert((t->name + QStringLiteral("_deletedrows")).toLower(), index);
+        if (!t->keyFields.isEmpty())
+            ours.insert((t->name + QStringLiteral("_stalekeys")).toLower(), index);
+        for (const auto& i : t->indexes)
+            ours.insert((t->name + '_' + i.tag).toLower(), index);
+    }
+    QStringList what;
+    for (const auto& row :
+         db.rows(QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE type IN "
+                                "('table', 'index', 'view')")
+                     .arg(quoted(schemaName)))) {
+        const QString type = row[0].toString();
+        const QString name = row[1].toString();
+        const auto kept = ours.constFind(name.toLower());
+        if (kept == ours.cend())
+            continue;
+        if (type != *kept) {
+            what << QStringLiteral("\"%1\" is %2 %3, where Marrowby keeps %4 %5 of that name")
+                        .arg(name, type == index ? QStringLiteral("an") : QStringLiteral("a"), type,
+                             *kept == index ? QStringLiteral("an") : QStringLiteral("a"), *kept);
+            continue;
+        }
+        if (type != table)
+            continue;
+        if (row[2].toString().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+            what << QStringLiteral("\"%1\" is a virtual table").arg(name);
+            continue;
+        }
+        QSet<QString> have;
+        for (const auto& column : db.rows(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?, ?)"),
+                                          {name, schemaName})) {
+            have.insert(column[0].toString().toLower());
+            if (column[1].toInt() != 0)
+                what << QStringLiteral(
+                            "the field \"%1\" of \"%2\" is worked out by a formula stored in the file")
+                            .arg(column[0].toString(), name);
+        }
+        for (const char* field : {"recno", "deleted"})
+            if (!have.contains(QLatin1String(field)))
+                what
+                    << QStringLiteral("the table \"%1\" has no field \"%2\"").arg(name, QLatin1String(field));
+    }
+    return what;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Statement
@@ -395,6 +457,12 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
     }
     if (exists && !isOurs(appId, objects))
         throw DbError(code::NotATable, notOursMessage(d->file_), QStringLiteral("Database::open"));
+    if (exists) {
+        const QStringList foreign = foreignLayoutOf(*d, QStringLiteral("main"));
+        if (!foreign.isEmpty())
+            throw DbError(code::NotATable, foreignLayoutMessage(d->file_, foreign),
+                          QStringLiteral("Database::open"));
+    }
 
     d->stepHook_ = options.stepHook ? options.stepHook : defaultStepHook();
     // Reads are not memory-mapped: the lists ran no faster with it, and every
@@ -1551,6 +1619,13 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
             throw;
         }
+    }
+    const QStringList foreign = foreignLayoutOf(*this, alias);
+    if (!foreign.isEmpty()) {
+        detach(alias);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        throw DbError(code::NotATable, foreignLayoutMessage(file, foreign),
+                      QStringLiteral("Database::attach"));
     }
     if (readOnly) {
         if (!earliest && !lacksColumns(*this, alias, false))

@@ -1087,6 +1087,87 @@ TEST(Database, AStoredViewCannotCallAFunctionOfOurs)
     EXPECT_EQ(db->scalar("SELECT upper_genus FROM plants").toString(), "BETULA") << "ours still make keys";
 }
 
+// A file whose layout no version of the program made, though it is marked
+// as ours, is refused in words of its own, whether opened, opened read-only
+// or attached, and nothing is written to it.
+TEST(Database, AFileOfALayoutNotOursIsRefusedSayingWhyAndKeptAsItWas)
+{
+    const auto& reg = withGardens();
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* what;
+    } cases[] = {
+        {"a view named like a table",
+         "DROP TABLE gardens; CREATE VIEW gardens AS SELECT recno, deleted, plantno AS gardenno FROM plants",
+         "\"gardens\" is a view, where Marrowby keeps a table of that name"},
+        {"an index named like a table", "DROP TABLE gardens; CREATE INDEX gardens ON plants (plantno)",
+         "\"gardens\" is an index, where Marrowby keeps a table of that name"},
+        {"a table named like an index", "DROP INDEX plants_genus; CREATE TABLE plants_genus (x)",
+         "\"plants_genus\" is a table, where Marrowby keeps an index of that name"},
+        {"a computed field of ours",
+         "DROP TABLE gardens; CREATE TABLE gardens (recno INTEGER PRIMARY KEY AUTOINCREMENT, deleted INTEGER "
+         "NOT NULL DEFAULT 0, gardenno INTEGER GENERATED ALWAYS AS (recno * 10))",
+         "the field \"gardenno\" of \"gardens\" is worked out by a formula stored in the file"},
+        {"a computed field added",
+         "ALTER TABLE plants ADD COLUMN colour TEXT GENERATED ALWAYS AS (upper(genus)) VIRTUAL",
+         "the field \"colour\" of \"plants\" is worked out"},
+        {"a virtual table", "DROP TABLE gardens; CREATE VIRTUAL TABLE gardens USING fts5(gardenno)",
+         "\"gardens\" is a virtual table"},
+        {"a table without record numbers", "DROP TABLE gardens; CREATE TABLE gardens (gardenno INTEGER)",
+         "the table \"gardens\" has no field \"recno\""},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const TempFolder&, const QString&)> use;
+    } uses[] = {
+        {"opened", [&](const TempFolder&, const QString& f) { Database::open(f, Location::User, reg, {}); }},
+        {"opened read-only",
+         [&](const TempFolder&, const QString& f) {
+             Database::open(f, Location::User, reg, {.readOnly = true});
+         }},
+        {"attached for reading",
+         [&](const TempFolder& tmp, const QString& f) {
+             auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+             mine->attach("master", f);
+         }},
+        {"attached for its upkeep",
+         [&](const TempFolder& tmp, const QString& f) {
+             auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
+             mine->attach("master", f, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const auto& u : uses) {
+            SCOPED_TRACE(std::string(c.name) + ", " + u.name);
+            TempFolder tmp;
+            const QString folder = tmp.mkdir("data");
+            const QString file = folder + "/u.sqlite";
+            {
+                auto db = Database::open(file, Location::User, reg, {.create = true});
+                db->insert("plants", {{"plantno", 1}, {"genus", "Acer"}});
+                db->insert("gardens", {{"gardenno", 1}});
+            }
+            ASSERT_EQ(StockTool(file).script(c.sql), "");
+            const QByteArray before = readAll(file);
+            const QStringList beside = QDir(folder).entryList(QDir::Files);
+            try {
+                u.use(tmp, file);
+                ADD_FAILURE() << "not refused";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.code(), code::NotATable);
+                EXPECT_TRUE(e.message().startsWith("The layout of the database " +
+                                                   QDir::toNativeSeparators(file) +
+                                                   " is not one Marrowby made: "))
+                    << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.what))) << e.message().toStdString();
+            }
+            EXPECT_EQ(readAll(file), before);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), beside);
+        }
+    }
+}
+
 TEST(Database, ReadOnlyFilesWithoutKeyColumnsAreReadWithTheirKeys)
 {
     TempFolder tmp;
