@@ -292,9 +292,7 @@ TEST(SmokeDemo, IsMadeOnceForEveryCase)
 // empty once every window fits.
 const QHash<QString, QString>& knownMisfits()
 {
-    static const QHash<QString, QString> known{
-        {QStringLiteral("ZK629/ZK629S01"), QStringLiteral("selarname shows the end of the area's name")},
-    };
+    static const QHash<QString, QString> known{};
     return known;
 }
 

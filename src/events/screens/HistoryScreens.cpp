@@ -27,9 +27,9 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 
 QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text = {})
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
+    // Shows a long name from its start; still reached by Tab and clicks, so it can be copied.
+    QLineEdit* e = shownBox(parent, name, text);
+    e->setFocusPolicy(Qt::StrongFocus);
     return e;
 }
 

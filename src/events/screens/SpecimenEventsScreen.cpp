@@ -36,9 +36,9 @@ const QString kConfirm = QStringLiteral("Confirmation required");
 
 QLineEdit* readOnly(QWidget* parent, const QString& name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
+    // Shows a long name from its start; still reached by Tab and clicks, so it can be copied.
+    QLineEdit* e = shownBox(parent, name, QString());
+    e->setFocusPolicy(Qt::StrongFocus);
     return e;
 }
 

@@ -34,9 +34,8 @@ GardenPickers::GardenPickers(SpecimenWindowHost& host, QWidget* parent) : QWidge
     param2_->setObjectName(QStringLiteral("param2"));
     area_ = pickBox(this, QStringLiteral("Areaindx"));
     area_->setMaxVisibleItems(25);
-    divider_ = new QLineEdit(this);
-    divider_->setObjectName(QStringLiteral("selarname"));
-    divider_->setReadOnly(true);
+    // A heading centred in dashes: shown from its start, as the Gardens page shows it.
+    divider_ = shownBox(this, QStringLiteral("selarname"), QString());
     gr_->installEventFilter(this);
     area_->installEventFilter(this);
     connect(gr_, &QComboBox::activated, this, guarded([this, &st](int i) {

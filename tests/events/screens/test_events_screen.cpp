@@ -21,6 +21,9 @@ TEST_F(EventsScreen, AContainerEventTakesTheProposedItemAndItsFill)
     const auto r = openEvents(true, 0, [&](Screen& s) {
         EXPECT_EQ(widget<QLineEdit>(&s, "modemsg")->text(), "Adding an Event for a Specimen");
         EXPECT_EQ(widget<QLineEdit>(&s, "gardref")->text(), "A-1 which has 1 specimen");
+        // The specimen's lines open at their start, not scrolled to their end.
+        for (const char* box : {"PLname", "gardref"})
+            EXPECT_EQ(widget<QLineEdit>(&s, box)->cursorPosition(), 0) << box;
         EXPECT_FALSE(widget(&s, "potpart")->isVisible());
         choose(&s, "EVCDSx", kAddToContainer);
         EXPECT_TRUE(widget(&s, "potpart")->isVisible());
@@ -276,6 +279,8 @@ TEST_F(EventsScreen, TheHistoryViews)
     });
     open("ZK100S44", {{"plantno", 5}, {"specimenno", 1}, {"plname", "Acer palmatum"}}, [&](Screen& s) {
         EXPECT_EQ(widget<QLineEdit>(&s, "spName")->text(), " : A-1");
+        for (const char* box : {"plName", "spName"})
+            EXPECT_EQ(widget<QLineEdit>(&s, box)->cursorPosition(), 0) << box << " opens at its end";
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "2");
         click(&s, "OGdatesOnly");
         EXPECT_EQ(
