@@ -61,9 +61,47 @@ struct Notice {
     int icon = kIconInformation;
 };
 
+// The session's fields by what they are, and who writes them:
+// - Program context, read-mostly (the runs marked [context]): the folders,
+//   the open databases' state, the user, the preferences and the host's
+//   settings, the session's date, the name errors are logged under. Written
+//   at start (programs/, mainwindow's start, loadUserPreferences), by
+//   plantdata's opening of a database and by the frame. A screens/ file
+//   outside the frame writes one only where the list below allows it, which
+//   cmake/LayerCheck.cmake checks at configure.
+// - The frame's run state: the open-forms list, the screen in front, the
+//   error trap, the resize hints and the tutorial in progress. Written by
+//   the frame; the main windows end a tutorial as they close.
+// - Pick lists and the rows chosen in them. Filled by plantdata's list
+//   builders (photostore's for the drives); a row is chosen by the screen
+//   that shows the list.
+// - Flow state the main windows share: the place, photo and plant in hand,
+//   the working flags, the last genus, the plant toolbar's state for the
+//   run. Written by the main windows, the screens they open and the cores
+//   those call.
+// - Hand-over registers (callcode, pubvar1, nPubVar1-4, acceptchg, datamode,
+//   info, goon, fText, ..., picpathcd/picfname as a file handed on, and the
+//   quit chain goscreen1/getoutprog). Written by the contracts' handOver and
+//   by a screen for its caller; they move into the contracts.
+// - Assigned by some procedures and read by none, and the opening's notices.
+//
+// Screens outside the frame that write a program-context field, and why:
+// [context writers]
+//   mainwindow/screens/OptionsPage.cpp: ShowDIV ShowAGM ShowPBR ShowSYMBOL -- the user sets them here
+//   mainwindow/screens/OptionsPage.cpp: ShowEQUAL tradebit1 tradebit2 pufullname -- the user sets them here
+//   mainwindow/screens/OptionsPage.cpp: puShowS6970 puClickTwice puAddPref puShrinkDock -- likewise
+//   mainwindow/screens/MainWindow.cpp: ShowDIV ShowAGM ShowPBR ShowSYMBOL -- put back as the window closes
+//   mainwindow/screens/MainWindow.cpp: tradebit1 tradebit2 -- put back as the window closes
+//   mainwindow/screens/MainWindow.cpp: pShowBalloons -- the window's balloon switch
+//   mainwindow/screens/MainWindow.cpp: puAddPref -- the add menu's choice; hands one add its method
+//   webprojects/screens/PageComposerScreen.cpp: pShowBalloons -- the screen's balloon switch
+//   specimenwindow/screens/ViewChoice.cpp: pufullname -- the window's choice of full or short names
+// [end context writers]
+
 // What the menu host provides before a program starts. The values here are
 // the defaults of a host that has set nothing.
 struct HostVariables {
+    // The folders, the user and the languages. [context]
     QString fipath; // database folder, ends with a separator
     QString datefmt = QStringLiteral("dd/MM/yyyy");
     int puUsercd = 1;        // user number; selects the userpref row
@@ -73,22 +111,17 @@ struct HostVariables {
     QString puUserGuid = QStringLiteral("R"); // R on-line guide, L local copy
     QString ugrempath;                        // base address of the on-line guide
     QString uglocpath;                        // folder of the local guide
-    bool tutison = false;                     // a tutorial is running
-    int tutorno = 0;
-    QString tutorde;
-    int stepno = 0;
-    QString olangname;                       // the alternative language's name, set when a tutorial is primed
-    QString uomsystem = QStringLiteral("M"); // I imperial, M metric
+    QString uomsystem = QStringLiteral("M");  // I imperial, M metric
     QString hemisphere = QStringLiteral("N"); // N northern, S southern
 
     // Scheme and host of the outside sites the web searches address; empty
-    // for the program's own (gardens/WebSearch.h).
+    // for the program's own (gardens/WebSearch.h). [context]
     QString searchbase;
     QString rhssecurebase;
     QString rhsbase;
     QString bbcbase;
 
-    // Plant-name display switches.
+    // Plant-name display switches. [context]
     bool ShowDIV = true;
     bool ShowAGM = true;
     bool ShowPBR = true;
@@ -98,16 +131,14 @@ struct HostVariables {
     QString tradebit2 = QStringLiteral("'");  // "')" while ShowEQUAL is on
     bool pufullname = true;
 
-    // Main-window preferences (from userpref).
+    // Main-window preferences (from userpref). [context]
     bool puShowS6970 = true; // a line click opens the pop-up toolbar
     bool puShowSpmns = true; // a plant click lists its specimens
     bool puClickTwice = false;
     int puAddPref = 1; // 1 full entry, 2 from the master, 3 one line
     bool puShrinkDock = false;
-    bool puShrink70 = false; // the plant toolbar opens shrunk (for the run, not saved)
-    QString puDunLst70;      // the plant toolbar's Do Last code (for the run, not saved)
 
-    // Fonts, colours and window memory.
+    // Fonts, colours and window memory. [context]
     int pufontsize = 0; // 0 leaves sizes alone
     QString puuserfont;
     bool pufontbold = false;
@@ -122,16 +153,13 @@ struct HostVariables {
                         QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
                         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 
-    bool puNagger = false; // first-time resize hint
-    int puNagCount = 0;    // hints shown in this run, at most 3
+    // The host's switches, folders and release. [context]
     bool puDoShutCode = false;
     bool putraceformlogs = false;
     QString sysissue;                          // "KQ" names the host window MAINFRM4
     QString vendrelcode = QStringLiteral("I"); // I gardens, P gardens Pro, B bonsai
     QString progspath;                         // programs folder
     QString stpath;                            // the host's start path
-    QObject* objThisform = nullptr;            // the screen in front
-    bool ERRtrapd = false;
     bool puShowflag = true;
     QString puVersText;
     QString photodrive;
@@ -139,6 +167,11 @@ struct HostVariables {
     bool devmode = false;           // developer trace of plant records
     bool wwfamilies = true;         // plant families in use: the rename screen shows them
     std::optional<bool> puShowBoth; // help shows both languages; unset: the host has not said
+
+    // Flow state: the master open (plantdata's openMaster and closeMaster),
+    // the last genus chosen, and the plant toolbar's state for the run.
+    bool puShrink70 = false; // the plant toolbar opens shrunk (not saved)
+    QString puDunLst70;      // the plant toolbar's Do Last code (not saved)
     bool puMasterOpen = false;
     qint64 lstgenuscd = 0;
 
@@ -147,25 +180,37 @@ struct HostVariables {
     bool goscreen1 = false;  // close every screen back to the main window
 
     // Defaults that loadSessionVariables gives only when the host has not defined logpots;
-    // empty means the host left the variable undefined.
+    // empty means the host left the variable undefined. [context]
     std::optional<bool> logpots;
     std::optional<bool> picdupwarn;
     std::optional<QString> pictaker;
     std::optional<QString> sebit1;
     std::optional<QString> sebit2;
     std::optional<QString> strtfolder;
-
-    QVector<OpenForm> pfrms; // row 1 is the host's window
-    PickList drvs;           // drives
-    PickList mdbs;           // known master databases
     QDate today = QDate::currentDate();
+
+    // The frame's run state. [frame]
+    QVector<OpenForm> pfrms;        // row 1 is the host's window
+    QObject* objThisform = nullptr; // the screen in front
+    bool ERRtrapd = false;
+    bool puNagger = false; // first-time resize hint
+    int puNagCount = 0;    // hints shown in this run, at most 3
+    bool tutison = false;  // a tutorial is running
+    int tutorno = 0;
+    QString tutorde;
+    int stepno = 0;
+    QString olangname; // the alternative language's name, set when a tutorial is primed
+
+    // The host's pick lists. [pick lists]
+    PickList drvs; // drives
+    PickList mdbs; // known master databases
 };
 
 // The program's own session variables. loadSessionVariables puts every one of them back
 // to these values at start. Row numbers of pick lists (grindx, maingrx, ...)
 // count from 1, as the lists' callers do; 0 stands for "not chosen".
 struct ProgramVariables {
-    // Sentinels and database state.
+    // Sentinels and database state, set by plantdata's opening. [context]
     qint64 initno = kInitNoAtStart;
     QString initchar = QString::fromLatin1(kInitCharAtStart);
     bool VQreadonly = false;
@@ -318,7 +363,7 @@ public:
     // Outside both sets of variables, so loadSessionVariables keeps them: the name
     // errors are logged under (the bare program name until the data-format
     // check, then name/release), and the shutdown screen's text, which
-    // nothing sets.
+    // nothing sets. [context]
     QString progname;
     QString mesage;
 

@@ -1,5 +1,6 @@
 #include "plantphotos/PhotoCredits.h"
 
+#include "frame/Session.h"
 #include "frame/UserPref.h"
 #include "photostore/Refuse.h"
 #include "platform/db/Database.h"
@@ -33,6 +34,14 @@ bool saveCredit(const db::Database& system, Prompter& prompter, int usercd, cons
     system.update(QStringLiteral("userpref"), row->value(QStringLiteral("recno")).toLongLong(),
                   {{kField, text}});
     tx.commit();
+    return true;
+}
+
+bool saveCredit(Session& s, Prompter& prompter, const QString& text)
+{
+    if (!saveCredit(s.system(), prompter, s.puUsercd, text))
+        return false;
+    s.pictaker = text;
     return true;
 }
 

@@ -6,7 +6,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -21,5 +22,9 @@ std::optional<QString> readCredit(const db::Database& system, int usercd);
 // Stores the text in the user's row; refused (told, false) when the program
 // folder is read only or the user has no row.
 bool saveCredit(const db::Database& system, Prompter& prompter, int usercd, const QString& text);
+
+// The same for the session's user; once stored, the text is the session's
+// credit (pictaker) as well.
+bool saveCredit(Session& s, Prompter& prompter, const QString& text);
 
 } // namespace mb::plantphotos

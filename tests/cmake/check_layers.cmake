@@ -1,7 +1,8 @@
 # Runs the layer check over small trees made here, one case at a time:
 # cmake -DMB_ROOT=<source> -DWORK=<folder> -P check_layers.cmake
 # Every tree has three folders, low (the base), mid and high; a case adds one
-# file to the clean tree and names what the check must say, or "kept".
+# file to the clean tree (or puts its own in place of one) and names what the
+# check must say, or "kept". low/Session.h is the session header.
 
 # The clean tree: includes downwards and through contracts, captions that
 # look like SQL keywords, and SQL in a core.
@@ -20,6 +21,45 @@ auto* del = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"))
 auto* sel = QStringLiteral("SELECT A FOLDER");
 auto* upd = QStringLiteral("UPDATE the list");
 auto* hint = QStringLiteral("Select a plant from this list");
+    s.datefmt = QStringLiteral("yyyy-MM-dd");
+    s.grno = 1; session().untagged = name;
+    if (s.fipath == dir || s.today != day || s.counter <= 1 || session().counter >= 2)
+        return;
+    // s.fipath = QStringLiteral("old");
+    const QString folder = s.fipath; // s.fipath = folder;
+    other.fipath = folder;
+    xs.fipath = folder;
+]=])
+
+# The session: fields in runs marked [context] (up to a blank line or the next
+# mark), and the one write the clean tree is allowed.
+set(clean_session [=[#pragma once
+// The runs marked [context] hold the program context.
+// [context writers]
+//   mid/screens/Screen.cpp: datefmt -- the clean tree's own setting screen
+// [end context writers]
+struct Host {
+    // The folders and the date format. [context]
+    QString fipath; // ends with a separator
+    QString datefmt = QStringLiteral("dd/MM/yyyy");
+    int counter = 0;
+    QStringList mths = {QStringLiteral("January"),
+                        QStringLiteral("February")};
+
+    // The flow. [flow]
+    qint64 grno = 0;
+    // Defaults of the host; empty: not given. [context]
+    std::optional<bool> logpots;
+    QDate today = QDate::currentDate();
+
+    QString untagged;
+};
+class Session : public Host {
+public:
+    // Kept apart. [context]
+    QString progname;
+    const Database& data() const;
+};
 ]=])
 
 set(cases
@@ -37,7 +77,25 @@ set(cases
   "pragma|mid/screens/Sql.cpp|db.exec(\"PRAGMA integrity_check\")\n|Sql.cpp:1: SQL in a screens file: \"PRAGMA integrity_check\""
   "the same statement twice|mid/screens/Sql.cpp|a(\"SELECT 1 FROM pots\")\nb()\na(\"SELECT 1 FROM pots\")\n|Sql.cpp:3: SQL"
   "contract with code|high/screens/ThingContract.cpp|int x\n|src/high/screens/ThingContract.cpp: a contract is a header only"
-  "folder outside the order|stray/Thing.h|#pragma once\n|src/stray: the folder has no place in the layer order")
+  "folder outside the order|stray/Thing.h|#pragma once\n|src/stray: the folder has no place in the layer order"
+  "context writes in the base and in cores|low/screens/Frame.cpp|    s.fipath = dir\n    s.today = day\n|kept"
+  "context write from a core|mid/Start.cpp|    s.fipath = dir\n    session().progname = name\n|kept"
+  "context write|mid/screens/Bad.cpp|int a\n    s.fipath = dir\n|src/mid/screens/Bad.cpp:2: writes fipath, a field of the session's program context (low/Session.h)"
+  "context write through session()|mid/screens/Bad.cpp|    host_.session().today = day\n|src/mid/screens/Bad.cpp:1: writes today"
+  "context write through session_|high/screens/Bad.cpp|    session_.logpots = true\n|src/high/screens/Bad.cpp:1: writes logpots"
+  "context write through a pointer|high/screens/Bad.cpp|    session->fipath = dir\n|Bad.cpp:1: writes fipath"
+  "compound write|mid/screens/Bad.cpp|    s.counter += 2\n|Bad.cpp:1: writes counter"
+  "step after|mid/screens/Bad.cpp|    s_.counter++\n|Bad.cpp:1: writes counter"
+  "step before|mid/screens/Bad.cpp|    --session.counter\n|Bad.cpp:1: writes counter"
+  "whole list written|mid/screens/Bad.cpp|    s.mths =\n        months()\n|Bad.cpp:1: writes mths"
+  "field of a later run|mid/screens/Bad.cpp|    context.session.progname = name\n|Bad.cpp:1: writes progname"
+  "second write on a line|mid/screens/Bad.cpp|int a\nint b\n    s.grno = 1, s.datefmt = f\n|src/mid/screens/Bad.cpp:3: writes datefmt"
+  "after a commented write|mid/screens/Bad.cpp|    // s.fipath = old\n    s.fipath = dir\n|src/mid/screens/Bad.cpp:2: writes fipath"
+  "allowed in another file only|high/screens/Other.cpp|    s.datefmt = f\n|src/high/screens/Other.cpp:1: writes datefmt"
+  "allowed write gone|mid/screens/Screen.cpp|    s.grno = 1\n|src/low/Session.h:4: listed as a writer of the program context, but mid/screens/Screen.cpp no longer writes datefmt"
+  "allowance of a flow field|low/Session.h|// [context writers]\n//   mid/screens/Screen.cpp: datefmt grno -- why\n// [end context writers]\nstruct Host {\n    // The folders. [context]\n    QString datefmt = {}\n    // The flow. [flow]\n    qint64 grno = 0\n}\n|src/low/Session.h:2: grno is listed as a writer's but is no program-context field"
+  "allowance without a reason|low/Session.h|// [context writers]\n//   mid/screens/Screen.cpp: datefmt\n// [end context writers]\nstruct Host {\n    // The folders. [context]\n    QString datefmt = {}\n}\n|src/low/Session.h:2: a writer is listed as"
+  "no context marked|low/Session.h|struct Host {\n    QString fipath = {}\n}\n|src/low/Session.h: no field is marked [context]")
 
 set(faults)
 foreach(c ${cases})
@@ -53,11 +111,12 @@ foreach(c ${cases})
   file(WRITE ${tree}/mid/Core.cpp "${clean_mid_cpp}")
   file(WRITE ${tree}/mid/screens/Screen.cpp "${clean_mid_screen}")
   file(WRITE ${tree}/high/screens/ThingContract.h "#pragma once\n#include \"mid/Core.h\"\n")
+  file(WRITE ${tree}/low/Session.h "${clean_session}")
   string(REPLACE "\\n" "\n" content "${content}")
   file(WRITE ${tree}/${file} "${content}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -DMB_LAYER_SRC=${tree} -DMB_LAYERS=low,mid,high -DMB_LAYER_BASE=low
-            -P ${MB_ROOT}/cmake/LayerCheck.cmake
+            -DMB_LAYER_SESSION=low/Session.h -P ${MB_ROOT}/cmake/LayerCheck.cmake
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   string(REGEX REPLACE "[ \t\r\n]+" " " text "${out}${err}")
   if(expected STREQUAL "kept")

@@ -1,5 +1,6 @@
 #include "frame/screens/Application.h"
 
+#include "frame/Session.h"
 #include "frame/screens/ShutdownScreen.h"
 #include "platform/links/Links.h"
 
@@ -10,6 +11,14 @@ namespace mb {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 Application::~Application() = default;
+
+void logErrorsAs(Session& session, const QString& progname)
+{
+    session.progname = progname;
+    if (Application* app = Application::instance())
+        if (ErrorHandler* h = app->errorHandler())
+            h->setProgram(progname);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

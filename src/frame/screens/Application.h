@@ -42,6 +42,11 @@ private:
     ErrorHandler* handler_ = nullptr;
 };
 
+// Errors are logged under `progname` from here on: the session's name and the
+// running program's error handler's, so a screen that runs as a program of its
+// own (and the caller it returns to) changes both at once.
+void logErrorsAs(Session& session, const QString& progname);
+
 // Wraps a slot so that an exception is handled before it reaches Qt's own
 // code: connect(button, &QPushButton::clicked, guarded([this] { save(); })).
 template <class F>

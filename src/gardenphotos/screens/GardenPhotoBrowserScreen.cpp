@@ -71,7 +71,7 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
     Session& s = session();
     // Who called comes from the caller, whatever settings allows.
     entry_ = gardenphotos::enterBrowser(s, args.caller, args.grno, args.gnareacd);
-    s.progname = QStringLiteral("ZK605");
+    logErrorsAs(s, QStringLiteral("ZK605"));
     QString title = kTitle;
     if (s.hasSystem()) {
         const VersionCheck check = checkDataFormat(s.system(), QStringLiteral("ZK605"), kTitle,
@@ -81,10 +81,7 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
         title = check.caption;
     }
     setWindowTitle(title);
-    s.progname = QStringLiteral("ZK605/%1").arg(gardenphotos::kRelease);
-    if (Application* app = Application::instance())
-        if (ErrorHandler* h = app->errorHandler())
-            h->setProgram(s.progname);
+    logErrorsAs(s, QStringLiteral("ZK605/%1").arg(gardenphotos::kRelease));
 
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     // Before the window shows: the location screen when nothing is recorded,

@@ -876,10 +876,7 @@ void GardensPage::gardenPhotos()
             .quitting)
         return;
     // The browser reports errors under its own name while it runs.
-    s.progname = progname;
-    if (Application* app = Application::instance())
-        if (ErrorHandler* h = app->errorHandler())
-            h->setProgram(progname);
+    logErrorsAs(s, progname);
     // The codes only: the browser cleared its "called" flag and must find it clear.
     plantdata::writeSetting(
         s.data(), QLatin1String(mainwindow::kPhotoBrowserHandOverKey),

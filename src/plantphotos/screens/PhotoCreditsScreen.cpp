@@ -44,10 +44,8 @@ PhotoCreditsScreen::PhotoCreditsScreen(ScreenContext& context, QWidget* parent)
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
     connect(save, &QPushButton::clicked, this, [this, text] {
-        Session& s = session();
-        if (!plantphotos::saveCredit(s.system(), prompter(), s.puUsercd, text->text()))
+        if (!plantphotos::saveCredit(session(), prompter(), text->text()))
             return;
-        s.pictaker = text->text();
         close();
     });
 

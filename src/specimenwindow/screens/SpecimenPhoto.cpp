@@ -186,10 +186,7 @@ void SpecimenPhoto::gardenPhotos()
             .quitting)
         return;
     // The browser reports errors under its own name while it runs.
-    s.progname = progname;
-    if (Application* app = Application::instance())
-        if (ErrorHandler* h = app->errorHandler())
-            h->setProgram(progname);
+    logErrorsAs(s, progname);
     plantdata::writeSetting(s.data(), QLatin1String(kPhotoBrowserHandOverKey),
                             {{QStringLiteral("settingn1"), view.grno},
                              {QStringLiteral("settingn2"), view.gnareacd},

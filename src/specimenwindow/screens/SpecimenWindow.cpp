@@ -65,7 +65,7 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     setModal(false);
     setWindowTitle(fullCaption());
     Session& s = session();
-    s.progname = progname();
+    logErrorsAs(s, progname());
     state_ = std::make_unique<WindowState>(s, prompter(), context.clock);
     build();
     // The start's own steps are shown once it ends (the pickers, their count and the lines below).
