@@ -40,7 +40,7 @@ int rowOfKey(const Session& s, const PickList& rows, qint64 key)
 AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::Args& args,
                                std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), file_(args.file)
 {
     setWindowTitle(QStringLiteral("Linking a Garden Area Photo -  ZK630S02"));
     setWindowFlags(kCloseBoxOnly);
@@ -52,10 +52,10 @@ AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::A
     photo->setMinimumSize(240, 180);
     photo->setAlignment(Qt::AlignCenter);
     photo->clicked = [this] {
-        openChild<LargeViewerContract>(QStringLiteral("XXXX"), {.pathxname = session().pathxname});
+        openChild<LargeViewerContract>(QStringLiteral("XXXX"), {.pathxname = file_.pathxname});
     };
     photo_ = photo;
-    auto* fileName = new QLineEdit(s.picfname, this);
+    auto* fileName = new QLineEdit(file_.picfname, this);
     fileName->setObjectName(QStringLiteral("picfname"));
     fileName->setReadOnly(true);
     fileName->setEnabled(false);
@@ -135,9 +135,9 @@ void AreaLinkScreen::findRecord()
 {
     Session& s = session();
     const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
-    const photostore::PhotoFile file = finder.find(s.picpathcd, s.picfname, s.picftype);
+    const photostore::PhotoFile file = finder.find(file_.picpathcd, file_.picfname, file_.picftype);
     localFile_ = file.found() ? file.local : QString();
-    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, localFile_, {});
+    shown_ = photostore::showphoto(s, file_.picpathcd, file_.picfname, file_.picftype, localFile_, {});
     if (shown_.recno != 0) {
         if (const auto record = photolink::readPanelPhoto(s.data(), shown_.recno)) {
             title_->setText(record->phototitle);
@@ -160,10 +160,10 @@ void AreaLinkScreen::findRecord()
             prompter().message(photostore::duplicateNameNotice(shown_.otherFolder.trimmed()),
                                kInformationOnly, Icon::Exclamation);
         pickers_->setDate(shown_.date);
-        title_->setText(s.picfname);
+        title_->setText(file_.picfname);
     }
     if (title_->text().trimmed().isEmpty())
-        title_->setText(s.picfname);
+        title_->setText(file_.picfname);
     photo_->showFile(localFile_, photo_->minimumSize());
 }
 
@@ -200,6 +200,9 @@ void AreaLinkScreen::link()
     Session& s = session();
     photostore::LinkRequest r =
         photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
+    r.pathcd = file_.picpathcd;
+    r.fname = file_.picfname;
+    r.ftype = file_.picftype;
     r.linker = true;
     pickers_->fillRequest(r);
     r.locationGarden = pickers_->locationGarden();

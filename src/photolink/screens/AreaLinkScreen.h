@@ -38,6 +38,7 @@ private:
     void link();
 
     std::shared_ptr<const volumes::DriveTable> drives_;
+    PhotoFileHandOver file_;
     photostore::ShownPhoto shown_;
     QString localFile_;
     PhotoPickersBox* pickers_ = nullptr;

@@ -43,7 +43,7 @@ constexpr int kFirstMatches = 100;
 PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract::Args& args,
                                  std::shared_ptr<const volumes::DriveTable> drives, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
+      drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()), file_(args.file)
 {
     setWindowTitle(QStringLiteral("Linking a Photo to a Plant - ZK630S03"));
     setWindowFlags(kCloseBoxOnly);
@@ -84,9 +84,9 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
 
     // The date: the photo's own, else the file's.
     const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
-    const photostore::PhotoFile file = finder.find(s.picpathcd, s.picfname, s.picftype);
+    const photostore::PhotoFile file = finder.find(file_.picpathcd, file_.picfname, file_.picftype);
     const photostore::DateTaken taken = photostore::dateTaken(file.found() ? file.local : QString());
-    picture_ = photostore::showsAsPicture(s, file.found() ? file.local : QString(), s.picftype);
+    picture_ = photostore::showsAsPicture(s, file.found() ? file.local : QString(), file_.picftype);
     picmethod_ = taken.picmethod;
     pickers_->start(args.picowner, args.locationno);
     pickers_->setDate(taken.date);
@@ -100,13 +100,12 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
 
 void PlantLinkScreen::buildDetailsPage(QWidget* page)
 {
-    Session& s = session();
     auto* grid = new QGridLayout(page);
     auto* photo = new ClickPicture(page);
     photo->setObjectName(QStringLiteral("Image1"));
     photo->setMinimumSize(240, 180);
     photo->setAlignment(Qt::AlignCenter);
-    photo->clicked = [this] { openPlain<LargeViewerContract>({.pathxname = session().pathxname}); };
+    photo->clicked = [this] { openPlain<LargeViewerContract>({.pathxname = file_.pathxname}); };
     photo_ = photo;
     plantName_ = gardens::readOnlyBox(page, QStringLiteral("plname"));
     gen_ = new QLineEdit(page);
@@ -121,7 +120,7 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     newPlant->setToolTip(QStringLiteral("Use this button if you need to add a new plant to your database"));
     auto* google = pushButton(page, QStringLiteral("cmdGoogle"), QStringLiteral("Google"));
     google->setToolTip(QStringLiteral("Search Google for info on this plant"));
-    auto* fileName = gardens::readOnlyBox(page, QStringLiteral("picfname"), s.picfname);
+    auto* fileName = gardens::readOnlyBox(page, QStringLiteral("picfname"), file_.picfname);
     title_ = new QLineEdit(page);
     title_->setObjectName(QStringLiteral("phototitle"));
     bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
@@ -204,7 +203,7 @@ void PlantLinkScreen::buildSpecimensPage(QWidget* page)
 void PlantLinkScreen::showphoto()
 {
     Session& s = session();
-    record_ = photostore::fileRecord(s.data(), s.picpathcd, s.picfname, s.picftype);
+    record_ = photostore::fileRecord(s.data(), file_.picpathcd, file_.picfname, file_.picftype);
     const QString info = QStringLiteral("Information only");
     if (record_.recno != 0) {
         title_->setText(record_.title);
@@ -226,7 +225,7 @@ void PlantLinkScreen::showphoto()
             }
         prompter().message(photostore::duplicateNameNotice(folder), info, Icon::Exclamation);
     }
-    title_->setText(s.picfname);
+    title_->setText(file_.picfname);
 }
 
 void PlantLinkScreen::plantdets()
@@ -382,9 +381,9 @@ void PlantLinkScreen::link()
     photolink::PlantLinkRequest r;
     r.plantno = oplantno_;
     r.specimenNo = specimenNo_;
-    r.pathcd = s.picpathcd;
-    r.fname = s.picfname;
-    r.ftype = s.picftype;
+    r.pathcd = file_.picpathcd;
+    r.fname = file_.picfname;
+    r.ftype = file_.picftype;
     r.title = title_->text();
     r.description = pickers_->storedDescription();
     r.date = pickers_->date();

@@ -47,6 +47,7 @@ private:
     void link();
 
     std::shared_ptr<const volumes::DriveTable> drives_;
+    PhotoFileHandOver file_;
     qint64 oplantno_ = 0;
     qint64 specimenNo_ = 0;
     photostore::FileRecord record_;

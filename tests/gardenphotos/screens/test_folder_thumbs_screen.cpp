@@ -1,5 +1,6 @@
 #include "gardenphotos/FolderThumbMaker.h"
 #include "gardenphotos/screens/FolderThumbsScreen.h"
+#include "photolink/screens/PlantLinkContract.h"
 #include "photostore/screens/PhotoScreenFixture.h"
 #include "plantdata/OpenDatabase.h"
 
@@ -191,11 +192,12 @@ TEST_F(FolderThumbs, TheLargeViewMaximisesTurnsAndStaysMaximisedAcrossPages)
 
 TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
 {
-    opener.standIn("ZK630S03", [this](const QVariantMap&, Screen&) {
-        EXPECT_EQ(f.s.pathxname, folder + "f04.jpg");
-        EXPECT_EQ(f.s.picfname, "F04");
-        EXPECT_EQ(f.s.picftype, "jpg");
-        EXPECT_EQ(f.s.picpathcd, 1);
+    opener.standIn("ZK630S03", [this](const QVariantMap& args, Screen&) {
+        const PhotoFileHandOver file = PlantLinkContract::Args::fromMap(args).file;
+        EXPECT_EQ(file.pathxname, folder + "f04.jpg");
+        EXPECT_EQ(file.picfname, "F04");
+        EXPECT_EQ(file.picftype, "jpg");
+        EXPECT_EQ(file.picpathcd, 1);
         f.add("picheads",
               {{"picno", 4}, {"picpathcd", 1}, {"picfname", "f04 "}, {"picftype", "JPG"}, {"oleflag", "L"}});
         return ChildResult{1, {}};

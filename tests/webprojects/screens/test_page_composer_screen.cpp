@@ -3,6 +3,7 @@
 #include "frame/screens/Balloon.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardens/Refusals.h"
+#include "photolink/screens/AreaLinkContract.h"
 #include "photostore/FolderRows.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
@@ -682,7 +683,9 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
 {
     db().insert("gardener", {{"grno", 3}, {"firstname", "Ann"}, {"surname", "Lee"}});
     db().insert("gnareas", {{"grno", 3}, {"gnareacd", 7}, {"areadesc", "Border"}});
-    opener.standIn("ZK630S02", [](const QVariantMap&, Screen&) {
+    QString handedFile;
+    opener.standIn("ZK630S02", [&handedFile](const QVariantMap& args, Screen&) {
+        handedFile = AreaLinkContract::Args::fromMap(args).file.pathxname;
         return ChildResult{1, {{"grno", 3}, {"gnareacd", 7}}};
     });
     run<PageComposerContract>({projno}, [this](Screen& s) {
@@ -695,7 +698,7 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
     EXPECT_EQ(
         get("SELECT grno || ':' || gnareacd || ':' || plantno FROM wpdets WHERE wspicno = 1").toString(),
         "3:7:0");
-    EXPECT_EQ(f.s.pathxname.endsWith("ROSE1.jpg"), true);
+    EXPECT_EQ(handedFile.endsWith("ROSE1.jpg"), true);
 }
 
 TEST_F(ComposerTest, EveryWriteOfTheScreenRefusesAReadOnlyDatabaseFirst)
