@@ -46,10 +46,13 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
     names.GRname = args.grname;
     names.family = args.family;
     names.conddesc = args.conddesc;
-    const notes::EditorView view = notes::editorView(args.mode, s.datamode, names);
-    // The mode's own heading stays in datamode for the caller.
-    if (view.headingReplaced)
-        s.datamode = view.heading;
+    const notes::EditorView view = notes::editorView(args.mode, args.datamode, names);
+    // The mode's own heading goes back to the caller; the text stays as handed
+    // over until the user saves.
+    NotesEditorContract::Result shown;
+    shown.datamode = view.headingReplaced ? view.heading : args.datamode;
+    shown.info = args.info;
+    setResults(shown);
 
     plname_ = readOnlyBox(this, QStringLiteral("PLNAME"));
     plname_->setText(view.nameLine);
@@ -64,7 +67,7 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
 
     info_ = new NotesBox(this);
     info_->setObjectName(QStringLiteral("INFO"));
-    info_->setStoredText(s.info);
+    info_->setStoredText(args.info);
 
     tools_ =
         new NoteTools(*this, *info_, links,
@@ -143,9 +146,8 @@ void NotesEditor::setChanged()
 
 void NotesEditor::save()
 {
-    Session& s = session();
-    s.acceptchg = true;
-    s.info = info_->storedText();
+    setResult(QStringLiteral("acceptchg"), true);
+    setResult(QStringLiteral("info"), info_->storedText());
     saving_ = true;
     accept();
 }

@@ -5,10 +5,10 @@
 
 namespace mb {
 
-// ZK100S09, the notes editor shared by many screens. The text goes over in
-// info with its heading in datamode; "Save Changes" sets acceptchg and info
-// and closes. It writes nothing itself: the caller stores info. The name line
-// of a mode comes from the session: the plant fields (genus, species,
+// ZK100S09, the notes editor shared by many screens. The text goes over
+// with its heading; "Save Changes" hands back acceptchg and the text and
+// closes. It writes nothing itself: the caller stores the text. The name
+// line of a mode comes from the session: the plant fields (genus, species,
 // comname, colour, and the plant in hand for "Cultivar" and "Specimen"),
 // divdesc, areadesc, hybridg and hybridsp.
 struct NotesEditorContract {
@@ -25,7 +25,9 @@ struct NotesEditorContract {
 
         QVariantMap toMap() const
         {
-            QVariantMap m{{QStringLiteral("mode"), mode}};
+            QVariantMap m{{QStringLiteral("mode"), mode},
+                          {QStringLiteral("datamode"), datamode},
+                          {QStringLiteral("info"), info}};
             if (!grname.isEmpty())
                 m.insert(QStringLiteral("grname"), grname);
             if (!family.isEmpty())
@@ -40,28 +42,30 @@ struct NotesEditorContract {
         {
             return {m.value(QStringLiteral("mode")).toString(),
                     m.value(QStringLiteral("grname")).toString(),
-                    {},
-                    {},
+                    m.value(QStringLiteral("datamode")).toString(),
+                    m.value(QStringLiteral("info")).toString(),
                     m.value(QStringLiteral("family")).toString(),
                     m.value(QStringLiteral("conddesc")).toString(),
                     m.value(QStringLiteral("specimenno")).toLongLong()};
         }
-        void handOver(Session& s) const
-        {
-            s.datamode = datamode;
-            s.info = info;
-            s.acceptchg = false;
-        }
     };
     struct Result : ScreenOutcome {
         bool acceptchg = false; // the user saved
-        QString info = {};      // the edited text
+        QString info = {};      // the edited text; the text handed over when not saved
+        QString datamode = {};  // the heading shown: the mode's own where it has one
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("acceptchg"), acceptchg},
+                    {QStringLiteral("info"), info},
+                    {QStringLiteral("datamode"), datamode}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.acceptchg = s.acceptchg;
-            r.info = s.info;
+            r.acceptchg = raw.values.value(QStringLiteral("acceptchg")).toBool();
+            r.info = raw.values.value(QStringLiteral("info")).toString();
+            r.datamode = raw.values.value(QStringLiteral("datamode")).toString();
             return r;
         }
     };

@@ -348,9 +348,7 @@ TEST_F(ContainerScreenTest, TheGardenersWebSiteTextIsEditedAsNotes)
     QVariantMap given;
     opener.standIn("ZK100S09", [&](const QVariantMap& args, Screen&) {
         given = args;
-        session.acceptchg = true;
-        session.info = "www.example.org/ann";
-        return ChildResult{};
+        return ChildResult{0, {{"acceptchg", true}, {"info", "www.example.org/ann"}}};
     });
     open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
         auto* gardeners = widget<QComboBox>(&s, "Grindx");

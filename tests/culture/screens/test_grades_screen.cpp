@@ -140,11 +140,9 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
 {
     opener.standIn(QString::fromLatin1(NotesEditorContract::name), [this](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "Genus");
-        EXPECT_EQ(s().datamode, "Cultural Requirements/Plant Property Notes for:- Soil");
+        EXPECT_EQ(args.value("datamode").toString(), "Cultural Requirements/Plant Property Notes for:- Soil");
         EXPECT_EQ(s().plant("genus").toString(), "Acer");
-        s().acceptchg = true;
-        s().info = QStringLiteral("Likes acid soil");
-        return ChildResult{1, {}, false};
+        return ChildResult{1, {{"acceptchg", true}, {"info", QStringLiteral("Likes acid soil")}}, false};
     });
     openSet("CG", 101, "ZK641S01", [&](Set& set) {
         QWidget* cg = page(set);

@@ -279,13 +279,9 @@ TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult
 
     session.acceptchg = true; // left over from an earlier edit
     opener.standIn(NotesEditorContract::name, [this](const QVariantMap& args, Screen&) {
-        EXPECT_EQ(args, (QVariantMap{{"mode", "Cultivar"}}));
-        EXPECT_EQ(session.info, "old notes");
-        EXPECT_EQ(session.datamode, "Plant data");
-        EXPECT_FALSE(session.acceptchg);
-        session.info = "new notes";
-        session.acceptchg = true;
-        return ChildResult{QDialog::Accepted, {}, false};
+        EXPECT_EQ(args,
+                  (QVariantMap{{"mode", "Cultivar"}, {"datamode", "Plant data"}, {"info", "old notes"}}));
+        return ChildResult{QDialog::Accepted, {{"info", "new notes"}, {"acceptchg", true}}, false};
     });
     const NotesEditorContract::Result notes = caller.openChild<NotesEditorContract>(
         "XXXX", {.mode = "Cultivar", .datamode = "Plant data", .info = "old notes"});

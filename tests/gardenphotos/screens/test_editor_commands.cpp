@@ -89,9 +89,7 @@ TEST_F(EditorCommands, ThePlantMenuEditsThePlantOrAddsASpecimenShownAfterwards)
 TEST_F(EditorCommands, AreaNotesAreStoredWhenAcceptedAndZoomShowsThePhoto)
 {
     opener.standIn("ZK100S09", [&](const QVariantMap&, Screen&) {
-        f.s.acceptchg = true;
-        f.s.info = "Lilies in June";
-        return ChildResult{1, {}};
+        return ChildResult{1, {{"acceptchg", true}, {"info", "Lilies in June"}}};
     });
     opener.standIn("ZK100S07", ChildResult{});
     edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {

@@ -115,13 +115,11 @@ TEST_F(LinkScreen, OpenedWithoutAGardenerItStartsFromTheMainGardenAndRemembersTh
 
 TEST_F(LinkScreen, ARightClickOnTheAreaOpensItsNotes)
 {
-    opener.standIn("ZK100S09", [this](const QVariantMap& args, Screen&) {
+    opener.standIn("ZK100S09", [](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "G_AREA_NOTES");
         EXPECT_EQ(args.value("grname").toString(), "Ann Lee");
-        EXPECT_EQ(session.datamode, "Pond");
-        session.info = "frogs";
-        session.acceptchg = true;
-        return ChildResult{1, {}, false};
+        EXPECT_EQ(args.value("datamode").toString(), "Pond");
+        return ChildResult{1, {{"info", "frogs"}, {"acceptchg", true}}, false};
     });
     openLink(annRow, 3, [&](Screen& s) {
         rightClick(widget<QComboBox>(&s, "Areaindx"));

@@ -89,10 +89,8 @@ TEST_F(TapeLabels, TheSourcesPutTheirTextsInAndPlantDataWritesTheNotesBack)
 {
     opener.standIn("ZK100S09", [&](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "Cultivar");
-        EXPECT_EQ(session.datamode, "Specific Notes for this Plant/Cultivar");
-        session.acceptchg = true;
-        session.info = "Prune in March";
-        return ChildResult{1, {}, false};
+        EXPECT_EQ(args.value("datamode").toString(), "Specific Notes for this Plant/Cultivar");
+        return ChildResult{1, {{"acceptchg", true}, {"info", "Prune in March"}}, false};
     });
     whenOpen("ZK648S04", [](Screen& p) { click(&p, "cmdEnd"); });
     whenOpen("ZK648S06", [](Screen& p) { click(&p, "cmdStart"); });

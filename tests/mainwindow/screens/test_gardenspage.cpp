@@ -553,12 +553,13 @@ TEST_F(GardensPageTest, TheAreasNotesAreEditedFromARightClickOnTheAreaList)
     startAndOpen();
     opener.standIn(QStringLiteral("ZK100S09"), [this](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), QStringLiteral("G_AREA_NOTES"));
-        EXPECT_EQ(session.datamode, QStringLiteral("Greenhouse"));
+        EXPECT_EQ(args.value("datamode").toString(), QStringLiteral("Greenhouse"));
         // The editor starts from the area's notes as they are now.
-        EXPECT_EQ(session.info, field("gnareas", "areanotes", "grno = 22 AND gnareacd = 2").toString());
-        session.info = QStringLiteral("Sunny, heated in winter");
-        session.acceptchg = true;
-        return ChildResult{QDialog::Accepted, {}, false};
+        EXPECT_EQ(args.value("info").toString(),
+                  field("gnareas", "areanotes", "grno = 22 AND gnareacd = 2").toString());
+        return ChildResult{QDialog::Accepted,
+                           {{"info", QStringLiteral("Sunny, heated in winter")}, {"acceptchg", true}},
+                           false};
     });
     auto* areas = widget<QComboBox>(page(), "Areaindx");
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), areas->mapToGlobal(QPoint(5, 5)));

@@ -87,9 +87,9 @@ TEST_F(Editor, EachModeShowsItsNameLineColourAndHeading)
         EXPECT_EQ(text(e, "DATAMODE"), "Notes about this Specimen");
         click(&e, "cmdClose");
     });
-    host->openChild<NotesEditorContract>("XXXX",
-                                         {.mode = "Specimen", .datamode = "Heading", .specimenno = 4});
-    EXPECT_EQ(session.datamode, "Notes about this Specimen");
+    const auto r = host->openChild<NotesEditorContract>(
+        "XXXX", {.mode = "Specimen", .datamode = "Heading", .specimenno = 4});
+    EXPECT_EQ(r.datamode, "Notes about this Specimen");
 }
 
 TEST_F(Editor, CloseAsksOnlyAfterAChangeAndSaveHandsTheTextBack)

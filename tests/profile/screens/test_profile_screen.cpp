@@ -225,10 +225,8 @@ TEST_F(ProfileScreen, EveryWriteIsRefusedOnAReadOnlyDatabase)
     prompter.expectMessage("This database is READ ONLY");
     click(p.get(), "addtogard");
     // The plant's notes, from their editor.
-    opener.standIn(QStringLiteral("ZK100S09"), [this](const QVariantMap&, Screen&) {
-        s().acceptchg = true;
-        s().info = QStringLiteral("Notes");
-        return ChildResult{};
+    opener.standIn(QStringLiteral("ZK100S09"), [](const QVariantMap&, Screen&) {
+        return ChildResult{0, {{"acceptchg", true}, {"info", QStringLiteral("Notes")}}};
     });
     prompter.expectMessage("This database is READ ONLY");
     click(p.get(), "cmdPlant", Qt::RightButton);

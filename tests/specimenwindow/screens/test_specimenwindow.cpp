@@ -635,10 +635,8 @@ TEST_F(WindowTest, ARightClickOnAPickerEditsTheNotesOfTheGardenerOrTheArea)
 {
     prompter.setMessagesAllowed(true);
     auto w = open();
-    opener.standIn("ZK100S09", [this](const QVariantMap& args, Screen&) {
-        session.acceptchg = true;
-        session.info = args.value("mode").toString() + " edited";
-        return ChildResult{};
+    opener.standIn("ZK100S09", [](const QVariantMap& args, Screen&) {
+        return ChildResult{0, {{"acceptchg", true}, {"info", args.value("mode").toString() + " edited"}}};
     });
     const auto rightClick = [&](const char* name) {
         QWidget* picker = widget(w.get(), name);

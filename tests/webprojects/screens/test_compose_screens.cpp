@@ -150,13 +150,11 @@ TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantP
 {
     db().exec("UPDATE plants SET pknowledg = 'Old notes' WHERE plantno = 12");
     QString heading, notes;
-    opener.standIn("ZK100S09", [&](const QVariantMap& a, Screen& caller) {
+    opener.standIn("ZK100S09", [&](const QVariantMap& a, Screen&) {
         EXPECT_EQ(a.value("mode").toString(), "Cultivar");
-        heading = caller.session().datamode;
-        notes = caller.session().info;
-        caller.session().acceptchg = true;
-        caller.session().info = "New notes";
-        return ChildResult{1, {}, false};
+        heading = a.value("datamode").toString();
+        notes = a.value("info").toString();
+        return ChildResult{1, {{"acceptchg", true}, {"info", "New notes"}}, false};
     });
     opener.standIn("ZK100S33", ChildResult{});
     opener.standIn("SURFBORD", ChildResult{});
