@@ -6,8 +6,8 @@
 namespace mb {
 
 // ZK100S45, pot usage: every item of every container with what it holds
-// now. A free item chosen comes back in nPubVar1 (container) and nPubVar2
-// (item); closed any other way nPubVar1 stays 0.
+// now. A free item chosen comes back as its container and item; closed any
+// other way the container is 0.
 struct PotUsageContract {
     static constexpr const char* name = "ZK100S45";
     struct Args {
@@ -18,17 +18,21 @@ struct PotUsageContract {
         {
             return {m.value(QStringLiteral("mode"), QStringLiteral("FREE")).toString()};
         }
-        void handOver(Session& s) const { s.nPubVar1 = 0; }
     };
     struct Result : ScreenOutcome {
-        qint64 potcd = 0; // 0: nothing chosen
-        qint64 potno = 0;
-        static Result from(const ChildResult&, const Session& s)
+        qint64 potcd = 0; // nPubVar1; 0: nothing chosen
+        qint64 potno = 0; // nPubVar2
+
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("potcd"), potcd}, {QStringLiteral("potno"), potno}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.potcd = qint64(s.nPubVar1);
+            r.potcd = raw.values.value(QStringLiteral("potcd")).toLongLong();
             if (r.potcd != 0)
-                r.potno = qint64(s.nPubVar2);
+                r.potno = raw.values.value(QStringLiteral("potno")).toLongLong();
             return r;
         }
     };

@@ -154,8 +154,10 @@ void PotUsageScreen::choose()
                            QStringLiteral("Info"), Icon::Information);
         return;
     }
-    session().nPubVar1 = double(l.potcd);
-    session().nPubVar2 = double(l.potno);
+    PotUsageContract::Result chosen;
+    chosen.potcd = l.potcd;
+    chosen.potno = l.potno;
+    setResults(chosen);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "EventsScreenFixture.h"
+#include "events/screens/PotUsageContract.h"
 #include "plantdata/Settings.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
@@ -293,7 +294,7 @@ TEST_F(EventsScreen, TheHistoryViews)
 TEST_F(EventsScreen, PotUsageListsAndRefusesItemsInUse)
 {
     stay(QDate(2024, 1, 1), {}, 2, 1, 1);
-    open("ZK100S45", {{"mode", "FREE"}}, [&](Screen& s) {
+    const ChildResult raw = open("ZK100S45", {{"mode", "FREE"}}, [&](Screen& s) {
         click(&s, "cmdALL");
         auto* list = widget<QListWidget>(&s, "HSTx");
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "4");
@@ -308,5 +309,5 @@ TEST_F(EventsScreen, PotUsageListsAndRefusesItemsInUse)
         EXPECT_EQ(widget<QLineEdit>(&s, "NOP")->text(), "1");
         click(&s, "ESC");
     });
-    EXPECT_EQ(session.nPubVar1, 0);
+    EXPECT_EQ(resultOf<PotUsageContract>(raw, session).potcd, 0);
 }
