@@ -169,8 +169,7 @@ void PlantPicker::suggestionChosen(int row)
         buildPlants(s.genuscd, s.speciescd);
     } else {
         cultivar_->setText(s.text);
-        session().nPubVar1 = double(s.plantno);
-        accept();
+        pick(s.plantno);
     }
 }
 
@@ -189,7 +188,14 @@ void PlantPicker::plantClicked(int row)
 {
     if (row < 0 || row >= plants_.size() || session().isNoRecord(plants_[row].plantno))
         return;
-    session().nPubVar1 = double(plants_[row].plantno);
+    pick(plants_[row].plantno);
+}
+
+void PlantPicker::pick(qint64 plantno)
+{
+    PlantPickerContract::Result chosen;
+    chosen.plantno = plantno;
+    setResults(chosen);
     accept();
 }
 

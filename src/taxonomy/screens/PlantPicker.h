@@ -39,6 +39,7 @@ private:
     void suggestionChosen(int row);
     void buildPlants(qint64 genuscd, qint64 speciescd);
     void plantClicked(int row);
+    void pick(qint64 plantno); // the plant chosen, handed back and closing
 
     QChar ctrlInUse_;
     QVector<Suggestion> entries_;

@@ -130,13 +130,13 @@ TEST_F(PickerScreen, ALongCultivarListShowsItsFirstPageAtOnceAndAPickFromALaterP
 
 TEST_F(PickerScreen, APlantLineClickedIsTheResult)
 {
-    open(PlantPicker::kName, {}, [&](Screen& s) {
+    const ChildResult r = open(PlantPicker::kName, {}, [&](Screen& s) {
         typeText(&s, "TS", "pal");
         clickRow(arx(s), 0);
         EXPECT_EQ(texts(plants(s)).size(), 2);
         clickRow(plants(s), 0);
     });
-    EXPECT_EQ(qint64(session.nPubVar1), 12);
+    EXPECT_EQ(resultOf<PlantPickerContract>(r, session).plantno, 12);
 }
 
 } // namespace
