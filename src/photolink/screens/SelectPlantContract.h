@@ -6,8 +6,8 @@
 namespace mb {
 
 // ZK630S04 "Select a Plant": the plants of one genus ("G") or of one genus
-// and species (any other), one chosen. The result is nPubVar1: the plant
-// chosen, initno for the "None" row, 0 (as set before the open) when none.
+// and species (any other), one chosen. The result is the plant chosen,
+// initno for the "None" row, 0 when none.
 struct SelectPlantContract {
     static constexpr const char* name = "ZK630S04";
     struct Args {
@@ -27,14 +27,15 @@ struct SelectPlantContract {
                     m.value(QStringLiteral("genuscd")).toLongLong(),
                     m.value(QStringLiteral("speciescd")).toLongLong()};
         }
-        void handOver(Session& s) const { s.nPubVar1 = 0; }
     };
     struct Result : ScreenOutcome {
-        qint64 plantno = 0;
-        static Result from(const ChildResult&, const Session& s)
+        qint64 plantno = 0; // nPubVar1
+
+        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.plantno = qint64(s.nPubVar1);
+            r.plantno = raw.values.value(QStringLiteral("plantno")).toLongLong();
             return r;
         }
     };

@@ -48,7 +48,9 @@ void SelectPlantScreen::select()
         prompter().message(QStringLiteral("Select a plant"), QStringLiteral("Help message"), Icon::Question);
         return;
     }
-    session().nPubVar1 = double(plants_[row].plantno);
+    SelectPlantContract::Result chosen;
+    chosen.plantno = plants_[row].plantno;
+    setResults(chosen);
     accept();
 }
 
