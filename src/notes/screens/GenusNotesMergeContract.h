@@ -29,7 +29,6 @@ struct GenusNotesMergeContract {
                     m.value(QStringLiteral("newName")).toString(),
                     m.value(QStringLiteral("newGenus")).toString()};
         }
-        void handOver(Session& s) const { s.goon = false; }
     };
     struct Result : ScreenOutcome {
         bool goon = false;
@@ -39,14 +38,15 @@ struct GenusNotesMergeContract {
 
         QVariantMap toMap() const
         {
-            return {{QStringLiteral("genusrem"), genusrem},
+            return {{QStringLiteral("goon"), goon},
+                    {QStringLiteral("genusrem"), genusrem},
                     {QStringLiteral("culture"), culture},
                     {QStringLiteral("proponotes"), proponotes}};
         }
-        static Result from(const ChildResult& raw, const Session& s)
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.goon = s.goon;
+            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
             r.genusrem = raw.values.value(QStringLiteral("genusrem")).toString();
             r.culture = raw.values.value(QStringLiteral("culture")).toString();
             r.proponotes = raw.values.value(QStringLiteral("proponotes")).toString();

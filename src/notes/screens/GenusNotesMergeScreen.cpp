@@ -158,8 +158,8 @@ void GenusNotesMergeScreen::accepted()
     r.genusrem = new_[0]->storedText();
     r.culture = new_[1]->storedText();
     r.proponotes = new_[2]->storedText();
+    r.goon = true;
     setResults(r);
-    session().goon = true;
     accept();
 }
 
