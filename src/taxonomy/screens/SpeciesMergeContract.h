@@ -33,17 +33,19 @@ struct SpeciesMergeContract {
                     m.value(QStringLiteral("newName")).toString(),
                     m.value(QStringLiteral("newSpecies")).toString()};
         }
-        void handOver(Session& s) const { s.goon = false; }
     };
     struct Result : ScreenOutcome {
         bool goon = false;  // the user accepted
         QString notes = {}; // the new species' notes, when accepted
 
-        QVariantMap toMap() const { return {{QStringLiteral("notes"), notes}}; }
-        static Result from(const ChildResult& raw, const Session& s)
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("goon"), goon}, {QStringLiteral("notes"), notes}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.goon = s.goon;
+            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
             r.notes = raw.values.value(QStringLiteral("notes")).toString();
             return r;
         }

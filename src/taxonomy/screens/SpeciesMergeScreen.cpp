@@ -81,8 +81,8 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     connect(save, &QPushButton::clicked, this, [this] {
         SpeciesMergeContract::Result result;
         result.notes = newNotes_->storedText();
+        result.goon = true;
         setResults(result);
-        session().goon = true;
         accept();
     });
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
