@@ -95,10 +95,11 @@ SynonymsScreen::SynonymsScreen(ScreenContext& context, const SynonymsContract::A
     auto* ok = button(this, "cmdOK", "OK");
     auto* close = button(this, "cmdClose", "Close");
     connect(ok, &QPushButton::clicked, this, [this] {
-        session().goon = true;
+        SynonymsContract::Result r;
+        r.goon = true;
+        setResults(r);
         accept();
     });
-    connect(close, &QPushButton::clicked, this, [this] { session().goon = false; });
     wireCloseButton(close);
     connect(has_, &QCheckBox::clicked, this, &SynonymsScreen::hasClicked);
     connect(is_, &QCheckBox::clicked, this, &SynonymsScreen::isClicked);

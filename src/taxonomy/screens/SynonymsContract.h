@@ -22,10 +22,11 @@ struct SynonymsContract {
     struct Result : ScreenOutcome {
         bool goon = false;
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const { return {{QStringLiteral("goon"), goon}}; }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.goon = s.goon;
+            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
             return r;
         }
     };

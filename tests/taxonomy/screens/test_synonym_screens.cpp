@@ -63,7 +63,7 @@ TEST_F(SynonymScreens, AFoundSynonymAndATypedOneAreListedAndRemoved)
         widget<QLineEdit>(&t, "PLname")->setText("Acer dissectum");
         click(&t, "cmdUse");
     });
-    synonyms(1, [&](Screen& s) {
+    const ChildResult r = synonyms(1, [&](Screen& s) {
         EXPECT_EQ(state(s), Kind::Neither);
         EXPECT_FALSE(widget<QListWidget>(&s, "SYNSx")->isVisible());
         click(&s, "chkHasSyn");
@@ -81,7 +81,7 @@ TEST_F(SynonymScreens, AFoundSynonymAndATypedOneAreListedAndRemoved)
         EXPECT_EQ(texts(list), QStringList{"Acer dissectum"});
         click(&s, "cmdOK");
     });
-    EXPECT_TRUE(session.goon);
+    EXPECT_TRUE(resultOf<SynonymsContract>(r, session).goon);
 }
 
 TEST_F(SynonymScreens, TheCheckBoxesKeepTheStoredState)
@@ -89,7 +89,7 @@ TEST_F(SynonymScreens, TheCheckBoxesKeepTheStoredState)
     add("synonyms", {{"plantno", 1}, {"synplantno", 2}});
     prompter.expectMessage("When Synonyms are removed, this checkbox can be checked")
         .expectMessage("When Synonyms are removed, this checkbox will be un-checked automatically");
-    synonyms(1, [&](Screen& s) {
+    const ChildResult r = synonyms(1, [&](Screen& s) {
         click(&s, "chkIsSyn");
         EXPECT_TRUE(widget<QCheckBox>(&s, "chkHasSyn")->isChecked());
         EXPECT_FALSE(widget<QCheckBox>(&s, "chkIsSyn")->isChecked());
@@ -97,7 +97,7 @@ TEST_F(SynonymScreens, TheCheckBoxesKeepTheStoredState)
         EXPECT_TRUE(widget<QCheckBox>(&s, "chkHasSyn")->isChecked());
         click(&s, "cmdClose");
     });
-    EXPECT_FALSE(session.goon);
+    EXPECT_FALSE(resultOf<SynonymsContract>(r, session).goon);
 }
 
 TEST_F(SynonymScreens, AnAcceptedNameTurnsThePlantIntoASynonymAndBack)
