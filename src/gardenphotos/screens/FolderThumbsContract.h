@@ -31,12 +31,10 @@ struct FolderThumbsContract {
                     m.value(QStringLiteral("goTo"), 1).toInt(),
                     m.value(QStringLiteral("makeThumbs")).toBool()};
         }
-        // The linking screens read the folder code from the session.
-        void handOver(Session& s) const { s.picpathcd = picpathcd; }
     };
     struct Result : ScreenOutcome {
-        int nowShowing = 0;
-        bool linked = false;
+        int nowShowing = 0;  // nPubVar1
+        bool linked = false; // nPubVar2
 
         QVariantMap toMap() const
         {

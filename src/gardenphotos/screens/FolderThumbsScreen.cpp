@@ -205,7 +205,6 @@ void FolderThumbsScreen::setNowShowing(int row)
 {
     chosen_ = row;
     const int shown = rowOfShown();
-    session().nPubVar1 = shown;
     setResult(QStringLiteral("nowShowing"), shown);
 }
 
@@ -302,7 +301,6 @@ void FolderThumbsScreen::link(bool garden)
     if (photostore::ThumbTile* t = page_->tile(row))
         t->setExtra(kLinked);
     name_->setText(name_->text() + QLatin1Char(' ') + kLinked);
-    session().nPubVar2 = 1;
     setResult(QStringLiteral("linked"), true);
 }
 

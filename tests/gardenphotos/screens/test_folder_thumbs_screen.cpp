@@ -151,7 +151,6 @@ TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
         click(&s, "QUIT");
     });
     EXPECT_EQ(r.nowShowing, 7);
-    EXPECT_EQ(f.s.nPubVar1, 7);
 }
 
 TEST_F(FolderThumbs, TheLargeViewMaximisesTurnsAndStaysMaximisedAcrossPages)
@@ -223,7 +222,6 @@ TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
     });
     EXPECT_TRUE(r.linked);
     EXPECT_EQ(r.nowShowing, 4);
-    EXPECT_EQ(f.s.nPubVar2, 1);
     ASSERT_EQ(opener.openedNames(), QStringList({"ZK100S57", "ZK630S02", "ZK630S03"}));
     // f04 and f05 have no photographer of their own: f02's is carried down.
     const QVariantMap args = opener.calls().at(2).args;
