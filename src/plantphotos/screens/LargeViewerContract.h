@@ -11,7 +11,7 @@ namespace mb {
 // ZK100S27, the large viewer of one folder's photo files. List mode: the
 // caller's file list (wfshowin27) with the line to show first; the viewer
 // leaves the line it showed last as `current`. Single mode (no lines): the
-// file whose full path is the session's pathxname. Modal.
+// file whose full path is pathxname. Modal.
 struct LargeViewerContract {
     static constexpr const char* name = "ZK100S27";
     // One line of the caller's file list, in the caller's order.
@@ -42,14 +42,16 @@ struct LargeViewerContract {
     struct Args {
         QVector<Line> lines = {};
         int current = 0;        // list mode: the line shown first, from 1
-        QString pathxname = {}; // the file's full path (single mode), handed over when given
+        QString pathxname = {}; // the file's full path (single mode)
 
         QVariantMap toMap() const
         {
             QVariantList rows;
             for (const Line& l : lines)
                 rows << l.toMap();
-            return {{QStringLiteral("wfshowin27"), rows}, {QStringLiteral("current"), current}};
+            return {{QStringLiteral("wfshowin27"), rows},
+                    {QStringLiteral("current"), current},
+                    {QStringLiteral("pathxname"), pathxname}};
         }
         static Args fromMap(const QVariantMap& m)
         {
@@ -57,12 +59,8 @@ struct LargeViewerContract {
             for (const QVariant& row : m.value(QStringLiteral("wfshowin27")).toList())
                 a.lines << Line::fromMap(row.toMap());
             a.current = m.value(QStringLiteral("current")).toInt();
+            a.pathxname = m.value(QStringLiteral("pathxname")).toString();
             return a;
-        }
-        void handOver(Session& s) const
-        {
-            if (!pathxname.isEmpty())
-                s.pathxname = pathxname;
         }
     };
     struct Result : ScreenOutcome {

@@ -122,7 +122,7 @@ LargeViewerScreen::LargeViewerScreen(ScreenContext& context, const LargeViewerCo
         for (QWidget* w :
              std::initializer_list<QWidget*>{picid_, first, prev, next, last, right, left, reset, status_})
             w->hide();
-        const QString file = session().pathxname.trimmed();
+        const QString file = args.pathxname.trimmed();
         picture_->showFile(file);
         path_->setText(file);
     } else {

@@ -51,7 +51,7 @@ TEST_F(FolderGrid, PagesOfTwentyAndTheClickedCellIsHandedBack)
         click(&s, "FIRSTpic"); // the choice stays
         EXPECT_EQ(box(s, "thumbname"), folder + "rose.jpg");
         click(&s, "Image1");
-        EXPECT_EQ(f.s.pathxname, folder + "rose.jpg");
+        EXPECT_EQ(opener.calls().last().args.value("pathxname").toString(), folder + "rose.jpg");
         click(&s, "Command1");
     });
     EXPECT_EQ(r.row, 22); // not the row of rose.jpg.old, whose name begins alike
