@@ -485,7 +485,7 @@ void muaddplant(MainWindow& window)
         const PlantFinderContract::Result r =
             window.openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
         quitting = r.quitting;
-        added = r.nPubVar1;
+        added = r.newplantno;
         if (quitting || added <= 0)
             break;
         if (window.prompter().ask(

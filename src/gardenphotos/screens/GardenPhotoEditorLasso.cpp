@@ -442,7 +442,7 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
     const PlantFinderContract::Result r = openChild<PlantFinderContract>(QStringLiteral("XXXX"), {mode});
     if (r.quitting)
         return;
-    const qint64 picked = r.nPubVar1 != 0 ? r.nPubVar1 : r.newplantno;
+    const qint64 picked = r.newplantno;
     if (picked != 0) {
         const Session& s = session();
         const auto name = names_.name(picked, plantdata::NameSwitches::all());

@@ -368,7 +368,7 @@ void CataloguesScreen::getPlant()
     const PlantFinderContract::Result r = openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
     if (r.quitting)
         return;
-    const qint64 plantno = r.nPubVar1;
+    const qint64 plantno = r.newplantno;
     if (plantno != 0) {
         QVector<int> rows;
         for (int i = 0; i < catp_.size(); ++i)

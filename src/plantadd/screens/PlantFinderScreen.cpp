@@ -357,7 +357,6 @@ void PlantFinderScreen::done(int result)
         if (row >= 0 && row < s.mdbs.size())
             picked = s.mdbs[row];
         rememberFinder(s, order_, picked);
-        s.nPubVar1 = tempPlants_.isEmpty() ? 0 : double(tempPlants_.last());
         PlantFinderContract::Result r;
         r.tempPlants = tempPlants_;
         setResults(r);

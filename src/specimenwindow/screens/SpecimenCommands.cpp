@@ -175,9 +175,9 @@ void SpecimenCommands::addPlant()
         return;
     s.pubvar1 = false;
     const PlantFinderContract::Result found = w.openPlain<PlantFinderContract>({QStringLiteral("A")});
-    if (quitting() || found.nPubVar1 == 0)
+    if (quitting() || found.newplantno == 0)
         return;
-    const qint64 plantno = found.nPubVar1;
+    const qint64 plantno = found.newplantno;
     if (plantdata::makePlantCurrent(s, plantno) != 0) {
         w.openPlain<PlantProfileContract>({QLatin1String(kCaller)});
         if (quitting())

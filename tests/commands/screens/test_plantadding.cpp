@@ -22,7 +22,7 @@ protected:
                            plant(plantno, genus, "alba", extra);
                            session.nPubVar1 = plantno;
                            session.pubvar1 = true;
-                           return ChildResult{};
+                           return ChildResult{0, {{"newplantno", plantno}}};
                        });
     }
     qint64 plantsLineNo() const { return window->plantsPage()->selectedLine().value_or(ListPick{}).plantno; }

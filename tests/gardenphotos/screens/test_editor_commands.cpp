@@ -29,7 +29,6 @@ TEST_F(EditorCommands, APlantFoundIsAddedToTheChosenAreaAfterItsQuestion)
 {
     qint64 picked = 9;
     opener.standIn("ZK100S00", [&](const QVariantMap&, Screen&) {
-        f.s.nPubVar1 = picked;
         return ChildResult{1, {{"newplantno", picked}}};
     });
     edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {

@@ -144,8 +144,7 @@ TEST_F(CatalogueScreens, AnItemIsChangedByDoubleClickAndANewOneAddedForAFoundPla
     opener.standIn("ZK100S00", [this](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "A");
         plant(102, "Cornus", "alba");
-        session.nPubVar1 = 102;
-        return ChildResult{1, {}, false};
+        return ChildResult{1, {{"newplantno", 102}}, false};
     });
     openCatalogues(0, [&](Screen& s) {
         doubleClickRow(catalogue(s), 0);
@@ -159,10 +158,7 @@ TEST_F(CatalogueScreens, AnItemIsChangedByDoubleClickAndANewOneAddedForAFoundPla
 
 TEST_F(CatalogueScreens, APlantAlreadyInTheCatalogueIsShownNotAddedAgain)
 {
-    opener.standIn("ZK100S00", [this](const QVariantMap&, Screen&) {
-        session.nPubVar1 = 101;
-        return ChildResult{1, {}, false};
-    });
+    opener.standIn("ZK100S00", ChildResult{1, {{"newplantno", 101}}, false});
     openCatalogues(0, [&](Screen& s) {
         prompter.expectMessage("Selected plant is already included in the Catalog List");
         click(&s, "GetaPlant");

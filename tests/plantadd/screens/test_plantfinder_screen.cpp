@@ -177,7 +177,6 @@ TEST_F(FinderScreen, SelectHandsBackTheUsersPlantOrCopiesTheMastersOnce)
     click(f.get(), "cmdSelect");
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->tempPlants(), QList<qint64>{54});
-    EXPECT_EQ(session.nPubVar1, 54);
     EXPECT_EQ(f->results().value("newplantno").toLongLong(), 54);
 
     // One the user lacks: asked; No keeps the finder, Yes copies it and closes.
@@ -383,7 +382,7 @@ TEST_F(FinderScreen, WithoutAMasterEveryPlantIsPresentAndClosingHandsBackNothing
     click(f.get(), "cmdClose");
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->tempPlants().isEmpty());
-    EXPECT_EQ(session.nPubVar1, 0);
+    EXPECT_EQ(f->results().value("newplantno").toLongLong(), 0);
     EXPECT_FALSE(session.adding);
     EXPECT_EQ(plantdata::readSetting(session.data(), kFinderSettingKey)->n1, 2);
 }

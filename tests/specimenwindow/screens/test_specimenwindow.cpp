@@ -517,10 +517,7 @@ TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)
     // Add a plant: the finder adds plant 8, the profile keeps it.
     session.data().insert("plants",
                           {{"plantno", 8}, {"genus", "Rosa"}, {"species", "moyesii"}, {"genuscd", 5}});
-    opener.standIn("ZK100S00", [this](const QVariantMap&, Screen&) {
-        session.nPubVar1 = 8;
-        return ChildResult{};
-    });
+    opener.standIn("ZK100S00", ChildResult{0, {{"newplantno", 8}}});
     opener.standIn("ZK100S36", ChildResult{});
     click(w.get(), "GetaPlant");
     EXPECT_EQ(opener.openedNames().mid(1), (QStringList{"ZK100S00", "ZK100S36"}));
