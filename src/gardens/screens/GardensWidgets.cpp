@@ -3,6 +3,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/TutorialContract.h"
 #include "platform/prompter/Prompter.h"
 
@@ -19,13 +20,7 @@ namespace mb::gardens {
 
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right)
 {
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : left)
-        row->addWidget(w);
-    row->addStretch(1);
-    for (QWidget* w : right)
-        row->addWidget(w);
-    return row;
+    return footRow(left, right);
 }
 
 QVBoxLayout* nudgeColumn(QWidget* parent, QPushButton* up, QPushButton* down)
