@@ -89,9 +89,7 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     connect(list_, &QListWidget::itemClicked, this, [this] { clickRow(); });
     connect(list_, &QListWidget::itemActivated, this, [this] { clickRow(); });
 
-    path_ = new QLineEdit(this);
-    path_->setObjectName(QStringLiteral("bupathmsg"));
-    path_->setReadOnly(true);
+    path_ = shownBox(this, QStringLiteral("bupathmsg"), QString());
     driveMsg_ = label(this, QStringLiteral("Drivemsg"), QStringLiteral("Drive is ready/Not ready"));
     folderMsg_ = label(this, QStringLiteral("foldermsg"), QStringLiteral("Folder exists/does not exist"));
 

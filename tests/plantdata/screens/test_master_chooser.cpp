@@ -188,6 +188,8 @@ TEST_F(ChooserTest, TheFirstDatabaseIsTestedWhereItsDiskIsNow)
         auto s = open();
         EXPECT_EQ(text(s.get(), "Drivemsg"), c.drive);
         EXPECT_EQ(text(s.get(), "bupathmsg"), c.path);
+        // A folder longer than the box shows its drive, not its last letters.
+        EXPECT_EQ(widget<QLineEdit>(s.get(), "bupathmsg")->cursorPosition(), 0);
         EXPECT_EQ(sys("SELECT cdrvletter FROM dblist"), c.cdrv);
         EXPECT_EQ(enabled(s.get(), "cmdUseThis"), c.useThis);
         EXPECT_EQ(shown(s.get(), "foldermsg"), c.useThis);
