@@ -1,9 +1,13 @@
 #include "containerphotos/screens/BrowserFixture.h"
+#include "frame/screens/ScreenFit.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "support/screen/CutTexts.h"
+#include "support/screen/WindowFit.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 
 using namespace mb;
@@ -173,6 +177,44 @@ TEST_F(Browser, ThePagesOfAFillOf45)
     click(s, "cmdClose");
     processEvents();
     EXPECT_TRUE(s.isNull() || !s->isVisible()) << "a modeless screen goes once closed";
+}
+
+// On a laptop's display, the window fitted to it, the page count shows whole,
+// from a fill of one photo to the last page of a fill of three-digit counts,
+// and nothing else on the window is cut.
+TEST_F(Browser, ThePageCountShowsWholeOnALaptopDisplay)
+{
+    struct Case {
+        const char* what;
+        int photos;
+        const char* button; // pressed before the check; none: the first page
+    };
+    const Case cases[] = {
+        {"one photo", 1, ""}, {"a full first page", 45, ""}, {"the last page", 108, "LASTpic"}};
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = made + 1; i <= c.photos; ++i)
+            photo(i, 7, 2, 1);
+        made = c.photos;
+        QPointer<Screen> s = open(7, 2, 1);
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->screen()->availableGeometry(), kLaptop);
+        fitOnScreen(*s, kLaptop);
+        processEvents();
+        const int per = tiles(s);
+        ASSERT_LT(per, 45);
+        if (*c.button)
+            click(s, c.button);
+        const int from = *c.button ? ((c.photos - 1) / per) * per + 1 : 1;
+        EXPECT_EQ(
+            box(s, "PICID"),
+            QString("%1 to %2 (of %3)").arg(from).arg(std::min(c.photos, from + per - 1)).arg(c.photos));
+        EXPECT_EQ(cutTexts(*s, {"PICID"}).join('\n').toStdString(), "");
+        EXPECT_EQ(windowFaults(*s, kLaptop).join('\n').toStdString(), "");
+        s->close();
+        processEvents();
+    }
 }
 
 // A turn is for viewing only and goes with the next tile.

@@ -3,9 +3,12 @@
 #include "plantphotos/screens/ListThumbnailsScreen.h"
 #include "plantphotos/screens/ThumbFolderCases.h"
 #include "plantphotos/screens/ViewerPicture.h"
+#include "support/screen/CutTexts.h"
+#include "support/screen/WindowFit.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QScreen>
 
 using namespace mb;
 using namespace mb::test;
@@ -29,11 +32,12 @@ struct ListThumbnails : PhotoScreenTest {
         // and closed without a choice the database folder's own is used.
         opener.standIn("ZK100S75", ChildResult{});
     }
-    void photos(int count, qint64 plantno = 7)
+    // Photos `from` to `count` of the plant.
+    void photos(int count, qint64 plantno = 7, int from = 1)
     {
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        for (int picno = 1; picno <= count; ++picno) {
+        for (int picno = from; picno <= count; ++picno) {
             image.save(mount + QStringLiteral("/Photos/p%1.jpg").arg(picno), "JPG");
             f.add("picheads", {{"picno", picno},
                                {"picpathcd", 1},
@@ -121,6 +125,41 @@ TEST_F(ListThumbnails, PagesStepAcrossAndTheFullViewKeepsItsTurn)
         EXPECT_EQ(box(s, "plantDets"), QString("Rosa\n\nPhoto %1\n").arg(lastStart - 2));
         click(&s, "cmdClose");
     });
+}
+
+// On a laptop's display the page count shows whole, from one photo to the
+// last page of three-digit counts, and nothing else on the window is cut.
+TEST_F(ListThumbnails, ThePageCountShowsWholeOnALaptopDisplay)
+{
+    struct Case {
+        const char* what;
+        int photos;
+        const char* button; // pressed before the check; none: the first page
+    };
+    const Case cases[] = {
+        {"one photo", 1, ""}, {"a full first page", 45, ""}, {"the last page", 108, "LASTpic"}};
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        photos(c.photos, 7, made + 1);
+        made = c.photos;
+        thumbnails([&](ListThumbnailsScreen& s) {
+            processEvents();
+            ASSERT_EQ(s.screen()->availableGeometry(), kLaptop);
+            const int cells = s.grid().perPage();
+            ASSERT_LT(cells, 45);
+            if (*c.button)
+                click(&s, c.button);
+            const int from = *c.button ? ((c.photos - 1) / cells) * cells + 1 : 1;
+            EXPECT_EQ(box(s, "PICID"), QString("%1 to %2 (of %3)")
+                                           .arg(from)
+                                           .arg(std::min(c.photos, from + cells - 1))
+                                           .arg(c.photos));
+            EXPECT_EQ(cutTexts(s, {"PICID"}).join('\n').toStdString(), "");
+            EXPECT_EQ(windowFaults(s, kLaptop).join('\n').toStdString(), "");
+            click(&s, "cmdClose");
+        });
+    }
 }
 
 TEST_F(ListThumbnails, AResizeKeepsTheCurrentPhotoOnItsPage)
