@@ -3,6 +3,7 @@
 #include "platform/db/BusyTimeout.h"
 #include "platform/db/ForeignLog.h"
 #include "platform/db/LayoutWork.h"
+#include "platform/db/SchemaCheck.h"
 #include "platform/db/TextRules.h"
 #include "platform/volumes/Mounts.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -41,13 +41,6 @@ Database::StepHook& defaultStepHook()
 {
     static Database::StepHook hook;
     return hook;
-}
-
-QString quoted(const QString& name)
-{
-    QString n = name;
-    n.replace('"', QStringLiteral("\"\""));
-    return '"' + n + '"';
 }
 
 // Case folding for keys: Qt's Unicode upper case, not SQLite's ASCII upper().
@@ -146,77 +139,6 @@ QString notOursMessage(const QString& file)
 {
     return QStringLiteral("The file %1 is not a Marrowby database; it has not been changed.")
         .arg(QDir::toNativeSeparators(file));
-}
-
-QString foreignObjectsNotice(const QString& file, const QStringList& objects, const QString& copy)
-{
-    return QStringLiteral("The database %1 held objects that Marrowby did not make, which could have changed "
-                          "or deleted your records as Marrowby wrote them: %2.\n\nThey have been removed; "
-                          "the copy taken before, %3, still holds them.")
-        .arg(QDir::toNativeSeparators(file), objects.join(QStringLiteral(", ")),
-             QDir::toNativeSeparators(copy));
-}
-
-QString foreignLayoutMessage(const QString& file, const QStringList& what)
-{
-    return QStringLiteral("The layout of the database %1 is not one Marrowby made: %2. The file is not used, "
-                          "and nothing in it has been changed.")
-        .arg(QDir::toNativeSeparators(file), what.join(QStringLiteral("; ")));
-}
-
-// What in the file `schemaName` of `db` holds a name of this program's layout
-// for something else, or a table of it as no version of the program made one;
-// each said in words, none when the layout is one of ours.
-QStringList foreignLayoutOf(const Database& db, const QString& schemaName)
-{
-    const QString table = QStringLiteral("table");
-    const QString index = QStringLiteral("index");
-    QHash<QString, QString> ours; // by lower-case name: what the program keeps under it
-    for (const TableDef* t : db.schema().tables(db.location())) {
-        ours.insert(t->name.toLower(), table);
-        ours.insert((t->name + QStringLiteral("_deletedrows")).toLower(), index);
-        if (!t->keyFields.isEmpty())
-            ours.insert((t->name + QStringLiteral("_stalekeys")).toLower(), index);
-        for (const auto& i : t->indexes)
-            ours.insert((t->name + '_' + i.tag).toLower(), index);
-    }
-    QStringList what;
-    for (const auto& row :
-         db.rows(QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE type IN "
-                                "('table', 'index', 'view')")
-                     .arg(quoted(schemaName)))) {
-        const QString type = row[0].toString();
-        const QString name = row[1].toString();
-        const auto kept = ours.constFind(name.toLower());
-        if (kept == ours.cend())
-            continue;
-        if (type != *kept) {
-            what << QStringLiteral("\"%1\" is %2 %3, where Marrowby keeps %4 %5 of that name")
-                        .arg(name, type == index ? QStringLiteral("an") : QStringLiteral("a"), type,
-                             *kept == index ? QStringLiteral("an") : QStringLiteral("a"), *kept);
-            continue;
-        }
-        if (type != table)
-            continue;
-        if (row[2].toString().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-            what << QStringLiteral("\"%1\" is a virtual table").arg(name);
-            continue;
-        }
-        QSet<QString> have;
-        for (const auto& column : db.rows(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?, ?)"),
-                                          {name, schemaName})) {
-            have.insert(column[0].toString().toLower());
-            if (column[1].toInt() != 0)
-                what << QStringLiteral(
-                            "the field \"%1\" of \"%2\" is worked out by a formula stored in the file")
-                            .arg(column[0].toString(), name);
-        }
-        for (const char* field : {"recno", "deleted"})
-            if (!have.contains(QLatin1String(field)))
-                what
-                    << QStringLiteral("the table \"%1\" has no field \"%2\"").arg(name, QLatin1String(field));
-    }
-    return what;
 }
 
 } // namespace
@@ -487,7 +409,7 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
         try {
             d->syncSchema();
             // Converted: no index of the file calls a function of ours now.
-            sqlite3_db_config(d->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+            trustStoredSchema(d->db_, false);
         } catch (const DbError& e) {
             if (e.code() != code::Busy || !e.answered() || !exists)
                 throw;
@@ -521,7 +443,7 @@ void Database::connect(const QString& uri, int flags)
     sqlite3_extended_result_codes(db_, 1);
     // No view, trigger or index stored in a file may call a function of this
     // program's (ours, in TEMP, still may).
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    trustStoredSchema(db_, false);
     sqlite3_busy_timeout(db_, defaultBusyTimeout);
     sqlite3_update_hook(db_, &Database::rowChanged, this);
     sqlite3_create_function_v2(db_, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
@@ -534,8 +456,8 @@ int Database::tryHeader(int& appId, int& objects) const
     // The earliest layout of ours keyed its indexes by mupper(), so its schema
     // loads only where stored objects may call it (mupper() only reads its
     // argument): such a file is read, or converted, with that allowed.
-    if (rc != SQLITE_OK && QByteArray(sqlite3_errmsg(db_)).contains("unsafe use of mupper()")) {
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+    if (rc != SQLITE_OK && refusedEarliestLayout(db_)) {
+        trustStoredSchema(db_, true);
         rc = headerOf(db_, appId, objects);
     }
     return rc;
@@ -902,66 +824,6 @@ bool Database::hasIndex(const QString& table, const QString& tag, const QString&
                .toInt() > 0;
 }
 
-QString Database::createTableSql(const TableDef& t, const QString& prefix) const
-{
-    QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY AUTOINCREMENT"),
-                     QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
-    for (const auto& f : t.fields)
-        cols << QStringLiteral("%1 %2 DEFAULT %3").arg(quoted(f.name), f.sqlType(), f.sqlDefault());
-    for (const QString& f : t.keyFields)
-        cols << QStringLiteral("%1 TEXT").arg(quoted(keyColumn(f)));
-    return QStringLiteral("CREATE TABLE %1%2 (%3)").arg(prefix, quoted(t.name), cols.join(", "));
-}
-
-QString Database::createIndexSql(const TableDef& t, const IndexDef& i, const QString& prefix) const
-{
-    QStringList parts;
-    for (const auto& p : i.parts)
-        parts << quoted(p.upper ? keyColumn(p.field) : p.field);
-    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
-        .arg(prefix, quoted(t.name + "_" + i.tag), quoted(t.name), parts.join(", "));
-}
-
-namespace {
-
-bool isKeyColumn(const TableDef& t, const QString& column)
-{
-    const QString prefix = keyColumn({});
-    return column.startsWith(prefix) && t.keyFields.contains(column.mid(prefix.size()));
-}
-
-} // namespace
-
-QStringList Database::keyObjectsSql(const TableDef& t) const
-{
-    QStringList out;
-    if (t.keyFields.isEmpty())
-        return out;
-    QStringList stale;
-    for (const QString& f : t.keyFields) {
-        // A write that set the key with its field (the table layer's), or
-        // wrote the field as it was, leaves the key.
-        out << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 WHEN NEW.%2 IS NOT OLD.%2 AND "
-                              "NEW.%4 IS OLD.%4 BEGIN UPDATE %3 SET %4 = NULL WHERE recno = NEW.recno; END")
-                   .arg(quoted(t.name + QStringLiteral("_keys_") + f), quoted(f), quoted(t.name),
-                        quoted(keyColumn(f)));
-        stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
-    }
-    // Holds only the rows whose keys are stale: normally none.
-    out << QStringLiteral("CREATE INDEX %1 ON %2 (recno) WHERE %3")
-               .arg(quoted(t.name + QStringLiteral("_stalekeys")), quoted(t.name),
-                    stale.join(QStringLiteral(" OR ")));
-    return out;
-}
-
-QString Database::deletedRowsIndexSql(const TableDef& t) const
-{
-    // Holds only the deleted rows, so the live rows of a long table are
-    // counted without reading it; no query of live rows can use it.
-    return QStringLiteral("CREATE INDEX %1 ON %2 (recno) WHERE deleted IS NOT 0")
-        .arg(quoted(t.name + QStringLiteral("_deletedrows")), quoted(t.name));
-}
-
 namespace {
 
 // The table to count deleted rows from, along their own index by name when
@@ -1021,16 +883,6 @@ QString Database::fillKeysSql(const TableDef& t, const QString& schemaName, KeyR
     return QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4(%5)")
         .arg(quoted(schemaName), quoted(t.name), sets.join(QStringLiteral(", ")), which,
              stale.join(QStringLiteral(" OR ")));
-}
-
-bool Database::hasStaleKeys(const TableDef& t, const QString& schemaName) const
-{
-    QStringList stale;
-    for (const QString& f : t.keyFields)
-        stale << quoted(keyColumn(f)) + QStringLiteral(" IS NULL");
-    return scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.%2 WHERE %3)")
-                      .arg(quoted(schemaName), quoted(t.name), stale.join(QStringLiteral(" OR "))))
-               .toInt() != 0;
 }
 
 void Database::rowChanged(void* self, int op, const char* schemaName, const char* table, long long rowid)
@@ -1093,129 +945,6 @@ void Database::fillPendingKeys() const
 
 namespace {
 
-// Whitespace and letter case aside, `stored` is the statement `ours` made:
-// neither holds a literal, and SQLite's names ignore case.
-bool sameDefinition(const QString& stored, const QString& ours)
-{
-    return stored.simplified().compare(ours.simplified(), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
-struct Database::LayoutPlan {
-    // Indexes, triggers and views another hand put in the file, and the
-    // program's own that differ from what it makes: they go first, so that
-    // nothing but the program's own runs as the tables are changed.
-    QStringList drops;
-    QStringList foreign;       // of those, what the user is told of
-    QStringList columns;       // new tables, fields and key columns
-    QStringList fills;         // keys to fill before their indexes are made
-    QStringList objects;       // indexes and triggers
-    bool layoutChange = false; // the file is copied first
-
-    bool empty() const
-    {
-        return drops.isEmpty() && columns.isEmpty() && fills.isEmpty() && objects.isEmpty();
-    }
-    int size() const { return int(drops.size() + columns.size() + fills.size() + objects.size()); }
-};
-
-Database::LayoutPlan Database::planLayout(const QString& schemaName) const
-{
-    LayoutPlan plan;
-    const QString in = quoted(schemaName);
-    QSet<QString> existing;
-    for (const auto& row :
-         rows(QStringLiteral("SELECT lower(name) FROM %1.sqlite_master WHERE type = 'table'").arg(in)))
-        existing.insert(row[0].toString());
-
-    // The objects of this layout's tables as this program makes them, by type and name.
-    QStringList wanted;
-    for (const TableDef* t : schema_->tables(where_)) {
-        if (!existing.contains(t->name)) {
-            if (t->optional && !isNew_)
-                continue; // an older generation: the program tells the user
-            plan.columns << createTableSql(*t, {});
-            plan.layoutChange = true;
-        } else {
-            QSet<QString> have;
-            for (const auto& row : rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"),
-                                        {t->name, schemaName}))
-                have.insert(row[0].toString());
-            for (const auto& f : t->fields) {
-                if (!have.contains(f.name)) {
-                    plan.columns << QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4 DEFAULT %5")
-                                        .arg(in, quoted(t->name), quoted(f.name), f.sqlType(),
-                                             f.sqlDefault());
-                    plan.layoutChange = true;
-                }
-            }
-            // A file of an older layout keyed its indexes by a function of ours:
-            // the keys become plain columns, filled once.
-            bool newKeys = false;
-            for (const QString& f : t->keyFields) {
-                if (!have.contains(keyColumn(f))) {
-                    plan.columns << QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 TEXT")
-                                        .arg(in, quoted(t->name), quoted(keyColumn(f)));
-                    newKeys = true;
-                    plan.layoutChange = true;
-                }
-            }
-            // Keys another program left stale (it changed a field, or added a row).
-            if (!t->keyFields.isEmpty() && (newKeys || hasStaleKeys(*t, schemaName)))
-                plan.fills << fillKeysSql(*t, schemaName, KeyRows::Stale);
-        }
-        for (const auto& i : t->indexes)
-            wanted << createIndexSql(*t, i, {});
-        wanted << keyObjectsSql(*t) << deletedRowsIndexSql(*t);
-    }
-    auto keyOf = [](const QString& type, const QString& name) {
-        return type.toLower() + ' ' + name.toLower();
-    };
-    QHash<QString, QString> wantedByKey;
-    for (const QString& sql : std::as_const(wanted))
-        wantedByKey.insert(keyOf(sql.section(' ', 1, 1), sql.section('"', 1, 1)), sql);
-
-    // SQLite's own indexes of a table's constraints have no statement.
-    QSet<QString> present;
-    for (const auto& row :
-         rows(QStringLiteral("SELECT type, name, lower(tbl_name), sql FROM %1.sqlite_master "
-                             "WHERE type IN ('index', 'trigger', 'view') AND sql IS NOT NULL")
-                  .arg(in))) {
-        const QString type = row[0].toString();
-        const QString name = row[1].toString();
-        const QString sql = row[3].toString();
-        const QString key = keyOf(type, name);
-        const bool isIndex = type == QLatin1String("index");
-        const auto w = wantedByKey.constFind(key);
-        if (w != wantedByKey.cend() && sameDefinition(sql, *w)) {
-            present.insert(key);
-            continue;
-        }
-        if (w == wantedByKey.cend() && isIndex) {
-            // An index of a table not of this layout changes nothing of ours,
-            // unless it calls a function of ours: then the file's schema does
-            // not load where stored objects may not call one.
-            const TableDef* of = schema_->table(row[2].toString());
-            if (!(of && of->location == where_) &&
-                !sql.contains(QLatin1String("mupper("), Qt::CaseInsensitive))
-                continue;
-        }
-        plan.drops << QStringLiteral("DROP %1 %2.%3").arg(type.toUpper(), in, quoted(name));
-        // An index of an earlier layout of ours is rebuilt without a word.
-        if (w == wantedByKey.cend() || !isIndex)
-            plan.foreign << QStringLiteral("%1 \"%2\"").arg(type, name);
-    }
-    if (!plan.drops.isEmpty())
-        plan.layoutChange = true;
-    for (const QString& sql : std::as_const(wanted))
-        if (!present.contains(keyOf(sql.section(' ', 1, 1), sql.section('"', 1, 1))))
-            plan.objects << sql;
-    return plan;
-}
-
-namespace {
-
 // A name for the copy taken before a layout change that no file has had,
 // made as an empty file at once so that no other program takes it too.
 QString reserveCopyName(const QString& file)
@@ -1257,9 +986,7 @@ QString copyBeforeChange(sqlite3* db, const QString& file)
         sqlite3_extended_result_codes(reader, 1);
         sqlite3_busy_timeout(reader, defaultBusyTimeout);
         // The earliest layout's indexes call our function, and the copy builds them again.
-        int trusted = 0;
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
-        sqlite3_db_config(reader, SQLITE_DBCONFIG_TRUSTED_SCHEMA, trusted, nullptr);
+        trustStoredSchema(reader, storedSchemaTrusted(db));
         sqlite3_create_function_v2(reader, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                    nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
@@ -1324,69 +1051,6 @@ void Database::syncSchema()
     work.stepDone();
     if (!plan.foreign.isEmpty())
         notice_ = foreignObjectsNotice(file_, plan.foreign, backupFile_);
-}
-
-void Database::makeTemporaryStandIns()
-{
-    auto run = [this](const QString& text) {
-        const QByteArray sql = text.toUtf8();
-        char* err = nullptr;
-        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-            const QString why = QString::fromUtf8(err ? err : "");
-            sqlite3_free(err);
-            throw DbError(code::Sql, why, QStringLiteral("Database::open"), text);
-        }
-    };
-    // A read-only database of an older layout still answers reads of tables it
-    // lacks: empty temporary tables stand in for them for this session, and a
-    // table without some of its fields or key columns is read through a view
-    // that gives each missing field its default and makes each missing key.
-    for (const TableDef* t : schema_->tables(where_)) {
-        if (!tableExists(t->name)) {
-            if (!t->optional)
-                run(createTableSql(*t, QStringLiteral("temp.")));
-            continue;
-        }
-        QStringList have;
-        for (const auto& row :
-             rows(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t->name}))
-            have << row[0].toString();
-        auto has = [&](const QString& column) { return have.contains(column, Qt::CaseInsensitive); };
-        // A field as the view reads it: its column, or its default where the file has none.
-        auto fieldOf = [&](const FieldDef& f) {
-            return has(f.name) ? quoted(f.name)
-                               : QStringLiteral("CAST(%1 AS %2)").arg(f.sqlDefault(), f.sqlType());
-        };
-        QStringList added;
-        for (const auto& f : t->fields)
-            if (!has(f.name))
-                added << QStringLiteral("%1 AS %2").arg(fieldOf(f), quoted(f.name));
-        QStringList stale;
-        for (const QString& k : t->keyFields) {
-            const FieldDef& f = *t->field(k);
-            if (has(keyColumn(k)))
-                stale << quoted(keyColumn(k)) + QStringLiteral(" IS NULL");
-            else
-                added << QStringLiteral("mupper(%1) AS %2").arg(fieldOf(f), quoted(keyColumn(k)));
-        }
-        // Keys another program left stale cannot be filled here: the rows are
-        // read through a view that makes them, so no row drops out of a list.
-        const bool staleKeys =
-            !stale.isEmpty() && scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1 WHERE %2)")
-                                           .arg(quoted(t->name), stale.join(QStringLiteral(" OR "))))
-                                        .toInt() != 0;
-        if (added.isEmpty() && !staleKeys)
-            continue;
-        QStringList columns;
-        for (const QString& c : std::as_const(have)) {
-            const FieldDef* keyOf = isKeyColumn(*t, c) ? t->field(c.mid(keyColumn({}).size())) : nullptr;
-            columns << (staleKeys && keyOf
-                            ? QStringLiteral("coalesce(%1, mupper(%2)) AS %1").arg(quoted(c), fieldOf(*keyOf))
-                            : quoted(c));
-        }
-        run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1")
-                .arg(quoted(t->name), (columns + added).join(QStringLiteral(", "))));
-    }
 }
 
 const TableDef& Database::def(const QString& table) const
@@ -1566,34 +1230,6 @@ qint64 Database::nextKey(const QString& table, const QString& field, bool countD
     return scalar(sql, params).toLongLong() + 1;
 }
 
-namespace {
-
-// Whether a table of `db`'s layout in the attached file `alias` lacks a key
-// column, or (unless `keysOnly`) a field.
-bool lacksColumns(const Database& db, const QString& alias, bool keysOnly)
-{
-    for (const TableDef* t : db.schema().tables(db.location())) {
-        if (keysOnly && t->keyFields.isEmpty())
-            continue;
-        QSet<QString> have;
-        for (const auto& row :
-             db.rows(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"), {t->name, alias}))
-            have.insert(row[0].toString());
-        if (have.isEmpty())
-            continue; // no such table
-        for (const QString& f : t->keyFields)
-            if (!have.contains(keyColumn(f).toLower()))
-                return true;
-        if (!keysOnly)
-            for (const auto& f : t->fields)
-                if (!have.contains(f.name.toLower()))
-                    return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void Database::attach(const QString& alias, const QString& file, bool readOnly) const
 {
     if (!QFileInfo::exists(file))
@@ -1607,23 +1243,23 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
     try {
         attachFile(alias, file, readOnly);
     } catch (const DbError&) {
-        if (!QByteArray(sqlite3_errmsg(db_)).contains("unsafe use of mupper()"))
+        if (!refusedEarliestLayout(db_))
             throw;
         earliest = true;
     }
     if (earliest) {
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+        trustStoredSchema(db_, true);
         try {
             attachFile(alias, file, readOnly);
         } catch (const DbError&) {
-            sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+            trustStoredSchema(db_, false);
             throw;
         }
     }
     const QStringList foreign = foreignLayoutOf(*this, alias);
     if (!foreign.isEmpty()) {
         detach(alias);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        trustStoredSchema(db_, false);
         throw DbError(code::NotATable, foreignLayoutMessage(file, foreign),
                       QStringLiteral("Database::attach"));
     }
@@ -1655,7 +1291,7 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             sqlite3_finalize(st);
         }
         detach(alias);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        trustStoredSchema(db_, false);
         if (rc != SQLITE_OK)
             throw DbError(
                 code::FileInUse,
@@ -1679,7 +1315,7 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
     // A file of the layout before the key columns: converted once, as an open
     // converts it (copied first), where it can be written.
     detach(alias);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    trustStoredSchema(db_, false);
     const QFileInfo fi(file);
     if (!fi.isWritable() || !QFileInfo(fi.absolutePath()).isWritable())
         throw DbError(code::NotATable,
