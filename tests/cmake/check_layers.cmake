@@ -4,6 +4,8 @@
 # file to the clean tree (or puts its own in place of one) and names what the
 # check must say, or "kept". low/Session.h is the session header.
 
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
+
 # The clean tree: includes downwards and through contracts, captions that
 # look like SQL keywords, and SQL in a core.
 set(clean_low_h [=[#pragma once
@@ -99,11 +101,7 @@ set(cases
 
 set(faults)
 foreach(c ${cases})
-  string(REPLACE "|" ";" parts "${c}")
-  list(GET parts 0 name)
-  list(GET parts 1 file)
-  list(GET parts 2 content)
-  list(GET parts 3 expected)
+  mb_case_fields("${c}" name file content expected)
   string(MAKE_C_IDENTIFIER "${name}" id)
   set(tree ${WORK}/${id}/src)
   file(REMOVE_RECURSE ${WORK}/${id})
@@ -114,11 +112,8 @@ foreach(c ${cases})
   file(WRITE ${tree}/low/Session.h "${clean_session}")
   string(REPLACE "\\n" "\n" content "${content}")
   file(WRITE ${tree}/${file} "${content}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -DMB_LAYER_SRC=${tree} -DMB_LAYERS=low,mid,high -DMB_LAYER_BASE=low
-            -DMB_LAYER_SESSION=low/Session.h -P ${MB_ROOT}/cmake/LayerCheck.cmake
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  string(REGEX REPLACE "[ \t\r\n]+" " " text "${out}${err}")
+  mb_case_run(text rc ${CMAKE_COMMAND} -DMB_LAYER_SRC=${tree} -DMB_LAYERS=low,mid,high -DMB_LAYER_BASE=low
+              -DMB_LAYER_SESSION=low/Session.h -P ${MB_ROOT}/cmake/LayerCheck.cmake)
   if(expected STREQUAL "kept")
     if(NOT rc EQUAL 0)
       list(APPEND faults "${name}: refused a clean tree: ${text}")
@@ -128,16 +123,9 @@ foreach(c ${cases})
   if(rc EQUAL 0)
     list(APPEND faults "${name}: not refused")
   endif()
-  string(REGEX REPLACE "[ \t\r\n]+" " " expected "${expected}")
-  string(FIND "${text}" "${expected}" at)
-  if(at LESS 0)
-    list(APPEND faults "${name}: no \"${expected}\" in: ${text}")
-  endif()
+  mb_case_expect(faults "${name}" "${text}" "${expected}")
   if(NOT text MATCHES "The layers of the sources are broken")
     list(APPEND faults "${name}: no heading in: ${text}")
   endif()
 endforeach()
-if(faults)
-  list(JOIN faults "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+mb_case_report(faults)
