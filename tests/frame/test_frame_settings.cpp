@@ -1,6 +1,5 @@
 // The surfboard text, the user-guide choice and the photo-date text: each
 // kept in the program folder, the per-user ones in the row of puUsercd.
-#include "frame/MemoEdit.h"
 #include "frame/PhotoDate.h"
 #include "frame/Session.h"
 #include "frame/Surfboard.h"
@@ -76,17 +75,6 @@ TEST(Surfboard, ReadOnlyProgramFolderIsNeitherGivenARowNorWritten)
     EXPECT_EQ(board.recno, 0);
     board.text = "x";
     EXPECT_THROW(saveSurfboard(*db, board), mb::db::DbError);
-}
-
-TEST(MemoEdit, TextComesBackOnlyWhenConfirmed)
-{
-    Session s;
-    beginMemoEdit(s, "red");
-    EXPECT_EQ(s.fText, "red");
-    s.fText = "deep red";
-    EXPECT_FALSE(memoEditResult(s).has_value());
-    s.goon = true;
-    EXPECT_EQ(memoEditResult(s).value(), "deep red");
 }
 
 struct UserPrefs : ::testing::Test {

@@ -12,21 +12,19 @@
 
 namespace mb {
 
-MemoEditor::MemoEditor(ScreenContext& context, const QString& label, QWidget* parent)
+MemoEditor::MemoEditor(ScreenContext& context, const MemoEditorContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
     setWindowTitle(QStringLiteral("ZK100S54- Memo field edit Screen"));
 
-    label_ = new QLineEdit(label, this);
+    label_ = new QLineEdit(args.label, this);
     label_->setObjectName(QStringLiteral("txtLabel"));
     label_->setReadOnly(true);
     label_->setFocusPolicy(Qt::NoFocus);
 
     edit_ = new MemoText(this);
     edit_->setObjectName(QStringLiteral("edtFText"));
-    edit_->setPlainText(session().fText);
-    // The box is bound to fText: the session follows every keystroke.
-    connect(edit_, &QPlainTextEdit::textChanged, this, [this] { session().fText = edit_->toPlainText(); });
+    edit_->setPlainText(args.text);
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
@@ -58,14 +56,15 @@ MemoEditor::MemoEditor(ScreenContext& context, const QString& label, QWidget* pa
 ScreenFactory MemoEditor::factory()
 {
     return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<MemoEditor>(context, MemoEditorContract::Args::fromMap(args).label, parent);
+        return std::make_unique<MemoEditor>(context, MemoEditorContract::Args::fromMap(args), parent);
     };
 }
 
 void MemoEditor::ok()
 {
-    session().fText = edit_->toPlainText();
-    session().goon = true;
+    MemoEditorContract::Result r;
+    r.text = edit_->toPlainText();
+    setResults(r);
     accept();
 }
 

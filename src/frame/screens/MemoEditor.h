@@ -12,10 +12,9 @@ namespace mb {
 
 class MemoText;
 
-// ZK100S54: edits one text field of the caller in a large box. The caller
-// hands the text over with beginMemoEdit() (fText, goon false) and writes
-// fText back only when goon is true: "OK" sets it, "Close" and the close
-// box leave it false.
+// ZK100S54: edits one text field of the caller in a large box. The text
+// comes in the arguments; "OK" hands the edited text back, "Close" and the
+// close box hand nothing back, so the caller keeps its own.
 class MemoEditor : public Screen {
     Q_OBJECT
 public:
@@ -23,8 +22,7 @@ public:
     // The web photo search opened by "Google".
     static inline const QString kWebSearch = QString::fromLatin1(WebPhotoSearchContract::name);
 
-    // `label`: the caption of the field being edited.
-    MemoEditor(ScreenContext& context, const QString& label, QWidget* parent = nullptr);
+    MemoEditor(ScreenContext& context, const MemoEditorContract::Args& args, QWidget* parent = nullptr);
 
     static ScreenFactory factory();
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "frame/MemoEdit.h"
-#include "frame/Session.h"
 #include "frame/screens/ScreenContract.h"
 
 #include <optional>
@@ -9,27 +7,36 @@
 namespace mb {
 
 // ZK100S54, the memo editor: one text of the caller in a large box. The text
-// goes over in fText with goon false; OK sets goon, Close leaves it false.
+// goes over in the arguments; OK hands the edited text back, Close and the
+// close box hand nothing back.
 struct MemoEditorContract {
     static constexpr const char* name = "ZK100S54";
     struct Args {
         QString label = {}; // the caption of the field being edited
-        QString text = {};  // the text to edit
+        QString text = {};  // fText: the text to edit
 
-        QVariantMap toMap() const { return {{QStringLiteral("label"), label}}; }
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("label"), label}, {QStringLiteral("text"), text}};
+        }
         static Args fromMap(const QVariantMap& m)
         {
-            return {m.value(QStringLiteral("label")).toString(), {}};
+            return {m.value(QStringLiteral("label")).toString(), m.value(QStringLiteral("text")).toString()};
         }
-        void handOver(Session& s) const { beginMemoEdit(s, text); }
     };
     struct Result : ScreenOutcome {
-        std::optional<QString> text = {}; // the edited text, only when the user chose OK
+        std::optional<QString> text = {}; // fText, only when the user chose OK (goon)
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("goon"), text.has_value()},
+                    {QStringLiteral("text"), text.value_or(QString())}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.text = memoEditResult(s);
+            if (raw.values.value(QStringLiteral("goon")).toBool())
+                r.text = raw.values.value(QStringLiteral("text")).toString();
             return r;
         }
     };

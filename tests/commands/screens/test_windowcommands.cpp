@@ -1,5 +1,6 @@
 #include "commands/screens/CommandsFixture.h"
 
+#include "frame/screens/MemoEditorContract.h"
 #include "mainwindow/screens/PlantsPage.h"
 
 #include <QComboBox>
@@ -239,11 +240,10 @@ TEST_F(ToolbarTest, TheFavouriteWebPageOpensOnlyWebAddressesAndIsEditedInTheMemo
         EXPECT_TRUE(prompter.verifyDone());
     }
 
-    opener.standIn(QStringLiteral("ZK100S54"), [this](const QVariantMap&, Screen&) {
-        EXPECT_EQ(session.fText, QStringLiteral("www.example.org/lavender"));
-        session.fText = QStringLiteral("  https://example.org/lavandula ");
-        session.goon = true;
-        return ChildResult{};
+    opener.standIn(QStringLiteral("ZK100S54"), [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(MemoEditorContract::Args::fromMap(args).text, QStringLiteral("www.example.org/lavender"));
+        return ChildResult{
+            1, MemoEditorContract::Result{{}, QStringLiteral("  https://example.org/lavandula ")}.toMap()};
     });
     runPlantCode(QStringLiteral("ADDWEB"), recnoOf(103));
     EXPECT_EQ(lastArgs("ZK100S54").value("label").toString(),
@@ -254,11 +254,12 @@ TEST_F(ToolbarTest, TheFavouriteWebPageOpensOnlyWebAddressesAndIsEditedInTheMemo
     // Longer than the field holds: told, and back in the editor as typed; closed, nothing kept.
     const QString tooLong = QStringLiteral("https://example.org/") + QString(240, QLatin1Char('x'));
     QStringList given;
-    opener.standIn(QStringLiteral("ZK100S54"), [&](const QVariantMap&, Screen&) {
-        given << session.fText;
-        session.fText = tooLong;
-        session.goon = given.size() == 1;
-        return ChildResult{};
+    opener.standIn(QStringLiteral("ZK100S54"), [&](const QVariantMap& args, Screen&) {
+        given << MemoEditorContract::Args::fromMap(args).text;
+        MemoEditorContract::Result r;
+        if (given.size() == 1)
+            r.text = tooLong;
+        return ChildResult{r.text ? 1 : 0, r.toMap()};
     });
     prompter.expectMessage(
         QStringLiteral("A web address can have at most 254 characters; this one has 260."));

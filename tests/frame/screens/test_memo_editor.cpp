@@ -1,4 +1,3 @@
-#include "frame/MemoEdit.h"
 #include "frame/Session.h"
 #include "frame/Surfboard.h"
 #include "frame/screens/MemoEditor.h"
@@ -33,6 +32,11 @@ struct FreeTextTest : SessionTest {
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(c).center());
     }
     void recordLinks(MemoText* box) { box->setLinkOpener(links); }
+    // What the editor hands its caller once it has closed.
+    MemoEditorContract::Result handedBack(const MemoEditor& editor)
+    {
+        return resultOf<MemoEditorContract>(ChildResult{editor.result(), editor.results()}, session);
+    }
 };
 
 // The ways a user leaves a screen without its OK.
@@ -47,10 +51,34 @@ const struct Leaving {
 
 } // namespace
 
+TEST(MemoEditorContract, TextComesBackOnlyWhenConfirmed)
+{
+    const auto args =
+        MemoEditorContract::Args::fromMap(MemoEditorContract::Args{"Colour", "deep red"}.toMap());
+    EXPECT_EQ(args.label, "Colour");
+    EXPECT_EQ(args.text, "deep red");
+
+    const struct {
+        const char* what;
+        QVariantMap values;
+        std::optional<QString> text;
+    } cases[] = {
+        {"confirmed", MemoEditorContract::Result{{}, QString("deep red")}.toMap(), QString("deep red")},
+        {"confirmed empty: the caller clears its field", MemoEditorContract::Result{{}, QString()}.toMap(),
+         QString()},
+        {"not confirmed", MemoEditorContract::Result{}.toMap(), std::nullopt},
+        {"nothing handed back", {}, std::nullopt},
+    };
+    Session s;
+    for (const auto& c : cases) {
+        const auto r = resultOf<MemoEditorContract>(ChildResult{1, c.values}, s);
+        EXPECT_EQ(r.text, c.text) << c.what;
+    }
+}
+
 TEST_F(FreeTextTest, MemoOkHandsTheEditedTextBack)
 {
-    beginMemoEdit(session, "red");
-    MemoEditor editor(ctx, "Colour");
+    MemoEditor editor(ctx, {"Colour", "red"});
     editor.show();
     EXPECT_EQ(widget<QLineEdit>(&editor, "txtLabel")->text(), "Colour");
     EXPECT_TRUE(widget<QLineEdit>(&editor, "txtLabel")->isReadOnly());
@@ -63,30 +91,26 @@ TEST_F(FreeTextTest, MemoOkHandsTheEditedTextBack)
     click(&editor, "cmdOK");
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(memoEditResult(session).value_or("<none>"), "red and gold");
+    EXPECT_EQ(handedBack(editor).text.value_or("<none>"), "red and gold");
 }
 
 TEST_F(FreeTextTest, MemoLeftWithoutOkKeepsTheCallersText)
 {
     for (const Leaving& l : kLeaving) {
-        beginMemoEdit(session, "red");
-        MemoEditor editor(ctx, "Colour");
+        MemoEditor editor(ctx, {"Colour", "red"});
         editor.show();
         widget<QPlainTextEdit>(&editor, "edtFText")->moveCursor(QTextCursor::End);
         typeText(&editor, "edtFText", "dish");
         l.leave(editor);
         EXPECT_FALSE(editor.isVisible()) << l.how;
-        EXPECT_FALSE(session.goon) << l.how;
-        // fText follows the box, but the caller writes it back only on goon.
-        EXPECT_EQ(session.fText, "reddish") << l.how;
-        EXPECT_FALSE(memoEditResult(session).has_value()) << l.how;
+        // The box held "reddish", but the caller writes back only what OK hands over.
+        EXPECT_FALSE(handedBack(editor).text.has_value()) << l.how;
     }
 }
 
 TEST_F(FreeTextTest, MemoTabMovesOnInsteadOfBeingTyped)
 {
-    beginMemoEdit(session, "a");
-    MemoEditor editor(ctx, "Colour");
+    MemoEditor editor(ctx, {"Colour", "a"});
     editor.show();
     pressKey(&editor, "edtFText", Qt::Key_Tab);
     EXPECT_EQ(widget<QPlainTextEdit>(&editor, "edtFText")->toPlainText(), "a");
@@ -96,29 +120,28 @@ TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantAndFollowsTheQuitChain)
 {
     session.setPlant("plantno", 42);
     for (bool home : {false, true}) {
-        beginMemoEdit(session, "x");
         session.goscreen1 = false;
         opener.standIn(MemoEditor::kWebSearch, [this, home](const QVariantMap&, Screen&) {
             session.goscreen1 = home;
             return ChildResult{};
         });
-        MemoEditor editor(ctx, "Favourite Web Address for this plant");
+        MemoEditor editor(ctx, {"Favourite Web Address for this plant", "x"});
         editor.show();
         click(&editor, "cmdGoogle");
         ASSERT_FALSE(opener.calls().isEmpty());
         EXPECT_EQ(opener.calls().last().args.value("mode").toString(), "MY");
         EXPECT_EQ(opener.calls().last().args.value("plantno").toInt(), 42);
         EXPECT_EQ(editor.isVisible(), !home) << home;
-        EXPECT_FALSE(session.goon);
         editor.close();
+        EXPECT_FALSE(handedBack(editor).text.has_value()) << home;
     }
     session.goscreen1 = false;
 }
 
 TEST_F(FreeTextTest, MemoAddressesAreLiveLinks)
 {
-    beginMemoEdit(session, "Favourite: https://example.org/plant now");
-    MemoEditor editor(ctx, "Favourite Web Address for this plant");
+    MemoEditor editor(ctx,
+                      {"Favourite Web Address for this plant", "Favourite: https://example.org/plant now"});
     editor.show();
     MemoText* box = editor.editBox();
     recordLinks(box);
