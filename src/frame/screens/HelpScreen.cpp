@@ -23,7 +23,9 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
     setWindowTitle(kCaption);
     Session& s = session();
     const db::Database& sys = s.system();
-    oCallcode_ = s.callcode.trimmed();
+    const HelpContract::Args given = HelpContract::Args::fromMap(args);
+    // Opened by name without a code: the code the session has announced.
+    oCallcode_ = (given.callcode.isEmpty() ? s.callcode : given.callcode).trimmed();
 
     mesage_ = new MemoText(this);
     mesage_->setObjectName(QStringLiteral("Mesage"));
@@ -66,7 +68,7 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
             mesage_->setPlainText(help::developerNotice());
     }
 
-    QString site = HelpContract::Args::fromMap(args).uglink.trimmed();
+    QString site = given.uglink.trimmed();
     if (site.isEmpty())
         site = s.ugrempath.trimmed();
     if (!site.isEmpty())

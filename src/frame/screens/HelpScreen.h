@@ -13,7 +13,7 @@ namespace mb {
 
 class MemoText;
 
-// ZK000S01: the help text of the session's callcode, in the session language
+// ZK000S01: the help text of a callcode, in the session language
 // or, for a translator, English and the translation side by side. The texts
 // are shared by every user of the installation: only in developer mode (and
 // with a writable program folder) are they created, edited or translated.

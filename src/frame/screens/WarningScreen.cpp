@@ -20,14 +20,16 @@
 
 namespace mb {
 
-WarningScreen::WarningScreen(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
+WarningScreen::WarningScreen(ScreenContext& context, const WarningContract::Args& args, QWidget* parent)
+    : Screen(context, kName, parent)
 {
     setModal(true);
     setWindowFlags(kCloseBoxOnly);
     setWindowTitle(kCaption);
     Session& s = session();
     const db::Database& sys = s.system();
-    oCallcode_ = s.callcode.trimmed();
+    oCallcode_ = args.callcode.trimmed();
+    answer(args.goon);
 
     mesage_ = new QPlainTextEdit(this);
     mesage_->setObjectName(QStringLiteral("mesage"));
@@ -36,12 +38,12 @@ WarningScreen::WarningScreen(ScreenContext& context, QWidget* parent) : Screen(c
 
     auto* yes = pushButton(this, QStringLiteral("continu"), QStringLiteral("Yes"));
     connect(yes, &QPushButton::clicked, this, [this] {
-        session().goon = true;
+        answer(true);
         accept();
     });
     auto* no = pushButton(this, QStringLiteral("abort"), QStringLiteral("No"));
     connect(no, &QPushButton::clicked, this, [this] {
-        session().goon = false;
+        answer(false);
         reject();
     });
     masterEdit_ = pushButton(this, QStringLiteral("masterEdit"), QStringLiteral("Change"));
@@ -137,9 +139,16 @@ WarningScreen::WarningScreen(ScreenContext& context, QWidget* parent) : Screen(c
 
 ScreenFactory WarningScreen::factory()
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<WarningScreen>(context, parent);
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<WarningScreen>(context, WarningContract::Args::fromMap(args), parent);
     };
+}
+
+void WarningScreen::answer(bool goon)
+{
+    WarningContract::Result r;
+    r.goon = goon;
+    setResults(r);
 }
 
 void WarningScreen::switchText()
@@ -160,7 +169,7 @@ void WarningScreen::saveMaster()
     if (r != help::SaveResult::Saved)
         prompter().message(QStringLiteral("ERROR- Record not found. Press a key"), QStringLiteral("Warning"),
                            Icon::Exclamation);
-    session().goon = false;
+    answer(false);
     reject();
 }
 

@@ -10,16 +10,17 @@ class QRadioButton;
 
 namespace mb {
 
-// ZK000S03: a warning text of the session's callcode with Yes and No. The
-// answer goes back in the session's goon; closing with the close box leaves
-// goon as the opener set it. Its language option switches the text only.
+// ZK000S03: a warning text of a callcode with Yes and No. The answer goes
+// back in the result's goon; closing with the close box hands back the goon
+// the opener gave. Its language option switches the text only.
 class WarningScreen : public Screen {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(WarningContract::name);
     static inline const QString kCaption = QStringLiteral("System Warning  -  ZK000S03");
 
-    explicit WarningScreen(ScreenContext& context, QWidget* parent = nullptr);
+    explicit WarningScreen(ScreenContext& context, const WarningContract::Args& args = {},
+                           QWidget* parent = nullptr);
 
     static ScreenFactory factory();
 
@@ -33,6 +34,7 @@ protected:
 private:
     void switchText();
     void saveMaster();
+    void answer(bool goon);
 
     QPlainTextEdit* mesage_ = nullptr;
     QPushButton* masterEdit_ = nullptr;

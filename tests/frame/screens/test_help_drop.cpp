@@ -97,8 +97,8 @@ protected:
     HelpDropTest()
     {
         session.windowshade = true;
-        opener.standIn(HelpScreen::kName, [this](const QVariantMap&, Screen& caller) {
-            opened << session.callcode + '/' + caller.offdoing() + '/' +
+        opener.standIn(HelpScreen::kName, [this](const QVariantMap& args, Screen& caller) {
+            opened << HelpContract::Args::fromMap(args).callcode + '/' + caller.offdoing() + '/' +
                           (caller.shadeUp() ? "shade" : "bare");
             return ChildResult{QDialog::Accepted, {}, false};
         });

@@ -27,7 +27,6 @@ protected:
     {
         sys().insert("language", {{"altlangno", 3}, {"olangname", "Francais"}, {"pendingmsg", "A traduire"}});
         message("ZK604S0101", "Plants help for Marrowby.", "Aide des plantes pour Marrowby.");
-        session.callcode = QStringLiteral("ZK604S0101");
         session.puShowflag = false;
         session.useresize = false;
     }
@@ -42,19 +41,26 @@ protected:
             .rows("SELECT mesage, omesage FROM messages WHERE deleted = 0 AND callcode = ?", {code})
             .value(0);
     }
-    std::unique_ptr<HelpScreen> openHelp(const QVariantMap& args = {})
+    // Opened as the callers open them: with `textCode`.
+    std::unique_ptr<HelpScreen> openHelp(QVariantMap args = {})
     {
+        if (!args.contains("callcode"))
+            args.insert(HelpContract::Args{.callcode = textCode}.toMap());
         auto s = std::make_unique<HelpScreen>(context, args);
         s->show();
         test::processEvents();
         return s;
     }
-    std::unique_ptr<WarningScreen> openWarning()
+    std::unique_ptr<WarningScreen> openWarning(bool goon = false)
     {
-        auto s = std::make_unique<WarningScreen>(context);
+        auto s = std::make_unique<WarningScreen>(context, WarningContract::Args{textCode, goon});
         s->show();
         test::processEvents();
         return s;
+    }
+    WarningContract::Result answer(const WarningScreen& w)
+    {
+        return resultOf<WarningContract>(ChildResult{w.result(), w.results()}, session);
     }
     // Reopens the program folder read-only, as for a user who may not write it.
     void programFolderReadOnly()
@@ -71,6 +77,7 @@ protected:
 
     ScriptedOpener opener;
     ScreenContext context{session, prompter, opener};
+    QString textCode = QStringLiteral("ZK604S0101"); // the text the screens are opened for
 };
 
 } // namespace
@@ -96,9 +103,34 @@ TEST_F(HelpTextScreens, HelpTextShowsInTheSessionLanguageAndCannotBeEdited)
     }
 }
 
+TEST_F(HelpTextScreens, TheCodeGivenWinsAndOnlyACodelessOpeningTakesTheSessions)
+{
+    message("ZK604S0102", "Filter help.", "Aide du filtre.");
+    const struct {
+        const char* what;
+        QVariantMap args;
+        const char* announced; // the session's callcode
+        const char* shows;
+    } cases[] = {
+        {"code given", HelpContract::Args{.callcode = "ZK604S0102"}.toMap(), "ZK604S0101", "Filter help."},
+        {"no code: the session's", {}, "ZK604S0102", "Filter help."},
+        {"no code, the session's padded to ten", {}, "ZK604S0101 ", "Plants help for Marrowby."},
+    };
+    for (const auto& c : cases) {
+        session.callcode = c.announced;
+        HelpScreen help(context, c.args);
+        help.show();
+        EXPECT_EQ(text(&help, "Mesage"), c.shows) << c.what;
+        EXPECT_EQ(help.callcode(), c.args.isEmpty() ? QString(c.announced).trimmed() : "ZK604S0102")
+            << c.what;
+        EXPECT_EQ(session.callcode, c.announced) << c.what;
+        help.close();
+    }
+}
+
 TEST_F(HelpTextScreens, DeveloperModeIsAnExplicitSettingForCreatingAndEditing)
 {
-    session.callcode = QStringLiteral("ZK100S2301");
+    textCode = QStringLiteral("ZK100S2301");
     // Without the setting a missing text is simply empty; nothing is created.
     {
         auto help = openHelp();
@@ -129,7 +161,7 @@ TEST_F(HelpTextScreens, DeveloperModeIsAnExplicitSettingForCreatingAndEditing)
 TEST_F(HelpTextScreens, AProgramFolderThatCannotBeWrittenKeepsTheTextsReadOnly)
 {
     session.hollisfernguy = true;
-    session.callcode = QStringLiteral("ZK100S2301");
+    textCode = QStringLiteral("ZK100S2301");
     programFolderReadOnly();
     auto help = openHelp();
     EXPECT_FALSE(help->editingAllowed());
@@ -185,7 +217,7 @@ TEST_F(HelpTextScreens, SideBySideShowsBothAndOnlyADeveloperSavesATranslation)
 TEST_F(HelpTextScreens, HelpTextPrintsToPdf)
 {
     message("ZK629S0103", "  Specimens are listed by garden.\nOne line each.  ", "");
-    session.callcode = QStringLiteral("ZK629S0103");
+    textCode = QStringLiteral("ZK629S0103");
     auto help = openHelp();
     const Report r = help->printReport();
     EXPECT_EQ(r.layout, "ZK000R01");
@@ -208,7 +240,7 @@ TEST_F(HelpTextScreens, HelpTextPrintsToPdf)
 TEST_F(HelpTextScreens, AddressesInTheTextAreFollowedThroughTheLinkOpener)
 {
     message("ZK604S0102", "See https://example.org/help for more.", "");
-    session.callcode = QStringLiteral("ZK604S0102");
+    textCode = QStringLiteral("ZK604S0102");
     auto help = openHelp();
     RecordingLinkOpener links;
     help->setLinkOpener(links);
@@ -231,7 +263,7 @@ TEST_F(HelpTextScreens, AddressesInTheTextAreFollowedThroughTheLinkOpener)
 TEST_F(HelpTextScreens, WarningAnswersInGoonAndTheCloseBoxLeavesIt)
 {
     message("ZK604S0150", "Delete this plant?", "Supprimer?");
-    session.callcode = QStringLiteral("ZK604S0150");
+    textCode = QStringLiteral("ZK604S0150");
     struct Case {
         const char* button; // empty: the close box
         bool before;
@@ -239,8 +271,7 @@ TEST_F(HelpTextScreens, WarningAnswersInGoonAndTheCloseBoxLeavesIt)
     };
     for (const Case& c : {Case{"continu", false, true}, Case{"abort", true, false}, Case{"", true, true},
                           Case{"", false, false}}) {
-        session.goon = c.before;
-        auto w = openWarning();
+        auto w = openWarning(c.before);
         EXPECT_EQ(w->windowTitle(), "System Warning  -  ZK000S03");
         EXPECT_EQ(text(w.get(), "mesage"), "Delete this plant?");
         EXPECT_FALSE(widget(w.get(), "masterEdit")->isVisible());
@@ -249,14 +280,14 @@ TEST_F(HelpTextScreens, WarningAnswersInGoonAndTheCloseBoxLeavesIt)
         else
             w->close();
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(session.goon, c.after) << c.button;
+        EXPECT_EQ(answer(*w).goon, c.after) << c.button;
     }
 }
 
 TEST_F(HelpTextScreens, WarningLanguageOptionSwitchesTheTextWithTheEditionName)
 {
     message("ZK604S0151", "Marrowby will now close.", "Marrowby va fermer.");
-    session.callcode = QStringLiteral("ZK604S0151");
+    textCode = QStringLiteral("ZK604S0151");
     session.vendrelcode = QStringLiteral("P");
     auto w = openWarning();
     EXPECT_EQ(widget<QRadioButton>(w.get(), "Option2")->text(), "Francais");
@@ -278,7 +309,7 @@ TEST_F(HelpTextScreens, WarningLanguageOptionSwitchesTheTextWithTheEditionName)
 
 TEST_F(HelpTextScreens, WarningWithoutItsTextOrLanguage)
 {
-    session.callcode = QStringLiteral("ZK999S0101");
+    textCode = QStringLiteral("ZK999S0101");
     sys().exec("DELETE FROM language");
     prompter.expectMessage("Record not found in Language");
     auto w = openWarning();
@@ -291,10 +322,9 @@ TEST_F(HelpTextScreens, WarningWithoutItsTextOrLanguage)
 TEST_F(HelpTextScreens, WarningDeveloperChangeSavesTheLanguageChosen)
 {
     message("ZK604S0152", "", "Ancien");
-    session.callcode = QStringLiteral("ZK604S0152");
+    textCode = QStringLiteral("ZK604S0152");
     session.hollisfernguy = true;
-    session.goon = true;
-    auto w = openWarning();
+    auto w = openWarning(true);
     ASSERT_TRUE(w->editingAllowed());
     EXPECT_TRUE(widget(w.get(), "masterEdit")->isVisible());
     click(w.get(), "Option2");
@@ -303,6 +333,6 @@ TEST_F(HelpTextScreens, WarningDeveloperChangeSavesTheLanguageChosen)
     typeText(w.get(), "mesage", "Nouveau");
     click(w.get(), "masterEdit");
     EXPECT_EQ(stored("ZK604S0152"), (QVariantList{"Translation pending", "Nouveau"}));
-    EXPECT_FALSE(session.goon);
+    EXPECT_FALSE(answer(*w).goon);
     EXPECT_FALSE(w->isVisible());
 }

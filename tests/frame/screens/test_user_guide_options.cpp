@@ -1,4 +1,5 @@
 #include "frame/Session.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/PhotoDateScreen.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/UserGuideOptions.h"
@@ -150,7 +151,7 @@ TEST_F(UserPrefTest, GuideLabelsOpenTheAboutPageAndHelpItsText)
     click(&options, "cmdHelp");
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_EQ(opener.calls()[0].name, "ZK000S01");
-    EXPECT_EQ(session.callcode, "ZK100S6802");
+    EXPECT_EQ(HelpContract::Args::fromMap(opener.calls()[0].args).callcode, "ZK100S6802");
     EXPECT_TRUE(options.isVisible());
     options.close();
 }

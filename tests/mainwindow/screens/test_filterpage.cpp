@@ -1,3 +1,4 @@
+#include "frame/screens/HelpContract.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/screens/FilterPage.h"
 #include "mainwindow/screens/MainWindowFixture.h"
@@ -353,8 +354,8 @@ TEST_F(FilterPageTest, HelpButtonsOpenTheirHelpTexts)
 {
     startAndOpen();
     QStringList codes;
-    opener.standIn("ZK000S01", [&](const QVariantMap&, Screen&) {
-        codes << session.callcode.trimmed();
+    opener.standIn("ZK000S01", [&](const QVariantMap& args, Screen&) {
+        codes << HelpContract::Args::fromMap(args).callcode.trimmed();
         return ChildResult{};
     });
     showTab(MainWindow::PgF);

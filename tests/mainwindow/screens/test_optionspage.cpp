@@ -1,3 +1,4 @@
+#include "frame/screens/HelpContract.h"
 #include "mainwindow/screens/MainWindowFixture.h"
 #include "mainwindow/screens/OptionsPage.h"
 
@@ -237,8 +238,8 @@ TEST_F(OptionsPageTest, HelpButtonsOpenTheirHelpTexts)
 {
     startAndOpen();
     QStringList codes;
-    opener.standIn("ZK000S01", [&](const QVariantMap&, Screen&) {
-        codes << session.callcode.trimmed();
+    opener.standIn("ZK000S01", [&](const QVariantMap& args, Screen&) {
+        codes << HelpContract::Args::fromMap(args).callcode.trimmed();
         return ChildResult{};
     });
     showTab(MainWindow::PgO);

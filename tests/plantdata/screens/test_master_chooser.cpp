@@ -1,4 +1,5 @@
 #include "frame/Session.h"
+#include "frame/screens/HelpContract.h"
 #include "frame/screens/ScreenOpener.h"
 #include "plantdata/screens/MasterChooser.h"
 #include "plantdata/screens/MasterOption.h"
@@ -378,7 +379,7 @@ TEST_F(ChooserTest, HelpAndUserGuideLinks)
     opener.standIn("ZK000S01", ChildResult{});
     opener.standIn("ZK100S68", ChildResult{});
     click(s.get(), "cmdHelpMeths");
-    EXPECT_EQ(session.callcode, "ZK100S7701");
+    EXPECT_EQ(HelpContract::Args::fromMap(opener.calls().last().args).callcode, "ZK100S7701");
     s->findChild<QAction*>("actGuideOptions")->trigger();
     EXPECT_EQ(opener.openedNames(), (QStringList{"ZK000S01", "ZK100S68"}));
     EXPECT_TRUE(s->isVisible());
@@ -400,7 +401,7 @@ TEST_F(ChooserTest, TheOptionDialogClosesOnlyByAnOption)
 
     opener.standIn("ZK000S01", ChildResult{});
     click(&dialog, "cmdHelp");
-    EXPECT_EQ(session.callcode, "ZK100S7801");
+    EXPECT_EQ(HelpContract::Args::fromMap(opener.calls().last().args).callcode, "ZK100S7801");
     EXPECT_TRUE(dialog.isVisible());
 
     click(&dialog, "Option2");
