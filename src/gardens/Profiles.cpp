@@ -163,8 +163,7 @@ ProfileOutcome addProfile(Session& s, Prompter& prompter, const QString& code, c
     if (f.maingr)
         clearOtherMainGardens(db, grno);
     tx.commit();
-    s.newgr = grno;
-    return {true, ProfileOutcome::Focus::None};
+    return {true, ProfileOutcome::Focus::None, grno};
 }
 
 ProfileOutcome saveProfile(Session& s, Prompter& prompter, const QString& code, qint64 ocode,

@@ -75,11 +75,12 @@ struct ProfileOutcome {
     enum class Focus { None, Firstname, Surname };
     bool done = false;
     Focus focus = Focus::None;
+    qint64 grno = 0; // an add: the new profile's key
 };
 
 // Add: the blank-name checks by the screen's code, then the row with the
-// next key; newgr takes the key; Main Garden set clears it on every other
-// profile. One transaction.
+// next key, given back in the outcome; Main Garden set clears it on every
+// other profile. One transaction.
 ProfileOutcome addProfile(Session& s, Prompter& prompter, const QString& code, const ProfileFields& f);
 
 // Save Changes of the profile `ocode`. A row stored as B keeps B whatever

@@ -55,14 +55,16 @@ TEST(Profiles, AddRefusesBlankNamesByCodeAndClearsTheOtherMainGarden)
     EXPECT_EQ(addProfile(g.s(), g.prompter, "G", named(" ", "Lee")).focus, ProfileOutcome::Focus::Firstname);
     EXPECT_EQ(addProfile(g.s(), g.prompter, "G", named("Bob")).focus, ProfileOutcome::Focus::Surname);
     EXPECT_FALSE(addProfile(g.s(), g.prompter, "P", named("")).done);
-    EXPECT_TRUE(addProfile(g.s(), g.prompter, "P", named("Hilltop")).done) << "a supplier needs no surname";
-    EXPECT_EQ(g.s().newgr, 21);
+    const ProfileOutcome supplier = addProfile(g.s(), g.prompter, "P", named("Hilltop"));
+    EXPECT_TRUE(supplier.done) << "a supplier needs no surname";
+    EXPECT_EQ(supplier.grno, 21);
 
     ProfileFields bob = named("Bob", "Ray");
     bob.maingr = true;
     bob.springdate = QDate(2020, 3, 21);
-    EXPECT_TRUE(addProfile(g.s(), g.prompter, "G", bob).done);
-    EXPECT_EQ(g.s().newgr, 22);
+    const ProfileOutcome gardener = addProfile(g.s(), g.prompter, "G", bob);
+    EXPECT_TRUE(gardener.done);
+    EXPECT_EQ(gardener.grno, 22);
     EXPECT_EQ(g.get("SELECT group_concat(grno) FROM gardener WHERE maingr <> 0").toString(), "22");
     const auto stored = readProfile(g.db(), 22);
     ASSERT_TRUE(stored);

@@ -213,6 +213,11 @@ void ProfileEditor::dateChanged()
 void ProfileEditor::after(const ProfileOutcome& r)
 {
     if (r.done) {
+        if (r.grno > 0) {
+            ProfileEditorContract::Result added;
+            added.newgr = r.grno;
+            setResults(added);
+        }
         accept();
         return;
     }

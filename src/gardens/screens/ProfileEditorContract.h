@@ -6,9 +6,8 @@
 namespace mb {
 
 // ZK100S11: adds, changes or deletes one profile (gardener, supplier or
-// reviewer). After an add newgr holds the new grno; otherwise it is as the
-// caller left it (initno before an add). Callers find their profile again by
-// grno; one that has gone was deleted.
+// reviewer). After an add the result's newgr holds the new grno. Callers
+// find their profile again by grno; one that has gone was deleted.
 struct ProfileEditorContract {
     static constexpr const char* name = "ZK100S11";
     struct Args {
@@ -27,19 +26,15 @@ struct ProfileEditorContract {
             return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("code")).toString(),
                     m.value(QStringLiteral("grno")).toLongLong()};
         }
-        void handOver(Session& s) const
-        {
-            if (adding)
-                s.newgr = s.initno;
-        }
     };
     struct Result : ScreenOutcome {
-        qint64 newgr = 0; // the profile added; the session's initno when none was
+        qint64 newgr = 0; // the profile added; 0 when none was
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const { return {{QStringLiteral("newgr"), newgr}}; }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.newgr = s.newgr;
+            r.newgr = raw.values.value(QStringLiteral("newgr")).toLongLong();
             return r;
         }
         bool added(const Session& s) const { return newgr > 0 && !s.isNoRecord(newgr); }
