@@ -1,6 +1,9 @@
 #include "frame/screens/NamedWidgets.h"
 
+#include "frame/screens/Controls.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +38,13 @@ QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text
 {
     QLineEdit* box = entryBox(parent, name, text);
     box->setReadOnly(true);
+    return box;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines)
+{
+    QComboBox* box = pickBox(parent, name);
+    box->setMaxVisibleItems(visibleLines);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,6 +24,9 @@ QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text = 
 // A one-line box that only shows a value but still takes the focus, so its
 // text can be selected and copied (a box passed over by Tab is a shownBox).
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text = {});
+
+// A pickBox that drops `visibleLines` lines.
+QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines);
 
 QCheckBox* tickBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption);

@@ -3,6 +3,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/Profiles.h"
 #include "gardens/screens/GardensWidgets.h"
@@ -91,9 +93,7 @@ AreaEditor::AreaEditor(ScreenContext& context, bool heading, bool adding, qint64
     connect(deleteButton, &QPushButton::clicked, this, &AreaEditor::remove);
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
 
     auto* grid = new QGridLayout;
     int r = 0;
@@ -119,7 +119,7 @@ AreaEditor::AreaEditor(ScreenContext& context, bool heading, bool adding, qint64
                        this),
             r++, 0, 1, 2);
     }
-    auto* buttons = buttonRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
+    auto* buttons = footRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);

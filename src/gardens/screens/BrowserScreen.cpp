@@ -3,8 +3,9 @@
 #include "frame/Session.h"
 #include "frame/Surfboard.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
-#include "gardens/screens/GardensWidgets.h"
 #include "platform/browser/Browser.h"
 #include "platform/db/DbError.h"
 #include "platform/links/Links.h"
@@ -75,7 +76,6 @@ BrowserScreen::~BrowserScreen() = default;
 
 void BrowserScreen::finishBrowser()
 {
-    Session& s = session();
     auto* back = pushButton(this, QStringLiteral("BAKbutton"), QStringLiteral("Back"));
     if (parts_.tooltips)
         back->setToolTip(QStringLiteral("Back to previous web page"));
@@ -103,9 +103,7 @@ void BrowserScreen::finishBrowser()
         buttons_->addWidget(plus);
     }
     buttons_->addStretch(1);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
     buttons_->addWidget(tutorial);
     auto* close = pushButton(this, QStringLiteral("cmdClose"), parts_.closeCaption);
     wireCloseButton(close);

@@ -2,6 +2,8 @@
 
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "plantdata/PlantNames.h"
@@ -34,14 +36,6 @@ const FlashStep kFlash[] = {{11, nullptr, false, 30}, {12, nullptr, false, 30}, 
                             {14, "red", true, 100},   {13, "blue", true, 30},   {12, "blue", true, 30},
                             {11, "blue", true, 30},   {10, "blue", true, 0}};
 
-QPlainTextEdit* dropBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setAcceptDrops(true);
-    return box;
-}
-
 } // namespace
 
 CatalogueItemScreen::CatalogueItemScreen(ScreenContext& context, const CatalogueItemContract::Args& args,
@@ -72,9 +66,12 @@ CatalogueItemScreen::CatalogueItemScreen(ScreenContext& context, const Catalogue
     qty_ = new QSpinBox(this);
     qty_->setObjectName(QStringLiteral("QTY"));
     bindToField(qty_, QStringLiteral("catalogs"), QStringLiteral("qty"));
-    suppdets_ = dropBox(this, QStringLiteral("suppdets"));
-    webpage_ = dropBox(this, QStringLiteral("webpage"));
-    picurl_ = dropBox(this, QStringLiteral("PicURL"));
+    suppdets_ = textBox(this, QStringLiteral("suppdets"));
+    suppdets_->setAcceptDrops(true);
+    webpage_ = textBox(this, QStringLiteral("webpage"));
+    webpage_->setAcceptDrops(true);
+    picurl_ = textBox(this, QStringLiteral("PicURL"));
+    picurl_->setAcceptDrops(true);
 
     auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
     change_ = pushButton(this, QStringLiteral("CHANGE"), QStringLiteral("Change"));
@@ -148,7 +145,7 @@ CatalogueItemScreen::CatalogueItemScreen(ScreenContext& context, const Catalogue
         new QLabel(QStringLiteral("Note:- You can drag and drop data into the Suppliers Notes and Web Site "
                                   "Fields from the Web Site or Web Address Bar"),
                    this));
-    auto* buttons = buttonRow({addButton, change_, deleteButton, goPage, goPic, surf}, {close, flag()});
+    auto* buttons = footRow({addButton, change_, deleteButton, goPage, goPic, surf}, {close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addLayout(buttons);

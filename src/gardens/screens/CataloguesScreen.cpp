@@ -1,6 +1,8 @@
 #include "gardens/screens/CataloguesScreen.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/Growers.h"
 #include "gardens/screens/CatalogueItemContract.h"
 #include "gardens/screens/GardensWidgets.h"
@@ -53,10 +55,10 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
         const auto order = CatalogueOrder(i + 2);
         connect(headings_[i], &QPushButton::clicked, this, [this, order] { sortBy(order); });
     }
-    catList_ = lineList(this, QStringLiteral("CATPindx"));
+    catList_ = namedList(this, QStringLiteral("CATPindx"));
     lineDets_ = readOnlyBox(this, QStringLiteral("LineDets"));
-    others_ = lineList(this, QStringLiteral("OTHRindx"));
-    plts_ = lineList(this, QStringLiteral("pltsindx"));
+    others_ = namedList(this, QStringLiteral("OTHRindx"));
+    plts_ = namedList(this, QStringLiteral("pltsindx"));
     qty_ = new QSpinBox(this);
     qty_->setObjectName(QStringLiteral("QTY"));
     qty_->setRange(0, 99999999);
@@ -72,8 +74,7 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
     auto* changeQty = pushButton(this, QStringLiteral("ChgQTY"), QStringLiteral("Change Qty"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
 
     connect(supp_, &QComboBox::activated, this, &CataloguesScreen::applySupplier);
     connect(catList_, &QListWidget::itemClicked, this, &CataloguesScreen::showItem);
@@ -84,7 +85,6 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
     connect(edit, &QPushButton::clicked, this, &CataloguesScreen::editSupplier);
     connect(add, &QPushButton::clicked, this, &CataloguesScreen::newSupplier);
     connect(getPlant, &QPushButton::clicked, this, &CataloguesScreen::getPlant);
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
     connect(site_, &QPushButton::clicked, this, [this] {
         openStoredAddress(services_, prompter(),
                           webAddressOf(session().data(), supplier_).value_or(QString()),
@@ -135,7 +135,7 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
     body->addLayout(left, 3);
     body->addLayout(middle);
     body->addLayout(right, 2);
-    auto* bottom = buttonRow({}, {tutorial, close, flag()});
+    auto* bottom = footRow({}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(bottom);

@@ -1,6 +1,8 @@
 #include "gardens/screens/GardensAreas.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/Profiles.h"
 #include "gardens/screens/AreaEditorContract.h"
@@ -52,7 +54,7 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
         gardenCaption(s, QStringLiteral("Gardens and Garden Areas - ZK100S10"), QStringLiteral("zk100S10")));
 
     grIndx_ = dropDown(this, QStringLiteral("GrIndx"), 25);
-    areaIndx_ = lineList(this, QStringLiteral("AreaIndx"));
+    areaIndx_ = namedList(this, QStringLiteral("AreaIndx"));
     auto* up = pushButton(this, QStringLiteral("Shufleup"), QString());
     up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     auto* down = pushButton(this, QStringLiteral("Shufledown"), QString());
@@ -63,8 +65,7 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     auto* add = pushButton(this, QStringLiteral("NewGr"), QStringLiteral("New"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
 
     connect(grIndx_, &QComboBox::activated, this, &GardensAreas::gardenerChosen);
     connect(areaIndx_, &QListWidget::currentRowChanged, this,
@@ -76,7 +77,6 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     connect(addSect, &QPushButton::clicked, this, &GardensAreas::addDivider);
     connect(edit, &QPushButton::clicked, this, &GardensAreas::editGardener);
     connect(add, &QPushButton::clicked, this, &GardensAreas::newGardener);
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
 
     auto* words = new QHBoxLayout;
     words->addWidget(readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()));
@@ -94,7 +94,7 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     listCol->addWidget(new QLabel(QStringLiteral("Double click on  a line to edit"), this));
     lines->addLayout(listCol, 1);
     lines->addLayout(nudges);
-    auto* buttons = buttonRow({addArea, addSect}, {tutorial, close});
+    auto* buttons = footRow({addArea, addSect}, {tutorial, close});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(words);
     layout->addLayout(gardener);

@@ -1,27 +1,17 @@
 #include "gardens/screens/GardensWidgets.h"
 
-#include "frame/screens/Controls.h"
 #include "frame/screens/ProgramServices.h"
-#include "frame/screens/Screen.h"
-#include "frame/screens/ScreenFoot.h"
-#include "frame/screens/TutorialContract.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace mb::gardens {
-
-QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right)
-{
-    return footRow(left, right);
-}
 
 QVBoxLayout* nudgeColumn(QWidget* parent, QPushButton* up, QPushButton* down)
 {
@@ -32,35 +22,6 @@ QVBoxLayout* nudgeColumn(QWidget* parent, QPushButton* up, QPushButton* down)
     column->addWidget(down);
     column->addStretch(1);
     return column;
-}
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QListWidget* lineList(QWidget* parent, const QString& name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
-
-QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines)
-{
-    auto* box = pickBox(parent, name);
-    box->setMaxVisibleItems(visibleLines);
-    return box;
 }
 
 void fillLines(QListWidget* list, const QStringList& texts, int row)
@@ -120,17 +81,6 @@ void openStoredAddress(const ProgramServices& services, Prompter& prompter, cons
     const LinkResult r = openLink(links, a);
     if (!r.opened && !r.error.isEmpty())
         prompter.message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
-}
-
-void runTutorial(Screen& screen, bool onGoscreen1)
-{
-    screen.openPlain<TutorialContract>({screen.formName()});
-    const QuitChain chain = screen.quitting();
-    if (chain == QuitChain::program || (onGoscreen1 && chain == QuitChain::home)) {
-        screen.reject();
-        return;
-    }
-    screen.endHomeChain();
 }
 
 } // namespace mb::gardens

@@ -1,6 +1,8 @@
 #include "gardens/screens/GrowersScreen.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/screens/GardensWidgets.h"
@@ -28,20 +30,6 @@ namespace {
 
 const QString kXXXX = QStringLiteral("XXXX");
 
-QPlainTextEdit* notesBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit* addressBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
 } // namespace
 
 GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args& args,
@@ -59,7 +47,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     const QString name = plantdata::getPlname(db, plantno_, withType, plantdata::NamePreferences::from(s),
                                               plantdata::SubspeciesTypes::load(db));
 
-    ownr_ = lineList(this, QStringLiteral("Ownrindx"));
+    ownr_ = namedList(this, QStringLiteral("Ownrindx"));
     ownr_->viewport()->installEventFilter(this);
     connect(ownr_, &QListWidget::itemClicked, this, &GrowersScreen::lineClicked);
     const char* viewNames[] = {"cmdGARD", "cmdNURS", "cmdSEED", "cmdBOTH"};
@@ -73,7 +61,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     connect(viewButtons_[2], &QPushButton::clicked, this, [this] { showSuppliers(GrowerView::Seed, true); });
     connect(viewButtons_[3], &QPushButton::clicked, this, [this] { showSuppliers(GrowerView::Both, true); });
 
-    notes_ = notesBox(this, QStringLiteral("RevuNotes"));
+    notes_ = textBox(this, QStringLiteral("RevuNotes"));
     notes_->setReadOnly(true);
     siteLabel_ = namedLabel(this, QStringLiteral("lblWebaddr"), QStringLiteral("Suppliers Web Site"));
     site_ = readOnlyBox(this, QStringLiteral("webaddr"));
@@ -104,8 +92,8 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
         namedLabel(panel_, QStringLiteral("InfoMsg"), QStringLiteral("You are EDITING an EXISTING record"));
     info->setStyleSheet(QStringLiteral("color: blue"));
     auto* save = pushButton(panel_, QStringLiteral("SaveChanges"), QStringLiteral("Save Changes"));
-    webpage_ = addressBox(panel_, QStringLiteral("webpage"));
-    webpic_ = addressBox(panel_, QStringLiteral("WebPic"));
+    webpage_ = entryBox(panel_, QStringLiteral("webpage"));
+    webpic_ = entryBox(panel_, QStringLiteral("WebPic"));
     auto* takePage = pushButton(panel_, QStringLiteral("fillWebPage"), QStringLiteral("<"));
     auto* takePic = pushButton(panel_, QStringLiteral("fillWebPic"), QStringLiteral("<"));
     gsox_ = dropDown(panel_, QStringLiteral("GSOx"), 25);
@@ -166,12 +154,10 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     auto* rhs = pushButton(this, QStringLiteral("cmdRHS"), QStringLiteral("RHS"));
     auto* done = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Done"));
     wireCloseButton(done);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuit);
     connect(google, &QPushButton::clicked, this,
             [this] { openChild<WebPhotoSearchContract>(kXXXX, {QStringLiteral("MY")}); });
     connect(rhs, &QPushButton::clicked, this, [this] { openChild<RhsFinderContract>(kXXXX); });
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, false); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(readOnlyBox(this, QStringLiteral("cPlantno"), QStringLiteral("#%1").arg(plantno_)));
@@ -184,7 +170,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     site->addWidget(siteLabel_);
     site->addWidget(site_, 1);
     site->addWidget(siteButton_);
-    auto* bottom = buttonRow({google, rhs}, {tutorial, done});
+    auto* bottom = footRow({google, rhs}, {tutorial, done});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("Growers and Suppliers of this plant"), this));

@@ -1,6 +1,8 @@
 #include "gardens/screens/PlaceInGarden.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "notes/screens/NotesEditorContract.h"
@@ -32,7 +34,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
     grIndx_ = dropDown(this, QStringLiteral("Grindx"), 25);
     areaIndx_ = dropDown(this, QStringLiteral("Areaindx"), 25);
     areaIndx_->installEventFilter(this);
-    locsx_ = lineList(this, QStringLiteral("LOCSx"));
+    locsx_ = namedList(this, QStringLiteral("LOCSx"));
     auto* linkClose = pushButton(this, QStringLiteral("AddtoGarden"), QStringLiteral("LINK (and close)"));
     auto* linkStay = pushButton(this, QStringLiteral("ADDandSTAY"), QStringLiteral("LINK (dont close)"));
     auto* takeOut = pushButton(this, QStringLiteral("TakeOut"), QStringLiteral("<"));
@@ -69,7 +71,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
     remove->addStretch(1);
     places->addLayout(remove);
     form->addLayout(places, 1);
-    auto* bottom = buttonRow({}, {done, flag()});
+    auto* bottom = footRow({}, {done, flag()});
     form->addLayout(bottom);
     setLayout(form);
     resize(520, 520);

@@ -4,7 +4,8 @@
 #include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
-#include "gardens/screens/GardensWidgets.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -139,11 +140,9 @@ ProfileEditor::ProfileEditor(ScreenContext& context, const ProfileEditorContract
     connect(deleteButton, &QPushButton::clicked, this, &ProfileEditor::remove);
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { runTutorial(*this, true); });
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
 
-    auto* buttons = buttonRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
+    auto* buttons = footRow({addButton, changeButton, deleteButton}, {tutorial, close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addLayout(spring);

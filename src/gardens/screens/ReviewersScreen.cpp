@@ -3,6 +3,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/Profiles.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "gardens/screens/ProfileEditorContract.h"
@@ -36,7 +38,7 @@ ReviewersScreen::ReviewersScreen(ScreenContext& context, const ReviewersContract
 {
     setWindowTitle(QStringLiteral("Reviewers and Review Descriptions - ZK100S37"));
     revuersx_ = dropDown(this, QStringLiteral("REVUERSx"), 20);
-    revusx_ = lineList(this, QStringLiteral("REVUSx"));
+    revusx_ = namedList(this, QStringLiteral("REVUSx"));
     auto* edit = pushButton(this, QStringLiteral("EditGr"), QStringLiteral("Edit"));
     auto* add = pushButton(this, QStringLiteral("NewGr"), QStringLiteral("New"));
     auto* up = pushButton(this, QStringLiteral("Shufleup"), QString());
@@ -74,7 +76,7 @@ ReviewersScreen::ReviewersScreen(ScreenContext& context, const ReviewersContract
     auto* middle = new QHBoxLayout;
     middle->addLayout(titles, 1);
     middle->addLayout(nudges);
-    auto* bottom = buttonRow({addTitle, deleteTitle}, {close});
+    auto* bottom = footRow({addTitle, deleteTitle}, {close});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(who);
     layout->addLayout(middle, 1);
@@ -297,7 +299,7 @@ ReviewTitleScreen::ReviewTitleScreen(ScreenContext& context, const ReviewTitleCo
     form->addRow(QStringLiteral("Title for this review"), revude_);
     form->addRow(QStringLiteral("Notes about this review"), remarks_);
     form->addRow(QStringLiteral("Type of supply"), sorpx_);
-    auto* buttons = buttonRow({add, change, remove}, {close, flag()});
+    auto* buttons = footRow({add, change, remove}, {close, flag()});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form, 1);
     layout->addLayout(buttons);

@@ -2,8 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/LocalDocument.h"
-#include "gardens/screens/GardensWidgets.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantNames.h"
 #include "platform/launch/Launcher.h"

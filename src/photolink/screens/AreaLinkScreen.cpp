@@ -3,6 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "photolink/PhotoPanel.h"
@@ -64,17 +66,15 @@ AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::A
     bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
     description_ = new QPlainTextEdit(this);
     description_->setObjectName(QStringLiteral("photodesc"));
-    grindx_ = gardens::dropDown(this, QStringLiteral("Grindx"), 20);
-    areaindx_ = gardens::dropDown(this, QStringLiteral("Areaindx"), 20);
+    grindx_ = dropDown(this, QStringLiteral("Grindx"), 20);
+    areaindx_ = dropDown(this, QStringLiteral("Areaindx"), 20);
     auto* addEdit = pushButton(this, QStringLiteral("cmdAddEdit"), QStringLiteral("Add/Edit"));
     auto* linkButton = pushButton(this, QStringLiteral("cmdLink"), QStringLiteral("Link"));
     auto* back = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Back"));
     back->setShortcut(Qt::Key_Escape);
     wireCloseButton(back);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    wireQuitButton(menu);
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
     pickers_ = new PhotoPickersBox(*this, {}, this);
     pickers_->setDescription(description_);
 
@@ -89,12 +89,12 @@ AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::A
     grid->addWidget(pickers_, 4, 0, 1, 5);
     grid->addWidget(new QLabel(QStringLiteral("Photo will be linked to this Gardener and Garden Area"), this),
                     5, 0, 1, 5);
-    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 6, 0);
+    grid->addWidget(readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 6, 0);
     grid->addWidget(grindx_, 6, 1, 1, 2);
     grid->addWidget(addEdit, 6, 3);
-    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 7, 0);
+    grid->addWidget(readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 7, 0);
     grid->addWidget(areaindx_, 7, 1, 1, 2);
-    grid->addLayout(gardens::buttonRow({linkButton}, {home, menu, back}), 8, 0, 1, 5);
+    grid->addLayout(footRow({linkButton}, {home, menu, back}), 8, 0, 1, 5);
 
     pickers_->start(args.picowner, args.locationno);
     startArea(args.grno, args.gnareacd);

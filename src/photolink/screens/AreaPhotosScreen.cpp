@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantLists.h"
@@ -34,26 +36,24 @@ AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContr
     auto* title = new QLabel(QStringLiteral("Photos of Garden Areas"), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setVisible(titled);
-    grindx_ = gardens::dropDown(this, QStringLiteral("Grindx"), 20);
-    areaindx_ = gardens::dropDown(this, QStringLiteral("Areaindx"), 20);
-    pics_ = gardens::lineList(this, QStringLiteral("PICSindx"));
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { gardens::runTutorial(*this, false); });
+    grindx_ = dropDown(this, QStringLiteral("Grindx"), 20);
+    areaindx_ = dropDown(this, QStringLiteral("Areaindx"), 20);
+    pics_ = namedList(this, QStringLiteral("PICSindx"));
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuit);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setShortcut(Qt::Key_Escape);
     wireCloseButton(closeButton);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
-    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 1, 0);
+    grid->addWidget(readOnlyBox(this, QStringLiteral("txtParam1"), s.param1()), 1, 0);
     grid->addWidget(grindx_, 1, 1, 1, 2);
-    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 2, 0);
+    grid->addWidget(readOnlyBox(this, QStringLiteral("txtParam2"), s.param2()), 2, 0);
     grid->addWidget(areaindx_, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Photo List"), this), 3, 0);
     grid->addWidget(pics_, 4, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Double click on a line to edit"), this), 5, 0, 1, 2);
-    grid->addLayout(gardens::buttonRow({tutorial}, {closeButton}), 6, 0, 1, 3);
+    grid->addLayout(footRow({tutorial}, {closeButton}), 6, 0, 1, 3);
 
     gardens::fillDropDown(grindx_, s.gr, s.grindx);
     gardens::fillDropDown(areaindx_, s.area, s.areaindx);

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/WebPhotoContract.h"
@@ -23,7 +24,7 @@ FolderUsesScreen::FolderUsesScreen(ScreenContext& context, const FolderUsesContr
     setWindowTitle(QStringLiteral("ZK196S03  -  Photos linked to Currently selected Path"));
     uses_ = photolink::folderUses(
         session(), drives ? std::move(drives) : std::make_shared<volumes::DriveTable>(), args.pathcd);
-    list_ = gardens::lineList(this, QStringLiteral("PICSindx"));
+    list_ = namedList(this, QStringLiteral("PICSindx"));
     QStringList lines;
     for (const photolink::FolderUse& u : uses_.lines)
         lines << u.text;
@@ -40,7 +41,7 @@ FolderUsesScreen::FolderUsesScreen(ScreenContext& context, const FolderUsesContr
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Path name"), this), 0, 0);
-    grid->addWidget(gardens::readOnlyBox(this, QStringLiteral("picpath"), uses_.folder), 0, 1, 1, 3);
+    grid->addWidget(readOnlyBox(this, QStringLiteral("picpath"), uses_.folder), 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Photos linked to currently selected Path"), this), 1, 0, 1, 4);
     grid->addWidget(list_, 2, 0, 1, 4);
     int row = 3;
@@ -50,8 +51,7 @@ FolderUsesScreen::FolderUsesScreen(ScreenContext& context, const FolderUsesContr
           {"totPLpics", "Number of Plants Linked", uses_.totPLpics},
           {"totPJpics", "Number of Project Links", uses_.totPJpics}}) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        grid->addWidget(gardens::readOnlyBox(this, QString::fromLatin1(name), QString::number(count)), row,
-                        1);
+        grid->addWidget(readOnlyBox(this, QString::fromLatin1(name), QString::number(count)), row, 1);
         ++row;
     }
     grid->addWidget(done, row, 3);

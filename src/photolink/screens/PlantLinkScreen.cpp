@@ -4,9 +4,9 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/WebPhotoSearchContract.h"
-#include "gardens/screens/GardensWidgets.h"
 #include "photolink/screens/SelectPlantContract.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/PhotoFinder.h"
@@ -62,25 +62,16 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
     buildDetailsPage(details);
     buildSpecimensPage(specimens);
 
-    auto* back = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Back"));
-    back->setShortcut(Qt::Key_Escape);
-    wireCloseButton(back);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(menu);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    const Foot foot = screenFoot(*this, {.helpName = QStringLiteral("cmdHelp"),
+                                         .helpTip = QStringLiteral("Help"),
+                                         .homeAndMenu = true,
+                                         .closeCaption = QStringLiteral("Back"),
+                                         .escapeCloses = true});
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
-    box->addLayout(gardens::buttonRow({tutorial, help}, {home, menu, back}));
+    box->addLayout(footRow({foot.tutorial, foot.help}, {foot.home, foot.menu, foot.close}));
     // Dragged, it shows the no-drop pointer over both pages: no control here gives help.
-    new HelpDrop(*this, help, {});
+    new HelpDrop(*this, foot.help, {});
 
     // The date: the photo's own, else the file's.
     const photostore::PhotoFinder finder(drives_, s.drvs, s.pths, s.photodrive);
@@ -107,7 +98,7 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     photo->setAlignment(Qt::AlignCenter);
     photo->clicked = [this] { openPlain<LargeViewerContract>({.pathxname = file_.pathxname}); };
     photo_ = photo;
-    plantName_ = gardens::readOnlyBox(page, QStringLiteral("plname"));
+    plantName_ = readOnlyBox(page, QStringLiteral("plname"));
     gen_ = new QLineEdit(page);
     gen_->setObjectName(QStringLiteral("GEN"));
     ts_ = new QLineEdit(page);
@@ -120,13 +111,13 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     newPlant->setToolTip(QStringLiteral("Use this button if you need to add a new plant to your database"));
     auto* google = pushButton(page, QStringLiteral("cmdGoogle"), QStringLiteral("Google"));
     google->setToolTip(QStringLiteral("Search Google for info on this plant"));
-    auto* fileName = gardens::readOnlyBox(page, QStringLiteral("picfname"), file_.picfname);
+    auto* fileName = readOnlyBox(page, QStringLiteral("picfname"), file_.picfname);
     title_ = new QLineEdit(page);
     title_->setObjectName(QStringLiteral("phototitle"));
     bindToField(title_, QStringLiteral("picheads"), QStringLiteral("phototitle"));
     description_ = new QPlainTextEdit(page);
     description_->setObjectName(QStringLiteral("photodesc"));
-    specimenBox_ = gardens::readOnlyBox(page, QStringLiteral("specimenDE"));
+    specimenBox_ = readOnlyBox(page, QStringLiteral("specimenDE"));
     photoCount_ = new QLabel(page);
     photoCount_->setObjectName(QStringLiteral("lblPhotoCount"));
     auto* linkButton = pushButton(page, QStringLiteral("ADD"), QStringLiteral("Link"));

@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "photolink/PlantPlaces.h"
 
@@ -24,11 +26,9 @@ PlantUsageScreen::PlantUsageScreen(ScreenContext& context, const PlantUsageContr
     for (const QString& line : lines)
         s.ownr.append(PickRow{line, {}, {}});
 
-    auto* list = gardens::lineList(this, QStringLiteral("Ownrindx"));
+    auto* list = namedList(this, QStringLiteral("Ownrindx"));
     gardens::fillLines(list, lines, 1);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { gardens::runTutorial(*this, false); });
+    auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuit);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setShortcut(Qt::Key_Escape);
     wireCloseButton(closeButton);
@@ -36,7 +36,7 @@ PlantUsageScreen::PlantUsageScreen(ScreenContext& context, const PlantUsageContr
     auto* box = new QVBoxLayout(this);
     box->addWidget(new QLabel(QStringLiteral("Locations where this plant is used"), this));
     box->addWidget(list);
-    box->addLayout(gardens::buttonRow({tutorial}, {closeButton}));
+    box->addLayout(footRow({tutorial}, {closeButton}));
     resize(520, 300);
     finishInit();
 }

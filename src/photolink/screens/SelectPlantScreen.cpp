@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/screens/GardensWidgets.h"
 #include "platform/prompter/Prompter.h"
 
@@ -24,7 +26,7 @@ SelectPlantScreen::SelectPlantScreen(ScreenContext& context, const SelectPlantCo
     QStringList lines;
     for (const photolink::TaxonPlant& p : plants_)
         lines << p.text;
-    list_ = gardens::lineList(this, QStringLiteral("List1"));
+    list_ = namedList(this, QStringLiteral("List1"));
     gardens::fillLines(list_, lines, 1);
     auto* selectButton = pushButton(this, QStringLiteral("cmdSelect"), QStringLiteral("Select"));
     auto* back = pushButton(this, QStringLiteral("cmdBack"), QStringLiteral("Back"));
@@ -36,7 +38,7 @@ SelectPlantScreen::SelectPlantScreen(ScreenContext& context, const SelectPlantCo
     auto* box = new QVBoxLayout(this);
     box->addWidget(new QLabel(QStringLiteral("Select a plant from this list"), this));
     box->addWidget(list_);
-    box->addLayout(gardens::buttonRow({selectButton}, {back}));
+    box->addLayout(footRow({selectButton}, {back}));
     resize(480, 360);
     finishInit();
 }

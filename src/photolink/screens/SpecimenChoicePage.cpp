@@ -1,6 +1,7 @@
 #include "photolink/screens/SpecimenChoicePage.h"
 
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/screens/GardensWidgets.h"
 
 #include <QGridLayout>
@@ -16,8 +17,8 @@ SpecimenChoicePage SpecimenChoicePage::build(QWidget* page, const QString& nameO
 {
     SpecimenChoicePage p;
     auto* grid = new QGridLayout(page);
-    p.plantName = gardens::readOnlyBox(page, nameObject);
-    p.lines = gardens::lineList(page, QStringLiteral("SMNSindx"));
+    p.plantName = readOnlyBox(page, nameObject);
+    p.lines = namedList(page, QStringLiteral("SMNSindx"));
     p.count = new QLabel(page);
     p.count->setObjectName(QStringLiteral("lblSpecCount"));
     p.select = pushButton(page, QStringLiteral("applySO"), QStringLiteral("Select"));

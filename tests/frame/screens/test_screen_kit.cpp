@@ -1,6 +1,7 @@
 #include "ProbeScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MonthPair.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
@@ -243,4 +244,7 @@ TEST(NamedWidgets, ABoxThatOnlyShowsStillTakesTheFocusAndAnEmptyNameLeavesALabel
     EXPECT_FALSE(entryBox(&form, QStringLiteral("GENUS"))->isReadOnly());
     EXPECT_EQ(namedLabel(&form, {}, QStringLiteral("Genus"))->objectName(), QString());
     EXPECT_TRUE(textBox(&form, QStringLiteral("INFO"), true)->isReadOnly());
+    QComboBox* gardens = dropDown(&form, QStringLiteral("Grindx"), 25);
+    EXPECT_EQ(gardens->maxVisibleItems(), 25);
+    EXPECT_EQ(gardens->minimumContentsLength(), kPickBoxChars) << "sized as every pick box";
 }
