@@ -70,4 +70,15 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, bool readOnly)
     return box;
 }
 
+QString shownText(QString stored)
+{
+    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString storedText(QString shown)
+{
+    return shown.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
 } // namespace mb

@@ -33,4 +33,8 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 QListWidget* namedList(QWidget* parent, const QString& name);
 QPlainTextEdit* textBox(QWidget* parent, const QString& name, bool readOnly = false);
 
+// Text boxes hold line feeds; the tables keep carriage returns.
+QString shownText(QString stored);
+QString storedText(QString shown);
+
 } // namespace mb

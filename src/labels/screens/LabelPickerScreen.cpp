@@ -5,12 +5,15 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/LinkTextBox.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/TutorialContract.h"
-#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "platform/prompter/Prompter.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -83,8 +86,8 @@ ScreenFactory LabelPickerScreen::factory(Kind kind, LinkOpener* links)
 void LabelPickerScreen::build()
 {
     auto* top = new QVBoxLayout(this);
-    top->addWidget(ui::label(this, QStringLiteral("Plant Name")));
-    name_ = ui::lineEdit(this, QStringLiteral("PLname"), true);
+    top->addWidget(new QLabel(QStringLiteral("Plant Name"), this));
+    name_ = shownBox(this, QStringLiteral("PLname"), {});
     top->addWidget(name_);
 
     auto* buttons = new QHBoxLayout;
@@ -97,8 +100,8 @@ void LabelPickerScreen::build()
     const QString note = QStringLiteral("You can copy data here and paste into your label");
     switch (kind_) {
     case Kind::CommonName:
-        top->addWidget(ui::label(this, QStringLiteral("Common Name")));
-        line_ = ui::lineEdit(this, QStringLiteral("Comname"));
+        top->addWidget(new QLabel(QStringLiteral("Common Name"), this));
+        line_ = entryBox(this, QStringLiteral("Comname"));
         bindToField(line_, QStringLiteral("plants"), QStringLiteral("comname"));
         connect(line_, &QLineEdit::textEdited, this, [this] { save_->setEnabled(true); });
         connect(line_, &QLineEdit::editingFinished, this, [this] {
@@ -106,32 +109,32 @@ void LabelPickerScreen::build()
                 line_->setText(leftTrimmed(line_->text()));
         });
         top->addWidget(line_);
-        top->addWidget(ui::label(this, note));
+        top->addWidget(new QLabel(note, this));
         top->addWidget(
-            ui::label(this, QStringLiteral("You can also save any changes you make to the Common Name")));
+            new QLabel(QStringLiteral("You can also save any changes you make to the Common Name"), this));
         break;
     case Kind::LabelData:
-        top->addWidget(ui::label(this, QStringLiteral("GENERAL Label Data")));
+        top->addWidget(new QLabel(QStringLiteral("GENERAL Label Data"), this));
         text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
         top->addWidget(text_);
-        top->addWidget(ui::label(this, note));
-        top->addWidget(ui::label(
-            this, QStringLiteral("You can edit and  save any changes you make to the GENERAL Label Data")));
+        top->addWidget(new QLabel(note, this));
+        top->addWidget(new QLabel(
+            QStringLiteral("You can edit and  save any changes you make to the GENERAL Label Data"), this));
         top->addWidget(
-            ui::label(this, QStringLiteral("The GENERAL label data is used in label printing elsewhere")));
+            new QLabel(QStringLiteral("The GENERAL label data is used in label printing elsewhere"), this));
         break;
     case Kind::Colour:
-        top->addWidget(ui::label(this, QStringLiteral("Colour")));
+        top->addWidget(new QLabel(QStringLiteral("Colour"), this));
         text_ = LinkTextBox::make(this, QStringLiteral("Colour"), links_);
         top->addWidget(text_);
-        top->addWidget(ui::label(this, note));
+        top->addWidget(new QLabel(note, this));
         top->addWidget(
-            ui::label(this, QStringLiteral("You can also save any changes you make to the Colour")));
+            new QLabel(QStringLiteral("You can also save any changes you make to the Colour"), this));
         break;
     case Kind::Previous:
-        top->addWidget(ui::label(this, QStringLiteral("Previous Label Data")));
-        top->addWidget(ui::label(this, QStringLiteral("Previous labels for this plant")));
-        list_ = ui::list(this, QStringLiteral("OLindx"));
+        top->addWidget(new QLabel(QStringLiteral("Previous Label Data"), this));
+        top->addWidget(new QLabel(QStringLiteral("Previous labels for this plant"), this));
+        list_ = namedList(this, QStringLiteral("OLindx"));
         connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { showPrevious(row); });
         top->addWidget(list_);
         text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
@@ -157,7 +160,7 @@ void LabelPickerScreen::build()
         });
 
     if (kind_ == Kind::CommonName || kind_ == Kind::Colour) {
-        buttons->addWidget(ui::label(this, QStringLiteral("Auto Insert")));
+        buttons->addWidget(new QLabel(QStringLiteral("Auto Insert"), this));
         add(QStringLiteral("cmdStart"), QStringLiteral("START of Label Text"), [this] { choose(1); });
         add(QStringLiteral("cmdEnd"), QStringLiteral("END of label text"), [this] { choose(2); });
     } else {
@@ -215,14 +218,14 @@ void LabelPickerScreen::load()
 
 QString LabelPickerScreen::boxText() const
 {
-    return line_ ? line_->text() : ui::stored(text_->toPlainText());
+    return line_ ? line_->text() : storedText(text_->toPlainText());
 }
 
 void LabelPickerScreen::setBoxText(const QString& text)
 {
     const bool was = loading_;
     loading_ = true;
-    text_->setPlainText(ui::shown(text));
+    text_->setPlainText(shownText(text));
     loading_ = was;
 }
 

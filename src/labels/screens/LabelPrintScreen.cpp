@@ -3,10 +3,10 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/LinkTextBox.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/TutorialContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
-#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelPrints.h"
 #include "labels/SavedLabels.h"
@@ -15,10 +15,15 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -89,7 +94,7 @@ bool LabelPrintScreen::hasUnsavedChanges() const
 
 QString LabelPrintScreen::labelText() const
 {
-    return ui::stored(text_->toPlainText());
+    return storedText(text_->toPlainText());
 }
 
 QString LabelPrintScreen::tapeDesign() const
@@ -110,16 +115,16 @@ void LabelPrintScreen::build()
     if (printer_ == Printer::Tape)
         top->addWidget(buildTapeChoice());
 
-    top->addWidget(ui::label(this, QStringLiteral("FULL plant name - Use this for copy and paste")));
+    top->addWidget(new QLabel(QStringLiteral("FULL plant name - Use this for copy and paste"), this));
     auto* nameRow = new QHBoxLayout;
-    fullName_ = ui::lineEdit(this, QStringLiteral("FullName"), true);
+    fullName_ = shownBox(this, QStringLiteral("FullName"), {});
     auto* arrow = pushButton(this, QStringLiteral("cmdNameArrow"), QStringLiteral("v"));
     connect(arrow, &QPushButton::clicked, this, [this] { putNameFirst(); });
     nameRow->addWidget(fullName_);
     nameRow->addWidget(arrow);
     top->addLayout(nameRow);
 
-    top->addWidget(ui::label(this, QStringLiteral("Text to be printed on Label ")));
+    top->addWidget(new QLabel(QStringLiteral("Text to be printed on Label "), this));
     text_ = LinkTextBox::make(this, QStringLiteral("Labeldata"), links_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
         if (text_->property("loading").toBool())
@@ -129,7 +134,7 @@ void LabelPrintScreen::build()
     top->addWidget(text_);
 
     auto* sources = new QGridLayout;
-    sources->addWidget(ui::label(this, QStringLiteral("Sources for Text")), 0, 0, 1, 4);
+    sources->addWidget(new QLabel(QStringLiteral("Sources for Text"), this), 0, 0, 1, 4);
     int at = 0;
     const auto source = [&](const QString& name, const QString& caption, auto action) {
         auto* b = pushButton(this, name, caption);
@@ -164,14 +169,14 @@ void LabelPrintScreen::build()
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     buttons->addWidget(save_);
     if (printer_ == Printer::Tape) {
-        buttons->addWidget(ui::label(this, QStringLiteral("Quantity")));
+        buttons->addWidget(new QLabel(QStringLiteral("Quantity"), this));
         quantity_ = new TwoDigitSpinBox(this);
         quantity_->setObjectName(QStringLiteral("Quantity"));
         quantity_->setRange(1, 99);
         quantity_->setValue(1);
         buttons->addWidget(quantity_);
     }
-    preview_ = ui::checkBox(this, QStringLiteral("chkPreview"), QStringLiteral("Preview"));
+    preview_ = tickBox(this, QStringLiteral("chkPreview"), QStringLiteral("Preview"));
     preview_->setChecked(true);
     buttons->addWidget(preview_);
     auto* print = pushButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
@@ -192,10 +197,10 @@ QWidget* LabelPrintScreen::buildTapeChoice()
 {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
-    tapes_ = ui::comboBox(box, QStringLiteral("tapehts"));
+    tapes_ = pickBox(box, QStringLiteral("tapehts"));
     for (const TapeSize& t : tapeSizes())
         tapes_->addItem(t.caption, t.tape);
-    designs_ = ui::comboBox(box, QStringLiteral("Tlengths"));
+    designs_ = pickBox(box, QStringLiteral("Tlengths"));
     connect(tapes_, &QComboBox::activated, this,
             [this] { tapeChanged(designs_->property("chosen").toString()); });
     connect(designs_, &QComboBox::activated, this, [this] { designChanged(); });
@@ -204,11 +209,11 @@ QWidget* LabelPrintScreen::buildTapeChoice()
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
-    grid->addWidget(ui::label(box, QStringLiteral("Tape size")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Tape size"), box), 0, 0);
     grid->addWidget(step(QStringLiteral("cmdTapePrev"), QStringLiteral("<"), [this] { stepTape(-1); }), 0, 1);
     grid->addWidget(tapes_, 0, 2);
     grid->addWidget(step(QStringLiteral("cmdTapeNext"), QStringLiteral(">"), [this] { stepTape(1); }), 0, 3);
-    grid->addWidget(ui::label(box, QStringLiteral("Label Design")), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Label Design"), box), 1, 0);
     grid->addWidget(step(QStringLiteral("cmdDesignPrev"), QStringLiteral("<"), [this] { stepDesign(-1); }), 1,
                     1);
     grid->addWidget(designs_, 1, 2);
@@ -225,7 +230,7 @@ void LabelPrintScreen::setChanged(bool on)
 void LabelPrintScreen::setLabelText(const QString& text)
 {
     text_->setProperty("loading", true);
-    text_->setPlainText(ui::shown(text));
+    text_->setPlainText(shownText(text));
     text_->moveCursor(QTextCursor::End);
     text_->setProperty("loading", false);
 }
@@ -286,7 +291,7 @@ void LabelPrintScreen::designChanged()
     const QString cr = QStringLiteral("\n");
     if (prompter().ask(QStringLiteral("Last used Label data") + cr +
                            QStringLiteral("(for this Tape size and Label Design)") + cr + cr +
-                           ui::shown(saved) + cr + cr + QStringLiteral("Use this data?"),
+                           shownText(saved) + cr + cr + QStringLiteral("Use this data?"),
                        QStringLiteral("Label data is available for this Tape design"), Icon::Information,
                        Buttons::YesNo, Answer::Yes) == Answer::Yes)
         setLabelText(saved);

@@ -2,7 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "frame/screens/WidgetMakers.h"
+#include "frame/screens/NamedWidgets.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelText.h"
 #include "plantdata/CurrentPlant.h"
@@ -10,10 +10,16 @@
 #include "platform/report/ReportPrinting.h"
 
 #include <QAbstractListModel>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -92,7 +98,7 @@ void LabelSheetsScreen::build()
     auto* left = new QVBoxLayout;
     auto* headings = new QHBoxLayout;
     for (const char* h : {"Print Label", "Qty", "Plant Name"})
-        headings->addWidget(ui::label(this, QString::fromLatin1(h)));
+        headings->addWidget(new QLabel(QString::fromLatin1(h), this));
     left->addLayout(headings);
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("LABS"));
@@ -110,16 +116,16 @@ void LabelSheetsScreen::build()
     });
     left->addWidget(list_);
     left->addWidget(
-        ui::label(this, QStringLiteral("Double Click to INCLUDE           Right Click to EXCLUDE")));
+        new QLabel(QStringLiteral("Double Click to INCLUDE           Right Click to EXCLUDE"), this));
     auto* counts = new QGridLayout;
-    total_ = ui::label(this, QString(), QStringLiteral("TotLabels"));
-    counts->addWidget(ui::label(this, QStringLiteral("Total Labels")), 0, 0);
+    total_ = namedLabel(this, QStringLiteral("TotLabels"), QString());
+    counts->addWidget(new QLabel(QStringLiteral("Total Labels"), this), 0, 0);
     counts->addWidget(total_, 0, 1);
     quantity_ = new QSpinBox(this);
     quantity_->setObjectName(QStringLiteral("LabelQty"));
     quantity_->setRange(0, kMostLabels);
     quantity_->setValue(2);
-    counts->addWidget(ui::label(this, QStringLiteral("Label Quantity")), 1, 0);
+    counts->addWidget(new QLabel(QStringLiteral("Label Quantity"), this), 1, 0);
     counts->addWidget(quantity_, 1, 1);
     auto* apply = pushButton(this, QStringLiteral("cmdApply"), QStringLiteral("Apply"));
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(); });
@@ -128,10 +134,10 @@ void LabelSheetsScreen::build()
     top->addLayout(left, 2);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(ui::label(this, QStringLiteral("Plant Label Data for")));
-    plantName_ = ui::label(this, QStringLiteral("(Plant Name)"), QStringLiteral("lblPlantName"));
+    right->addWidget(new QLabel(QStringLiteral("Plant Label Data for"), this));
+    plantName_ = namedLabel(this, QStringLiteral("lblPlantName"), QStringLiteral("(Plant Name)"));
     right->addWidget(plantName_);
-    editor_ = ui::textBox(this, QStringLiteral("Labeldata"));
+    editor_ = textBox(this, QStringLiteral("Labeldata"));
     right->addWidget(editor_);
     const auto button = [&](const QString& name, const QString& caption, auto action) {
         auto* b = pushButton(this, name, caption);
@@ -142,10 +148,10 @@ void LabelSheetsScreen::build()
     button(QStringLiteral("cmdAutoRefresh"), QStringLiteral("Auto Refresh Label"), [this] { autoRefresh(); });
     button(QStringLiteral("cmdSave"), QStringLiteral("Save Changes"), [this] { save(); });
     auto* printRow = new QHBoxLayout;
-    printer_ = ui::checkBox(this, QStringLiteral("chkPrinter"), QStringLiteral("Printer"));
-    preview_ = ui::checkBox(this, QStringLiteral("chkPreview"), QStringLiteral("Preview"));
+    printer_ = tickBox(this, QStringLiteral("chkPrinter"), QStringLiteral("Printer"));
+    preview_ = tickBox(this, QStringLiteral("chkPreview"), QStringLiteral("Preview"));
     preview_->setChecked(true);
-    printRow->addWidget(ui::label(this, QStringLiteral("Avery - A4 2x7")));
+    printRow->addWidget(new QLabel(QStringLiteral("Avery - A4 2x7"), this));
     printRow->addWidget(printer_);
     printRow->addWidget(preview_);
     right->addLayout(printRow);
@@ -195,7 +201,7 @@ void LabelSheetsScreen::editLabel()
         return;
     }
     chosen_ = plantno;
-    editor_->setPlainText(ui::shown(s.plant(QStringLiteral("labeldata")).toString()));
+    editor_->setPlainText(shownText(s.plant(QStringLiteral("labeldata")).toString()));
     plantName_->setText(labelPlantName(s, plantno, false));
 }
 
@@ -205,14 +211,14 @@ void LabelSheetsScreen::autoRefresh()
         return;
     const auto plant = readLabelPlant(session(), chosen_);
     if (plant)
-        editor_->setPlainText(ui::shown(defaultLabelText(session(), *plant, plantName_->text())));
+        editor_->setPlainText(shownText(defaultLabelText(session(), *plant, plantName_->text())));
 }
 
 void LabelSheetsScreen::save()
 {
     if (chosen_ != 0)
         savePlantText(session(), prompter(), chosen_, PlantText::LabelData,
-                      ui::stored(editor_->toPlainText()));
+                      storedText(editor_->toPlainText()));
 }
 
 void LabelSheetsScreen::print()

@@ -4,8 +4,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/LinkTextBox.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/TutorialContract.h"
-#include "frame/screens/WidgetMakers.h"
 #include "labels/LabelPlant.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
@@ -15,10 +15,16 @@
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,8 +84,8 @@ void SendPlantScreen::build()
     auto* plant = new QGridLayout;
     int row = 0;
     const auto shown = [&](const QString& caption, const QString& name) {
-        QLineEdit* box = ui::lineEdit(this, name, true);
-        plant->addWidget(ui::label(this, caption), row, 0);
+        QLineEdit* box = shownBox(this, name, {});
+        plant->addWidget(new QLabel(caption, this), row, 0);
         plant->addWidget(box, row++, 1);
         return box;
     };
@@ -95,24 +101,24 @@ void SendPlantScreen::build()
     notes_ = LinkTextBox::make(this, QStringLiteral("Pknowledg"), links_, true);
     plant->addWidget(notes_, row++, 0, 1, 2);
 
-    address_ = ui::lineEdit(this, QStringLiteral("EmailAddr"));
-    plant->addWidget(ui::label(this, QStringLiteral("SEND To (E-Mail address)")), row, 0);
+    address_ = entryBox(this, QStringLiteral("EmailAddr"));
+    plant->addWidget(new QLabel(QStringLiteral("SEND To (E-Mail address)"), this), row, 0);
     plant->addWidget(address_, row++, 1);
-    recipientList_ = ui::comboBox(this, QStringLiteral("Recipients"));
+    recipientList_ = pickBox(this, QStringLiteral("Recipients"));
     recipientList_->setMaxVisibleItems(25);
     connect(recipientList_, &QComboBox::activated, this, [this](int at) {
         if (at > 0 && at <= recipients_.size())
             address_->setText(recipients_.at(at - 1).email);
     });
-    plant->addWidget(ui::label(this, QStringLiteral("Gardeners with E-Mail adresses")), row, 0);
+    plant->addWidget(new QLabel(QStringLiteral("Gardeners with E-Mail adresses"), this), row, 0);
     plant->addWidget(recipientList_, row++, 1);
-    subject_ = ui::lineEdit(this, QStringLiteral("Subject"));
-    plant->addWidget(ui::label(this, QStringLiteral("E-Mail Subject")), row, 0);
+    subject_ = entryBox(this, QStringLiteral("Subject"));
+    plant->addWidget(new QLabel(QStringLiteral("E-Mail Subject"), this), row, 0);
     plant->addWidget(subject_, row++, 1);
-    plant->addWidget(ui::label(this, QStringLiteral("SEND OPTIONS ARE IN BLUE")), row++, 0, 1, 2);
-    plantData_ = ui::checkBox(this, QStringLiteral("chkPlantData"), QStringLiteral("SEND PLANT Data"));
-    photos_ = ui::checkBox(this, QStringLiteral("chkPhotos"), QStringLiteral("Send Photos"));
-    details_ = ui::checkBox(this, QStringLiteral("chkPhotoDetails"), QStringLiteral("SEND Photo Details"));
+    plant->addWidget(new QLabel(QStringLiteral("SEND OPTIONS ARE IN BLUE"), this), row++, 0, 1, 2);
+    plantData_ = tickBox(this, QStringLiteral("chkPlantData"), QStringLiteral("SEND PLANT Data"));
+    photos_ = tickBox(this, QStringLiteral("chkPhotos"), QStringLiteral("Send Photos"));
+    details_ = tickBox(this, QStringLiteral("chkPhotoDetails"), QStringLiteral("SEND Photo Details"));
     for (QCheckBox* c : {plantData_, photos_, details_}) {
         c->setChecked(true);
         c->setStyleSheet(QStringLiteral("color: blue"));
@@ -122,22 +128,22 @@ void SendPlantScreen::build()
     top->addLayout(plant, 1);
 
     auto* photo = new QVBoxLayout;
-    picture_ = ui::label(this, QString(), QStringLiteral("Image1"));
+    picture_ = namedLabel(this, QStringLiteral("Image1"), QString());
     picture_->setMinimumSize(240, 180);
     picture_->setAlignment(Qt::AlignCenter);
     photo->addWidget(picture_);
-    titleLabel_ = ui::label(this, QStringLiteral("Title"), QStringLiteral("lblTitle"));
+    titleLabel_ = namedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Title"));
     photo->addWidget(titleLabel_);
-    title_ = ui::lineEdit(this, QStringLiteral("PhotoTitle"), true);
+    title_ = shownBox(this, QStringLiteral("PhotoTitle"), {});
     photo->addWidget(title_);
     description_ = LinkTextBox::make(this, QStringLiteral("PhotoDesc"), links_, true);
     photo->addWidget(description_);
-    listLabel_ = ui::label(this, QStringLiteral("Attachment list"), QStringLiteral("lblAtts"));
+    listLabel_ = namedLabel(this, QStringLiteral("lblAtts"), QStringLiteral("Attachment list"));
     photo->addWidget(listLabel_);
-    list_ = ui::list(this, QStringLiteral("Atts"));
+    list_ = namedList(this, QStringLiteral("Atts"));
     connect(list_, &QListWidget::itemClicked, this, [this] { rowClicked(); });
     photo->addWidget(list_);
-    count_ = ui::label(this, QString(), QStringLiteral("lblAttCount"));
+    count_ = namedLabel(this, QStringLiteral("lblAttCount"), QString());
     photo->addWidget(count_);
 
     auto* buttons = new QGridLayout;
@@ -161,8 +167,8 @@ void SendPlantScreen::build()
     wireCloseButton(close);
     buttons->addWidget(close, 2, 2);
     photo->addLayout(buttons);
-    wait_ = ui::label(this, QStringLiteral("PLEASE WAIT - Connecting to your email program"),
-                      QStringLiteral("lblWait"));
+    wait_ = namedLabel(this, QStringLiteral("lblWait"),
+                       QStringLiteral("PLEASE WAIT - Connecting to your email program"));
     wait_->hide();
     photo->addWidget(wait_);
     top->addLayout(photo, 1);
@@ -186,7 +192,7 @@ void SendPlantScreen::fill()
         set("Heighttxt", plant->text("heighttxt"));
         set("Spreadtxt", plant->text("spreadtxt"));
         set("Flowertxt", plant->text("flowertxt"));
-        notes_->setPlainText(ui::shown(plant->text("pknowledg")));
+        notes_->setPlainText(shownText(plant->text("pknowledg")));
     }
     subject_->setText(name_->text().trimmed());
 
@@ -254,7 +260,7 @@ void SendPlantScreen::showPhoto(qint64 picno)
     picno_ = picno;
     headsRecno_ = texts->recno;
     title_->setText(texts->title);
-    description_->setPlainText(ui::shown(texts->description));
+    description_->setPlainText(shownText(texts->description));
     const photostore::PhotoFile file = photostore::findShowingDrives(*finder_, prompter(), *photo);
     if (file.found()) {
         showFile(file.local);
@@ -324,7 +330,7 @@ void SendPlantScreen::rowClicked()
     showFile(a.path);
     const std::optional<labels::PhotoTexts> texts = labels::photoTextsOfRecord(session().data(), a.recno);
     title_->setText(texts ? texts->title : QString());
-    description_->setPlainText(texts ? ui::shown(texts->description) : QString());
+    description_->setPlainText(texts ? shownText(texts->description) : QString());
     attach_->setEnabled(true);
 }
 

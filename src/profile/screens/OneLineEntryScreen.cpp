@@ -1,11 +1,12 @@
 #include "profile/screens/OneLineEntryScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
-#include "frame/screens/WidgetMakers.h"
 #include "gardens/screens/BbcFinderContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "photostore/PhotoRecord.h"
@@ -18,15 +19,22 @@
 #include "platform/volumes/DriveTable.h"
 #include "profile/ProfileLoad.h"
 #include "profile/ProfileNotes.h"
+#include "profile/screens/ProfileLists.h"
 #include "profile/screens/ProfilePrintContract.h"
 #include "profile/screens/SizeBlockWidget.h"
 #include "taxonomy/screens/PlantRenameContract.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -102,22 +110,22 @@ void OneLineEntryScreen::build()
 {
     const Session& s = session();
     auto* top = new QVBoxLayout(this);
-    opmode_ = ui::lineEdit(this, QStringLiteral("opmode"), true);
+    opmode_ = shownBox(this, QStringLiteral("opmode"), {});
     top->addWidget(opmode_);
 
     auto* grid = new QGridLayout;
-    line_ = ui::lineEdit(this, QStringLiteral("PLname"));
+    line_ = entryBox(this, QStringLiteral("PLname"));
     line_->setMaxLength(kLineWidth);
     connect(line_, &QLineEdit::textEdited, this, [this] { lineEdited(); });
     line_->installEventFilter(this);
-    autotext1_ = ui::lineEdit(this, QStringLiteral("autotext1"), true);
+    autotext1_ = shownBox(this, QStringLiteral("autotext1"), {});
     autotext1_->installEventFilter(this);
-    grid->addWidget(ui::label(this, QStringLiteral("Plant Name")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), this), 0, 0);
     grid->addWidget(line_, 0, 1, 1, 3);
-    grid->addWidget(ui::label(this, QStringLiteral("Click to use"), QStringLiteral("lblautotext1")), 0, 4);
+    grid->addWidget(namedLabel(this, QStringLiteral("lblautotext1"), QStringLiteral("Click to use")), 0, 4);
     grid->addWidget(autotext1_, 0, 5);
 
-    comname_ = ui::lineEdit(this, QStringLiteral("Comname"));
+    comname_ = entryBox(this, QStringLiteral("Comname"));
     bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
     connect(comname_, &QLineEdit::editingFinished, this, [this] {
         if (comname_->isModified()) {
@@ -125,56 +133,43 @@ void OneLineEntryScreen::build()
             comname_->setModified(false);
         }
     });
-    colour_ = ui::lineEdit(this, QStringLiteral("Colour"));
+    colour_ = entryBox(this, QStringLiteral("Colour"));
     bindToField(colour_, QStringLiteral("plants"), QStringLiteral("colour"));
     for (QLineEdit* e : {comname_, colour_})
         connect(e, &QLineEdit::textEdited, this, [this] { markChanged(); });
     auto* plusColour = pushButton(this, QStringLiteral("plusColour"), QStringLiteral("+"));
     connect(plusColour, &QPushButton::clicked, this, [this] { editColour(); });
-    grid->addWidget(ui::label(this, QStringLiteral("Common Name")), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Common Name"), this), 1, 0);
     grid->addWidget(comname_, 1, 1);
-    grid->addWidget(ui::label(this, QStringLiteral("Colour")), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Colour"), this), 1, 2);
     grid->addWidget(colour_, 1, 3);
     grid->addWidget(plusColour, 1, 4);
 
-    grps_ = ui::comboBox(this, QStringLiteral("Grpsindx"));
+    grps_ = pickBox(this, QStringLiteral("Grpsindx"));
     ui::fillCombo(grps_, s.grps);
     grps_->setMaxVisibleItems(25);
     connect(grps_, &QComboBox::activated, this, [this] { markChanged(); });
-    grpsLabel_ = ui::label(this, QStringLiteral("Plant Type"), QStringLiteral("lblGrps"));
+    grpsLabel_ = namedLabel(this, QStringLiteral("lblGrps"), QStringLiteral("Plant Type"));
     grid->addWidget(grpsLabel_, 2, 0);
     grid->addWidget(grps_, 2, 1);
 
     months_ = new QWidget(this);
     auto* monthRow = new QHBoxLayout(months_);
     monthRow->setContentsMargins(0, 0, 0, 0);
-    fmth_ = ui::comboBox(months_, QStringLiteral("Fmthindx"));
-    tmth_ = ui::comboBox(months_, QStringLiteral("Tmthindx"));
-    ui::fillMonths(fmth_, s.mths);
-    ui::fillMonths(tmth_, s.mths);
-    for (QComboBox* c : {fmth_, tmth_})
-        connect(c, &QComboBox::activated, this, [this, c](int row) {
-            QComboBox* other = c == fmth_ ? tmth_ : fmth_;
-            if (row > 0 && other->currentIndex() <= 0)
-                other->setCurrentIndex(row);
-            markChanged();
-        });
-    auto* clear = pushButton(months_, QStringLiteral("ClearFLtimes"), QStringLiteral("Clear"));
-    connect(clear, &QPushButton::clicked, this, [this] {
-        markChanged();
-        fmth_->setCurrentIndex(0);
-        tmth_->setCurrentIndex(0);
-    });
-    dwarf_ = ui::checkBox(months_, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
-    cutflower_ = ui::checkBox(months_, QStringLiteral("CutFlower"), QStringLiteral("Cut Flower"));
-    fragrant_ = ui::checkBox(months_, QStringLiteral("FRAGRANT"), QStringLiteral("Fragrant"));
+    flowering_ = std::make_unique<MonthPair>(months_, s.mths, MonthPair::Clear::AlwaysChanges,
+                                             [this] { markChanged(); });
+    fmth_ = flowering_->from();
+    tmth_ = flowering_->to();
+    dwarf_ = tickBox(months_, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
+    cutflower_ = tickBox(months_, QStringLiteral("CutFlower"), QStringLiteral("Cut Flower"));
+    fragrant_ = tickBox(months_, QStringLiteral("FRAGRANT"), QStringLiteral("Fragrant"));
     for (QCheckBox* c : {dwarf_, cutflower_, fragrant_})
         connect(c, &QCheckBox::clicked, this, [this] { markChanged(); });
-    monthRow->addWidget(ui::label(months_, QStringLiteral("Flowers from")));
+    monthRow->addWidget(new QLabel(QStringLiteral("Flowers from"), months_));
     monthRow->addWidget(fmth_);
-    monthRow->addWidget(ui::label(months_, QStringLiteral("to")));
+    monthRow->addWidget(new QLabel(QStringLiteral("to"), months_));
     monthRow->addWidget(tmth_);
-    monthRow->addWidget(clear);
+    monthRow->addWidget(flowering_->clear());
     monthRow->addWidget(dwarf_);
     monthRow->addWidget(cutflower_);
     monthRow->addWidget(fragrant_);
@@ -191,14 +186,14 @@ void OneLineEntryScreen::build()
     pf_->addTab(buildNamePage(), QStringLiteral("Botanical Structure"));
     top->addWidget(pf_);
 
-    top->addWidget(ui::label(this, QStringLiteral("Plant Data (Applies to this plant ONLY)")));
-    pknowledg_ = ui::textBox(this, QStringLiteral("Pknowledg"));
+    top->addWidget(new QLabel(QStringLiteral("Plant Data (Applies to this plant ONLY)"), this));
+    pknowledg_ = textBox(this, QStringLiteral("Pknowledg"));
     connect(pknowledg_, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     top->addWidget(pknowledg_);
-    spLabel_ = ui::label(
-        this, QStringLiteral("Species Data (Data entered here will apply to other plants of same Species)"),
-        QStringLiteral("lblspknowledg"));
-    spknowledg_ = ui::textBox(this, QStringLiteral("spknowledg"));
+    spLabel_ = namedLabel(
+        this, QStringLiteral("lblspknowledg"),
+        QStringLiteral("Species Data (Data entered here will apply to other plants of same Species)"));
+    spknowledg_ = textBox(this, QStringLiteral("spknowledg"));
     connect(spknowledg_, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     top->addWidget(spLabel_);
     top->addWidget(spknowledg_);
@@ -241,10 +236,10 @@ QWidget* OneLineEntryScreen::buildNamePage()
 {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    genus_ = ui::lineEdit(page, QStringLiteral("Genus"));
-    species_ = ui::lineEdit(page, QStringLiteral("Species"));
-    subspecies_ = ui::lineEdit(page, QStringLiteral("SubSpecies"));
-    cultivar_ = ui::lineEdit(page, QStringLiteral("Cultivar"));
+    genus_ = entryBox(page, QStringLiteral("Genus"));
+    species_ = entryBox(page, QStringLiteral("Species"));
+    subspecies_ = entryBox(page, QStringLiteral("SubSpecies"));
+    cultivar_ = entryBox(page, QStringLiteral("Cultivar"));
     for (QLineEdit* e : {genus_, species_, subspecies_})
         e->setMaxLength(kPartWidth);
     cultivar_->setMaxLength(kCultivarBoxWidth);
@@ -256,39 +251,39 @@ QWidget* OneLineEntryScreen::buildNamePage()
     connect(subspecies_, &QLineEdit::textEdited, this,
             [this] { lowerNameEdited(subspecies_, &NameParts::subspecies); });
     connect(cultivar_, &QLineEdit::textEdited, this, [this] { cultivarEdited(); });
-    sspx_ = ui::comboBox(page, QStringLiteral("sspx"));
+    sspx_ = pickBox(page, QStringLiteral("sspx"));
     ui::fillCombo(sspx_, session().ssp);
     sspx_->insertItem(0, QString());
     connect(sspx_, &QComboBox::activated, this, [this](int row) { kindPicked(row); });
-    hybridGx_ = ui::checkBox(page, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
-    hybridGP_ = ui::checkBox(page, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
-    hybridSP_ = ui::checkBox(page, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
+    hybridGx_ = tickBox(page, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
+    hybridGP_ = tickBox(page, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
+    hybridSP_ = tickBox(page, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
     for (QCheckBox* c : {hybridGx_, hybridGP_, hybridSP_})
         connect(c, &QCheckBox::clicked, this, [this, c] { hybridTicked(c); });
-    markG_ = ui::lineEdit(page, QStringLiteral("chybridG"), true);
-    markSP_ = ui::lineEdit(page, QStringLiteral("chybridSP"), true);
-    autotext2_ = ui::lineEdit(page, QStringLiteral("autotext2"), true);
+    markG_ = shownBox(page, QStringLiteral("chybridG"), {});
+    markSP_ = shownBox(page, QStringLiteral("chybridSP"), {});
+    autotext2_ = shownBox(page, QStringLiteral("autotext2"), {});
     autotext2_->installEventFilter(this);
     int r = 0;
-    grid->addWidget(ui::label(page, QStringLiteral("Genus")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Genus"), page), r, 0);
     grid->addWidget(markG_, r, 1);
     grid->addWidget(genus_, r, 2);
     grid->addWidget(hybridGx_, r, 3);
     grid->addWidget(hybridGP_, r, 4);
     ++r;
-    grid->addWidget(ui::label(page, QStringLiteral("Species")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Species"), page), r, 0);
     grid->addWidget(markSP_, r, 1);
     grid->addWidget(species_, r, 2);
     grid->addWidget(hybridSP_, r, 3);
     ++r;
-    grid->addWidget(ui::label(page, QStringLiteral("Sub Species")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Sub Species"), page), r, 0);
     grid->addWidget(sspx_, r, 1);
     grid->addWidget(subspecies_, r, 2);
     ++r;
-    grid->addWidget(ui::label(page, QStringLiteral("Cultivar\n/Series")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Cultivar\n/Series"), page), r, 0);
     grid->addWidget(cultivar_, r, 2);
     ++r;
-    grid->addWidget(ui::label(page, QStringLiteral("Click to use"), QStringLiteral("lblautotext2")), r, 0);
+    grid->addWidget(namedLabel(page, QStringLiteral("lblautotext2"), QStringLiteral("Click to use")), r, 0);
     grid->addWidget(autotext2_, r, 2);
     return page;
 }
@@ -297,12 +292,12 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    image_ = ui::label(page, QString(), QStringLiteral("Image1"));
+    image_ = namedLabel(page, QStringLiteral("Image1"), QString());
     image_->setMinimumSize(320, 240);
     image_->setAlignment(Qt::AlignCenter);
     image_->installEventFilter(this);
     v->addWidget(image_, 1);
-    v->addWidget(ui::label(page, QStringLiteral("Right Click for Full Screen Photo")));
+    v->addWidget(new QLabel(QStringLiteral("Right Click for Full Screen Photo"), page));
     photoNav_ = new QWidget(page);
     auto* nav = new QHBoxLayout(photoNav_);
     const struct {
@@ -316,7 +311,7 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
         connect(button, &QPushButton::clicked, this, [this, step = b.step] { stepPhoto(step); });
         nav->addWidget(button);
     }
-    picid_ = ui::label(photoNav_, QString(), QStringLiteral("PICID"));
+    picid_ = namedLabel(photoNav_, QStringLiteral("PICID"), QString());
     nav->addWidget(picid_);
     auto* photos = pushButton(page, QStringLiteral("cmdPhotos"), QStringLiteral("Plant Photos"));
     connect(photos, &QPushButton::clicked, this, [this] {
@@ -405,7 +400,7 @@ void OneLineEntryScreen::startEdit()
     markG_->setVisible(!parts_.hybridG.isEmpty());
     markSP_->setVisible(!parts_.hybridSP.isEmpty());
 
-    pknowledg_->setPlainText(ui::shown(text("pknowledg")));
+    pknowledg_->setPlainText(shownText(text("pknowledg")));
     sizeBlock_->load(plantadd::PlantSizes::of(row));
     comname_->setText(text("comname"));
     colour_->setText(text("colour"));
@@ -422,7 +417,7 @@ void OneLineEntryScreen::startEdit()
     spLabel_->setVisible(hasSpecies);
     spknowledg_->setVisible(hasSpecies);
     sdatarec_ = hasSpecies ? speciesRowOf(db, genuscd, speciescd) : 0;
-    spknowledg_->setPlainText(sdatarec_ > 0 ? ui::shown(speciesNotesText(db, sdatarec_)) : QString());
+    spknowledg_->setPlainText(sdatarec_ > 0 ? shownText(speciesNotesText(db, sdatarec_)) : QString());
 
     photos_ = diskPhotos(db, plantno_);
     photoNav_->setVisible(photos_.picnos.size() >= 2);
@@ -667,7 +662,7 @@ void OneLineEntryScreen::add()
     in.sspcode = sspcodeOf(parts_.sspRow);
     in.comname = comname_->text();
     in.colour = colour_->text();
-    in.pknowledg = ui::stored(pknowledg_->toPlainText());
+    in.pknowledg = storedText(pknowledg_->toPlainText());
     const AddOutcome out = addOneLinePlant(session(), prompter(), in);
     if (!out.added()) {
         if (QWidget* w = findChild<QWidget*>(out.focus))
@@ -694,10 +689,10 @@ bool OneLineEntryScreen::save()
     e.fragrant = fragrant_->isChecked();
     e.fromMonth = std::max(0, fmth_->currentIndex());
     e.toMonth = std::max(0, tmth_->currentIndex());
-    e.pknowledg = ui::stored(pknowledg_->toPlainText());
+    e.pknowledg = storedText(pknowledg_->toPlainText());
     if (!spknowledg_->isHidden() && sdatarec_ > 0) {
         e.speciesRecno = sdatarec_;
-        e.speciesNotes = ui::stored(spknowledg_->toPlainText());
+        e.speciesNotes = storedText(spknowledg_->toPlainText());
     }
     const SaveOutcome out = saveOneLine(session(), prompter(), oplRecno_, e, sizes_);
     if (!out.saved()) {

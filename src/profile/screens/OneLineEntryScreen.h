@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/screens/MonthPair.h"
 #include "frame/screens/Screen.h"
 #include "plantdata/DrivesAndGuide.h"
 #include "plantdata/PlantNames.h"
@@ -133,6 +134,7 @@ private:
     QCheckBox* fragrant_ = nullptr;
     QComboBox* fmth_ = nullptr;
     QComboBox* tmth_ = nullptr;
+    std::unique_ptr<MonthPair> flowering_;
     QWidget* months_ = nullptr;
     QTabWidget* pf_ = nullptr;
     SizeBlockWidget* sizeBlock_ = nullptr;

@@ -2,13 +2,14 @@
 
 #include "culture/screens/CultureSetContract.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/MemoEditorContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
-#include "frame/screens/WidgetMakers.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "labels/screens/BrotherLabelContract.h"
 #include "notes/screens/KnowledgeReportContract.h"
@@ -20,15 +21,22 @@
 #include "platform/prompter/Prompter.h"
 #include "profile/ProfileNotes.h"
 #include "profile/ProfileSave.h"
+#include "profile/screens/ProfileLists.h"
 #include "profile/screens/SizeBlockWidget.h"
 #include "taxonomy/screens/PlantRenameContract.h"
 #include "taxonomy/screens/SynonymsContract.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -222,22 +230,22 @@ QWidget* PlantProfileScreen::buildHeader()
     auto* grid = new QGridLayout(box);
     const Session& s = session();
     int r = 0;
-    plantno_ = ui::lineEdit(box, QStringLiteral("plantno"), true);
-    plname_ = ui::lineEdit(box, QStringLiteral("PLNAME"), true);
-    grid->addWidget(ui::label(box, QStringLiteral("Plant No")), r, 0);
+    plantno_ = shownBox(box, QStringLiteral("plantno"), {});
+    plname_ = shownBox(box, QStringLiteral("PLNAME"), {});
+    grid->addWidget(new QLabel(QStringLiteral("Plant No"), box), r, 0);
     grid->addWidget(plantno_, r, 1);
-    grid->addWidget(ui::label(box, QStringLiteral("Plant Name")), r, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Plant Name"), box), r, 2);
     grid->addWidget(plname_, r, 3, 1, 5);
     ++r;
-    comname_ = ui::lineEdit(box, QStringLiteral("Comname"));
+    comname_ = entryBox(box, QStringLiteral("Comname"));
     bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
     connect(comname_, &QLineEdit::editingFinished, this, [this] {
         if (comname_->text() != comname_->text().trimmed())
             comname_->setText(comname_->text().trimmed());
     });
-    colour_ = ui::lineEdit(box, QStringLiteral("Colour"));
+    colour_ = entryBox(box, QStringLiteral("Colour"));
     bindToField(colour_, QStringLiteral("plants"), QStringLiteral("colour"));
-    leafColour_ = ui::lineEdit(box, QStringLiteral("LeafColour"));
+    leafColour_ = entryBox(box, QStringLiteral("LeafColour"));
     bindToField(leafColour_, QStringLiteral("plants"), QStringLiteral("leafcolour"));
     for (QLineEdit* e : {colour_, leafColour_})
         connect(e, &QLineEdit::editingFinished, this, [e] {
@@ -255,58 +263,43 @@ QWidget* PlantProfileScreen::buildHeader()
     auto* plusLeaf = pushButton(box, QStringLiteral("plusLeafColour"), QStringLiteral("+"));
     connect(plusLeaf, &QPushButton::clicked, this,
             [this] { editColour(leafColour_, QStringLiteral("Leaf Colour")); });
-    grid->addWidget(ui::label(box, QStringLiteral("Common Name")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Common Name"), box), r, 0);
     grid->addWidget(comname_, r, 1);
-    grid->addWidget(ui::label(box, QStringLiteral("Flower colour")), r, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Flower colour"), box), r, 2);
     grid->addWidget(colour_, r, 3);
     grid->addWidget(plusColour, r, 4);
-    grid->addWidget(ui::label(box, QStringLiteral("Leaf Colour")), r, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Leaf Colour"), box), r, 5);
     grid->addWidget(leafColour_, r, 6);
     grid->addWidget(plusLeaf, r, 7);
     ++r;
-    grps_ = ui::comboBox(box, QStringLiteral("Grpsindx"));
+    grps_ = pickBox(box, QStringLiteral("Grpsindx"));
     ui::fillCombo(grps_, s.grps);
     connect(grps_, &QComboBox::activated, this, [this] { markChanged(); });
-    family_ = ui::lineEdit(box, QStringLiteral("family"), true);
-    familyLabel_ = ui::label(box, QStringLiteral("Family"), QStringLiteral("lblfamily"));
-    divdesc_ = ui::lineEdit(box, QStringLiteral("divdesc"), true);
-    divLabel_ = ui::label(box, QStringLiteral("Division"), QStringLiteral("lbldivdesc"));
-    grid->addWidget(ui::label(box, QStringLiteral("Plant Type")), r, 0);
+    family_ = shownBox(box, QStringLiteral("family"), {});
+    familyLabel_ = namedLabel(box, QStringLiteral("lblfamily"), QStringLiteral("Family"));
+    divdesc_ = shownBox(box, QStringLiteral("divdesc"), {});
+    divLabel_ = namedLabel(box, QStringLiteral("lbldivdesc"), QStringLiteral("Division"));
+    grid->addWidget(new QLabel(QStringLiteral("Plant Type"), box), r, 0);
     grid->addWidget(grps_, r, 1);
     grid->addWidget(familyLabel_, r, 2);
     grid->addWidget(family_, r, 3);
     grid->addWidget(divLabel_, r, 5);
     grid->addWidget(divdesc_, r, 6);
     ++r;
-    fmth_ = ui::comboBox(box, QStringLiteral("Fmthindx"));
-    tmth_ = ui::comboBox(box, QStringLiteral("Tmthindx"));
-    ui::fillMonths(fmth_, s.mths);
-    ui::fillMonths(tmth_, s.mths);
-    for (QComboBox* c : {fmth_, tmth_})
-        connect(c, &QComboBox::activated, this, [this, c](int row) {
-            QComboBox* other = c == fmth_ ? tmth_ : fmth_;
-            if (row > 0 && other->currentIndex() <= 0)
-                other->setCurrentIndex(row);
-            markChanged();
-        });
-    auto* clear = pushButton(box, QStringLiteral("ClearFLtimes"), QStringLiteral("Clear"));
-    connect(clear, &QPushButton::clicked, this, [this] {
-        if (fmth_->currentIndex() <= 0 && tmth_->currentIndex() <= 0)
-            return;
-        fmth_->setCurrentIndex(0);
-        tmth_->setCurrentIndex(0);
-        markChanged();
-    });
-    grid->addWidget(ui::label(box, QStringLiteral("Flowers from")), r, 0);
+    flowering_ =
+        std::make_unique<MonthPair>(box, s.mths, MonthPair::Clear::ChangesWhenSet, [this] { markChanged(); });
+    fmth_ = flowering_->from();
+    tmth_ = flowering_->to();
+    grid->addWidget(new QLabel(QStringLiteral("Flowers from"), box), r, 0);
     grid->addWidget(fmth_, r, 1);
-    grid->addWidget(ui::label(box, QStringLiteral("to")), r, 2);
+    grid->addWidget(new QLabel(QStringLiteral("to"), box), r, 2);
     grid->addWidget(tmth_, r, 3);
-    grid->addWidget(clear, r, 4);
+    grid->addWidget(flowering_->clear(), r, 4);
     ++r;
     auto* monthRow = new QHBoxLayout;
-    monthRow->addWidget(ui::label(box, QStringLiteral("Repeat Flowers")));
+    monthRow->addWidget(new QLabel(QStringLiteral("Repeat Flowers"), box));
     for (int m = 0; m < 12; ++m) {
-        months_[m] = ui::checkBox(box, QLatin1String(kMonthBoxes[m]), QLatin1String(kMonthLabels[m]));
+        months_[m] = tickBox(box, QLatin1String(kMonthBoxes[m]), QLatin1String(kMonthLabels[m]));
         connect(months_[m], &QCheckBox::clicked, this, [this] { markChanged(); });
         monthRow->addWidget(months_[m]);
     }
@@ -330,14 +323,14 @@ QWidget* PlantProfileScreen::buildHeader()
                  {&aas_, "AAS", "AAS (All-America Selection)"},
                  {&aasGold_, "AASgold", "AAS Gold Medal"}};
     for (const auto& f : flags) {
-        *f.box = ui::checkBox(box, QLatin1String(f.name), QLatin1String(f.caption));
+        *f.box = tickBox(box, QLatin1String(f.name), QLatin1String(f.caption));
         connect(*f.box, &QCheckBox::clicked, this, [this] { markChanged(); });
         attributes->addWidget(*f.box);
     }
     grid->addLayout(attributes, r, 0, 1, 8);
     ++r;
-    synonym_ = ui::checkBox(box, QStringLiteral("Synonym"), QStringLiteral("Is a Synonym"));
-    hasSyns_ = ui::checkBox(box, QStringLiteral("chkHasSyns"), QStringLiteral("Has Synonym(s)"));
+    synonym_ = tickBox(box, QStringLiteral("Synonym"), QStringLiteral("Is a Synonym"));
+    hasSyns_ = tickBox(box, QStringLiteral("chkHasSyns"), QStringLiteral("Has Synonym(s)"));
     for (QCheckBox* c : {synonym_, hasSyns_})
         connect(c, &QCheckBox::clicked, this, [this] {
             synonym_->setChecked(oISaSYN_);
@@ -427,25 +420,25 @@ void PlantProfileScreen::showHeader()
     shDivNotes_->setVisible(both);
     divSpLabel_->setText(p.species.label());
     pages_->widget(DivSpecPage - 1)->setProperty("caption", p.species.caption());
-    divSpNotes_->setPlainText(ui::shown(p.species.text()));
+    divSpNotes_->setPlainText(shownText(p.species.text()));
     if (both)
         setcolors();
 
     if (p.genus) {
-        allData_->setPlainText(ui::shown(p.genusdata));
+        allData_->setPlainText(shownText(p.genusdata));
         for (GenusNote n :
              {GenusNote::Genus, GenusNote::Cultivation, GenusNote::Propagation, GenusNote::Pests})
             genusNotes_[int(n)]->setPlainText(
-                ui::shown(p.genusText(genusNoteField(n).toLatin1().constData())));
+                shownText(p.genusText(genusNoteField(n).toLatin1().constData())));
     }
     pages_->widget(PestPage - 1)->setEnabled(p.genus && p.pestField);
     pageButtons_[PestPage - 1]->setEnabled(p.genus && p.pestField);
-    pknowledg_->setPlainText(ui::shown(p.text("pknowledg")));
+    pknowledg_->setPlainText(shownText(p.text("pknowledg")));
 
     sizeBlock_->load(plantadd::PlantSizes::of(p.row));
     fillMembershipLists();
     membershipTest();
-    labelData_->setPlainText(ui::shown(p.text("labeldata")));
+    labelData_->setPlainText(shownText(p.text("labeldata")));
     pages_->widget(LabelPage - 1)->setEnabled(p.labelField);
     prepareReviews();
     vizsynonyms(true);
@@ -592,9 +585,9 @@ bool PlantProfileScreen::save()
     e.variegated = variegated_->isChecked();
     e.aas = aas_->isChecked();
     e.aasGold = aasGold_->isChecked();
-    e.pknowledg = ui::stored(pknowledg_->toPlainText());
+    e.pknowledg = storedText(pknowledg_->toPlainText());
     if (!plant_ || plant_->labelField)
-        e.labeldata = ui::stored(labelData_->toPlainText());
+        e.labeldata = storedText(labelData_->toPlainText());
     const SaveOutcome out = saveProfile(session(), prompter(), oplantno_, e, sizes_);
     if (out.stop == SaveStop::ReadOnly) {
         setSaveShown(false);

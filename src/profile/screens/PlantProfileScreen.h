@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/screens/MonthPair.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/DrivesAndGuide.h"
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -217,6 +219,7 @@ private:
     QComboBox* grps_ = nullptr;
     QComboBox* fmth_ = nullptr;
     QComboBox* tmth_ = nullptr;
+    std::unique_ptr<MonthPair> flowering_;
     QLineEdit* family_ = nullptr;
     QLabel* familyLabel_ = nullptr;
     QLineEdit* divdesc_ = nullptr;

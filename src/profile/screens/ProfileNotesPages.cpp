@@ -4,7 +4,8 @@
 #include "profile/screens/PlantProfileScreen.h"
 
 #include "frame/Session.h"
-#include "frame/screens/WidgetMakers.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "labels/screens/BrotherLabelContract.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -14,7 +15,13 @@
 #include "profile/ProfileNotes.h"
 #include "profile/screens/SizeBlockWidget.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,18 +38,18 @@ QWidget* PlantProfileScreen::buildLabelPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(ui::label(page, QStringLiteral("Plant Label Data")));
-    labelData_ = ui::textBox(page, QStringLiteral("LabelData"));
+    v->addWidget(new QLabel(QStringLiteral("Plant Label Data"), page));
+    labelData_ = textBox(page, QStringLiteral("LabelData"));
     connect(labelData_, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     auto* refresh = pushButton(page, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh Label"));
     connect(refresh, &QPushButton::clicked, this, [this] { refreshLabel(); });
     auto* sheet = new QHBoxLayout;
     auto* print = pushButton(page, QStringLiteral("cmdLBLprint"), QStringLiteral("Print"));
     connect(print, &QPushButton::clicked, this, [this] { printLabels(); });
-    labelPreview_ = ui::checkBox(page, QStringLiteral("chkLBLprvw"), QStringLiteral("Preview"));
-    labelPrinter_ = ui::checkBox(page, QStringLiteral("chkLBLprt"), QStringLiteral("Printer"));
+    labelPreview_ = tickBox(page, QStringLiteral("chkLBLprvw"), QStringLiteral("Preview"));
+    labelPrinter_ = tickBox(page, QStringLiteral("chkLBLprt"), QStringLiteral("Printer"));
     sheet->addWidget(print);
-    sheet->addWidget(ui::label(page, QStringLiteral("Avery - A4 2x7")));
+    sheet->addWidget(new QLabel(QStringLiteral("Avery - A4 2x7"), page));
     sheet->addWidget(labelPreview_);
     sheet->addWidget(labelPrinter_);
     auto* tape = new QHBoxLayout;
@@ -55,7 +62,7 @@ QWidget* PlantProfileScreen::buildLabelPage()
             openPlain<BrotherLabelContract>();
     });
     tape->addWidget(tapePrint);
-    tape->addWidget(ui::label(page, QStringLiteral("Brother PT2730")));
+    tape->addWidget(new QLabel(QStringLiteral("Brother PT2730"), page));
     v->addWidget(labelData_);
     v->addWidget(refresh);
     v->addLayout(sheet);
@@ -68,9 +75,10 @@ QWidget* PlantProfileScreen::buildAllPage()
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->addWidget(
-        ui::label(page, QStringLiteral("Genus, Cultivation, Propagation and Pest & Diseases Data for this "
-                                       "Plant")));
-    allData_ = ui::textBox(page, QStringLiteral("AllData"), true);
+        new QLabel(QStringLiteral("Genus, Cultivation, Propagation and Pest & Diseases Data for this "
+                                  "Plant"),
+                   page));
+    allData_ = textBox(page, QStringLiteral("AllData"), true);
     v->addWidget(allData_);
     return page;
 }
@@ -80,8 +88,8 @@ QWidget* PlantProfileScreen::buildNotesPage(GenusNote note, const QString& box, 
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(ui::label(page, heading));
-    QPlainTextEdit* text = ui::textBox(page, box, true);
+    v->addWidget(new QLabel(heading, page));
+    QPlainTextEdit* text = textBox(page, box, true);
     text->installEventFilter(this);
     genusNotes_[int(note)] = text;
     auto* button = pushButton(page, edit, QStringLiteral("Edit"));
@@ -95,8 +103,8 @@ QWidget* PlantProfileScreen::buildSpeciesPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    divSpLabel_ = ui::label(page, QStringLiteral("Species data"), QStringLiteral("lblDivSp"));
-    divSpNotes_ = ui::textBox(page, QStringLiteral("DivSpNotes"), true);
+    divSpLabel_ = namedLabel(page, QStringLiteral("lblDivSp"), QStringLiteral("Species data"));
+    divSpNotes_ = textBox(page, QStringLiteral("DivSpNotes"), true);
     divSpNotes_->installEventFilter(this);
     auto* buttons = new QHBoxLayout;
     shSpecNote_ = pushButton(page, QStringLiteral("ShSpecNote"), QStringLiteral("Species Data"));
@@ -119,8 +127,8 @@ QWidget* PlantProfileScreen::buildPlantPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(ui::label(page, QStringLiteral("Data for this Plant/Cultivar")));
-    pknowledg_ = ui::textBox(page, QStringLiteral("Pknowledg"));
+    v->addWidget(new QLabel(QStringLiteral("Data for this Plant/Cultivar"), page));
+    pknowledg_ = textBox(page, QStringLiteral("Pknowledg"));
     connect(pknowledg_, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     auto* full = pushButton(page, QStringLiteral("EDPlantNote"), QStringLiteral("Edit (Full Screen)"));
     connect(full, &QPushButton::clicked, this, [this] { editPlantNotes(); });
@@ -155,11 +163,11 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     const bool saved = r.acceptchg && saveGenusNote(s, prompter(), genuscd, note, r.info);
     if (r.quitting)
         return;
-    genusNotes_[int(note)]->setPlainText(ui::shown(storedText()));
+    genusNotes_[int(note)]->setPlainText(shownText(storedText()));
     if (saved) {
         if (plant_->genus)
             plant_->genus->insert(field, r.info);
-        allData_->setPlainText(ui::shown(plantdata::readGenusNotes(s)));
+        allData_->setPlainText(shownText(plantdata::readGenusNotes(s)));
     }
 }
 
@@ -189,7 +197,7 @@ void PlantProfileScreen::showSpeciesNotes(bool division)
                           QStringLiteral("Information"), Icon::Information, 1000);
         return;
     }
-    divSpNotes_->setPlainText(ui::shown(speciesNotesText(db, recno)));
+    divSpNotes_->setPlainText(shownText(speciesNotesText(db, recno)));
     dorsfocus_ = division ? 2 : 1;
     setcolors();
 }
@@ -230,7 +238,7 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
         saveSpeciesNotes(s, prompter(), genuscd, code, r.info);
     if (r.quitting)
         return;
-    divSpNotes_->setPlainText(ui::shown(storedText()));
+    divSpNotes_->setPlainText(shownText(storedText()));
 }
 
 // ------------------------------------------------------------- plant notes
@@ -242,7 +250,7 @@ void PlantProfileScreen::editPlantNotes()
         openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Cultivar"),
                                                {},
                                                QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                                               ui::stored(pknowledg_->toPlainText())});
+                                               storedText(pknowledg_->toPlainText())});
     if (r.acceptchg && savePlantNotes(s, prompter(), oplantno_, r.info)) {
         s.setPlant(QStringLiteral("pknowledg"), r.info);
         if (plant_)
@@ -253,7 +261,7 @@ void PlantProfileScreen::editPlantNotes()
     // What the editor did not save gives way to the stored notes.
     const bool pending = hasUnsavedChanges();
     loading_ = true;
-    pknowledg_->setPlainText(ui::shown(plant_ ? plant_->text("pknowledg") : QString()));
+    pknowledg_->setPlainText(shownText(plant_ ? plant_->text("pknowledg") : QString()));
     loading_ = false;
     setSaveShown(pending);
 }
@@ -278,7 +286,7 @@ void PlantProfileScreen::refreshLabel()
     in.height = sizeBlock_->summary(SizeGroup::Height);
     in.spread = sizeBlock_->summary(SizeGroup::Spread);
     in.flower = sizeBlock_->summary(SizeGroup::Flower);
-    labelData_->setPlainText(ui::shown(labelText(in)));
+    labelData_->setPlainText(shownText(labelText(in)));
     markChanged();
 }
 
@@ -287,7 +295,7 @@ void PlantProfileScreen::printLabels()
     if (!mayPrintUnsaved())
         return;
     // The sheet is made in memory from the box as it stands.
-    const LabelSheet sheet = labelSheet(ui::stored(labelData_->toPlainText()));
+    const LabelSheet sheet = labelSheet(storedText(labelData_->toPlainText()));
     if (labelPrinter_->isChecked())
         printWithDialog(sheet, prompter());
     if (labelPreview_->isChecked())

@@ -5,7 +5,8 @@
 
 #include "culture/screens/CultureSetContract.h"
 #include "frame/Session.h"
-#include "frame/screens/WidgetMakers.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/CatalogueItems.h"
 #include "gardens/screens/CatalogueItemContract.h"
 #include "notes/screens/NotesEditorContract.h"
@@ -16,12 +17,19 @@
 #include "profile/Membership.h"
 #include "profile/ProfileLists.h"
 #include "profile/ProfileNotes.h"
+#include "profile/screens/ProfileLists.h"
 #include "specimens/screens/MovePlantContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -94,7 +102,7 @@ QWidget* PlantProfileScreen::buildCulturePage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    linsList_ = ui::list(page, QStringLiteral("LINSindx"));
+    linsList_ = namedList(page, QStringLiteral("LINSindx"));
     linsList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(linsList_, &QListWidget::itemClicked, this, [this] { lineClicked(false); });
     connect(linsList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -102,7 +110,7 @@ QWidget* PlantProfileScreen::buildCulturePage()
             linsList_->setCurrentItem(item);
         editTopicNotes(false);
     });
-    linsMode_ = ui::checkBox(page, QStringLiteral("chkLINSmode"), QStringLiteral("Grouped"));
+    linsMode_ = tickBox(page, QStringLiteral("chkLINSmode"), QStringLiteral("Grouped"));
     linsMode_->setToolTip(QStringLiteral("Switch between showing properties grouped or ungrouped"));
     linsMode_->setChecked(true);
     connect(linsMode_, &QCheckBox::toggled, this, [this] {
@@ -110,14 +118,14 @@ QWidget* PlantProfileScreen::buildCulturePage()
         linsList_->setCurrentRow(0);
         lineClicked(false);
     });
-    linsNotes_ = ui::textBox(page, QStringLiteral("Cultnotes"), true);
+    linsNotes_ = textBox(page, QStringLiteral("Cultnotes"), true);
     linsNotes_->installEventFilter(this);
     auto* define = pushButton(page, QStringLiteral("cmdDefCG"), QStringLiteral("Define Cult/Props"));
     connect(define, &QPushButton::clicked, this, [this] { defineCulture(false); });
     v->addWidget(linsMode_);
     v->addWidget(linsList_);
-    v->addWidget(ui::label(page, QStringLiteral("Click on a line to display support notes")));
-    v->addWidget(ui::label(page, QStringLiteral("Right Click on a line to Add, Edit or Delete Notes")));
+    v->addWidget(new QLabel(QStringLiteral("Click on a line to display support notes"), page));
+    v->addWidget(new QLabel(QStringLiteral("Right Click on a line to Add, Edit or Delete Notes"), page));
     v->addWidget(linsNotes_);
     v->addWidget(define);
     return page;
@@ -127,7 +135,7 @@ QWidget* PlantProfileScreen::buildCarePage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    tsksList_ = ui::list(page, QStringLiteral("TSKSindx"));
+    tsksList_ = namedList(page, QStringLiteral("TSKSindx"));
     tsksList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tsksList_, &QListWidget::itemClicked, this, [this] { lineClicked(true); });
     connect(tsksList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -135,13 +143,13 @@ QWidget* PlantProfileScreen::buildCarePage()
             tsksList_->setCurrentItem(item);
         editTopicNotes(true);
     });
-    tsksNotes_ = ui::textBox(page, QStringLiteral("Tasknotes"), true);
+    tsksNotes_ = textBox(page, QStringLiteral("Tasknotes"), true);
     tsksNotes_->installEventFilter(this);
     auto* define = pushButton(page, QStringLiteral("cmdDefPC"), QStringLiteral("Define Plant Care"));
     connect(define, &QPushButton::clicked, this, [this] { defineCulture(true); });
     v->addWidget(tsksList_);
-    v->addWidget(ui::label(page, QStringLiteral("Click on a line to display support notes")));
-    v->addWidget(ui::label(page, QStringLiteral("Right Click on a line to Add, Edit or Delete Notes")));
+    v->addWidget(new QLabel(QStringLiteral("Click on a line to display support notes"), page));
+    v->addWidget(new QLabel(QStringLiteral("Right Click on a line to Add, Edit or Delete Notes"), page));
     v->addWidget(tsksNotes_);
     v->addWidget(define);
     return page;
@@ -151,15 +159,15 @@ QWidget* PlantProfileScreen::buildSourcesPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(ui::label(page, QStringLiteral("Suppliers of this Plant")));
+    v->addWidget(new QLabel(QStringLiteral("Suppliers of this Plant"), page));
     auto* headings = new QHBoxLayout;
     for (const char* h : {"Supplier", "Cat. Ref", "Cost"})
-        headings->addWidget(ui::label(page, QLatin1String(h)));
+        headings->addWidget(new QLabel(QLatin1String(h), page));
     v->addLayout(headings);
-    othrList_ = ui::list(page, QStringLiteral("OTHRindx"));
+    othrList_ = namedList(page, QStringLiteral("OTHRindx"));
     connect(othrList_, &QListWidget::itemDoubleClicked, this, [this] { sourceDoubleClicked(); });
     v->addWidget(othrList_);
-    v->addWidget(ui::label(page, QStringLiteral("Double Click on a line to examine")));
+    v->addWidget(new QLabel(QStringLiteral("Double Click on a line to examine"), page));
     return page;
 }
 
@@ -167,13 +175,13 @@ QWidget* PlantProfileScreen::buildSpecimensPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    smnsList_ = ui::list(page, QStringLiteral("SMNSindx"));
+    smnsList_ = namedList(page, QStringLiteral("SMNSindx"));
     connect(smnsList_, &QListWidget::itemDoubleClicked, this, [this] { specimenOpened(false); });
-    smnsCount_ = ui::label(page, QStringLiteral("Specimen Count"), QStringLiteral("lblSMNScount"));
+    smnsCount_ = namedLabel(page, QStringLiteral("lblSMNScount"), QStringLiteral("Specimen Count"));
     auto* add = pushButton(page, QStringLiteral("cmdAddSmn"), QStringLiteral("Add"));
     connect(add, &QPushButton::clicked, this, [this] { specimenOpened(true); });
     v->addWidget(smnsList_);
-    v->addWidget(ui::label(page, QStringLiteral("Double Click on a Specimen To Edit")));
+    v->addWidget(new QLabel(QStringLiteral("Double Click on a Specimen To Edit"), page));
     v->addWidget(smnsCount_);
     v->addWidget(add);
     return page;
@@ -183,10 +191,10 @@ QWidget* PlantProfileScreen::buildMembership()
 {
     auto* box = new QWidget(this);
     auto* h = new QHBoxLayout(box);
-    param1_ = ui::lineEdit(box, QStringLiteral("Param1"), true);
-    gardeners_ = ui::comboBox(box, QStringLiteral("Grindx"));
-    param2_ = ui::lineEdit(box, QStringLiteral("Param2"), true);
-    areas_ = ui::comboBox(box, QStringLiteral("Areaindx"));
+    param1_ = shownBox(box, QStringLiteral("Param1"), {});
+    gardeners_ = pickBox(box, QStringLiteral("Grindx"));
+    param2_ = shownBox(box, QStringLiteral("Param2"), {});
+    areas_ = pickBox(box, QStringLiteral("Areaindx"));
     connect(gardeners_, &QComboBox::activated, this, [this](int r) { gardenerChosen(r + 1); });
     connect(areas_, &QComboBox::activated, this, [this](int r) { areaChosen(r + 1); });
     qty_ = new QSpinBox(box);
@@ -198,7 +206,7 @@ QWidget* PlantProfileScreen::buildMembership()
         if (qty_->value() != hqty_)
             applyHere();
     });
-    in1_ = ui::lineEdit(box, QStringLiteral("cIN1"), true);
+    in1_ = shownBox(box, QStringLiteral("cIN1"), {});
     widenFor(*in1_, QStringLiteral("Yes"));
     apply_ = pushButton(box, QStringLiteral("addtogard"), QStringLiteral("Apply Here"));
     connect(apply_, &QPushButton::clicked, this, [this] { applyHere(); });
@@ -212,9 +220,9 @@ QWidget* PlantProfileScreen::buildMembership()
     h->addWidget(gardeners_);
     h->addWidget(param2_);
     h->addWidget(areas_);
-    h->addWidget(ui::label(box, QStringLiteral("Quantity")));
+    h->addWidget(new QLabel(QStringLiteral("Quantity"), box));
     h->addWidget(qty_);
-    h->addWidget(ui::label(box, QStringLiteral("Plant Included")));
+    h->addWidget(new QLabel(QStringLiteral("Plant Included"), box));
     h->addWidget(in1_);
     h->addWidget(apply_);
     h->addWidget(remove);
@@ -314,7 +322,7 @@ void PlantProfileScreen::lineClicked(bool care)
     if (lines.isEmpty() || !plant_)
         return;
     const PickRow& line = lines.at(std::min(row(list), int(lines.size()) - 1));
-    box->setPlainText(ui::shown(
+    box->setPlainText(shownText(
         topicNotesText(session(), care ? plantdata::GenusTopic::Care : plantdata::GenusTopic::Requirement,
                        plant_->number("genuscd"), line)));
 }

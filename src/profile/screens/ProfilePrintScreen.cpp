@@ -1,7 +1,8 @@
 #include "profile/screens/ProfilePrintScreen.h"
 
 #include "frame/Session.h"
-#include "frame/screens/WidgetMakers.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
 #include "plantdata/PlantNames.h"
@@ -9,12 +10,18 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 #include "platform/volumes/DriveTable.h"
+#include "profile/screens/ProfileLists.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,12 +49,11 @@ bool showPicture(QLabel* image, const QString& file)
     return true;
 }
 
-QLineEdit* shownBox(QWidget* parent, QGridLayout* grid, int row, const QString& caption, const QString& name,
+QLineEdit* shownRow(QWidget* parent, QGridLayout* grid, int row, const QString& caption, const QString& name,
                     const QString& text)
 {
-    auto* box = ui::lineEdit(parent, name, true);
-    box->setText(text);
-    grid->addWidget(ui::label(parent, caption), row, 0);
+    auto* box = shownBox(parent, name, text);
+    grid->addWidget(new QLabel(caption, parent), row, 0);
     grid->addWidget(box, row, 1);
     return box;
 }
@@ -98,37 +104,37 @@ void ProfilePrintScreen::build()
     auto* left = new QVBoxLayout;
     auto* grid = new QGridLayout;
     int r = 0;
-    shownBox(this, grid, r++, QStringLiteral("Plant Name"), QStringLiteral("PLname"), p.plname);
-    shownBox(this, grid, r++, QStringLiteral("Common Name"), QStringLiteral("Comname"), p.comname);
-    shownBox(this, grid, r++, QStringLiteral("Colour"), QStringLiteral("Colour"), p.colour);
-    shownBox(this, grid, r++, QStringLiteral("Plant Type"), QStringLiteral("Groupname"), p.groupname);
-    shownBox(this, grid, r++, QStringLiteral("Height"), QStringLiteral("cHeights"), p.height);
-    shownBox(this, grid, r++, QStringLiteral("Spread"), QStringLiteral("cspread"), p.spread);
-    shownBox(this, grid, r++, QStringLiteral("Flower size"), QStringLiteral("cflowersize"), p.flower);
-    shownBox(this, grid, r++, QStringLiteral("Flowering"), QStringLiteral("flperd"), p.period);
+    shownRow(this, grid, r++, QStringLiteral("Plant Name"), QStringLiteral("PLname"), p.plname);
+    shownRow(this, grid, r++, QStringLiteral("Common Name"), QStringLiteral("Comname"), p.comname);
+    shownRow(this, grid, r++, QStringLiteral("Colour"), QStringLiteral("Colour"), p.colour);
+    shownRow(this, grid, r++, QStringLiteral("Plant Type"), QStringLiteral("Groupname"), p.groupname);
+    shownRow(this, grid, r++, QStringLiteral("Height"), QStringLiteral("cHeights"), p.height);
+    shownRow(this, grid, r++, QStringLiteral("Spread"), QStringLiteral("cspread"), p.spread);
+    shownRow(this, grid, r++, QStringLiteral("Flower size"), QStringLiteral("cflowersize"), p.flower);
+    shownRow(this, grid, r++, QStringLiteral("Flowering"), QStringLiteral("flperd"), p.period);
     left->addLayout(grid);
     auto* flags = new QHBoxLayout;
     for (const auto& [name, caption, on] :
          {std::tuple{"Dwarf", "Dwarf", p.dwarf}, std::tuple{"Fragrant", "Fragrant", p.fragrant},
           std::tuple{"CutFlower", "Cut Flower", p.cutflower}}) {
-        auto* box = ui::checkBox(this, QLatin1String(name), QLatin1String(caption));
+        auto* box = tickBox(this, QLatin1String(name), QLatin1String(caption));
         box->setChecked(on);
         box->setEnabled(false);
         flags->addWidget(box);
     }
     left->addLayout(flags);
-    spknowledg_ = ui::textBox(this, QStringLiteral("spknowledg"), true);
-    spknowledg_->setPlainText(ui::shown(p.spknowledg));
-    pknowledg_ = ui::textBox(this, QStringLiteral("pknowledg"), true);
-    pknowledg_->setPlainText(ui::shown(p.pknowledg));
-    left->addWidget(ui::label(this, QStringLiteral("Species Data"), QStringLiteral("lblspknowledg")));
+    spknowledg_ = textBox(this, QStringLiteral("spknowledg"), true);
+    spknowledg_->setPlainText(shownText(p.spknowledg));
+    pknowledg_ = textBox(this, QStringLiteral("pknowledg"), true);
+    pknowledg_->setPlainText(shownText(p.pknowledg));
+    left->addWidget(namedLabel(this, QStringLiteral("lblspknowledg"), QStringLiteral("Species Data")));
     left->addWidget(spknowledg_);
-    left->addWidget(ui::label(this, QStringLiteral("Plant Data")));
+    left->addWidget(new QLabel(QStringLiteral("Plant Data"), this));
     left->addWidget(pknowledg_);
     top->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    image_ = ui::label(this, QString(), QStringLiteral("Image1"));
+    image_ = namedLabel(this, QStringLiteral("Image1"), QString());
     image_->setMinimumSize(320, 240);
     image_->setAlignment(Qt::AlignCenter);
     image_->setCursor(Qt::CrossCursor);
@@ -136,11 +142,11 @@ void ProfilePrintScreen::build()
     selPhoto_ = pushButton(this, QStringLiteral("SelPhoto"), QStringLiteral("Select another"));
     connect(selPhoto_, &QPushButton::clicked, this, [this] { selectAnother(); });
     right->addWidget(selPhoto_);
-    right->addWidget(ui::label(this, QStringLiteral("PRINT OPTIONS ARE IN BLUE")));
+    right->addWidget(new QLabel(QStringLiteral("PRINT OPTIONS ARE IN BLUE"), this));
     const QString blue = QStringLiteral("color: rgb(0,0,255)");
-    printPhoto_ = ui::checkBox(this, QStringLiteral("chkPhoto"), QStringLiteral("Print Photo"));
-    printSpecies_ = ui::checkBox(this, QStringLiteral("chkSpecies"), QStringLiteral("Print SPECIES Data"));
-    printPlant_ = ui::checkBox(this, QStringLiteral("chkPlant"), QStringLiteral("Print PLANT Data"));
+    printPhoto_ = tickBox(this, QStringLiteral("chkPhoto"), QStringLiteral("Print Photo"));
+    printSpecies_ = tickBox(this, QStringLiteral("chkSpecies"), QStringLiteral("Print SPECIES Data"));
+    printPlant_ = tickBox(this, QStringLiteral("chkPlant"), QStringLiteral("Print PLANT Data"));
     for (QCheckBox* c : {printPhoto_, printSpecies_, printPlant_}) {
         c->setChecked(true);
         c->setStyleSheet(blue);
@@ -244,30 +250,30 @@ PrintPhotoPickerScreen::PrintPhotoPickerScreen(ScreenContext& context, const QVa
     const qint64 hplantno = s.plant(QStringLiteral("plantno")).toLongLong();
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* number = ui::lineEdit(this, QStringLiteral("Plantno"), true);
+    auto* number = shownBox(this, QStringLiteral("Plantno"), {});
     number->setText(QString::number(hplantno));
-    auto* name = ui::lineEdit(this, QStringLiteral("PLname"), true);
+    auto* name = shownBox(this, QStringLiteral("PLname"), {});
     name->setText(PrintPhotoPickerContract::Args::fromMap(args).plantName);
-    head->addWidget(ui::label(this, QStringLiteral("Plant No")));
+    head->addWidget(new QLabel(QStringLiteral("Plant No"), this));
     head->addWidget(number);
-    head->addWidget(ui::label(this, QStringLiteral("Plant Name")));
+    head->addWidget(new QLabel(QStringLiteral("Plant Name"), this));
     head->addWidget(name, 1);
     top->addLayout(head);
-    top->addWidget(ui::label(this, QStringLiteral("Plant Photo Collection")));
-    top->addWidget(ui::label(this, QStringLiteral("Photo Title ( ** = Main Photo)")));
-    list_ = ui::list(this, QStringLiteral("PICSindx"));
+    top->addWidget(new QLabel(QStringLiteral("Plant Photo Collection"), this));
+    top->addWidget(new QLabel(QStringLiteral("Photo Title ( ** = Main Photo)"), this));
+    list_ = namedList(this, QStringLiteral("PICSindx"));
     pics_ = printPhotoLines(s, hplantno);
     ui::fillList(list_, pics_);
     connect(list_, &QListWidget::itemClicked, this, [this] { lineChosen(); });
     top->addWidget(list_);
-    top->addWidget(ui::label(this, QStringLiteral("Click once on a line to select and view thumbnail")));
-    image_ = ui::label(this, QString(), QStringLiteral("Image1"));
+    top->addWidget(new QLabel(QStringLiteral("Click once on a line to select and view thumbnail"), this));
+    image_ = namedLabel(this, QStringLiteral("Image1"), QString());
     image_->setMinimumSize(240, 180);
     image_->setAlignment(Qt::AlignCenter);
     image_->installEventFilter(this);
     top->addWidget(image_, 1);
-    top->addWidget(ui::label(this, QStringLiteral("Click on Photo to Zoom")));
-    top->addWidget(ui::label(this, QStringLiteral("Note: List restricted to Disk and CD photos only")));
+    top->addWidget(new QLabel(QStringLiteral("Click on Photo to Zoom"), this));
+    top->addWidget(new QLabel(QStringLiteral("Note: List restricted to Disk and CD photos only"), this));
     auto* buttons = new QHBoxLayout;
     select_ = pushButton(this, QStringLiteral("cmdSelect"), QStringLiteral("Select this Photo"));
     connect(select_, &QPushButton::clicked, this, [this] { choose(); });

@@ -4,15 +4,23 @@
 #include "profile/screens/PlantProfileScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
-#include "frame/screens/WidgetMakers.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/screens/ReviewersContract.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/Reviews.h"
+#include "profile/screens/ProfileLists.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -35,8 +43,8 @@ QWidget* PlantProfileScreen::buildReviewsPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(ui::label(page, QStringLiteral("Reviews for this Plant")));
-    revuList_ = ui::list(page, QStringLiteral("REVULISTx"));
+    v->addWidget(new QLabel(QStringLiteral("Reviews for this Plant"), page));
+    revuList_ = namedList(page, QStringLiteral("REVULISTx"));
     connect(revuList_, &QListWidget::itemClicked, this, [this] { reviewClicked(); });
     v->addWidget(revuList_);
     auto* grid = new QGridLayout;
@@ -44,7 +52,7 @@ QWidget* PlantProfileScreen::buildReviewsPage()
     const char* captions[3] = {"Gardeners", "Suppliers", "Other"};
     const char* ww[3] = {"wwG", "wwS", "wwO"};
     for (int i = 0; i < 3; ++i) {
-        kinds_[i] = ui::checkBox(page, QLatin1String(names[i]), QLatin1String(captions[i]));
+        kinds_[i] = tickBox(page, QLatin1String(names[i]), QLatin1String(captions[i]));
         workWith_[i] = pushButton(page, QLatin1String(ww[i]), QStringLiteral("ww"));
         const QChar kind = kKinds[i];
         connect(kinds_[i], &QCheckBox::clicked, this, [this, kind] { kindTicked(kind); });
@@ -52,11 +60,11 @@ QWidget* PlantProfileScreen::buildReviewsPage()
         grid->addWidget(kinds_[i], 0, i * 2);
         grid->addWidget(workWith_[i], 0, i * 2 + 1);
     }
-    reviewerLabel_ = ui::label(page, QStringLiteral("Reviewer"), QStringLiteral("lblReviewer"));
-    reviewers_ = ui::comboBox(page, QStringLiteral("REVUERSx"));
+    reviewerLabel_ = namedLabel(page, QStringLiteral("lblReviewer"), QStringLiteral("Reviewer"));
+    reviewers_ = pickBox(page, QStringLiteral("REVUERSx"));
     connect(reviewers_, &QComboBox::activated, this, [this] { reviewerChosen(); });
-    titleLabel_ = ui::label(page, QStringLiteral("Review"), QStringLiteral("lblReview"));
-    titles_ = ui::comboBox(page, QStringLiteral("REVUSx"));
+    titleLabel_ = namedLabel(page, QStringLiteral("lblReview"), QStringLiteral("Review"));
+    titles_ = pickBox(page, QStringLiteral("REVUSx"));
     connect(titles_, &QComboBox::activated, this, [this] { titleChosen(); });
     grid->addWidget(reviewerLabel_, 1, 0);
     grid->addWidget(reviewers_, 1, 1, 1, 5);
@@ -73,8 +81,8 @@ QWidget* PlantProfileScreen::buildReviewsPage()
     flagRow->addWidget(seedSupplier_);
     supplyFlag_->setEnabled(false);
     v->addWidget(supplyFlag_);
-    v->addWidget(ui::label(page, QStringLiteral("Review Notes")));
-    revuNotes_ = ui::textBox(page, QStringLiteral("REVUnotes"));
+    v->addWidget(new QLabel(QStringLiteral("Review Notes"), page));
+    revuNotes_ = textBox(page, QStringLiteral("REVUnotes"));
     connect(revuNotes_, &QPlainTextEdit::textChanged, this, [this] {
         if (!loading_ && addReview_->isHidden())
             changeReview_->show();
@@ -180,7 +188,7 @@ void PlantProfileScreen::reviewClicked()
     oSorPflag_.clear();
     const int r = revuList_->currentRow();
     if (r >= 0 && r < revulist_.size() && !session().isNoRecord(revulist_.at(r).key)) {
-        revuNotes_->setPlainText(ui::shown(reviewNotes(session(), revulist_.at(r).key.toLongLong())));
+        revuNotes_->setPlainText(shownText(reviewNotes(session(), revulist_.at(r).key.toLongLong())));
         oSorPflag_ = revulist_.at(r).more.value(2).toString();
     }
     loading_ = false;
@@ -217,7 +225,7 @@ void PlantProfileScreen::addReview()
     const PickRow none{QString(), session().initno, {}};
     const PickRow reviewer = who >= 0 && who < revuers_.size() ? revuers_.at(who) : none;
     const PickRow title = what >= 0 && what < revus_.size() ? revus_.at(what) : none;
-    const QString notes = ui::stored(revuNotes_->toPlainText());
+    const QString notes = storedText(revuNotes_->toPlainText());
     const ReviewAdded out = profile::addReview(session(), prompter(), oplantno_, reviewer, title, notes);
     if (!out.added())
         return;
@@ -253,7 +261,7 @@ void PlantProfileScreen::changeReview()
     const int r = revuList_->currentRow();
     const PickRow line =
         r >= 0 && r < revulist_.size() ? revulist_.at(r) : PickRow{QString(), session().initno, {}};
-    if (profile::changeReview(session(), prompter(), line, ui::stored(revuNotes_->toPlainText())) !=
+    if (profile::changeReview(session(), prompter(), line, storedText(revuNotes_->toPlainText())) !=
         ReviewStop::None)
         return;
     fillrevulist();

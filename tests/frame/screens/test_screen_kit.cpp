@@ -248,3 +248,21 @@ TEST(NamedWidgets, ABoxThatOnlyShowsStillTakesTheFocusAndAnEmptyNameLeavesALabel
     EXPECT_EQ(gardens->maxVisibleItems(), 25);
     EXPECT_EQ(gardens->minimumContentsLength(), kPickBoxChars) << "sized as every pick box";
 }
+
+TEST(NamedWidgets, TextBoxesShowLineFeedsWhereTheTablesKeepCarriageReturns)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* storedAgain;
+    };
+    const Case cases[] = {{"one\r\ntwo", "one\ntwo", "one\rtwo"},
+                          {"one\rtwo\r", "one\ntwo\n", "one\rtwo\r"},
+                          {"plain", "plain", "plain"},
+                          {"", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(shownText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown));
+        EXPECT_EQ(storedText(shownText(QString::fromLatin1(c.stored))), QString::fromLatin1(c.storedAgain));
+    }
+}
