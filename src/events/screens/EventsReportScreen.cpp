@@ -4,7 +4,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
@@ -23,25 +24,6 @@
 #include <QVBoxLayout>
 
 namespace mb::events {
-
-namespace {
-
-QCheckBox* tick(QWidget* parent, const QString& name, const QString& caption, bool on)
-{
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(name);
-    b->setChecked(on);
-    return b;
-}
-
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
 
 EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsReportContract::Args& args,
                                        QWidget* parent)
@@ -63,15 +45,16 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     invert->setToolTip(QStringLiteral("Invert Excluded/Included"));
     auto* view = new QGroupBox(this);
     view->setObjectName(QStringLiteral("OGview"));
-    viewAll_ = option(view, QStringLiteral("optAll"), QStringLiteral("All"));
-    viewIncluded_ = option(view, QStringLiteral("optIncluded"), QStringLiteral("Included ONLY"));
-    QRadioButton* viewExcluded = option(view, QStringLiteral("optExcluded"), QStringLiteral("Excluded ONLY"));
+    viewAll_ = optionButton(view, QStringLiteral("optAll"), QStringLiteral("All"));
+    viewIncluded_ = optionButton(view, QStringLiteral("optIncluded"), QStringLiteral("Included ONLY"));
+    QRadioButton* viewExcluded =
+        optionButton(view, QStringLiteral("optExcluded"), QStringLiteral("Excluded ONLY"));
     viewAll_->setChecked(true);
     auto* viewRow = new QHBoxLayout(view);
     for (QRadioButton* b : {viewAll_, viewIncluded_, viewExcluded})
         viewRow->addWidget(b);
-    allEvents_ =
-        tick(this, QStringLiteral("chkAllEvents"), QStringLiteral("All Events"), remembered.allEvents);
+    allEvents_ = tickBox(this, QStringLiteral("chkAllEvents"), QStringLiteral("All Events"));
+    allEvents_->setChecked(remembered.allEvents);
     cutoffLabel_ = new QLabel(QStringLiteral("Events from this date"), this);
     cutoff_ = new DateBox(this, QStringLiteral("EventsFrom"), session().datefmt);
     cutoffKept_ = remembered.cutoff.isValid() ? remembered.cutoff : QDate(session().today.year(), 1, 1);
@@ -81,19 +64,18 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
         if (d.isValid())
             cutoffKept_ = d;
     });
-    showTasks_ =
-        tick(this, QStringLiteral("chkShowTasks"), QStringLiteral("Show Tasks"), remembered.showTasks);
-    newLine_ = tick(this, QStringLiteral("chkNewLine"), QStringLiteral("On New Line"), remembered.onNewLine);
-    preview_ = tick(this, QStringLiteral("chkPreview"), QStringLiteral("Print Preview"), false);
+    showTasks_ = tickBox(this, QStringLiteral("chkShowTasks"), QStringLiteral("Show Tasks"));
+    showTasks_->setChecked(remembered.showTasks);
+    newLine_ = tickBox(this, QStringLiteral("chkNewLine"), QStringLiteral("On New Line"));
+    newLine_->setChecked(remembered.onNewLine);
+    preview_ = tickBox(this, QStringLiteral("chkPreview"), QStringLiteral("Print Preview"));
     QPushButton* printButton = pushButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
     QPushButton* photosButton = pushButton(this, QStringLiteral("cmdPhotos"), QStringLiteral("Photos"));
     QPushButton* mainButton =
         pushButton(this, QStringLiteral("cmdMainPhoto"), QStringLiteral("Show MAIN Photo"));
     QPushButton* doneButton = pushButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
-    QPushButton* tut = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tut->setVisible(session().tutison);
-    QPushButton* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    QPushButton* tut = tutorialButton(*this, AfterTutorial::ClosesOnQuit);
+    QPushButton* help = helpButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(
@@ -162,10 +144,6 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     connect(mainButton, &QPushButton::clicked, this, [this] { showMainPhoto(); });
     connect(list_, &QListWidget::customContextMenuRequested, this, [this] { showMainPhoto(); });
     wireCloseButton(doneButton);
-    connect(tut, &QPushButton::clicked, this, [this] {
-        openPlain<TutorialContract>({kName});
-        quitsWithProgram();
-    });
     resize(900, 620);
     finishInit();
     helpDrop_ = new HelpDrop(*this, help,

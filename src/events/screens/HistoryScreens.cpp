@@ -2,7 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,21 +19,6 @@ namespace mb::events {
 
 namespace {
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text = {})
-{
-    // Shows a long name from its start; still reached by Tab and clicks, so it can be copied.
-    QLineEdit* e = shownBox(parent, name, text);
-    e->setFocusPolicy(Qt::StrongFocus);
-    return e;
-}
-
 QListWidget* historyList(QWidget* parent)
 {
     auto* l = new QListWidget(parent);
@@ -47,12 +33,6 @@ void showList(QListWidget* list, QLineEdit* count, const HistoryList& h)
     for (const QString& line : h.lines)
         list->addItem(line);
     count->setText(QString::number(h.placings));
-}
-
-void tutorial(Screen& screen, const QString& name)
-{
-    screen.openPlain<TutorialContract>({name});
-    screen.quitsWithProgram();
 }
 
 } // namespace
@@ -75,14 +55,14 @@ ContainerUsageScreen::ContainerUsageScreen(ScreenContext& context, const Contain
 {
     setWindowTitle(QStringLiteral("ZK100S43 - Container usage history"));
     setWindowFlags(kCloseBoxOnly);
-    QLineEdit* potDe = readOnly(this, QStringLiteral("potDe"),
-                                QString::number(args.potcd) + QLatin1Char(' ') + args.potde.trimmed());
+    QLineEdit* potDe = readOnlyBox(this, QStringLiteral("potDe"),
+                                   QString::number(args.potcd) + QLatin1Char(' ') + args.potde.trimmed());
     hst_ = historyList(this);
-    nop_ = readOnly(this, QStringLiteral("NOP"));
+    nop_ = readOnlyBox(this, QStringLiteral("NOP"));
     auto* og1 = new QGroupBox(this);
     og1->setObjectName(QStringLiteral("OG1"));
-    allItems_ = option(og1, QStringLiteral("OG1All"), QStringLiteral("All Items"));
-    oneItem_ = option(og1, QStringLiteral("OG1One"), QStringLiteral("ONE Item"));
+    allItems_ = optionButton(og1, QStringLiteral("OG1All"), QStringLiteral("All Items"));
+    oneItem_ = optionButton(og1, QStringLiteral("OG1One"), QStringLiteral("ONE Item"));
     auto* og1Row = new QHBoxLayout(og1);
     og1Row->addWidget(allItems_);
     og1Row->addWidget(oneItem_);
@@ -93,9 +73,9 @@ ContainerUsageScreen::ContainerUsageScreen(ScreenContext& context, const Contain
     itemno_->setValue(1);
     auto* ogDates = new QGroupBox(this);
     ogDates->setObjectName(QStringLiteral("OGdates"));
-    datesOnly_ = option(ogDates, QStringLiteral("OGdatesOnly"), QStringLiteral("Dates Only"));
+    datesOnly_ = optionButton(ogDates, QStringLiteral("OGdatesOnly"), QStringLiteral("Dates Only"));
     QRadioButton* withSpecimens =
-        option(ogDates, QStringLiteral("OGdatesSpecimens"), QStringLiteral("Dates & Specimens"));
+        optionButton(ogDates, QStringLiteral("OGdatesSpecimens"), QStringLiteral("Dates & Specimens"));
     withSpecimens->setChecked(true);
     auto* datesRow = new QHBoxLayout(ogDates);
     datesRow->addWidget(datesOnly_);
@@ -103,8 +83,7 @@ ContainerUsageScreen::ContainerUsageScreen(ScreenContext& context, const Contain
     all_ = pushButton(this, QStringLiteral("cmdALL"), QStringLiteral("ALL"));
     nowButton_ = pushButton(this, QStringLiteral("cmdNOW"), QStringLiteral("NOW"));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    QPushButton* tut = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tut->setVisible(session().tutison);
+    QPushButton* tut = tutorialButton(*this, AfterTutorial::ClosesOnQuit);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Container"), this));
@@ -157,7 +136,6 @@ ContainerUsageScreen::ContainerUsageScreen(ScreenContext& context, const Contain
         markAllNow(all_, nowButton_, true);
     });
     connect(closeButton, &QPushButton::clicked, this, [this] { reject(); });
-    connect(tut, &QPushButton::clicked, this, [this] { tutorial(*this, kName); });
 
     allItems_->setChecked(true);
     items();
@@ -185,15 +163,16 @@ PotHistoryScreen::PotHistoryScreen(ScreenContext& context, const PotHistoryContr
 {
     setWindowTitle(QStringLiteral("ZK100S44 - Pot History for a Specimen"));
     setWindowFlags(kCloseBoxOnly);
-    QLineEdit* plName = readOnly(this, QStringLiteral("plName"), args.plname);
+    QLineEdit* plName = readOnlyBox(this, QStringLiteral("plName"), args.plname);
     QLineEdit* spName =
-        readOnly(this, QStringLiteral("spName"), specimenLine(session(), args.plantno, args.specimenno));
+        readOnlyBox(this, QStringLiteral("spName"), specimenLine(session(), args.plantno, args.specimenno));
     hst_ = historyList(this);
-    nop_ = readOnly(this, QStringLiteral("NOP"));
+    nop_ = readOnlyBox(this, QStringLiteral("NOP"));
     auto* ogDates = new QGroupBox(this);
     ogDates->setObjectName(QStringLiteral("OGdates"));
-    datesOnly_ = option(ogDates, QStringLiteral("OGdatesOnly"), QStringLiteral("Dates Only"));
-    QRadioButton* withPots = option(ogDates, QStringLiteral("OGdatesPots"), QStringLiteral("Dates & Pots"));
+    datesOnly_ = optionButton(ogDates, QStringLiteral("OGdatesOnly"), QStringLiteral("Dates Only"));
+    QRadioButton* withPots =
+        optionButton(ogDates, QStringLiteral("OGdatesPots"), QStringLiteral("Dates & Pots"));
     withPots->setChecked(true);
     auto* datesRow = new QHBoxLayout(ogDates);
     datesRow->addWidget(datesOnly_);
@@ -201,7 +180,8 @@ PotHistoryScreen::PotHistoryScreen(ScreenContext& context, const PotHistoryContr
     all_ = pushButton(this, QStringLiteral("cmdALL"), QStringLiteral("ALL"));
     nowButton_ = pushButton(this, QStringLiteral("cmdNOW"), QStringLiteral("NOW"));
     QPushButton* done = pushButton(this, QStringLiteral("ESC"), QStringLiteral("Done"));
-    QPushButton* tut = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
+    QPushButton* tut = tutorialButton(*this, AfterTutorial::ClosesOnQuit);
+    tut->setVisible(true); // this screen has always shown it outside the tutorial too
 
     auto* form = new QHBoxLayout;
     form->addWidget(new QLabel(QStringLiteral("Plant Name"), this));
@@ -241,7 +221,6 @@ PotHistoryScreen::PotHistoryScreen(ScreenContext& context, const PotHistoryContr
         markAllNow(all_, nowButton_, true);
     });
     connect(done, &QPushButton::clicked, this, [this] { reject(); });
-    connect(tut, &QPushButton::clicked, this, [this] { tutorial(*this, kName); });
 
     all_->click();
     resize(620, 480);

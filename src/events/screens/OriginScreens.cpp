@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/NamedWidgets.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/SpecimenRecord.h"
@@ -18,18 +19,6 @@
 
 namespace mb::events {
 
-namespace {
-
-QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text = {})
-{
-    // Shows a long name from its start; still reached by Tab and clicks, so it can be copied.
-    QLineEdit* e = shownBox(parent, name, text);
-    e->setFocusPolicy(Qt::StrongFocus);
-    return e;
-}
-
-} // namespace
-
 OriginScreen::OriginScreen(ScreenContext& context, const OriginsContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent)
 {
@@ -38,9 +27,9 @@ OriginScreen::OriginScreen(ScreenContext& context, const OriginsContract::Args& 
     if (!args.adding)
         origin_ = originByCode(session().data(), args.origincd);
     const bool adding = !origin_;
-    QLineEdit* mode = readOnly(this, QStringLiteral("modemsg"),
-                               adding ? QStringLiteral("Adding a Specimen Origin")
-                                      : QStringLiteral("Changing a Specimen Origin"));
+    QLineEdit* mode = readOnlyBox(this, QStringLiteral("modemsg"),
+                                  adding ? QStringLiteral("Adding a Specimen Origin")
+                                         : QStringLiteral("Changing a Specimen Origin"));
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("originde"));
     bindToField(description_, QStringLiteral("origins"), QStringLiteral("originde"));
@@ -52,7 +41,7 @@ OriginScreen::OriginScreen(ScreenContext& context, const OriginsContract::Args& 
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("countpanel"));
-    count_ = readOnly(panel, QStringLiteral("NOP"));
+    count_ = readOnlyBox(panel, QStringLiteral("NOP"));
     count_->hide();
     QPushButton* calc = pushButton(panel, QStringLiteral("cmdcalc"), QStringLiteral("Calculate"));
     QPushButton* showButton = pushButton(panel, QStringLiteral("NOPshow"), QStringLiteral("Show"));
@@ -193,7 +182,7 @@ OriginUsageScreen::OriginUsageScreen(ScreenContext& context, const OriginUsageCo
     setWindowTitle(QStringLiteral("ZK041S03  -  Specimens usage for an Origin"));
     setWindowFlags(kCloseBoxOnly);
     const std::optional<Origin> o = originByCode(session().data(), args.origincd);
-    QLineEdit* description = readOnly(this, QStringLiteral("originde"), o ? o->description : QString());
+    QLineEdit* description = readOnlyBox(this, QStringLiteral("originde"), o ? o->description : QString());
     auto* list = new QListWidget(this);
     list->setObjectName(QStringLiteral("SPECSx"));
     list->setFont(QFont(QStringLiteral("Monospace")));
@@ -201,7 +190,7 @@ OriginUsageScreen::OriginUsageScreen(ScreenContext& context, const OriginUsageCo
     for (const QString& l : lines)
         list->addItem(l);
     const int n = lines.size() == 1 && lines[0] == QLatin1String("None") ? 0 : int(lines.size());
-    QLineEdit* count = readOnly(this, QStringLiteral("NOP"), QString::number(n));
+    QLineEdit* count = readOnlyBox(this, QStringLiteral("NOP"), QString::number(n));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
 
     auto* top = new QHBoxLayout;

@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ProgramServices.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "photostore/PhotoFinder.h"
 #include "platform/prompter/Prompter.h"
 
@@ -55,8 +55,7 @@ PotUsageScreen::PotUsageScreen(ScreenContext& context, std::shared_ptr<const pho
     QPushButton* next = pushButton(this, QStringLiteral("NextPlant"), QStringLiteral(">"));
     QPushButton* prev = pushButton(this, QStringLiteral("PrevPlant"), QStringLiteral("<"));
     QPushButton* done = pushButton(this, QStringLiteral("ESC"), QStringLiteral("Done"));
-    QPushButton* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
+    QPushButton* tutorial = tutorialButton(*this, AfterTutorial::ClosesOnQuit);
 
     auto* top = new QHBoxLayout;
     top->addWidget(header, 1);
@@ -97,10 +96,6 @@ PotUsageScreen::PotUsageScreen(ScreenContext& context, std::shared_ptr<const pho
     connect(next, &QPushButton::clicked, this, [this] { step(1); });
     connect(prev, &QPushButton::clicked, this, [this] { step(-1); });
     connect(done, &QPushButton::clicked, this, [this] { reject(); });
-    connect(tutorial, &QPushButton::clicked, this, [this] {
-        openPlain<TutorialContract>({kName});
-        quitsWithProgram();
-    });
 
     fill(args.mode);
     resize(900, 520);

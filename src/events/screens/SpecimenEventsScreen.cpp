@@ -9,7 +9,9 @@
 #include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpDrop.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenFoot.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Tasks.h"
@@ -33,21 +35,6 @@ namespace mb::events {
 namespace {
 
 const QString kConfirm = QStringLiteral("Confirmation required");
-
-QLineEdit* readOnly(QWidget* parent, const QString& name)
-{
-    // Shows a long name from its start; still reached by Tab and clicks, so it can be copied.
-    QLineEdit* e = shownBox(parent, name, QString());
-    e->setFocusPolicy(Qt::StrongFocus);
-    return e;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 bool isRepot(const QString& code)
 {
@@ -192,25 +179,24 @@ ScreenFactory SpecimenEventsScreen::factory(const ProgramServices& services)
 
 void SpecimenEventsScreen::buildControls()
 {
-    mode_ = readOnly(this, QStringLiteral("modemsg"));
-    QLineEdit* plName = readOnly(this, QStringLiteral("PLname"));
-    QLineEdit* gardref = readOnly(this, QStringLiteral("gardref"));
+    mode_ = readOnlyBox(this, QStringLiteral("modemsg"));
+    QLineEdit* plName = readOnlyBox(this, QStringLiteral("PLname"));
+    QLineEdit* gardref = readOnlyBox(this, QStringLiteral("gardref"));
     codeList_ = pickBox(this, QStringLiteral("EVCDSx"));
-    todo_ = readOnly(this, QStringLiteral("culturede"));
+    todo_ = readOnlyBox(this, QStringLiteral("culturede"));
     date_ = new DateBox(this, QStringLiteral("EventDt"), session().datefmt);
     remarks_ = new QPlainTextEdit(this);
     remarks_->setObjectName(QStringLiteral("remarks"));
-    taskMsg_ = label(this, QStringLiteral("TaskMsg"));
+    taskMsg_ = namedLabel(this, QStringLiteral("TaskMsg"), {});
     add_ = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
     change_ = pushButton(this, QStringLiteral("cmdCHANGE"), QStringLiteral("Save Changes"));
     delete_ = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    QPushButton* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    QPushButton* help = helpButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
 
     multiPart_ = new QWidget(this);
     multiPart_->setObjectName(QStringLiteral("multipart"));
-    potsMsg_ = label(multiPart_, QStringLiteral("lblpotsmsg"));
+    potsMsg_ = namedLabel(multiPart_, QStringLiteral("lblpotsmsg"), {});
     QPushButton* emptyMultiButton =
         pushButton(multiPart_, QStringLiteral("EmptyMulti"), QStringLiteral("Empty Multiple Pots"));
     auto* multiLayout = new QVBoxLayout(multiPart_);
@@ -224,28 +210,28 @@ void SpecimenEventsScreen::buildControls()
     potPart_->setObjectName(QStringLiteral("potpart"));
     potList_ = pickBox(potPart_, QStringLiteral("POTSx"));
     clearPot_ = pushButton(potPart_, QStringLiteral("cmdXpots"), QStringLiteral("X"));
-    potno_ = readOnly(potPart_, QStringLiteral("potno"));
-    fillno_ = readOnly(potPart_, QStringLiteral("fillno"));
+    potno_ = readOnlyBox(potPart_, QStringLiteral("potno"));
+    fillno_ = readOnlyBox(potPart_, QStringLiteral("fillno"));
     fillde_ = new QLineEdit(potPart_);
     fillde_->setObjectName(QStringLiteral("FillDe"));
     bindToField(fillde_, QStringLiteral("potfills"), QStringLiteral("fillde"));
     out_ = new DateBox(potPart_, QStringLiteral("OUTdate2"), session().datefmt);
     out_->setBlankAllowed(true);
     QPushButton* clearOut = pushButton(potPart_, QStringLiteral("cmdXdate2"), QStringLiteral("X"));
-    oPotde_ = readOnly(potPart_, QStringLiteral("oPotde"));
-    lblOpotDe_ = label(potPart_, QStringLiteral("lblOpotDe"));
-    in1_ = readOnly(potPart_, QStringLiteral("INdate1"));
-    out1_ = readOnly(potPart_, QStringLiteral("OUTdate1"));
-    contentsLine_ = label(potPart_, QStringLiteral("lblContents"));
+    oPotde_ = readOnlyBox(potPart_, QStringLiteral("oPotde"));
+    lblOpotDe_ = namedLabel(potPart_, QStringLiteral("lblOpotDe"), {});
+    in1_ = readOnlyBox(potPart_, QStringLiteral("INdate1"));
+    out1_ = readOnlyBox(potPart_, QStringLiteral("OUTdate1"));
+    contentsLine_ = namedLabel(potPart_, QStringLiteral("lblContents"), {});
     QPushButton* showPH =
         pushButton(potPart_, QStringLiteral("cmdSHOWPH"), QStringLiteral("Show pot usage history"));
     QPushButton* showSH = pushButton(potPart_, QStringLiteral("cmdShowSH"),
                                      QStringLiteral("Show Repotting events - this specimen"));
     QPushButton* free = pushButton(potPart_, QStringLiteral("cmdFree"), QStringLiteral("Find an empty pot"));
     counts_ = new QWidget(potPart_);
-    potsReqd_ = readOnly(counts_, QStringLiteral("potsreqd"));
-    emptyPots_ = readOnly(counts_, QStringLiteral("emptyPots"));
-    enough_ = label(counts_, QStringLiteral("lb_Enough"), QStringLiteral("Not enough empty pots"));
+    potsReqd_ = readOnlyBox(counts_, QStringLiteral("potsreqd"));
+    emptyPots_ = readOnlyBox(counts_, QStringLiteral("emptyPots"));
+    enough_ = namedLabel(counts_, QStringLiteral("lb_Enough"), QStringLiteral("Not enough empty pots"));
     auto* countRow = new QHBoxLayout(counts_);
     countRow->addWidget(new QLabel(QStringLiteral("Pots required"), counts_));
     countRow->addWidget(potsReqd_);
@@ -283,7 +269,7 @@ void SpecimenEventsScreen::buildControls()
     pot->addWidget(photo_.image(), 0, 5, 8, 1);
     pot->addWidget(photo_.name(), 8, 5);
 
-    dateLabel_ = label(this, QStringLiteral("lblDate"), QStringLiteral("Event Date"));
+    dateLabel_ = namedLabel(this, QStringLiteral("lblDate"), QStringLiteral("Event Date"));
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Plant"), this), 0, 0);
     form->addWidget(plName, 0, 1);

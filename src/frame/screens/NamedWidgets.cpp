@@ -36,8 +36,9 @@ QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text)
 
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
 {
-    QLineEdit* box = entryBox(parent, name, text);
-    box->setReadOnly(true);
+    // A shown box that Tab and clicks still reach, so its value can be copied.
+    QLineEdit* box = shownBox(parent, name, text);
+    box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 

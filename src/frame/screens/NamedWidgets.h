@@ -21,8 +21,9 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
 // A one-line box open for typing.
 QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text = {});
 
-// A one-line box that only shows a value but still takes the focus, so its
-// text can be selected and copied (a box passed over by Tab is a shownBox).
+// A one-line box that only shows a value, from its start when it is longer
+// than the box, but still takes the focus, so its text can be selected and
+// copied (a box passed over by Tab is a shownBox).
 QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text = {});
 
 // A pickBox that drops `visibleLines` lines.

@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "notes/screens/NoLinks.h"
 #include "notes/screens/NotesBox.h"
 
@@ -118,13 +118,10 @@ GenusNotesMergeScreen::GenusNotesMergeScreen(ScreenContext& context,
     auto* save =
         pushButton(this, QStringLiteral("savechgs"), QStringLiteral("Accept/Save Changes and Continue"));
     auto* abort = pushButton(this, QStringLiteral("ESCAPE"), QStringLiteral("Abort all changes"));
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    auto* tutorial = tutorialButton(*this);
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"), QStringLiteral("Help"));
     connect(save, &QPushButton::clicked, this, &GenusNotesMergeScreen::accepted);
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help);

@@ -4,7 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "notes/screens/GuardedClose.h"
 #include "notes/screens/NoLinks.h"
 #include "notes/screens/NoteToolsPanel.h"
@@ -89,9 +89,7 @@ KnowledgeNotesScreen::KnowledgeNotesScreen(ScreenContext& context, const Knowled
     connect(change_, &QPushButton::clicked, this, &KnowledgeNotesScreen::save);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_ = new GuardedClose(*this, closeButton, [this] { return mayLeavePlant(); });
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* tutorial = tutorialButton(*this);
     auto* prev = pushButton(this, QStringLiteral("Prev"), QStringLiteral("<"));
     auto* next = pushButton(this, QStringLiteral("Next"), QStringLiteral(">"));
     connect(prev, &QPushButton::clicked, this, [this] { step(-1); });
@@ -113,8 +111,7 @@ KnowledgeNotesScreen::KnowledgeNotesScreen(ScreenContext& context, const Knowled
     connect(pics, &QPushButton::clicked, this, &KnowledgeNotesScreen::openPhotos);
     connect(best, &QPushButton::clicked, this, &KnowledgeNotesScreen::bestPic);
     connect(all, &QPushButton::clicked, this, &KnowledgeNotesScreen::readAll);
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("DATA RECORDS"), this));

@@ -3,7 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/CultureReport.h"
 #include "plantdata/PlantNotes.h"
 #include "plantdata/screens/CulturePrint.h"
@@ -27,14 +28,6 @@ namespace mb {
 namespace {
 
 const QString kHint = QStringLiteral("Hint");
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    return b;
-}
 
 // A group of radio buttons named `name` plus their number, checked on `first`.
 QButtonGroup* options(QWidget* parent, const QString& name, const QStringList& captions, QBoxLayout* into)
@@ -133,11 +126,8 @@ KnowledgeReportScreen::KnowledgeReportScreen(ScreenContext& context,
 
     auto* done = pushButton(this, QStringLiteral("QUIT"), QStringLiteral("Done"));
     wireCloseButton(done);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* tutorial = tutorialButton(*this);
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"));
     connect(do2, &QPushButton::clicked, this, &KnowledgeReportScreen::knowledgeReport);
     connect(do1, &QPushButton::clicked, this, &KnowledgeReportScreen::cultureReport);
 

@@ -3,7 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "notes/EditorModes.h"
 #include "notes/screens/GuardedClose.h"
 #include "notes/screens/NoLinks.h"
@@ -21,18 +22,6 @@
 #include <QVBoxLayout>
 
 namespace mb {
-
-namespace {
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
-} // namespace
 
 NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args& args, LinkOpener& links,
                          QWidget* parent)
@@ -85,11 +74,8 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
     connect(change_, &QPushButton::clicked, this, &NotesEditor::save);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_ = new GuardedClose(*this, closeButton, [this] { return mayDiscard(); });
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* tutorial = tutorialButton(*this);
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"));
 
     auto* top = new QGridLayout;
     top->addWidget(plname_, 0, 0, 1, 3);

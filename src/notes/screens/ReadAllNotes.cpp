@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "notes/screens/NoLinks.h"
 #include "notes/screens/NoteToolsPanel.h"
 #include "notes/screens/NotesBox.h"
@@ -55,11 +55,8 @@ ReadAllNotes::ReadAllNotes(ScreenContext& context, const ReadAllNotesContract::A
 
     auto* done = pushButton(this, QStringLiteral("QUIT"), QStringLiteral("Done"));
     wireCloseButton(done);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* tutorial = tutorialButton(*this);
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(plname, 2);

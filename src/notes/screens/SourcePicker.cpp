@@ -2,7 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
@@ -36,9 +36,7 @@ SourcePicker::SourcePicker(ScreenContext& context, QWidget* parent) : Screen(con
         connect(orderButtons_[i], &QPushButton::clicked, this, [this, o] { order(o); });
     }
     buttons->addStretch(1);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* tutorial = tutorialButton(*this);
     buttons->addWidget(tutorial);
     auto* quit = pushButton(this, QStringLiteral("Escape"), QStringLiteral("Quit"));
     wireCloseButton(quit);

@@ -4,7 +4,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
 #include "platform/prompter/Prompter.h"
@@ -26,14 +27,6 @@ namespace mb::taxonomy {
 namespace {
 
 const QString kCaller = QStringLiteral("ZK604S01");
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
 
 void fillList(QListWidget* list, const QVector<DivisionLine>& lines, int row)
 {
@@ -100,11 +93,8 @@ GenusDivisions::GenusDivisions(ScreenContext& context, QWidget* parent)
 
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
-    auto* help = pushButton(this, QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* help = helpButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    auto* tutorial = tutorialButton(*this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Genus"), this));

@@ -3,7 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/Media.h"
 #include "plantdata/PlantIdentity.h"
@@ -23,27 +24,6 @@
 #include <QVBoxLayout>
 
 namespace mb::taxonomy {
-
-namespace {
-
-QLineEdit* box(QWidget* parent, const QString& name, int width = 0, bool readOnly = false)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (width > 0)
-        b->setMaxLength(width);
-    b->setReadOnly(readOnly);
-    return b;
-}
-
-QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
-} // namespace
 
 PlantRename::PlantRename(ScreenContext& context, const PlantRenameContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent),
@@ -80,74 +60,78 @@ ScreenFactory PlantRename::factory()
 
 void PlantRename::buildControls()
 {
-    oGenus_ = box(this, QStringLiteral("Genus"), 0, true);
-    oSpecies_ = box(this, QStringLiteral("Species"), 0, true);
-    oSubspecies_ = box(this, QStringLiteral("Subspecies"), 0, true);
-    oCultivar_ = box(this, QStringLiteral("Cultivar"), 0, true);
-    oComname_ = box(this, QStringLiteral("Comname"), 0, true);
-    oColour_ = box(this, QStringLiteral("Colour"), 0, true);
-    oGroup_ = box(this, QStringLiteral("group"), 0, true);
-    oFamily_ = box(this, QStringLiteral("Family"), 0, true);
-    oDivision_ = box(this, QStringLiteral("DivDesc"), 0, true);
-    oHybridG_ = box(this, QStringLiteral("ocHybridG"), 0, true);
-    oHybridSP_ = box(this, QStringLiteral("ocHybridSP"), 0, true);
-    oCollector_ = box(this, QStringLiteral("collector"), 0, true);
+    oGenus_ = readOnlyBox(this, QStringLiteral("Genus"));
+    oSpecies_ = readOnlyBox(this, QStringLiteral("Species"));
+    oSubspecies_ = readOnlyBox(this, QStringLiteral("Subspecies"));
+    oCultivar_ = readOnlyBox(this, QStringLiteral("Cultivar"));
+    oComname_ = readOnlyBox(this, QStringLiteral("Comname"));
+    oColour_ = readOnlyBox(this, QStringLiteral("Colour"));
+    oGroup_ = readOnlyBox(this, QStringLiteral("group"));
+    oFamily_ = readOnlyBox(this, QStringLiteral("Family"));
+    oDivision_ = readOnlyBox(this, QStringLiteral("DivDesc"));
+    oHybridG_ = readOnlyBox(this, QStringLiteral("ocHybridG"));
+    oHybridSP_ = readOnlyBox(this, QStringLiteral("ocHybridSP"));
+    oCollector_ = readOnlyBox(this, QStringLiteral("collector"));
 
-    family_ = box(this, QStringLiteral("nFamily"));
+    family_ = entryBox(this, QStringLiteral("nFamily"));
     bindToField(family_, QStringLiteral("families"), QStringLiteral("family"));
-    genus_ = box(this, QStringLiteral("nGenus"));
+    genus_ = entryBox(this, QStringLiteral("nGenus"));
     bindToField(genus_, QStringLiteral("plants"), QStringLiteral("genus"));
-    suggest_ = box(this, QStringLiteral("Text2"), 0, true);
+    suggest_ = readOnlyBox(this, QStringLiteral("Text2"));
     suggest_->setFocusPolicy(Qt::ClickFocus); // moved into by the mouse only
     useLabel_ = new QLabel(QStringLiteral("Click to use Family"), this);
     useLabel_->setObjectName(QStringLiteral("lblUse"));
     familyLabel_ = new QLabel(QStringLiteral("Family"), this);
     familyLabel_->setObjectName(QStringLiteral("lblFamily"));
     wwSpecies_ = pushButton(this, QStringLiteral("wwSpecies"), QStringLiteral("Work With Species"));
-    species_ = box(this, QStringLiteral("nSpecies"));
+    species_ = entryBox(this, QStringLiteral("nSpecies"));
     bindToField(species_, QStringLiteral("plants"), QStringLiteral("species"));
-    hybridGx_ = check(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
-    hybridGP_ = check(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
-    hybridSPBox_ = check(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
-    markG_ = box(this, QStringLiteral("cHybridG"), 0, true);
-    markSP_ = box(this, QStringLiteral("chybridSP"), 0, true);
+    hybridGx_ = tickBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
+    hybridGP_ = tickBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
+    hybridSPBox_ = tickBox(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
+    markG_ = readOnlyBox(this, QStringLiteral("cHybridG"));
+    markSP_ = readOnlyBox(this, QStringLiteral("chybridSP"));
     ssp_ = pickBox(this, QStringLiteral("sspx"));
     for (const PickRow& r : session().ssp)
         ssp_->addItem(r.text, r.key);
-    subspecies_ = box(this, QStringLiteral("nSubSpecies"));
+    subspecies_ = entryBox(this, QStringLiteral("nSubSpecies"));
     bindToField(subspecies_, QStringLiteral("plants"), QStringLiteral("subspecies"));
-    cultivar_ = box(this, QStringLiteral("nCultivar"), 42); // the stored 40 between apostrophes
-    proper_ = check(this, QStringLiteral("CUproper"), QStringLiteral("Proper"));
-    comname_ = box(this, QStringLiteral("nComname"));
+    cultivar_ = entryBox(this, QStringLiteral("nCultivar")); // the stored 40 between apostrophes
+    cultivar_->setMaxLength(42);
+    proper_ = tickBox(this, QStringLiteral("CUproper"), QStringLiteral("Proper"));
+    comname_ = entryBox(this, QStringLiteral("nComname"));
     bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
-    colour_ = box(this, QStringLiteral("nColour"), 40); // entry screens take 40 of the 50 stored
+    colour_ = entryBox(this, QStringLiteral("nColour")); // entry screens take 40 of the 50 stored
+    colour_->setMaxLength(40);
     groups_ = pickBox(this, QStringLiteral("Grpsindx"));
     for (const PickRow& r : session().grps)
         groups_->addItem(r.text, r.key);
-    collector_ = box(this, QStringLiteral("nCollector"));
+    collector_ = entryBox(this, QStringLiteral("nCollector"));
     bindToField(collector_, QStringLiteral("plants"), QStringLiteral("collector"));
-    coauflag_ = box(this, QStringLiteral("nCOAUflag"));
+    coauflag_ = entryBox(this, QStringLiteral("nCOAUflag"));
     bindToField(coauflag_, QStringLiteral("plants"), QStringLiteral("coauflag"));
     coauMeaning_ = new QLabel(this);
     coauMeaning_->setObjectName(QStringLiteral("lblCOAU"));
     coauFrame_ = new QFrame(this);
     coauFrame_->setObjectName(QStringLiteral("shpCOAU"));
     coauFrame_->setFrameShape(QFrame::Box);
-    oddName_ = check(this, QStringLiteral("editOddName"), QStringLiteral("Complex Name"));
-    fullName_ = box(this, QStringLiteral("NewName"), 150);
-    shortName_ = box(this, QStringLiteral("NewShortName"), 150);
+    oddName_ = tickBox(this, QStringLiteral("editOddName"), QStringLiteral("Complex Name"));
+    fullName_ = entryBox(this, QStringLiteral("NewName"));
+    fullName_->setMaxLength(150);
+    shortName_ = entryBox(this, QStringLiteral("NewShortName"));
+    shortName_->setMaxLength(150);
     shortLabel_ = new QLabel(QStringLiteral("Short Name"), this);
     shortLabel_->setObjectName(QStringLiteral("lblShortName"));
     usageList_ = new QListWidget(this);
     usageList_->setObjectName(QStringLiteral("usagindx"));
     usageList_->setSelectionMode(QAbstractItemView::NoSelection);
-    opmode_ = box(this, QStringLiteral("opmode"));
-    oname_ = box(this, QStringLiteral("oname"));
-    changemsg_ = box(this, QStringLiteral("changemsg"));
+    opmode_ = entryBox(this, QStringLiteral("opmode"));
+    oname_ = entryBox(this, QStringLiteral("oname"));
+    changemsg_ = entryBox(this, QStringLiteral("changemsg"));
     const char* devNames[] = {"ogenuscd", "ongenuscd", "oSpeciescd", "onSpeciescd",
                               "oogc",     "oosc",      "noofplts"};
     for (int i = 0; i < 7; ++i)
-        dev_[i] = box(this, QString::fromLatin1(devNames[i]), 0, true);
+        dev_[i] = readOnlyBox(this, QString::fromLatin1(devNames[i]));
 }
 
 void PlantRename::layOut()
@@ -224,10 +208,8 @@ void PlantRename::layOut()
     connect(change, &QPushButton::clicked, this, &PlantRename::save);
     connect(del, &QPushButton::clicked, this, &PlantRename::remove);
     wireCloseButton(close);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    auto* balloons = check(this, QStringLiteral("chkBalloons"), QStringLiteral("Show Help Balloons"));
+    auto* tutorial = tutorialButton(*this);
+    auto* balloons = tickBox(this, QStringLiteral("chkBalloons"), QStringLiteral("Show Help Balloons"));
     balloons->setChecked(session().pShowBalloons);
     auto* guide = pushButton(this, QStringLiteral("UGlink"), QStringLiteral("User Guide (for this screen)"));
     connect(guide, &QPushButton::clicked, this, [this] {

@@ -3,7 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "notes/screens/NoLinks.h"
 #include "notes/screens/NotesBox.h"
 #include "taxonomy/SpeciesMerge.h"
@@ -64,10 +64,8 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     auto* save =
         pushButton(this, QStringLiteral("savechgs"), QStringLiteral("Accept/Save Changes and Continue"));
     auto* abort = pushButton(this, QStringLiteral("ESCAPE"), QStringLiteral("Abort all changes"));
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    auto* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    auto* tutorial = tutorialButton(*this);
+    auto* help = helpButton(this, QStringLiteral("Command3"), QStringLiteral("Help"));
     connect(beginning, &QPushButton::clicked, this, [this] {
         const QString text = notesAtBeginning(oldNotes_->storedText(), newNotes_->storedText());
         newNotes_->replaceStoredText(text, 0);
@@ -86,7 +84,6 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
         accept();
     });
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Genus"), this), 0, 0);

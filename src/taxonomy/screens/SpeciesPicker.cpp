@@ -3,7 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
 #include "taxonomy/RenameSave.h"
@@ -25,15 +26,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kCancelled = QStringLiteral("Operation Cancelled");
 const QString kBlankSpecies = QString(30, QLatin1Char(' '));
-
-QPushButton* tutorialButton(Screen& screen)
-{
-    auto* b = pushButton(&screen, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    b->setVisible(screen.session().tutison);
-    QObject::connect(b, &QPushButton::clicked, &screen,
-                     [&screen] { screen.openPlain<TutorialContract>({screen.formName()}); });
-    return b;
-}
 
 void readOnlyBox(Prompter& p)
 {

@@ -28,11 +28,6 @@ namespace {
 
 const QString kHelp = QStringLiteral("Help");
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return pushButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- ZK604S25
@@ -68,10 +63,10 @@ SynonymsScreen::SynonymsScreen(ScreenContext& context, const SynonymsContract::A
     listLabel_->setObjectName(QStringLiteral("lblList"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SYNSx"));
-    addSyn_ = button(this, "cmdAddSyn", "Add a Synonym");
-    addAcc_ = button(this, "cmdAddAcc", "Add accepted name");
-    remSyn_ = button(this, "cmdRemSyn", "Remove Synonym");
-    remAcc_ = button(this, "cmdRemAcc", "Remove Accepted name");
+    addSyn_ = pushButton(this, QStringLiteral("cmdAddSyn"), QStringLiteral("Add a Synonym"));
+    addAcc_ = pushButton(this, QStringLiteral("cmdAddAcc"), QStringLiteral("Add accepted name"));
+    remSyn_ = pushButton(this, QStringLiteral("cmdRemSyn"), QStringLiteral("Remove Synonym"));
+    remAcc_ = pushButton(this, QStringLiteral("cmdRemAcc"), QStringLiteral("Remove Accepted name"));
     hint_ = new QLabel(
         QStringLiteral("When you click this button:\n1. If the Synonym exists in your database, use the "
                        "Find option\n2. If the synonym does NOT exist in your database\n - AND -\n"
@@ -92,8 +87,8 @@ SynonymsScreen::SynonymsScreen(ScreenContext& context, const SynonymsContract::A
         if (!r.opened && !r.error.isEmpty())
             prompter().message(r.error, QStringLiteral("Warning"), Icon::Exclamation);
     });
-    auto* ok = button(this, "cmdOK", "OK");
-    auto* close = button(this, "cmdClose", "Close");
+    auto* ok = pushButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     connect(ok, &QPushButton::clicked, this, [this] {
         SynonymsContract::Result r;
         r.goon = true;

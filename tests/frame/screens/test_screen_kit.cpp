@@ -241,6 +241,8 @@ TEST(NamedWidgets, ABoxThatOnlyShowsStillTakesTheFocusAndAnEmptyNameLeavesALabel
     EXPECT_TRUE(shown->isReadOnly());
     EXPECT_EQ(shown->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(shown->text(), QStringLiteral("Roses"));
+    shown->setText(QStringLiteral("Rosa 'Madame Alfred Carriere' on the north wall"));
+    EXPECT_EQ(shown->cursorPosition(), 0) << "a long value shows from its start";
     EXPECT_FALSE(entryBox(&form, QStringLiteral("GENUS"))->isReadOnly());
     EXPECT_EQ(namedLabel(&form, {}, QStringLiteral("Genus"))->objectName(), QString());
     EXPECT_TRUE(textBox(&form, QStringLiteral("INFO"), true)->isReadOnly());
