@@ -3,6 +3,7 @@
 #include "culture/HiddenGroups.h"
 #include "culture/screens/HideGroupsContract.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
@@ -38,17 +39,17 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
     QPushButton* groupNotes = button(QStringLiteral("EdCULTNots"), QStringLiteral("Notes"));
 
     for (int i = 0; i < kClassesPerPage; ++i) {
-        parms_[size_t(i)] = readOnlyBox(QStringLiteral("PARM%1").arg(i + 1));
+        parms_[size_t(i)] = shownBox(this, QStringLiteral("PARM%1").arg(i + 1), {});
         parms_[size_t(i)]->installEventFilter(this);
         paintHeading(parms_[size_t(i)], false);
     }
     previous_ = button(QStringLiteral("LSTparms"), QString::fromUtf8("◀"));
     next_ = button(QStringLiteral("NXTparms"), QString::fromUtf8("▶"));
-    wwPARM_ = readOnlyBox(QStringLiteral("wwPARM"));
-    wwPARMful_ = readOnlyBox(QStringLiteral("wwPARMful"));
+    wwPARM_ = shownBox(this, QStringLiteral("wwPARM"), {});
+    wwPARMful_ = shownBox(this, QStringLiteral("wwPARMful"), {});
     gradeList_ = new QListWidget(this);
     gradeList_->setObjectName(QStringLiteral("PRFSindx"));
-    queryText_ = readOnlyBox(QStringLiteral("queryText"));
+    queryText_ = shownBox(this, QStringLiteral("queryText"), {});
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("DLINSindx"));

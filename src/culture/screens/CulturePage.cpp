@@ -2,8 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
-#include "frame/screens/TutorialContract.h"
 #include "notes/screens/KnowledgeReportContract.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/CurrentPlant.h"
@@ -48,15 +48,13 @@ CulturePage::CulturePage(ScreenContext& context, CultureSetHost& host, CultureSc
     // A screen inside the set's window; the set keeps the one position.
     setWindowFlags(Qt::Widget);
     setSavesPosition(false);
-    genus_ =
-        readOnlyBox(which == CultureScreen::Dimensions ? QStringLiteral("genus") : QStringLiteral("GENUS"));
+    genus_ = shownBox(
+        this, which == CultureScreen::Dimensions ? QStringLiteral("genus") : QStringLiteral("GENUS"), {});
     undo_ = button(QStringLiteral("UNDO"), QStringLiteral("Undo"));
     undo_->hide();
-    undomsg_ = readOnlyBox(QStringLiteral("Undomsg"));
-    status_ = readOnlyBox(QStringLiteral("linestatmsg"));
-    tutorial_ = button(QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial_->setVisible(session().tutison);
-    connect(tutorial_, &QPushButton::clicked, this, &CulturePage::openTutorial);
+    undomsg_ = shownBox(this, QStringLiteral("Undomsg"), {});
+    status_ = shownBox(this, QStringLiteral("linestatmsg"), {});
+    tutorial_ = tutorialButton(*this);
     showGenus();
 }
 
@@ -271,15 +269,6 @@ void CulturePage::showDivisionPlace(qint64 plantno)
 }
 
 // ------------------------------------------------------------ controls
-
-QLineEdit* CulturePage::readOnlyBox(const QString& name, const QString& text)
-{
-    auto* box = new QLineEdit(text, this);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
 
 QPushButton* CulturePage::button(const QString& name, const QString& caption, const QString& tip)
 {
@@ -597,11 +586,6 @@ void CulturePage::openReport()
 void CulturePage::openSurfboard()
 {
     openChild<SurfboardContract>(QStringLiteral("XXXX"));
-}
-
-void CulturePage::openTutorial()
-{
-    openPlain<TutorialContract>({formName()});
 }
 
 } // namespace mb::culture

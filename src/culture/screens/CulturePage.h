@@ -117,7 +117,6 @@ protected:
     void showDivisionPlace(qint64 plantno);
 
     // ---- controls every screen has
-    QLineEdit* readOnlyBox(const QString& name, const QString& text = {});
     QPushButton* button(const QString& name, const QString& caption, const QString& tip = {});
     // An Apply or Remove button of the highlighted lines' species, or of the
     // highlighted plants, with its tip.
@@ -190,7 +189,6 @@ protected:
     void openProfile();
     void openReport();
     void openSurfboard();
-    void openTutorial();
 
 private:
     void filterBy(const std::function<void()>& filter);

@@ -4,7 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
@@ -26,10 +26,8 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     QPushButton* show = pushButton(this, QStringLiteral("ShowAGAIN"), QStringLiteral("SHOW"));
     QPushButton* useHideButton = pushButton(this, QStringLiteral("UseHIDE"), QStringLiteral("Use Hide"));
     QPushButton* useAllButton = pushButton(this, QStringLiteral("UseALL"), QStringLiteral("Use ALL"));
-    QPushButton* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    QPushButton* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    QPushButton* tutorial = tutorialButton(*this, AfterTutorial::ClosesOnQuit);
+    QPushButton* help = helpButton(this, QStringLiteral("Command3"), QStringLiteral("Help"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Cultural Requirements/Properties"), this), 1);
@@ -59,10 +57,6 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     connect(useAllButton, &QPushButton::clicked, this, [this] {
         useAll(session());
         accept();
-    });
-    connect(tutorial, &QPushButton::clicked, this, [this] {
-        openPlain<TutorialContract>({kName});
-        quitsWithProgram();
     });
 
     fill();

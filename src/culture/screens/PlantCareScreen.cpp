@@ -1,6 +1,7 @@
 #include "culture/screens/PlantCareScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "plantdata/Months.h"
 #include "platform/prompter/Prompter.h"
 
@@ -24,7 +25,7 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetHost& host)
     months_->setObjectName(QStringLiteral("MTHSindx"));
     months_->setSelectionMode(QAbstractItemView::MultiSelection);
     months_->addItems(s.mths);
-    summary_ = readOnlyBox(QStringLiteral("NewParm1"));
+    summary_ = shownBox(this, QStringLiteral("NewParm1"), {});
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("LINSindx"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

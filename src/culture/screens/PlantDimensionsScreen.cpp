@@ -1,6 +1,8 @@
 #include "culture/screens/PlantDimensionsScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
@@ -35,13 +37,6 @@ QString modeCaption(Dimension d)
     return QStringLiteral("Flower Sizes");
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetHost& host)
@@ -60,10 +55,11 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetH
     const char* tabNames[] = {"HEIGHTS", "SPREAD", "FLSIZES"};
     const char* tabCaptions[] = {"HEIGHTS", "SPREAD", "FLOWER SIZES"};
     for (int i = 0; i < 3; ++i) {
-        tabs_[size_t(i)] = readOnlyBox(QString::fromLatin1(tabNames[i]), QString::fromLatin1(tabCaptions[i]));
+        tabs_[size_t(i)] =
+            shownBox(this, QString::fromLatin1(tabNames[i]), QString::fromLatin1(tabCaptions[i]));
         tabs_[size_t(i)]->installEventFilter(this);
     }
-    modemsg_ = readOnlyBox(QStringLiteral("modemsg"));
+    modemsg_ = shownBox(this, QStringLiteral("modemsg"), {});
     auto spin = [this](const char* name) {
         auto* box = new QDoubleSpinBox(this);
         box->setObjectName(QString::fromLatin1(name));
@@ -76,24 +72,26 @@ PlantDimensionsScreen::PlantDimensionsScreen(ScreenContext& context, CultureSetH
 
     imperialUnits_ = new QGroupBox(this);
     imperialUnits_->setObjectName(QStringLiteral("UOMI"));
-    feet_ = option(imperialUnits_, QStringLiteral("UOMIfeet"), QStringLiteral("Feet"));
-    inches_ = option(imperialUnits_, QStringLiteral("UOMIinches"), QStringLiteral("Inches"));
+    feet_ = optionButton(imperialUnits_, QStringLiteral("UOMIfeet"), QStringLiteral("Feet"));
+    inches_ = optionButton(imperialUnits_, QStringLiteral("UOMIinches"), QStringLiteral("Inches"));
     auto* imperialRow = new QHBoxLayout(imperialUnits_);
     imperialRow->addWidget(feet_);
     imperialRow->addWidget(inches_);
     metricUnits_ = new QGroupBox(this);
     metricUnits_->setObjectName(QStringLiteral("UOMM"));
-    metres_ = option(metricUnits_, QStringLiteral("UOMMmetres"), QStringLiteral("Metres"));
-    centimetres_ = option(metricUnits_, QStringLiteral("UOMMcentimetres"), QStringLiteral("Centimetres"));
-    millimetres_ = option(metricUnits_, QStringLiteral("UOMMmillimetres"), QStringLiteral("Millimetres"));
+    metres_ = optionButton(metricUnits_, QStringLiteral("UOMMmetres"), QStringLiteral("Metres"));
+    centimetres_ =
+        optionButton(metricUnits_, QStringLiteral("UOMMcentimetres"), QStringLiteral("Centimetres"));
+    millimetres_ =
+        optionButton(metricUnits_, QStringLiteral("UOMMmillimetres"), QStringLiteral("Millimetres"));
     auto* metricRow = new QHBoxLayout(metricUnits_);
     metricRow->addWidget(metres_);
     metricRow->addWidget(centimetres_);
     metricRow->addWidget(millimetres_);
     auto* entryKind = new QGroupBox(this);
     entryKind->setObjectName(QStringLiteral("DorF"));
-    decimals_ = option(entryKind, QStringLiteral("DorFdecimals"), QStringLiteral("Decimals"));
-    fractions_ = option(entryKind, QStringLiteral("DorFfractions"), QStringLiteral("Fractions"));
+    decimals_ = optionButton(entryKind, QStringLiteral("DorFdecimals"), QStringLiteral("Decimals"));
+    fractions_ = optionButton(entryKind, QStringLiteral("DorFfractions"), QStringLiteral("Fractions"));
     auto* kindRow = new QHBoxLayout(entryKind);
     kindRow->addWidget(decimals_);
     kindRow->addWidget(fractions_);

@@ -3,7 +3,8 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantadd/AddPlantSave.h"
 #include "plantadd/NameEntry.h"
 #include "plantadd/PlantFinder.h"
@@ -36,37 +37,6 @@ namespace mb::plantadd {
 namespace {
 
 const QString kXXXX = QStringLiteral("XXXX");
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name, bool readOnly = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (readOnly)
-        e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    return r;
-}
 
 void fillCombo(QComboBox* box, const PickList& list)
 {
@@ -111,17 +81,17 @@ ScreenFactory AddPlantScreen::factory(DriveSource drives, LinkOpener* links)
 
 void AddPlantScreen::build()
 {
-    opmode_ = lineEdit(this, QStringLiteral("opmode"), true);
+    opmode_ = shownBox(this, QStringLiteral("opmode"), {});
 
-    genus_ = lineEdit(this, QStringLiteral("Genus"));
+    genus_ = entryBox(this, QStringLiteral("Genus"));
     bindToField(genus_, QStringLiteral("plants"), QStringLiteral("genus"));
     connect(genus_, &QLineEdit::textEdited, this, [this] { genusTyped(); });
-    newGenus_ = label(this, QStringLiteral("lblNewGenus"), QStringLiteral("New Genus"));
+    newGenus_ = namedLabel(this, QStringLiteral("lblNewGenus"), QStringLiteral("New Genus"));
     QFont bold = newGenus_->font();
     bold.setBold(true);
     newGenus_->setFont(bold);
-    hybridGx_ = checkBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
-    hybridGP_ = checkBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
+    hybridGx_ = tickBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
+    hybridGP_ = tickBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
     for (QCheckBox* box : {hybridGx_, hybridGP_})
         connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
             d_.hybridG = !on                ? QString()
@@ -129,22 +99,22 @@ void AddPlantScreen::build()
                                             : QString(plantdata::kGraftMark);
             sethybridg();
         });
-    cHybridG_ = lineEdit(this, QStringLiteral("cHybridG"), true);
+    cHybridG_ = shownBox(this, QStringLiteral("cHybridG"), {});
 
-    species_ = lineEdit(this, QStringLiteral("Species"));
+    species_ = entryBox(this, QStringLiteral("Species"));
     bindToField(species_, QStringLiteral("plants"), QStringLiteral("species"));
     connect(species_, &QLineEdit::textEdited, this, [this] { speciesTyped(); });
-    newSpecies_ = label(this, QStringLiteral("lblNewSpecies"), QStringLiteral("New Species"));
+    newSpecies_ = namedLabel(this, QStringLiteral("lblNewSpecies"), QStringLiteral("New Species"));
     selSpec_ = pushButton(this, QStringLiteral("SelSpec"), QStringLiteral("Get a Species"));
     connect(selSpec_, &QPushButton::clicked, this, [this] { getSpecies(); });
-    hybridSP_ = checkBox(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
+    hybridSP_ = tickBox(this, QStringLiteral("LHybridSP"), QStringLiteral("Hybrid Species"));
     connect(hybridSP_, &QCheckBox::clicked, this, [this](bool on) {
         d_.hybridSP = on ? QString(plantdata::kIntergenericMark) : QString();
         sethybridsp();
     });
-    cHybridSP_ = lineEdit(this, QStringLiteral("cHybridSP"), true);
+    cHybridSP_ = shownBox(this, QStringLiteral("cHybridSP"), {});
 
-    subspecies_ = lineEdit(this, QStringLiteral("Subspecies"));
+    subspecies_ = entryBox(this, QStringLiteral("Subspecies"));
     bindToField(subspecies_, QStringLiteral("plants"), QStringLiteral("subspecies"));
     sspx_ = pickBox(this, QStringLiteral("sspx"));
     connect(sspx_, &QComboBox::activated, this, [this](int row) {
@@ -152,19 +122,19 @@ void AddPlantScreen::build()
         if (row == sspx_->count() - 1)
             sspx_->setCurrentIndex(-1);
     });
-    cultivar_ = lineEdit(this, QStringLiteral("Cultivar"));
+    cultivar_ = entryBox(this, QStringLiteral("Cultivar"));
     connect(cultivar_, &QLineEdit::textEdited, this, [this] { cultivarTyped(); });
-    culProper_ = checkBox(this, QStringLiteral("CULproper"), QStringLiteral("Proper"));
-    comname_ = lineEdit(this, QStringLiteral("Comname"));
+    culProper_ = tickBox(this, QStringLiteral("CULproper"), QStringLiteral("Proper"));
+    comname_ = entryBox(this, QStringLiteral("Comname"));
     bindToField(comname_, QStringLiteral("plants"), QStringLiteral("comname"));
     connect(comname_, &QLineEdit::textEdited, this,
             [this] { predictive(PredictiveBox::CommonName, comname_); });
-    comProper_ = checkBox(this, QStringLiteral("COMproper"), QStringLiteral("Proper"));
-    colour_ = lineEdit(this, QStringLiteral("Colour"));
+    comProper_ = tickBox(this, QStringLiteral("COMproper"), QStringLiteral("Proper"));
+    colour_ = entryBox(this, QStringLiteral("Colour"));
     colour_->setMaxLength(40); // the adding screens take 40 of the field's characters
     colour_->setContextMenuPolicy(Qt::PreventContextMenu);
-    colProper_ = checkBox(this, QStringLiteral("COLproper"), QStringLiteral("Proper"));
-    family_ = lineEdit(this, QStringLiteral("Family"));
+    colProper_ = tickBox(this, QStringLiteral("COLproper"), QStringLiteral("Proper"));
+    family_ = entryBox(this, QStringLiteral("Family"));
     bindToField(family_, QStringLiteral("families"), QStringLiteral("family"));
     connect(family_, &QLineEdit::textEdited, this, [this] {
         d_.familyTyped = true;
@@ -175,12 +145,12 @@ void AddPlantScreen::build()
             predictive(PredictiveBox::Family, family_);
     });
     grps_ = pickBox(this, QStringLiteral("Grpsindx"));
-    collector_ = lineEdit(this, QStringLiteral("collector"));
+    collector_ = entryBox(this, QStringLiteral("collector"));
     bindToField(collector_, QStringLiteral("plants"), QStringLiteral("collector"));
-    dwarf_ = checkBox(this, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
-    fragrant_ = checkBox(this, QStringLiteral("Fragrant"), QStringLiteral("Fragrant"));
-    cutflower_ = checkBox(this, QStringLiteral("CutFlower"), QStringLiteral("Cut Flower"));
-    agm_ = checkBox(this, QStringLiteral("AGM"), QStringLiteral("AGM"));
+    dwarf_ = tickBox(this, QStringLiteral("Dwarf"), QStringLiteral("Dwarf"));
+    fragrant_ = tickBox(this, QStringLiteral("Fragrant"), QStringLiteral("Fragrant"));
+    cutflower_ = tickBox(this, QStringLiteral("CutFlower"), QStringLiteral("Cut Flower"));
+    agm_ = tickBox(this, QStringLiteral("AGM"), QStringLiteral("AGM"));
     for (QLineEdit* box :
          {genus_, species_, subspecies_, cultivar_, comname_, colour_, family_, collector_}) {
         box->installEventFilter(this);
@@ -190,11 +160,11 @@ void AddPlantScreen::build()
         });
     }
 
-    auto* inherited = label(this, QStringLiteral("lblInherited"),
-                            QStringLiteral("Inherited Values to be used for this Plant"));
-    heights_ = lineEdit(this, QStringLiteral("Heights"), true);
-    spread_ = lineEdit(this, QStringLiteral("spread"), true);
-    flowersize_ = lineEdit(this, QStringLiteral("flowersize"), true);
+    auto* inherited = namedLabel(this, QStringLiteral("lblInherited"),
+                                 QStringLiteral("Inherited Values to be used for this Plant"));
+    heights_ = shownBox(this, QStringLiteral("Heights"), {});
+    spread_ = shownBox(this, QStringLiteral("spread"), {});
+    flowersize_ = shownBox(this, QStringLiteral("flowersize"), {});
     auto* showSp = pushButton(this, QStringLiteral("ShowSPvals"), QStringLiteral("Show Species Values"));
     connect(showSp, &QPushButton::clicked, this, [this] {
         collect();
@@ -231,7 +201,7 @@ void AddPlantScreen::build()
         clearButtons << b;
     }
 
-    heading_ = lineEdit(this, QStringLiteral("heading"), true);
+    heading_ = shownBox(this, QStringLiteral("heading"), {});
     plants_ = new QListWidget(this);
     plants_->setObjectName(QStringLiteral("pltsindx"));
     plants_->viewport()->installEventFilter(this);
@@ -257,26 +227,26 @@ void AddPlantScreen::build()
     connect(arx_, &QListWidget::itemClicked, this, [this] { pickPredictive(arx_->currentRow()); });
 
     auto* sourceLabel =
-        label(this, QStringLiteral("lblOGmaster"), QStringLiteral("Source for predictive text"));
+        namedLabel(this, QStringLiteral("lblOGmaster"), QStringLiteral("Source for predictive text"));
     ogmaster_ = new QGroupBox(this);
     ogmaster_->setObjectName(QStringLiteral("OGmaster"));
-    sourceMy_ = radio(ogmaster_, QStringLiteral("Option1"), QStringLiteral("MY database"));
-    sourceMaster_ = radio(ogmaster_, QStringLiteral("Option2"), QStringLiteral("Master Database"));
+    sourceMy_ = optionButton(ogmaster_, QStringLiteral("Option1"), QStringLiteral("MY database"));
+    sourceMaster_ = optionButton(ogmaster_, QStringLiteral("Option2"), QStringLiteral("Master Database"));
     auto* sources = new QHBoxLayout(ogmaster_);
     sources->addWidget(sourceMy_);
     sources->addWidget(sourceMaster_);
     for (QRadioButton* r : {sourceMy_, sourceMaster_})
         connect(r, &QRadioButton::clicked, this, [this] { masterChoice(); });
     mastersLabel_ =
-        label(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
+        namedLabel(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
     masters_ = pickBox(this, QStringLiteral("MDBSx"));
     connect(masters_, &QComboBox::activated, this, [this](int row) { masterPicked(row); });
 
-    auto* holdLabel = label(this, QStringLiteral("lblHold"), QStringLiteral("Hold"));
+    auto* holdLabel = namedLabel(this, QStringLiteral("lblHold"), QStringLiteral("Hold"));
     auto* hold = new QGroupBox(this);
     hold->setObjectName(QStringLiteral("Hold"));
-    holdYes_ = radio(hold, QStringLiteral("HoldYES"), QStringLiteral("Yes"));
-    holdNo_ = radio(hold, QStringLiteral("HoldNO"), QStringLiteral("No"));
+    holdYes_ = optionButton(hold, QStringLiteral("HoldYES"), QStringLiteral("Yes"));
+    holdNo_ = optionButton(hold, QStringLiteral("HoldNO"), QStringLiteral("No"));
     auto* holds = new QHBoxLayout(hold);
     holds->addWidget(holdYes_);
     holds->addWidget(holdNo_);
@@ -284,23 +254,17 @@ void AddPlantScreen::build()
         connect(r, &QRadioButton::clicked, this, [this] { holdChanged(); });
     gardeners_ = pickBox(this, QStringLiteral("Grindx"));
     connect(gardeners_, &QComboBox::activated, this, [this](int row) { gardenerPicked(row); });
-    holdBed_ = lineEdit(this, QStringLiteral("HoldBed"), true);
-    addSpecimen_ = checkBox(this, QStringLiteral("chkAddSMN"), QStringLiteral("Add a specimen"));
+    holdBed_ = shownBox(this, QStringLiteral("HoldBed"), {});
+    addSpecimen_ = tickBox(this, QStringLiteral("chkAddSMN"), QStringLiteral("Add a specimen"));
     addSpecimen_->setToolTip(QStringLiteral("Add a specimen after clicking Add"));
-    repeatAdd_ = checkBox(this, QStringLiteral("RepeatADD"), QStringLiteral("Repeat ADD mode"));
-    addCount_ = label(this, QStringLiteral("lblAddCount"), QStringLiteral("Number of Plants added"));
+    repeatAdd_ = tickBox(this, QStringLiteral("RepeatADD"), QStringLiteral("Repeat ADD mode"));
+    addCount_ = namedLabel(this, QStringLiteral("lblAddCount"), QStringLiteral("Number of Plants added"));
     auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("A&dd"));
     connect(addButton, &QPushButton::clicked, this, [this] { add(); });
 
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(menu);
-    auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
+    auto* tutorial = tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("tut"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
     help_ = wireScreenHelp(
@@ -315,7 +279,7 @@ void AddPlantScreen::build()
     auto* names = new QGridLayout;
     int r = 0;
     auto row = [&](const QString& name, const QString& caption, QWidget* mark, QWidget* box, QWidget* extra) {
-        names->addWidget(label(this, name, caption), r, 0);
+        names->addWidget(namedLabel(this, name, caption), r, 0);
         if (mark)
             names->addWidget(mark, r, 1);
         names->addWidget(box, r, 2);
@@ -365,9 +329,9 @@ void AddPlantScreen::build()
     const QLineEdit* sizeBoxes[] = {heights_, spread_, flowersize_};
     const char* sizeLabels[] = {"Height", "Spread", "Flower size"};
     for (int i = 0; i < 3; ++i) {
-        sizes->addWidget(
-            label(this, QStringLiteral("lbl") + sizeBoxes[i]->objectName(), QLatin1String(sizeLabels[i])),
-            i + 1, 0);
+        sizes->addWidget(namedLabel(this, QStringLiteral("lbl") + sizeBoxes[i]->objectName(),
+                                    QLatin1String(sizeLabels[i])),
+                         i + 1, 0);
         sizes->addWidget(const_cast<QLineEdit*>(sizeBoxes[i]), i + 1, 1);
         sizes->addWidget(clearButtons[i], i + 1, 2);
     }

@@ -2,7 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantadd/CommonNamePlant.h"
 
 #include <QComboBox>
@@ -40,9 +40,7 @@ CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, QWidget* pa
 
     auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
     connect(addButton, &QPushButton::clicked, this, [this] { add(); });
-    auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* tutorial = tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("tut"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
 

@@ -2,7 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantadd/NameEntry.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
@@ -29,29 +30,6 @@ namespace {
 
 const QString kMessageLine = QString(20, QLatin1Char(' ')) +
                              QStringLiteral("Use one of the options above to show plants in this Genus");
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int width = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (width > 0)
-        e->setMaxLength(width);
-    return e;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
 
 // An option group: a frame with its options named Option1, Option2.
 QGroupBox* optionGroup(QWidget* parent, const QString& name, const QStringList& captions,
@@ -104,26 +82,29 @@ ScreenFactory PlantFinderScreen::factory(DriveSource drives, LinkOpener* links)
 
 void PlantFinderScreen::build()
 {
-    auto* genusLabel = label(this, QStringLiteral("lblText1"),
-                             QStringLiteral("Key the Genus name of a plant to add or find"));
-    genus_ = lineEdit(this, QStringLiteral("Text1"), plantdata::kNameWidth);
+    auto* genusLabel = namedLabel(this, QStringLiteral("lblText1"),
+                                  QStringLiteral("Key the Genus name of a plant to add or find"));
+    genus_ = entryBox(this, QStringLiteral("Text1"));
+    genus_->setMaxLength(plantdata::kNameWidth);
     connect(genus_, &QLineEdit::textEdited, this, [this] { genusTyped(); });
     genus_->installEventFilter(this);
     ar2x_ = popupList(this, QStringLiteral("ar2x"));
     connect(ar2x_, &QListWidget::itemClicked, this, [this] { chooseGenus(ar2x_->currentRow()); });
     ar2x_->installEventFilter(this);
-    hybridX_ = checkBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
+    hybridX_ = tickBox(this, QStringLiteral("LHybridGx"), QStringLiteral("Intergeneric Hybrid(x)"));
     connect(hybridX_, &QCheckBox::clicked, this, [this](bool on) { hybridBox(true, on); });
-    hybridP_ = checkBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
+    hybridP_ = tickBox(this, QStringLiteral("LHybridGP"), QStringLiteral("Graft Hybrid(+)"));
     connect(hybridP_, &QCheckBox::clicked, this, [this](bool on) { hybridBox(false, on); });
-    foundMY_ = label(this, QStringLiteral("lb_FoundMY"), {});
-    foundMA_ = label(this, QStringLiteral("lb_FoundMA"), {});
+    foundMY_ = namedLabel(this, QStringLiteral("lb_FoundMY"), {});
+    foundMA_ = namedLabel(this, QStringLiteral("lb_FoundMA"), {});
 
-    auto* speciesLabel = label(this, QStringLiteral("lblTS"), QStringLiteral("Species"));
-    species_ = lineEdit(this, QStringLiteral("TS"), plantdata::kNameWidth);
+    auto* speciesLabel = namedLabel(this, QStringLiteral("lblTS"), QStringLiteral("Species"));
+    species_ = entryBox(this, QStringLiteral("TS"));
+    species_->setMaxLength(plantdata::kNameWidth);
     connect(species_, &QLineEdit::textEdited, this, [this] { matchTyped(species_, QLatin1Char('S')); });
-    auto* cultivarLabel = label(this, QStringLiteral("lblTC"), QStringLiteral("Cultivar"));
-    cultivar_ = lineEdit(this, QStringLiteral("TC"), plantdata::kCultivarWidth);
+    auto* cultivarLabel = namedLabel(this, QStringLiteral("lblTC"), QStringLiteral("Cultivar"));
+    cultivar_ = entryBox(this, QStringLiteral("TC"));
+    cultivar_->setMaxLength(plantdata::kCultivarWidth);
     connect(cultivar_, &QLineEdit::textEdited, this, [this] { matchTyped(cultivar_, QLatin1Char('C')); });
     arx_ = popupList(this, QStringLiteral("arx"));
     connect(arx_, &QListWidget::itemClicked, this, [this] { chooseMatch(arx_->currentRow()); });
@@ -134,8 +115,8 @@ void PlantFinderScreen::build()
     });
     arx_->installEventFilter(this);
 
-    auto* withinLabel = label(this, QStringLiteral("lbltxt"), QStringLiteral("Within"));
-    within_ = lineEdit(this, QStringLiteral("txt"));
+    auto* withinLabel = namedLabel(this, QStringLiteral("lbltxt"), QStringLiteral("Within"));
+    within_ = entryBox(this, QStringLiteral("txt"));
     withinButton_ = pushButton(this, QStringLiteral("cmdWithin"), QStringLiteral("Within"));
     connect(withinButton_, &QPushButton::clicked, this, [this] { within(); });
     listAll_ = pushButton(this, QStringLiteral("cmdListAll"), QStringLiteral("List all"));
@@ -148,26 +129,26 @@ void PlantFinderScreen::build()
     lookinMaster_ = lookins[1];
     for (QRadioButton* r : lookins)
         connect(r, &QRadioButton::clicked, this, [this] { lookinChanged(); });
-    lookinLabel_ = label(this, QStringLiteral("lb_lookin"), {});
+    lookinLabel_ = namedLabel(this, QStringLiteral("lb_lookin"), {});
     auto* clear = pushButton(this, QStringLiteral("cmdClear"), QString());
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(clear, &QPushButton::clicked, this, [this] { clearGenus(); });
-    auto* countLabel = label(this, QStringLiteral("lblplantcount"), QStringLiteral("Plant Count"));
-    count_ = lineEdit(this, QStringLiteral("plantcount"));
+    auto* countLabel = namedLabel(this, QStringLiteral("lblplantcount"), QStringLiteral("Plant Count"));
+    count_ = entryBox(this, QStringLiteral("plantcount"));
     count_->setReadOnly(true);
     count_->setFocusPolicy(Qt::NoFocus);
 
-    heading_ = label(this, QStringLiteral("lblHeader"), {});
+    heading_ = namedLabel(this, QStringLiteral("lblHeader"), {});
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("PLTSx"));
     connect(list_, &QListWidget::currentRowChanged, this, [this] { rowClicked(); });
     details_ = new QListWidget(this);
     details_->setObjectName(QStringLiteral("DETSx"));
     comparison_ =
-        label(this, QStringLiteral("lb_comparison"), QStringLiteral("Comparison: MY data to MASTER"));
+        namedLabel(this, QStringLiteral("lb_comparison"), QStringLiteral("Comparison: MY data to MASTER"));
 
     QVector<QRadioButton*> orders;
-    orderLabel_ = label(this, QStringLiteral("lblDisplayOrder"), QStringLiteral("Display Order"));
+    orderLabel_ = namedLabel(this, QStringLiteral("lblDisplayOrder"), QStringLiteral("Display Order"));
     orderBox_ = optionGroup(this, QStringLiteral("OGdisporder"),
                             {QStringLiteral("Plant Name"), QStringLiteral("Cultivar Name")}, orders);
     orderBox_->setToolTip(QStringLiteral("Choose how the listing of plants are indexed"));
@@ -184,7 +165,7 @@ void PlantFinderScreen::build()
     connect(select_, &QPushButton::clicked, this, [this] { select(); });
     duplicate_ = pushButton(this, QStringLiteral("cmdDuplicate"), QStringLiteral("Duplicate"));
     connect(duplicate_, &QPushButton::clicked, this, [this] { duplicate(); });
-    repeat_ = checkBox(this, QStringLiteral("chkRepeat"), QStringLiteral("Repeat"));
+    repeat_ = tickBox(this, QStringLiteral("chkRepeat"), QStringLiteral("Repeat"));
     repeat_->setToolTip(QStringLiteral("Stay in this screen to add more plants"));
     google_ = pushButton(this, QStringLiteral("cmdgoogle"), QStringLiteral("Google"));
     google_->setToolTip(QStringLiteral("Search Google for info on this plant"));
@@ -197,29 +178,23 @@ void PlantFinderScreen::build()
     connect(toMaster_, &QPushButton::clicked, this, [this] { addToMaster(); });
 
     auto* mastersLabel =
-        label(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
+        namedLabel(this, QStringLiteral("lblMDBSx"), QStringLiteral("Using this database for lookup:"));
     masters_ = pickBox(this, QStringLiteral("MDBSx"));
     connect(masters_, &QComboBox::activated, this, [this](int row) { masterPicked(row); });
     auto* more = pushButton(this, QStringLiteral("cmdOptions"), QStringLiteral("More"));
     more->setToolTip(QStringLiteral("Continue to the Add screen"));
     connect(more, &QPushButton::clicked, this, [this] { this->more(); });
 
-    addMessage_ = label(this, QStringLiteral("addMesage"), {});
+    addMessage_ = namedLabel(this, QStringLiteral("addMesage"), {});
     addMessage_->setWordWrap(true);
     addMessage_->hide();
     addNew_ = pushButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("Add NEW plant"));
     addNew_->installEventFilter(this);
     connect(addNew_, &QPushButton::clicked, this, [this] { addNew(); });
 
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(menu);
-    auto* tutorial = pushButton(this, QStringLiteral("tut"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
+    auto* tutorial = tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("tut"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close->setToolTip(QStringLiteral("Exit this screen"));
     wireCloseButton(close);

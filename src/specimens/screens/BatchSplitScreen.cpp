@@ -2,7 +2,7 @@
 
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -74,8 +74,7 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     apply_ = pushButton(this, QStringLiteral("Apply"), QStringLiteral("Apply"));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
-    QPushButton* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
+    QPushButton* tutorial = tutorialButton(*this);
 
     auto* g = new QGridLayout(this);
     int r = 0;
@@ -143,7 +142,6 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     });
     connect(date_, &QLineEdit::editingFinished, this, &BatchSplitScreen::suggest);
     connect(apply_, &QPushButton::clicked, this, &BatchSplitScreen::apply);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
 
     // Opening: the new specimen starts in the source area.
     ngr_->setCurrentIndex(args.grRow - 1);

@@ -1,7 +1,7 @@
 #include "specimens/screens/PlantMoveScreen.h"
 
 #include "frame/screens/Controls.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/PlantMove.h"
@@ -61,8 +61,7 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     apply_ = pushButton(this, QStringLiteral("Apply"), QStringLiteral("Apply"));
     QPushButton* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
-    QPushButton* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
+    QPushButton* tutorial = tutorialButton(*this);
 
     const QString type =
         s.grpsindx >= 1 && s.grpsindx <= s.grps.size() ? s.grps[s.grpsindx - 1].text : QString();
@@ -112,7 +111,6 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
             quantityChanged();
     });
     connect(apply_, &QPushButton::clicked, this, &PlantMoveScreen::apply);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
 
     ngr_->setCurrentIndex(args.grindx - 1);
     gardenerChosen(args.grindx);

@@ -4,12 +4,16 @@
 #include "specimens/screens/SpecimenProfileScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/NamedWidgets.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/Batches.h"
 #include "specimens/SpecimenRecord.h"
 #include "specimens/screens/SpecimenProfileWidgets.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -17,20 +21,20 @@ namespace mb::specimens {
 
 void SpecimenProfileScreen::buildBatch(QWidget* p)
 {
-    members_list_ = ui::list(p, QStringLiteral("BaSMNSx"));
+    members_list_ = namedList(p, QStringLiteral("BaSMNSx"));
     members_list_->addItem(QStringLiteral("None"));
-    pageBatchRef_ = ui::box(p, QStringLiteral("BatchRef"));
+    pageBatchRef_ = entryBox(p, QStringLiteral("BatchRef"));
     pageBatchRef_->setMaxLength(kBatchRefWidth);
     batchQty_ = ui::count(p, QStringLiteral("BatchQty"));
     batchNotes_ = new QPlainTextEdit(p);
     batchNotes_->setObjectName(QStringLiteral("batchnotes"));
-    smnsTot_ = ui::box(p, QStringLiteral("smnsTot"), true);
+    smnsTot_ = shownBox(p, QStringLiteral("smnsTot"), {});
     batchChange_ = pushButton(p, QStringLiteral("BATCHCHANGE"), QStringLiteral("Apply Changes"));
     batchChange_->hide();
     auto* g = new QGridLayout(p);
     g->addWidget(pageHeader(5), 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Double click on a Specimen Profile to Edit "), p), 1, 0, 1, 4);
-    g->addWidget(ui::label(p, QStringLiteral("lblColHeader"), batchColumnTitles()), 2, 0, 1, 4);
+    g->addWidget(namedLabel(p, QStringLiteral("lblColHeader"), batchColumnTitles()), 2, 0, 1, 4);
     g->addWidget(members_list_, 3, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Batch Reference"), p), 4, 0);
     g->addWidget(pageBatchRef_, 4, 1);

@@ -8,6 +8,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "plantdata/Months.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -22,6 +23,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -29,26 +33,26 @@ namespace mb::specimens {
 
 void SpecimenProfileScreen::buildDetails(QWidget* p)
 {
-    plantName_ = ui::box(p, QStringLiteral("PlantName"), true);
-    plantNum_ = ui::box(p, QStringLiteral("cPlantNum"), true);
-    modemsg_ = ui::box(p, QStringLiteral("modemsg"), true);
+    plantName_ = shownBox(p, QStringLiteral("PlantName"), {});
+    plantNum_ = shownBox(p, QStringLiteral("cPlantNum"), {});
+    modemsg_ = shownBox(p, QStringLiteral("modemsg"), {});
 
-    gardref_ = ui::box(p, QStringLiteral("GARDREF"));
+    gardref_ = entryBox(p, QStringLiteral("GARDREF"));
     gardref_->setMaxLength(kAccessionWidth);
     sugGardref_ = pushButton(p, QStringLiteral("SugGARDREF"), QStringLiteral("*"));
     sugGardref_->setToolTip(QStringLiteral("Auto refresh Accession No"));
     auto* getStyle = pushButton(p, QStringLiteral("cmdGetStyle"), QStringLiteral("Style Options"));
     getStyle->setToolTip(QStringLiteral("Choose a style for Accession Numbers"));
-    lblAcqNo_ = ui::label(p, QStringLiteral("lblAcqNo"), QStringLiteral("Acquisition No"));
-    acqNo_ = ui::box(p, QStringLiteral("AcqNo"));
+    lblAcqNo_ = namedLabel(p, QStringLiteral("lblAcqNo"), QStringLiteral("Acquisition No"));
+    acqNo_ = entryBox(p, QStringLiteral("AcqNo"));
     acqNo_->setValidator(new QIntValidator(0, 9999, acqNo_));
-    lblSeqCd_ = ui::label(p, QStringLiteral("lblSmnSeqCd"), QStringLiteral("Acqn.ID"));
-    seqCd_ = ui::box(p, QStringLiteral("smnSeqCd"));
+    lblSeqCd_ = namedLabel(p, QStringLiteral("lblSmnSeqCd"), QStringLiteral("Acqn.ID"));
+    seqCd_ = entryBox(p, QStringLiteral("smnSeqCd"));
     seqCd_->setMaxLength(1);
-    lblSeqNo_ = ui::label(p, QStringLiteral("lblSmnSeqNo"), QStringLiteral("Smn.No"));
-    seqNo_ = ui::box(p, QStringLiteral("smnSeqNo"));
+    lblSeqNo_ = namedLabel(p, QStringLiteral("lblSmnSeqNo"), QStringLiteral("Smn.No"));
+    seqNo_ = entryBox(p, QStringLiteral("smnSeqNo"));
     seqNo_->setValidator(new QIntValidator(0, 999, seqNo_));
-    smnYear_ = ui::box(p, QStringLiteral("smnYear"));
+    smnYear_ = entryBox(p, QStringLiteral("smnYear"));
     smnYear_->hide();
 
     purchaseDT_ = new DateBox(p, QStringLiteral("purchaseDT"), session().datefmt);
@@ -65,20 +69,20 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     costQty_ = ui::count(p, QStringLiteral("CostQTY"));
     sellPrice_ = ui::amount(p, QStringLiteral("sellprice"));
     sellQty_ = ui::count(p, QStringLiteral("SellQTY"));
-    lblCostQty_ = ui::label(p, QStringLiteral("lblcostqty"), QStringLiteral("per quantity of"));
-    totCost_ = ui::label(p, QStringLiteral("lbltotcost"), QStringLiteral("Total cost"));
-    totSell_ = ui::label(p, QStringLiteral("lblTotSell"), QStringLiteral("Total Sale Value"));
-    orderCd_ = ui::box(p, QStringLiteral("OrderCD"));
+    lblCostQty_ = namedLabel(p, QStringLiteral("lblcostqty"), QStringLiteral("per quantity of"));
+    totCost_ = namedLabel(p, QStringLiteral("lbltotcost"), QStringLiteral("Total cost"));
+    totSell_ = namedLabel(p, QStringLiteral("lblTotSell"), QStringLiteral("Total Sale Value"));
+    orderCd_ = entryBox(p, QStringLiteral("OrderCD"));
     orderCd_->setMaxLength(10);
     orderCd_->hide();
 
-    param1_ = ui::label(p, QStringLiteral("param1"), QStringLiteral("Who has it?"));
-    param2_ = ui::label(p, QStringLiteral("param2"), QStringLiteral("Where is it?"));
-    grname_ = ui::box(p, QStringLiteral("grname"), true);
-    areaname_ = ui::box(p, QStringLiteral("Areaname"), true);
+    param1_ = namedLabel(p, QStringLiteral("param1"), QStringLiteral("Who has it?"));
+    param2_ = namedLabel(p, QStringLiteral("param2"), QStringLiteral("Where is it?"));
+    grname_ = shownBox(p, QStringLiteral("grname"), {});
+    areaname_ = shownBox(p, QStringLiteral("Areaname"), {});
     auto* getGr = pushButton(p, QStringLiteral("GETgr"), QStringLiteral("Get"));
     auto* clearGr = pushButton(p, QStringLiteral("Cleargr"), QStringLiteral("X"));
-    suppName_ = ui::box(p, QStringLiteral("SUPPname"), true);
+    suppName_ = shownBox(p, QStringLiteral("SUPPname"), {});
     auto* getSo = pushButton(p, QStringLiteral("GETso"), QStringLiteral("Get"));
     auto* clearSo = pushButton(p, QStringLiteral("ClearSO"), QStringLiteral("X"));
 
@@ -86,29 +90,29 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     auto* addOrig = pushButton(p, QStringLiteral("cmdAddOrig"), QStringLiteral("New"));
     auto* editOrig = pushButton(p, QStringLiteral("cmdEditOrig"), QStringLiteral("Edit"));
     auto* helpMeths = pushButton(p, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
-    lblSeedSown_ = ui::label(p, QStringLiteral("lblSeedSown"), QStringLiteral("Qty Seed Sown"));
+    lblSeedSown_ = namedLabel(p, QStringLiteral("lblSeedSown"), QStringLiteral("Qty Seed Sown"));
     seedsown_ = ui::count(p, QStringLiteral("seedsown"));
-    lblSeed_ = ui::label(p, QStringLiteral("lblSeed"), QStringLiteral("seed"));
-    lblStyle_ = ui::label(p, QStringLiteral("lblStyle"), QStringLiteral("Bonsai Style"));
+    lblSeed_ = namedLabel(p, QStringLiteral("lblSeed"), QStringLiteral("seed"));
+    lblStyle_ = namedLabel(p, QStringLiteral("lblStyle"), QStringLiteral("Bonsai Style"));
     stylsx_ = pickBox(p, QStringLiteral("STYLSx"));
     clearStyle_ = pushButton(p, QStringLiteral("clearBonStyl"), QStringLiteral("X"));
-    height_ = ui::box(p, QStringLiteral("smnHeight"));
-    spread_ = ui::box(p, QStringLiteral("smnspread"));
-    name_ = ui::box(p, QStringLiteral("specimende"));
+    height_ = entryBox(p, QStringLiteral("smnHeight"));
+    spread_ = entryBox(p, QStringLiteral("smnspread"));
+    name_ = entryBox(p, QStringLiteral("specimende"));
     name_->setMaxLength(40);
 
-    lblBatchRef_ = ui::label(p, QStringLiteral("lblBatchRef"), QStringLiteral("Batch Reference"));
-    batchRef_ = ui::box(p, QStringLiteral("BatchRef"));
+    lblBatchRef_ = namedLabel(p, QStringLiteral("lblBatchRef"), QStringLiteral("Batch Reference"));
+    batchRef_ = entryBox(p, QStringLiteral("BatchRef"));
     batchRef_->setMaxLength(kBatchRefWidth);
     batchRef_->installEventFilter(this);
-    batchnoMsg_ = ui::box(p, QStringLiteral("BatchnoMsg"), true);
+    batchnoMsg_ = shownBox(p, QStringLiteral("BatchnoMsg"), {});
     sugBatchRef_ = pushButton(p, QStringLiteral("SugBatchRef"), QStringLiteral("Suggest"));
     lblBatchOptMsg_ =
-        ui::label(p, QStringLiteral("lblBatchOptMsg"), QStringLiteral("Optional:- Read HELP --->"));
+        namedLabel(p, QStringLiteral("lblBatchOptMsg"), QStringLiteral("Optional:- Read HELP --->"));
 
-    findGA_ = ui::box(p, QStringLiteral("FindGA"));
+    findGA_ = entryBox(p, QStringLiteral("FindGA"));
     findGA_->setPlaceholderText(QStringLiteral("Find location"));
-    findSO_ = ui::box(p, QStringLiteral("FindSo"));
+    findSO_ = entryBox(p, QStringLiteral("FindSo"));
     findSO_->setPlaceholderText(QStringLiteral("Find source (supplier)"));
     for (QLineEdit* b : {findGA_, findSO_})
         b->installEventFilter(this);
@@ -186,7 +190,7 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     v->addLayout(g);
     v->addStretch(1);
 
-    arx_ = ui::list(p, QStringLiteral("arx"));
+    arx_ = namedList(p, QStringLiteral("arx"));
     arx_->hide();
     arx_->installEventFilter(this);
 

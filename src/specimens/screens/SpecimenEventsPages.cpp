@@ -7,6 +7,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/NamedWidgets.h"
 #include "photostore/PhotoSearch.h"
 #include "platform/imaging/PixelCeiling.h"
 #include "platform/prompter/Prompter.h"
@@ -16,6 +17,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +46,7 @@ void SpecimenProfileScreen::buildEvents(QWidget* p)
     evdts_->setMaxVisibleItems(25);
     nextDate_ = pushButton(p, QStringLiteral("NextDate"), QStringLiteral("^"));
     prevDate_ = pushButton(p, QStringLiteral("PrevDate"), QStringLiteral("v"));
-    evs_ = ui::list(p, QStringLiteral("EVSx"));
+    evs_ = namedList(p, QStringLiteral("EVSx"));
     evs_->addItem(QStringLiteral("None"));
     eventNotes_ = memo(p, QStringLiteral("EVENTnotes"));
     auto* addEvent = pushButton(p, QStringLiteral("addNewEV"), QStringLiteral("Add an Event"));
@@ -87,14 +91,14 @@ void SpecimenProfileScreen::buildEvents(QWidget* p)
 
 void SpecimenProfileScreen::buildPots(QWidget* p)
 {
-    poth_ = ui::list(p, QStringLiteral("POTHx"));
-    potde_ = ui::box(p, QStringLiteral("potde"), true);
-    inDate_ = ui::box(p, QStringLiteral("INdate"), true);
-    outDate_ = ui::box(p, QStringLiteral("OUTdate"), true);
-    potPhoto_ = ui::label(p, QStringLiteral("potPhoto"), {});
+    poth_ = namedList(p, QStringLiteral("POTHx"));
+    potde_ = shownBox(p, QStringLiteral("potde"), {});
+    inDate_ = shownBox(p, QStringLiteral("INdate"), {});
+    outDate_ = shownBox(p, QStringLiteral("OUTdate"), {});
+    potPhoto_ = namedLabel(p, QStringLiteral("potPhoto"), {});
     potPhoto_->setFixedSize(240, 180);
     potPhoto_->setScaledContents(true);
-    potPhotoName_ = ui::box(p, QStringLiteral("potPhotoName"), true);
+    potPhotoName_ = shownBox(p, QStringLiteral("potPhotoName"), {});
     auto* edit = pushButton(p, QStringLiteral("cmdEditPotrec"), QStringLiteral("Edit Event"));
     auto* g = new QGridLayout(p);
     g->addWidget(pageHeader(7), 0, 0, 1, 3);

@@ -5,6 +5,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/NamedWidgets.h"
 #include "gardens/screens/AreaEditorContract.h"
 #include "gardens/screens/GardensAreasContract.h"
 #include "gardens/screens/ProfileEditorContract.h"
@@ -13,14 +14,16 @@
 #include "specimens/screens/SpecimenProfileWidgets.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace mb::specimens {
 
 void SpecimenProfileScreen::buildLocation(QWidget* p)
 {
-    grxx_ = ui::list(p, QStringLiteral("Grxx"));
-    areaxx_ = ui::list(p, QStringLiteral("areaxx"));
+    grxx_ = namedList(p, QStringLiteral("Grxx"));
+    areaxx_ = namedList(p, QStringLiteral("areaxx"));
     areadets_ = ui::browser(p, QStringLiteral("areadets"));
     auto* apply = pushButton(p, QStringLiteral("applyGR"), QStringLiteral("Select"));
     auto* editGardens = pushButton(p, QStringLiteral("wwGardener"), QStringLiteral("Edit"));
@@ -28,8 +31,8 @@ void SpecimenProfileScreen::buildLocation(QWidget* p)
     auto* back = pushButton(p, QStringLiteral("cmdBack"), QStringLiteral("Back"));
     auto* g = new QGridLayout(p);
     g->addWidget(pageHeader(2), 0, 0, 1, 2);
-    g->addWidget(ui::label(p, QStringLiteral("param1"), session().param1()), 1, 0);
-    g->addWidget(ui::label(p, QStringLiteral("param2"), session().param2()), 1, 1);
+    g->addWidget(namedLabel(p, QStringLiteral("param1"), session().param1()), 1, 0);
+    g->addWidget(namedLabel(p, QStringLiteral("param2"), session().param2()), 1, 1);
     g->addWidget(grxx_, 2, 0);
     g->addWidget(areaxx_, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Notes about Selected Area"), p), 3, 0, 1, 2);
@@ -70,9 +73,9 @@ MemoText* SpecimenProfileScreen::memo(QWidget* parent, const QString& name)
 
 void SpecimenProfileScreen::buildSupplier(QWidget* p)
 {
-    srcsx_ = ui::list(p, QStringLiteral("srcsx"));
+    srcsx_ = namedList(p, QStringLiteral("srcsx"));
     suppProfile_ = ui::browser(p, QStringLiteral("suppProfile"));
-    lblProfileTitle_ = ui::label(p, QStringLiteral("lblProfileTitle"), QStringLiteral("Profile Title"));
+    lblProfileTitle_ = namedLabel(p, QStringLiteral("lblProfileTitle"), QStringLiteral("Profile Title"));
     auto* apply = pushButton(p, QStringLiteral("applySO"), QStringLiteral("Select"));
     filterAll_ = pushButton(p, QStringLiteral("cmdALL"), QStringLiteral("ALL"));
     filterGardeners_ = pushButton(p, QStringLiteral("cmdGardeners"), QStringLiteral("Gardeners"));

@@ -8,7 +8,8 @@
 #include "frame/Session.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/MemoEditorText.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -82,15 +83,10 @@ SpecimenProfileScreen::SpecimenProfileScreen(ScreenContext& context,
     for (QPushButton* b : {add_, change_, delete_})
         frame->addWidget(b);
     frame->addStretch(1);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    wireHomeButton(home);
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    wireQuitButton(menu);
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    QPushButton* help = pushButton(this, QStringLiteral("HELP23"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
+    auto* tutorial = tutorialButton(*this);
+    QPushButton* help = helpButton(this, QStringLiteral("HELP23"));
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(closeButton);
     close2_ = pushButton(this, QStringLiteral("cmdClose2"), QStringLiteral("Close"));
@@ -171,9 +167,9 @@ QWidget* SpecimenProfileScreen::pageHeader(int page)
     auto* w = new QWidget(p);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* plant = ui::box(w, QStringLiteral("hdrPlant"), true);
-    QLineEdit* name = ui::box(w, QStringLiteral("hdrName"), true);
-    QLineEdit* ref = ui::box(w, QStringLiteral("hdrGardref"), true);
+    QLineEdit* plant = shownBox(w, QStringLiteral("hdrPlant"), {});
+    QLineEdit* name = shownBox(w, QStringLiteral("hdrName"), {});
+    QLineEdit* ref = shownBox(w, QStringLiteral("hdrGardref"), {});
     g->addWidget(plant, 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Specimen Name"), w), 1, 0);
     g->addWidget(name, 1, 1);

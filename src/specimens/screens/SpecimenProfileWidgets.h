@@ -17,30 +17,15 @@
 
 #include <initializer_list>
 
-// Small makers of the specimen profile's controls, each named for its
-// control, and the texts more than one of its pages shows.
+// The specimen profile's own controls (number boxes, arrows, picture
+// buttons), each named for its control, and the texts more than one of its
+// pages shows. Plain boxes, labels and lists come from the frame's kit.
 namespace mb::specimens::ui {
 
 inline const QString kNoGardener = QStringLiteral("Who has this new specimen? Click the Get button.");
 inline const QString kGardenerMissing = QStringLiteral("Who has this new plant? Click the Get button.");
 inline const QString kDetailsMissing = QStringLiteral("Details Missing in File");
 inline const QString kNotSaved = QStringLiteral("Changes have not been saved\n\nApply Changes and try again");
-
-inline QLineEdit* box(QWidget* parent, const QString& name, bool readOnly = false)
-{
-    if (readOnly)
-        return shownBox(parent, name, {});
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    return b;
-}
-
-inline QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 // A number box without arrows, from nought up to `top`.
 template <class SpinBox, class Value>
@@ -63,20 +48,6 @@ inline QDoubleSpinBox* amount(QWidget* parent, const QString& name)
     auto* b = numberBox<QDoubleSpinBox>(parent, name, 999999.99);
     b->setDecimals(2);
     return b;
-}
-
-inline QCheckBox* flagBox(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-inline QListWidget* list(QWidget* parent, const QString& name)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    return l;
 }
 
 // A text that only shows: its addresses are not followed.

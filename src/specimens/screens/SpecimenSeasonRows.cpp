@@ -5,50 +5,54 @@
 #include "specimens/screens/SpecimenProfileScreen.h"
 
 #include "frame/Session.h"
+#include "frame/screens/NamedWidgets.h"
 #include "plantdata/Months.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/Seasons.h"
 #include "specimens/SpecimenRecord.h"
 #include "specimens/screens/SpecimenProfileWidgets.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace mb::specimens {
 
 int SpecimenProfileScreen::buildSeasons(QWidget* p, QGridLayout* g, int r)
 {
-    showFrom_ = ui::box(p, QStringLiteral("showFrom"));
+    showFrom_ = entryBox(p, QStringLiteral("showFrom"));
     QWidget* spinner1 = ui::arrows(p, QStringLiteral("Spinner1"));
     auto* fixFrom = ui::pictureButton(p, QStringLiteral("FixShowFrom"),
                                       QStringLiteral("Auto Fix First Show Season"), QStringLiteral("Fix"));
-    showFromSH_ = ui::box(p, QStringLiteral("showFromSH"), true);
-    lblShowTo_ = ui::label(p, QStringLiteral("lblShowTo"), QStringLiteral("Last season"));
-    showTo_ = ui::box(p, QStringLiteral("showTo"));
+    showFromSH_ = shownBox(p, QStringLiteral("showFromSH"), {});
+    lblShowTo_ = namedLabel(p, QStringLiteral("lblShowTo"), QStringLiteral("Last season"));
+    showTo_ = entryBox(p, QStringLiteral("showTo"));
     spinner2_ = ui::arrows(p, QStringLiteral("Spinner2"));
     fixShowTo_ = ui::pictureButton(p, QStringLiteral("FixShowTo"),
                                    QStringLiteral("Auto Fix First Show Season"), QStringLiteral("Fix"));
-    showToSH_ = ui::box(p, QStringLiteral("showToSH"), true);
-    perished_ = ui::flagBox(p, QStringLiteral("chkPerished"), QStringLiteral("Perished"));
-    removed_ = ui::flagBox(p, QStringLiteral("chkRemoved"), QStringLiteral("Removed"));
-    lasts1year_ = ui::flagBox(p, QStringLiteral("chkLasts1year"), QStringLiteral("Lasted one year"));
-    didnotgerm_ = ui::flagBox(p, QStringLiteral("didnotgerm"), QStringLiteral("Did not Germinate (Seed)"));
-    transplanted_ = ui::flagBox(p, QStringLiteral("chkTransPLTD"), QStringLiteral("Was Transplanted"));
+    showToSH_ = shownBox(p, QStringLiteral("showToSH"), {});
+    perished_ = tickBox(p, QStringLiteral("chkPerished"), QStringLiteral("Perished"));
+    removed_ = tickBox(p, QStringLiteral("chkRemoved"), QStringLiteral("Removed"));
+    lasts1year_ = tickBox(p, QStringLiteral("chkLasts1year"), QStringLiteral("Lasted one year"));
+    didnotgerm_ = tickBox(p, QStringLiteral("didnotgerm"), QStringLiteral("Did not Germinate (Seed)"));
+    transplanted_ = tickBox(p, QStringLiteral("chkTransPLTD"), QStringLiteral("Was Transplanted"));
     showMsg_ =
-        ui::label(p, QStringLiteral("showMsg"),
-                  QStringLiteral("Enter the growing seasons that this specimen existed IN THIS LOCATION\n"
-                                 "Seasons are inclusive"));
+        namedLabel(p, QStringLiteral("showMsg"),
+                   QStringLiteral("Enter the growing seasons that this specimen existed IN THIS LOCATION\n"
+                                  "Seasons are inclusive"));
     showMsg_->hide();
-    auto* lblPrev = ui::label(p, QStringLiteral("lblPrevLocn"), QStringLiteral("In previous location"));
-    auto* lblHFrom = ui::label(p, QStringLiteral("lblHshowfrom"), QStringLiteral("First Season"));
-    hShowFrom_ = ui::box(p, QStringLiteral("Hshowfrom"));
+    auto* lblPrev = namedLabel(p, QStringLiteral("lblPrevLocn"), QStringLiteral("In previous location"));
+    auto* lblHFrom = namedLabel(p, QStringLiteral("lblHshowfrom"), QStringLiteral("First Season"));
+    hShowFrom_ = entryBox(p, QStringLiteral("Hshowfrom"));
     QWidget* hSpinner1 = ui::arrows(p, QStringLiteral("HSpinner1"));
-    hShowFromSH_ = ui::box(p, QStringLiteral("HshowFromSH"), true);
-    auto* lblHTo = ui::label(p, QStringLiteral("lblHshowTO"), QStringLiteral("Last season"));
-    hShowTo_ = ui::box(p, QStringLiteral("HshowTO"));
+    hShowFromSH_ = shownBox(p, QStringLiteral("HshowFromSH"), {});
+    auto* lblHTo = namedLabel(p, QStringLiteral("lblHshowTO"), QStringLiteral("Last season"));
+    hShowTo_ = entryBox(p, QStringLiteral("HshowTO"));
     QWidget* hSpinner2 = ui::arrows(p, QStringLiteral("HSpinner2"));
-    hShowToSH_ = ui::box(p, QStringLiteral("HshowtoSH"), true);
+    hShowToSH_ = shownBox(p, QStringLiteral("HshowtoSH"), {});
     auto* showHist = pushButton(p, QStringLiteral("cmdshowHist"), QStringLiteral("Show"));
     auto* delHist = pushButton(p, QStringLiteral("cmdDelHist"), QStringLiteral("Discard History"));
     history_ = {lblPrev, lblHFrom, hShowFrom_, hSpinner1, lblHTo, hShowTo_, hSpinner2, showHist, delHist};
@@ -60,7 +64,7 @@ int SpecimenProfileScreen::buildSeasons(QWidget* p, QGridLayout* g, int r)
          {showFrom_, showTo_, hShowFrom_, hShowTo_, showFromSH_, showToSH_, hShowFromSH_, hShowToSH_})
         b->installEventFilter(this);
 
-    g->addWidget(ui::label(p, QStringLiteral("Label4"), QStringLiteral("In this location")), r++, 0, 1, 2);
+    g->addWidget(namedLabel(p, QStringLiteral("Label4"), QStringLiteral("In this location")), r++, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("First Season"), p), r, 0);
     g->addWidget(showFrom_, r, 1);
     g->addWidget(spinner1, r, 2);
