@@ -34,15 +34,6 @@ QLabel* venueLabel(QWidget* parent)
     return label;
 }
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 RecordForm recordForm(Screen& screen, const QString& fyiName, const QString& aboutName,
                       const QString& aboutText, const QString& helpCode)
 {
@@ -54,7 +45,7 @@ RecordForm recordForm(Screen& screen, const QString& fyiName, const QString& abo
     fyi->setObjectName(fyiName);
     auto* about = new QLabel(aboutText, f.info);
     about->setObjectName(aboutName);
-    f.nop = readOnlyBox(f.info, QStringLiteral("NOP"));
+    f.nop = shownBox(f.info, QStringLiteral("NOP"), {});
     auto* infoLayout = new QVBoxLayout(f.info);
     auto* infoTop = new QHBoxLayout;
     infoTop->addWidget(fyi);

@@ -26,9 +26,6 @@ void startRecordForm(Screen& screen, const QString& caption);
 // The caption over the venue box (Label1).
 QLabel* venueLabel(QWidget* parent);
 
-// A box that shows text and never takes the focus.
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name);
-
 struct RecordForm {
     QFrame* info = nullptr; // Shape1: "For your information. " and the NOP box
     QLineEdit* nop = nullptr;

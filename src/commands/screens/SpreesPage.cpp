@@ -9,6 +9,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/screens/MainWindow.h"
@@ -62,19 +63,6 @@ SpecimenProfileContract::Args boughtSpecimen(qint64 plantno)
     a.page = 99;
     a.plantno = plantno;
     return a;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QLabel* label(QWidget* parent, const QString& text)
-{
-    return new QLabel(text, parent);
 }
 
 } // namespace
@@ -137,18 +125,18 @@ void SpreesPage::build()
     ogLayout->addWidget(oneVenue_);
     ogLayout->addWidget(allSprees_);
 
-    venue_ = box(this, "venue", true);
-    totalspent_ = box(this, "totalspent", false);
+    venue_ = readOnlyBox(this, QStringLiteral("venue"));
+    totalspent_ = entryBox(this, QStringLiteral("totalspent"));
     bindToField(totalspent_, QStringLiteral("sprees"), QStringLiteral("totalspent"));
     totalspent_->setMaximumWidth(100);
-    calctotal_ = box(this, "calctotal", true);
-    itemcount_ = box(this, "itemcount", true);
+    calctotal_ = readOnlyBox(this, QStringLiteral("calctotal"));
+    itemcount_ = readOnlyBox(this, QStringLiteral("itemcount"));
     itemcount_->setMaximumWidth(60);
-    pltsinSpree_ = box(this, "pltsinSPREE", true);
+    pltsinSpree_ = readOnlyBox(this, QStringLiteral("pltsinSPREE"));
     pltsinSpree_->setFocusPolicy(Qt::NoFocus);
     pltsinSpree_->setMaximumWidth(60);
 
-    lokup_ = box(this, "LokupTxt", false);
+    lokup_ = entryBox(this, QStringLiteral("LokupTxt"));
     finder_ = makePlantFinderBoxes(this);
 
     pending_ = new QPlainTextEdit(this);
@@ -165,7 +153,7 @@ void SpreesPage::build()
         pageButton(this, "GoOlderYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier year")));
     yearRow->addWidget(og);
     yearRow->addStretch(1);
-    grid->addWidget(label(this, QStringLiteral("Spree Year")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Spree Year"), this), r, 0);
     grid->addLayout(yearRow, r++, 1);
 
     auto* spreeRow = new QHBoxLayout;
@@ -176,7 +164,7 @@ void SpreesPage::build()
         pageButton(this, "cmdNewSpree", QStringLiteral("+"), QStringLiteral("Add a new spree")));
     spreeRow->addWidget(pageButton(this, "cmdEditSpree", QStringLiteral("..."),
                                    QStringLiteral("Edit this spree name and date")));
-    grid->addWidget(label(this, QStringLiteral("Sprees")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Sprees"), this), r, 0);
     grid->addLayout(spreeRow, r++, 1);
 
     auto* venueRow = new QHBoxLayout;
@@ -186,26 +174,26 @@ void SpreesPage::build()
     venueRow->addWidget(pageButton(this, "cmdEditVenue", QStringLiteral("..."),
                                    QStringLiteral("Edit  or Delete this venue")));
     venueRow->addWidget(pageButton(this, "Command2", QStringLiteral("i")));
-    grid->addWidget(label(this, QStringLiteral("Venue")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Venue"), this), r, 0);
     grid->addLayout(venueRow, r++, 1);
 
     auto* totals = new QHBoxLayout;
-    totals->addWidget(label(this, QStringLiteral("Actual Spend")));
+    totals->addWidget(new QLabel(QStringLiteral("Actual Spend"), this));
     totals->addWidget(totalspent_);
     totals->addWidget(calctotal_, 1);
-    totals->addWidget(label(this, QStringLiteral("Items")));
+    totals->addWidget(new QLabel(QStringLiteral("Items"), this));
     totals->addWidget(itemcount_);
-    totals->addWidget(label(this, QStringLiteral("This Spree")));
+    totals->addWidget(new QLabel(QStringLiteral("This Spree"), this));
     totals->addWidget(pltsinSpree_);
     grid->addLayout(totals, r++, 0, 1, 2);
 
     auto* finders = new QHBoxLayout;
-    finders->addWidget(label(this, QStringLiteral("Spree Venue Finder ")));
+    finders->addWidget(new QLabel(QStringLiteral("Spree Venue Finder "), this));
     finders->addWidget(lokup_);
     finders->addWidget(finder_.og2.group);
-    finders->addWidget(label(this, QStringLiteral("Species")));
+    finders->addWidget(new QLabel(QStringLiteral("Species"), this));
     finders->addWidget(finder_.species);
-    finders->addWidget(label(this, QStringLiteral("Cultivar")));
+    finders->addWidget(new QLabel(QStringLiteral("Cultivar"), this));
     finders->addWidget(finder_.cultivar);
 
     auto* buttons = new QHBoxLayout;
@@ -224,9 +212,10 @@ void SpreesPage::build()
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(grid);
-    page->addWidget(label(this, QStringLiteral("Plants Purchased")));
+    page->addWidget(new QLabel(QStringLiteral("Plants Purchased"), this));
     page->addLayout(listArea, 1);
-    page->addWidget(label(this, QStringLiteral("Type in these boxes to find a plant to add to this spree")));
+    page->addWidget(
+        new QLabel(QStringLiteral("Type in these boxes to find a plant to add to this spree"), this));
     page->addLayout(finders);
     page->addLayout(buttons);
 }

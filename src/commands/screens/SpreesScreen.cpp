@@ -36,9 +36,9 @@ SpreesScreen::SpreesScreen(ScreenContext& context, const SpreesContract::Args& a
     startRecordForm(*this, kCaption);
     adding_ = args.adding;
     auto* venueCaption = venueLabel(this);
-    venue_ = readOnlyBox(this, QStringLiteral("venue"));
+    venue_ = shownBox(this, QStringLiteral("venue"), {});
     venue_->setEnabled(false);
-    modemsg_ = readOnlyBox(this, QStringLiteral("modemsg"));
+    modemsg_ = shownBox(this, QStringLiteral("modemsg"), {});
 
     from_ = dateField(QStringLiteral("fromdate"));
     to_ = dateField(QStringLiteral("todate"));

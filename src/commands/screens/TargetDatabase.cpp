@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/Masters.h"
 #include "platform/prompter/Prompter.h"
@@ -25,13 +26,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kWarningSheet =
     QStringLiteral("QLabel { color: #c00000; font-weight: bold; background: #ffffc0; }");
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 // Room for the longest of a label's messages, bold as a warning shows them,
 // kept while the label is hidden.
@@ -59,13 +53,13 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("ZK604S30 - Copying a plant to another database"));
 
-    auto* formDesc =
-        label(this, QStringLiteral("lb_Formdesc"), QStringLiteral("Copying a plant to another database"));
+    auto* formDesc = namedLabel(this, QStringLiteral("lb_Formdesc"),
+                                QStringLiteral("Copying a plant to another database"));
     QFont bold = formDesc->font();
     bold.setBold(true);
     formDesc->setFont(bold);
     auto* head =
-        label(this, QStringLiteral("lblFormHead4"), QStringLiteral("Known Databases (Click to select)"));
+        namedLabel(this, QStringLiteral("lblFormHead4"), QStringLiteral("Known Databases (Click to select)"));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("KDBSindx"));
@@ -75,16 +69,19 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     connect(list_, &QListWidget::itemClicked, this, [this] { examine(); });
     connect(list_, &QListWidget::itemActivated, this, [this] { examine(); });
 
-    auto* pathLabel = label(this, QStringLiteral("Label1"), QStringLiteral("Database selected"));
-    path_ = shownBox(this, QStringLiteral("copypath"), QString());
-    auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
+    auto* pathLabel = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Database selected"));
+    path_ = new QLineEdit(this);
+    path_->setObjectName(QStringLiteral("copypath"));
+    path_->setReadOnly(true);
+    path_->setFocusPolicy(Qt::NoFocus);
+    auto* nameLabel = namedLabel(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));
     bindToField(shortname_, QStringLiteral("dblist"), QStringLiteral("shortname"));
     // Nothing typed here is stored: typing only stops the choice until the entry is examined again.
     connect(shortname_, &QLineEdit::textEdited, this, [this] { useThis_->setEnabled(false); });
-    driveMsg_ = label(this, QStringLiteral("Drivemsg"), QString());
-    folderMsg_ = label(this, QStringLiteral("foldermsg"), QString());
+    driveMsg_ = namedLabel(this, QStringLiteral("Drivemsg"), QString());
+    folderMsg_ = namedLabel(this, QStringLiteral("foldermsg"), QString());
     folderMsg_->hide();
     // Room for the longest message from the start: a chosen line never widens the window.
     keepRoomFor(*driveMsg_,

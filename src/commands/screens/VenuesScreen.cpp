@@ -2,6 +2,7 @@
 
 #include "commands/SpreeRecords.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "platform/prompter/Prompter.h"
 
@@ -29,7 +30,7 @@ VenuesScreen::VenuesScreen(ScreenContext& context, const VenuesContract::Args& a
     venue_->setObjectName(QStringLiteral("venue"));
     bindToField(venue_, QStringLiteral("sprevens"), QStringLiteral("venue"));
     venueCaption->setBuddy(venue_);
-    modemsg_ = readOnlyBox(this, QStringLiteral("modemsg"));
+    modemsg_ = shownBox(this, QStringLiteral("modemsg"), {});
 
     form_ = recordForm(*this, QStringLiteral("Label2"), QStringLiteral("Label3"),
                        QStringLiteral("Number of Sprees at this venue"), kHelpCode);

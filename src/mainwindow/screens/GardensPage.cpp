@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
@@ -181,13 +182,15 @@ void GardensPage::build()
     yearsModel_ = new TextRowsModel([this] { return int(state().YERS().rows.size()); },
                                     [this](int r) { return state().YERS().rows.at(r).label; }, this);
 
-    param1_ = readOnlyBox(this, "Param1", 120);
-    param2_ = readOnlyBox(this, "Param2", 120);
+    param1_ = shownBox(this, QStringLiteral("Param1"), {});
+    param1_->setMaximumWidth(120);
+    param2_ = shownBox(this, QStringLiteral("Param2"), {});
+    param2_->setMaximumWidth(120);
     grindx_ = pickCombo(this, QStringLiteral("Grindx"), grModel_);
     PickCombo* areaCombo = pickCombo(this, QStringLiteral("Areaindx"), areaModel_);
     areaCombo->rightClicked = guarded([this] { editAreaNotes(); });
     areaindx_ = areaCombo;
-    selarname_ = readOnlyBox(this, "selarname");
+    selarname_ = shownBox(this, QStringLiteral("selarname"), {});
 
     list_ = new PlantLinesView(state(), mainwindow::ListKind::Gardens, QStringLiteral("GPLTSx"), this);
     // A long area's list shows its first screen and reads the rest while the window is idle.
@@ -198,13 +201,18 @@ void GardensPage::build()
     mono.setFamily(QStringLiteral("monospace"));
     list_->setFont(mono);
 
-    pltsinArea_ = readOnlyBox(this, "pltsinAREA", 60);
-    pltsInGard_ = readOnlyBox(this, "pltsInGard", 60);
-    pltsShowing_ = readOnlyBox(this, "PltsShowing", 60);
-    lbTotCost_ = pageLabel(this, "lbtotCost", QStringLiteral("Total Cost"));
-    totCost_ = readOnlyBox(this, "totCost", 100);
-    lbTotSell_ = pageLabel(this, "lbtotSell", QStringLiteral("Total Sell"));
-    totSell_ = readOnlyBox(this, "totSell", 100);
+    pltsinArea_ = shownBox(this, QStringLiteral("pltsinAREA"), {});
+    pltsinArea_->setMaximumWidth(60);
+    pltsInGard_ = shownBox(this, QStringLiteral("pltsInGard"), {});
+    pltsInGard_->setMaximumWidth(60);
+    pltsShowing_ = shownBox(this, QStringLiteral("PltsShowing"), {});
+    pltsShowing_->setMaximumWidth(60);
+    lbTotCost_ = namedLabel(this, "lbtotCost", QStringLiteral("Total Cost"));
+    totCost_ = shownBox(this, QStringLiteral("totCost"), {});
+    totCost_->setMaximumWidth(100);
+    lbTotSell_ = namedLabel(this, "lbtotSell", QStringLiteral("Total Sell"));
+    totSell_ = shownBox(this, QStringLiteral("totSell"), {});
+    totSell_->setMaximumWidth(100);
     makeTicks(this);
 
     finder_ = makePlantFinderBoxes(this);
@@ -214,7 +222,7 @@ void GardensPage::build()
     yersx_->setMaxVisibleItems(25);
     nextYear_ = pageButton(this, "NextYear", QStringLiteral("\u25B2"), QStringLiteral("A later season"));
     prevYear_ = pageButton(this, "PrevYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier season"));
-    notshown_ = readOnlyBox(this, "notshown");
+    notshown_ = shownBox(this, QStringLiteral("notshown"), {});
     cmdNotShown_ = pageButton(this, "cmdNotShown", QStringLiteral("Show"));
 
     // Rows: gardener, area, list, counts, finder, years.
@@ -237,7 +245,8 @@ void GardensPage::build()
     grid->addLayout(areaRow, r++, 1);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(pageLabel(this, "lblPLTSHeader", QStringLiteral("List of Plants in this Garden Area")));
+    header->addWidget(
+        namedLabel(this, "lblPLTSHeader", QStringLiteral("List of Plants in this Garden Area")));
     header->addStretch(1);
     header->addWidget(specimens_);
     header->addWidget(filtered_);
@@ -248,11 +257,11 @@ void GardensPage::build()
     grid->setRowStretch(r - 1, 1);
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(pageLabel(this, "lblThisArea", QStringLiteral("This Area")));
+    counts->addWidget(namedLabel(this, "lblThisArea", QStringLiteral("This Area")));
     counts->addWidget(pltsinArea_);
-    counts->addWidget(pageLabel(this, "lblThisGarden", QStringLiteral("This Garden")));
+    counts->addWidget(namedLabel(this, "lblThisGarden", QStringLiteral("This Garden")));
     counts->addWidget(pltsInGard_);
-    counts->addWidget(pageLabel(this, "lblShowing", QStringLiteral("Showing")));
+    counts->addWidget(namedLabel(this, "lblShowing", QStringLiteral("Showing")));
     counts->addWidget(pltsShowing_);
     counts->addWidget(lbTotCost_);
     counts->addWidget(totCost_);
@@ -263,22 +272,22 @@ void GardensPage::build()
     grid->addLayout(counts, r++, 0, 1, 2);
 
     auto* finder = new QHBoxLayout;
-    finder->addWidget(pageLabel(this, "lbMsgFind",
-                                QStringLiteral("Type in these boxes to find a plant to add to this area")));
+    finder->addWidget(namedLabel(this, "lbMsgFind",
+                                 QStringLiteral("Type in these boxes to find a plant to add to this area")));
     finder->addStretch(1);
     finder->addWidget(finder_.og2.group);
     grid->addLayout(finder, r++, 0, 1, 2);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(pageLabel(this, "lbSpecies", QStringLiteral("Species")));
+    boxes->addWidget(namedLabel(this, "lbSpecies", QStringLiteral("Species")));
     boxes->addWidget(finder_.species, 1);
-    boxes->addWidget(pageLabel(this, "lbCultivar", QStringLiteral("Cultivar")));
+    boxes->addWidget(namedLabel(this, "lbCultivar", QStringLiteral("Cultivar")));
     boxes->addWidget(finder_.cultivar, 1);
     boxes->addWidget(pageButton(this, "cmdSelect", QStringLiteral("Find a plant"),
                                 QStringLiteral("Select a plant to add to this garden area")));
     grid->addLayout(boxes, r++, 0, 1, 2);
 
     auto* years = new QHBoxLayout;
-    years->addWidget(pageLabel(this, "lb_yers", QStringLiteral("This Garden in:")));
+    years->addWidget(namedLabel(this, "lb_yers", QStringLiteral("This Garden in:")));
     years->addWidget(yersx_);
     years->addWidget(nextYear_);
     years->addWidget(prevYear_);

@@ -17,9 +17,6 @@ namespace mb {
 // A button that Enter never presses, with its tip.
 QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& tip = {});
-QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text);
-// A box that only shows a count or a name, passed over by Tab; `width` caps it.
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, int width = 0);
 
 // Runs `fn` on a click of the button named `name` below `root`, its errors
 // caught; `context` ends the connection.

@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
@@ -76,8 +78,9 @@ LetterIndex::LetterIndex(QWidget* parent) : QWidget(parent)
     narrow(QStringLiteral("Next"), QStringLiteral(">"), 24, 40);
     narrow(QStringLiteral("Command2"), QStringLiteral(">>"), 24, 40);
     row->addSpacing(8);
-    row->addWidget(pageLabel(this, QStringLiteral("lblTotPlants"), QStringLiteral("Total Plants")));
-    total_ = readOnlyBox(this, QStringLiteral("totPTScount"), 70);
+    row->addWidget(namedLabel(this, QStringLiteral("lblTotPlants"), QStringLiteral("Total Plants")));
+    total_ = shownBox(this, QStringLiteral("totPTScount"), {});
+    total_->setMaximumWidth(70);
     total_->setToolTip(QStringLiteral("Total plants in this database"));
     row->addWidget(total_);
     row->addStretch(1);
@@ -124,9 +127,11 @@ void PlantsPage::build()
     list_ = new PlantLinesView(state(), mainwindow::ListKind::Plants, QStringLiteral("mypltsx"), this);
     list_->readOrderWhenIdle(screen_.context().clock);
 
-    count_ = readOnlyBox(this, QStringLiteral("PTScount"), 70);
+    count_ = shownBox(this, QStringLiteral("PTScount"), {});
+    count_->setMaximumWidth(70);
     makeTicks(this);
-    yearText_ = readOnlyBox(this, QStringLiteral("YERStxt"), 70);
+    yearText_ = shownBox(this, QStringLiteral("YERStxt"), {});
+    yearText_->setMaximumWidth(70);
     yearText_->setText(QStringLiteral("ALL"));
     nextYear_ = pageButton(this, QStringLiteral("NextYear"), QStringLiteral("\u25B2"),
                            QStringLiteral("A later season"));
@@ -134,20 +139,20 @@ void PlantsPage::build()
                            QStringLiteral("An earlier season"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(pageLabel(this, QStringLiteral("lblGenus"), QStringLiteral("Genus")));
+    top->addWidget(namedLabel(this, QStringLiteral("lblGenus"), QStringLiteral("Genus")));
     top->addWidget(
         pageButton(this, QStringLiteral("PrevGenus"), QStringLiteral("-"), QStringLiteral("Previous genus")));
     top->addWidget(
         pageButton(this, QStringLiteral("NextGenus"), QStringLiteral("+"), QStringLiteral("Next genus")));
     top->addSpacing(12);
-    top->addWidget(pageLabel(this, QStringLiteral("lblPTScount"), QStringLiteral("Plants listed")));
+    top->addWidget(namedLabel(this, QStringLiteral("lblPTScount"), QStringLiteral("Plants listed")));
     top->addWidget(count_);
     top->addStretch(1);
     top->addWidget(specimens_);
     top->addWidget(filtered_);
 
     auto* years = new QHBoxLayout;
-    years->addWidget(pageLabel(this, QStringLiteral("lb_yers"), QStringLiteral("This Garden in:")));
+    years->addWidget(namedLabel(this, QStringLiteral("lb_yers"), QStringLiteral("This Garden in:")));
     years->addWidget(yearText_);
     years->addWidget(nextYear_);
     years->addWidget(prevYear_);

@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "plantdata/screens/MasterOption.h"
 #include "platform/db/Database.h"
@@ -27,13 +28,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kNotFound = QStringLiteral("ERROR: Not found in DBLISTS");
 const QString kBlankName = QStringLiteral("Short name cannot be blank");
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QString styleName(MessageStyle s)
 {
@@ -73,13 +67,13 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S77 - Choosing a Master Dataabse"));
 
-    auto* formDesc = label(this, QStringLiteral("lb_Formdesc"),
-                           QStringLiteral("Working with Master Database status settings"));
+    auto* formDesc = namedLabel(this, QStringLiteral("lb_Formdesc"),
+                                QStringLiteral("Working with Master Database status settings"));
     QFont bold = formDesc->font();
     bold.setBold(true);
     formDesc->setFont(bold);
-    auto* head = label(this, QStringLiteral("lblFormHead4"),
-                       QStringLiteral("Known Databases (Click to select for editing)"));
+    auto* head = namedLabel(this, QStringLiteral("lblFormHead4"),
+                            QStringLiteral("Known Databases (Click to select for editing)"));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("KDBSindx"));
@@ -90,10 +84,11 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
     connect(list_, &QListWidget::itemActivated, this, [this] { clickRow(); });
 
     path_ = shownBox(this, QStringLiteral("bupathmsg"), QString());
-    driveMsg_ = label(this, QStringLiteral("Drivemsg"), QStringLiteral("Drive is ready/Not ready"));
-    folderMsg_ = label(this, QStringLiteral("foldermsg"), QStringLiteral("Folder exists/does not exist"));
+    driveMsg_ = namedLabel(this, QStringLiteral("Drivemsg"), QStringLiteral("Drive is ready/Not ready"));
+    folderMsg_ =
+        namedLabel(this, QStringLiteral("foldermsg"), QStringLiteral("Folder exists/does not exist"));
 
-    auto* nameLabel = label(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
+    auto* nameLabel = namedLabel(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));
     bindToField(shortname_, QStringLiteral("dblist"), QStringLiteral("shortname"));
@@ -126,7 +121,7 @@ MasterChooser::MasterChooser(ScreenContext& context, DriveSource drives, LinkOpe
             drivesGuide_.showGuide(session(), prompter(), code, where);
         },
         false);
-    throbber_ = label(this, QStringLiteral("Ssthrobber1"), QStringLiteral("Please wait... testing"));
+    throbber_ = namedLabel(this, QStringLiteral("Ssthrobber1"), QStringLiteral("Please wait... testing"));
     throbber_->hide();
 
     auto* grid = new QGridLayout(this);
