@@ -3,6 +3,7 @@
 #include "containerphotos/screens/ContainerPhotoEditorScreen.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/screens/RectangleMarking.h"
 #include "photostore/screens/RectanglePhoto.h"
@@ -23,13 +24,6 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 
-QListWidget* listBox(QWidget* parent, const QString& name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
-
 } // namespace
 
 void ContainerPhotoEditorScreen::buildPage1(QWidget* page)
@@ -44,7 +38,7 @@ void ContainerPhotoEditorScreen::buildPage1(QWidget* page)
     auto* toPage2 = pushButton(page, QStringLiteral("GOTOpage2"), QStringLiteral("Photo Title and Notes"));
     auto* zoomButton = pushButton(page, QStringLiteral("ZOOM"), QStringLiteral("Photo - Zoom "));
     auto* editPlant = pushButton(page, QStringLiteral("EditPLANT"), QStringLiteral("Edit Plant Profile"));
-    splistx_ = listBox(page, QStringLiteral("splistx"));
+    splistx_ = namedList(page, QStringLiteral("splistx"));
     lblCoOrd1_->hide();
     lblCoOrd2_->hide();
 

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/ImageTypes.h"
@@ -252,12 +253,8 @@ void ContainerPhotosScreen::build()
         else
             close();
     });
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* quit = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    quit->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(quit);
+    auto* home = homeButton(*this);
+    auto* quit = menuButton(*this);
     const ScreenHelp help = wireScreenHelp(
         *this, QStringLiteral("UG629S0301"), QStringLiteral("UG629S0301"),
         [this](const QString& code, const QString& where) {

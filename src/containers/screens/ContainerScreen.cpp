@@ -9,6 +9,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/HelpDrop.h"
+#include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "photostore/PhotoFinder.h"
 #include "plantdata/PickLists.h"
@@ -32,13 +34,6 @@
 namespace mb::containers {
 
 namespace {
-
-QLabel* named(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QLineEdit* numberBox(QWidget* parent, const QString& name)
 {
@@ -106,7 +101,7 @@ void ContainerScreen::build()
     potlist_->setObjectName(QStringLiteral("potlistx"));
     for (QListWidget* l : {smns_, potlist_})
         l->setFont(QFont(QStringLiteral("Monospace")));
-    potListMsg_ = named(this, QStringLiteral("potListMsg"), QString());
+    potListMsg_ = namedLabel(this, QStringLiteral("potListMsg"), QString());
     QPushButton* removeButton = pushButton(this, QStringLiteral("Command6"), QStringLiteral("Remove"));
     QPushButton* profileWaiting =
         pushButton(this, QStringLiteral("goto100023"), QStringLiteral("Specimen Profile"));
@@ -122,7 +117,7 @@ void ContainerScreen::build()
     addCont_->setToolTip(QStringLiteral("Remove selected specimen(s) from container"));
     plname_ = shownBox(this, QStringLiteral("PLname"), QString());
     gardref_ = shownBox(this, QStringLiteral("gardref"), QString());
-    lblQty_ = named(this, QStringLiteral("lblQty"), QStringLiteral("Quantity"));
+    lblQty_ = namedLabel(this, QStringLiteral("lblQty"), QStringLiteral("Quantity"));
     qty_ = numberBox(this, QStringLiteral("qty"));
     all_ = pushButton(this, QStringLiteral("cmdAll"), QStringLiteral("All"));
     smnsmsg_ = shownBox(this, QStringLiteral("smnsmsg"), QString());
@@ -130,15 +125,15 @@ void ContainerScreen::build()
     const db::Database& db = session().data();
     inEvents_ = eventChoices(db, false);
     outEvents_ = eventChoices(db, true);
-    lbOut_ = named(this, QStringLiteral("lb_Culturedea"), QStringLiteral("Select an Event"));
+    lbOut_ = namedLabel(this, QStringLiteral("lb_Culturedea"), QStringLiteral("Select an Event"));
     outList_ = eventBox(this, outEvents_, QStringLiteral("EVCDSx"));
-    lbIn_ = named(this, QStringLiteral("lb_Cultured2"), QStringLiteral("Select an Event"));
+    lbIn_ = namedLabel(this, QStringLiteral("lb_Cultured2"), QStringLiteral("Select an Event"));
     inList_ = eventBox(this, inEvents_, QStringLiteral("EVCDS2x"));
-    lblDate_ = named(this, QStringLiteral("lblDATE"), QStringLiteral("Event Date"));
+    lblDate_ = namedLabel(this, QStringLiteral("lblDATE"), QStringLiteral("Event Date"));
     date_ = dateBox(this, session().datefmt, QStringLiteral("EventDt"));
-    lblDate2_ = named(this, QStringLiteral("lblEventDt2"), QStringLiteral("Event Date"));
+    lblDate2_ = namedLabel(this, QStringLiteral("lblEventDt2"), QStringLiteral("Event Date"));
     date2_ = dateBox(this, session().datefmt, QStringLiteral("EventDt2"));
-    lblPots_ = named(this, QStringLiteral("lblPOTSx"), QStringLiteral("Select a container"));
+    lblPots_ = namedLabel(this, QStringLiteral("lblPOTSx"), QStringLiteral("Select a container"));
     potsx_ = pickBox(this, QStringLiteral("POTSx"));
     potno_ = shownBox(this, QStringLiteral("potno"), QString());
     fillno_ = shownBox(this, QStringLiteral("fillno"), QString());
@@ -160,13 +155,14 @@ void ContainerScreen::build()
     perPot_->setText(QStringLiteral("0"));
     auto* multiGrid = new QGridLayout(multiPart_);
     multiGrid->addWidget(
-        named(multiPart_, QStringLiteral("lbQperpot"), QStringLiteral("Specimens to add per Pot")), 0, 0);
+        namedLabel(multiPart_, QStringLiteral("lbQperpot"), QStringLiteral("Specimens to add per Pot")), 0,
+        0);
     multiGrid->addWidget(perPot_, 0, 1);
-    multiGrid->addWidget(named(multiPart_, QStringLiteral("lbEmptypots"), QStringLiteral("Qty.Empty Pots")),
-                         1, 0);
+    multiGrid->addWidget(
+        namedLabel(multiPart_, QStringLiteral("lbEmptypots"), QStringLiteral("Qty.Empty Pots")), 1, 0);
     multiGrid->addWidget(emptyPots_, 1, 1);
-    multiGrid->addWidget(named(multiPart_, QStringLiteral("lbpotsUsed"), QStringLiteral("No. of Pots Reqd.")),
-                         2, 0);
+    multiGrid->addWidget(
+        namedLabel(multiPart_, QStringLiteral("lbpotsUsed"), QStringLiteral("No. of Pots Reqd.")), 2, 0);
     multiGrid->addWidget(potsUsed_, 2, 1);
     add_ = pushButton(this, QStringLiteral("cmdADD"), QStringLiteral("Add"));
     change_ = pushButton(this, QStringLiteral("cmdCHANGE"), QStringLiteral("Save Changes"));
@@ -175,8 +171,7 @@ void ContainerScreen::build()
     photos_ = pushButton(this, QStringLiteral("contnrpics"), QStringLiteral("Container Photos"));
     QPushButton* clearButton = pushButton(this, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"));
     QPushButton* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    QPushButton* help = pushButton(this, QStringLiteral("Command3"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    QPushButton* help = helpButton(this, QStringLiteral("Command3"), QStringLiteral("Help"));
     // Dragged, it shows the no-drop pointer over the whole screen: no control here gives help.
     new HelpDrop(*this, help, {});
     wireCloseButton(close);
@@ -187,9 +182,9 @@ void ContainerScreen::build()
     connect(browCont, &QPushButton::clicked, this, [this] { showContlist(); });
     connect(browWf, &QPushButton::clicked, this, [this] { showFilling(); });
     connect(browMulti, &QPushButton::clicked, this, [this] { showFreePots(); });
-    plantno_ = named(this, QStringLiteral("plantno"), QString());
-    specimenno_ = named(this, QStringLiteral("specimenno"), QString());
-    specname_ = named(this, QStringLiteral("specname"), QString());
+    plantno_ = namedLabel(this, QStringLiteral("plantno"), QString());
+    specimenno_ = namedLabel(this, QStringLiteral("specimenno"), QString());
+    specname_ = namedLabel(this, QStringLiteral("specname"), QString());
 
     auto* left = new QVBoxLayout;
     auto* places = new QGridLayout;
@@ -198,8 +193,8 @@ void ContainerScreen::build()
     places->addWidget(areaindx_, 1, 0);
     places->addWidget(param2_, 1, 1);
     left->addLayout(places);
-    left->addWidget(named(this, QStringLiteral("contlstmsg"),
-                          QStringLiteral("List of Specimens selected to ADD to a Container")));
+    left->addWidget(namedLabel(this, QStringLiteral("contlstmsg"),
+                               QStringLiteral("List of Specimens selected to ADD to a Container")));
     left->addWidget(smns_, 1);
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(removeButton);
@@ -210,8 +205,9 @@ void ContainerScreen::build()
     for (QWidget* w : {static_cast<QWidget*>(select_), static_cast<QWidget*>(addThis_),
                        static_cast<QWidget*>(remove_), static_cast<QWidget*>(addCont_)})
         arrows->addWidget(w);
-    arrows->addWidget(named(this, QStringLiteral("Label1"),
-                            QStringLiteral("<== Use this button to remove specimens from this container")));
+    arrows->addWidget(
+        namedLabel(this, QStringLiteral("Label1"),
+                   QStringLiteral("<== Use this button to remove specimens from this container")));
     arrows->addStretch(1);
     left->addLayout(arrows);
     auto* compose = new QGridLayout;
@@ -247,11 +243,13 @@ void ContainerScreen::build()
     auto* potGrid = new QGridLayout;
     potGrid->addWidget(lblPots_, 0, 0);
     potGrid->addWidget(potsx_, 0, 1);
-    potGrid->addWidget(named(this, QStringLiteral("lblPotno"), QStringLiteral("Container Item No ")), 1, 0);
+    potGrid->addWidget(namedLabel(this, QStringLiteral("lblPotno"), QStringLiteral("Container Item No ")), 1,
+                       0);
     potGrid->addWidget(potno_, 1, 1);
-    potGrid->addWidget(named(this, QStringLiteral("lblFillno"), QStringLiteral("Fill No")), 2, 0);
+    potGrid->addWidget(namedLabel(this, QStringLiteral("lblFillno"), QStringLiteral("Fill No")), 2, 0);
     potGrid->addWidget(fillno_, 2, 1);
-    potGrid->addWidget(named(this, QStringLiteral("lblFillDe"), QStringLiteral("Fill Description")), 3, 0);
+    potGrid->addWidget(namedLabel(this, QStringLiteral("lblFillDe"), QStringLiteral("Fill Description")), 3,
+                       0);
     potGrid->addWidget(fillde_, 3, 1);
     right->addLayout(potGrid);
     right->addWidget(showPH_);

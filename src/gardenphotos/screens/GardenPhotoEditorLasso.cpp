@@ -1,6 +1,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/PhotoAreaLinks.h"
 #include "gardenphotos/screens/GardenPhotoEditorScreen.h"
@@ -34,13 +35,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kInvalid = QStringLiteral("Invalid selection");
 
-QListWidget* listBox(QWidget* parent, const QString& name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
-
 } // namespace
 
 void GardenPhotoEditorScreen::buildPage1(QWidget* page)
@@ -58,7 +52,7 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
                                    QStringLiteral("s in this photo"),
                                page);
     heading->setObjectName(QStringLiteral("GAheading"));
-    ar1x_ = listBox(page, QStringLiteral("ar1x"));
+    ar1x_ = namedList(page, QStringLiteral("ar1x"));
     auto* notes = pushButton(page, QStringLiteral("Command4"), QStringLiteral("Garden Area Notes"));
 
     inArea_ = new QRadioButton(QStringLiteral("Plants in selected area"), page);
@@ -69,10 +63,10 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     group->setObjectName(QStringLiteral("Filtgrp"));
     group->addButton(inArea_);
     group->addButton(withRects_);
-    plxyindx_ = listBox(page, QStringLiteral("plxyindx"));
+    plxyindx_ = namedList(page, QStringLiteral("plxyindx"));
     lblSMNS_ = new QLabel(page);
     lblSMNS_->setObjectName(QStringLiteral("lblSMNS"));
-    smnsindx_ = listBox(page, QStringLiteral("smnsindx"));
+    smnsindx_ = namedList(page, QStringLiteral("smnsindx"));
     auto* getPlant = pushButton(page, QStringLiteral("GetAplant"), QStringLiteral("Get a plant"));
     auto* addPlant = pushButton(page, QStringLiteral("cmdAddaPlant"), QStringLiteral("Add a plant"));
     auto* editPlant = pushButton(page, QStringLiteral("EditPLANT"), QStringLiteral("Edit Plant Profile"));

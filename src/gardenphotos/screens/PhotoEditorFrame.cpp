@@ -7,9 +7,9 @@
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/LinkTextBox.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/ShortcutMenu.h"
-#include "frame/screens/TutorialContract.h"
 #include "photostore/PhotoPickers.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
@@ -92,15 +92,8 @@ PhotoEditorFrame::PhotoEditorFrame(ScreenContext& context, const QString& name, 
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
     common->addWidget(unlinkButton);
-    if (options_.tutorial) {
-        auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-        tutorial->setVisible(session().tutison);
-        common->addWidget(tutorial);
-        connect(tutorial, &QPushButton::clicked, this, [this] {
-            openPlain<TutorialContract>({formName()});
-            quitsWithProgram();
-        });
-    }
+    if (options_.tutorial)
+        common->addWidget(tutorialButton(*this, AfterTutorial::ClosesOnQuit));
     common->addStretch();
     common->addWidget(lblWratio_);
     common->addWidget(guide.balloons);

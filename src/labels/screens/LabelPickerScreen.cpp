@@ -6,7 +6,7 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/LinkTextBox.h"
 #include "frame/screens/NamedWidgets.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "labels/LabelPlant.h"
 #include "platform/prompter/Prompter.h"
 
@@ -176,9 +176,7 @@ void LabelPickerScreen::build()
         add(QStringLiteral("cmdBack"), QStringLiteral("Back - (Do nothing)"), [this] { close(); });
     else
         add(QStringLiteral("cmdClose"), QStringLiteral("Close"), [this] { close(); });
-    QPushButton* tutorial = add(QStringLiteral("cmdTutorial"), QStringLiteral("Tutorial"),
-                                [this] { openPlain<TutorialContract>({formName()}); });
-    tutorial->setVisible(session().tutison);
+    buttons->addWidget(tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("cmdTutorial")));
     top->addLayout(buttons);
 }
 

@@ -4,8 +4,8 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/LinkTextBox.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
-#include "frame/screens/TutorialContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelPrints.h"
@@ -182,10 +182,7 @@ void LabelPrintScreen::build()
     auto* print = pushButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
     connect(print, &QPushButton::clicked, this, [this] { this->print(); });
     buttons->addWidget(print);
-    auto* tutorial = pushButton(this, QStringLiteral("cmdTutorial"), QStringLiteral("Tutorial"));
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    tutorial->setVisible(session().tutison);
-    buttons->addWidget(tutorial);
+    buttons->addWidget(tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("cmdTutorial")));
     done_ = pushButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
     connect(done_, &QPushButton::clicked, this, [this] { finish(0); });
     done_->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoSearch.h"
 #include "photostore/ThumbPages.h"
@@ -25,14 +26,6 @@ namespace mb {
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
-
-QPlainTextEdit* detailBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
 
 } // namespace
 
@@ -77,8 +70,8 @@ void ListThumbnailsScreen::build()
         if (noOfPics() > 0)
             setView(!maximised_);
     };
-    plantDets_ = detailBox(this, QStringLiteral("plantDets"));
-    picfdets_ = detailBox(this, QStringLiteral("picfdets"));
+    plantDets_ = textBox(this, QStringLiteral("plantDets"), true);
+    picfdets_ = textBox(this, QStringLiteral("picfdets"), true);
     picfdets_->setMaximumHeight(60);
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
     widenFor(*picid_, photostore::widestPageText());

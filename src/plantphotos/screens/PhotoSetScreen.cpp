@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/ScreenFoot.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCloseEvent>
@@ -30,8 +31,7 @@ PhotoSetScreen::PhotoSetScreen(ScreenContext& context, const PhotoSetContract::A
     wireCloseButton(closeButton);
     auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     tutorial->setVisible(session().tutison);
-    auto* help = pushButton(this, QStringLiteral("HELP30PD"), QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Click and Drag for Help"));
+    auto* help = helpButton(this, QStringLiteral("HELP30PD"));
 
     connect(notes_, &QPlainTextEdit::textChanged, save_, &QWidget::show);
     connect(save_, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "frame/screens/DateBox.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/Screen.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "plantphotos/PhotoDetails.h"
@@ -24,13 +25,6 @@ namespace {
 // Page indexes of the three pages, after the host's two.
 constexpr int kNotesPage = 2;
 constexpr int kProfilePage = 3;
-
-QLineEdit* editBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
 
 } // namespace
 
@@ -122,7 +116,7 @@ void PhotoSpecimenPages::buildProfile(QWidget* page)
     purchase_ = new DateBox(page, QStringLiteral("purchaseDT"), fmt);
     planted_ = new DateBox(page, QStringLiteral("PlantedDT"), fmt);
     died_ = new DateBox(page, QStringLiteral("DiedDT"), fmt);
-    ordercd_ = editBox(page, QStringLiteral("OrderCD"));
+    ordercd_ = entryBox(page, QStringLiteral("OrderCD"));
     bindToField(ordercd_, QStringLiteral("specimen"), QStringLiteral("ordercd"));
     qty_ = shownBox(page, QStringLiteral("smnsqty"), {});
     supplier_ = shownBox(page, QStringLiteral("SUPPname"), {});

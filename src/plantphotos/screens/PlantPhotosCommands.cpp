@@ -2,6 +2,7 @@
 // plant's photos or open another screen.
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/ScreenHelpWiring.h"
 #include "frame/screens/TutorialContract.h"
 #include "photostore/ThumbPages.h"
@@ -104,12 +105,8 @@ void PlantPhotosScreen::build()
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setToolTip(QStringLiteral("Close this window"));
     wireCloseButton(closeButton);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    wireHomeButton(home);
-    auto* quit = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    quit->setToolTip(QStringLiteral("Close Program. Show Menu"));
-    wireQuitButton(quit);
+    auto* home = homeButton(*this);
+    auto* quit = menuButton(*this);
     auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     tutorial->setVisible(session().tutison);
     connect(tutorial, &QPushButton::clicked, this, [this] {

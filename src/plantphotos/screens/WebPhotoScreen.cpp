@@ -5,8 +5,8 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/ProgramServices.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/SurfboardContract.h"
-#include "frame/screens/TutorialContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/Refuse.h"
@@ -68,9 +68,7 @@ WebPhotoScreen::WebPhotoScreen(ScreenContext& context, const WebPhotoContract::A
     auto* unlinkPlant =
         pushButton(this, QStringLiteral("cmdDELETE"), QStringLiteral("Un-link Plant From Photo"));
     unlinkSpecimen_ = pushButton(this, QStringLiteral("cmdUnlinkSMN"), QStringLiteral("UNLINK Specimen"));
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(s.tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
+    auto* tutorial = tutorialButton(*this);
     connect(unlinkPlant, &QPushButton::clicked, this, &WebPhotoScreen::unlinkPlant);
     connect(unlinkSpecimen_, &QPushButton::clicked, this, &WebPhotoScreen::unlinkSpecimen);
     auto* buttons = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/UserGuideOptionsContract.h"
 #include "gardens/Refusals.h"
 #include "photostore/DriveList.h"
@@ -192,10 +193,8 @@ void BuilderScreen::build()
 
     close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_->installEventFilter(this);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    wireHomeButton(home);
-    wireQuitButton(menu);
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
     screenHelp_ = wireScreenHelp(
         *this, QStringLiteral("UG642S0201"), QStringLiteral("UG642S0201"),
         [this](const QString& code, const QString& where) {

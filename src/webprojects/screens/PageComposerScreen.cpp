@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/ScreenFoot.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "photostore/FolderRows.h"
 #include "photostore/ImageTypes.h"
@@ -184,10 +185,8 @@ void PageComposerScreen::build()
     auto* editButton = pushButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
     auto* brow = pushButton(this, QStringLiteral("cmdBrow"), QStringLiteral("Brow"));
     brow->setVisible(session().hollisfernguy);
-    auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-    home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-    auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-    menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
+    auto* home = homeButton(*this);
+    auto* menu = menuButton(*this);
     screenHelp_ = wireScreenHelp(
         *this, QStringLiteral("UG642S0301"), QStringLiteral("UG642S0301"),
         [this](const QString& code, const QString& where) {
@@ -320,8 +319,6 @@ void PageComposerScreen::build()
         if (askUnsaved())
             close();
     });
-    wireHomeButton(home);
-    wireQuitButton(menu);
 }
 
 void PageComposerScreen::findThumbFolder()

@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/ScreenFoot.h"
 #include "gardens/Refusals.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
@@ -99,10 +100,8 @@ ProjectLinkScreen::ProjectLinkScreen(ScreenContext& context, ProjectLink which, 
     buttons->addWidget(help_->saveButton());
     buttons->addStretch();
     if (which == ProjectLink::MainSite) {
-        auto* home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-        auto* menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-        wireHomeButton(home);
-        wireQuitButton(menu);
+        auto* home = homeButton(*this);
+        auto* menu = menuButton(*this);
         buttons->addWidget(home);
         buttons->addWidget(menu);
     }
