@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "frame/screens/NamedWidgets.h"
 #include "platform/links/Links.h"
 
 #include <QString>
@@ -20,9 +19,6 @@ struct ProgramServices;
 
 // Small pieces the garden, supplier and browser screens share.
 namespace mb::gardens {
-
-// The photo adder still calls the kit's box by this name.
-using mb::readOnlyBox;
 
 // Fills a list with `texts` and selects `row` (from 1; 0 none; beyond the
 // end the last line).

@@ -2,7 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "gardens/screens/GardensWidgets.h"
+#include "frame/screens/NamedWidgets.h"
 #include "photostore/screens/PhotoLinkEdit.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "plantadd/screens/PlantFinderContract.h"
@@ -87,9 +87,9 @@ ScreenFactory PhotoAdderScreen::factory(std::shared_ptr<const volumes::DriveTabl
 void PhotoAdderScreen::buildPickPage(QWidget* page)
 {
     QGridLayout* grid = pickGrid();
-    plantName_ = gardens::readOnlyBox(page, QStringLiteral("PLname"));
+    plantName_ = readOnlyBox(page, QStringLiteral("PLname"));
     auto* getPlant = pushButton(page, QStringLiteral("Command1"), QStringLiteral("Get another Plant"));
-    specimenBox_ = gardens::readOnlyBox(page, QStringLiteral("specimenDE"), kNoSpecimen);
+    specimenBox_ = readOnlyBox(page, QStringLiteral("specimenDE"), kNoSpecimen);
     auto* clear = pushButton(page, QStringLiteral("cmdClearSMN"), QStringLiteral("Clear Specimen"));
     auto* get = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get a Specimen"));
     const LinkSide side = addLinkSide(QStringLiteral("LNKSx"), {});
