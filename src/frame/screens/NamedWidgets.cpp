@@ -29,6 +29,15 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
     return named(new QLabel(text, parent), name);
 }
 
+QLabel* headingLabel(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text)
 {
     return named(new QLineEdit(text, parent), name);

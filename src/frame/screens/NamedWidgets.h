@@ -18,6 +18,9 @@ namespace mb {
 // A label; named only when `name` is given.
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
 
+// A bold label over a group of controls.
+QLabel* headingLabel(QWidget* parent, const QString& text);
+
 // A one-line box open for typing.
 QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text = {});
 

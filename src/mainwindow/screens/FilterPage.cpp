@@ -4,6 +4,7 @@
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/ListLines.h"
 #include "mainwindow/PlantsList.h"
@@ -33,25 +34,6 @@ using mainwindow::PhotoFilter;
 
 constexpr PhotoFilter kPhotoOptions[] = {PhotoFilter::All, PhotoFilter::DiscOrWeb, PhotoFilter::Disc,
                                          PhotoFilter::Web, PhotoFilter::NoDisc,    PhotoFilter::NoWeb};
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* heading(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
@@ -89,11 +71,11 @@ FilterPage::FilterPage(WindowHost& host, QWidget* parent)
     };
 
     auto* grid = new QGridLayout;
-    grid->addWidget(heading(this, QStringLiteral("View Tabs")), 0, 1, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(heading(this, QStringLiteral("Plants")), 1, 1, Qt::AlignHCenter);
-    grid->addWidget(heading(this, QStringLiteral("Gardens")), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(headingLabel(this, QStringLiteral("View Tabs")), 0, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(headingLabel(this, QStringLiteral("Plants")), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(headingLabel(this, QStringLiteral("Gardens")), 1, 2, Qt::AlignHCenter);
     int row = 2;
-    auto groupHeading = [&](const QString& text) { grid->addWidget(heading(this, text), row++, 0); };
+    auto groupHeading = [&](const QString& text) { grid->addWidget(headingLabel(this, text), row++, 0); };
     auto boxRow = [&](const QString& label, const char* plantsBox, const char* gardensBox) {
         grid->addWidget(new QLabel(label, this), row, 0);
         for (const auto& [name, col] : {std::pair{plantsBox, 1}, std::pair{gardensBox, 2}}) {
@@ -143,14 +125,14 @@ FilterPage::FilterPage(WindowHost& host, QWidget* parent)
         og2Layout->addWidget(option);
     }
     connect(photos_, &QButtonGroup::idClicked, this, guarded([this](int id) { photoOptionChosen(id); }));
-    QPushButton* helpPics = makeButton(this, "cmdHelpPics", QStringLiteral("Help"));
+    QPushButton* helpPics = pushButton(this, QStringLiteral("cmdHelpPics"), QStringLiteral("Help"));
     connect(helpPics, &QPushButton::clicked, this, guarded([this] { help(QStringLiteral("ZK604S0107")); }));
 
     // Plant type and colours.
     types_ = pickBox(this, QStringLiteral("Grpsindx"));
     connect(types_, &QComboBox::activated, this, guarded([this](int index) { typeChosen(index); }));
-    QPushButton* clearType =
-        makeButton(this, "cmdClearGRPSx", QStringLiteral("X"), QStringLiteral("Clear the plant type"));
+    QPushButton* clearType = pushButton(this, QStringLiteral("cmdClearGRPSx"), QStringLiteral("X"));
+    clearType->setToolTip(QStringLiteral("Clear the plant type"));
     connect(clearType, &QPushButton::clicked, this, guarded([this] {
                 types_->setCurrentIndex(-1);
                 typeChosen(-1);
@@ -158,21 +140,23 @@ FilterPage::FilterPage(WindowHost& host, QWidget* parent)
     colours_ = new QLineEdit(this);
     colours_->setObjectName(QStringLiteral("fColors"));
     connect(colours_, &QLineEdit::textEdited, this, guarded([this](const QString& t) { coloursEdited(t); }));
-    QPushButton* clearColours =
-        makeButton(this, "cmdClearColrs", QStringLiteral("X"), QStringLiteral("Clear the colours"));
+    QPushButton* clearColours = pushButton(this, QStringLiteral("cmdClearColrs"), QStringLiteral("X"));
+    clearColours->setToolTip(QStringLiteral("Clear the colours"));
     connect(clearColours, &QPushButton::clicked, this, guarded([this] {
                 colours_->clear();
                 coloursEdited(QString());
             }));
-    QPushButton* helpColours = makeButton(this, "cmdHelpColr", QStringLiteral("Help"));
+    QPushButton* helpColours = pushButton(this, QStringLiteral("cmdHelpColr"), QStringLiteral("Help"));
     connect(helpColours, &QPushButton::clicked, this,
             guarded([this] { help(QStringLiteral("ZK604S0106")); }));
 
     // Tools.
-    QPushButton* clear = makeButton(this, "cmdCLRfilter", QStringLiteral("Clear all filters"));
-    QPushButton* reset = makeButton(this, "cmdReset", QStringLiteral("Reset to default"));
-    QPushButton* refreshButton = makeButton(this, "cmdRefresh", QStringLiteral("Refresh"));
-    QPushButton* save = makeButton(this, "cmdSaveSetts", QStringLiteral("Save these settings"));
+    QPushButton* clear =
+        pushButton(this, QStringLiteral("cmdCLRfilter"), QStringLiteral("Clear all filters"));
+    QPushButton* reset = pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("Reset to default"));
+    QPushButton* refreshButton = pushButton(this, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"));
+    QPushButton* save =
+        pushButton(this, QStringLiteral("cmdSaveSetts"), QStringLiteral("Save these settings"));
     connect(clear, &QPushButton::clicked, this, guarded([this] { clearAllFilters(); }));
     connect(reset, &QPushButton::clicked, this, guarded([this] { resetToDefault(); }));
     connect(refreshButton, &QPushButton::clicked, this, guarded([this] { refresh(); }));
@@ -194,7 +178,7 @@ FilterPage::FilterPage(WindowHost& host, QWidget* parent)
     colourRow->addWidget(clearColours);
     colourRow->addWidget(helpColours);
     right->addLayout(colourRow);
-    right->addWidget(heading(this, QStringLiteral("Filtering Tools")));
+    right->addWidget(headingLabel(this, QStringLiteral("Filtering Tools")));
     auto* tools = new QGridLayout;
     tools->addWidget(clear, 0, 0);
     tools->addWidget(reset, 0, 1);

@@ -2,7 +2,9 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/screens/WindowHost.h"
@@ -26,23 +28,6 @@ namespace mb {
 
 namespace {
 
-QCheckBox* tickBox(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 // An option group: a box named `name` holding Option1, Option2, ... in order.
 QButtonGroup* optionGroup(QWidget* parent, QLayout* into, const char* name, const QStringList& captions,
                           const QStringList& tips = {})
@@ -63,15 +48,6 @@ QButtonGroup* optionGroup(QWidget* parent, QLayout* into, const char* name, cons
     return group;
 }
 
-QLabel* heading(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 void choose(QButtonGroup* group, int id)
 {
     if (QAbstractButton* b = group->button(id))
@@ -84,56 +60,59 @@ OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
     : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     auto* show = new QVBoxLayout;
-    show->addWidget(heading(this, QStringLiteral("SHOW Options for plant listings")));
-    plantType_ = tickBox(this, "chkPLTYP", QStringLiteral("Show plant type"),
-                         QStringLiteral("Show plant type in listings"));
-    colour_ =
-        tickBox(this, "chkCOLOR", QStringLiteral("Show Color"), QStringLiteral("Show Colour in listings"));
-    divisions_ = tickBox(this, "chkDIVS", QStringLiteral("Show Division/Classification"),
-                         QStringLiteral("Show Plant Divisions in listings"));
-    pbr_ = tickBox(this, "chkPBR", QStringLiteral("Show PBR info"));
-    symbols_ = tickBox(this, "chkSYMBOL", QStringLiteral("Show Symbol info"));
-    agm_ = tickBox(this, "chkAGM", QStringLiteral("Show AGM info"));
+    show->addWidget(headingLabel(this, QStringLiteral("SHOW Options for plant listings")));
+    plantType_ = tickBox(this, QStringLiteral("chkPLTYP"), QStringLiteral("Show plant type"));
+    plantType_->setToolTip(QStringLiteral("Show plant type in listings"));
+    colour_ = tickBox(this, QStringLiteral("chkCOLOR"), QStringLiteral("Show Color"));
+    colour_->setToolTip(QStringLiteral("Show Colour in listings"));
+    divisions_ = tickBox(this, QStringLiteral("chkDIVS"), QStringLiteral("Show Division/Classification"));
+    divisions_->setToolTip(QStringLiteral("Show Plant Divisions in listings"));
+    pbr_ = tickBox(this, QStringLiteral("chkPBR"), QStringLiteral("Show PBR info"));
+    symbols_ = tickBox(this, QStringLiteral("chkSYMBOL"), QStringLiteral("Show Symbol info"));
+    agm_ = tickBox(this, QStringLiteral("chkAGM"), QStringLiteral("Show AGM info"));
     for (QCheckBox* b : {plantType_, colour_, divisions_, pbr_, symbols_, agm_}) {
         show->addWidget(b);
         connect(b, &QCheckBox::clicked, this, guarded([this, b](bool on) { nameBoxChanged(b, on); }));
     }
     auto* names = new QHBoxLayout;
     fullOrShort_ = optionGroup(this, names, "FullorShort", {QStringLiteral("Full"), QStringLiteral("Short")});
-    QPushButton* helpNames = makeButton(this, "cmdHelpForS", QStringLiteral("Help"));
+    QPushButton* helpNames = pushButton(this, QStringLiteral("cmdHelpForS"), QStringLiteral("Help"));
     names->addWidget(helpNames, 0, Qt::AlignTop);
     show->addLayout(names);
-    showEqual_ = tickBox(this, "SHOWequal", QStringLiteral("Show = sign in Full Trade Names"));
+    showEqual_ =
+        tickBox(this, QStringLiteral("SHOWequal"), QStringLiteral("Show = sign in Full Trade Names"));
     show->addWidget(showEqual_);
     connect(fullOrShort_, &QButtonGroup::idClicked, this, guarded([this](int id) { fullOrShortChosen(id); }));
     connect(showEqual_, &QCheckBox::clicked, this, guarded([this](bool on) { showEqualChanged(on); }));
 
-    show->addWidget(heading(this, QStringLiteral("SHOW Options for photo info")));
-    photoInfo_ = tickBox(this, "chkPhoInfo", QStringLiteral("Show photo info"));
+    show->addWidget(headingLabel(this, QStringLiteral("SHOW Options for photo info")));
+    photoInfo_ = tickBox(this, QStringLiteral("chkPhoInfo"), QStringLiteral("Show photo info"));
     show->addWidget(photoInfo_);
     connect(photoInfo_, &QCheckBox::clicked, this,
             guarded([this](bool on) { nameBoxChanged(photoInfo_, on); }));
     show->addStretch(1);
 
     auto* acts = new QVBoxLayout;
-    acts->addWidget(heading(this, QStringLiteral("SPECIMENS")));
+    acts->addWidget(headingLabel(this, QStringLiteral("SPECIMENS")));
     auto* specRow = new QHBoxLayout;
-    showSpec_ = tickBox(this, "chkShowSpec", QStringLiteral("Show specimens on click"),
-                        QStringLiteral("Show specimens when you click on  a Plant name"));
-    QPushButton* helpSpec = makeButton(this, "cmdHelpSMNS", QStringLiteral("Help"));
+    showSpec_ = tickBox(this, QStringLiteral("chkShowSpec"), QStringLiteral("Show specimens on click"));
+    showSpec_->setToolTip(QStringLiteral("Show specimens when you click on  a Plant name"));
+    QPushButton* helpSpec = pushButton(this, QStringLiteral("cmdHelpSMNS"), QStringLiteral("Help"));
     specRow->addWidget(showSpec_, 1);
     specRow->addWidget(helpSpec);
     acts->addLayout(specRow);
     connect(showSpec_, &QCheckBox::clicked, this, guarded([this](bool on) { showSpecimensChanged(on); }));
 
     auto* doRow = new QHBoxLayout;
-    doRow->addWidget(heading(this, QStringLiteral("Choose \"Do\" options from:")), 1);
-    QPushButton* helpDo = makeButton(this, "cmdHelpDoOpts", QStringLiteral("Help"));
+    doRow->addWidget(headingLabel(this, QStringLiteral("Choose \"Do\" options from:")), 1);
+    QPushButton* helpDo = pushButton(this, QStringLiteral("cmdHelpDoOpts"), QStringLiteral("Help"));
     doRow->addWidget(helpDo);
     acts->addLayout(doRow);
-    showMenu_ = tickBox(this, "chkShowMenu", QStringLiteral("Shortcut menu (on right click)"));
-    showPopUp_ = tickBox(this, "chkShowPopUp", QStringLiteral("Toolbar window"));
-    clickTwice_ = tickBox(this, "chkClickTwice", QStringLiteral("Click twice to show Toolbar"));
+    showMenu_ =
+        tickBox(this, QStringLiteral("chkShowMenu"), QStringLiteral("Shortcut menu (on right click)"));
+    showPopUp_ = tickBox(this, QStringLiteral("chkShowPopUp"), QStringLiteral("Toolbar window"));
+    clickTwice_ =
+        tickBox(this, QStringLiteral("chkClickTwice"), QStringLiteral("Click twice to show Toolbar"));
     acts->addWidget(showMenu_);
     acts->addWidget(showPopUp_);
     acts->addWidget(clickTwice_);
@@ -143,8 +122,8 @@ OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
             guarded([this](bool on) { screen_.session().puClickTwice = on; }));
 
     auto* addRow = new QHBoxLayout;
-    addRow->addWidget(heading(this, QStringLiteral("Adding Plants")), 1);
-    QPushButton* helpAdd = makeButton(this, "cmdHelpMeths", QStringLiteral("Help"));
+    addRow->addWidget(headingLabel(this, QStringLiteral("Adding Plants")), 1);
+    QPushButton* helpAdd = pushButton(this, QStringLiteral("cmdHelpMeths"), QStringLiteral("Help"));
     addRow->addWidget(helpAdd);
     acts->addLayout(addRow);
     addOptions_ =
@@ -158,20 +137,20 @@ OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
             guarded([this](int id) { screen_.session().puAddPref = id; }));
 
     auto* gardensRow = new QHBoxLayout;
-    gardensRow->addWidget(heading(this, QStringLiteral("GARDENS")), 1);
-    QPushButton* helpCosts = makeButton(this, "cmdCosts", QStringLiteral("Help"));
+    gardensRow->addWidget(headingLabel(this, QStringLiteral("GARDENS")), 1);
+    QPushButton* helpCosts = pushButton(this, QStringLiteral("cmdCosts"), QStringLiteral("Help"));
     gardensRow->addWidget(helpCosts);
     acts->addLayout(gardensRow);
-    totCost_ = tickBox(this, "chkTotCost", QStringLiteral("Show Total Cost Price"));
-    totSell_ = tickBox(this, "chkTotSell", QStringLiteral("Show Total Sell Price"));
+    totCost_ = tickBox(this, QStringLiteral("chkTotCost"), QStringLiteral("Show Total Cost Price"));
+    totSell_ = tickBox(this, QStringLiteral("chkTotSell"), QStringLiteral("Show Total Sell Price"));
     acts->addWidget(totCost_);
     acts->addWidget(totSell_);
     connect(totCost_, &QCheckBox::clicked, this, guarded([this](bool on) { priceBoxChanged(true, on); }));
     connect(totSell_, &QCheckBox::clicked, this, guarded([this](bool on) { priceBoxChanged(false, on); }));
 
     auto* shrinkRow = new QHBoxLayout;
-    shrinkRow->addWidget(heading(this, QStringLiteral("Shrink Options")), 1);
-    QPushButton* helpShrink = makeButton(this, "cmdShrink", QStringLiteral("Help"));
+    shrinkRow->addWidget(headingLabel(this, QStringLiteral("Shrink Options")), 1);
+    QPushButton* helpShrink = pushButton(this, QStringLiteral("cmdShrink"), QStringLiteral("Help"));
     shrinkRow->addWidget(helpShrink);
     acts->addLayout(shrinkRow);
     shrink_ = optionGroup(this, acts, "OGshrink", {QStringLiteral("Dock"), QStringLiteral("Float")});
@@ -188,8 +167,8 @@ OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
         connect(b, &QPushButton::clicked, this, guarded([this, c] { help(c); }));
     }
 
-    QPushButton* refresh = makeButton(this, "cmdRefresh", QStringLiteral("Refresh"));
-    QPushButton* save = makeButton(this, "cmdSaveSets", QStringLiteral("Save Settings"));
+    QPushButton* refresh = pushButton(this, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"));
+    QPushButton* save = pushButton(this, QStringLiteral("cmdSaveSets"), QStringLiteral("Save Settings"));
     connect(refresh, &QPushButton::clicked, this, guarded([this] { host_.refreshFilter(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] { saveSettings(); }));
 

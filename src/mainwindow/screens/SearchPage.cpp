@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/Screen.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/PlantsList.h"
@@ -29,22 +30,13 @@ namespace {
 
 constexpr char kModeProperty[] = "matchMode";
 
-QLabel* heading(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 SearchPage::SearchPage(WindowHost& host, QWidget* parent)
     : QWidget(parent), host_(host), screen_(host.hostScreen())
 {
     auto* top = new QVBoxLayout(this);
-    top->addWidget(heading(this, QStringLiteral("Search for plants")));
+    top->addWidget(headingLabel(this, QStringLiteral("Search for plants")));
     auto* grid = new QGridLayout;
     top->addLayout(grid);
     int row = 0;
@@ -70,7 +62,7 @@ SearchPage::SearchPage(WindowHost& host, QWidget* parent)
     accession_ = addBox("Accession", QStringLiteral("Specimen Accession No. "), kMatchSearchAccession);
     place(accession_, QStringLiteral("Specimen Accession No. "));
 
-    top->addWidget(heading(this, QStringLiteral("Search Within")));
+    top->addWidget(headingLabel(this, QStringLiteral("Search Within")));
     within_ = new QLineEdit(this);
     within_->setObjectName(QStringLiteral("WithinTxt"));
     auto* og2 = new QGroupBox(this);

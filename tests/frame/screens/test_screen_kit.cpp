@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,6 +247,7 @@ TEST(NamedWidgets, ABoxThatOnlyShowsStillTakesTheFocusAndAnEmptyNameLeavesALabel
     EXPECT_FALSE(entryBox(&form, QStringLiteral("GENUS"))->isReadOnly());
     EXPECT_EQ(namedLabel(&form, {}, QStringLiteral("Genus"))->objectName(), QString());
     EXPECT_TRUE(textBox(&form, QStringLiteral("INFO"), true)->isReadOnly());
+    EXPECT_TRUE(headingLabel(&form, QStringLiteral("Listings"))->font().bold());
     QComboBox* gardens = dropDown(&form, QStringLiteral("Grindx"), 25);
     EXPECT_EQ(gardens->maxVisibleItems(), 25);
     EXPECT_EQ(gardens->minimumContentsLength(), kPickBoxChars) << "sized as every pick box";
