@@ -196,7 +196,6 @@ AddPlantDraft openAddPlant(Session& s, const QString& genus, qint64 plantno, qin
     const db::Database& db = s.data();
     s.setPlant(QStringLiteral("genus"), genus);
     s.setPlant(QStringLiteral("plantno"), plantno);
-    s.nPubVar1 = 0;
 
     AddPlantDraft d;
     d.modeLine = kKnownGenusLine;

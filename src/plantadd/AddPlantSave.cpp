@@ -451,8 +451,6 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
             held.message(divisionNotice(divcd), QStringLiteral("Operation successful"), Icon::Exclamation);
     }
     held.replay(prompter);
-    s.nPubVar1 = double(out.plantno);
-    s.pubvar1 = true;
     s.setPlant(QStringLiteral("plantno"), out.plantno);
     return out;
 }

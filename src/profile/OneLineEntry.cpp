@@ -189,8 +189,6 @@ AddOutcome addOneLinePlant(Session& s, Prompter& prompter, const NewPlant& in)
 
     out.genuscd = genuscd;
     out.speciescd = speciescd;
-    s.nPubVar1 = double(out.plantno);
-    s.pubvar1 = true;
     plantdata::makePlantCurrent(s, out.plantno);
     return out;
 }

@@ -49,8 +49,8 @@ struct AddOutcome {
 QString newPlantLabel(const NewPlant& in);
 
 // ADD. Every check first, then the genus, species and plant rows in one
-// transaction. On success nPubVar1 holds the new plant, pubvar1 is true
-// and the plant is the session's current plant.
+// transaction. On success the outcome holds the new plant and it is the
+// session's current plant.
 AddOutcome addOneLinePlant(Session& s, Prompter& prompter, const NewPlant& in);
 
 // Edit mode's values at Save Changes.

@@ -413,8 +413,6 @@ TEST_F(Adding, KeysOfTheSave)
                 .toString()
                 .toStdString(),
             c.specdata);
-        EXPECT_EQ(t.s.nPubVar1, double(c.plantno));
-        EXPECT_TRUE(t.s.pubvar1);
         EXPECT_EQ(t.s.plant("plantno").toLongLong(), c.plantno);
     }
 }
@@ -707,7 +705,6 @@ TEST_F(Adding, AFailureAtAnyStepWritesNothing)
         EXPECT_EQ(t.count("gardens"), 0);
         EXPECT_EQ(t.db().transactionDepth(), 0);
         EXPECT_EQ(t.db().scalar("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_FALSE(t.s.pubvar1);
     }
 }
 

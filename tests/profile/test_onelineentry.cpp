@@ -83,8 +83,6 @@ TEST(OneLineAdd, GenusAndSpeciesRowsFoundOrMade)
         EXPECT_EQ(
             fx.value("SELECT count(*) FROM gendata WHERE genuscd = ? AND deleted = 0", {c.genuscd}).toInt(),
             1);
-        EXPECT_EQ(fx.s().nPubVar1, 105);
-        EXPECT_TRUE(fx.s().pubvar1);
         EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 105);
         EXPECT_EQ(fx.field(105, "group"), "") << "no type while adding";
         EXPECT_EQ(fx.field(105, "lastupdate"), fx.s().today.toString(Qt::ISODate));

@@ -453,8 +453,6 @@ void muaddplant(MainWindow& window)
             kInformation, Icon::Question);
         return;
     }
-    s.nPubVar1 = 0;
-    s.pubvar1 = false;
     s.adding = true;
     window.freshenBefore();
     const Page page = window.activePage();
@@ -498,7 +496,6 @@ void muaddplant(MainWindow& window)
             specimen.grindx = s.grindx;
             specimen.areaindx = s.areaindx;
             quitting = window.openChild<SpecimenProfileContract>(kXXXX, specimen).quitting;
-            s.nPubVar1 = double(added);
         }
         break;
     }

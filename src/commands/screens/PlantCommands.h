@@ -19,7 +19,7 @@
 // "adding" and "PLANTduping"; ZK100S23 "adding", "grindx", "areaindx", "page".
 // ZK604S20 hands back "suppno": the buy-list area (of gardener 3) of the
 // supplier last worked on, 0 none. The adding screens hand back the new plant
-// in the session's nPubVar1.
+// in their results.
 namespace mb::commands {
 
 // setpointer: makes the selected line's plant current (the session's plant

@@ -364,7 +364,6 @@ void CataloguesScreen::editItem()
 void CataloguesScreen::getPlant()
 {
     Session& s = session();
-    s.pubvar1 = false;
     const PlantFinderContract::Result r = openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
     if (r.quitting)
         return;

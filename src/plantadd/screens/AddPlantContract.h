@@ -5,17 +5,21 @@
 
 namespace mb {
 
-// What the adding screens leave in the session: the plant added (nPubVar1)
-// and pubvar1 true; nPubVar1 0 when none was.
+// What the adding screens hand back: the plant added (0 when none was) and
+// whether a plant was added at all.
 struct AddedPlantResult : ScreenOutcome {
-    qint64 added = 0; // nPubVar1
-    bool pubvar1 = false;
+    qint64 added = 0;     // nPubVar1
+    bool pubvar1 = false; // true once a plant was added
 
-    static AddedPlantResult from(const ChildResult&, const Session& s)
+    QVariantMap toMap() const
+    {
+        return {{QStringLiteral("added"), added}, {QStringLiteral("pubvar1"), pubvar1}};
+    }
+    static AddedPlantResult from(const ChildResult& raw, const Session&)
     {
         AddedPlantResult r;
-        r.added = qint64(s.nPubVar1);
-        r.pubvar1 = s.pubvar1;
+        r.added = raw.values.value(QStringLiteral("added")).toLongLong();
+        r.pubvar1 = raw.values.value(QStringLiteral("pubvar1")).toBool();
         return r;
     }
 };
@@ -23,7 +27,7 @@ struct AddedPlantResult : ScreenOutcome {
 // ZK100S01, adding a plant: under a new or known genus, or as a copy of a
 // plant. The screen sets the current plant's `genus` and `plantno` from its
 // arguments; a plant picked from its list comes back like an added one, with
-// pubvar1 as it was.
+// pubvar1 true only when the screen added one before.
 struct AddPlantContract {
     static constexpr const char* name = "ZK100S01";
     struct Args {
@@ -45,11 +49,6 @@ struct AddPlantContract {
             return {m.value(QStringLiteral("genus")).toString(),
                     m.value(QStringLiteral("plantno")).toLongLong(),
                     m.value(QStringLiteral("masterRecno")).toLongLong()};
-        }
-        void handOver(Session& s) const
-        {
-            s.nPubVar1 = 0;
-            s.pubvar1 = false;
         }
     };
     using Result = AddedPlantResult;

@@ -408,10 +408,8 @@ void AddPlantScreen::done(int result)
         Session& s = session();
         // The caller's gardener and area choice as it was at opening.
         s.grindx = ogrindx_;
-        const double added = s.nPubVar1;
         if (ogrindx_ >= 0 && ogrindx_ <= s.gr.size())
             plantdata::fillarea(s, ogrindx_);
-        s.nPubVar1 = added;
         s.areaindx = oareaindx_;
         s.grno = ogrno_;
         s.gnareacd = ognareacd_;
@@ -744,9 +742,8 @@ void AddPlantScreen::listDoubleClicked()
     const QVariant key = d_.list.lines[row].key;
     if (session().isNoRecord(key) || key.toLongLong() <= 0)
         return;
-    Session& s = session();
-    s.nPubVar1 = double(key.toLongLong());
-    s.setPlant(QStringLiteral("plantno"), key.toLongLong());
+    session().setPlant(QStringLiteral("plantno"), key.toLongLong());
+    handBack(key.toLongLong(), false);
     accept();
 }
 
@@ -843,6 +840,7 @@ void AddPlantScreen::add()
             w->setFocus();
         return;
     }
+    handBack(o.plantno, true);
     if (addSpecimen_->isChecked()) {
         SpecimenProfileContract::Args args;
         args.adding = true;
@@ -871,6 +869,13 @@ void AddPlantScreen::add()
     showDraft();
     cultivar_->setFocus();
     cultivar_->selectAll();
+}
+
+void AddPlantScreen::handBack(qint64 plantno, bool added)
+{
+    handed_.added = plantno;
+    handed_.pubvar1 = handed_.pubvar1 || added;
+    setResults(handed_);
 }
 
 } // namespace mb::plantadd

@@ -26,8 +26,8 @@ namespace mb::plantadd {
 // species, subspecies, cultivar, common name, colour, family and type, with
 // predictive lists from the user's database or the master, the sizes the
 // plant inherits, the genus' plants to copy values from, and the gardener
-// whose Holding Bed receives it. Add saves it (AddPlantSave.h); an added
-// plant comes back in nPubVar1 with pubvar1 true.
+// whose Holding Bed receives it. Add saves it (AddPlantSave.h); the plant
+// added last, or picked from the list, comes back in the result.
 class AddPlantScreen : public Screen {
     Q_OBJECT
 public:
@@ -73,6 +73,7 @@ private:
     void holdChanged();
     void gardenerPicked(int row);
     void add();
+    void handBack(qint64 plantno, bool added);
 
     QString source() const; // the schema of the predictive lists
 
@@ -80,7 +81,8 @@ private:
     plantdata::MasterInUse master_;
     AddPlantDraft d_;
     int addedcnt_ = 0;
-    bool changed_ = false; // the box in hand was changed since it was entered (chgs)
+    AddedPlantResult handed_; // what the screen hands back so far
+    bool changed_ = false;    // the box in hand was changed since it was entered (chgs)
     PredictiveBox ctrlInUse_ = PredictiveBox::Genus;
     QLineEdit* predictiveBox_ = nullptr;
     QLineEdit* lastEdited_ = nullptr; // typed in and not yet left

@@ -4,8 +4,8 @@
 
 namespace mb {
 
-// ZK100S40, the one-line plant editor: adds a plant (nPubVar1 and pubvar1
-// as ZK100S01 leaves them) or edits the plant in hand (nothing read back).
+// ZK100S40, the one-line plant editor: adds a plant (handed back as ZK100S01
+// hands it back) or edits the plant in hand (nothing handed back).
 struct OneLineEditContract {
     static constexpr const char* name = "ZK100S40";
     struct Args {
@@ -20,13 +20,6 @@ struct OneLineEditContract {
         {
             return {m.value(QStringLiteral("adding")).toBool(),
                     m.value(QStringLiteral("PLANTduping")).toBool()};
-        }
-        void handOver(Session& s) const
-        {
-            if (!adding)
-                return;
-            s.nPubVar1 = 0;
-            s.pubvar1 = false;
         }
     };
     using Result = AddedPlantResult; // after adding; nothing when editing

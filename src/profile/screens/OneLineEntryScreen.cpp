@@ -670,6 +670,10 @@ void OneLineEntryScreen::add()
         return;
     }
     session().adding = false;
+    AddedPlantResult handed;
+    handed.added = out.plantno;
+    handed.pubvar1 = true;
+    setResults(handed);
     plantno_ = out.plantno;
     oplRecno_ = out.recno;
     startEdit();

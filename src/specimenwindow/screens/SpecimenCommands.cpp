@@ -173,7 +173,6 @@ void SpecimenCommands::addPlant()
     WindowState& st = host_.state();
     if (!mayAddPlant(s, w.prompter()))
         return;
-    s.pubvar1 = false;
     const PlantFinderContract::Result found = w.openPlain<PlantFinderContract>({QStringLiteral("A")});
     if (quitting() || found.newplantno == 0)
         return;

@@ -17,13 +17,11 @@ protected:
     // The adding (or duplicating) screen adds plant `plantno` and reports it.
     void screenAdds(const char* screen, int plantno, const QString& genus, const QVariantMap& extra = {})
     {
-        opener.standIn(QString::fromLatin1(screen),
-                       [this, plantno, genus, extra](const QVariantMap&, Screen&) {
-                           plant(plantno, genus, "alba", extra);
-                           session.nPubVar1 = plantno;
-                           session.pubvar1 = true;
-                           return ChildResult{0, {{"newplantno", plantno}}};
-                       });
+        opener.standIn(
+            QString::fromLatin1(screen), [this, plantno, genus, extra](const QVariantMap&, Screen&) {
+                plant(plantno, genus, "alba", extra);
+                return ChildResult{0, {{"newplantno", plantno}, {"added", plantno}, {"pubvar1", true}}};
+            });
     }
     qint64 plantsLineNo() const { return window->plantsPage()->selectedLine().value_or(ListPick{}).plantno; }
     qint64 gardensLineNo() const { return window->selectedLine(MainWindow::PgG).plantno; }
@@ -152,8 +150,7 @@ TEST_F(PlantAddingTest, APlantTheAreaHoldsBehindAFilterGetsNoSecondGardensRow)
     opener.standIn("ZK100S01", [this](const QVariantMap&, Screen&) {
         plant(110, "Cornus", "alba", {{"group", "PER"}});
         place(22, 2, 110);
-        session.nPubVar1 = 110;
-        return ChildResult{};
+        return ChildResult{0, {{"added", 110}, {"pubvar1", true}}};
     });
     commands::muaddplant(w);
     EXPECT_EQ(gardensRows(22, 2, 110), 1);

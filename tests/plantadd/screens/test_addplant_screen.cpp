@@ -74,6 +74,11 @@ protected:
     {
         return session.data().scalar("SELECT genuscd FROM gendata WHERE genus = ?", {genus}).toLongLong();
     }
+    // What the screen hands back to its caller.
+    AddedPlantResult handedBack(const AddPlantScreen& a) const
+    {
+        return resultOf<AddPlantContract>(ChildResult{a.result(), a.results()}, session);
+    }
     plantdata::MasterInUse master;
     QString someType() const
     {
@@ -285,8 +290,8 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
     EXPECT_EQ(text(a.get(), "Colour"), "Salmon pink");
     doubleClickLine(list, albertine);
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(session.nPubVar1, 54);
-    EXPECT_FALSE(session.pubvar1);
+    EXPECT_EQ(handedBack(*a).added, 54);
+    EXPECT_FALSE(handedBack(*a).pubvar1);
 
     // A hint line does nothing.
     auto again = open("Rosa", 5);
@@ -305,8 +310,8 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     click(a.get(), "ADD");
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(widget<QLabel>(a.get(), "lblAddCount")->text(), "One plant has been added");
-    EXPECT_TRUE(session.pubvar1);
-    const qint64 first = qint64(session.nPubVar1);
+    EXPECT_TRUE(handedBack(*a).pubvar1);
+    const qint64 first = handedBack(*a).added;
     EXPECT_EQ(sql("SELECT cultivar FROM plants WHERE plantno = ?", {first}), "First Light");
     EXPECT_EQ(
         sql("SELECT count(*) FROM gardens g JOIN gnareas a ON a.grno = g.grno AND a.gnareacd = g.gnareacd "
@@ -350,7 +355,7 @@ TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)
     const int gardens = std::stoi(sql("SELECT count(*) FROM gardens"));
     click(a.get(), "ADD");
     EXPECT_FALSE(a->isVisible());
-    const qint64 added = qint64(session.nPubVar1);
+    const qint64 added = handedBack(*a).added;
     EXPECT_EQ(seen.value("adding").toBool(), true);
     EXPECT_EQ(seen.value("grindx").toInt(), 0);
     EXPECT_EQ(seen.value("plantno").toLongLong(), added);
@@ -502,7 +507,7 @@ TEST_F(AddScreen, AnotherKnownGenusTakesItsOwnFamilyUnlessTheUserGaveOne)
         retype(a.get(), "Species", "palmatum");
         retype(a.get(), "Cultivar", c.cultivar);
         click(a.get(), "ADD");
-        const qint64 added = qint64(session.nPubVar1);
+        const qint64 added = handedBack(*a).added;
         EXPECT_EQ(
             sql("SELECT g.genus FROM plants p JOIN gendata g ON g.genuscd = p.genuscd WHERE p.plantno = ?",
                 {added}),

@@ -283,8 +283,7 @@ TEST_F(FinderScreen, DuplicateOpensTheAddScreenOnTheUsersPlantOrTheMasters)
     qint64 adds = 0;
     opener.standIn("ZK100S01", [&](const QVariantMap& args, Screen&) {
         seen = args;
-        session.nPubVar1 = double(adds);
-        return ChildResult{adds ? 1 : 0, {}, false};
+        return ChildResult{adds ? 1 : 0, {{"added", adds}, {"pubvar1", adds != 0}}, false};
     });
     auto f = open("S", "Rosa");
     click(f.get(), "cmdListAll");
@@ -315,7 +314,6 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     QVariantMap seen;
     opener.standIn("ZK100S01", [&](const QVariantMap& args, Screen&) {
         seen = args;
-        session.nPubVar1 = 0;
         return ChildResult{0, {}, false};
     });
     auto f = open("A");

@@ -28,7 +28,6 @@ struct OneLineScreen : ProfileScreenTest {
     }
     std::unique_ptr<OneLine> adding()
     {
-        OneLineEditContract::Args{true}.handOver(s());
         s().adding = true;
         return show<OneLine>(101, OneLineEditContract::Args{true}.toMap());
     }
@@ -72,9 +71,11 @@ TEST_F(OneLineScreen, TheLineIsSplitAsItIsTypedAndAddWritesThePlantThenEditsIt)
     typeText(o.get(), "Colour", "Yellow");
     EXPECT_FALSE(saveShown(*o)) << "nothing to save while adding";
     click(o.get(), "ADDplant");
-    const qint64 plantno = s().nPubVar1;
+    const AddedPlantResult handed =
+        resultOf<OneLineEditContract>(ChildResult{o->result(), o->results()}, s());
+    const qint64 plantno = handed.added;
     ASSERT_GT(plantno, 104);
-    EXPECT_TRUE(s().pubvar1);
+    EXPECT_TRUE(handed.pubvar1);
     EXPECT_FALSE(s().adding);
     EXPECT_EQ(field(plantno, "genus") + "|" + field(plantno, "species") + "|" + field(plantno, "subspecies") +
                   "|" + field(plantno, "sspcode") + "|" + field(plantno, "cultivar"),

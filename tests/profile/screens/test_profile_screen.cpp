@@ -367,9 +367,10 @@ TEST_F(ProfileScreen, DuplicateHandsOverThePlantsOwnGenusAndShowsTheCopy)
         QVariantMap handed;
         opener.standIn(AddPlantContract::name, [&](const QVariantMap& args, Screen&) {
             handed = args;
-            s().nPubVar1 = 102;
-            s().pubvar1 = true;
-            return ChildResult{};
+            AddedPlantResult copy;
+            copy.added = 102;
+            copy.pubvar1 = true;
+            return ChildResult{0, copy.toMap()};
         });
         click(p.get(), "cmddupe");
         EXPECT_EQ(handed.value("genus").toString(), c.genus);
