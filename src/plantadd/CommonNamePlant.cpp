@@ -32,8 +32,8 @@ void blankPlantVariablesButCommonName(Session& s)
     s.setPlant(QStringLiteral("comname"), comname);
 }
 
-CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& colour,
-                                     const std::optional<QString>& group)
+CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& name,
+                                     const QString& colour, const std::optional<QString>& group)
 {
     CommonNameOutcome out;
     const db::Database& db = s.data();
@@ -47,7 +47,7 @@ CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QStri
         out.result = CommonNameAdd::NoPlantType;
         return out;
     }
-    const QString comname = s.plant(QStringLiteral("comname")).toString().trimmed();
+    const QString comname = name.trimmed();
     plantdata::PlantIdentity id;
     id.comname = comname;
     // Any colour: a common name names one plant.
@@ -71,11 +71,11 @@ CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QStri
     }
     prompter.message(QStringLiteral("Record has been added"), QStringLiteral("Warning"), Icon::Exclamation);
     s.setPlant(QStringLiteral("plantno"), out.plantno);
+    s.setPlant(QStringLiteral("comname"), comname);
     s.setPlant(QStringLiteral("genuscd"), out.genuscd);
     s.setPlant(QStringLiteral("speciescd"), 1);
     s.setPlant(QStringLiteral("colour"), colour);
     s.setPlant(QStringLiteral("group"), *group);
-    s.pubvar1 = true;
     out.result = CommonNameAdd::Added;
     return out;
 }

@@ -21,12 +21,11 @@ struct CommonNameOutcome {
 // The opening: every current plant variable but the common name blank.
 void blankPlantVariablesButCommonName(Session& s);
 
-// The add of the common name in the session's plant variable comname with
-// `colour` and the plant type `group` (none: refused). A common name that a
-// plant of the user's has already (case and colour aside) is refused. The
-// three rows are one transaction. After an add pubvar1 is true and the plant
-// variables hold the new plant; nPubVar1 is left alone.
-CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& colour,
-                                     const std::optional<QString>& group);
+// The add of the plant `comname` with `colour` and the plant type `group`
+// (none: refused). A common name that a plant of the user's has already
+// (case and colour aside) is refused. The three rows are one transaction.
+// After an add the current plant variables hold the new plant.
+CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& comname,
+                                     const QString& colour, const std::optional<QString>& group);
 
 } // namespace mb::plantadd

@@ -24,7 +24,7 @@ struct CommonName : ::testing::Test, test::PlantAddFolders {
     {
         s.setPlant("comname", comname);
         blankPlantVariablesButCommonName(s);
-        return addCommonNamePlant(s, prompter, colour, group);
+        return addCommonNamePlant(s, prompter, comname, colour, group);
     }
 
     ScriptedPrompter prompter;
@@ -48,8 +48,8 @@ TEST_F(CommonName, RowsAndKeys)
                   "plantno || ':' || genuscd || ':' || speciescd || ':' || genus || ':' || comname || "
                   "':' || colour || ':' || \"group\" || ':' || labeldata || ':' || lastupdate"),
               "1:1:1::Foxglove:Purple:PER::");
-    EXPECT_TRUE(s.pubvar1);
     EXPECT_EQ(s.plant("plantno").toLongLong(), 1);
+    EXPECT_EQ(s.plant("comname").toString(), "Foxglove");
     EXPECT_EQ(s.nPubVar1, 42); // left alone
 
     // A genus row above every plant pushes the next code; each plant has its own row.
@@ -65,7 +65,6 @@ TEST_F(CommonName, Refusals)
 {
     prompter.expectMessage("Record has been added");
     addNamed("Foxglove", "Purple");
-    s.pubvar1 = false;
     const struct {
         const char* what;
         const char* comname;
@@ -90,7 +89,6 @@ TEST_F(CommonName, Refusals)
     }
     EXPECT_EQ(count("plants"), 1);
     EXPECT_EQ(count("gendata"), 1);
-    EXPECT_FALSE(s.pubvar1);
 
     s.VQreadonly = true;
     prompter.expectMessage("This database is READ ONLY");
@@ -103,7 +101,6 @@ TEST_F(CommonName, AFailureWritesNothing)
     EXPECT_THROW(addNamed("Foxglove", ""), db::DbError);
     EXPECT_EQ(count("gendata"), 0);
     EXPECT_EQ(count("specdata"), 0);
-    EXPECT_FALSE(s.pubvar1);
 }
 
 TEST_F(CommonName, OpeningBlanksEveryPlantVariableButTheCommonName)

@@ -6,31 +6,29 @@
 namespace mb {
 
 // ZK100S03, adding a plant known only by its common name, which the caller
-// hands over in the current plant's `comname`. After an add pubvar1 is true
-// and the current plant variables hold the new plant (its number in
-// `plantno`); nPubVar1 is left as it was.
+// hands over. The screen blanks the current plant variables but the common
+// name; after an add they hold the new plant, which comes back in the result.
 struct CommonNamePlantContract {
     static constexpr const char* name = "ZK100S03";
     struct Args {
         QString comname = {};
 
-        QVariantMap toMap() const { return {}; }
-        static Args fromMap(const QVariantMap&) { return {}; }
-        void handOver(Session& s) const
-        {
-            s.setPlant(QStringLiteral("comname"), comname);
-            s.pubvar1 = false;
-        }
+        QVariantMap toMap() const { return {{QStringLiteral("comname"), comname}}; }
+        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("comname")).toString()}; }
     };
     struct Result : ScreenOutcome {
-        bool pubvar1 = false;
-        qint64 plantno = 0; // the plant added; 0 none
+        bool pubvar1 = false; // true once the plant was added
+        qint64 plantno = 0;   // the plant added; 0 none
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("pubvar1"), pubvar1}, {QStringLiteral("plantno"), plantno}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.pubvar1 = s.pubvar1;
-            r.plantno = s.pubvar1 ? s.plant(QStringLiteral("plantno")).toLongLong() : 0;
+            r.pubvar1 = raw.values.value(QStringLiteral("pubvar1")).toBool();
+            r.plantno = r.pubvar1 ? raw.values.value(QStringLiteral("plantno")).toLongLong() : 0;
             return r;
         }
     };

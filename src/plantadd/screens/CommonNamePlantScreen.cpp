@@ -14,19 +14,20 @@
 
 namespace mb::plantadd {
 
-CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, QWidget* parent)
-    : Screen(context, kName, parent)
+CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent)
+    : Screen(context, kName, parent), comname_(CommonNamePlantContract::Args::fromMap(args).comname.trimmed())
 {
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S03"));
     Session& s = session();
+    s.setPlant(QStringLiteral("comname"), comname_);
     blankPlantVariablesButCommonName(s);
 
     auto* opmode = new QLineEdit(QStringLiteral("Adding a plant with a COMMON NAME"), this);
     opmode->setObjectName(QStringLiteral("opmode"));
     opmode->setReadOnly(true);
     opmode->setFocusPolicy(Qt::NoFocus);
-    auto* comname = new QLineEdit(s.plant(QStringLiteral("comname")).toString().trimmed(), this);
+    auto* comname = new QLineEdit(comname_, this);
     comname->setObjectName(QStringLiteral("Comname"));
     comname->setReadOnly(true);
     comname->setFocusPolicy(Qt::NoFocus);
@@ -63,8 +64,8 @@ CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, QWidget* pa
 
 ScreenFactory CommonNamePlantScreen::factory()
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<CommonNamePlantScreen>(context, parent);
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<CommonNamePlantScreen>(context, args, parent);
     };
 }
 
@@ -73,11 +74,16 @@ void CommonNamePlantScreen::add()
     std::optional<QString> group;
     if (const int row = types_->currentIndex(); row >= 0)
         group = types_->itemData(row).toString().trimmed();
-    const CommonNameOutcome r = addCommonNamePlant(session(), prompter(), colour_->text(), group);
+    const CommonNameOutcome r = addCommonNamePlant(session(), prompter(), comname_, colour_->text(), group);
     switch (r.result) {
-    case CommonNameAdd::Added:
+    case CommonNameAdd::Added: {
+        CommonNamePlantContract::Result added;
+        added.pubvar1 = true;
+        added.plantno = r.plantno;
+        setResults(added);
         accept();
         break;
+    }
     case CommonNameAdd::NoPlantType:
         types_->setFocus();
         break;

@@ -8,19 +8,20 @@ class QLineEdit;
 
 namespace mb::plantadd {
 
-// ZK100S03: a plant known only by its common name (the caller's comname),
-// with its colour and plant type, under a genus row of its own.
+// ZK100S03: a plant known only by its common name (the caller's), with its
+// colour and plant type, under a genus row of its own.
 class CommonNamePlantScreen : public Screen {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(CommonNamePlantContract::name);
 
-    CommonNamePlantScreen(ScreenContext& context, QWidget* parent = nullptr);
+    CommonNamePlantScreen(ScreenContext& context, const QVariantMap& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
 private:
     void add();
 
+    QString comname_;
     QLineEdit* colour_ = nullptr;
     QComboBox* types_ = nullptr;
 };

@@ -416,10 +416,12 @@ TEST_F(AddScreen, TheFindersAddNewPlantRunsTheRealAddScreen)
 
 TEST_F(AddScreen, CommonNamePlantScreen)
 {
-    session.setPlant("comname", "Red Hot Poker");
     session.setPlant("genus", "Rosa");
-    CommonNamePlantScreen s(ctx);
+    CommonNamePlantScreen s(ctx, CommonNamePlantContract::Args{"Red Hot Poker"}.toMap());
     s.show();
+    const auto handedBack = [this](const CommonNamePlantScreen& c) {
+        return resultOf<CommonNamePlantContract>(ChildResult{c.result(), c.results()}, session);
+    };
     EXPECT_EQ(text(&s, "opmode"), "Adding a plant with a COMMON NAME");
     EXPECT_EQ(text(&s, "Comname"), "Red Hot Poker");
     EXPECT_EQ(session.plant("genus").toString(), "");
@@ -429,22 +431,21 @@ TEST_F(AddScreen, CommonNamePlantScreen)
     prompter.expectMessage("Record has been added");
     click(&s, "ADD");
     EXPECT_FALSE(s.isVisible());
-    EXPECT_TRUE(session.pubvar1);
-    const qint64 plantno = session.plant("plantno").toLongLong();
+    EXPECT_TRUE(handedBack(s).pubvar1);
+    const qint64 plantno = handedBack(s).plantno;
+    EXPECT_EQ(session.plant("plantno").toLongLong(), plantno);
     EXPECT_EQ(sql("SELECT g.genus || ':' || p.comname || ':' || p.speciescd FROM plants p JOIN gendata g ON "
                   "g.genuscd = p.genuscd WHERE p.plantno = ?",
                   {plantno}),
               "Common Name Plants:Red Hot Poker:1");
 
     // The same common name in another case is refused; the screen stays.
-    session.setPlant("comname", "red hot poker");
-    session.pubvar1 = false;
-    CommonNamePlantScreen again(ctx);
+    CommonNamePlantScreen again(ctx, CommonNamePlantContract::Args{"red hot poker"}.toMap());
     again.show();
     prompter.expectMessage("A Plant with this Common name already exists");
     click(&again, "ADD");
     EXPECT_TRUE(again.isVisible());
-    EXPECT_FALSE(session.pubvar1);
+    EXPECT_FALSE(handedBack(again).pubvar1);
 }
 
 } // namespace
