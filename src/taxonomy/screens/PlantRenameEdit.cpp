@@ -190,11 +190,6 @@ void PlantRename::runGenusCheck()
 void PlantRename::workWithSpecies()
 {
     Session& s = session();
-    const QStringList kept{QStringLiteral("genus"), QStringLiteral("species"), QStringLiteral("genuscd"),
-                           QStringLiteral("speciescd")};
-    QVariantList keep;
-    for (const QString& f : kept)
-        keep << s.plant(f);
     const SpeciesPickerContract::Result r = openChild<SpeciesPickerContract>(
         kXXXX, {ngenuscd_, genus_->text().trimmed(), nspeciescd_, species_->text()});
     if (r.quitting)
@@ -235,8 +230,6 @@ void PlantRename::workWithSpecies()
         nspeciescd_ = 1;
         hybridSP_.clear();
     }
-    for (int i = 0; i < kept.size(); ++i)
-        s.setPlant(kept[i], keep[i]);
     composeName();
     fillcodes();
     hybridfields();

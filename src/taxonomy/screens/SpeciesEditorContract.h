@@ -4,16 +4,34 @@
 
 namespace mb {
 
-// ZK100S06, adding a species to the session's genus, or changing or deleting
-// the species in speciescd and species. Nothing is read back: the picker
-// fills its list again.
+// ZK100S06, adding a species to the genus handed over, or changing or
+// deleting the species handed over. Nothing is read back: the picker fills
+// its list again.
 struct SpeciesEditorContract {
     static constexpr const char* name = "ZK100S06";
     struct Args {
         bool addingsp = false;
+        qint64 genuscd = 0;
+        QString genus = {};
+        qint64 speciescd = 0; // the species changed or deleted
+        QString species = {};
 
-        QVariantMap toMap() const { return {{QStringLiteral("addingsp"), addingsp}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("addingsp")).toBool()}; }
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("addingsp"), addingsp},
+                    {QStringLiteral("genuscd"), genuscd},
+                    {QStringLiteral("genus"), genus},
+                    {QStringLiteral("speciescd"), speciescd},
+                    {QStringLiteral("species"), species}};
+        }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("addingsp")).toBool(),
+                    m.value(QStringLiteral("genuscd")).toLongLong(),
+                    m.value(QStringLiteral("genus")).toString(),
+                    m.value(QStringLiteral("speciescd")).toLongLong(),
+                    m.value(QStringLiteral("species")).toString()};
+        }
     };
     using Result = NoResult;
 };

@@ -36,15 +36,13 @@ void readOnlyBox(Prompter& p)
 
 // ---------------------------------------------------------------- ZK100S05
 
-SpeciesPicker::SpeciesPicker(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
+SpeciesPicker::SpeciesPicker(ScreenContext& context, const SpeciesPickerContract::Args& args, QWidget* parent)
+    : Screen(context, kName, parent), genuscd_(args.genuscd), genus_(args.genus), ospeciescd_(args.speciescd),
+      ospecies_(args.species)
 {
     setWindowTitle(kCaption);
     // No close box: the screen ends through a choice, Close or the quit chain.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Session& s = session();
-    genuscd_ = s.plant(QStringLiteral("genuscd")).toLongLong();
-    ospeciescd_ = s.plant(QStringLiteral("speciescd")).toLongLong();
-    ospecies_ = s.plant(QStringLiteral("species")).toString();
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SPCYx"));
@@ -84,8 +82,8 @@ SpeciesPicker::SpeciesPicker(ScreenContext& context, QWidget* parent) : Screen(c
 
 ScreenFactory SpeciesPicker::factory()
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<SpeciesPicker>(context, parent);
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<SpeciesPicker>(context, SpeciesPickerContract::Args::fromMap(args), parent);
     };
 }
 
@@ -128,19 +126,24 @@ void SpeciesPicker::choose(bool doubleClick)
             }
             ensureBlankSpecies(s.data(), genuscd_);
         }
-        s.setPlant(QStringLiteral("speciescd"), 1);
-        s.setPlant(QStringLiteral("species"), kBlankSpecies);
-        s.hybridsp.clear();
+        handBack(1, kBlankSpecies, QString());
         accept();
         return;
     }
     const auto species = readSpecies(s.data(), genuscd_, code);
     if (!species)
         return; // gone since the list was made: the screen stays
-    s.setPlant(QStringLiteral("speciescd"), code);
-    s.setPlant(QStringLiteral("species"), species->species);
-    s.hybridsp = species->hybridSP;
+    handBack(code, species->species, species->hybridSP);
     accept();
+}
+
+void SpeciesPicker::handBack(qint64 speciescd, const QString& species, const QString& hybridSP)
+{
+    SpeciesPickerContract::Result r;
+    r.speciescd = speciescd;
+    r.species = species;
+    r.hybridSP = hybridSP;
+    setResults(r);
 }
 
 void SpeciesPicker::addSpecies()
@@ -148,7 +151,11 @@ void SpeciesPicker::addSpecies()
     QVector<qint64> before;
     for (const SpeciesLine& l : lines_)
         before << l.code;
-    if (openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), {true}).quitting)
+    SpeciesEditorContract::Args adding;
+    adding.addingsp = true;
+    adding.genuscd = genuscd_;
+    adding.genus = genus_;
+    if (openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), adding).quitting)
         return;
     fillSpeciesList();
     for (int i = 0; i < before.size() && i < lines_.size(); ++i) {
@@ -175,38 +182,32 @@ void SpeciesPicker::editSpecies()
     const auto species = readSpecies(session().data(), genuscd_, lines_[row].code);
     if (!species)
         return;
-    Session& s = session();
-    s.setPlant(QStringLiteral("speciescd"), lines_[row].code);
-    s.setPlant(QStringLiteral("species"), species->species);
-    s.hybridsp = species->hybridSP;
-    const bool quitting = openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), {false}).quitting;
+    const bool quitting =
+        openChild<SpeciesEditorContract>(QStringLiteral("XXXX"),
+                                         {false, genuscd_, genus_, lines_[row].code, species->species})
+            .quitting;
     if (!quitting)
         fillSpeciesList();
 }
 
 void SpeciesPicker::reject()
 {
-    Session& s = session();
-    s.setPlant(QStringLiteral("speciescd"), ospeciescd_);
-    if (const auto species = readSpecies(s.data(), genuscd_, ospeciescd_)) {
-        s.setPlant(QStringLiteral("species"), species->species);
-    } else {
-        s.setPlant(QStringLiteral("species"), kBlankSpecies);
-        s.setPlant(QStringLiteral("speciescd"), 1);
-    }
+    if (const auto species = readSpecies(session().data(), genuscd_, ospeciescd_))
+        handBack(ospeciescd_, species->species, species->hybridSP);
+    else
+        handBack(1, kBlankSpecies, QString());
     Screen::reject();
 }
 
 // ---------------------------------------------------------------- ZK100S06
 
 SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract::Args& args, QWidget* parent)
-    : Screen(context, kName, parent), adding_(args.addingsp)
+    : Screen(context, kName, parent), adding_(args.addingsp), genuscd_(args.genuscd)
 {
     setWindowTitle(kCaption);
     Session& s = session();
-    genuscd_ = s.plant(QStringLiteral("genuscd")).toLongLong();
 
-    auto* genus = new QLineEdit(s.plant(QStringLiteral("genus")).toString().trimmed(), this);
+    auto* genus = new QLineEdit(args.genus.trimmed(), this);
     genus->setObjectName(QStringLiteral("Genus"));
     genus->setReadOnly(true);
     auto* mode = new QLineEdit(this);
@@ -268,8 +269,8 @@ SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract
     } else {
         mode->setText(QStringLiteral("Editing an EXISTING species"));
         add->setEnabled(false);
-        species_->setText(s.plant(QStringLiteral("species")).toString().trimmed());
-        ospeciescd_ = s.plant(QStringLiteral("speciescd")).toLongLong();
+        species_->setText(args.species.trimmed());
+        ospeciescd_ = args.speciescd;
         if (const auto row = readSpecies(s.data(), genuscd_, ospeciescd_)) {
             orecno_ = row->recno;
             for (int i = 0; i < s.grps.size(); ++i)
@@ -367,9 +368,6 @@ void SpeciesEditor::add()
         addSpecies(s.data(), genuscd_, species_->text(), hybridSP_, chosenGroup(), s.plantFields);
     if (refused(a.outcome, false))
         return;
-    s.setPlant(QStringLiteral("speciescd"), a.code);
-    s.setPlant(QStringLiteral("species"), species_->text().trimmed());
-    s.hybridsp = hybridSP_;
     accept();
 }
 
@@ -380,7 +378,6 @@ void SpeciesEditor::change()
         changeSpecies(s.data(), genuscd_, ospeciescd_, orecno_, species_->text(), hybridSP_, chosenGroup());
     if (refused(e, true))
         return;
-    s.setPlant(QStringLiteral("species"), species_->text().trimmed());
     accept();
 }
 

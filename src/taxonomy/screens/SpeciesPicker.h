@@ -12,15 +12,15 @@ class QListWidget;
 
 namespace mb::taxonomy {
 
-// ZK100S05 "Work with Species": the species of the session's genus; a double
-// click or Select hands one back, Add and Edit go through the editor.
+// ZK100S05 "Work with Species": the species of the genus handed over; a
+// double click or Select hands one back, Add and Edit go through the editor.
 class SpeciesPicker : public Screen {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(SpeciesPickerContract::name);
     static inline const QString kCaption = QStringLiteral("Work with Species");
 
-    SpeciesPicker(ScreenContext& context, QWidget* parent = nullptr);
+    SpeciesPicker(ScreenContext& context, const SpeciesPickerContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
 
     // Close: the caller's species of the moment of opening, as it stands now.
@@ -32,8 +32,10 @@ private:
     void choose(bool doubleClick);
     void addSpecies();
     void editSpecies();
+    void handBack(qint64 speciescd, const QString& species, const QString& hybridSP);
 
     qint64 genuscd_ = 0;
+    QString genus_;
     qint64 ospeciescd_ = 0;
     QString ospecies_;
     QVector<SpeciesLine> lines_;
@@ -41,7 +43,7 @@ private:
 };
 
 // ZK100S06 "Define Species within a Genus": adds a species, or changes or
-// deletes the one the picker put in speciescd and species.
+// deletes the one the picker hands over.
 class SpeciesEditor : public Screen {
     Q_OBJECT
 public:

@@ -6,10 +6,9 @@
 namespace mb {
 
 // ZK100S05, the species of a genus to pick from, add to, change or delete.
-// It reads the genus and the caller's species from the session's genuscd,
-// genus, speciescd and species (set here); a choice leaves the species in
-// speciescd, species and hybridsp; Close hands back the species the caller
-// had (its present name; code 1 and a blank name when it has gone).
+// The caller hands over the genus and its own species; a choice hands back
+// the species chosen; Close hands back the species the caller had (its
+// present name; code 1 and a blank name when it has gone).
 struct SpeciesPickerContract {
     static constexpr const char* name = "ZK100S05";
     struct Args {
@@ -18,27 +17,38 @@ struct SpeciesPickerContract {
         qint64 speciescd = 0;
         QString species = {};
 
-        QVariantMap toMap() const { return {}; }
-        static Args fromMap(const QVariantMap&) { return {}; }
-        void handOver(Session& s) const
+        QVariantMap toMap() const
         {
-            s.setPlant(QStringLiteral("genuscd"), genuscd);
-            s.setPlant(QStringLiteral("genus"), genus);
-            s.setPlant(QStringLiteral("speciescd"), speciescd);
-            s.setPlant(QStringLiteral("species"), species);
+            return {{QStringLiteral("genuscd"), genuscd},
+                    {QStringLiteral("genus"), genus},
+                    {QStringLiteral("speciescd"), speciescd},
+                    {QStringLiteral("species"), species}};
+        }
+        static Args fromMap(const QVariantMap& m)
+        {
+            return {m.value(QStringLiteral("genuscd")).toLongLong(),
+                    m.value(QStringLiteral("genus")).toString(),
+                    m.value(QStringLiteral("speciescd")).toLongLong(),
+                    m.value(QStringLiteral("species")).toString()};
         }
     };
     struct Result : ScreenOutcome {
         qint64 speciescd = 0;
-        QString species = {}; // 30 blanks for the blank species
-        QString hybridSP = {};
+        QString species = {};  // 30 blanks for the blank species
+        QString hybridSP = {}; // hybridsp
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const
+        {
+            return {{QStringLiteral("speciescd"), speciescd},
+                    {QStringLiteral("species"), species},
+                    {QStringLiteral("hybridsp"), hybridSP}};
+        }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.speciescd = s.plant(QStringLiteral("speciescd")).toLongLong();
-            r.species = s.plant(QStringLiteral("species")).toString();
-            r.hybridSP = s.hybridsp;
+            r.speciescd = raw.values.value(QStringLiteral("speciescd")).toLongLong();
+            r.species = raw.values.value(QStringLiteral("species")).toString();
+            r.hybridSP = raw.values.value(QStringLiteral("hybridsp")).toString();
             return r;
         }
     };

@@ -4,6 +4,7 @@
 #include "plantadd/screens/PlantFinderScreen.h"
 #include "plantdata/PlantIdentity.h"
 #include "support/screen/CutTexts.h"
+#include "taxonomy/screens/SpeciesPickerContract.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -376,12 +377,12 @@ TEST_F(AddScreen, GetASpeciesTakesThePickersChoice)
             .toLongLong();
     session.data().exec("UPDATE specdata SET \"group\" = ? WHERE genuscd = ? AND speciescd = ?",
                         {someType(), acer, palmatum});
-    opener.standIn("ZK100S05", [&](const QVariantMap&, Screen&) {
-        EXPECT_EQ(session.plant("genuscd").toLongLong(), acer);
-        session.setPlant("species", "palmatum");
-        session.setPlant("speciescd", palmatum);
-        session.hybridsp.clear();
-        return ChildResult{1, {}, false};
+    opener.standIn("ZK100S05", [&](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(SpeciesPickerContract::Args::fromMap(args).genuscd, acer);
+        SpeciesPickerContract::Result picked;
+        picked.species = "palmatum";
+        picked.speciescd = palmatum;
+        return ChildResult{1, picked.toMap(), false};
     });
     auto a = open("Acer", 0);
     prompter.expectMessage("Plant Type set to DEFAULT for this Species");

@@ -29,32 +29,37 @@ struct SpeciesScreens : TaxonomyScreenTest {
     }
     void caller(qint64 genuscd, qint64 speciescd, const QString& species)
     {
-        session.setPlant("genuscd", genuscd);
-        session.setPlant("genus", "Acer");
-        session.setPlant("speciescd", speciescd);
-        session.setPlant("species", species);
+        handed = {genuscd, "Acer", speciescd, species};
+    }
+    // The picker opened on the caller's genus and species, `act` run on it.
+    void pick(std::function<void(Screen&)> act)
+    {
+        picked = open<SpeciesPickerContract>(handed, std::move(act));
     }
     static QListWidget* list(Screen& s) { return widget<QListWidget>(&s, "SPCYx"); }
-    qint64 speciescd() const { return session.plant("speciescd").toLongLong(); }
-    QString species() const { return session.plant("species").toString(); }
+    qint64 speciescd() const { return picked.speciescd; }
+    QString species() const { return picked.species; }
+
+    SpeciesPickerContract::Args handed;
+    SpeciesPickerContract::Result picked;
 };
 
 TEST_F(SpeciesScreens, APickHandsTheSpeciesBack)
 {
-    const ChildResult r = open(SpeciesPicker::kName, {}, [&](Screen& s) {
+    pick([&](Screen& s) {
         EXPECT_EQ(texts(list(s)), (QStringList{kX + " freemanii", "rubrum", "N/A "}));
         doubleClickRow(list(s), 0);
     });
-    EXPECT_EQ(r.code, QDialog::Accepted);
+    EXPECT_EQ(picked.code, QDialog::Accepted);
     EXPECT_EQ(speciescd(), 3);
     EXPECT_EQ(species(), "freemanii");
-    EXPECT_EQ(session.hybridsp, kX);
+    EXPECT_EQ(picked.hybridSP, kX);
 }
 
 TEST_F(SpeciesScreens, TheBlankSpeciesOfAGenusWithoutSpeciesIsMadeWhenPicked)
 {
     caller(20, 1, "");
-    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+    pick([&](Screen& s) {
         EXPECT_EQ(texts(list(s)), QStringList{"N/A"});
         click(&s, "cmdSelect");
     });
@@ -65,7 +70,7 @@ TEST_F(SpeciesScreens, TheBlankSpeciesOfAGenusWithoutSpeciesIsMadeWhenPicked)
 
 TEST_F(SpeciesScreens, CloseHandsBackTheCallersSpeciesAsItStandsNow)
 {
-    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+    pick([&](Screen& s) {
         db().exec("UPDATE specdata SET species = 'rubra' WHERE speciescd = 2");
         click(&s, "cmdClose");
     });
@@ -73,7 +78,7 @@ TEST_F(SpeciesScreens, CloseHandsBackTheCallersSpeciesAsItStandsNow)
     EXPECT_EQ(species(), "rubra");
 
     db().exec("UPDATE specdata SET deleted = 1 WHERE speciescd = 2");
-    open(SpeciesPicker::kName, {}, [&](Screen& s) { click(&s, "cmdClose"); });
+    pick([&](Screen& s) { click(&s, "cmdClose"); });
     EXPECT_EQ(speciescd(), 1);
     EXPECT_EQ(species(), QString(30, ' '));
 }
@@ -91,7 +96,7 @@ TEST_F(SpeciesScreens, ASpeciesAddedThroughTheEditorIsChosen)
         QTest::keyClick(types, Qt::Key_Down);
         click(&e, "cmdAdd");
     });
-    open(SpeciesPicker::kName, {}, [&](Screen& s) { click(&s, "cmdAdd"); });
+    pick([&](Screen& s) { click(&s, "cmdAdd"); });
     EXPECT_EQ(speciescd(), 4);
     EXPECT_EQ(species(), "saccharinum");
     EXPECT_EQ(get("SELECT hybridsp || \"group\" FROM specdata WHERE speciescd = 4").toString(), kX + "SHRUB");
@@ -119,7 +124,7 @@ TEST_F(SpeciesScreens, TheEditorRefusesAndRenamesThePlantsOfASpecies)
             click(&e, "cmdChange");
         }
     });
-    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+    pick([&](Screen& s) {
         clickRow(list(s), 2);
         click(&s, "cmdEdit"); // N/A
         clickRow(list(s), 1);
@@ -144,7 +149,7 @@ TEST_F(SpeciesScreens, AReadOnlyDatabaseRefusesTheEditorsWrites)
         click(&e, "cmdAdd");
         click(&e, "cmdClose");
     });
-    open(SpeciesPicker::kName, {}, [&](Screen& s) {
+    pick([&](Screen& s) {
         click(&s, "cmdAdd");
         click(&s, "cmdClose");
     });
