@@ -92,6 +92,26 @@ int headerOf(sqlite3* db, int& appId, int& objects)
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Runs `sql`, a VACUUM ... INTO ?, with `to` bound: a copy of a file is
+// written there. Gives SQLite's answer, SQLITE_OK once the copy is made;
+// otherwise `why`, when given, is SQLite's message.
+int vacuumInto(sqlite3* db, const QByteArray& sql, const QString& to, QString* why = nullptr)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray file = to.toUtf8();
+        sqlite3_bind_text(st, 1, file.constData(), file.size(), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK && why)
+        *why = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    return rc;
+}
+
 bool isOurs(int appId, int objects)
 {
     return appId == kApplicationId || objects == 0;
@@ -989,16 +1009,7 @@ QString copyBeforeChange(sqlite3* db, const QString& file)
         trustStoredSchema(reader, storedSchemaTrusted(db));
         sqlite3_create_function_v2(reader, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                    nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        rc = sqlite3_prepare_v2(reader, "VACUUM INTO ?", -1, &st, nullptr);
-        if (rc == SQLITE_OK) {
-            const QByteArray to = name.toUtf8();
-            sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT);
-            rc = sqlite3_step(st);
-            if (rc == SQLITE_DONE)
-                rc = SQLITE_OK;
-        }
-        sqlite3_finalize(st);
+        rc = vacuumInto(reader, "VACUUM INTO ?", name);
     }
     const QString why = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QString();
     sqlite3_close_v2(reader);
@@ -1276,19 +1287,7 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
                           .arg(QDir::toNativeSeparators(QDir::tempPath()));
         if (copy->isValid()) {
             // Of the file as attached, with the changes its log holds.
-            sqlite3_stmt* st = nullptr;
-            const QByteArray sql = QStringLiteral("VACUUM %1 INTO ?").arg(quoted(alias)).toUtf8();
-            rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
-            if (rc == SQLITE_OK) {
-                const QByteArray to = path.toUtf8();
-                sqlite3_bind_text(st, 1, to.constData(), to.size(), SQLITE_TRANSIENT);
-                rc = sqlite3_step(st);
-                if (rc == SQLITE_DONE)
-                    rc = SQLITE_OK;
-            }
-            if (rc != SQLITE_OK)
-                why = QString::fromUtf8(sqlite3_errmsg(db_));
-            sqlite3_finalize(st);
+            rc = vacuumInto(db_, QStringLiteral("VACUUM %1 INTO ?").arg(quoted(alias)).toUtf8(), path, &why);
         }
         detach(alias);
         trustStoredSchema(db_, false);
