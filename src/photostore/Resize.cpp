@@ -65,23 +65,10 @@ qint64 roundedRatio(qint64 side, qint64 limit, qint64 other)
 
 bool writeBytes(const QString& target, const PictureSource& source)
 {
+    if (source.isFile())
+        return copyWhole(source.file, target);
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (source.isFile()) {
-        QFile in(source.file);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        QByteArray chunk;
-        while (!(chunk = in.read(1 << 20)).isEmpty())
-            if (out.write(chunk) != chunk.size())
-                return false;
-        if (in.error() != QFileDevice::NoError)
-            return false;
-    } else if (out.write(source.bytes) != source.bytes.size()) {
-        return false;
-    }
-    return out.commit();
+    return out.open(QIODevice::WriteOnly) && out.write(source.bytes) == source.bytes.size() && out.commit();
 }
 
 bool writeJpeg(const QString& target, const QImage& image, int quality)
@@ -143,6 +130,21 @@ QString lines(std::initializer_list<QString> l)
 }
 
 } // namespace
+
+bool copyWhole(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size())
+            return false;
+    return in.error() == QFile::NoError && out.commit();
+}
 
 ResizePlan planResize(QSize shown, int widthLimit, int heightLimit)
 {

@@ -26,6 +26,10 @@ struct PictureSource {
     bool isFile() const { return !file.isEmpty(); }
 };
 
+// Copies `from` to `to` byte for byte through a temporary file, so `to` is
+// whole or untouched.
+bool copyWhole(const QString& from, const QString& to);
+
 struct ResizePlan {
     enum class Action { Unreadable, Copy, Resize };
     Action action = Action::Unreadable;

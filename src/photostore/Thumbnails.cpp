@@ -5,9 +5,7 @@
 #include "platform/paths/Confine.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace mb::photostore {
 
@@ -21,22 +19,6 @@ QImage readSmall(const QString& file, int size, const ImageTypes& types)
         return {};
     const QSize target = plan.action == ResizePlan::Action::Resize ? plan.target : plan.shown;
     return decodeScaled(PictureSource::fromFile(file), target, types);
-}
-
-// Copied through a temporary file, so the target is whole or untouched.
-bool copyWhole(const QString& from, const QString& to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size())
-            return false;
-    return in.error() == QFile::NoError && out.commit();
 }
 
 ThumbResult copyAsIs(const ThumbJob& job, const PhotoFile& file, ThumbResult out)
