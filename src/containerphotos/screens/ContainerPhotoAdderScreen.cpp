@@ -43,7 +43,6 @@ PhotoAdderFrame::Options frameOptions()
                                   "on Marrowby on the Web website");
     o.foot.closeName = QStringLiteral("Escape");
     o.foot.helpName = QStringLiteral("Command3");
-    o.foot.homeAndMenuTips = true;
     o.foot.guideCode = QStringLiteral("UG629S0401");
     o.foot.guideMenuKeys = true;
     o.foot.guideOnEveryPage = true;

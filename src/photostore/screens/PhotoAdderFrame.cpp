@@ -2,7 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/HelpDrop.h"
-#include "frame/screens/TutorialContract.h"
+#include "frame/screens/ScreenFoot.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
@@ -113,27 +113,14 @@ PhotoAdderFrame::LinkSide PhotoAdderFrame::addLinkSide(const QString& listName, 
 void PhotoAdderFrame::finishPages()
 {
     const Foot& o = options_.foot;
-    auto* close = pushButton(this, o.closeName, o.closeCaption);
-    close->setShortcut(Qt::Key_Escape);
-    wireCloseButton(close);
-    QPushButton *home = nullptr, *menu = nullptr, *help = nullptr;
-    if (o.homeAndMenu) {
-        home = pushButton(this, QStringLiteral("cmdHome"), QStringLiteral("H"));
-        menu = pushButton(this, QStringLiteral("cmdMenu"), QStringLiteral("M"));
-        if (o.homeAndMenuTips) {
-            home->setToolTip(QStringLiteral("Go to initial screen of this program"));
-            menu->setToolTip(QStringLiteral("Close Program. Show Menu"));
-        }
-        wireHomeButton(home);
-        wireQuitButton(menu);
-    }
-    auto* tutorial = pushButton(this, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
-    tutorial->setVisible(session().tutison);
-    connect(tutorial, &QPushButton::clicked, this, [this] { openPlain<TutorialContract>({formName()}); });
-    if (!o.helpName.isEmpty()) {
-        help = pushButton(this, o.helpName, QStringLiteral("?"));
-        help->setToolTip(QStringLiteral("Help"));
-    }
+    FootOptions footOptions;
+    footOptions.closeName = o.closeName;
+    footOptions.closeCaption = o.closeCaption;
+    footOptions.escapeCloses = true;
+    footOptions.homeAndMenu = o.homeAndMenu;
+    footOptions.helpName = o.helpName;
+    footOptions.helpTip = QStringLiteral("Help");
+    const mb::Foot foot = screenFoot(*this, footOptions);
     const bool guideInFoot = !o.guideCode.isEmpty() && !o.guideOnEveryPage;
     if (!o.guideCode.isEmpty())
         help_ = wireScreenHelp(
@@ -165,21 +152,21 @@ void PhotoAdderFrame::finishPages()
         place(help_.balloons);
         place(help_.uglink);
     } else {
-        place(tutorial);
+        place(foot.tutorial);
     }
-    place(help);
+    place(foot.help);
     row->addStretch(1);
     if (guideInFoot)
-        place(tutorial);
-    place(home);
-    place(menu);
-    place(close);
+        place(foot.tutorial);
+    place(foot.home);
+    place(foot.menu);
+    place(foot.close);
     auto* box = new QVBoxLayout(this);
     box->addWidget(pages_);
     box->addLayout(row);
     // Dragged, it shows the no-drop pointer everywhere: no control here gives help.
-    if (help)
-        new HelpDrop(*this, help, {});
+    if (foot.help)
+        new HelpDrop(*this, foot.help, {});
 }
 
 void PhotoAdderFrame::startOn(const QString& startOption, qint64 pathcd)

@@ -39,7 +39,6 @@ public:
         QString closeCaption = QStringLiteral("Done");
         QString helpName = QStringLiteral("cmdHelp"); // the ? button; none when empty
         bool homeAndMenu = true;                      // the H and M buttons
-        bool homeAndMenuTips = false;
         // The balloons switch and the user-guide link, none without a code.
         QString guideCode;
         bool guideMenuKeys = false;

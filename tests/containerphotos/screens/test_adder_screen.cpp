@@ -546,3 +546,35 @@ TEST_F(Adder, EachPageHasItsUserGuideLink)
     for (const QUrl& url : links.opened)
         EXPECT_EQ(url.toLocalFile(), QDir(guide).filePath("adder.htm"));
 }
+
+// The foot: Tab goes Done, H, M, ? (Tutorial is hidden outside a tutorial),
+// H and M say what they do, and Escape ends the screen.
+TEST_F(Adder, TheFootTabsThroughItsButtonsAndEscapeCloses)
+{
+    struct Shown {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const std::vector<Shown> foot = {{"Escape", "Done", ""},
+                                     {"cmdHome", "H", "Go to initial screen of this program"},
+                                     {"cmdMenu", "M", "Close Program. Show Menu"},
+                                     {"Command3", "?", "Help"}};
+    bool closed = false;
+    run(fill("LASTFOLDER"), [&](Screen& s) {
+        EXPECT_FALSE(find(s, "TUT")->isVisible());
+        find(s, "Escape")->setFocus();
+        for (const Shown& b : foot) {
+            auto* button = find<QPushButton>(s, b.name);
+            EXPECT_EQ(s.focusWidget(), button) << b.name;
+            EXPECT_EQ(button->text(), b.caption) << b.name;
+            EXPECT_EQ(button->toolTip(), b.tip) << b.name;
+            QTest::keyClick(s.focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(&s, Qt::Key_Escape);
+        closed = !s.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(f.s.getoutprog);
+    EXPECT_FALSE(f.s.goscreen1);
+}
