@@ -32,6 +32,13 @@ EditOutcome refused(Prompter& p, const QString& text, const QString& title, bool
     return {false, focusName};
 }
 
+// An outcome with the name the editor hands back.
+EditOutcome named(EditOutcome r, const QString& areadesc)
+{
+    r.areadesc = areadesc;
+    return r;
+}
+
 // The row of the gardener and code takes a new name and notes; false when it has gone.
 bool updateArea(const db::Database& db, qint64 grno, qint64 gnareacd, const QString& name,
                 const QString& notes)
@@ -135,36 +142,40 @@ EditOutcome addArea(Session& s, Prompter& prompter, qint64 grno, const QString& 
 {
     if (refuseReadOnly(s, prompter))
         return {};
-    s.areadesc = name;
     if (name.trimmed().isEmpty())
-        return refused(prompter, QStringLiteral("Description cannot be blank\n    NOT added"), kWarning,
-                       true);
+        return named(
+            refused(prompter, QStringLiteral("Description cannot be blank\n    NOT added"), kWarning, true),
+            name);
     if (hasAreaNamed(s.data(), grno, name))
-        return refused(prompter, QStringLiteral("This Area already exists\n    NOT added"), kWarning, false);
+        return named(
+            refused(prompter, QStringLiteral("This Area already exists\n    NOT added"), kWarning, false),
+            name);
     insertRow(s, prompter, grno, name, false, notes);
-    return {true, false};
+    return named({true, false}, name);
 }
 
 EditOutcome addHeading(Session& s, Prompter& prompter, qint64 grno, const QString& name, const QString& notes)
 {
     if (refuseReadOnly(s, prompter))
         return {};
-    s.areadesc = name;
     const QString n = name.trimmed();
     if (n.size() > kHeadingNameMax)
-        return refused(
-            prompter,
-            QStringLiteral("Too many characters for a Section name\n\nEnter name ONLY. The Marrowby "
-                           "will pack this out with dashes"),
-            kWarning, true);
+        return named(
+            refused(prompter,
+                    QStringLiteral("Too many characters for a Section name\n\nEnter name ONLY. The Marrowby "
+                                   "will pack this out with dashes"),
+                    kWarning, true),
+            name);
     if (n.isEmpty())
-        return refused(prompter, QStringLiteral("Description cannot be blank"), kCancelled, true);
+        return named(refused(prompter, QStringLiteral("Description cannot be blank"), kCancelled, true),
+                     name);
     const QString heading = headingText(n);
     if (hasAreaNamed(s.data(), grno, heading))
-        return refused(prompter, QStringLiteral("This Garden Division already exists\n    NOT added"),
-                       kWarning, false);
+        return named(refused(prompter, QStringLiteral("This Garden Division already exists\n    NOT added"),
+                             kWarning, false),
+                     name);
     insertRow(s, prompter, grno, heading, true, notes);
-    return {true, false};
+    return named({true, false}, heading);
 }
 
 EditOutcome changeArea(Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, const QString& shownName,
@@ -172,18 +183,20 @@ EditOutcome changeArea(Session& s, Prompter& prompter, qint64 grno, qint64 gnare
 {
     if (refuseReadOnly(s, prompter))
         return {};
-    s.areadesc = name;
     const db::Database& db = s.data();
     if (name.trimmed().isEmpty())
-        return refused(prompter, QStringLiteral("Description cannot be blank\n    NOT changed"), kWarning,
-                       true);
+        return named(
+            refused(prompter, QStringLiteral("Description cannot be blank\n    NOT changed"), kWarning, true),
+            name);
     if (text::rtrim(name) != text::rtrim(shownName) && hasAreaNamed(db, grno, name))
-        return refused(prompter, QStringLiteral("This Area already exists\n    NOT Changed"), kWarning,
-                       false);
+        return named(
+            refused(prompter, QStringLiteral("This Area already exists\n    NOT Changed"), kWarning, false),
+            name);
     if (!updateArea(db, grno, gnareacd, name, notes))
-        return refused(prompter, QStringLiteral("ERROR:- Original record not found\n    NOT Changed"),
-                       kWarning, false);
-    return {true, false};
+        return named(refused(prompter, QStringLiteral("ERROR:- Original record not found\n    NOT Changed"),
+                             kWarning, false),
+                     name);
+    return named({true, false}, name);
 }
 
 EditOutcome changeHeading(Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd,
@@ -191,26 +204,27 @@ EditOutcome changeHeading(Session& s, Prompter& prompter, qint64 grno, qint64 gn
 {
     if (refuseReadOnly(s, prompter))
         return {};
-    s.areadesc = name;
     const db::Database& db = s.data();
     const QString n = name.trimmed();
     if (n.isEmpty())
-        return refused(prompter, QStringLiteral("Cannot be blank"), kCancelled, true);
+        return named(refused(prompter, QStringLiteral("Cannot be blank"), kCancelled, true), name);
     if (n.size() > kHeadingNameMax)
-        return refused(
-            prompter,
-            QStringLiteral("Too many characters for a Garden Division name\n\nEnter name ONLY. The "
-                           "Marrowby will pack this out with dashes"),
-            kWarning, true);
+        return named(
+            refused(prompter,
+                    QStringLiteral("Too many characters for a Garden Division name\n\nEnter name ONLY. The "
+                                   "Marrowby will pack this out with dashes"),
+                    kWarning, true),
+            name);
     const QString heading = headingText(n);
-    s.areadesc = heading;
     if (heading != headingText(shownName) && hasAreaNamed(db, grno, heading))
-        return refused(prompter, QStringLiteral("This Garden Division already exists\n    NOT changed"),
-                       kCancelled, false);
+        return named(refused(prompter, QStringLiteral("This Garden Division already exists\n    NOT changed"),
+                             kCancelled, false),
+                     heading);
     if (!updateArea(db, grno, gnareacd, heading, notes))
-        return refused(prompter, QStringLiteral("ERROR:- Original record not found\n    NOT Changed"),
-                       kWarning, false);
-    return {true, false};
+        return named(refused(prompter, QStringLiteral("ERROR:- Original record not found\n    NOT Changed"),
+                             kWarning, false),
+                     heading);
+    return named({true, false}, heading);
 }
 
 EditOutcome deleteArea(Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, bool heading,

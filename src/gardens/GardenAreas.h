@@ -61,12 +61,13 @@ std::optional<AreaRow> findArea(const db::Database& db, qint64 grno, qint64 gnar
 struct EditOutcome {
     bool done = false;
     bool focusName = false;
+    std::optional<QString> areadesc = {}; // the name the editor hands back; none: as typed
 };
 
 // The editors' Add: checks, then the new row at the line areaindx selects in
 // the caller's list `area` (insertion rule), the list numbered 1 to n + 1; the
-// code is taken inside the same transaction. areadesc keeps the name typed
-// (a heading's dashed form after a heading is added).
+// code is taken inside the same transaction. The outcome's areadesc is the
+// name typed (a heading's dashed form after a heading is added).
 EditOutcome addArea(Session& s, Prompter& prompter, qint64 grno, const QString& name, const QString& notes);
 EditOutcome addHeading(Session& s, Prompter& prompter, qint64 grno, const QString& name,
                        const QString& notes);

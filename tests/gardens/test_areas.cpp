@@ -78,7 +78,7 @@ TEST(GardenAreas, AddingInsertsAtTheChosenLineAndNumbersTheList)
         const EditOutcome r = addArea(g.s(), g.prompter, 20, "New", "notes");
         EXPECT_TRUE(r.done) << c.what;
         EXPECT_EQ(g.areas(20), c.after) << c.what;
-        EXPECT_EQ(g.s().areadesc, "New");
+        EXPECT_EQ(r.areadesc.value_or("<none>"), "New");
     }
 }
 
@@ -108,8 +108,9 @@ TEST(GardenAreas, HeadingNamesOfThirtyCharactersPassAndLongerOnesAreRefused)
         .expectMessage("This Garden Division already exists");
     EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, thirty + "y", {}).focusName);
     EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, "  ", {}).focusName);
-    EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, "  " + thirty + "  ", {}).done);
-    EXPECT_EQ(g.s().areadesc, QString(10, '-') + thirty + QString(10, '-'));
+    const EditOutcome added = addHeading(g.s(), g.prompter, 20, "  " + thirty + "  ", {});
+    EXPECT_TRUE(added.done);
+    EXPECT_EQ(added.areadesc.value_or("<none>"), QString(10, '-') + thirty + QString(10, '-'));
     g.pick(20);
     EXPECT_FALSE(addHeading(g.s(), g.prompter, 20, thirty, {}).done);
     g.pick(21);
@@ -148,9 +149,10 @@ TEST(GardenAreas, AHeadingIsShownAndStoredWithoutTheDashesOfItsName)
     EXPECT_TRUE(changeHeading(g.s(), g.prompter, 20, 1, shown, " ", {}).focusName);
     EXPECT_TRUE(changeHeading(g.s(), g.prompter, 20, 1, shown, QString(31, 'r'), {}).focusName);
     EXPECT_FALSE(changeHeading(g.s(), g.prompter, 20, 1, shown, "Shade", {}).done);
-    EXPECT_TRUE(changeHeading(g.s(), g.prompter, 20, 1, shown, shown, "stones").done);
+    const EditOutcome changed = changeHeading(g.s(), g.prompter, 20, 1, shown, shown, "stones");
+    EXPECT_TRUE(changed.done);
     EXPECT_EQ(g.get("SELECT areadesc FROM gnareas WHERE gnareacd = 1").toString(), headingText("Rockgarden"));
-    EXPECT_EQ(g.s().areadesc, headingText("Rockgarden"));
+    EXPECT_EQ(changed.areadesc.value_or("<none>"), headingText("Rockgarden"));
 }
 
 TEST(GardenAreas, DeleteFindsTheRowFirstAndRemovesItWithItsPlantsTogether)

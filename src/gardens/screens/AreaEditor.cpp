@@ -64,7 +64,7 @@ AreaEditor::AreaEditor(ScreenContext& context, bool heading, bool adding, qint64
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("areadesc"));
     bindToField(name_, QStringLiteral("gnareas"), QStringLiteral("areadesc"));
-    connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) { session().areadesc = t; });
+    connect(name_, &QLineEdit::textChanged, this, &AreaEditor::handBackName);
     notes_ = new MemoText(this);
     notes_->setObjectName(QStringLiteral("areanotes"));
 
@@ -141,13 +141,22 @@ ScreenFactory AreaEditor::divisionFactory()
     };
 }
 
-void AreaEditor::after(bool done, bool focusName)
+void AreaEditor::handBackName(const QString& areadesc)
 {
-    if (done) {
+    AreaEditorContract::Result r;
+    r.areadesc = areadesc;
+    setResults(r);
+}
+
+void AreaEditor::after(const EditOutcome& r)
+{
+    if (r.areadesc)
+        handBackName(*r.areadesc);
+    if (r.done) {
         accept();
         return;
     }
-    if (focusName)
+    if (r.focusName)
         name_->setFocus();
 }
 
@@ -156,7 +165,7 @@ void AreaEditor::add()
     const EditOutcome r =
         heading_ ? addHeading(session(), prompter(), oGrno_, name_->text(), notes_->toPlainText())
                  : addArea(session(), prompter(), oGrno_, name_->text(), notes_->toPlainText());
-    after(r.done, r.focusName);
+    after(r);
 }
 
 void AreaEditor::change()
@@ -165,14 +174,14 @@ void AreaEditor::change()
                                                    name_->text(), notes_->toPlainText())
                                    : changeArea(session(), prompter(), oGrno_, ognareacd_, oname_,
                                                 name_->text(), notes_->toPlainText());
-    after(r.done, r.focusName);
+    after(r);
 }
 
 void AreaEditor::remove()
 {
     const EditOutcome r =
         deleteArea(session(), prompter(), oGrno_, ognareacd_, heading_, oname_, name_->text());
-    after(r.done, r.focusName);
+    after(r);
 }
 
 } // namespace mb::gardens

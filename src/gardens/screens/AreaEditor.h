@@ -13,6 +13,8 @@ class MemoText;
 
 namespace mb::gardens {
 
+struct EditOutcome;
+
 // ZK100S12 (a garden area) and ZK100S13 (a division heading): adds a row at
 // the line the caller's list has chosen, or changes the name and notes of
 // one, or deletes it with the plants placed in it. No shade, no close box:
@@ -35,7 +37,8 @@ private:
     void add();
     void change();
     void remove();
-    void after(bool done, bool focusName);
+    void after(const EditOutcome& r);
+    void handBackName(const QString& areadesc);
 
     bool heading_ = false;
     qint64 oGrno_ = 0;

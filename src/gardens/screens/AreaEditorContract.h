@@ -6,8 +6,8 @@
 namespace mb {
 
 // ZK100S12: adds a garden area at the line areaindx selects in the caller's
-// `area` (the gardener's list), or changes or deletes one. areadesc holds the
-// name last typed when it closes; the caller fills its lists again.
+// `area` (the gardener's list), or changes or deletes one. The result's
+// areadesc is the name last typed; the caller fills its lists again.
 struct AreaEditorContract {
     static constexpr const char* name = "ZK100S12";
     struct Args {
@@ -28,12 +28,13 @@ struct AreaEditorContract {
         }
     };
     struct Result : ScreenOutcome {
-        QString areadesc = {};
+        QString areadesc = {}; // the name last typed; a heading's dashed form once made
 
-        static Result from(const ChildResult&, const Session& s)
+        QVariantMap toMap() const { return {{QStringLiteral("areadesc"), areadesc}}; }
+        static Result from(const ChildResult& raw, const Session&)
         {
             Result r;
-            r.areadesc = s.areadesc;
+            r.areadesc = raw.values.value(QStringLiteral("areadesc")).toString();
             return r;
         }
     };

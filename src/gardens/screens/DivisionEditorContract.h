@@ -7,8 +7,8 @@
 namespace mb {
 
 // ZK100S13: adds a division heading at the line areaindx selects in the
-// caller's `area`, or changes or deletes one. areadesc holds the heading
-// (its dashed form after an Add or a Change) when it closes.
+// caller's `area`, or changes or deletes one. The result's areadesc is the
+// heading (its dashed form after an Add or a Change).
 struct DivisionEditorContract {
     static constexpr const char* name = "ZK100S13";
     struct Args {

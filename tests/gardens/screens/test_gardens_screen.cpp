@@ -1,5 +1,7 @@
 #include "GardensScreenFixture.h"
 #include "gardens/GardenAreas.h"
+#include "gardens/screens/AreaEditorContract.h"
+#include "gardens/screens/DivisionEditorContract.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +56,7 @@ TEST_F(GardensScreen, ItListsTheGardenersAreasAndNudgesALine)
 
 TEST_F(GardensScreen, AnAreaIsAddedAtTheChosenLine)
 {
+    QString handedBack;
     whenOpen("ZK100S12", [&](Screen& e) {
         EXPECT_EQ(widget<QLineEdit>(&e, "modemsg")->text(), "Adding a Garden Area");
         EXPECT_EQ(widget<QLineEdit>(&e, "grname")->text(), "Ann Lee");
@@ -63,6 +66,7 @@ TEST_F(GardensScreen, AnAreaIsAddedAtTheChosenLine)
         typeText(&e, "areadesc", "Bog");
         typeText(&e, "areanotes", "wet");
         click(&e, "ADD");
+        handedBack = resultOf<AreaEditorContract>(ChildResult{e.result(), e.results()}, session).areadesc;
     });
     openGardens([&](Screen& s) {
         clickRow(lines(s), 2);
@@ -73,6 +77,7 @@ TEST_F(GardensScreen, AnAreaIsAddedAtTheChosenLine)
     });
     EXPECT_EQ(areas(20), "1:" + headingText("Front") + "@1 2:Lawn@2 6:Bog@3 3:Pond@4 4:Roses@5 5:Shed@6");
     EXPECT_EQ(get("SELECT areanotes FROM gnareas WHERE gnareacd = 6").toString(), "wet");
+    EXPECT_EQ(handedBack, "Bog");
 }
 
 TEST_F(GardensScreen, ADividerInTheMiddleAsksWhereItGoes)
@@ -148,6 +153,7 @@ TEST_F(GardensScreen, ADoubleClickEditsALineAndADeletionRenumbersTheList)
 
 TEST_F(GardensScreen, AHeadingOpensInTheDivisionEditorWithoutItsDashes)
 {
+    QString handedBack;
     whenOpen("ZK100S13", [&](Screen& e) {
         EXPECT_EQ(widget<QLineEdit>(&e, "areadesc")->text(), "Front");
         EXPECT_EQ(widget<QLineEdit>(&e, "grname")->text(), "Ann Lee");
@@ -157,13 +163,14 @@ TEST_F(GardensScreen, AHeadingOpensInTheDivisionEditorWithoutItsDashes)
         widget<QPlainTextEdit>(&e, "areanotes")->setPlainText("the front garden");
         setText(widget<QLineEdit>(&e, "areadesc"), "Front yard");
         click(&e, "CHANGE");
+        handedBack = resultOf<DivisionEditorContract>(ChildResult{e.result(), e.results()}, session).areadesc;
     });
     openGardens([&](Screen& s) {
         doubleClickRow(lines(s), 0);
         EXPECT_EQ(texts(lines(s))[0], headingText("Front yard"));
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(session.areadesc, headingText("Front yard"));
+    EXPECT_EQ(handedBack, headingText("Front yard"));
 }
 
 TEST_F(GardensScreen, TheGardenerIsEditedOrAddedButASystemRowIsNot)
