@@ -5,9 +5,9 @@
 
 namespace mb {
 
-// ZK100S36, the full plant profile of the plant in hand (adding and
-// PLANTduping off). It hands nothing back: the caller reads the plant again
-// by its record number, deleted rows included, to learn whether it stands.
+// ZK100S36, the full plant profile of the plant in hand, never adding. It
+// hands nothing back: the caller reads the plant again by its record number,
+// deleted rows included, to learn whether it stands.
 struct PlantProfileContract {
     static constexpr const char* name = "ZK100S36";
     struct Args {
@@ -15,7 +15,6 @@ struct PlantProfileContract {
 
         QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
         static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
-        void handOver(Session& s) const { s.adding = false; }
     };
     using Result = NoResult;
 };
