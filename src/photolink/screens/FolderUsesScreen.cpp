@@ -87,7 +87,7 @@ void FolderUsesScreen::rightClicked()
         prompter().message(QStringLiteral("Not used in Marrowby 6"), warning, Icon::Question);
         return;
     case photolink::UseTarget::Internet:
-        openPlain<WebPhotoContract>({false});
+        openPlain<WebPhotoContract>({false, use.picno});
         return;
     case photolink::UseTarget::File:
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {use.picno});

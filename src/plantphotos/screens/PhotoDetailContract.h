@@ -22,7 +22,6 @@ struct PhotoDetailContract {
             return {m.value(QStringLiteral("picno")).toLongLong(),
                     m.value(QStringLiteral("plantno")).toLongLong()};
         }
-        void handOver(Session& s) const { s.picno = picno; }
     };
     // wf100s20.
     struct Result : ScreenOutcome {

@@ -5,7 +5,7 @@
 
 namespace mb {
 
-// One photo: the session's picno, set for the screen.
+// One photo, by its picno.
 struct OnePhotoArgs {
     qint64 picno = 0;
 
@@ -14,10 +14,9 @@ struct OnePhotoArgs {
     {
         return {m.value(QStringLiteral("picno")).toLongLong()};
     }
-    void handOver(Session& s) const { s.picno = picno; }
 };
 
-// ZK100S07, the photo viewer of one photo (the session's picno). Nothing is
+// ZK100S07, the photo viewer of one photo (`picno`). Nothing is
 // read back; modeless (openModeless).
 struct PhotoViewerContract {
     static constexpr const char* name = "ZK100S07";

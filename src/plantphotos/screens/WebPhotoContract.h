@@ -11,7 +11,7 @@ struct WebPhotoContract {
     static constexpr const char* name = "ZK100S31";
     struct Args {
         bool adding = false; // true: a new photo; false: the photo `picno`
-        qint64 picno = 0;    // 0: the session's picno
+        qint64 picno = 0;    // the photo when not adding
         qint64 plantno = 0;  // 0: the plant in hand
 
         QVariantMap toMap() const
@@ -24,11 +24,6 @@ struct WebPhotoContract {
         {
             return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("picno")).toLongLong(),
                     m.value(QStringLiteral("plantno")).toLongLong()};
-        }
-        void handOver(Session& s) const
-        {
-            if (picno != 0)
-                s.picno = picno;
         }
     };
     struct Result : ScreenOutcome {

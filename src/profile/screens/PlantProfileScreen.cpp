@@ -715,7 +715,7 @@ void PlantProfileScreen::showMainPhoto()
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
     else if (photo.kind == QLatin1String("W"))
-        openChild<WebPhotoContract>(kXXXX, {false});
+        openChild<WebPhotoContract>(kXXXX, {false, photo.picno});
     else
         openModeless<PhotoViewerContract>(kXXXX, {photo.picno});
 }

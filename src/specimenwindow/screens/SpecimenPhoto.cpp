@@ -142,7 +142,7 @@ void SpecimenPhoto::showMainPhoto()
         return;
     }
     if (flag == QLatin1String("W")) {
-        w.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false});
+        w.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, shown->photo.picno});
         return;
     }
     w.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {shown->photo.picno});

@@ -808,6 +808,7 @@ TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
     click(w.get(), "showMAINpic");
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_EQ(opener.calls()[0].name, "ZK100S31");
+    EXPECT_EQ(opener.calls()[0].args.value("picno").toLongLong(), 9);
     EXPECT_EQ(session.picno, 9);
     clickRow(list, 3);
     click(w.get(), "showMAINpic");
