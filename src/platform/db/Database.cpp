@@ -92,16 +92,17 @@ int headerOf(sqlite3* db, int& appId, int& objects)
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Runs `sql`, a VACUUM ... INTO ?, with `to` bound: a copy of a file is
-// written there. Gives SQLite's answer, SQLITE_OK once the copy is made;
-// otherwise `why`, when given, is SQLite's message.
-int vacuumInto(sqlite3* db, const QByteArray& sql, const QString& to, QString* why = nullptr)
+// Runs `sql`, a statement of one parameter that gives no rows (a VACUUM
+// ... INTO ? or an ATTACH of a file), with `text` bound, straight through
+// SQLite. Gives SQLite's answer, SQLITE_OK once it is done; otherwise `why`,
+// when given, is SQLite's message.
+int runWithText(sqlite3* db, const QByteArray& sql, const QString& text, QString* why = nullptr)
 {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
     if (rc == SQLITE_OK) {
-        const QByteArray file = to.toUtf8();
-        sqlite3_bind_text(st, 1, file.constData(), file.size(), SQLITE_TRANSIENT);
+        const QByteArray value = text.toUtf8();
+        sqlite3_bind_text(st, 1, value.constData(), value.size(), SQLITE_TRANSIENT);
         rc = sqlite3_step(st);
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;
@@ -1009,7 +1010,7 @@ QString copyBeforeChange(sqlite3* db, const QString& file)
         trustStoredSchema(reader, storedSchemaTrusted(db));
         sqlite3_create_function_v2(reader, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                    nullptr, nullptr, nullptr);
-        rc = vacuumInto(reader, "VACUUM INTO ?", name);
+        rc = runWithText(reader, "VACUUM INTO ?", name);
     }
     const QString why = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QString();
     sqlite3_close_v2(reader);
@@ -1287,7 +1288,7 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
                           .arg(QDir::toNativeSeparators(QDir::tempPath()));
         if (copy->isValid()) {
             // Of the file as attached, with the changes its log holds.
-            rc = vacuumInto(db_, QStringLiteral("VACUUM %1 INTO ?").arg(quoted(alias)).toUtf8(), path, &why);
+            rc = runWithText(db_, QStringLiteral("VACUUM %1 INTO ?").arg(quoted(alias)).toUtf8(), path, &why);
         }
         detach(alias);
         trustStoredSchema(db_, false);
@@ -1333,18 +1334,8 @@ void Database::attachFile(const QString& alias, const QString& file, bool readOn
     // As for an open: a log left on read-only media is read, in place or from a private copy.
     const bool logLeft = !dirWritable && QFileInfo(file + QStringLiteral("-wal")).size() > 0;
     const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)).toUtf8();
-    auto attachUri = [&](const QString& uri) {
-        // ATTACH is not a write to this database, so it passes the read-only guard.
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
-        if (rc == SQLITE_OK) {
-            const QByteArray u = uri.toUtf8();
-            sqlite3_bind_text(st, 1, u.constData(), u.size(), SQLITE_TRANSIENT);
-            rc = sqlite3_step(st);
-        }
-        sqlite3_finalize(st);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    };
+    // ATTACH is not a write to this database, so it passes the read-only guard.
+    auto attachUri = [&](const QString& uri) { return runWithText(db_, sql, uri); };
     if (canWrite)
         refuseForeignLog(file, {});
     attachedCopies_.remove(alias);
