@@ -3,6 +3,8 @@
 // an Apply with its rebuild and a line click on a plant whose photo is
 // missing while a dead network mount is listed. The start and the views
 // print beside the replay of the statements they ran (bare_ms, x_bare).
+// The start ends at a usable window; "Plants this Garden", a count of the
+// gardener's placements, follows once it has painted (counted_ms).
 // Budgets: start under 300 ms at a million plants and within 1.5x its time
 // at 100,000; each view's first screen (the area of the most placements,
 // the gardener of the most, the genus nearest 1,000 plants) under 50 ms at
@@ -35,6 +37,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -124,7 +127,7 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
     // The window's part of the start (after the opening that ZK604 shares),
     // beside the replay of the statements it ran, captured in the first round.
     QStringList statements;
-    std::vector<double> windowMs, bareMs;
+    std::vector<double> windowMs, bareMs, countedMs;
     for (auto _ : state) {
         Session s;
         StartOptions options;
@@ -153,6 +156,15 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
         windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         lines = window->state().lines().size();
         state.PauseTiming();
+        // The gardener's placements are counted once the window has painted:
+        // the start to that count, untimed.
+        if (const auto* inGarden = window->findChild<QLineEdit*>(QStringLiteral("pltsInGard"))) {
+            QElapsedTimer waited;
+            waited.start();
+            while (inGarden->text().isEmpty() && waited.elapsed() < 2000)
+                QCoreApplication::processEvents();
+            countedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
         window->hide();
         window.reset();
         clock.start();
@@ -163,6 +175,7 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
     const double w = median(windowMs), b = median(bareMs);
     state.counters["lines"] = double(lines);
     state.counters["window_ms"] = w;
+    state.counters["counted_ms"] = median(countedMs);
     state.counters["bare_ms"] = b;
     state.counters["x_bare"] = b > 0 ? w / b : 0;
 }

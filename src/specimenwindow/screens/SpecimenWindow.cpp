@@ -30,6 +30,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace mb::specimenwindow {
 
 namespace {
@@ -67,6 +69,13 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     Session& s = session();
     logErrorsAs(s, progname());
     state_ = std::make_unique<WindowState>(s, prompter(), context.clock);
+    counting_ = context.clock.timer(guarded([this] {
+        // The round of events that painted runs the timers due in it too.
+        if (!std::exchange(countRoundPassed_, true))
+            counting_->start(0);
+        else
+            countGarden();
+    }));
     build();
     // The start's own steps are shown once it ends (the pickers, their count and the lines below).
     connect(state_.get(), &WindowState::linesChanged, this, [this] {
@@ -202,6 +211,15 @@ QWidget* SpecimenWindow::buildCounts(QWidget* parent)
 void SpecimenWindow::refillPickers()
 {
     pickers_->refill();
+    if (countWaits_)
+        inGarden_->clear();
+    else
+        countGarden();
+}
+
+void SpecimenWindow::countGarden()
+{
+    countWaits_ = false;
     inGarden_->setText(QString::number(state_->plantsInGarden()));
 }
 
@@ -364,6 +382,16 @@ void SpecimenWindow::setPrintVisible(bool shown)
 void SpecimenWindow::countAllPlants()
 {
     total_->setText(QString::number(state_->plantsInDatabase()));
+}
+
+bool SpecimenWindow::event(QEvent* e)
+{
+    const bool painted = e->type() == QEvent::Paint;
+    const bool handled = Screen::event(e);
+    // The gardener sees the window and can use it before the long table is counted.
+    if (painted && countWaits_ && !counting_->isActive())
+        counting_->start(0);
+    return handled;
 }
 
 bool SpecimenWindow::eventFilter(QObject* watched, QEvent* e)

@@ -66,6 +66,7 @@ public:
     void done(int result) override;
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -78,6 +79,7 @@ private:
     void setcolors();
     void prtvisibles();
     void saveOnClose();
+    void countGarden();
 
     ProgramServices services_;
     std::unique_ptr<ShortcutMenu> popupMenu_;
@@ -85,6 +87,11 @@ private:
     std::unique_ptr<WindowState> state_;
     bool saved_ = false;
     bool shiftClick_ = false; // the list's last press held Shift
+    // The gardener's placements, a long table's rows, are counted once the
+    // window has painted, in a round of events of their own.
+    std::unique_ptr<Timer> counting_;
+    bool countWaits_ = true;
+    bool countRoundPassed_ = false;
     GardenPickers* pickers_ = nullptr;
     SearchBoxes* search_ = nullptr;
     ViewChoice* views_ = nullptr;

@@ -107,7 +107,12 @@ TEST_F(WindowTest, FirstStartListsTheAreaAndAReopenComesBackOnTheView)
         EXPECT_TRUE(shown[2].startsWith("---------- C#12-2-1 Container#: 12 (Clay pot)"));
         EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGetSpec")->font().bold());
         EXPECT_EQ(widget<QLineEdit>(w.get(), "PTScount")->text(), "2");
-        EXPECT_EQ(widget<QLineEdit>(w.get(), "pltsInGard")->text(), "3");
+        // The gardener's placements are counted after the window has painted,
+        // in a round of events of their own.
+        auto* inGarden = widget<QLineEdit>(w.get(), "pltsInGard");
+        EXPECT_EQ(inGarden->text(), "");
+        EXPECT_TRUE(clock.runUntilIdle());
+        EXPECT_EQ(inGarden->text(), "3");
 
         click(w.get(), "NextArea");
         click(w.get(), "cmdSPxGard");
