@@ -57,25 +57,39 @@ struct Context {
     QString date(const QDate& d) const { return d.toString(s.datefmt); }
 };
 
-// The plant's values as the work list holds them.
+// The plant's values as the work list holds them. The order needs none of
+// the look-ups its display name adds: a plant read for an area's order is
+// named when its first line is made (named false until then).
 struct PlantValues {
     qint64 plantno = 0;
-    QString plname;
+    mutable QString plname;
     QString plixname;
     QString abrcollect;
     QString commontxt;
     QString colour;
     QString collector;
+    mutable plantdata::PlantNameParts parts;
+    mutable bool named = false;
 };
 
-PlantValues plantValues(const Context& c, plantdata::PlantNameParts& parts)
+QString displayName(const Context& c, const plantdata::PlantNameParts& parts)
 {
-    PlantValues v;
-    v.plantno = parts.plantno;
     plantdata::NameSwitches sw;
     sw.colour = true;
     sw.full = true;
-    v.plname = plantdata::getPlname(parts, sw, c.prefs, c.types).left(120);
+    return plantdata::getPlname(parts, sw, c.prefs, c.types).left(120);
+}
+
+// `named`: the parts hold their look-ups, so the display name is made now.
+PlantValues plantValues(const Context& c, plantdata::PlantNameParts& parts, bool named = true)
+{
+    PlantValues v;
+    v.plantno = parts.plantno;
+    if (named)
+        v.plname = displayName(c, parts);
+    else
+        v.parts = parts;
+    v.named = named;
     v.plixname = plantdata::getPlxname(parts, c.prefs, c.types).left(120);
     v.collector = parts.collector;
     v.abrcollect = parts.collector.left(20);
@@ -343,6 +357,32 @@ struct ViewReading::Impl {
     {
         while (readNext()) {
         }
+        // Before a write: the plants read are named as the database stands.
+        nameAll();
+    }
+
+    // Gives the plant its display name, with the look-ups read for it
+    // (each genus, species and division once a call).
+    void name(const PlantValues& p, std::optional<plantdata::PlantNameLookups>& lookups) const
+    {
+        if (p.named)
+            return;
+        if (!lookups)
+            lookups.emplace(db(), plantdata::PlantNameLookups::Mode::OnDemand);
+        lookups->fill(p.parts);
+        p.plname = displayName(*c, p.parts);
+        p.parts = {};
+        p.named = true;
+    }
+
+    void nameAll()
+    {
+        if (!alive())
+            return;
+        std::optional<plantdata::PlantNameLookups> lookups;
+        for (const Group& g : ready)
+            for (const PlantValues& p : g.plants)
+                name(p, lookups);
     }
 
     // The live placements of an area, by plant: their plant numbers only,
@@ -366,11 +406,12 @@ struct ViewReading::Impl {
         return out;
     }
 
-    // Each plant's first live row, named, for these plant numbers.
+    // Each plant's first live row for these plant numbers, keyed for the
+    // order; its look-ups are read when it is named.
     QHash<qint64, const PlantValues*> readPlantValues(Group& g, const std::vector<qint64>& plantnos) const
     {
         QHash<qint64, const PlantValues*> out;
-        const QString sql = QStringLiteral("SELECT ") % plantdata::plantNameColumns(db()) %
+        const QString sql = QStringLiteral("SELECT ") % plantdata::plantNameBaseColumns() %
                             QStringLiteral(" FROM plants p WHERE p.deleted = 0 AND p.plantno IN (%1) "
                                            "ORDER BY p.plantno, p.recno");
         db::inBatches(plantnos, {}, 500, [&](const QString& marks, const QVariantList& params) {
@@ -380,7 +421,7 @@ struct ViewReading::Impl {
                 plantdata::PlantNameParts parts = plantdata::plantNamePartsAt(st, 0);
                 if (out.contains(parts.plantno))
                     continue;
-                g.plants.push_back(plantValues(*c, parts));
+                g.plants.push_back(plantValues(*c, parts, false));
                 out.insert(parts.plantno, &g.plants.back());
             }
         });
@@ -653,11 +694,22 @@ struct ViewReading::Impl {
     // Makes lines of the rows read until `most` more are made or none is left.
     void makeLines(qsizetype most)
     {
+        // Their plants are named from the database the rows came from: once
+        // it is gone, the lines not yet made are left out.
+        if (!ready.empty() && !alive()) {
+            ready.clear();
+            stopReading();
+            return;
+        }
+        std::optional<plantdata::PlantNameLookups> lookups;
         const qsizetype until = lines.size() + std::max<qsizetype>(most, 1);
         while (!ready.empty() && lines.size() < until) {
             Group& g = ready.front();
-            while (g.next < g.rows.size() && lines.size() < until)
-                addLines(g.rows[g.next++]);
+            while (g.next < g.rows.size() && lines.size() < until) {
+                const WorkRow& r = g.rows[g.next++];
+                name(*r.plant, lookups);
+                addLines(r);
+            }
             if (g.next >= g.rows.size())
                 ready.pop_front();
         }

@@ -28,7 +28,7 @@ public:
     // A specimen view (SPxGA, SPxGRDN, SPxGe, SPxSp, SPxPl), read until its
     // first screen of lines is made, and at least its first line unless it
     // has none. It reads the session's database as it stands: once that
-    // database is closed or another is opened, the lines not yet read are
+    // database is closed or another is opened, the lines not yet made are
     // left out. Before this program writes, the rows not yet read are read,
     // so that the lines are those of the database as it stood.
     static std::unique_ptr<ViewReading> open(const Session& s, View view, qint64 grno, qint64 gnareacd,

@@ -1,4 +1,5 @@
 #include "events/EventsFixture.h"
+#include "plantdata/PlantNames.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/ViewReading.h"
 
@@ -434,6 +435,37 @@ TEST_F(Slices, ReadInPartsGivesTheWholeReadLineForLine)
         }
 }
 
+// Each view names its plants as the plant data names them, the hybrid marks
+// of the genus and species too, whether read whole or a line at a time.
+TEST_F(Slices, EveryViewNamesItsPlantsWithTheirHybridMarks)
+{
+    const QString times(QChar(0x00D7));
+    add("gendata", {{"genuscd", 10}, {"genus", "Rosa"}, {"hybridg", times}});
+    add("specdata", {{"genuscd", 10}, {"speciescd", 2}, {"species", "canina"}, {"hybridsp", times}});
+    plantdata::NameSwitches sw;
+    sw.colour = true;
+    sw.full = true;
+    const auto prefs = plantdata::NamePreferences::from(s);
+    const auto types = plantdata::SubspeciesTypes::load(db());
+    for (const Slice& v : kSlices) {
+        SCOPED_TRACE(v.name);
+        const auto r = ViewReading::open(s, v.view, 20, v.gnareacd, v.plantno, o, ReadPace{1, 1});
+        while (r->readSome()) {
+        }
+        const ViewLines whole = buildView(s, v.view, 20, v.gnareacd, v.plantno, o);
+        EXPECT_EQ(everything(r->lines()), everything(whole.lines));
+        bool marked = false;
+        for (const SpecimenLine& l : r->lines()) {
+            if (l.kind != LineKind::Plant && l.kind != LineKind::Specimen)
+                continue;
+            EXPECT_EQ(l.plname, plantdata::getPlname(db(), l.plantno, sw, prefs, types).left(120));
+            marked = marked || l.plname.contains(times);
+        }
+        const bool roses = v.view != View::SPxGA || v.gnareacd != 2;
+        EXPECT_EQ(marked, roses) << "the greenhouse holds the box alone";
+    }
+}
+
 // The lines of the fixture, as the whole read gives them: the placement made
 // twice lists twice, the areas alike in position and name sort their plants
 // together under one heading, and a specimen away from its plant's
@@ -526,9 +558,11 @@ TEST_F(Slices, AWriteMidReadLeavesTheViewAsItStood)
     const QStringList before = everything(gardenView(s, 20, o).lines);
     const auto r = ViewReading::open(s, View::SPxGRDN, 20, 0, 0, o, ReadPace{1, 1});
     ASSERT_FALSE(r->complete());
-    // Buxus B1 goes from the Greenhouse, not read yet, to the Rose Border, read.
+    // Buxus B1 goes from the Greenhouse, not read yet, to the Rose Border, read;
+    // the roses, read but not yet listed, gain a hybrid mark.
     db().exec("UPDATE specimen SET gnareacd = 1 WHERE plantno = 7");
     db().exec("UPDATE gardens SET gnareacd = 1 WHERE plantno = 7 AND deleted = 0");
+    add("gendata", {{"genuscd", 10}, {"genus", "Rosa"}, {"hybridg", QString(QChar(0x00D7))}});
     r->readAll();
     EXPECT_EQ(everything(r->lines()), before);
     EXPECT_NE(everything(gardenView(s, 20, o).lines), before) << "a new read sees the move";
