@@ -298,6 +298,20 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
     auto again = open("Rosa", 5);
     doubleClickLine(widget<QListWidget>(again.get(), "pltsindx"), 0);
     EXPECT_TRUE(again->isVisible());
+
+    // After an add, a plant picked from the list comes back still marked as an add.
+    auto adder = open("Rosa", 0);
+    widget<QCheckBox>(adder.get(), "RepeatADD")->setChecked(true);
+    type(adder.get(), "Cultivar", "third light");
+    chooseType(adder.get(), someType());
+    click(adder.get(), "ADD");
+    ASSERT_TRUE(handedBack(*adder).pubvar1);
+    click(adder.get(), "ShowList");
+    auto* after = widget<QListWidget>(adder.get(), "pltsindx");
+    doubleClickLine(after, int(lines(after).indexOf("Rosa 'Albertine' (Salmon pink)")));
+    EXPECT_FALSE(adder->isVisible());
+    EXPECT_EQ(handedBack(*adder).added, 54);
+    EXPECT_TRUE(handedBack(*adder).pubvar1);
 }
 
 TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
@@ -324,6 +338,9 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     type(a.get(), "Cultivar", "second light");
     click(a.get(), "ADD");
     EXPECT_EQ(widget<QLabel>(a.get(), "lblAddCount")->text(), "2 plants have been added");
+    const qint64 second = handedBack(*a).added;
+    EXPECT_NE(second, first) << "the plant added last is handed back";
+    EXPECT_EQ(sql("SELECT cultivar FROM plants WHERE plantno = ?", {second}), "Second Light");
     // The gardener's Holding Bed was there: it is used, not made again.
     EXPECT_EQ(std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0")), areasBefore);
 
@@ -331,6 +348,7 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     prompter.expectMessage("Cannot add");
     click(a.get(), "ADD");
     EXPECT_EQ(a->addedCount(), 2);
+    EXPECT_EQ(handedBack(*a).added, second) << "a refused add hands back nothing new";
 
     // Closing puts back the caller's gardener and area.
     session.areaindx = 1;

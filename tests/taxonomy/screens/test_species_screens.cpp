@@ -46,6 +46,10 @@ struct SpeciesScreens : TaxonomyScreenTest {
 
 TEST_F(SpeciesScreens, APickHandsTheSpeciesBack)
 {
+    // The caller's current plant is another: the pick leaves it as it was.
+    session.setPlant("genuscd", 7);
+    session.setPlant("speciescd", 9);
+    session.setPlant("species", "vulgaris");
     pick([&](Screen& s) {
         EXPECT_EQ(texts(list(s)), (QStringList{kX + " freemanii", "rubrum", "N/A "}));
         doubleClickRow(list(s), 0);
@@ -54,6 +58,9 @@ TEST_F(SpeciesScreens, APickHandsTheSpeciesBack)
     EXPECT_EQ(speciescd(), 3);
     EXPECT_EQ(species(), "freemanii");
     EXPECT_EQ(picked.hybridSP, kX);
+    EXPECT_EQ(session.plant("genuscd").toLongLong(), 7);
+    EXPECT_EQ(session.plant("speciescd").toLongLong(), 9);
+    EXPECT_EQ(session.plant("species").toString(), "vulgaris");
 }
 
 TEST_F(SpeciesScreens, TheBlankSpeciesOfAGenusWithoutSpeciesIsMadeWhenPicked)
