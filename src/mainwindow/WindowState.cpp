@@ -1,21 +1,12 @@
 #include "mainwindow/WindowState.h"
 
+#include "frame/PickKeys.h"
 #include "mainwindow/ScreenState.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace mb::mainwindow {
-
-namespace {
-
-// The key of a pick-list row (from 1); initno for no row.
-qint64 keyAt(const Session& s, const PickList& list, int row)
-{
-    return row >= 1 && row <= list.size() ? list.at(row - 1).key.toLongLong() : s.initno;
-}
-
-} // namespace
 
 WindowState::WindowState(Session& s, QObject* parent)
     : QObject(parent), s_(s), myPLTS_(emptyPlantsList(s)),
@@ -173,8 +164,8 @@ void WindowState::rememberProfile(qint64 plantno, qint64 recno, const QString& i
 
 void WindowState::freshenBefore()
 {
-    beforeArea_ = keyAt(s_, s_.area, s_.areaindx);
-    beforeGrno_ = keyAt(s_, s_.gr, s_.grindx);
+    beforeArea_ = keyAt(s_.area, s_.areaindx).value_or(s_.initno);
+    beforeGrno_ = keyAt(s_.gr, s_.grindx).value_or(s_.initno);
 }
 
 void WindowState::rememberGarden(qint64 grno, qint64 gnareacd)

@@ -1,5 +1,6 @@
 #include "plantdata/Settings.h"
 
+#include "frame/PickKeys.h"
 #include "platform/db/Database.h"
 
 namespace mb::plantdata {
@@ -102,13 +103,7 @@ std::optional<GardenView> takePhotoBrowserHandOver(const Session& s, const QStri
 
 int rowOfKey(const PickList& list, qint64 key)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        bool ok = false;
-        const qint64 k = list.at(i).key.toLongLong(&ok);
-        if (ok && k == key && list.at(i).key.typeId() != QMetaType::Bool)
-            return i + 1;
-    }
-    return 0;
+    return mb::rowOf(list, key);
 }
 
 } // namespace mb::plantdata

@@ -1,5 +1,6 @@
 #include "specimenwindow/SpecimenWindowState.h"
 
+#include "frame/PickKeys.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/MatchLookup.h"
 #include "plantdata/PickLists.h"
@@ -58,12 +59,12 @@ bool WindowState::start()
                         : mode == 3 ? ShowMode::OnlyWithTasks
                                     : ShowMode::LastDone;
         setEventRow(r.view->eventRow - 1);
-        const int grRow = plantdata::rowOfKey(s_.gr, r.view->grno);
+        const int grRow = rowOf(s_.gr, r.view->grno);
         if (grRow == 0) {
             chooseGardener(sessionRow);
         } else {
             setGardener(grRow);
-            const int areaRow = plantdata::rowOfKey(s_.area, r.view->gnareacd);
+            const int areaRow = rowOf(s_.area, r.view->gnareacd);
             const View saved = r.view->view;
             if (areaRow > 0 && (saved == View::SPxGA || saved == View::PLxGA || saved == View::SPxGRDN)) {
                 // A view of the area or garden is built once, straight from the saved choice.
@@ -247,7 +248,7 @@ void WindowState::goHoldingBed()
         {gr});
     if (!code.isValid() || code.isNull())
         return;
-    if (const int row = plantdata::rowOfKey(s_.area, code.toLongLong()); row > 0)
+    if (const int row = rowOf(s_.area, code.toLongLong()); row > 0)
         chooseArea(row);
 }
 
@@ -507,7 +508,7 @@ void WindowState::buildPlantLines(View v)
         out.lines.size() == 1 && out.lines[0].kind == LineKind::Placeholder ? 0 : int(out.lines.size());
     // The area of the buy-list holder is a supplier's buy list: its order value shows.
     if (v == View::PLxGA && grno() == kBuyListHolder)
-        out.value = buyListValue(s_, prompter_, gnareacd(), s_.area.at(s_.areaindx - 1).text, out.lines);
+        out.value = buyListValue(s_, prompter_, gnareacd(), textAt(s_.area, s_.areaindx), out.lines);
     setLines(out);
 }
 

@@ -1,5 +1,6 @@
 #include "specimenwindow/WindowPhotos.h"
 
+#include "frame/PickKeys.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
@@ -74,8 +75,7 @@ std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& 
     s.areadesc.clear();
     const bool gardener = st.grno() != 0;
     const bool area = st.gnareacd() != 0;
-    const QString grname =
-        s.grindx >= 1 && s.grindx <= s.gr.size() ? s.gr.at(s.grindx - 1).text.trimmed() : QString();
+    const QString grname = textAt(s.gr, s.grindx).trimmed();
     s.grno = st.grno();
     const View v = st.view();
     if (v == View::SPxGA) {
@@ -87,7 +87,7 @@ std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& 
             p.message(hint, QStringLiteral("Hint"), Icon::Exclamation);
             return std::nullopt;
         }
-        s.areadesc = s.area.at(s.areaindx - 1).text.trimmed();
+        s.areadesc = textAt(s.area, s.areaindx).trimmed();
         return grname + QStringLiteral(" - ") + s.areadesc;
     }
     if (v != View::SPxGe && v != View::SPxSp && v != View::SPxPl)

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +71,55 @@ TEST(Session, NoRecordKeysFollowTheSentinelsInForce)
     EXPECT_FALSE(s.isNoRecord(QString::number(kInitNo))) << "a text key is compared with initchar";
     EXPECT_FALSE(s.isNoRecord(qint64(12)));
     EXPECT_FALSE(s.isNoRecord(QVariant()));
+}
+
+TEST(PickKeys, RowsAndKeysAreReadWithinTheListAndPastTheNoRecordRow)
+{
+    Session s;
+    s.initno = kInitNo;
+    s.initchar = QString::fromLatin1(kInitChar);
+    const PickList empty;
+    const PickList fresh{PickRow{{}, false, {}}}; // as a session starts
+    const PickList gardeners{PickRow{"None", kInitNo, {}}, PickRow{"Ann", qint64(12), {}},
+                             PickRow{"Bob", qint64(40), {}}};
+    const PickList genera{PickRow{"None", s.initchar, {}}, PickRow{"Acer", "AC", {}},
+                          PickRow{"Code 7", "7", {}}};
+    const std::optional<qint64> none;
+    const struct {
+        const char* what;
+        const PickList& list;
+        int row;
+        std::optional<qint64> key, record;
+        const char* text;
+        QVariant find;
+        int foundAt, recordFoundAt; // by rowOf, by recordRowOf
+    } cases[] = {
+        {"empty list", empty, 1, none, none, "", qint64(12), 0, 0},
+        {"row 0 is none", gardeners, 0, none, none, "", qint64(12), 2, 2},
+        {"row before the start", gardeners, -1, none, none, "", qint64(40), 3, 3},
+        {"row past the end", gardeners, 4, none, none, "", qint64(99), 0, 0},
+        {"no-record row", gardeners, 1, kInitNo, none, "None", kInitNo, 1, 0},
+        {"a record", gardeners, 2, 12, 12, "Ann", 40, 3, 3},
+        {"last row", gardeners, 3, 40, 40, "Bob", QVariant(), 0, 0},
+        {"fresh placeholder", fresh, 1, 0, 0, "", qint64(0), 0, 0},
+        {"fresh placeholder by its key", fresh, 1, 0, 0, "", false, 1, 0},
+        {"text key", genera, 2, none, none, "Acer", "AC", 2, 0},
+        {"text no-record row", genera, 1, none, none, "None", s.initchar, 1, 0},
+        {"text key of digits", genera, 3, 7, 7, "Code 7", qint64(7), 3, 3},
+        {"missing text key", genera, 2, none, none, "Acer", "ZZ", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyAt(c.list, c.row), c.key) << c.what;
+        EXPECT_EQ(recordAt(s, c.list, c.row), c.record) << c.what;
+        EXPECT_EQ(textAt(c.list, c.row), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(pickRowAt(c.list, c.row) != nullptr, c.row >= 1 && c.row <= c.list.size()) << c.what;
+        const int found = c.find.typeId() == QMetaType::LongLong ? rowOf(c.list, c.find.toLongLong())
+                                                                 : rowOf(c.list, c.find);
+        EXPECT_EQ(found, c.foundAt) << c.what;
+        if (c.find.typeId() == QMetaType::LongLong) {
+            EXPECT_EQ(recordRowOf(s, c.list, c.find.toLongLong()), c.recordFoundAt) << c.what;
+        }
+    }
 }
 
 TEST(Session, FieldsAreReachedByNameWithoutRegardToCase)

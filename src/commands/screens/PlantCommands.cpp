@@ -3,6 +3,7 @@
 #include "commands/PlantAdding.h"
 #include "culture/screens/CultureSetContract.h"
 #include "events/screens/EventsReportContract.h"
+#include "frame/PickKeys.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/screens/CataloguesContract.h"
@@ -197,7 +198,7 @@ void offerToArea(MainWindow& w, qint64 plantno)
         w.prompter().notice(QLatin1String(mainwindow::kAlreadyInArea), kInformation, Icon::Information, 2000);
         return;
     }
-    const QString name = s.area.at(s.areaindx - 1).text.trimmed();
+    const QString name = textAt(s.area, s.areaindx).trimmed();
     if (!w.prompter().askYesNo(
             QStringLiteral("Do you wish to add this plant to this garden area?\n\n%1\n").arg(name),
             QStringLiteral("Choose an option")))
@@ -407,12 +408,9 @@ void musuppcats(MainWindow& window)
 {
     Session& s = window.session();
     qint64 buyList = 0;
-    if (s.grindx >= 1 && s.grindx <= s.gr.size() && s.areaindx >= 1 && s.areaindx <= s.area.size()) {
-        const QVariant grno = s.gr.at(s.grindx - 1).key;
-        const QVariant area = s.area.at(s.areaindx - 1).key;
-        if (!s.isNoRecord(grno) && grno.toLongLong() == kBuyListGardener && !s.isNoRecord(area))
-            buyList = area.toLongLong();
-    }
+    if (recordAt(s, s.gr, s.grindx) == kBuyListGardener)
+        if (const std::optional<qint64> area = recordAt(s, s.area, s.areaindx))
+            buyList = *area;
     const CataloguesContract::Result r = window.openChild<CataloguesContract>(kXXXX, {buyList});
     if (r.quitting)
         return;
@@ -420,7 +418,7 @@ void musuppcats(MainWindow& window)
     if (suppArea <= 0)
         return;
     // The buy lists are areas of gardener 3: the page goes over to him first.
-    const int grRow = plantdata::rowOfKey(s.gr, kBuyListGardener);
+    const int grRow = rowOf(s.gr, kBuyListGardener);
     if (grRow <= 0)
         return;
     GardensPage* g = window.gardensPage();
@@ -428,7 +426,7 @@ void musuppcats(MainWindow& window)
     g->requery();
     // The buy list is listed below; his first area only when the list is not among his areas.
     g->gardenerChanged(false);
-    const int areaRow = plantdata::rowOfKey(s.area, suppArea);
+    const int areaRow = rowOf(s.area, suppArea);
     if (areaRow <= 0) {
         g->listArea();
         return;

@@ -12,6 +12,7 @@
 #include "events/PotUsage.h"
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotUsageContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/PlantNames.h"
@@ -344,8 +345,8 @@ void ContainerScreen::add()
     plan.date = *date;
     plan.filling = filling_;
     plan.fillde = fillde_->text().trimmed();
-    plan.grno = s.gr.value(grindx_->currentIndex()).key.toLongLong();
-    plan.gnareacd = s.area.value(areaindx_->currentIndex()).key.toLongLong();
+    plan.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0);
+    plan.gnareacd = keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0);
     plan.multiple = multi_->isChecked();
     plan.perPot = perPot_->text().toInt();
     plan.potsNeeded = potsUsed_->text().toInt();
@@ -404,8 +405,8 @@ void ContainerScreen::saveChanges()
     plan.only = onlyRow(rows_);
     plan.filling = filling_;
     plan.fillde = fillde_->text().trimmed();
-    plan.grno = s.gr.value(grindx_->currentIndex()).key.toLongLong();
-    plan.gnareacd = s.area.value(areaindx_->currentIndex()).key.toLongLong();
+    plan.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0);
+    plan.gnareacd = keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0);
     plan.grindx = args_.grindx;
     plan.areaindx = args_.areaindx;
     plan.dateFormat = s.datefmt;
@@ -524,9 +525,10 @@ void ContainerScreen::editGardenerSite()
 {
     Session& s = session();
     const int row = grindx_->currentIndex();
-    if (row < 0 || row >= s.gr.size() || s.gr[row].key.toLongLong() == kInitNo)
+    const std::optional<qint64> grno = keyAt(s.gr, row + 1);
+    if (!pickRowAt(s.gr, row + 1) || grno.value_or(0) == kInitNo)
         return;
-    const std::optional<GardenerSite> g = readGardenerSite(s.data(), s.gr[row].key.toLongLong());
+    const std::optional<GardenerSite> g = readGardenerSite(s.data(), grno.value_or(0));
     if (!g) {
         prompter().message(QStringLiteral("Record not found in GARDENER"), QStringLiteral("WARNING"),
                            Icon::Question);

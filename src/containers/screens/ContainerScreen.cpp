@@ -5,6 +5,7 @@
 #include "containers/MultiPots.h"
 #include "containers/Repairs.h"
 #include "containers/screens/ScreenParts.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -478,7 +479,7 @@ void ContainerScreen::chooseGardener(int row)
     for (const PickRow& r : s.area)
         areaindx_->addItem(r.text);
     areaindx_->setCurrentIndex(qMax(0, int(s.nPubVar1) - 1));
-    const qint64 grno = s.gr.value(row - 1).key.toLongLong();
+    const qint64 grno = keyAt(s.gr, row).value_or(0);
     param1_->setText(grno == 3 ? QStringLiteral("SPECIAL") : s.param1());
     param2_->setText(grno == 3 ? QStringLiteral("Plant/Seed Suppliers") : s.param2());
 }

@@ -1,6 +1,7 @@
 // The garden photo browser's photo actions: adding photos through the photo
 // adder, the nudges, the editor, the viewer and the details panel, the large
 // picture's menu and Web Options, and what the timer takes up afterwards.
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ShortcutMenu.h"
@@ -246,13 +247,13 @@ void GardenPhotoBrowserScreen::reselect(qint64 grno, qint64 gnareacd, qint64 pic
     // The editor may have added, changed or deleted gardeners and areas.
     plantdata::fillGardenerList(s);
     fillGardeners();
-    const int gr = std::max(plantdata::rowOfKey(s.gr, grno), 1);
+    const int gr = std::max(rowOf(s.gr, grno), 1);
     grindx_->setCurrentIndex(gr - 1);
     s.grindx = gr;
     plantdata::fillarea(s, gr);
     fillAreas();
     areaindx_->setCurrentIndex(0);
-    const int area = plantdata::rowOfKey(s.area, gnareacd);
+    const int area = rowOf(s.area, gnareacd);
     if (area == 0)
         return;
     areaindx_->setCurrentIndex(area - 1);

@@ -1,6 +1,7 @@
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
 
 #include "frame/ErrorHandler.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/VersionCheck.h"
 #include "frame/screens/Application.h"
@@ -101,12 +102,12 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
     fillGardeners();
     int row = s.maingrx;
     if (entry_.view.grno > 0)
-        if (const int r = plantdata::rowOfKey(s.gr, entry_.view.grno))
+        if (const int r = rowOf(s.gr, entry_.view.grno))
             row = r;
     grindx_->setCurrentIndex(std::clamp(row, 1, int(s.gr.size())) - 1);
     gardenerChanged(grindx_->currentIndex() + 1);
     if (entry_.view.grno > 0 && grnoAt(gardenerRow()) == entry_.view.grno)
-        if (const int a = plantdata::rowOfKey(s.area, entry_.view.gnareacd)) {
+        if (const int a = rowOf(s.area, entry_.view.gnareacd)) {
             areaindx_->setCurrentIndex(a - 1);
             s.areaindx = a;
             areaChanged();
@@ -380,18 +381,12 @@ void GardenPhotoBrowserScreen::runTimer()
 
 qint64 GardenPhotoBrowserScreen::grnoAt(int row) const
 {
-    const Session& s = session();
-    if (row < 1 || row > s.gr.size() || s.isNoRecord(s.gr.at(row - 1).key))
-        return 0;
-    return s.gr.at(row - 1).key.toLongLong();
+    return recordAt(session(), session().gr, row).value_or(0);
 }
 
 qint64 GardenPhotoBrowserScreen::areaAt(int row) const
 {
-    const Session& s = session();
-    if (row < 1 || row > s.area.size() || s.isNoRecord(s.area.at(row - 1).key))
-        return 0;
-    return s.area.at(row - 1).key.toLongLong();
+    return recordAt(session(), session().area, row).value_or(0);
 }
 
 int GardenPhotoBrowserScreen::gardenerRow() const

@@ -1,6 +1,7 @@
 // The garden photo browser's choice of gardener and garden area: the two
 // pickers with their step buttons, the type-ahead, All, the gardens with
 // photos only, the gardens screen and the notes reached by a right click.
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
@@ -128,7 +129,7 @@ void GardenPhotoBrowserScreen::gardenerChanged(int row)
         firstPic();
         return;
     }
-    if (row > s.gr.size() || s.isNoRecord(s.gr.at(row - 1).key))
+    if (!recordAt(s, s.gr, row))
         return;
     const std::optional<QDate> spring = gardenphotos::springDateOf(s.data(), grnoAt(row));
     if (!spring) {
@@ -166,12 +167,11 @@ void GardenPhotoBrowserScreen::setdivider()
         return;
     }
     const int row = areaRow();
-    if (grnoAt(gardenerRow()) == 0 || row < 1 || row > s.area.size() ||
-        s.isNoRecord(s.area.at(row - 1).key)) {
+    if (grnoAt(gardenerRow()) == 0 || !recordAt(s, s.area, row)) {
         selarname_->clear();
         return;
     }
-    const PickRow& r = s.area.at(row - 1);
+    const PickRow& r = *pickRowAt(s.area, row);
     const QString heading = r.more.size() > 2 ? r.more.at(2).toString() : QString();
     selarname_->setText(heading == s.initchar ? QString() : heading.trimmed());
 }
@@ -318,12 +318,12 @@ void GardenPhotoBrowserScreen::photosOnly(bool on)
     const auto kept = plantdata::readSetting(s.data(), gardenphotos::kOwnViewKey);
     int row = 1;
     if (kept && kept->n1 > 0 && kept->n2 > 0)
-        if (const int r = plantdata::rowOfKey(s.gr, kept->n1))
+        if (const int r = rowOf(s.gr, kept->n1))
             row = r;
     grindx_->setCurrentIndex(row - 1);
     gardenerChanged(row);
     if (kept && grnoAt(gardenerRow()) == kept->n1)
-        if (const int a = plantdata::rowOfKey(s.area, kept->n2)) {
+        if (const int a = rowOf(s.area, kept->n2)) {
             areaindx_->setCurrentIndex(a - 1);
             s.areaindx = a;
             areaChanged();
@@ -339,7 +339,7 @@ void GardenPhotoBrowserScreen::editGardens()
         return;
     plantdata::fillGardenerList(s);
     fillGardeners();
-    int row = grno > 0 ? plantdata::rowOfKey(s.gr, grno) : 0;
+    int row = grno > 0 ? rowOf(s.gr, grno) : 0;
     if (row == 0)
         row = s.maingrx;
     row = std::clamp(row, 1, int(s.gr.size()));
@@ -347,7 +347,7 @@ void GardenPhotoBrowserScreen::editGardens()
     grindx_->setCurrentIndex(row - 1);
     plantdata::fillarea(s, row);
     fillAreas();
-    int area = gnareacd > 0 ? plantdata::rowOfKey(s.area, gnareacd) : 0;
+    int area = gnareacd > 0 ? rowOf(s.area, gnareacd) : 0;
     if (area == 0)
         area = 1;
     areaindx_->setCurrentIndex(area - 1);

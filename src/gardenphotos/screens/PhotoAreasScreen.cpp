@@ -1,5 +1,6 @@
 #include "gardenphotos/screens/PhotoAreasScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "gardenphotos/PhotoAreaLinks.h"
@@ -14,18 +15,6 @@
 #include <QPushButton>
 
 namespace mb {
-
-namespace {
-
-int rowOfKey(const Session& s, const PickList& rows, qint64 key)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        if (!s.isNoRecord(rows[i].key) && rows[i].key.toLongLong() == key)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
 {
@@ -70,7 +59,7 @@ PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Sc
         const QSignalBlocker block(grxx_);
         for (const PickRow& r : std::as_const(s.gr))
             grxx_->addItem(r.text);
-        grxx_->setCurrentIndex(rowOfKey(s, s.gr, s.grno));
+        grxx_->setCurrentIndex(recordRowOf(s, s.gr, s.grno) - 1);
     }
     if (grxx_->currentIndex() >= 0) {
         plantdata::fillarea(s, grxx_->currentIndex() + 1);
@@ -127,8 +116,8 @@ void PhotoAreasScreen::add()
     if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= s.area.size() || s.area.isEmpty() ||
         s.isNoRecord(s.area[0].key))
         return;
-    s.grno = s.gr[gr].key.toLongLong();
-    s.gnareacd = s.area[area].key.toLongLong();
+    s.grno = keyAt(s.gr, gr + 1).value_or(0);
+    s.gnareacd = keyAt(s.area, area + 1).value_or(0);
     if (!gardenphotos::addAreaLink(s.data(), prompter(), s.picno, s.grno, s.gnareacd))
         return;
     showLinked();
@@ -156,12 +145,12 @@ void PhotoAreasScreen::editGardens()
 {
     Session& s = session();
     const int area = areaxx_->currentRow();
-    const qint64 kept = area >= 0 && area < s.area.size() ? s.area[area].key.toLongLong() : s.initno;
+    const qint64 kept = pickRowAt(s.area, area + 1) ? keyAt(s.area, area + 1).value_or(0) : s.initno;
     const int gr = grxx_->currentIndex();
     if (openChild<GardensAreasContract>(QStringLiteral("XXXX"), {gr >= 0 ? gr + 1 : 1}).quitting)
         return;
     plantdata::fillarea(s, gr >= 0 ? gr + 1 : 0);
-    showAreas(rowOfKey(s, s.area, kept));
+    showAreas(recordRowOf(s, s.area, kept) - 1);
     areaxx_->setFocus();
 }
 

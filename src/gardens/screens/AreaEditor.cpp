@@ -1,5 +1,6 @@
 #include "gardens/screens/AreaEditor.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
@@ -31,12 +32,12 @@ QString gardenerText(const Session& s, qint64 grno)
 
 QString grRowText(const Session& s, int row)
 {
-    return row >= 1 && row <= s.gr.size() ? s.gr.at(row - 1).text : QString();
+    return textAt(s.gr, row);
 }
 
 qint64 grRowKey(const Session& s, int row)
 {
-    return row >= 1 && row <= s.gr.size() ? s.gr.at(row - 1).key.toLongLong() : 0;
+    return keyAt(s.gr, row).value_or(0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gardens/screens/CataloguesScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
@@ -312,11 +313,8 @@ void CataloguesScreen::editSupplier()
     if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("P"), grno}).quitting)
         return;
     plantdata::fillsupp04(s);
-    int again = 1;
-    for (int i = 0; i < s.supp.size(); ++i)
-        if (s.supp.at(i).key.toLongLong() == grno)
-            again = i + 1;
-    fillDropDown(supp_, s.supp, again);
+    const int again = rowOf(s.supp, grno);
+    fillDropDown(supp_, s.supp, again > 0 ? again : 1);
     applySupplier();
 }
 
@@ -332,9 +330,8 @@ void CataloguesScreen::newSupplier()
     if (r.added(s)) {
         // The supplier just added, and no other, is given its buy list.
         buyListForNewSupplier(s, prompter(), r.newgr);
-        for (int i = 0; i < s.supp.size(); ++i)
-            if (s.supp.at(i).key.toLongLong() == r.newgr)
-                row = i + 1;
+        if (const int added = rowOf(s.supp, r.newgr))
+            row = added;
     }
     fillDropDown(supp_, s.supp, row);
     applySupplier();

@@ -1,5 +1,6 @@
 #include "gardens/screens/GardensAreas.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
@@ -34,14 +35,6 @@ QStringList textsOf(const PickList& list)
     for (const PickRow& r : list)
         out << r.text;
     return out;
-}
-
-int rowOfKey(const PickList& list, qint64 key)
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).key.toLongLong() == key)
-            return i + 1;
-    return 0;
 }
 
 } // namespace
@@ -131,10 +124,7 @@ void GardensAreas::showAreas(int line)
 qint64 GardensAreas::chosenGardener() const
 {
     const Session& s = session();
-    const int row = chosenRow(grIndx_);
-    if (row < 1 || row > s.gr.size() || s.isNoRecord(s.gr.at(row - 1).key))
-        return 0;
-    return s.gr.at(row - 1).key.toLongLong();
+    return recordAt(s, s.gr, chosenRow(grIndx_)).value_or(0);
 }
 
 bool GardensAreas::gardenerOnFile(qint64 grno)
@@ -197,7 +187,7 @@ void GardensAreas::editLine()
         renumberAreas(s, prompter(), grno);
         plantdata::fillarea(s, s.grindx);
     }
-    const int again = rowOfKey(s.area, code);
+    const int again = rowOf(s.area, code);
     showAreas(again > 0 ? again : 1);
 }
 
@@ -238,9 +228,9 @@ void GardensAreas::addDivider()
             return;
     } else if (n >= 4 && line > 1) {
         const QString text = QStringLiteral("The new Section will be placed as follows:-\n\n") +
-                             s.area.at(line - 2).text +
+                             textAt(s.area, line - 1) +
                              QStringLiteral("\n------New Division name will go here-----\n") +
-                             s.area.at(line - 1).text + QStringLiteral("\n\nClick Yes to continue.");
+                             textAt(s.area, line) + QStringLiteral("\n\nClick Yes to continue.");
         if (!prompter().askYesNo(text, QStringLiteral("Please confirm (time saving only)")))
             return;
     }
@@ -269,7 +259,7 @@ void GardensAreas::editGardener()
     if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("G"), grno}).quitting)
         return;
     plantdata::fillGardenerList(s);
-    const int row = rowOfKey(s.gr, grno);
+    const int row = rowOf(s.gr, grno);
     showGardeners(row > 0 ? row : 1);
     plantdata::fillarea(s, s.grindx);
     showAreas(1);
@@ -283,7 +273,7 @@ void GardensAreas::newGardener()
     if (r.quitting || !r.added(s))
         return;
     plantdata::fillGardenerList(s);
-    const int row = rowOfKey(s.gr, r.newgr);
+    const int row = rowOf(s.gr, r.newgr);
     showGardeners(row > 0 ? row : 1);
     plantdata::fillarea(s, s.grindx);
     showAreas(1);

@@ -1,5 +1,6 @@
 #include "gardens/screens/GrowersScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
@@ -350,11 +351,7 @@ void GrowersScreen::editOffer()
     webpic_->setText(offer->webpic);
     allowChgs_ = true;
     oRevuRecno_ = offer->recno;
-    int row = 0;
-    for (int i = 0; i < gso_.size(); ++i)
-        if (!session().isNoRecord(gso_.at(i).key) && gso_.at(i).key.toLongLong() == offer->revuer)
-            row = i + 1;
-    gsox_->setCurrentIndex(row - 1);
+    gsox_->setCurrentIndex(recordRowOf(session(), gso_, offer->revuer) - 1);
     sorpx_->setCurrentIndex(offer->flag == QLatin1String("P")   ? 0
                             : offer->flag == QLatin1String("S") ? 1
                                                                 : -1);
@@ -416,10 +413,7 @@ void GrowersScreen::editSupplier()
     if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("P"), grno}).quitting)
         return;
     gso_ = offerSuppliers(s.data(), s.initno);
-    int again = 0;
-    for (int i = 0; i < gso_.size(); ++i)
-        if (!s.isNoRecord(gso_.at(i).key) && gso_.at(i).key.toLongLong() == grno)
-            again = i + 1;
+    const int again = recordRowOf(s, gso_, grno);
     fillDropDown(gsox_, gso_, again);
     if (again == 0) {
         rebuild();

@@ -1,5 +1,6 @@
 #include "gardens/screens/ReviewersScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/MemoEditorText.h"
@@ -107,19 +108,13 @@ void ReviewersScreen::showEvent(QShowEvent* e)
 void ReviewersScreen::fillReviewers(qint64 grno)
 {
     revuers_ = reviewersOf(session().data(), kind_, session().initno);
-    int row = 1;
-    for (int i = 0; i < revuers_.size(); ++i)
-        if (!session().isNoRecord(revuers_.at(i).key) && revuers_.at(i).key.toLongLong() == grno)
-            row = i + 1;
-    fillDropDown(revuersx_, revuers_, row);
+    const int row = recordRowOf(session(), revuers_, grno);
+    fillDropDown(revuersx_, revuers_, row > 0 ? row : 1);
 }
 
 qint64 ReviewersScreen::reviewer() const
 {
-    const int row = chosenRow(revuersx_);
-    if (row < 1 || row > revuers_.size() || session().isNoRecord(revuers_.at(row - 1).key))
-        return 0;
-    return revuers_.at(row - 1).key.toLongLong();
+    return recordAt(session(), revuers_, chosenRow(revuersx_)).value_or(0);
 }
 
 void ReviewersScreen::fillTitles(int row)

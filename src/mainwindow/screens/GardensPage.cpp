@@ -1,5 +1,6 @@
 #include "mainwindow/screens/GardensPage.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -94,16 +95,6 @@ PickCombo* pickCombo(QWidget* parent, const QString& name, TextRowsModel* model)
         combo->setCurrentIndex(row < model->rowCount() ? row : -1);
     };
     return combo;
-}
-
-// The key of a pick-list row (from 1); initno for no row or the placeholder.
-qint64 keyAt(const Session& s, const PickList& list, int row)
-{
-    if (row < 1 || row > list.size())
-        return s.initno;
-    bool ok = false;
-    const qint64 k = list.at(row - 1).key.toLongLong(&ok);
-    return ok ? k : s.initno;
 }
 
 bool onlyPlaceholder(const Session& s, const PickList& list)
@@ -352,7 +343,7 @@ void GardensPage::wire()
 void GardensPage::showParams()
 {
     Session& s = session();
-    const bool suppliers = keyAt(s, s.gr, s.grindx) == 3;
+    const bool suppliers = keyAt(s.gr, s.grindx).value_or(s.initno) == 3;
     param1_->setText(suppliers ? QStringLiteral("SPECIAL") : s.param1().trimmed());
     param2_->setText(suppliers ? QStringLiteral("Suppliers") : s.param2().trimmed());
 }
@@ -416,7 +407,7 @@ bool GardensPage::gardenerChanged(bool list, bool count)
         state().getYERS(s.initno);
         return false;
     }
-    s.grno = keyAt(s, s.gr, row);
+    s.grno = keyAt(s.gr, row).value_or(s.initno);
     state().getYERS(s.grno);
     plantdata::fillarea(s, row);
     s.areaindx = std::max(1, int(s.nPubVar1));
@@ -479,14 +470,14 @@ void GardensPage::areaChanged(bool click)
 void GardensPage::freshenAfter(qint64 grno, qint64 gnareacd)
 {
     Session& s = session();
-    const int grRow = plantdata::rowOfKey(s.gr, grno);
+    const int grRow = rowOf(s.gr, grno);
     s.grindx = grRow > 0 ? grRow : 1;
     if (!s.gr.isEmpty())
         plantdata::fillarea(s, s.grindx);
     s.areaindx = 1;
     // Area codes count within a gardener: another gardener's area of the
     // same number is not the one the user had.
-    if (const int r = plantdata::rowOfKey(s.area, gnareacd); r > 0 && grRow > 0)
+    if (const int r = rowOf(s.area, gnareacd); r > 0 && grRow > 0)
         s.areaindx = r;
     requery();
     areaChanged(false);
@@ -517,7 +508,8 @@ void GardensPage::setdivider()
 void GardensPage::totgardplts()
 {
     const Session& s = session();
-    pltsInGard_->setText(QString::number(mainwindow::gardenPlantCount(s, keyAt(s, s.gr, s.grindx))));
+    pltsInGard_->setText(
+        QString::number(mainwindow::gardenPlantCount(s, keyAt(s.gr, s.grindx).value_or(s.initno))));
 }
 
 void GardensPage::stepPicker(int row, int count, bool forward, const std::function<void(int)>& go,
@@ -595,7 +587,7 @@ void GardensPage::getprevga()
     if (step.grindx != grindx_->currentIndex() + 1) {
         chooseGardener(step.grindx);
         s.grindx = step.grindx;
-        s.grno = keyAt(s, s.gr, step.grindx);
+        s.grno = keyAt(s.gr, step.grindx).value_or(s.initno);
         plantdata::fillarea(s, step.grindx);
         areaModel_->reload();
     }
@@ -617,8 +609,8 @@ void GardensPage::getprevga()
 void GardensPage::editAreaNotes()
 {
     Session& s = session();
-    const qint64 grno = keyAt(s, s.gr, s.grindx);
-    const qint64 area = keyAt(s, s.area, s.areaindx);
+    const qint64 grno = keyAt(s.gr, s.grindx).value_or(s.initno);
+    const qint64 area = keyAt(s.area, s.areaindx).value_or(s.initno);
     if (s.isNoRecord(grno) || s.isNoRecord(area))
         return;
     const db::Database& db = s.data();
@@ -871,7 +863,8 @@ void GardensPage::gardenPhotos()
                                    QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    const mainwindow::GardenView view{keyAt(s, s.gr, s.grindx), keyAt(s, s.area, s.areaindx)};
+    const mainwindow::GardenView view{keyAt(s.gr, s.grindx).value_or(s.initno),
+                                      keyAt(s.area, s.areaindx).value_or(s.initno)};
     s.grno = view.grno;
     s.gnareacd = view.gnareacd;
     state().rememberGarden(view.grno, view.gnareacd);
@@ -903,10 +896,8 @@ Report GardensPage::printReport(bool withSpecimens)
     rep.layout = prefs.totalCost
                      ? QStringLiteral("ZK604R09")
                      : (prefs.totalSell ? QStringLiteral("ZK604R08") : QStringLiteral("ZK604R10"));
-    const QString grname =
-        s.grindx >= 1 && s.grindx <= s.gr.size() ? s.gr.at(s.grindx - 1).text.trimmed() : QString();
-    s.areadesc =
-        s.areaindx >= 1 && s.areaindx <= s.area.size() ? s.area.at(s.areaindx - 1).text.trimmed() : QString();
+    const QString grname = textAt(s.gr, s.grindx).trimmed();
+    s.areadesc = textAt(s.area, s.areaindx).trimmed();
     rep.title = grname + QStringLiteral(" - ") + s.areadesc;
     rep.columns = totals ? QStringList{QStringLiteral("Plant"), QStringLiteral("Cost"),
                                        QStringLiteral("Sell"), QStringLiteral("Specimens")}

@@ -3,6 +3,7 @@
 #include "commands/screens/ExcludedSpecimensContract.h"
 #include "commands/screens/TargetDatabaseContract.h"
 #include "events/screens/EventsReportContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/VersionCheck.h"
@@ -95,13 +96,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
         b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
-}
-
-qint64 keyAt(const PickList& list, int row)
-{
-    if (row < 1 || row > list.size())
-        return 0;
-    return list[row - 1].key.toLongLong();
 }
 
 } // namespace
@@ -418,7 +412,7 @@ void MainWindow::restsettings()
     const int grRowMain = std::clamp(s.grindx, 1, int(std::max<qsizetype>(1, s.gr.size())));
     // Nothing on a read-only database: the saved view is neither used nor kept.
     const std::optional<mainwindow::GardenView> view = mainwindow::readLastGardenView(s);
-    const int savedRow = view ? plantdata::rowOfKey(s.gr, view->grno) : 0;
+    const int savedRow = view ? rowOf(s.gr, view->grno) : 0;
     s.grindx = savedRow > 0 ? savedRow : grRowMain;
     gardensPage_->requery();
     // The saved area's list only: the gardener's first area is not read on
@@ -426,7 +420,7 @@ void MainWindow::restsettings()
     // answer (countLongTables); without one it stays blank.
     const bool areas = gardensPage_->gardenerChanged(false, false);
     countGarden_ = areas;
-    const int areaRow = savedRow > 0 ? plantdata::rowOfKey(s.area, view->gnareacd) : 0;
+    const int areaRow = savedRow > 0 ? rowOf(s.area, view->gnareacd) : 0;
     if (areaRow > 0) {
         s.areaindx = areaRow;
         gardensPage_->requery();
@@ -1097,7 +1091,8 @@ void MainWindow::saveOnClose()
     Session& s = session();
     s.pShowBalloons = balloons_->isChecked();
     if (s.hasData() && !s.VQreadonly) {
-        const mainwindow::GardenView view{keyAt(s.gr, s.grindx), keyAt(s.area, s.areaindx)};
+        const mainwindow::GardenView view{keyAt(s.gr, s.grindx).value_or(0),
+                                          keyAt(s.area, s.areaindx).value_or(0)};
         mainwindow::saveLastGardenView(s, view);
     }
     if (s.hasData())

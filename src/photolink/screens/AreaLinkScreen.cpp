@@ -1,5 +1,6 @@
 #include "photolink/screens/AreaLinkScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -28,14 +29,6 @@ namespace mb {
 namespace {
 
 const QString kInformationOnly = QStringLiteral("Information only");
-
-int rowOfKey(const Session& s, const PickList& rows, qint64 key)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        if (!s.isNoRecord(rows[i].key) && rows[i].key.toLongLong() == key)
-            return i + 1;
-    return 0;
-}
 
 } // namespace
 
@@ -113,9 +106,9 @@ void AreaLinkScreen::startArea(qint64 grno, qint64 gnareacd)
     Session& s = session();
     const int keptGr = s.grindx;
     if (grno > 0 && gnareacd > 0) {
-        if (const int gr = rowOfKey(s, s.gr, grno)) {
+        if (const int gr = recordRowOf(s, s.gr, grno)) {
             plantdata::fillarea(s, gr);
-            if (const int area = rowOfKey(s, s.area, gnareacd)) {
+            if (const int area = recordRowOf(s, s.area, gnareacd)) {
                 s.grindx = gr;
                 s.areaindx = area;
             } else if (keptGr >= 1 && keptGr <= s.gr.size()) {
@@ -125,10 +118,10 @@ void AreaLinkScreen::startArea(qint64 grno, qint64 gnareacd)
     }
     gardens::fillDropDown(grindx_, s.gr, s.grindx);
     gardens::fillDropDown(areaindx_, s.area, s.areaindx);
-    if (s.grindx >= 1 && s.grindx <= s.gr.size() && !s.isNoRecord(s.gr[s.grindx - 1].key))
-        s.grno = s.gr[s.grindx - 1].key.toLongLong();
-    if (s.areaindx >= 1 && s.areaindx <= s.area.size() && !s.isNoRecord(s.area[s.areaindx - 1].key))
-        s.gnareacd = s.area[s.areaindx - 1].key.toLongLong();
+    if (const std::optional<qint64> grno = recordAt(s, s.gr, s.grindx))
+        s.grno = *grno;
+    if (const std::optional<qint64> area = recordAt(s, s.area, s.areaindx))
+        s.gnareacd = *area;
 }
 
 void AreaLinkScreen::findRecord()
@@ -182,14 +175,14 @@ void AreaLinkScreen::addEdit()
 {
     Session& s = session();
     const int areaRow = areaindx_->currentIndex();
-    const qint64 kept = areaRow >= 0 && areaRow < s.area.size() ? s.area[areaRow].key.toLongLong() : s.initno;
+    const qint64 kept = pickRowAt(s.area, areaRow + 1) ? keyAt(s.area, areaRow + 1).value_or(0) : s.initno;
     const int grRow = grindx_->currentIndex() + 1;
     const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow});
     if (r.quitting)
         return;
     gardens::fillDropDown(grindx_, s.gr, grRow);
     gardenerChosen(grRow);
-    if (const int again = rowOfKey(s, s.area, kept))
+    if (const int again = recordRowOf(s, s.area, kept))
         areaindx_->setCurrentIndex(again - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "photostore/screens/GardenPicturesScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
@@ -35,14 +36,6 @@ namespace mb {
 namespace {
 
 const QString kInformation = QStringLiteral("Information");
-
-int rowOfKey(const PickList& rows, qint64 key)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].key.toLongLong() == key)
-            return i;
-    return -1;
-}
 
 PhotoAdderFrame::Options frameOptions()
 {
@@ -170,7 +163,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         if (r.quitting)
             return;
         gardenerChosen();
-        const int row = rowOfKey(session().area, area);
+        const int row = rowOf(session().area, area) - 1;
         if (row >= 0) {
             areaindx_->setCurrentIndex(row);
             session().areaindx = row + 1;

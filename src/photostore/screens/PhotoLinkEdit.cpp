@@ -1,5 +1,6 @@
 #include "photostore/screens/PhotoLinkEdit.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Screen.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
@@ -8,18 +9,6 @@
 #include "platform/prompter/Prompter.h"
 
 namespace mb {
-
-namespace {
-
-int rowOfKey(const PickList& rows, qint64 key)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].key.toLongLong() == key)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row,
                        const LinkEditOptions& options)
@@ -52,14 +41,14 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
         s.grno = g.grno;
         s.gnareacd = g.gnareacd;
         s.picno = g.picno;
-        const int grRow = rowOfKey(s.gr, g.grno);
+        const int grRow = rowOf(s.gr, g.grno) - 1;
         if (grRow < 0) {
             p.notice(QStringLiteral("ERROR: Not found in Gardener array"), info, Icon::Question, 3000);
             return out;
         }
         s.grindx = grRow + 1;
         plantdata::fillarea(s, s.grindx);
-        const int areaRow = rowOfKey(s.area, g.gnareacd);
+        const int areaRow = rowOf(s.area, g.gnareacd) - 1;
         if (areaRow < 0) {
             p.notice(QStringLiteral("ERROR: Not found in GardenArea array"), info, Icon::Question, 3000);
             return out;

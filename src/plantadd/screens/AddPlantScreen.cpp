@@ -1,5 +1,6 @@
 #include "plantadd/screens/AddPlantScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -829,9 +830,9 @@ void AddPlantScreen::add()
     rq.noPlantTypes = s.grps.size() == 1 && s.isNoRecord(s.grps.first().key);
     rq.groupName = grps_->currentIndex() >= 0 ? grps_->currentText() : QString();
     const int gardener = gardeners_->currentIndex();
-    if (holdYes_->isChecked() && gardener >= 0 && gardener < s.gr.size() &&
-        !s.isNoRecord(s.gr[gardener].key)) {
-        rq.holdGardener = s.gr[gardener].key.toLongLong();
+    const std::optional<qint64> grno = recordAt(s, s.gr, gardener + 1);
+    if (holdYes_->isChecked() && grno) {
+        rq.holdGardener = *grno;
         rq.holdGardenerRow = gardener + 1;
     }
     const SaveOutcome o = saveNewPlant(s, prompter(), rq);

@@ -1,5 +1,6 @@
 #include "specimens/screens/BatchSplitScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/ScreenFoot.h"
@@ -38,11 +39,8 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     setWindowFlags(kCloseBoxOnly);
     const auto row = readSpecimen(s.data(), args.specimen);
     plantno_ = row ? row->plantno : 0;
-    auto textOf = [](const PickList& list, int r) {
-        return r >= 1 && r <= list.size() ? list[r - 1].text : QString();
-    };
-    if (args.grRow >= 1 && args.grRow <= s.gr.size())
-        sourceGrno_ = s.gr[args.grRow - 1].key.toLongLong();
+    if (pickRowAt(s.gr, args.grRow))
+        sourceGrno_ = keyAt(s.gr, args.grRow).value_or(0);
     // The source area is looked up in the source gardener's own list.
     const PickList sourceAreas = plantdata::gardenerAreas(s, sourceGrno_, QString());
     if (args.areaRow >= 1 && args.areaRow <= sourceAreas.size())
@@ -93,8 +91,8 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     g->addWidget(batchRef, r, 1);
     g->addWidget(new QLabel(QStringLiteral("Batch Quantity"), this), r, 2);
     g->addWidget(batchQty, r++, 3);
-    auto* sourceGr = shownBox(this, QStringLiteral("Grindx"), textOf(s.gr, args.grRow));
-    auto* sourceArea = shownBox(this, QStringLiteral("Areaindx"), textOf(sourceAreas, args.areaRow));
+    auto* sourceGr = shownBox(this, QStringLiteral("Grindx"), textAt(s.gr, args.grRow));
+    auto* sourceArea = shownBox(this, QStringLiteral("Areaindx"), textAt(sourceAreas, args.areaRow));
     sourceGr->setEnabled(false);
     sourceArea->setEnabled(false);
     g->addWidget(new QLabel(s.param1(), this), r, 0);
@@ -165,9 +163,7 @@ ScreenFactory BatchSplitScreen::factory()
 void BatchSplitScreen::fillnarea(int grRow)
 {
     Session& s = session();
-    const qint64 grno = grRow >= 1 && grRow <= s.gr.size() && !s.isNoRecord(s.gr[grRow - 1].key)
-                            ? s.gr[grRow - 1].key.toLongLong()
-                            : 0;
+    const qint64 grno = recordAt(s, s.gr, grRow).value_or(0);
     int first = 1;
     narea_ = plantdata::gardenerAreas(s, grno, QString(), &first);
     narea_list_->clear();
@@ -182,7 +178,7 @@ bool BatchSplitScreen::samePlace() const
     const int row = narea_list_->currentRow();
     const qint64 area = row >= 0 && row < narea_.size() ? narea_[row].key.toLongLong() : -1;
     const int gr = ngr_->currentIndex();
-    const qint64 grno = gr >= 0 && gr < session().gr.size() ? session().gr[gr].key.toLongLong() : -1;
+    const qint64 grno = pickRowAt(session().gr, gr + 1) ? keyAt(session().gr, gr + 1).value_or(0) : -1;
     return grno == sourceGrno_ && area == sourceArea_;
 }
 
@@ -207,7 +203,7 @@ void BatchSplitScreen::areaPicked(bool tell)
         return;
     }
     const int gr = ngr_->currentIndex();
-    const qint64 grno = gr >= 0 && gr < s.gr.size() ? s.gr[gr].key.toLongLong() : 0;
+    const qint64 grno = keyAt(s.gr, gr + 1).value_or(0);
     presentQty_ = int(gardenQuantity(s.data(), plantno_, grno, narea_[row].key.toLongLong()).value_or(0));
     present_->setText(QString::number(presentQty_));
     quiet_ = true;
@@ -290,7 +286,8 @@ void BatchSplitScreen::apply()
         return;
     }
     const int gr = ngr_->currentIndex();
-    if (gr < 0 || gr >= s.gr.size() || s.isNoRecord(s.gr[gr].key)) {
+    const std::optional<qint64> toGrno = recordAt(s, s.gr, gr + 1);
+    if (!toGrno) {
         prompter().message(s.param1().trimmed() +
                                QStringLiteral(" is Invalid\n\nMake a selection and try again"),
                            QStringLiteral("WARNING"), Icon::Exclamation);
@@ -333,7 +330,7 @@ void BatchSplitScreen::apply()
     }
     BatchSplit split;
     split.sourceRecno = args_.specimen;
-    split.toGrno = s.gr[gr].key.toLongLong();
+    split.toGrno = *toGrno;
     split.toArea = narea_[row].key.toLongLong();
     split.qty = splitQty_->value();
     split.gardref = gardref_->text();

@@ -1,5 +1,6 @@
 #include "specimens/screens/NewCultivarScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "gardens/Placements.h"
@@ -150,12 +151,13 @@ void NewCultivarScreen::fillAreas(qint64 grno)
 void NewCultivarScreen::gardenerChosen(int row)
 {
     Session& s = session();
-    if (row < 1 || row > s.gr.size() || s.isNoRecord(s.gr[row - 1].key)) {
+    const std::optional<qint64> grno = recordAt(s, s.gr, row);
+    if (!grno) {
         fillAreas(0);
         return;
     }
     s.grindx = row;
-    fillAreas(s.gr[row - 1].key.toLongLong());
+    fillAreas(*grno);
     s.areaindx = areas_->currentIndex() + 1;
 }
 
@@ -229,7 +231,8 @@ void NewCultivarScreen::addAndOverwrite()
         return refuse(QStringLiteral("Gardener is Invalid\n\nMake a selection and try again"), gr_);
     if (grRow > s.gr.size())
         return refuse(QStringLiteral("Select a Gardener"), gr_);
-    if (s.isNoRecord(s.gr[grRow - 1].key))
+    const std::optional<qint64> grno = recordAt(s, s.gr, grRow);
+    if (!grno)
         return refuse(QStringLiteral("Cannot add\n\nGardener not defined"), gr_);
     if (areaRow < 1)
         return refuse(QStringLiteral("Garden Area is Invalid\n\nMake a selection and try again"), areas_);
@@ -246,7 +249,7 @@ void NewCultivarScreen::addAndOverwrite()
     c.plantRecno = args_.plantRecno;
     c.specimenRecno = args_.specimenRecno;
     c.name = name_->text();
-    c.grno = s.gr[grRow - 1].key.toLongLong();
+    c.grno = *grno;
     c.gnareacd = area.key.toLongLong();
     c.eventDate = date_->date();
     c.plainName = plainName_;

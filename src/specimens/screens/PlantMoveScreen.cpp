@@ -1,5 +1,6 @@
 #include "specimens/screens/PlantMoveScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenFoot.h"
 #include "plantdata/PickLists.h"
@@ -36,11 +37,8 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     setWindowTitle(QStringLiteral("Moving a Plant - ZK004S09"));
     setWindowFlags(kCloseBoxOnly);
     plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
-    auto textOf = [](const PickList& list, int r) {
-        return r >= 1 && r <= list.size() ? list[r - 1].text : QString();
-    };
-    if (args.grindx >= 1 && args.grindx <= s.gr.size() && !s.isNoRecord(s.gr[args.grindx - 1].key))
-        fromGrno_ = s.gr[args.grindx - 1].key.toLongLong();
+    if (const std::optional<qint64> grno = recordAt(s, s.gr, args.grindx))
+        fromGrno_ = *grno;
     // The present area is read in the present gardener's own list.
     const PickList fromAreas = plantdata::gardenerAreas(s, fromGrno_, QString());
     if (args.areaindx >= 1 && args.areaindx <= fromAreas.size())
@@ -78,9 +76,9 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     g->addWidget(shownBox(this, QStringLiteral("colour"), args.colour), r++, 3);
     g->addWidget(new QLabel(QStringLiteral("1 - Present Area"), this), r++, 0);
     g->addWidget(shownBox(this, QStringLiteral("Param11"), s.param1()), r, 0);
-    g->addWidget(fixedList(this, QStringLiteral("Grindx"), textOf(s.gr, args.grindx)), r++, 1, 1, 3);
+    g->addWidget(fixedList(this, QStringLiteral("Grindx"), textAt(s.gr, args.grindx)), r++, 1, 1, 3);
     g->addWidget(shownBox(this, QStringLiteral("Param12"), s.param2()), r, 0);
-    g->addWidget(fixedList(this, QStringLiteral("Areaindx"), textOf(fromAreas, args.areaindx)), r++, 1, 1, 3);
+    g->addWidget(fixedList(this, QStringLiteral("Areaindx"), textAt(fromAreas, args.areaindx)), r++, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Quantity"), this), r, 0);
     g->addWidget(shownBox(this, QStringLiteral("Qty"), QString::number(args.qty)), r, 1);
     g->addWidget(new QLabel(QStringLiteral("Included"), this), r, 2);
@@ -130,9 +128,7 @@ ScreenFactory PlantMoveScreen::factory()
 void PlantMoveScreen::fillnarea(int grRow)
 {
     Session& s = session();
-    const qint64 grno = grRow >= 1 && grRow <= s.gr.size() && !s.isNoRecord(s.gr[grRow - 1].key)
-                            ? s.gr[grRow - 1].key.toLongLong()
-                            : 0;
+    const qint64 grno = recordAt(s, s.gr, grRow).value_or(0);
     narea_ = plantdata::gardenerAreas(s, grno, QString());
     narea_list_->clear();
     for (const PickRow& r : narea_)
@@ -171,7 +167,7 @@ void PlantMoveScreen::areaPicked()
         return;
     }
     const int gr = ngr_->currentIndex();
-    const qint64 grno = gr >= 0 && gr < s.gr.size() ? s.gr[gr].key.toLongLong() : 0;
+    const qint64 grno = keyAt(s.gr, gr + 1).value_or(0);
     const auto here = gardenQuantity(s.data(), plantno_, grno, narea_[row].key.toLongLong());
     in2_->setText(here ? QStringLiteral("Yes") : QStringLiteral("No"));
     presentQty_ = here.value_or(0);
@@ -228,7 +224,8 @@ void PlantMoveScreen::apply()
         return refuse(s.param1().trimmed() + again, QStringLiteral("WARNING"), ngr_, true);
     if (row < 0 || row >= narea_.size())
         return refuse(s.param2().trimmed() + again, QStringLiteral("WARNING"), narea_list_, true);
-    if (s.isNoRecord(narea_[row].key) || s.isNoRecord(s.gr[gr].key))
+    const std::optional<qint64> toGrno = recordAt(s, s.gr, gr + 1);
+    if (s.isNoRecord(narea_[row].key) || !toGrno)
         return refuse(QStringLiteral("Invalid Area"), QStringLiteral("Warning"), ngr_, false);
     if (gr + 1 == args_.grindx && row + 1 == args_.areaindx)
         return refuse(
@@ -245,7 +242,7 @@ void PlantMoveScreen::apply()
     move.plantno = plantno_;
     move.fromGrno = fromGrno_;
     move.fromArea = fromArea_;
-    move.toGrno = s.gr[gr].key.toLongLong();
+    move.toGrno = *toGrno;
     move.toArea = narea_[row].key.toLongLong();
     move.qty = moveQty_->value();
     switch (movePlant(s, move)) {

@@ -5,6 +5,7 @@
 #include "specimens/screens/SpecimenProfileScreen.h"
 
 #include "events/screens/OriginsContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
@@ -445,7 +446,7 @@ void SpecimenProfileScreen::popupPicked(int row)
         if (row >= findRows_.size() || findRows_[row].recno == 0)
             return;
         const FindRow f = findRows_[row];
-        const int grRow = ui::rowOfKey(s.gr, f.grno);
+        const int grRow = rowOf(s.gr, QVariant(f.grno));
         if (grRow == 0)
             return;
         gardenerChosen(grRow, false);
@@ -455,7 +456,7 @@ void SpecimenProfileScreen::popupPicked(int row)
             return;
         newGrno_ = f.grno;
         newArea_ = f.gnareacd;
-        grname_->setText(s.gr[grRow - 1].text);
+        grname_->setText(textAt(s.gr, grRow));
         areaClicked(false);
     } else if (use == PopupUse::FindSO) {
         if (row >= findRows_.size() || findRows_[row].recno == 0)
@@ -563,11 +564,11 @@ void SpecimenProfileScreen::useLast()
     areaname_->clear();
     newGrno_ = 0;
     newArea_ = 0;
-    if (const int grRow = ui::rowOfKey(s.gr, row->grno); row->grno != 0 && grRow > 0) {
+    if (const int grRow = rowOf(s.gr, QVariant(row->grno)); row->grno != 0 && grRow > 0) {
         gardenerChosen(grRow, false);
         areaxx_->setCurrentRow(-1);
         if (showArea(row->gnareacd)) {
-            grname_->setText(s.gr[grRow - 1].text);
+            grname_->setText(textAt(s.gr, grRow));
             newGrno_ = row->grno;
             newArea_ = row->gnareacd;
         }
@@ -598,13 +599,13 @@ void SpecimenProfileScreen::split()
         tip(QStringLiteral("A Gardener and Garden Area are required before doing a Split"));
         return;
     }
-    const int grRow = ui::rowOfKey(s.gr, ogrno_);
+    const int grRow = rowOf(s.gr, QVariant(ogrno_));
     if (grRow == 0) {
         tip(QStringLiteral("ERROR: Gardener Record not found"));
         return;
     }
     gardenerChosen(grRow, false);
-    const int areaRow = ui::rowOfKey(s.area, ognareacd_);
+    const int areaRow = rowOf(s.area, QVariant(ognareacd_));
     if (areaRow == 0) {
         tip(QStringLiteral("ERROR: Garden Area Record not found"));
         return;

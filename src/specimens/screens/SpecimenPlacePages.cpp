@@ -3,6 +3,7 @@
 
 #include "specimens/screens/SpecimenProfileScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/NamedWidgets.h"
@@ -122,11 +123,11 @@ void SpecimenProfileScreen::locationButton()
 bool SpecimenProfileScreen::showArea(qint64 gnareacd)
 {
     const PickList& areas = session().area;
-    const int areaRow = ui::rowOfKey(areas, gnareacd);
+    const int areaRow = rowOf(areas, QVariant(gnareacd));
     if (areaRow == 0)
         return false;
     areaxx_->setCurrentRow(areaRow - 1);
-    areaname_->setText(areas[areaRow - 1].text);
+    areaname_->setText(textAt(areas, areaRow));
     return true;
 }
 
@@ -178,17 +179,18 @@ void SpecimenProfileScreen::areaClicked(bool tell)
         warn(QStringLiteral("Invalid selection"));
         return;
     }
-    if (s.isNoRecord(s.gr[grRow - 1].key)) {
+    const std::optional<qint64> grno = recordAt(s, s.gr, grRow);
+    if (!grno) {
         warn(QStringLiteral("Invalid Gardener selection"));
         grxx_->setFocus();
         return;
     }
-    if (s.isNoRecord(s.area[areaRow - 1].key)) {
+    const std::optional<qint64> area = recordAt(s, s.area, areaRow);
+    if (!area) {
         warn(QStringLiteral("Invalid selection"));
         return;
     }
-    if (const auto text =
-            areaDetails(s.data(), s.gr[grRow - 1].key.toLongLong(), s.area[areaRow - 1].key.toLongLong()))
+    if (const auto text = areaDetails(s.data(), *grno, *area))
         areadets_->setPlainText(*text);
 }
 
@@ -204,20 +206,20 @@ void SpecimenProfileScreen::applyLocation()
     }
     const int areaRow = areaxx_->currentRow() + 1;
     const auto invalid = [this] { warning(QStringLiteral("Invalid selection")); };
-    if (grRow < 1 || areaRow < 1 || areaRow > s.area.size() || s.isNoRecord(s.gr[grRow - 1].key) ||
-        s.isNoRecord(s.area[areaRow - 1].key)) {
+    const std::optional<qint64> grno = recordAt(s, s.gr, grRow);
+    if (!grno || !recordAt(s, s.area, areaRow)) {
         invalid();
         return;
     }
-    const PickRow& area = s.area[areaRow - 1];
+    const PickRow& area = *pickRowAt(s.area, areaRow);
     if (area.more.size() > 1 && area.more[1].toBool()) {
         warning(QStringLiteral("Invalid selection\nYou have selected a Garden Divider\n\nYou must select "
                                "a Garden AREA"));
         return;
     }
-    newGrno_ = s.gr[grRow - 1].key.toLongLong();
+    newGrno_ = *grno;
     newArea_ = area.key.toLongLong();
-    grname_->setText(s.gr[grRow - 1].text);
+    grname_->setText(textAt(s.gr, grRow));
     areaname_->setText(area.text);
     showPage(1);
     signalChange();
@@ -228,13 +230,13 @@ void SpecimenProfileScreen::editGardens()
     Session& s = session();
     const int keepArea = areaxx_->currentRow();
     const int grRow = grxx_->currentRow() + 1;
-    const qint64 grno = grRow >= 1 && grRow <= s.gr.size() ? s.gr[grRow - 1].key.toLongLong() : 0;
+    const qint64 grno = keyAt(s.gr, grRow).value_or(0);
     const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow >= 1 ? grRow : 1});
     if (r.quitting)
         return;
     plantdata::fillGardenerList(s);
     fillGardeners();
-    int row = ui::rowOfKey(s.gr, grno);
+    int row = rowOf(s.gr, QVariant(grno));
     if (row == 0)
         row = 1;
     areaGrRow_ = -1;
@@ -246,15 +248,17 @@ void SpecimenProfileScreen::editArea()
 {
     Session& s = session();
     const int grRow = grxx_->currentRow() + 1;
-    if (grRow < 1 || grRow > s.gr.size() || s.isNoRecord(s.gr[grRow - 1].key)) {
+    const std::optional<qint64> gardener = recordAt(s, s.gr, grRow);
+    if (!gardener) {
         warning(QStringLiteral("Invalid selection"));
         return;
     }
     const int areaRow = areaxx_->currentRow() + 1;
-    if (areaRow < 1 || areaRow > s.area.size() || s.isNoRecord(s.area[areaRow - 1].key))
+    const std::optional<qint64> area = recordAt(s, s.area, areaRow);
+    if (!area)
         return;
-    const qint64 grno = s.gr[grRow - 1].key.toLongLong();
-    const qint64 code = s.area[areaRow - 1].key.toLongLong();
+    const qint64 grno = *gardener;
+    const qint64 code = *area;
     if (!profileText(s.data(), grno)) {
         warning(QStringLiteral("ERROR: Not found in GARDENER"));
         return;

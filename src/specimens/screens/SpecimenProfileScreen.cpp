@@ -5,6 +5,7 @@
 
 #include "specimens/screens/SpecimenProfileScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/MemoEditorText.h"
@@ -393,9 +394,9 @@ bool SpecimenProfileScreen::getprofile(qint64 recno)
     newGrno_ = 0;
     newArea_ = 0;
     areaname_->clear();
-    if (const int grRow = ui::rowOfKey(s.gr, row->grno); row->grno != 0 && grRow > 0) {
+    if (const int grRow = rowOf(s.gr, QVariant(row->grno)); row->grno != 0 && grRow > 0) {
         gardenerChosen(grRow, false);
-        grname_->setText(s.gr[grRow - 1].text);
+        grname_->setText(textAt(s.gr, grRow));
         // The stored pair stays whole: an area missing from the list keeps
         // its code, so a save never leaves the gardener without an area.
         newGrno_ = row->grno;

@@ -122,13 +122,4 @@ inline void setTexts(const QVector<QLineEdit*>& boxes, const QString& text)
         b->setText(text);
 }
 
-// The row (1 up) of a pick list's key; 0 when it is not there.
-inline int rowOfKey(const PickList& list, const QVariant& key)
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].key == key)
-            return i + 1;
-    return 0;
-}
-
 } // namespace mb::specimens::ui

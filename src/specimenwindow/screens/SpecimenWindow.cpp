@@ -1,5 +1,6 @@
 #include "specimenwindow/screens/SpecimenWindow.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/screens/Application.h"
@@ -344,10 +345,10 @@ LinkOpener& SpecimenWindow::links()
 void SpecimenWindow::chooseGardenAgain(qint64 grno, qint64 gnareacd)
 {
     Session& s = session();
-    if (const int grRow = plantdata::rowOfKey(s.gr, grno); grRow > 0) {
+    if (const int grRow = rowOf(s.gr, grno); grRow > 0) {
         s.grindx = grRow;
         plantdata::fillarea(s, grRow);
-        if (const int areaRow = plantdata::rowOfKey(s.area, gnareacd); areaRow > 0)
+        if (const int areaRow = rowOf(s.area, gnareacd); areaRow > 0)
             s.areaindx = areaRow;
     }
     refillPickers();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/Session.h"
+
+#include <optional>
+
+// Reading the session's pick lists by row and by key. Rows count from 1, as
+// the session's chosen rows (grindx, areaindx, ...) do; 0 stands for none.
+namespace mb {
+
+// The row `row` of `list`; nullptr past either end.
+const PickRow* pickRowAt(const PickList& list, int row);
+
+// The shown text of row `row`; empty past either end.
+QString textAt(const PickList& list, int row);
+
+// The key of row `row` as a number; nothing past either end or when the key
+// is no number (a text key). The bare placeholder a fresh session starts
+// with (key false) reads 0.
+std::optional<qint64> keyAt(const PickList& list, int row);
+
+// The record number of row `row`: as keyAt, and nothing for the session's
+// no-record key either (the placeholder of a filled list).
+std::optional<qint64> recordAt(const Session& s, const PickList& list, int row);
+
+// The row holding the number `key`; 0 when no row does. A true/false key
+// (the fresh placeholder) is no number here.
+int rowOf(const PickList& list, qint64 key);
+// The row of the record number `key`; 0 when no row holds it and for the
+// session's no-record key.
+int recordRowOf(const Session& s, const PickList& list, qint64 key);
+// The row whose key equals `key` (text keys, or a key as stored); 0 when none.
+int rowOf(const PickList& list, const QVariant& key);
+
+} // namespace mb
