@@ -444,6 +444,11 @@ void musuppcats(MainWindow& window)
 
 void muaddplant(MainWindow& window)
 {
+    muaddplant(window, window.session().puAddPref);
+}
+
+void muaddplant(MainWindow& window, int method)
+{
     Session& s = window.session();
     if (s.VQreadonly) {
         window.prompter().message(
@@ -470,7 +475,7 @@ void muaddplant(MainWindow& window)
 
     bool quitting = false;
     qint64 added = 0;
-    switch (s.puAddPref) {
+    switch (method) {
     case 1: {
         const AddPlantContract::Result r = window.openChild<AddPlantContract>(kXXXX, {genus, 0});
         quitting = r.quitting;

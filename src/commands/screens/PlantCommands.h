@@ -56,6 +56,9 @@ void musuppcats(MainWindow& window);
 
 // The Click of ADDaPlant: adds a plant by the user's adding preference and goes to it.
 void muaddplant(MainWindow& window);
+// Adds a plant by `method` (puAddPref for this one add: 1 every field keyed,
+// 2 from the master, else one line) and goes to it.
+void muaddplant(MainWindow& window, int method);
 // Duplicates the selected plant as the start of a new one.
 void muduplicate(MainWindow& window);
 

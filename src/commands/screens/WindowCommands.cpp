@@ -670,9 +670,13 @@ bool WindowCommands::command(const QString& command)
         return true;
     }
     bool ok = false;
-    const int page = arg.toInt(&ok);
+    const int number = arg.toInt(&ok);
+    if (name == QLatin1String("muaddplant") && ok) {
+        commands::muaddplant(w, number);
+        return true;
+    }
     if (name == QLatin1String("muspecimens") && ok) {
-        muspecimens(page);
+        muspecimens(number);
         return true;
     }
     return false;

@@ -704,15 +704,8 @@ bool MainWindow::runCommand(const QString& command)
 
 void MainWindow::addPlant(int pref)
 {
-    Session& s = session();
-    const int kept = s.puAddPref;
-    s.puAddPref = pref;
-    struct Restore {
-        Session& s;
-        int pref;
-        ~Restore() { s.puAddPref = pref; }
-    } restore{s, kept};
-    if (runCommand(QStringLiteral("muaddplant")))
+    // The method goes with this one add; the user's preference stays as set.
+    if (runCommand(QStringLiteral("muaddplant ") + QString::number(pref)))
         return;
     switch (std::clamp(pref, 1, 3)) {
     case 1:

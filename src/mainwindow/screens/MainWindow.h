@@ -43,7 +43,8 @@ class PlantDetails;
 class WindowCommandSet {
 public:
     virtual ~WindowCommandSet() = default;
-    // "muaddplant", "muduplicate", "mucopyplant", "muprint ZK100S18",
+    // "muaddplant" (by the adding preference), "muaddplant 2" (by method 2
+    // this once), "muduplicate", "mucopyplant", "muprint ZK100S18",
     // "muprint ZK100S41", "mubrother", "mudymo", "mutasksevents", "mugoogle",
     // "murhs", "muprintlabels", "muwhohas", "muwhosells", "mueditprofile
     // ZK100S36", "mueditprofile ZK100S40", "muspecimens 1" (5, 6: the

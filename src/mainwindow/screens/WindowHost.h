@@ -76,7 +76,8 @@ public:
     // A command of the command set ("mueditprofile ZK100S36", ...); false when
     // the window has no command set that runs it.
     virtual bool runCommand(const QString& command) = 0;
-    // "Add a plant" with adding preference `pref` (1 to 3) for this one time.
+    // "Add a plant" by method `pref` (1 to 3, as puAddPref) this one time; the
+    // user's preference is left as it is.
     virtual void addPlant(int pref) = 0;
     virtual void duplicatePlant() = 0;
     // "Copy THIS plant": the plant in hand to another database.

@@ -103,6 +103,37 @@ TEST_F(PlantAddingTest, AMasterPlantWithASpecimenOpensTheSpecimenProfileOnTheNew
     EXPECT_EQ(q->defaultAnswer, Answer::No);
 }
 
+TEST_F(PlantAddingTest, TheFindButtonAddsFromTheMasterOnceAndThePreferenceStaysTheUsers)
+{
+    MainWindow& w = startWithCommands();
+    ASSERT_EQ(w.activePage(), MainWindow::PgG);
+    const struct {
+        const char* button;
+        int pref;
+        const char* screen;
+    } cases[] = {
+        {"cmdSelect", 1, "ZK100S00"},
+        {"cmdSelect", 3, "ZK100S00"},
+        {"ADDaPlant", 3, "ZK100S40"},
+        {"ADDaPlant", 1, "ZK100S01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.pref));
+        session.puAddPref = c.pref;
+        int during = 0;
+        opener.standIn(QString::fromLatin1(c.screen), [this, &during](const QVariantMap&, Screen&) {
+            during = session.puAddPref; // what the options saved now would keep
+            return ChildResult{QDialog::Rejected, {}, false};
+        });
+        const int before = calls();
+        click(&w, QString::fromLatin1(c.button));
+        ASSERT_EQ(calls(), before + 1);
+        EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
+        EXPECT_EQ(during, c.pref) << "the one add's method is not the user's preference";
+        EXPECT_EQ(session.puAddPref, c.pref);
+    }
+}
+
 TEST_F(PlantAddingTest, OnTheGardensPageANewPlantIsOfferedOnceToTheAreaShown)
 {
     MainWindow& w = startWithCommands();
