@@ -68,7 +68,6 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
     Session* s = session(state);
     if (!s)
         return;
-    s->lstgenuscd = genuscd;
     ListOptions o = options(filtered);
     o.streamLists = stream;
     const auto [gr, area] = firstGarden(*s);
@@ -77,7 +76,7 @@ void plantsList(benchmark::State& state, const char* code, bool filtered, qint64
     double longest = 0; // the longest idle slice
     auto run = [&] {
         const auto t0 = std::chrono::steady_clock::now();
-        PlantsList l = fillPlantsList(*s, o, QLatin1String(code), gr, area);
+        PlantsList l = fillPlantsList(*s, o, QLatin1String(code), gr, area, genuscd);
         for (qsizetype i = 0; i < std::min<qsizetype>(kScreenLines, l.lines.size()); ++i)
             benchmark::DoNotOptimize(l.lines.at(i).text);
         firsts.push_back(

@@ -379,7 +379,7 @@ PlantsList emptyPlantsList(const Session& s)
 }
 
 PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowshowing, int grindx,
-                          int areaindx)
+                          int areaindx, qint64 lstgenuscd)
 {
     const bool filterOn = o.plantsFilterOn();
     const FilterFlags& f = o.prefs.filters;
@@ -387,7 +387,7 @@ PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowsh
     out.showing = nowshowing;
     out.lines = startLines(s, filterOn);
 
-    std::optional<PlantListQuery> query = plantsQueryOf(nowshowing, s.lstgenuscd);
+    std::optional<PlantListQuery> query = plantsQueryOf(nowshowing, lstgenuscd);
     if (!query)
         return out;
     if (query->kind != PlantListQuery::Kind::Genus) {

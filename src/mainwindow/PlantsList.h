@@ -110,11 +110,12 @@ ListLines linesOfOrder(const plantdata::PlantOrder& order, bool photoInfo);
 // The placeholder list before the first fill: "None", initno, 0.
 PlantsList emptyPlantsList(const Session& s);
 
-// Fills the Plants list for the listing `nowshowing` (fillmyplts). The gardener and area rows of the Gardens
+// Fills the Plants list for the listing `nowshowing` (fillmyplts); a genus
+// listing lists genus `lstgenuscd`. The gardener and area rows of the Gardens
 // page (grindx, areaindx, from 1) become the session's grno and gnareacd first in the All and letter lists,
 // as the garden filter reads them. A code that lists nothing gives the empty list.
 PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowshowing, int grindx,
-                          int areaindx);
+                          int areaindx, qint64 lstgenuscd);
 
 // The letter index.
 bool isLetterCode(const QString& nowshowing);

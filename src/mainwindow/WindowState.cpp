@@ -50,7 +50,7 @@ auto WindowState::withLines(ListKind kind, Fn fn)
 
 void WindowState::fillPlantsList()
 {
-    myPLTS_ = mainwindow::fillPlantsList(s_, options_, nowshowing_, s_.grindx, s_.areaindx);
+    myPLTS_ = mainwindow::fillPlantsList(s_, options_, nowshowing_, s_.grindx, s_.areaindx, lstgenuscd_);
     LASTshowing_ = nowshowing_;
     emit linesChanged(ListKind::Plants);
 }
@@ -145,7 +145,7 @@ int WindowState::putUnder(ListKind kind, int row, const ListLines& specimenLines
 
 void WindowState::listGenus(qint64 genuscd)
 {
-    s_.lstgenuscd = genuscd;
+    lstgenuscd_ = genuscd;
     lstStarGenuscd_ = genuscd;
 }
 

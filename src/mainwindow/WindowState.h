@@ -91,6 +91,10 @@ public:
     void setPFactivepage(const QString& page) { PFactivepage_ = page; }
     // A genus listing: lstgenuscd and lstStarGenuscd both name the genus.
     void listGenus(qint64 genuscd);
+    // The genus listed, stepped to or found last (lstgenuscd): where the genus
+    // steps go on from and what a search within the genus looks at; 0 none.
+    qint64 lstgenuscd() const { return lstgenuscd_; }
+    void setLstgenuscd(qint64 genuscd) { lstgenuscd_ = genuscd; }
     bool showingGarden() const { return nowshowing_ == QLatin1String(kShowGarden); }
 
     // ---- The plant in hand: editrecno, its plants record (0 none).
@@ -203,6 +207,7 @@ private:
     QString LASTshowing_;
     QString PFactivepage_ = QStringLiteral("GARDENS");
     qint64 lstStarGenuscd_ = 0;
+    qint64 lstgenuscd_ = 0;
     qint64 editrecno_ = 0;
     bool firstclick_ = true;
     RememberedPlant remembered_;

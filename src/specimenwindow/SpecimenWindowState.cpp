@@ -267,9 +267,9 @@ void WindowState::stepGenus(int delta)
         return;
     const int end = delta > 0 ? 0 : int(genera.size()) - 1;
     int at = end;
-    if (s_.lstgenuscd != 0) {
+    if (lstgenuscd_ != 0) {
         for (int i = 0; i < genera.size(); ++i)
-            if (genera[i].code == s_.lstgenuscd) {
+            if (genera[i].code == lstgenuscd_) {
                 at = i;
                 break;
             }
@@ -282,7 +282,7 @@ void WindowState::stepGenus(int delta)
         return;
     }
     const Genus& g = genera[next];
-    s_.lstgenuscd = g.code;
+    lstgenuscd_ = g.code;
     if (g.name.trimmed().isEmpty())
         plantdata::fillCommonNamePlants(s_, g.code);
     else
@@ -304,7 +304,7 @@ bool WindowState::pickMatch(const QString& mode, qint64 recno)
             return false;
         s_.setPlant(QStringLiteral("genus"), g->genus);
         s_.setPlant(QStringLiteral("genuscd"), g->genuscd);
-        s_.lstgenuscd = g->genuscd;
+        lstgenuscd_ = g->genuscd;
         if (g->genus.trimmed().isEmpty())
             plantdata::fillCommonNamePlants(s_, g->genuscd);
         else
@@ -316,14 +316,14 @@ bool WindowState::pickMatch(const QString& mode, qint64 recno)
             return false;
         s_.setPlant(QStringLiteral("genuscd"), sp->genuscd);
         s_.setPlant(QStringLiteral("speciescd"), sp->speciescd);
-        s_.lstgenuscd = sp->genuscd;
+        lstgenuscd_ = sp->genuscd;
         setLines(speciesPlantLines(s_, sp->genuscd, sp->speciescd));
     } else if (mode == QLatin1String(kSearchCultivar) || mode == QLatin1String(kSearchCommon)) {
         const std::optional<PlantPick> p = plantOfRecord(db, recno);
         if (!p)
             return false;
         plantdata::makePlantCurrent(s_, p->plantno);
-        s_.lstgenuscd = p->genuscd;
+        lstgenuscd_ = p->genuscd;
         setLines(onePlantLine(s_, p->plantno));
     } else {
         return false;
@@ -392,7 +392,7 @@ bool WindowState::showView(View v)
                               Icon::Exclamation, 60000);
             return false;
         }
-        s_.lstgenuscd = st.integer(1);
+        lstgenuscd_ = st.integer(1);
         if (v != View::PLxGe)
             keepGplantno_ = *plant;
         if (v == View::PLxGe) {
@@ -435,7 +435,7 @@ void WindowState::rerunKeepingLine()
 
 bool WindowState::plantGone(qint64 genuscd, const QString& genus)
 {
-    s_.lstgenuscd = genuscd;
+    lstgenuscd_ = genuscd;
     if (genus.trimmed().isEmpty())
         plantdata::fillCommonNamePlants(s_, genuscd);
     else

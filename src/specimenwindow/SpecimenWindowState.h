@@ -121,6 +121,10 @@ public:
     // first page, 2 its events page.
     int vwmode() const { return vwmode_; }
     void setVwmode(int mode) { vwmode_ = mode; }
+    // The genus listed or stepped to last (lstgenuscd), where the genus steps
+    // go on from; 0 for none.
+    qint64 lstgenuscd() const { return lstgenuscd_; }
+    void setLstgenuscd(qint64 genuscd) { lstgenuscd_ = genuscd; }
     // The kept plant of the genus views and "Add a Specimen".
     void keepPlant(qint64 plantno) { keepGplantno_ = plantno; }
     // The plant whose line the next area plant or genus specimen view chooses.
@@ -176,6 +180,7 @@ private:
     QVector<EventCode> codes_;
     int eventRow_ = 0;
     qint64 keepGplantno_ = 0;
+    qint64 lstgenuscd_ = 0;
     qint64 keepSplantno_ = 0;
     qint64 holdPlantno_ = 0;
     int vwmode_ = 1;

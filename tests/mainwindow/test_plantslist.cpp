@@ -14,9 +14,10 @@ using mb::test::textsOfLines;
 namespace {
 
 struct Plants : MainFixture {
+    qint64 lstgenuscd = 0; // the genus a genus listing lists
     PlantsList fill(const QString& code, int grindx = 0, int areaindx = 0)
     {
-        return fillPlantsList(s, o, code, grindx, areaindx);
+        return fillPlantsList(s, o, code, grindx, areaindx, lstgenuscd);
     }
 };
 
@@ -80,7 +81,7 @@ TEST(PlantsList, GenusListTakesTheNameFromALiveRecordOnly)
     f.plant("Oldname", "y", {{"plantno", 2}, {"genuscd", 51}});
     f.plant("Newname", "b", {{"plantno", 3}, {"genuscd", 50}, {"colour", "Red"}, {"group", "SH"}});
     f.plant("Newname", "a", {{"plantno", 4}, {"genuscd", 50}});
-    f.s.lstgenuscd = 50;
+    f.lstgenuscd = 50;
     for (const char* code : {kShowGenus, kShowCultivar, kShowCommon}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(plantnos(f.fill(QLatin1String(code))), "4 3 ") << "streamed";
@@ -92,7 +93,7 @@ TEST(PlantsList, GenusListTakesTheNameFromALiveRecordOnly)
         EXPECT_EQ(r.plorder.rows()[1].colour, " (Red)");
         EXPECT_EQ(r.plorder.rows()[1].plgroup, " [SH]");
     }
-    f.s.lstgenuscd = 77;
+    f.lstgenuscd = 77;
     EXPECT_EQ(plantnos(f.fill(kShowGenus)), "- ") << "a code without plants lists nothing";
 }
 
@@ -250,7 +251,7 @@ TEST(PlantsList, NamesCarryHybridMarksAndDivisionsAsTheNameServiceGivesThem)
     const auto prefs = plantdata::NamePreferences::from(f.s);
     const auto types = plantdata::SubspeciesTypes::load(f.db());
     const auto sw = listSwitches(f.s, f.o.prefs);
-    f.s.lstgenuscd = 40;
+    f.lstgenuscd = 40;
     f.o.streamLists = false; // the order's rows read here
     for (const char* code : {"C", kShowGenus}) {
         SCOPED_TRACE(code);

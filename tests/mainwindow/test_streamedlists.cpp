@@ -108,10 +108,11 @@ struct Awkward : MainFixture {
         all.push_back(plantno);
         return plantno;
     }
+    qint64 lstgenuscd = 0; // the genus a genus listing lists
     PlantsList fill(const QString& code, bool stream)
     {
         o.streamLists = stream;
-        PlantsList l = fillPlantsList(s, o, code, s.grindx, s.areaindx);
+        PlantsList l = fillPlantsList(s, o, code, s.grindx, s.areaindx, lstgenuscd);
         if (l.streamed)
             readInParts(*l.streamed);
         return l;
@@ -224,7 +225,7 @@ TEST(StreamedPlantsList, ListsWithATestOrOfAGenusGiveTheLinesOfTheListBuiltWhole
                 f.o = ListOptions();
                 t.set(f.o);
                 f.o.prefs.showPicInfo = photoInfo;
-                f.s.lstgenuscd = l.genuscd;
+                f.lstgenuscd = l.genuscd;
                 const QString code = QLatin1String(l.code);
                 const PlantsList built = f.fill(code, false);
                 const PlantsList streamed = f.fill(code, true);

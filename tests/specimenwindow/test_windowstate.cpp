@@ -174,9 +174,9 @@ TEST_F(State, StepsThroughAreasGardenersAndGenera)
     EXPECT_EQ(prompter.messageTexts().last(), "Last gardener is displayed");
     EXPECT_EQ(w.gardenerRow(), s.gr.size());
 
-    s.lstgenuscd = 0;
+    w.setLstgenuscd(0);
     w.stepGenus(1);
-    EXPECT_EQ(s.lstgenuscd, 11) << "the first > gives the second genus";
+    EXPECT_EQ(w.lstgenuscd(), 11) << "the first > gives the second genus";
     EXPECT_EQ(w.view(), View::PLxGe);
     w.stepGenus(1);
     w.stepGenus(1);

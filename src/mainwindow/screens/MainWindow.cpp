@@ -818,7 +818,7 @@ void MainWindow::findWithin(const QString& text, bool genusOnly)
     mainwindow::WithinQuery q;
     q.text = text;
     q.genusOnly = genusOnly;
-    q.genuscd = s.lstgenuscd;
+    q.genuscd = state_->lstgenuscd();
     q.photoInfo = state_->listOptions().prefs.showPicInfo;
     q.switches = mainwindow::listSwitches(s, state_->listOptions().prefs);
     state_->showFound(mainwindow::findWithin(s, q));

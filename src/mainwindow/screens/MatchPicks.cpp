@@ -37,7 +37,7 @@ std::optional<qint64> plantOfSpeciesMatch(WindowHost& host, qint64 specRecno, Ma
     if (!codes)
         return std::nullopt;
     if (source == MatchSource::Mine)
-        s.lstgenuscd = codes->genuscd;
+        host.state().setLstgenuscd(codes->genuscd);
 
     // The candidates get a plant order of their own, apart from the lists'.
     const plantdata::PlantOrder candidates = mainwindow::plantsOfSpecies(

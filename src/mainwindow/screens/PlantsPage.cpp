@@ -304,7 +304,7 @@ void PlantsPage::clickLastShowing()
     } else if (mainwindow::isLetterCode(last)) {
         letterClicked(last);
     } else if (last == QLatin1String(mainwindow::kShowGenus)) {
-        session().lstgenuscd = state().lstStarGenuscd();
+        state().setLstgenuscd(state().lstStarGenuscd());
         state().setNowshowing(last);
         fillPlantsList();
         host_.bringForward(WindowHost::PgP);
@@ -465,14 +465,15 @@ void PlantsPage::stepGenus(bool next)
     Session& s = session();
     const db::Database& db = s.data();
     std::optional<mainwindow::GenusRow> current;
-    if (s.lstgenuscd != 0)
-        current = mainwindow::genusOfCode(db, s.lstgenuscd);
+    mainwindow::WindowState& st = state();
+    if (st.lstgenuscd() != 0)
+        current = mainwindow::genusOfCode(db, st.lstgenuscd());
     if (!current) {
         current = mainwindow::endGenus(db, next);
         if (!current)
             return;
-        if (s.lstgenuscd == 0)
-            s.lstgenuscd = current->genuscd;
+        if (st.lstgenuscd() == 0)
+            st.setLstgenuscd(current->genuscd);
     }
     const std::optional<mainwindow::GenusRow> to = mainwindow::genusBeside(db, *current, next);
     if (!to) {

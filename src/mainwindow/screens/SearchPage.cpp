@@ -267,7 +267,7 @@ void SearchPage::pickSpecies(qint64 recno)
         return;
     const qint64 genuscd = species->genuscd;
     const qint64 speciescd = species->speciescd;
-    s.lstgenuscd = genuscd;
+    st.setLstgenuscd(genuscd);
     s.setPlant(QStringLiteral("genuscd"), genuscd);
     s.setPlant(QStringLiteral("speciescd"), speciescd);
 
@@ -288,7 +288,7 @@ void SearchPage::pickPlant(qint64 recno, const QString& nowshowing)
     if (!plant)
         return;
     const qint64 plantno = plant->plantno;
-    s.lstgenuscd = plant->genuscd;
+    st.setLstgenuscd(plant->genuscd);
 
     showPlantsPage();
     st.showFound(

@@ -187,7 +187,7 @@ void SpecimenCommands::addPlant()
         return; // deleted in the profile: the window stays as it was
     st.keepPlant(plantno);
     st.showView(View::PLxGA);
-    s.lstgenuscd = *genuscd;
+    st.setLstgenuscd(*genuscd);
     host_.countAllPlants();
 }
 

@@ -160,7 +160,7 @@ TEST_F(ToolbarTest, PlantsInThisGenusFromTheGardensPageFollowsThePlantFromThePla
     settle();
     EXPECT_EQ(w.activePage(), MainWindow::PgP);
     EXPECT_EQ(w.state().nowshowing(), QStringLiteral("*GEN"));
-    EXPECT_EQ(session.lstgenuscd, 201);
+    EXPECT_EQ(w.state().lstgenuscd(), 201);
     EXPECT_EQ(w.state().lstStarGenuscd(), 201);
     EXPECT_GE(rowOf("mypltsx", "Acer campestre"), 0);
     EXPECT_EQ(plantsLine().plantno, 101);

@@ -365,7 +365,7 @@ TEST_F(GardensPageTest, ASpeciesWithSeveralPlantsIsPickedThroughThePlantChooser)
     EXPECT_EQ(offered[1].toMap().value("plantno").toLongLong(), 104);
     EXPECT_EQ(gardensRows(22, 1, 104), 1);
     EXPECT_EQ(gardensRows(22, 1, 101), 0);
-    EXPECT_EQ(session.lstgenuscd, 201);
+    EXPECT_EQ(window->state().lstgenuscd(), 201);
 
     // Nothing chosen in the chooser adds nothing.
     opener.standIn(QStringLiteral("ZK100S80"),

@@ -683,7 +683,7 @@ TEST_F(MainWindowTest, SearchWithinJoinsOnlyTheFilledNameParts)
         {"   ", false, "None"},
     };
     MainWindow& w = startAndOpen();
-    session.lstgenuscd = 201;
+    w.state().setLstgenuscd(201);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         w.findWithin(QString::fromLatin1(c.text), c.genusOnly);

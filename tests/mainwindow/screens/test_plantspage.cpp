@@ -131,13 +131,13 @@ TEST_F(PlantsPageTest, GenusSteppingWalksTheGeneraInNameOrder)
 {
     startAndOpen();
     click(index(), "A"); // the Plants page in front
-    session.lstgenuscd = 0;
+    window->state().setLstgenuscd(0);
     click(page(), "PrevGenus");
-    EXPECT_EQ(session.lstgenuscd, 900) << "with no genus listed Prev takes the last but one";
+    EXPECT_EQ(window->state().lstgenuscd(), 900) << "with no genus listed Prev takes the last but one";
 
-    session.lstgenuscd = 0;
+    window->state().setLstgenuscd(0);
     click(page(), "NextGenus");
-    EXPECT_EQ(session.lstgenuscd, 203) << "with no genus listed Next takes the second";
+    EXPECT_EQ(window->state().lstgenuscd(), 203) << "with no genus listed Next takes the second";
     EXPECT_EQ(window->state().nowshowing(), QStringLiteral("*GEN"));
     for (QPushButton* b : index()->findChildren<QPushButton*>())
         EXPECT_FALSE(b->styleSheet().contains(QStringLiteral("bold")))
@@ -147,13 +147,13 @@ TEST_F(PlantsPageTest, GenusSteppingWalksTheGeneraInNameOrder)
 
     click(page(), "NextGenus"); // Common Name Plants
     click(page(), "NextGenus"); // Rosa
-    EXPECT_EQ(session.lstgenuscd, 202);
+    EXPECT_EQ(window->state().lstgenuscd(), 202);
     EXPECT_EQ(window->state().lstStarGenuscd(), 202);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Rosa 'Peace'")});
     prompter.reset();
     click(page(), "NextGenus");
     EXPECT_EQ(prompter.messageTexts(), QStringList{QStringLiteral("Last Genus is already displayed")});
-    EXPECT_EQ(session.lstgenuscd, 202);
+    EXPECT_EQ(window->state().lstgenuscd(), 202);
 
     // After a look at the Gardens page the Plants tab lists that genus again.
     window->showPage(MainWindow::PgG);

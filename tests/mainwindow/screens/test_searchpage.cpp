@@ -240,7 +240,7 @@ TEST_F(SearchPageTest, ABlankAfterAGenusPicksTheFirstMatchAndListsTheGenus)
     typeText(search(), "Abrname", " ");
     processEvents();
     EXPECT_EQ(window->state().nowshowing(), "*GEN");
-    EXPECT_EQ(session.lstgenuscd, 201);
+    EXPECT_EQ(window->state().lstgenuscd(), 201);
     EXPECT_EQ(window->state().lstStarGenuscd(), 201);
     EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
     EXPECT_TRUE(widget<QLineEdit>(search(), "Abrname")->text().isEmpty());
@@ -270,7 +270,7 @@ TEST_F(SearchPageTest, EnterTakesTheChosenMatchAndTabOrEscapeCloseTheList)
         EXPECT_TRUE(window->isVisible()) << "the list closed, not the window";
         EXPECT_EQ(window->state().nowshowing() == "*GEN", c.picks);
     }
-    EXPECT_EQ(session.lstgenuscd, 201) << "Enter took the first match, Acer";
+    EXPECT_EQ(window->state().lstgenuscd(), 201) << "Enter took the first match, Acer";
     EXPECT_EQ(plantsListed(), (QVector<qint64>{105, 101}));
 }
 
@@ -335,7 +335,7 @@ TEST_F(SearchPageTest, SearchWithinFindsTextInNamesWithWildcardsTakenLiterally)
 TEST_F(SearchPageTest, SearchWithinTheGenusLooksAtTheGenusLastListed)
 {
     startAndOpen();
-    session.lstgenuscd = 204;
+    window->state().setLstgenuscd(204);
     showTab(MainWindow::PgS);
     type("WithinTxt", "i");
     tick(widget(search(), "OG2"), "Option2");

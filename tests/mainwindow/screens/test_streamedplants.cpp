@@ -437,8 +437,7 @@ TEST_F(FilteredStreamTest, AFilteredListAndAGenusDoOnScreenWhatTheListsBuiltWhol
         std::vector<std::string> seen[2];
         for (const bool stream : {false, true}) {
             std::vector<std::string>& out = seen[stream];
-            window.reset();
-            session.lstgenuscd = 0; // the genus steps start from the same genus
+            window.reset(); // a new window: the genus steps start from no genus
             startAndOpen();
             recordTimer();
             window->showPage(MainWindow::PgP);
@@ -528,7 +527,7 @@ TEST_F(FilteredStreamTest, AHeaderThatComesOnceAPlantIsLeftOutMovesTheLinesDownK
     mainwindow::ListOptions whole = window->state().listOptions();
     whole.streamLists = false;
     const mainwindow::PlantsList built =
-        mainwindow::fillPlantsList(session, whole, QStringLiteral("*ALL"), 0, 0);
+        mainwindow::fillPlantsList(session, whole, QStringLiteral("*ALL"), 0, 0, 0);
     ASSERT_EQ(built.lines.size(), rows);
     for (int r = 0; r < rows; ++r)
         ASSERT_EQ(view()->model()->index(r, 0).data().toString(), built.lines.at(r).text) << "line " << r;

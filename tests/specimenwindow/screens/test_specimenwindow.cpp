@@ -195,9 +195,9 @@ TEST_F(WindowTest, ViewButtonsFiltersAndTheProfile)
     EXPECT_EQ(prompter.messageTexts().last(), "This specimen is already in a container");
     EXPECT_EQ(session.data().scalar("SELECT count(*) FROM contlist").toInt(), 1);
 
-    session.lstgenuscd = 0;
+    w->state().setLstgenuscd(0);
     click(w.get(), "Next");
-    EXPECT_EQ(session.lstgenuscd, 5) << "the first > gives the second genus";
+    EXPECT_EQ(w->state().lstgenuscd(), 5) << "the first > gives the second genus";
     EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGETplants")->font().bold());
 }
 
@@ -349,7 +349,7 @@ TEST_F(SearchTest, TwoLettersListTheGenusOnceAndABlankPicksIt)
     EXPECT_TRUE(widget<QPushButton>(w.get(), "cmdGETplants")->font().bold()) << "the genus plant view";
     EXPECT_EQ(w->state().view(), View::PLxGe);
     EXPECT_EQ(lines(w.get()).size(), 6) << "every plant named Rosa";
-    EXPECT_EQ(session.lstgenuscd, 5);
+    EXPECT_EQ(w->state().lstgenuscd(), 5);
 }
 
 TEST_F(SearchTest, ACultivarOffersTradeNamesOnlyWithTheirIndexAndACommonNameListsItsOnePlant)
