@@ -28,8 +28,8 @@ using HelpTargets = QVector<HelpTarget>;
 
 // Help by drag and drop. Pressing the help button starts a drag with the
 // no-drop pointer; over a control of the table the pointer becomes the
-// bull's-eye, and a drop there sets callcode to the control's code and opens
-// the help screen ZK000S01 under the window shade (offdoing "XXXX"). A drop
+// bull's-eye, and a drop there opens the help screen ZK000S01 with the
+// control's code under the window shade (offdoing "XXXX"). A drop
 // anywhere else does nothing. A control of the table takes the help drop
 // before its own drops (text, list items), which go on as before.
 class HelpDrop : public QObject {
