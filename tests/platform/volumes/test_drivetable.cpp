@@ -207,13 +207,17 @@ TEST(DriveTable, ScanOfAFakeSystemWithAHangingShare)
     std::shared_future<void> gate = release.get_future().share();
     ScanOptions o;
     o.systemRoot = sys.root();
-    o.timeout = std::chrono::milliseconds(200);
     o.probe = [gate, nas](const QString& f) {
         if (f == nas)
             gate.wait();
         return !f.endsWith("not-there");
     };
     o.letters = {{'X', {}, gone}, {'Y', {}, sys.root() + "/not-there"}};
+    // The share hangs from a question given up at its deadline, so the scan
+    // asks it nothing and waits only for the folders that answer: a short
+    // deadline of the scan's own would give them up too on a busy machine.
+    EXPECT_FALSE(probeReady(nas, std::chrono::milliseconds(50), o.probe));
+    o.timeout = std::chrono::seconds(30);
     const DriveTable t = DriveTable::scan(o);
     release.set_value();
 
