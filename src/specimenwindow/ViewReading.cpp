@@ -706,9 +706,11 @@ struct ViewReading::Impl {
         while (!ready.empty() && lines.size() < until) {
             Group& g = ready.front();
             while (g.next < g.rows.size() && lines.size() < until) {
-                const WorkRow& r = g.rows[g.next++];
+                // A look-up that fails leaves the row to be made again.
+                const WorkRow& r = g.rows[g.next];
                 name(*r.plant, lookups);
                 addLines(r);
+                ++g.next;
             }
             if (g.next >= g.rows.size())
                 ready.pop_front();
