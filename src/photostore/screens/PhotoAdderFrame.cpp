@@ -1,5 +1,6 @@
 #include "photostore/screens/PhotoAdderFrame.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/HelpDrop.h"
 #include "frame/screens/ScreenFoot.h"
@@ -174,15 +175,13 @@ void PhotoAdderFrame::startOn(const QString& startOption, qint64 pathcd)
     Session& s = session();
     const int recent = photostore::lastUsedFolderRow(s);
     const bool noFolders = recent < 0;
-    const QString lastUsed = noFolders ? QString() : s.pths[recent].text.trimmed();
+    const QString lastUsed = noFolders ? QString() : textAt(s.pths, recent + 1).trimmed();
     const QString option = startOption.trimmed().toUpper();
     const bool last = option == QLatin1String("LASTFOLDER");
     // The folder a start option goes to in its turn.
     int named = -1;
     if (!noFolders && ((last && !options_.lastFolderIsRecent) || option == QLatin1String("GOTOFOLDER")))
-        for (int i = 0; i < s.pths.size() && named < 0; ++i)
-            if (!s.isNoRecord(s.pths[i].key) && s.pths[i].key.toLongLong() == pathcd)
-                named = i;
+        named = recordRowOf(s, s.pths, pathcd) - 1;
 
     files_->setTypeRow(0); // every type
     files_->setUsedRow(options_.listsUnusedFirst ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "photostore/screens/PhotoFileList.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
@@ -137,18 +138,13 @@ PhotoFileList::~PhotoFileList() = default;
 
 QString PhotoFileList::chosenFolderText() const
 {
-    const Session& s = host_.session();
-    const int row = pthsx_->currentIndex();
-    return row >= 0 && row < s.pths.size() ? s.pths[row].text.trimmed() : QString();
+    return textAt(host_.session().pths, pthsx_->currentIndex() + 1).trimmed();
 }
 
 qint64 PhotoFileList::chosenPathcd() const
 {
     const Session& s = host_.session();
-    const int row = pthsx_->currentIndex();
-    if (row < 0 || row >= s.pths.size() || s.isNoRecord(s.pths[row].key))
-        return 0;
-    return s.pths[row].key.toLongLong();
+    return recordAt(s, s.pths, pthsx_->currentIndex() + 1).value_or(0);
 }
 
 QString PhotoFileList::localFolder(const QString& stored) const
@@ -224,15 +220,13 @@ void PhotoFileList::fillfils()
     Session& s = host_.session();
     if (longNames_)
         longNames_->hide();
-    s.pthsx = pthsx_->currentIndex() + 1;
-    s.ftypx = ftypx_->currentIndex() + 1;
-    s.pusedx = pusedx_->currentIndex() + 1;
-    if (s.pthsx == 0)
+    // The rows chosen are this list's own: nothing else reads them.
+    if (pthsx_->currentIndex() < 0)
         return;
     photostore::ListFilter filter;
-    if (s.ftypx > 1)
+    if (ftypx_->currentIndex() > 0)
         filter.type = ftypx_->currentText();
-    filter.unusedOnly = s.pusedx == 1;
+    filter.unusedOnly = pusedx_->currentIndex() == 0;
     filter.warnLongNames = !options_.longNamesLabel; // the click says it instead
     filter.containerLinksUsed = options_.containerLinksUsed;
     filter.withSize = options_.withSize;
@@ -255,7 +249,6 @@ void PhotoFileList::fillfils()
 
 void PhotoFileList::folderChosen()
 {
-    host_.session().lastpthsx = pthsx_->currentIndex() + 1;
     fillfils();
     if (clickx_)
         chooseLine(1);

@@ -414,7 +414,6 @@ void PhotoFoldersPage::findPhoto()
     }
     // The type's line of the filter, below its "ALL" line.
     files_.setTypeRow(typeRow + 1);
-    s.ftypx = typeRow + 2;
     const QString stored = paths::toStored(*files_.drives(), file.absolutePath() + QLatin1Char('/'));
     const photostore::FolderCode code =
         stored.isEmpty()

@@ -224,7 +224,6 @@ void BatchSplitScreen::gardenerChosen(int row)
     presentQty_ = 0;
     present_->setText(QStringLiteral("0"));
     newQty_->setText(QStringLiteral("1"));
-    session().ngrindx = row;
     apply_->setEnabled(false);
 }
 

@@ -61,8 +61,7 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     wireCloseButton(closeButton);
     QPushButton* tutorial = tutorialButton(*this);
 
-    const QString type =
-        s.grpsindx >= 1 && s.grpsindx <= s.grps.size() ? s.grps[s.grpsindx - 1].text : QString();
+    const QString type = textAt(s.grps, s.grpsindx);
     auto* g = new QGridLayout(this);
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Plant No."), this), r, 0);
