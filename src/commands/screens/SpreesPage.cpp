@@ -148,21 +148,21 @@ void SpreesPage::build()
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(yearsx_);
     yearRow->addWidget(
-        pageButton(this, "GoNewerYear", QStringLiteral("\u25B2"), QStringLiteral("A later year")));
+        pushButton(this, "GoNewerYear", QStringLiteral("\u25B2"), QStringLiteral("A later year")));
     yearRow->addWidget(
-        pageButton(this, "GoOlderYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier year")));
+        pushButton(this, "GoOlderYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier year")));
     yearRow->addWidget(og);
     yearRow->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("Spree Year"), this), r, 0);
     grid->addLayout(yearRow, r++, 1);
 
     auto* spreeRow = new QHBoxLayout;
-    spreeRow->addWidget(pageButton(this, "PrevSpre", QStringLiteral("<"), QStringLiteral("A newer spree")));
+    spreeRow->addWidget(pushButton(this, "PrevSpre", QStringLiteral("<"), QStringLiteral("A newer spree")));
     spreeRow->addWidget(detsx_, 1);
-    spreeRow->addWidget(pageButton(this, "NextSpre", QStringLiteral(">"), QStringLiteral("An older spree")));
+    spreeRow->addWidget(pushButton(this, "NextSpre", QStringLiteral(">"), QStringLiteral("An older spree")));
     spreeRow->addWidget(
-        pageButton(this, "cmdNewSpree", QStringLiteral("+"), QStringLiteral("Add a new spree")));
-    spreeRow->addWidget(pageButton(this, "cmdEditSpree", QStringLiteral("..."),
+        pushButton(this, "cmdNewSpree", QStringLiteral("+"), QStringLiteral("Add a new spree")));
+    spreeRow->addWidget(pushButton(this, "cmdEditSpree", QStringLiteral("..."),
                                    QStringLiteral("Edit this spree name and date")));
     grid->addWidget(new QLabel(QStringLiteral("Sprees"), this), r, 0);
     grid->addLayout(spreeRow, r++, 1);
@@ -170,10 +170,10 @@ void SpreesPage::build()
     auto* venueRow = new QHBoxLayout;
     venueRow->addWidget(venue_, 1);
     venueRow->addWidget(
-        pageButton(this, "cmdNewVenue", QStringLiteral("+"), QStringLiteral("Add a new venue")));
-    venueRow->addWidget(pageButton(this, "cmdEditVenue", QStringLiteral("..."),
+        pushButton(this, "cmdNewVenue", QStringLiteral("+"), QStringLiteral("Add a new venue")));
+    venueRow->addWidget(pushButton(this, "cmdEditVenue", QStringLiteral("..."),
                                    QStringLiteral("Edit  or Delete this venue")));
-    venueRow->addWidget(pageButton(this, "Command2", QStringLiteral("i")));
+    venueRow->addWidget(pushButton(this, "Command2", QStringLiteral("i")));
     grid->addWidget(new QLabel(QStringLiteral("Venue"), this), r, 0);
     grid->addLayout(venueRow, r++, 1);
 
@@ -198,13 +198,13 @@ void SpreesPage::build()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
-        pageButton(this, "cmdGetaPlant", QStringLiteral("Add a new item"),
+        pushButton(this, "cmdGetaPlant", QStringLiteral("Add a new item"),
                    QStringLiteral("Use this button if plant DOES NOT exist in your database")));
-    buttons->addWidget(pageButton(this, "cmdFindExist", QStringLiteral("Find an Existing item"),
+    buttons->addWidget(pushButton(this, "cmdFindExist", QStringLiteral("Find an Existing item"),
                                   QStringLiteral("Use this button if plant exists in your database")));
     buttons->addStretch(1);
-    buttons->addWidget(pageButton(this, "cmdSpreRemove", QStringLiteral("Remove")));
-    buttons->addWidget(pageButton(this, "cmdPrint", QStringLiteral("Print this list")));
+    buttons->addWidget(pushButton(this, "cmdSpreRemove", QStringLiteral("Remove")));
+    buttons->addWidget(pushButton(this, "cmdPrint", QStringLiteral("Print this list")));
 
     auto* listArea = new QHBoxLayout;
     listArea->addWidget(list_, 3);

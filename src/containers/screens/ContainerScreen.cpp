@@ -108,14 +108,14 @@ void ContainerScreen::build()
         pushButton(this, QStringLiteral("goto100023"), QStringLiteral("Specimen Profile"));
     QPushButton* profileContent =
         pushButton(this, QStringLiteral("cmdGoToProf"), QStringLiteral("Specimen Profile"));
-    select_ = pushButton(this, QStringLiteral("cmdSelect"), QStringLiteral("\u2193"));
-    select_->setToolTip(QStringLiteral("Choose selected specimen(s) for Adding to Container"));
-    remove_ = pushButton(this, QStringLiteral("cmdRemove"), QStringLiteral("\u2191"));
-    remove_->setToolTip(QStringLiteral("Remove selected specimen(s) from container"));
-    addThis_ = pushButton(this, QStringLiteral("cmdaddthis"), QStringLiteral("\u2193"));
-    addThis_->setToolTip(QStringLiteral("Add above specimen(s) to the Ready to Add list"));
-    addCont_ = pushButton(this, QStringLiteral("cmdaddcont"), QStringLiteral("\u2191"));
-    addCont_->setToolTip(QStringLiteral("Remove selected specimen(s) from container"));
+    select_ = pushButton(this, QStringLiteral("cmdSelect"), QStringLiteral("\u2193"),
+                         QStringLiteral("Choose selected specimen(s) for Adding to Container"));
+    remove_ = pushButton(this, QStringLiteral("cmdRemove"), QStringLiteral("\u2191"),
+                         QStringLiteral("Remove selected specimen(s) from container"));
+    addThis_ = pushButton(this, QStringLiteral("cmdaddthis"), QStringLiteral("\u2193"),
+                          QStringLiteral("Add above specimen(s) to the Ready to Add list"));
+    addCont_ = pushButton(this, QStringLiteral("cmdaddcont"), QStringLiteral("\u2191"),
+                          QStringLiteral("Remove selected specimen(s) from container"));
     plname_ = shownBox(this, QStringLiteral("PLname"), QString());
     gardref_ = shownBox(this, QStringLiteral("gardref"), QString());
     lblQty_ = namedLabel(this, QStringLiteral("lblQty"), QStringLiteral("Quantity"));

@@ -16,10 +16,12 @@
 
 namespace mb {
 
-QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
 }

@@ -15,9 +15,11 @@ namespace mb {
 inline constexpr Qt::WindowFlags kCloseBoxOnly =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A button named for its control. Enter presses it only when a screen makes
-// it the default, so typing in a box never sets it off.
-QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption);
+// A button named for its control, with its tip when one is given. Enter
+// presses it only when a screen makes it the default, so typing in a box
+// never sets it off.
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tip = {});
 
 // Lets a button of a short caption ("<", "Go") shrink to its caption in a
 // tight row: styles ask 80 pixels or more of every button with a caption, so

@@ -37,9 +37,7 @@ QPushButton* tutorialButton(Screen& screen, AfterTutorial after, const QString& 
 
 QPushButton* helpButton(QWidget* parent, const QString& name, const QString& tip)
 {
-    QPushButton* b = pushButton(parent, name, QStringLiteral("?"));
-    b->setToolTip(tip);
-    return b;
+    return pushButton(parent, name, QStringLiteral("?"), tip);
 }
 
 QPushButton* homeButton(Screen& screen)

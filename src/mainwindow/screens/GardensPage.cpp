@@ -211,10 +211,10 @@ void GardensPage::build()
     yersx_ = pickBox(this, QStringLiteral("YERSx"), 6);
     yersx_->setModel(yearsModel_);
     yersx_->setMaxVisibleItems(25);
-    nextYear_ = pageButton(this, "NextYear", QStringLiteral("\u25B2"), QStringLiteral("A later season"));
-    prevYear_ = pageButton(this, "PrevYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier season"));
+    nextYear_ = pushButton(this, "NextYear", QStringLiteral("\u25B2"), QStringLiteral("A later season"));
+    prevYear_ = pushButton(this, "PrevYear", QStringLiteral("\u25BC"), QStringLiteral("An earlier season"));
     notshown_ = shownBox(this, QStringLiteral("notshown"), {});
-    cmdNotShown_ = pageButton(this, "cmdNotShown", QStringLiteral("Show"));
+    cmdNotShown_ = pushButton(this, "cmdNotShown", QStringLiteral("Show"));
 
     // Rows: gardener, area, list, counts, finder, years.
     auto* grid = new QGridLayout(this);
@@ -222,16 +222,16 @@ void GardensPage::build()
     grid->addWidget(param1_, r, 0);
     auto* grRow = new QHBoxLayout;
     grRow->addWidget(grindx_, 1);
-    grRow->addWidget(pageButton(this, "PrevGr", QStringLiteral("-"), QStringLiteral("Previous gardener")));
-    grRow->addWidget(pageButton(this, "NextGr", QStringLiteral("+"), QStringLiteral("Next gardener")));
-    grRow->addWidget(pageButton(this, "cmdww", QStringLiteral("Add/Edit")));
+    grRow->addWidget(pushButton(this, "PrevGr", QStringLiteral("-"), QStringLiteral("Previous gardener")));
+    grRow->addWidget(pushButton(this, "NextGr", QStringLiteral("+"), QStringLiteral("Next gardener")));
+    grRow->addWidget(pushButton(this, "cmdww", QStringLiteral("Add/Edit")));
     grid->addLayout(grRow, r++, 1);
     grid->addWidget(param2_, r, 0);
     auto* areaRow = new QHBoxLayout;
     areaRow->addWidget(areaindx_, 1);
     areaRow->addWidget(
-        pageButton(this, "PrevArea", QStringLiteral("-"), QStringLiteral("Previous garden area")));
-    areaRow->addWidget(pageButton(this, "NextArea", QStringLiteral("+"), QStringLiteral("Next garden area")));
+        pushButton(this, "PrevArea", QStringLiteral("-"), QStringLiteral("Previous garden area")));
+    areaRow->addWidget(pushButton(this, "NextArea", QStringLiteral("+"), QStringLiteral("Next garden area")));
     areaRow->addWidget(selarname_, 1);
     grid->addLayout(areaRow, r++, 1);
 
@@ -241,7 +241,7 @@ void GardensPage::build()
     header->addStretch(1);
     header->addWidget(specimens_);
     header->addWidget(filtered_);
-    header->addWidget(pageButton(this, "Command1", QStringLiteral("\u21BB"),
+    header->addWidget(pushButton(this, "Command1", QStringLiteral("\u21BB"),
                                  QStringLiteral("Refresh this list of plants")));
     grid->addLayout(header, r++, 0, 1, 2);
     grid->addWidget(list_, r++, 0, 1, 2);
@@ -259,7 +259,7 @@ void GardensPage::build()
     counts->addWidget(lbTotSell_);
     counts->addWidget(totSell_);
     counts->addStretch(1);
-    counts->addWidget(pageButton(this, "GaRemove", QStringLiteral("Remove")));
+    counts->addWidget(pushButton(this, "GaRemove", QStringLiteral("Remove")));
     grid->addLayout(counts, r++, 0, 1, 2);
 
     auto* finder = new QHBoxLayout;
@@ -273,7 +273,7 @@ void GardensPage::build()
     boxes->addWidget(finder_.species, 1);
     boxes->addWidget(namedLabel(this, "lbCultivar", QStringLiteral("Cultivar")));
     boxes->addWidget(finder_.cultivar, 1);
-    boxes->addWidget(pageButton(this, "cmdSelect", QStringLiteral("Find a plant"),
+    boxes->addWidget(pushButton(this, "cmdSelect", QStringLiteral("Find a plant"),
                                 QStringLiteral("Select a plant to add to this garden area")));
     grid->addLayout(boxes, r++, 0, 1, 2);
 
@@ -284,10 +284,10 @@ void GardensPage::build()
     years->addWidget(prevYear_);
     years->addWidget(notshown_, 1);
     years->addWidget(cmdNotShown_);
-    years->addWidget(pageButton(this, "cmdTrace", QStringLiteral("Trace"),
+    years->addWidget(pushButton(this, "cmdTrace", QStringLiteral("Trace"),
                                 QStringLiteral("Use this button if plant exists in your database")));
-    years->addWidget(pageButton(this, "GardenPhotos", QStringLiteral("Garden Photos")));
-    years->addWidget(pageButton(this, "cmdPrint", QStringLiteral("Print")));
+    years->addWidget(pushButton(this, "GardenPhotos", QStringLiteral("Garden Photos")));
+    years->addWidget(pushButton(this, "cmdPrint", QStringLiteral("Print")));
     grid->addLayout(years, r++, 0, 1, 2);
 }
 

@@ -9,6 +9,7 @@
 #include "frame/VersionCheck.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Balloon.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenOpener.h"
@@ -87,16 +88,6 @@ protected:
 private:
     std::function<void(QObject*)> act_;
 };
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -230,10 +221,12 @@ void MainWindow::buildButtons()
 
     auto* lblPlants = new QLabel(QStringLiteral("Plants"), box);
     lblPlants->setObjectName(QStringLiteral("lblPlants"));
-    QPushButton* prev = button(box, "PrevPlant", QStringLiteral("-"), QStringLiteral("Previous plant"));
-    QPushButton* next = button(box, "NextPlant", QStringLiteral("+"), QStringLiteral("Next plant"));
-    goAuto_ = button(box, "cmdGOauto", QStringLiteral("GO"),
-                     QStringLiteral("Click to start slideshow, click again to stop"));
+    QPushButton* prev =
+        pushButton(box, QStringLiteral("PrevPlant"), QStringLiteral("-"), QStringLiteral("Previous plant"));
+    QPushButton* next =
+        pushButton(box, QStringLiteral("NextPlant"), QStringLiteral("+"), QStringLiteral("Next plant"));
+    goAuto_ = pushButton(box, QStringLiteral("cmdGOauto"), QStringLiteral("GO"),
+                         QStringLiteral("Click to start slideshow, click again to stop"));
     // One-sign buttons need not take the style's minimum button width.
     for (QPushButton* b : {prev, next, goAuto_})
         b->setFixedWidth(36);
@@ -247,38 +240,40 @@ void MainWindow::buildButtons()
     for (QWidget* w : std::initializer_list<QWidget*>{lblPlants, prev, next, goAuto_, slideSecs_, lblAuto})
         row1->addWidget(w);
     row1->addStretch(1);
-    QPushButton* addPlant = button(box, "ADDaPlant", QStringLiteral("Add a plant"),
-                                   QStringLiteral("Add a new plant to this database"));
+    QPushButton* addPlant = pushButton(box, QStringLiteral("ADDaPlant"), QStringLiteral("Add a plant"),
+                                       QStringLiteral("Add a new plant to this database"));
     addPlant_ = addPlant;
-    QPushButton* print = button(box, "cmdPRINT", QStringLiteral("Print"));
-    QPushButton* print1 = button(box, "Command1", QStringLiteral("Print"));
-    QPushButton* send = button(box, "cmdSEND", QStringLiteral("SEND by E-mail"));
-    QPushButton* plusWeb = button(box, "plusWebAddr", QStringLiteral("+"),
-                                  QStringLiteral("Add and Edit Web Address for this plant"));
-    QPushButton* plusWebG = button(box, "Command9", QStringLiteral("+"),
-                                   QStringLiteral("Add or edit Web address for this plant"));
+    QPushButton* print = pushButton(box, QStringLiteral("cmdPRINT"), QStringLiteral("Print"));
+    QPushButton* print1 = pushButton(box, QStringLiteral("Command1"), QStringLiteral("Print"));
+    QPushButton* send = pushButton(box, QStringLiteral("cmdSEND"), QStringLiteral("SEND by E-mail"));
+    QPushButton* plusWeb = pushButton(box, QStringLiteral("plusWebAddr"), QStringLiteral("+"),
+                                      QStringLiteral("Add and Edit Web Address for this plant"));
+    QPushButton* plusWebG = pushButton(box, QStringLiteral("Command9"), QStringLiteral("+"),
+                                       QStringLiteral("Add or edit Web address for this plant"));
     for (QPushButton* b : {plusWeb, plusWebG})
         b->setFixedWidth(36);
     for (QWidget* w : std::initializer_list<QWidget*>{addPlant, print, print1, send, plusWeb, plusWebG})
         row1->addWidget(w);
 
-    QPushButton* surf = button(box, "cmdSurfBord", QStringLiteral("Surfboard"), QStringLiteral("Surf Board"));
-    QPushButton* dbf = button(box, "MakeWeb", QStringLiteral("dbf"));
-    QPushButton* dup = button(box, "cmdDuplicate", QStringLiteral("Duplicate"));
-    QPushButton* copy = button(box, "COPYaPlant", QStringLiteral("Copy THIS plant"),
-                               QStringLiteral("Copy this plant to another database"));
-    QPushButton* tut = button(box, "TUT", QStringLiteral("Tutorial"));
+    QPushButton* surf = pushButton(box, QStringLiteral("cmdSurfBord"), QStringLiteral("Surfboard"),
+                                   QStringLiteral("Surf Board"));
+    QPushButton* dbf = pushButton(box, QStringLiteral("MakeWeb"), QStringLiteral("dbf"));
+    QPushButton* dup = pushButton(box, QStringLiteral("cmdDuplicate"), QStringLiteral("Duplicate"));
+    QPushButton* copy = pushButton(box, QStringLiteral("COPYaPlant"), QStringLiteral("Copy THIS plant"),
+                                   QStringLiteral("Copy this plant to another database"));
+    QPushButton* tut = pushButton(box, QStringLiteral("TUT"), QStringLiteral("Tutorial"));
     balloons_ = new QCheckBox(QStringLiteral("Show Help Balloons"), box);
     balloons_->setObjectName(QStringLiteral("chkBalloons"));
-    QPushButton* ug = button(box, "UGlink", QStringLiteral("User Guide (for this screen)"));
-    QPushButton* offd = button(box, "cmdoffdoing", QStringLiteral("<"));
+    QPushButton* ug =
+        pushButton(box, QStringLiteral("UGlink"), QStringLiteral("User Guide (for this screen)"));
+    QPushButton* offd = pushButton(box, QStringLiteral("cmdoffdoing"), QStringLiteral("<"));
     offd->setFixedWidth(36);
     auto* ofdoing = new QLineEdit(box);
     ofdoing->setObjectName(QStringLiteral("ofdoing"));
     ofdoing->setReadOnly(true);
     ofdoing->setMaximumWidth(70);
-    QPushButton* close =
-        button(box, "cmdClose", QStringLiteral("Close"), QStringLiteral("Close this program"));
+    QPushButton* close = pushButton(box, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                                    QStringLiteral("Close this program"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{surf, dbf, dup, copy, tut, balloons_, ug, offd, ofdoing})
         row2->addWidget(w);

@@ -12,12 +12,6 @@ class QWidget;
 
 namespace mb {
 
-// The controls the window's pages make alike.
-
-// A button that Enter never presses, with its tip.
-QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& tip = {});
-
 // Runs `fn` on a click of the button named `name` below `root`, its errors
 // caught; `context` ends the connection.
 template <class F>

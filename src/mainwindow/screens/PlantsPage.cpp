@@ -65,7 +65,7 @@ LetterIndex::LetterIndex(QWidget* parent) : QWidget(parent)
     // Narrow buttons that may shrink: the style's minimum button width would
     // make the row wider than a laptop screen.
     auto narrow = [this, row](const QString& name, const QString& caption, int min, int max) {
-        QPushButton* b = pageButton(this, name, caption);
+        QPushButton* b = pushButton(this, name, caption);
         b->setMinimumWidth(min);
         b->setMaximumWidth(max);
         row->addWidget(b);
@@ -133,17 +133,17 @@ void PlantsPage::build()
     yearText_ = shownBox(this, QStringLiteral("YERStxt"), {});
     yearText_->setMaximumWidth(70);
     yearText_->setText(QStringLiteral("ALL"));
-    nextYear_ = pageButton(this, QStringLiteral("NextYear"), QStringLiteral("\u25B2"),
+    nextYear_ = pushButton(this, QStringLiteral("NextYear"), QStringLiteral("\u25B2"),
                            QStringLiteral("A later season"));
-    prevYear_ = pageButton(this, QStringLiteral("PrevYear"), QStringLiteral("\u25BC"),
+    prevYear_ = pushButton(this, QStringLiteral("PrevYear"), QStringLiteral("\u25BC"),
                            QStringLiteral("An earlier season"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(namedLabel(this, QStringLiteral("lblGenus"), QStringLiteral("Genus")));
     top->addWidget(
-        pageButton(this, QStringLiteral("PrevGenus"), QStringLiteral("-"), QStringLiteral("Previous genus")));
+        pushButton(this, QStringLiteral("PrevGenus"), QStringLiteral("-"), QStringLiteral("Previous genus")));
     top->addWidget(
-        pageButton(this, QStringLiteral("NextGenus"), QStringLiteral("+"), QStringLiteral("Next genus")));
+        pushButton(this, QStringLiteral("NextGenus"), QStringLiteral("+"), QStringLiteral("Next genus")));
     top->addSpacing(12);
     top->addWidget(namedLabel(this, QStringLiteral("lblPTScount"), QStringLiteral("Plants listed")));
     top->addWidget(count_);

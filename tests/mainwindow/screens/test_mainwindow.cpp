@@ -590,6 +590,49 @@ TEST_F(MainWindowTest, TheWindowsPrintAndTheGardensRefreshOfTheSameNameEachDoThe
     EXPECT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S41")});
 }
 
+// Every button keeps its caption and tip, and Enter in a box never presses
+// one; Command1 and the season steps stand twice, each under its own part.
+TEST_F(MainWindowTest, TheWindowsAndPagesButtonsKeepTheirCaptionsAndTips)
+{
+    MainWindow& w = startAndOpen();
+    const struct {
+        const char* part;
+        const char* name;
+        const char* caption;
+        const char* tip;
+    } cases[] = {
+        {"windowButtons", "PrevPlant", "-", "Previous plant"},
+        {"windowButtons", "cmdGOauto", "GO", "Click to start slideshow, click again to stop"},
+        {"windowButtons", "ADDaPlant", "Add a plant", "Add a new plant to this database"},
+        {"windowButtons", "Command1", "Print", ""},
+        {"windowButtons", "plusWebAddr", "+", "Add and Edit Web Address for this plant"},
+        {"windowButtons", "Command9", "+", "Add or edit Web address for this plant"},
+        {"windowButtons", "cmdSurfBord", "Surfboard", "Surf Board"},
+        {"windowButtons", "COPYaPlant", "Copy THIS plant", "Copy this plant to another database"},
+        {"windowButtons", "cmdoffdoing", "<", ""},
+        {"windowButtons", "cmdClose", "Close", "Close this program"},
+        {"PgG", "NextYear", "\u25B2", "A later season"},
+        {"PgG", "PrevGr", "-", "Previous gardener"},
+        {"PgG", "NextArea", "+", "Next garden area"},
+        {"PgG", "Command1", "\u21BB", "Refresh this list of plants"},
+        {"PgG", "cmdSelect", "Find a plant", "Select a plant to add to this garden area"},
+        {"PgG", "cmdTrace", "Trace", "Use this button if plant exists in your database"},
+        {"PgG", "GaRemove", "Remove", ""},
+        {"PgP", "PrevYear", "\u25BC", "An earlier season"},
+        {"PgP", "NextGenus", "+", "Next genus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + "/" + c.name);
+        QWidget* part = widget(&w, c.part);
+        ASSERT_TRUE(part);
+        auto* b = widget<QPushButton>(part, c.name);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.tip));
+        EXPECT_FALSE(b->autoDefault());
+    }
+}
+
 TEST_F(MainWindowTest, SendByEmailSaysSoWhenThePlantsListHasNoPlantChosen)
 {
     MainWindow& w = startAndOpen();
