@@ -80,9 +80,10 @@ struct Notice {
 //   run. Written by the main windows, the screens they open and the cores
 //   those call.
 // - Hand-over registers (callcode, pubvar1, nPubVar1-4, acceptchg, datamode,
-//   info, goon, fText, ..., picpathcd/picfname as a file handed on, and the
-//   quit chain goscreen1/getoutprog). Written by the contracts' handOver and
-//   by a screen for its caller; they move into the contracts.
+//   info, goon, fText, ..., picpathcd/picfname as a file handed on). Written
+//   by the contracts' handOver and by a screen for its caller; they move into
+//   the contracts. The quit chain is no register: each screen holds its own
+//   and hands it to its caller as it closes.
 // - Assigned by some procedures and read by none, and the opening's notices.
 //
 // Screens outside the frame that write a program-context field, and why:
@@ -174,10 +175,6 @@ struct HostVariables {
     QString puDunLst70;      // the plant toolbar's Do Last code (not saved)
     bool puMasterOpen = false;
     qint64 lstgenuscd = 0;
-
-    // Quit chain.
-    bool getoutprog = false; // close every screen and the main window
-    bool goscreen1 = false;  // close every screen back to the main window
 
     // Defaults that loadSessionVariables gives only when the host has not defined logpots;
     // empty means the host left the variable undefined. [context]

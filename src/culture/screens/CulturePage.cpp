@@ -85,6 +85,8 @@ QString CulturePage::caption() const
 void CulturePage::done(int result)
 {
     Screen::done(result);
+    // The set closes in the quit chain this screen ended with.
+    host_.hostScreen().joinChain(quitting());
     host_.closeSet();
 }
 

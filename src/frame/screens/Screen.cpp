@@ -30,7 +30,8 @@ bool tracksFront(const QString& name)
     return names.contains(name);
 }
 
-// Screens that, like the main windows, close on getoutprog at their focus.
+// Screens that, like the main windows, close at their focus when the
+// program's quit chain has reached them.
 bool quitsAtFocus(const QString& name)
 {
     static const QStringList names{"ZK605S02", "ZK605S04", "ZK605S06", "ZK100S26",
@@ -169,14 +170,14 @@ ChildResult Screen::openChild(const QString& name, const QString& offdoingCode, 
     ChildResult result = opener().open(name, args, *this);
     --childDepth_;
 
-    Session& s = session();
-    if (s.getoutprog || (s.goscreen1 && !mainWindow_)) {
+    joinChain(result.chain);
+    if (closesWithChain()) {
         result.quitting = true;
         close();
         return result;
     }
     if (mainWindow_)
-        s.goscreen1 = false;
+        endHomeChain();
 
     // The focus step follows once the caller has read the results.
     regainPending_ = true;
@@ -189,7 +190,9 @@ ChildResult Screen::openChild(const QString& name, const QString& offdoingCode, 
 
 ChildResult Screen::openPlainChild(const QString& name, const QVariantMap& args)
 {
-    return opener().open(name, args, *this);
+    ChildResult result = opener().open(name, args, *this);
+    joinChain(result.chain);
+    return result;
 }
 
 Screen* Screen::openModeless(const QString& name, const QString& offdoingCode, const QVariantMap& args,
@@ -199,8 +202,11 @@ Screen* Screen::openModeless(const QString& name, const QString& offdoingCode, c
     offdoing_ = offdoingCode;
     QPointer<Screen> self(this);
     Screen* child = opener().openModeless(name, args, *this, [self, closed](const ChildResult& r) {
-        // Heard from the event loop: the release that closed the child has
-        // finished before the caller acts.
+        // The chain reaches the caller at once, as its focus may come first;
+        // the rest is heard from the event loop, once the release that closed
+        // the child has finished.
+        if (self)
+            self->joinChain(r.chain);
         if (self)
             QTimer::singleShot(0, self.data(), [self, r, closed] {
                 if (self)
@@ -227,14 +233,24 @@ void Screen::modelessClosed(ChildResult result, const std::function<void(const C
     // A caller that has closed meanwhile hears nothing.
     if (left_ || !isVisible())
         return;
-    Session& s = session();
-    result.quitting = s.getoutprog || (s.goscreen1 && !mainWindow_);
+    result.quitting = closesWithChain();
     if (closed)
         closed(result);
     if (result.quitting)
         close();
     else if (mainWindow_)
-        s.goscreen1 = false;
+        endHomeChain();
+}
+
+void Screen::joinChain(QuitChain how)
+{
+    if (how > chain_)
+        chain_ = how;
+}
+
+bool Screen::closesWithChain() const
+{
+    return chain_ == QuitChain::program || (chain_ == QuitChain::home && !mainWindow_);
 }
 
 void Screen::gotFocus()
@@ -260,12 +276,12 @@ void Screen::gotFocus()
         return;
     }
     if (mainWindow_ || quitsAtFocus(formName_)) {
-        if (s.getoutprog) {
+        if (chain_ == QuitChain::program) {
             inFocus_ = false;
             close();
             return;
         }
-        s.goscreen1 = false;
+        endHomeChain();
     }
     // Cleared before acting, so a child opened by the action keeps its own code.
     const QString code = offdoing_;
@@ -297,41 +313,30 @@ void Screen::wireHomeButton(QAbstractButton* button)
 
 void Screen::quitChain(QuitChain how)
 {
-    Session& s = session();
-    if (how == QuitChain::program)
-        s.getoutprog = true;
-    else if (how == QuitChain::home)
-        s.goscreen1 = true;
+    joinChain(how);
     close();
-}
-
-QuitChain Screen::quitting() const
-{
-    const Session& s = session();
-    return s.getoutprog ? QuitChain::program : s.goscreen1 ? QuitChain::home : QuitChain::none;
 }
 
 void Screen::cancelQuitChain()
 {
-    Session& s = session();
-    s.getoutprog = false;
-    s.goscreen1 = false;
+    chain_ = QuitChain::none;
 }
 
 void Screen::endHomeChain()
 {
-    session().goscreen1 = false;
+    if (chain_ == QuitChain::home)
+        chain_ = QuitChain::none;
 }
 
 void Screen::endProgramChain()
 {
-    session().getoutprog = false;
+    if (chain_ == QuitChain::program)
+        chain_ = QuitChain::none;
 }
 
 bool Screen::quitsWithChild()
 {
-    const QuitChain chain = quitting();
-    if (chain == QuitChain::program || (chain == QuitChain::home && !mainWindow_)) {
+    if (closesWithChain()) {
         close();
         return true;
     }
@@ -341,7 +346,7 @@ bool Screen::quitsWithChild()
 
 bool Screen::quitsWithProgram()
 {
-    if (quitting() == QuitChain::program) {
+    if (chain_ == QuitChain::program) {
         close();
         return true;
     }
@@ -361,10 +366,15 @@ void Screen::leave()
         return;
     left_ = true;
     regainPending_ = false;
-    // Its modeless children go with it.
+    // Its modeless children go with it, in its quit chain. One the user
+    // keeps, or one that ends the chain as it closes, stops it here too.
     for (const QPointer<Screen>& c : std::exchange(modeless_, {}))
-        if (c)
+        if (c) {
+            c->joinChain(chain_);
             c->close();
+            if (c && c->quitting() < chain_)
+                chain_ = c->quitting();
+        }
     Session& s = session();
     if (auto* box = findChild<QAbstractButton*>(QStringLiteral("chkBalloons")); box && box->isCheckable())
         s.pShowBalloons = box->isChecked();

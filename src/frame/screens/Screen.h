@@ -75,7 +75,7 @@ public:
     const QString& offdoing() const { return offdoing_; }
     void setOffdoing(const QString& code) { offdoing_ = code; }
 
-    // Main windows end the goscreen1 chain and close only on getoutprog.
+    // Main windows end the chain back home and close only on the program's.
     bool isMainWindow() const { return mainWindow_; }
     void setMainWindow(bool on) { mainWindow_ = on; }
 
@@ -111,8 +111,9 @@ public:
         handOver<C>(args, session());
         return resultOf<C>(openChild(screenName<C>(), offdoingCode, args.toMap()), session());
     }
-    // Opens a child without shade, offdoing or quit chain: the caller tests
-    // getoutprog and goscreen1 itself where it needs to.
+    // Opens a child without shade, offdoing or quit chain: the chain the
+    // child ended with joins this screen's, and the caller acts on it itself
+    // where it needs to (quitsWithChild, quitsWithProgram).
     template <ScreenContract C>
     typename C::Result openPlain(const typename C::Args& args = {})
     {
@@ -124,9 +125,9 @@ public:
     // this screen's next focus releases it (undoformlist); closing this
     // screen closes it too. When the child closes while this screen stands,
     // `closed` hears its result from the event loop, and then the quit chain
-    // runs: getoutprog, or goscreen1 unless this is a main window, closes this
-    // screen as well (`quitting` in the result). Gives the child; null when
-    // there is no such screen.
+    // runs: the program's chain, or the chain back home unless this is a
+    // main window, closes this screen as well (`quitting` in the result).
+    // Gives the child; null when there is no such screen.
     template <ScreenContract C>
     Screen* openModeless(const QString& offdoingCode, const typename C::Args& args = {},
                          std::function<void(const typename C::Result&)> closed = {})
@@ -148,10 +149,10 @@ public:
     void setShade(bool up);
     bool shadeUp() const;
 
-    // Close button wiring: click closes, right-click sets getoutprog and
-    // closes, the wheel over it sets goscreen1 and closes.
+    // Close button wiring: click closes, right-click quits the program's
+    // screens, the wheel over it goes back to the main window.
     void wireCloseButton(QAbstractButton* button);
-    // "M" (getoutprog) and "H" (goscreen1) buttons.
+    // "M" (the program) and "H" (back home) buttons.
     void wireQuitButton(QAbstractButton* button);
     void wireHomeButton(QAbstractButton* button);
 
@@ -163,9 +164,14 @@ public:
     void quitChain(QuitChain how);
     void quitProgram() { quitChain(QuitChain::program); }
     void goFirstScreen() { quitChain(QuitChain::home); }
-    // The chain this screen takes part in now.
-    QuitChain quitting() const;
+    // The chain this screen takes part in now; a closed screen hands it to
+    // its caller in its outcome.
+    QuitChain quitting() const { return chain_; }
     bool inQuitChain() const { return quitting() != QuitChain::none; }
+    // A child's chain reaches this screen; a later link never weakens it.
+    // The opener's children do this themselves; a screen that hosts screens
+    // of its own calls it as one of them closes.
+    void joinChain(QuitChain how);
     // The user kept the screen open: the chain stops here.
     void cancelQuitChain();
     // A chain back to the main window ends here; the program's goes on.
@@ -218,6 +224,8 @@ private:
     void leave();
     void placeFlag();
     void modelessClosed(ChildResult result, const std::function<void(const ChildResult&)>& closed);
+    // The rule after a modal or modeless child: true when the chain closes this screen.
+    bool closesWithChain() const;
 
     ScreenContext& context_;
     QString formName_;
@@ -225,6 +233,7 @@ private:
     QVariantMap results_;
     QVariantMap arguments_;
     QVector<QPointer<Screen>> modeless_;
+    QuitChain chain_ = QuitChain::none;
     WindowShade* shade_ = nullptr;
     QLabel* flag_ = nullptr;
     bool formlogged_ = false;

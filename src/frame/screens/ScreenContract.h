@@ -14,18 +14,21 @@ class Session;
 // main window (getoutprog). A later link never weakens the chain.
 enum class QuitChain { none, home, program };
 
-// What a child left behind when it closed. `quitting` is true when the quit
-// chain has closed the caller as well: the caller returns at once.
+// What a child left behind when it closed. `chain` is the quit chain the
+// child ended with; `quitting` is true when that chain has closed the caller
+// as well: the caller returns at once.
 struct ChildResult {
     int code = 0;       // QDialog::Accepted or Rejected
     QVariantMap values; // the child's results(), read right after the call
     bool quitting = false;
+    QuitChain chain = QuitChain::none;
 };
 
 // What every typed result carries besides its own fields.
 struct ScreenOutcome {
-    int code = 0;          // 1 accepted, 0 rejected or closed
-    bool quitting = false; // the quit chain closed the caller too: return at once
+    int code = 0;                      // 1 accepted, 0 rejected or closed
+    bool quitting = false;             // the quit chain closed the caller too: return at once
+    QuitChain chain = QuitChain::none; // the chain the child ended with
     bool accepted() const { return code == 1; }
 };
 
@@ -84,7 +87,7 @@ template <ScreenContract C>
 typename C::Result resultOf(const ChildResult& raw, const Session& s)
 {
     typename C::Result r = C::Result::from(raw, s);
-    static_cast<ScreenOutcome&>(r) = ScreenOutcome{raw.code, raw.quitting};
+    static_cast<ScreenOutcome&>(r) = ScreenOutcome{raw.code, raw.quitting, raw.chain};
     return r;
 }
 

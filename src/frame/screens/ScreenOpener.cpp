@@ -13,6 +13,7 @@ ChildResult runChild(Screen& child)
     ChildResult r;
     r.code = child.exec();
     r.values = child.results();
+    r.chain = child.quitting();
     return r;
 }
 
@@ -24,7 +25,7 @@ Screen* showModeless(std::unique_ptr<Screen> child, Screen& caller,
         shown->setParent(&caller, shown->windowFlags());
     shown->setModal(false);
     QObject::connect(shown, &QDialog::finished, &caller, [shown, closed](int code) {
-        const ChildResult r{code, shown->results(), false};
+        const ChildResult r{code, shown->results(), false, shown->quitting()};
         shown->deleteLater();
         if (closed)
             closed(r);

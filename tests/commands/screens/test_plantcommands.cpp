@@ -2,6 +2,7 @@
 
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
+#include "support/screen/OpenByName.h"
 
 #include <QTabWidget>
 
@@ -210,9 +211,11 @@ TEST_F(PlantCommandsScreenTest, TheSearchCommandsCloseAWindowThatIsEndingAndOpen
 {
     MainWindow& w = startWithCommands();
     choosePlant("GPLTSx", "Rosa");
-    session.getoutprog = true;
+    // A child opened plain ended the program and the window has not acted on it yet.
+    opener.standIn("ZKT01S01", ChildResult{QDialog::Rejected, {}, false, QuitChain::program});
+    OpenByName::plain(w, "ZKT01S01");
     commands::mugoogle(w);
-    EXPECT_TRUE(opener.calls().isEmpty());
+    EXPECT_EQ(opener.openedNames(), QStringList{"ZKT01S01"}) << "no search opens";
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -220,15 +223,12 @@ TEST_F(PlantCommandsScreenTest, AfterTheScreenTheQuitChainEndsTheWindowOrStopsAt
 {
     MainWindow& w = startWithCommands();
     choosePlant("GPLTSx", "Rosa");
-    session.goscreen1 = true;
+    opener.standIn("ZK100S61", ChildResult{QDialog::Rejected, {}, false, QuitChain::home});
     commands::murhs(w);
-    EXPECT_FALSE(session.goscreen1) << "a screen closing on goscreen1 leaves the window open";
+    EXPECT_EQ(w.quitting(), QuitChain::none) << "a screen going back home leaves the window open";
     EXPECT_TRUE(w.isVisible());
 
-    opener.standIn("ZK100S58", [this](const QVariantMap&, Screen&) {
-        session.getoutprog = true;
-        return ChildResult{};
-    });
+    opener.standIn("ZK100S58", ChildResult{QDialog::Rejected, {}, false, QuitChain::program});
     session.puShowS6970 = true;
     w.holdToolbars();
     commands::muwhohas(w);
@@ -423,12 +423,12 @@ TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverTheListedPlantsWithoutShad
     QString offdoing = "unset";
     opener.standIn("ZK629S02", [&offdoing](const QVariantMap&, Screen& caller) {
         offdoing = caller.offdoing();
-        return ChildResult{};
+        return ChildResult{0, {}, false, QuitChain::home};
     });
-    session.goscreen1 = true;
     commands::mutasksevents(w);
     EXPECT_TRUE(offdoing.isEmpty());
-    EXPECT_FALSE(session.goscreen1);
+    EXPECT_EQ(w.quitting(), QuitChain::none) << "the chain back home ends at the window";
+    EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(lastCall()->args.value("plants").toList(), (QVariantList{101, 102})) << "the Gardens list";
 
     listLetter("R");

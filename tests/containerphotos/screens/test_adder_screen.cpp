@@ -561,7 +561,7 @@ TEST_F(Adder, TheFootTabsThroughItsButtonsAndEscapeCloses)
                                      {"cmdMenu", "M", "Close Program. Show Menu"},
                                      {"Command3", "?", "Help"}};
     bool closed = false;
-    run(fill("LASTFOLDER"), [&](Screen& s) {
+    const auto r = run(fill("LASTFOLDER"), [&](Screen& s) {
         EXPECT_FALSE(find(s, "TUT")->isVisible());
         find(s, "Escape")->setFocus();
         for (const Shown& b : foot) {
@@ -575,6 +575,6 @@ TEST_F(Adder, TheFootTabsThroughItsButtonsAndEscapeCloses)
         closed = !s.isVisible();
     });
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(f.s.getoutprog);
-    EXPECT_FALSE(f.s.goscreen1);
+    EXPECT_EQ(r.chain, QuitChain::none) << "Escape closes only the screen";
+    EXPECT_FALSE(r.quitting);
 }

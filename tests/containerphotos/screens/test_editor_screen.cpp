@@ -374,20 +374,19 @@ TEST_F(ContainerEditor, ClosingWithUnsavedChangesAsksUnlessTheWheelTurnsOverClos
         EXPECT_EQ(s.focusWidget(), find(s, "cmdCHANGE"));
 
         click(&s, "GotoPage12");
-        f.s.getoutprog = false;
         prompter.answer(Answer::No, question);
         s.close(); // the close box
         EXPECT_TRUE(s.isVisible());
-        EXPECT_FALSE(f.s.getoutprog);
-        EXPECT_FALSE(f.s.goscreen1);
+        EXPECT_EQ(s.quitting(), QuitChain::none);
 
         wheelOver(find(s, "cmdClose"));
+        EXPECT_EQ(s.quitting(), QuitChain::home);
     });
     EXPECT_TRUE(prompter.verifyDone());
-    EXPECT_TRUE(f.s.goscreen1);
+    EXPECT_EQ(caller.quitting(), QuitChain::home);
     EXPECT_EQ(get("SELECT phototitle FROM picheads WHERE picno = 40").toString(), "The tray");
 
-    f.s.goscreen1 = false;
+    caller.cancelQuitChain();
     edit([&](Editor& s) {
         click(&s, "GOTOpage2");
         typeText(&s, "Phototitle", "!");

@@ -151,7 +151,8 @@ TEST_F(CultureSetScreens, EveryHelpCodeNamesAControlOfItsScreen)
 TEST_F(CultureSetScreens, TheQuitChainClosesTheSetWithoutKeepingItsPlace)
 {
     openSet("CG", 101, "ZK641S01", [&](Set& set) { click(&set.page(CG), "Quit", Qt::RightButton); });
-    EXPECT_TRUE(fx.s().getoutprog);
+    EXPECT_EQ(caller.quitting(), QuitChain::program);
+    EXPECT_FALSE(caller.isVisible()) << "the main window closes with the program";
     EXPECT_FALSE(findFormposn(fx.s().system(), fx.s().puUsercd, "ZK100S30"));
 }
 

@@ -120,11 +120,8 @@ TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantAndFollowsTheQuitChain)
 {
     session.setPlant("plantno", 42);
     for (bool home : {false, true}) {
-        session.goscreen1 = false;
-        opener.standIn(MemoEditor::kWebSearch, [this, home](const QVariantMap&, Screen&) {
-            session.goscreen1 = home;
-            return ChildResult{};
-        });
+        opener.standIn(MemoEditor::kWebSearch,
+                       ChildResult{0, {}, false, home ? QuitChain::home : QuitChain::none});
         MemoEditor editor(ctx, {"Favourite Web Address for this plant", "x"});
         editor.show();
         click(&editor, "cmdGoogle");
@@ -132,10 +129,10 @@ TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantAndFollowsTheQuitChain)
         EXPECT_EQ(opener.calls().last().args.value("mode").toString(), "MY");
         EXPECT_EQ(opener.calls().last().args.value("plantno").toInt(), 42);
         EXPECT_EQ(editor.isVisible(), !home) << home;
+        EXPECT_EQ(editor.quitting(), home ? QuitChain::home : QuitChain::none);
         editor.close();
         EXPECT_FALSE(handedBack(editor).text.has_value()) << home;
     }
-    session.goscreen1 = false;
 }
 
 TEST_F(FreeTextTest, MemoAddressesAreLiveLinks)

@@ -6,6 +6,7 @@
 #include "support/screen/OpenByName.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QWheelEvent>
 
@@ -40,6 +41,30 @@ public:
         });
         init();
     }
+};
+
+// A probe that, while `keep` is set, refuses to close as the user keeping it would.
+class Keeper : public ProbeScreen {
+public:
+    Keeper(ScreenContext& c, const QString& name, const bool& keep, QWidget* parent)
+        : ProbeScreen(c, name, parent), keep_(keep)
+    {
+        init();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (keep_) {
+            cancelQuitChain();
+            e->ignore();
+            return;
+        }
+        ProbeScreen::closeEvent(e);
+    }
+
+private:
+    const bool& keep_;
 };
 
 void wheelOver(QWidget* w)
@@ -219,12 +244,58 @@ TEST_F(ModelessTest, TheHomeGestureInAChildClosesItsCallerAndStopsAtTheMainWindo
     processEvents();
     processEvents();
     EXPECT_FALSE(print);
-    EXPECT_FALSE(caller) << "goscreen1 closes the caller";
+    EXPECT_FALSE(caller) << "the chain back home closes the caller";
     EXPECT_EQ(heard, QStringList{"ZK100S41 0"});
     EXPECT_EQ(mainHeard, QStringList{"0 0"}) << "the main window ends the chain";
-    EXPECT_FALSE(session.goscreen1);
+    EXPECT_EQ(main.quitting(), QuitChain::none);
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(screensAlive(), 0);
+}
+
+TEST_F(ModelessTest, AChildClosedWithItsCallerInTheChainMayStopTheChain)
+{
+    // The caller quits the program; its modeless child closes with it in that
+    // chain. The main window closes last, so the kept case comes first.
+    struct Case {
+        const char* what;
+        bool keep; // the child's user keeps it
+        bool mainStays;
+    };
+    const Case cases[] = {
+        {"the child is kept: the chain stops and the main window stays", true, true},
+        {"the child goes: the program closes", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool keep = c.keep;
+        opener.runReal(QStringLiteral("ZK100S41"),
+                       [&keep](ScreenContext& ctx, const QVariantMap&, QWidget* parent) {
+                           return std::make_unique<Keeper>(ctx, QStringLiteral("ZK100S41"), keep, parent);
+                       });
+        main.show();
+        processEvents();
+        const QPointer<Screen> caller = openCaller();
+        ASSERT_TRUE(caller);
+        click(caller, QStringLiteral("cmdPrint"));
+        processEvents();
+        const QPointer<Screen> print = caller->modelessChildren().value(0);
+        ASSERT_TRUE(print);
+
+        click(caller, QStringLiteral("cmdClose"), Qt::RightButton);
+        EXPECT_EQ(print->isVisible(), c.keep);
+        EXPECT_EQ(print->quitting(), c.keep ? QuitChain::none : QuitChain::program);
+        keep = false;
+        processEvents();
+        processEvents();
+        processEvents();
+        EXPECT_FALSE(caller);
+        EXPECT_EQ(mainHeard.value(0), c.mainStays ? "0 0" : "0 1");
+        EXPECT_EQ(main.isVisible(), c.mainStays);
+        EXPECT_EQ(main.quitting(), c.mainStays ? QuitChain::none : QuitChain::program);
+        main.cancelQuitChain();
+        mainHeard.clear();
+        heard.clear();
+    }
 }
 
 TEST_F(ModelessTest, AStandInOrAMissingScreenIsHeardFromTheEventLoop)

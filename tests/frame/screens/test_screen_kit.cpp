@@ -120,32 +120,28 @@ TEST_F(ProtocolTest, AfterItsTutorialAScreenStaysOrEndsAsItsOptionSays)
 {
     struct Case {
         AfterTutorial after;
-        bool quit;     // the tutorial step sets getoutprog
-        bool home;     // and goscreen1
-        bool stays;    // the screen is still open afterwards
-        bool goscreen; // goscreen1 afterwards
+        QuitChain tutorial; // the chain the tutorial ends with
+        bool stays;         // the screen is still open afterwards
+        QuitChain ends;     // the screen's chain afterwards
     };
     const Case cases[] = {
-        {AfterTutorial::Stays, true, true, true, true},
-        {AfterTutorial::ClosesOnQuit, false, true, true, false},
-        {AfterTutorial::ClosesOnQuit, true, false, false, false},
-        {AfterTutorial::EndsOnQuit, false, true, true, false},
-        {AfterTutorial::EndsOnQuit, true, false, false, false},
-        {AfterTutorial::EndsOnQuitOrHome, false, true, false, true},
-        {AfterTutorial::EndsOnQuitOrHome, false, false, true, false},
-        {AfterTutorial::EndsOnQuitOrHome, true, false, false, false},
+        {AfterTutorial::Stays, QuitChain::program, true, QuitChain::program},
+        {AfterTutorial::Stays, QuitChain::home, true, QuitChain::home},
+        {AfterTutorial::ClosesOnQuit, QuitChain::home, true, QuitChain::none},
+        {AfterTutorial::ClosesOnQuit, QuitChain::program, false, QuitChain::program},
+        {AfterTutorial::EndsOnQuit, QuitChain::home, true, QuitChain::none},
+        {AfterTutorial::EndsOnQuit, QuitChain::program, false, QuitChain::program},
+        {AfterTutorial::EndsOnQuitOrHome, QuitChain::home, false, QuitChain::home},
+        {AfterTutorial::EndsOnQuitOrHome, QuitChain::none, true, QuitChain::none},
+        {AfterTutorial::EndsOnQuitOrHome, QuitChain::program, false, QuitChain::program},
     };
     session.tutison = true;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int(c.after) << " quit " << c.quit << " home " << c.home);
-        session.getoutprog = false;
-        session.goscreen1 = false;
+        SCOPED_TRACE(::testing::Message() << int(c.after) << " tutorial chain " << int(c.tutorial));
         QString caller;
         opener.standIn(TutorialContract::name, [&](const QVariantMap& args, Screen&) {
             caller = args.value(QStringLiteral("caller")).toString();
-            session.getoutprog = c.quit;
-            session.goscreen1 = c.home;
-            return ChildResult{};
+            return ChildResult{0, {}, false, c.tutorial};
         });
         FootScreen screen(context, {.afterTutorial = c.after});
         screen.show();
@@ -154,30 +150,23 @@ TEST_F(ProtocolTest, AfterItsTutorialAScreenStaysOrEndsAsItsOptionSays)
         processEvents();
         EXPECT_EQ(caller, QStringLiteral("ZK100S99"));
         EXPECT_EQ(screen.isVisible(), c.stays);
-        EXPECT_EQ(session.goscreen1, c.goscreen);
+        EXPECT_EQ(screen.quitting(), c.ends);
         screen.close();
     }
-    session.getoutprog = false;
-    session.goscreen1 = false;
 }
 
 TEST_F(ProtocolTest, HGoesToTheFirstScreenAndMClosesTheProgram)
 {
     for (const char* name : {"cmdHome", "cmdMenu"}) {
         SCOPED_TRACE(name);
-        session.getoutprog = false;
-        session.goscreen1 = false;
         FootScreen screen(context, {.homeAndMenu = true});
         screen.show();
         processEvents();
         click(&screen, QString::fromLatin1(name));
         processEvents();
         EXPECT_FALSE(screen.isVisible());
-        EXPECT_EQ(session.goscreen1, QByteArray(name) == "cmdHome");
-        EXPECT_EQ(session.getoutprog, QByteArray(name) == "cmdMenu");
+        EXPECT_EQ(screen.quitting(), QByteArray(name) == "cmdHome" ? QuitChain::home : QuitChain::program);
     }
-    session.getoutprog = false;
-    session.goscreen1 = false;
 }
 
 TEST_F(ProtocolTest, TheMonthPairFillsAnEmptyPartnerAndClearsByItsRule)

@@ -103,7 +103,7 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
 {
     struct Case {
         const char* what;
-        bool wheel; // wheel over Close (goscreen1) or right-click (getoutprog)
+        bool wheel; // wheel over Close (back home) or right-click (the program)
         bool mainStays;
     };
     const Case cases[] = {{"wheel: back to the main window", true, true},
@@ -111,7 +111,6 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session.pfrms = {{"MAINFORM", false, nullptr}};
-        session.getoutprog = session.goscreen1 = false;
         ScriptedOpener chain;
         ScreenContext ctx{session, prompter, chain};
         ProbeScreen main(ctx, "ZK604S01");
@@ -146,9 +145,11 @@ TEST_F(ProtocolTest, TheQuitChainStopsAtTheMainWindowOrClosesIt)
         EXPECT_TRUE(quitting.value("ZK100S36"));
         EXPECT_EQ(chain.openedNames(), (QStringList{"ZK100S36", "ZK100S09", "ZK100S10"}));
         EXPECT_EQ(r.quitting, !c.mainStays);
+        EXPECT_EQ(r.chain, c.wheel ? QuitChain::home : QuitChain::program)
+            << "the main window's child ended so";
         EXPECT_EQ(main.isVisible(), c.mainStays);
-        EXPECT_FALSE(session.goscreen1) << "the main window ends the chain";
-        EXPECT_EQ(session.getoutprog, !c.mainStays);
+        EXPECT_EQ(main.quitting(), c.mainStays ? QuitChain::none : QuitChain::program)
+            << "the main window ends the chain back home";
         processEvents();
         if (c.mainStays) {
             EXPECT_EQ(listed(), (QStringList{"MAINFORM", "ZK604S01"}));
@@ -227,22 +228,35 @@ TEST_F(ProtocolTest, AChainOfThreeClosesAsFarAsItsLastScreenSays)
 
 TEST_F(ProtocolTest, SomeScreensCloseAtTheirFocusWhenTheProgramIsQuitting)
 {
-    for (const char* name : {"ZK629S03", "ZK100S36"}) {
-        SCOPED_TRACE(name);
-        ProbeScreen s(context, name);
+    // A child opened plain left its chain with the screen; the focus step acts on it.
+    struct Case {
+        const char* name;
+        QuitChain chain;
+        bool closes;
+        QuitChain after;
+    };
+    const Case cases[] = {
+        {"ZK629S03", QuitChain::program, true, QuitChain::program},
+        {"ZK629S03", QuitChain::home, false, QuitChain::none},
+        {"ZK100S36", QuitChain::program, false, QuitChain::program},
+        {"ZK100S36", QuitChain::home, false, QuitChain::home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " chain " << int(c.chain));
+        ProbeScreen s(context, c.name);
         s.init();
         s.show();
         processEvents();
+        opener.standIn("ZK100S09", ChildResult{QDialog::Rejected, {}, false, c.chain});
+        EXPECT_FALSE(OpenByName::plain(s, "ZK100S09").quitting);
+        EXPECT_TRUE(s.isVisible()) << "a plain child leaves the caller to act";
         s.setOffdoing("XXXX");
-        session.getoutprog = true;
-        session.goscreen1 = true;
         s.gotFocus();
-        const bool closes = QString(name) == "ZK629S03";
-        EXPECT_EQ(s.isVisible(), !closes);
-        EXPECT_EQ(s.acted.isEmpty(), closes);
-        EXPECT_TRUE(session.goscreen1) << "getoutprog wins; goscreen1 is cleared only when it does not";
+        EXPECT_EQ(s.isVisible(), !c.closes);
+        EXPECT_EQ(s.acted.isEmpty(), c.closes);
+        EXPECT_EQ(s.quitting(), c.after);
+        s.cancelQuitChain();
         s.close();
-        session.getoutprog = session.goscreen1 = false;
     }
 }
 
@@ -296,8 +310,7 @@ TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult
         EXPECT_EQ(
             args,
             (QVariantMap{{"adding", false}, {"grindx", 0}, {"areaindx", 0}, {"page", 6}, {"specimen", 7}}));
-        session.goscreen1 = true;
-        return ChildResult{QDialog::Accepted, {{"smnRecno", 7}, {"wasEdited", true}}, false};
+        return ChildResult{QDialog::Accepted, {{"smnRecno", 7}, {"wasEdited", true}}, false, QuitChain::home};
     });
     const SpecimenProfileContract::Result specimen =
         caller.openChild<SpecimenProfileContract>("XXXX", {.page = 6, .specimen = 7});
@@ -306,5 +319,5 @@ TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult
     EXPECT_TRUE(specimen.wasEdited);
     EXPECT_FALSE(specimen.changedNothing());
     EXPECT_FALSE(caller.isVisible());
-    session.goscreen1 = false;
+    EXPECT_EQ(caller.quitting(), QuitChain::home);
 }

@@ -118,8 +118,9 @@ struct Browser : ScreenTest {
 
     // Opens the browser as `callerName` names itself; `act` runs while it is up
     // and should close it.
-    void browse(const QString& callerName, qint64 grno, qint64 gnareacd,
-                const std::function<void(Screen&)>& act, QSize size = {900, 640})
+    GardenPhotoBrowserContract::Result browse(const QString& callerName, qint64 grno, qint64 gnareacd,
+                                              const std::function<void(Screen&)>& act,
+                                              QSize size = {900, 640})
     {
         opener.onOpen([act, size](Screen& child) {
             if (child.formName() != GardenPhotoBrowserScreen::kName)
@@ -134,8 +135,10 @@ struct Browser : ScreenTest {
                 }
             });
         });
-        caller.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX"), {callerName, grno, gnareacd});
+        const auto r = caller.openChild<GardenPhotoBrowserContract>(QStringLiteral("XXXX"),
+                                                                    {callerName, grno, gnareacd});
         opener.onOpen({});
+        return r;
     }
 
     template <class T = QWidget>
@@ -186,7 +189,7 @@ TEST_F(Browser, CalledFromThePlantsWindowItTakesTheHandedAreaAndClearsTheHandOve
     photosIn(2, 3);
     photo(10, 20, 1, 1);
     handOver(2);
-    browse("ZK604", 20, 2, [&](Screen& s) {
+    const auto r = browse("ZK604", 20, 2, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Garden Photos - ZK605S01   Prog.Version:-  18");
         EXPECT_EQ(f.s.progname, "ZK605/18");
         EXPECT_FALSE(setting(gardenphotos::kFromPlantsKey, "settingl1").toBool());
@@ -203,7 +206,7 @@ TEST_F(Browser, CalledFromThePlantsWindowItTakesTheHandedAreaAndClearsTheHandOve
     // Called: the caller's area is not kept; the project row is made blank.
     EXPECT_FALSE(setting(gardenphotos::kOwnViewKey, "settingn1").isValid());
     EXPECT_EQ(setting(gardenphotos::kProjectKey, "settingn1").toLongLong(), 0);
-    EXPECT_FALSE(f.s.getoutprog);
+    EXPECT_EQ(r.chain, QuitChain::none);
 }
 
 // The help row: the balloons' switch, and the guide link whose click and

@@ -135,7 +135,6 @@ TEST_F(SpecimenTie, NoSpecimenInTheAreaClosesWithItsMessageAndWritesNothing)
     });
     tie(20, 1, [&](Screen& s) { click(&s, "cmdClose", Qt::RightButton); });
     EXPECT_EQ(tied(), 4);
-    f.s.getoutprog = false;
 }
 
 } // namespace

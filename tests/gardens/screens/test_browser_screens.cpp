@@ -158,7 +158,7 @@ TEST_F(BrowserScreens, ThePlantFinderCannotSearchForAPlantKnownByItsCommonNameOn
     for (const char* f : {"genus", "species", "cultivar"})
         session.setPlant(f, "");
     prompter.expectMessage("Unable to search for this plant name");
-    open("ZK100S64", {}, [&](Screen& s) {
+    const ChildResult r = open("ZK100S64", {}, [&](Screen& s) {
         EXPECT_TRUE(view->loaded.isEmpty());
         EXPECT_TRUE(widget<QLineEdit>(&s, "serchTerm")->text().isEmpty());
         prompter.expectMessage("Genus name is blank. Unable to search");
@@ -166,7 +166,7 @@ TEST_F(BrowserScreens, ThePlantFinderCannotSearchForAPlantKnownByItsCommonNameOn
         // A right click on Done quits the program's screens.
         QTest::mousePress(widget<QPushButton>(&s, "cmdClose"), Qt::RightButton);
     });
-    EXPECT_TRUE(session.getoutprog);
+    EXPECT_EQ(r.chain, QuitChain::program);
 }
 
 TEST_F(BrowserScreens, TheDocumentViewerShowsAWebPageAndHandsALocalFileToTheDesktop)

@@ -153,7 +153,7 @@ TEST_F(TapeLabels, SaveKeepsOneRowPerDesignAndRefusesBlankTextAndAReadOnlyDataba
 TEST_F(TapeLabels, PrintingMakesACopyAPageOfTheDesignAndSavesNothing)
 {
     const QString pdf = tmp.file("tape.pdf");
-    tape([&](Screen& s) {
+    const ChildResult r = tape([&](Screen& s) {
         pick(s, "tapehts", Qt::Key_Down);
         pick(s, "tapehts", Qt::Key_Down);
         click(&s, "cmdDesignNext");
@@ -188,7 +188,7 @@ TEST_F(TapeLabels, PrintingMakesACopyAPageOfTheDesignAndSavesNothing)
         prompter.answer(Answer::Yes, "Changes have not been saved");
         click(&s, "cmdDone", Qt::RightButton);
     });
-    EXPECT_TRUE(session.getoutprog);
+    EXPECT_EQ(r.chain, QuitChain::program);
 }
 
 TEST_F(TapeLabels, ATextThatDoesNotFitTheTapeIsSaidSoBeforeItPrints)
@@ -218,12 +218,12 @@ TEST_F(TapeLabels, ATextThatDoesNotFitTheTapeIsSaidSoBeforeItPrints)
 
 TEST_F(TapeLabels, TheWheelOverDoneGoesHomeWithoutAQuestion)
 {
-    tape([&](Screen& s) {
+    const ChildResult r = tape([&](Screen& s) {
         typeText(&s, "Labeldata", "Unsaved");
         wheelOver(widget(&s, "cmdDone"));
     });
-    EXPECT_TRUE(session.goscreen1);
-    EXPECT_FALSE(session.getoutprog);
+    EXPECT_EQ(r.chain, QuitChain::home);
+    EXPECT_TRUE(r.quitting) << "the caller goes home too";
 }
 
 TEST_F(TapeLabels, TheSmallLabelStartsEmptySavesUnderNoTapeAndPrintsOne)

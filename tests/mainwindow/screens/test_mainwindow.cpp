@@ -6,6 +6,7 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "support/screen/OpenByName.h"
 #include "support/screen/WindowFit.h"
 
 #include <QApplication>
@@ -530,7 +531,10 @@ TEST_F(MainWindowTest, TheFocusAfterAToolbarArmsItsActionAndAQuitClosesTheWindow
     EXPECT_TRUE(w.pictimer()->isActive());
     EXPECT_TRUE(w.offdoing().isEmpty());
 
-    session.getoutprog = true;
+    // A child opened plain ended the program; the window acts on it at its focus.
+    opener.standIn(QStringLiteral("ZKT01S01"), ChildResult{QDialog::Rejected, {}, false, QuitChain::program});
+    OpenByName::plain(w, QStringLiteral("ZKT01S01"));
+    EXPECT_TRUE(w.isVisible());
     w.setOffdoing(QStringLiteral("XXXX"));
     w.gotFocus();
     processEvents();

@@ -55,11 +55,11 @@ struct Knowledge : NotesScreenTest {
             opener.standIn(name, ChildResult{});
     }
 
-    void openOn(qint64 plantno, std::function<void(KnowledgeNotesScreen&)> act)
+    KnowledgeNotesContract::Result openOn(qint64 plantno, std::function<void(KnowledgeNotesScreen&)> act)
     {
         current(plantno);
         whenOpen("ZK604S23", [act](Screen& s) { act(static_cast<KnowledgeNotesScreen&>(s)); });
-        host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"), {});
+        return host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"), {});
     }
     static QListWidget* records(Screen& s) { return widget<QListWidget>(&s, "SRCSx"); }
     static int rowOf(Screen& s, const QString& text) { return texts(records(s)).indexOf(text); }
@@ -181,7 +181,7 @@ TEST_F(Knowledge, UnsavedChangesAreAskedAboutBeforeTheyGo)
         const char* name;
         std::function<void(KnowledgeNotesScreen&)> edit;
         std::function<void(KnowledgeNotesScreen&)> close;
-        bool getoutprog, goscreen1;
+        QuitChain chain; // the chain the screen ends with
     };
     auto typed = [](KnowledgeNotesScreen& k) { type(k, "x"); };
     auto article = [](KnowledgeNotesScreen& k) {
@@ -191,32 +191,31 @@ TEST_F(Knowledge, UnsavedChangesAreAskedAboutBeforeTheyGo)
         QTest::keyClicks(widget<NotesBox>(&k, "artnotes"), "Cut");
     };
     const Case cases[] = {
-        {"Close", typed, [](KnowledgeNotesScreen& k) { click(&k, "cmdClose"); }, false, false},
+        {"Close", typed, [](KnowledgeNotesScreen& k) { click(&k, "cmdClose"); }, QuitChain::none},
         {"a right-click", typed,
-         [](KnowledgeNotesScreen& k) { rightClick(widget<QPushButton>(&k, "cmdClose")); }, true, false},
+         [](KnowledgeNotesScreen& k) { rightClick(widget<QPushButton>(&k, "cmdClose")); },
+         QuitChain::program},
         {"the wheel", typed, [](KnowledgeNotesScreen& k) { wheelOver(widget<QPushButton>(&k, "cmdClose")); },
-         false, true},
-        {"the close box", typed, [](KnowledgeNotesScreen& k) { k.close(); }, false, false},
-        {"an article edit", article, [](KnowledgeNotesScreen& k) { click(&k, "cmdClose"); }, false, false},
+         QuitChain::home},
+        {"the close box", typed, [](KnowledgeNotesScreen& k) { k.close(); }, QuitChain::none},
+        {"an article edit", article, [](KnowledgeNotesScreen& k) { click(&k, "cmdClose"); }, QuitChain::none},
     };
     add("articles", {{"artno", 11}, {"bookmagno", 0}, {"artde", "Pruning"}, {"artnotes", "Prune"}});
     add("artap1", {{"artno", 11}, {"genus", "Rosa"}});
     for (const Case& c : cases) {
-        session.getoutprog = session.goscreen1 = false;
+        host->cancelQuitChain(); // the host goes on as if the last case's chain had stopped at it
         prompter.answer(Answer::No, question).answer(Answer::Yes, question);
-        openOn(1, [&](KnowledgeNotesScreen& k) {
+        const auto r = openOn(1, [&](KnowledgeNotesScreen& k) {
             c.edit(k);
             c.close(k);
             EXPECT_TRUE(k.isVisible()) << c.name;
-            EXPECT_FALSE(session.getoutprog || session.goscreen1) << c.name;
+            EXPECT_EQ(k.quitting(), QuitChain::none) << c.name;
             c.close(k);
             EXPECT_FALSE(k.isVisible()) << c.name;
         });
         EXPECT_TRUE(prompter.verifyDone()) << c.name;
-        EXPECT_EQ(session.getoutprog, c.getoutprog) << c.name;
-        EXPECT_EQ(session.goscreen1, c.goscreen1) << c.name;
+        EXPECT_EQ(r.chain, c.chain) << c.name;
     }
-    session.getoutprog = session.goscreen1 = false;
     EXPECT_EQ(get("SELECT artnotes FROM articles WHERE artno = 11").toString(), "Prune");
 }
 

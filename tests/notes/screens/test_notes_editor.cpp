@@ -128,16 +128,15 @@ TEST_F(Editor, TheCloseBoxAsksAndANoStopsTheCloseChain)
         .answer(Answer::Yes, "Your changes have not");
     const auto r = edit("Cultivar", "Text", [this](NotesEditor& e) {
         QTest::keyClicks(info(e), "more ");
-        session.getoutprog = session.goscreen1 = true;
-        e.close();
+        e.quitChain(QuitChain::program);
         EXPECT_TRUE(e.isVisible());
-        EXPECT_FALSE(session.getoutprog);
-        EXPECT_FALSE(session.goscreen1);
+        EXPECT_EQ(e.quitting(), QuitChain::none);
         e.close();
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_FALSE(r.acceptchg);
     EXPECT_FALSE(r.quitting);
+    EXPECT_EQ(r.chain, QuitChain::none);
 }
 
 TEST_F(Editor, RightClickAndWheelOnCloseAskFirst)
@@ -147,22 +146,21 @@ TEST_F(Editor, RightClickAndWheelOnCloseAskFirst)
         bool wheel;
     };
     for (const Case c : {Case{"right-click", false}, Case{"wheel", true}}) {
-        session.getoutprog = session.goscreen1 = false;
         prompter.answer(Answer::No, "Discard changes?").answer(Answer::Yes, "Discard changes?");
         whenOpen("ZK100S09", [&](Screen& e) {
             QTest::keyClicks(info(e), "x");
             auto* close = widget<QPushButton>(&e, "cmdClose");
             c.wheel ? wheelOver(close) : rightClick(close);
             EXPECT_TRUE(e.isVisible()) << c.name;
-            EXPECT_FALSE(session.getoutprog || session.goscreen1) << c.name;
+            EXPECT_EQ(static_cast<Screen&>(e).quitting(), QuitChain::none) << c.name;
             c.wheel ? wheelOver(close) : rightClick(close);
         });
         Screen caller(ctx, QStringLiteral("ZK604S23"));
         caller.show();
         const auto r = caller.openChild<NotesEditorContract>("XXXX", {"Cultivar", {}, "Heading", "Text"});
         EXPECT_TRUE(r.quitting) << c.name;
-        EXPECT_EQ(session.getoutprog, !c.wheel) << c.name;
-        EXPECT_EQ(session.goscreen1, c.wheel) << c.name;
+        EXPECT_EQ(r.chain, c.wheel ? QuitChain::home : QuitChain::program) << c.name;
+        EXPECT_EQ(caller.quitting(), r.chain) << c.name;
     }
 }
 

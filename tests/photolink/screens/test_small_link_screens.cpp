@@ -48,11 +48,11 @@ TEST_F(SmallScreens, WhereAPlantGrowsListsEveryPlaceInGardenerOrder)
     });
     EXPECT_EQ(f.s.ownr.size(), 4);
 
-    run<PlantUsageContract>({9}, [](Screen& s) {
+    const auto quit = run<PlantUsageContract>({9}, [](Screen& s) {
         EXPECT_EQ(lines(s, "Ownrindx"), QStringList({"Nobody has this plant"}));
         click(&s, "cmdClose", Qt::RightButton);
     });
-    EXPECT_TRUE(f.s.getoutprog);
+    EXPECT_EQ(quit.chain, QuitChain::program);
 }
 
 TEST_F(SmallScreens, SelectingAPlantOfAGenusOrSpeciesHandsItsNumberBack)

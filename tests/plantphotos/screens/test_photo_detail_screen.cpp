@@ -117,32 +117,31 @@ TEST_F(PhotoDetail, EveryWayOfClosingAsksAboutUnsavedNotes)
         const char* name;
         std::function<void(Screen&)> close;
         const char* question;
-        bool getoutprog;
+        QuitChain chain; // the chain the screen ends with
     };
     const QVector<Way> ways{
         {"Close", [](Screen& s) { click(&s, "cmdClose"); }, "Your PHOTO NOTES changes have not been saved",
-         false},
-        {"close box", [](Screen& s) { s.close(); }, "Your changes have not been saved", false},
+         QuitChain::none},
+        {"close box", [](Screen& s) { s.close(); }, "Your changes have not been saved", QuitChain::none},
         {"right click", [](Screen& s) { click(&s, "cmdClose", Qt::RightButton); },
-         "Your PHOTO NOTES changes have not been saved", true},
+         "Your PHOTO NOTES changes have not been saved", QuitChain::program},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        detail(1, [&](Screen& s) {
+        const auto r = detail(1, [&](Screen& s) {
             typeText(&s, "Photodesc", "x");
             pages(s)->setCurrentIndex(0);
             prompter.answer(Answer::No, way.question);
             way.close(s);
             EXPECT_TRUE(s.isVisible());
             EXPECT_EQ(pages(s)->currentIndex(), 1);
-            EXPECT_FALSE(f.s.getoutprog);
+            EXPECT_EQ(s.quitting(), QuitChain::none);
             prompter.answer(Answer::Yes, way.question);
             way.close(s);
             EXPECT_FALSE(s.isVisible());
-            EXPECT_EQ(f.s.getoutprog, way.getoutprog);
         });
-        f.s.getoutprog = false;
-        f.s.goscreen1 = false;
+        EXPECT_EQ(r.chain, way.chain);
+        caller.cancelQuitChain();
     }
     EXPECT_EQ(get("SELECT photodesc FROM picheads WHERE picno = 1").toString(), "Old notes");
     // A right click on the photo closes at once.

@@ -52,11 +52,11 @@ TEST_F(PhotoSets, UnsavedNotesAreAskedAboutUnlessTheQuitChainCloses)
     });
     EXPECT_EQ(notes(), "Old notes");
 
-    run<PhotoSetContract>({4}, [&](Screen& s) {
+    const auto quit = run<PhotoSetContract>({4}, [&](Screen& s) {
         type(s, "y");
         click(&s, "cmdClose", Qt::RightButton); // no question
     });
-    EXPECT_TRUE(f.s.getoutprog);
+    EXPECT_EQ(quit.chain, QuitChain::program);
     EXPECT_EQ(notes(), "Old notes");
 }
 

@@ -423,8 +423,7 @@ TEST_F(Manager, TheGuideLinkOpensTheScreensPageAndTheTutorialShowsOnlyWhileOneRu
     QString stepFor;
     opener.standIn("ZKT01S01", [&](const QVariantMap& args, Screen&) {
         stepFor = args.value("caller").toString();
-        f.s.getoutprog = true; // the tutorial ends the program
-        return ChildResult{};
+        return ChildResult{0, {}, false, QuitChain::program}; // the tutorial ends the program
     });
     photos(1);
     for (const bool running : {false, true}) {
@@ -444,7 +443,7 @@ TEST_F(Manager, TheGuideLinkOpensTheScreensPageAndTheTutorialShowsOnlyWhileOneRu
     ASSERT_EQ(links.opened.size(), 1);
     EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/photos.html");
     EXPECT_EQ(stepFor, "ZK604S15");
-    f.s.getoutprog = false;
+    EXPECT_EQ(caller.quitting(), QuitChain::program) << "the screen hands the tutorial's chain on";
 }
 
 } // namespace

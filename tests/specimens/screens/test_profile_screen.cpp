@@ -121,7 +121,7 @@ TEST_F(ProfileScreen, ClosingWithSomethingToSaveAsksFirst)
         prompter.answer(Answer::No, "Discard changes?");
         click(&p, "cmdClose");
         EXPECT_TRUE(p.isVisible());
-        EXPECT_FALSE(s().getoutprog);
+        EXPECT_EQ(p.quitting(), QuitChain::none);
         prompter.answer(Answer::Yes, "Discard changes?");
         click(&p, "cmdClose");
     });
@@ -515,17 +515,13 @@ TEST_F(ProfileScreen, AnOriginAddedOnTheOriginsScreenIsChosenAndItsReturnHomeIsN
     const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"origincd", 4}});
     opener.standIn("ZK641S02", [&](const QVariantMap&, Screen&) {
         fx.add("origins", {{"origincd", 12}, {"originde", "Air layer"}});
-        s().goscreen1 = true;
-        ChildResult r;
-        r.code = 1;
-        r.values = {{"optPicked", 1}, {"newOrigcd", 12}};
-        return r;
+        return ChildResult{1, {{"optPicked", 1}, {"newOrigcd", 12}}, false, QuitChain::home};
     });
     profile(changing(rec), [&](Profile& p) {
         QWidget* d = page(p, 1);
         click(d, "cmdAddOrig");
         EXPECT_TRUE(p.isVisible());
-        EXPECT_FALSE(s().goscreen1);
+        EXPECT_EQ(p.quitting(), QuitChain::none);
         EXPECT_EQ(widget<QComboBox>(d, "ORIGSx")->currentText(), "Air layer");
         EXPECT_TRUE(shown(&p, "SMCHANGE"));
         click(&p, "SMCHANGE");

@@ -675,10 +675,7 @@ TEST_F(WindowTest, ARunningTutorialIsPrimedAndAChildThatEndsTheProgramClosesTheW
     EXPECT_TRUE(w->isVisible());
 
     // A child that ends the program: the window closes on its return, saving its view.
-    opener.standIn("ZK100S58", [this](const QVariantMap&, Screen&) {
-        session.getoutprog = true;
-        return ChildResult{};
-    });
+    opener.standIn("ZK100S58", ChildResult{QDialog::Rejected, {}, false, QuitChain::program});
     clickRow(widget<QListWidget>(w.get(), "Pltsindx"), 0);
     click(w.get(), "whohasit");
     processEvents();

@@ -141,13 +141,12 @@ TEST_F(SynonymScreens, TheTypingScreenAsksBeforeClosingUnsavedAndRefusesABlankNa
     prompter.expectMessage("Synonym name cannot be blank")
         .answer(Answer::No, "Your changes have not been saved")
         .answer(Answer::Yes, "Your changes have not been saved");
-    session.getoutprog = true;
     const ChildResult r = open(SynonymNameScreen::kName, {{"plantno", 1}}, [&](Screen& t) {
         widget<QLineEdit>(&t, "PLname")->clear();
         click(&t, "cmdUse");
-        t.close();
+        t.quitChain(QuitChain::program); // asked while the program's chain runs
         EXPECT_TRUE(t.isVisible());
-        EXPECT_FALSE(session.getoutprog);
+        EXPECT_EQ(t.quitting(), QuitChain::none);
         t.close();
     });
     EXPECT_EQ(r.code, QDialog::Rejected);

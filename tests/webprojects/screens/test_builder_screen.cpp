@@ -91,11 +91,11 @@ TEST_F(WebScreenTest, CloseAsksOnlyWhileThePrefixIsPending)
         prompter.answer(Answer::No, "Changes have not been saved");
         click(&s, "cmdClose");
         EXPECT_TRUE(s.isVisible());
-        // A right-click asks too; No clears getoutprog again.
+        // A right-click asks too; No stops the chain again.
         prompter.answer(Answer::No, "Changes have not been saved");
         click(&s, "cmdClose", Qt::RightButton);
         EXPECT_TRUE(s.isVisible());
-        EXPECT_FALSE(f.s.getoutprog);
+        EXPECT_EQ(s.quitting(), QuitChain::none);
         prompter.answer(Answer::Yes, "Changes have not been saved");
         click(&s, "cmdClose");
     });
@@ -351,5 +351,5 @@ TEST_F(WebScreenTest, TheHelpPaneFollowsTheMouseAndSavesItsText)
         click(&s, "cmdMenu");
     });
     EXPECT_EQ(help::findMessage(f.s.system(), "ZK642S0206")->mesage, "My own words");
-    EXPECT_TRUE(f.s.getoutprog);
+    EXPECT_EQ(caller.quitting(), QuitChain::program);
 }

@@ -177,12 +177,11 @@ TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantP
     EXPECT_EQ(opener.calls()[2].args.value("plantno").toLongLong(), 12);
 
     // A search the user leaves for the first screen closes the composer too.
-    opener.standIn("ZK100S33", [](const QVariantMap&, Screen& caller) {
-        caller.session().goscreen1 = true;
-        return ChildResult{};
-    });
-    run<PlantTextContract>(args(12, 2), [](Screen& s) { click(&s, "cmdGoogle"); });
-    f.s.goscreen1 = false;
+    opener.standIn("ZK100S33", ChildResult{QDialog::Rejected, {}, false, QuitChain::home});
+    const auto left = run<PlantTextContract>(args(12, 2), [](Screen& s) { click(&s, "cmdGoogle"); });
+    EXPECT_EQ(left.chain, QuitChain::home);
+    EXPECT_TRUE(left.quitting);
+    caller.cancelQuitChain();
 
     // A read-only database keeps the plant's notes and says why.
     f.s.VQreadonly = true;
@@ -313,20 +312,18 @@ TEST_F(ComposeTest, TheScreenWaitsForTheViewerAndClosesWhenTheGardenerLeftFromIt
 {
     db().exec("UPDATE picheads SET oleflag = 'L' WHERE picno = 1");
     const struct {
-        bool getoutprog, goscreen1;
+        QuitChain viewer; // the chain the viewer ends with
         bool closes;
     } cases[] = {
-        {false, false, false},
-        {true, false, true},
-        {false, true, true},
+        {QuitChain::none, false},
+        {QuitChain::program, true},
+        {QuitChain::home, true},
     };
     for (const auto& c : cases) {
         // The viewer's answer is heard once it has closed, from the event loop.
-        opener.standIn("ZK100S07", [&](const QVariantMap& a, Screen& viewer) {
+        opener.standIn("ZK100S07", [&](const QVariantMap& a, Screen&) {
             EXPECT_EQ(a.value("picno").toLongLong(), 1);
-            viewer.session().getoutprog = c.getoutprog;
-            viewer.session().goscreen1 = c.goscreen1;
-            return ChildResult{};
+            return ChildResult{0, {}, false, c.viewer};
         });
         bool openWhileViewing = false, openAfter = false;
         const auto r = run<PlantTextContract>(args(12, 2), [&](Screen& s) {
@@ -338,11 +335,11 @@ TEST_F(ComposeTest, TheScreenWaitsForTheViewerAndClosesWhenTheGardenerLeftFromIt
             if (openAfter)
                 click(&s, "cmdClose");
         });
-        EXPECT_TRUE(openWhileViewing) << c.getoutprog << c.goscreen1;
-        EXPECT_EQ(openAfter, !c.closes) << c.getoutprog << c.goscreen1;
-        EXPECT_EQ(r.quitting, c.closes) << c.getoutprog << c.goscreen1;
+        EXPECT_TRUE(openWhileViewing) << int(c.viewer);
+        EXPECT_EQ(openAfter, !c.closes) << int(c.viewer);
+        EXPECT_EQ(r.quitting, c.closes) << int(c.viewer);
+        EXPECT_EQ(r.chain, c.viewer) << int(c.viewer);
         EXPECT_EQ(opener.calls().last().name, "ZK100S07");
-        f.s.getoutprog = false;
-        f.s.goscreen1 = false;
+        caller.cancelQuitChain();
     }
 }

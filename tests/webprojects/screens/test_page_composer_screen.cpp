@@ -497,7 +497,7 @@ TEST_F(PlaceTest, OpensOnThePageOfThatNumberAndAChoiceStaysOnItsPage)
     // A right click on a placement button leaves the program and chooses nothing.
     const auto quit = choose(1, [](Screen& s) { click(&s, "cmdAddEnd", Qt::RightButton); });
     EXPECT_EQ(quit.wsPageNo, 0);
-    EXPECT_TRUE(f.s.getoutprog);
+    EXPECT_EQ(quit.chain, QuitChain::program);
 }
 
 TEST_F(PlaceTest, MakesNoThumbnailsIntoAMissingFolder)

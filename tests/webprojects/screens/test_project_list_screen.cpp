@@ -55,30 +55,32 @@ TEST_F(WebScreenTest, TheListAddsEditsViewsAndSelectsProjects)
     // View hands the generated index page to the desktop.
     QDir().mkpath(documents + "/VQ_webProjects/roses");
     f.tmp.write("diskE/anne/Documents/VQ_webProjects/roses/index.html", "<HTML></HTML>");
-    run<WebProjectListContract>({"ZK604"}, [this](Screen& s) {
+    const auto viewed = run<WebProjectListContract>({"ZK604"}, [this](Screen& s) {
         click(&s, "cmdView");
         ASSERT_EQ(launcher.calls.size(), 1);
         EXPECT_TRUE(launcher.calls[0].arguments.join(' ').endsWith(
             "/anne/Documents/VQ_webProjects/roses/index.html"));
         click(&s, "cmdClose", Qt::RightButton);
     });
-    EXPECT_FALSE(f.s.getoutprog);
+    EXPECT_EQ(viewed.chain, QuitChain::none);
+    EXPECT_FALSE(viewed.quitting);
 }
 
 TEST_F(WebScreenTest, TheBuildersQuitButtonsReachTheList)
 {
     webprojects::createProject(db(), "roses", std::nullopt);
-    // "H" in the builder: the list stays open and goscreen1 is cleared.
+    // "H" in the builder: the list stays open and the chain back home ends at it.
     when(BuilderScreen::kName, [](Screen& b) { click(&b, "cmdHome"); });
     run<WebProjectListContract>({"ZK604"}, [this](Screen& s) {
         click(&s, "cmdEdit");
         EXPECT_TRUE(s.isVisible());
-        EXPECT_FALSE(f.s.goscreen1);
+        EXPECT_EQ(s.quitting(), QuitChain::none);
         click(&s, "cmdClose");
     });
     // "M": the list closes as well.
     when(BuilderScreen::kName, [](Screen& b) { click(&b, "cmdMenu"); });
     const auto r = run<WebProjectListContract>({"ZK604"}, [](Screen& s) { click(&s, "cmdEdit"); });
     EXPECT_TRUE(r.quitting);
+    EXPECT_EQ(r.chain, QuitChain::program);
     EXPECT_EQ(r.projno, 0);
 }
