@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <atomic>
@@ -213,13 +214,39 @@ TEST(Thumbnails, QueuedWorkCanBeCancelled)
         f.photo(i, QString("p%1").arg(i), "jpg");
         numbers << i;
     }
-    ThumbnailPool pool(f.setup(1));
+    // The one worker is held on the photo in its hands while the test
+    // cancels, so what still waits does not hang on how quick the worker is.
+    struct Hold {
+        std::mutex m;
+        std::condition_variable cv;
+        bool held = true;
+        void set(bool on)
+        {
+            {
+                const std::lock_guard lock(m);
+                held = on;
+            }
+            cv.notify_all();
+        }
+    };
+    auto hold = std::make_shared<Hold>();
+    ThumbnailSetup setup = f.setup(1);
+    setup.make = [hold](const ThumbJob& job) {
+        {
+            std::unique_lock lock(hold->m);
+            hold->cv.wait(lock, [&] { return !hold->held; });
+        }
+        return makeThumbnail(job);
+    };
+    ThumbnailPool pool(setup);
+    const auto release = qScopeGuard([hold] { hold->set(false); });
     Collected got;
     pool.onReady(&pool, [&](const ThumbResult& r) { got.results.append(r); });
     pool.request(f.s, numbers);
     EXPECT_EQ(pool.request(f.s, {3}), 0) << "a photo already asked for is not queued twice";
     EXPECT_EQ(pool.cancel(12), 1) << "the last of twelve on one worker is still waiting";
     EXPECT_EQ(pool.cancel(12), 0);
+    hold->set(false);
     ASSERT_TRUE(test::spinUntil([&] { return got.results.size() == 11; }));
     EXPECT_FALSE(QFileInfo::exists(f.thumbs + "/12-100.jpg"));
     EXPECT_EQ(got.of(12).picno, 0) << "a cancelled photo answers nothing";
@@ -227,10 +254,12 @@ TEST(Thumbnails, QueuedWorkCanBeCancelled)
     for (int i = 1; i <= 12; ++i)
         QFile::remove(f.thumbs + "/" + thumbnailFileName(i));
     got.results.clear();
+    hold->set(true);
     pool.request(f.s, numbers);
     const int cancelled = pool.cancelAll();
     EXPECT_GT(cancelled, 0) << "twelve on one worker cannot all have started";
     EXPECT_EQ(pool.pending(), 0);
+    hold->set(false);
     // One worker takes its work in turn, so once a photo asked for after the
     // cancel is answered, whatever was in hand has finished and posted.
     f.jpeg("p13.jpg", 1600, 1200);
