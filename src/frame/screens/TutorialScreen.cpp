@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/NamedWidgets.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,21 +23,6 @@ namespace mb {
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const QString& name, bool readOnly)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 const QString kWarning = QStringLiteral("Warning");
 
 } // namespace
@@ -55,27 +41,23 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     // developer mode and a program folder that can be written.
     developer_ = s.hollisfernguy && !s.system().isReadOnly();
 
-    tutname_ = box(this, QStringLiteral("tutname"), true);
-    stepno_ = box(this, QStringLiteral("stepno"), true);
+    tutname_ = readOnlyBox(this, QStringLiteral("tutname"));
+    stepno_ = readOnlyBox(this, QStringLiteral("stepno"));
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("tutortext"));
     text_->setTabChangesFocus(true);
-    formcd_ = box(this, QStringLiteral("formcd"), !developer_);
+    formcd_ =
+        developer_ ? entryBox(this, QStringLiteral("formcd")) : readOnlyBox(this, QStringLiteral("formcd"));
     bindToField(formcd_, QStringLiteral("tutorial"), QStringLiteral("formcd"));
-    nextFormcd_ = box(this, QStringLiteral("NXTformcd"), true);
-    dun_ = new QListWidget(this);
-    dun_->setObjectName(QStringLiteral("DUNindx"));
-    doneThis_ = new QCheckBox(QStringLiteral("  I've done this"), this);
-    doneThis_->setObjectName(QStringLiteral("DONETHIS"));
-    clickdone_ = new QCheckBox(QStringLiteral("Auto Ive Done This click"), this);
-    clickdone_->setObjectName(QStringLiteral("clickdone"));
+    nextFormcd_ = readOnlyBox(this, QStringLiteral("NXTformcd"));
+    dun_ = namedList(this, QStringLiteral("DUNindx"));
+    doneThis_ = tickBox(this, QStringLiteral("DONETHIS"), QStringLiteral("  I've done this"));
+    clickdone_ = tickBox(this, QStringLiteral("clickdone"), QStringLiteral("Auto Ive Done This click"));
 
     auto* languages = new QGroupBox(this);
     languages->setObjectName(QStringLiteral("Languages"));
-    english_ = new QRadioButton(QStringLiteral("English"), languages);
-    english_->setObjectName(QStringLiteral("Elanguage"));
-    other_ = new QRadioButton(QStringLiteral("Other"), languages);
-    other_->setObjectName(QStringLiteral("Olanguage"));
+    english_ = optionButton(languages, QStringLiteral("Elanguage"), QStringLiteral("English"));
+    other_ = optionButton(languages, QStringLiteral("Olanguage"), QStringLiteral("Other"));
     auto* optionRow = new QHBoxLayout(languages);
     optionRow->addWidget(english_);
     optionRow->addWidget(other_);
@@ -103,12 +85,12 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     connect(clickdone_, &QCheckBox::clicked, this, &TutorialScreen::markChanged);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(label(this, QStringLiteral("Label3"), QStringLiteral("Step No")), 0, 0);
+    grid->addWidget(namedLabel(this, QStringLiteral("Label3"), QStringLiteral("Step No")), 0, 0);
     grid->addWidget(stepno_, 0, 1);
-    grid->addWidget(label(this, QStringLiteral("Label5"), QStringLiteral("This step applies to")), 1, 0);
+    grid->addWidget(namedLabel(this, QStringLiteral("Label5"), QStringLiteral("This step applies to")), 1, 0);
     grid->addWidget(formcd_, 1, 1);
-    grid->addWidget(label(this, QStringLiteral("Label4"), QStringLiteral("Next Screen after this step")), 2,
-                    0);
+    grid->addWidget(namedLabel(this, QStringLiteral("Label4"), QStringLiteral("Next Screen after this step")),
+                    2, 0);
     grid->addWidget(nextFormcd_, 2, 1);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(doneThis_);

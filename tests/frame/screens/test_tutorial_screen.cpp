@@ -80,6 +80,12 @@ TEST_F(TutorialWindow, StepsForwardAndBack)
     EXPECT_EQ(box(w.get(), "tutortext"), "Click the Add button");
     EXPECT_EQ(box(w.get(), "stepno"), "1");
     EXPECT_EQ(box(w.get(), "NXTformcd"), "Same");
+    for (const char* shown : {"tutname", "stepno", "formcd", "NXTformcd"}) {
+        auto* b = widget<QLineEdit>(w.get(), shown);
+        EXPECT_TRUE(b->isReadOnly()) << shown;
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus) << shown << ": its value can be copied";
+    }
+    EXPECT_EQ(widget<QLineEdit>(w.get(), "tutname")->cursorPosition(), 0) << "shown from its start";
     EXPECT_EQ(lines(w.get()), QStringList{"None"});
     for (const char* dev : {"add", "change", "clickdone", "INSaSTEP", "DELaSTEP"})
         EXPECT_FALSE(widget(w.get(), dev)->isVisible()) << dev;
@@ -170,6 +176,8 @@ TEST_F(TutorialWindow, ADeveloperInsertsAndDeletesSteps)
     session.stepno = 2;
     auto w = open("ZK604S01");
     ASSERT_TRUE(w->developer());
+    EXPECT_FALSE(widget<QLineEdit>(w.get(), "formcd")->isReadOnly()) << "a developer retargets a step";
+    EXPECT_TRUE(widget<QLineEdit>(w.get(), "stepno")->isReadOnly());
     EXPECT_TRUE(widget(w.get(), "INSaSTEP")->isVisible());
     EXPECT_TRUE(widget(w.get(), "tutortext")->isEnabled());
     prompter.expectMessage("Tutorial step inserted");
