@@ -70,10 +70,7 @@ TargetDatabase::TargetDatabase(ScreenContext& context, DriveSource drives, LinkO
     connect(list_, &QListWidget::itemActivated, this, [this] { examine(); });
 
     auto* pathLabel = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Database selected"));
-    path_ = new QLineEdit(this);
-    path_->setObjectName(QStringLiteral("copypath"));
-    path_->setReadOnly(true);
-    path_->setFocusPolicy(Qt::NoFocus);
+    path_ = shownBox(this, QStringLiteral("copypath"), QString());
     auto* nameLabel = namedLabel(this, QStringLiteral("lb_shortname"), QStringLiteral("Short name"));
     shortname_ = new QLineEdit(this);
     shortname_->setObjectName(QStringLiteral("shortname"));

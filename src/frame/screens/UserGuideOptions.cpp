@@ -4,6 +4,7 @@
 #include "frame/UserGuide.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
+#include "frame/screens/NamedWidgets.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
@@ -66,9 +67,7 @@ UserGuideOptions::UserGuideOptions(ScreenContext& context, QWidget* parent) : Sc
 
     auto* pathLabel = new QLabel(QStringLiteral("User Guide location on my Computer"), this);
     pathLabel->setObjectName(QStringLiteral("lblUGlocpath"));
-    path_ = new QLineEdit(userGuideFolderShown(s), this);
-    path_->setObjectName(QStringLiteral("txtUGlocpath"));
-    path_->setReadOnly(true);
+    path_ = readOnlyBox(this, QStringLiteral("txtUGlocpath"), userGuideFolderShown(s));
 
     auto* getFolder = pushButton(this, QStringLiteral("cmdGetFolder"), QStringLiteral("Get a folder"));
     connect(getFolder, &QPushButton::clicked, this, &UserGuideOptions::getFolder);

@@ -45,6 +45,7 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
     mode->setReadOnly(true);
     path_ = new QLineEdit(info_.picpath, this);
     path_->setObjectName(QStringLiteral("picpath"));
+    path_->setCursorPosition(0); // a long folder shows its drive
     auto* get = pushButton(this, QStringLiteral("Command1"), QStringLiteral("Get a folder"));
     auto* code = new QLineEdit(QString::number(info_.pathcd), this);
     code->setObjectName(QStringLiteral("pathcd"));
@@ -121,6 +122,7 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
     connect(get, &QPushButton::clicked, this, [this] {
         const auto picked = prompter().chooseFolder(QStringLiteral("Select a Folder"), QStringLiteral("/"));
         path_->setText(picked ? storedFolder(*picked) : QString());
+        path_->setCursorPosition(0);
     });
     connect(show, &QPushButton::clicked, this,
             [this] { openChild<FolderUsesContract>(QStringLiteral("XXXX"), {info_.pathcd}); });

@@ -149,6 +149,8 @@ TEST_F(CopyPlantTest, TargetScreenListsDriveCDatabasesAndTheCoreDatabase)
     EXPECT_EQ(f.text("Drivemsg"), "Drive is ready");
     EXPECT_EQ(f.text("foldermsg"), "Folder Exists");
     EXPECT_EQ(f.text("copypath"), here(second));
+    // A folder longer than the box shows its start.
+    EXPECT_EQ(widget<QLineEdit>(f.screen, "copypath")->cursorPosition(), 0);
     EXPECT_EQ(f.text("shortname"), "Second");
     EXPECT_TRUE(f.canCopy());
     EXPECT_EQ(system().scalar("SELECT cdrvletter FROM dblist WHERE dbno = 1").toString(), "C");
