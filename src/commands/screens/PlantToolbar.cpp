@@ -87,8 +87,8 @@ PlantToolbar::PlantToolbar(ScreenContext& context, qint64 plantRecno, int dockTo
     connect(shrinkButton_, &QPushButton::clicked, this, &PlantToolbar::shrink);
     auto* normalButton = pushButton(this, QStringLiteral("cmdNormal"), QStringLiteral("Normal"));
     connect(normalButton, &QPushButton::clicked, this, &PlantToolbar::normal);
-    auto* doLastButton = pushButton(this, QStringLiteral("cmdDoLast"), QStringLiteral("Do Last"));
-    doLastButton->setToolTip(QStringLiteral("Repeat last selection"));
+    auto* doLastButton = pushButton(this, QStringLiteral("cmdDoLast"), QStringLiteral("Do Last"),
+                                    QStringLiteral("Repeat last selection"));
     connect(doLastButton, &QPushButton::clicked, this, &PlantToolbar::doLast);
 
     // The strip that stays when the toolbar is shrunk.

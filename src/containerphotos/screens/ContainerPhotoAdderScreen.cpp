@@ -102,8 +102,8 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     picdate_->setBlankAllowed(true);
     dateSource_ = new QLabel(QStringLiteral("Date Source"), page);
     dateSource_->setObjectName(QStringLiteral("lblDateSource"));
-    auto* dateText = pushButton(page, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."));
-    dateText->setToolTip(QStringLiteral("Edit date taken text"));
+    auto* dateText = pushButton(page, QStringLiteral("cmdEditPicDt"), QStringLiteral("..."),
+                                QStringLiteral("Edit date taken text"));
     connect(dateText, &QPushButton::clicked, this, [this] { openPlain<PhotoDateTextContract>(); });
 
     potDe_ = shownBox(page, QStringLiteral("PotDe"), {});

@@ -165,30 +165,30 @@ void ContainerPhotosScreen::build()
     spaceMsg_->setAlignment(Qt::AlignCenter);
     spaceMsg_->setFrameShape(QFrame::Box);
 
-    first_ = pushButton(this, QStringLiteral("FIRSTpic"), QStringLiteral("|<"));
-    first_->setToolTip(QStringLiteral("Go to first photo"));
-    auto* prevPage = pushButton(this, QStringLiteral("PREVpic"), QStringLiteral("<<"));
-    prevPage->setToolTip(QStringLiteral("Previous 20 photos"));
-    auto* nextPage = pushButton(this, QStringLiteral("NEXTpic"), QStringLiteral(">>"));
-    nextPage->setToolTip(QStringLiteral("Next 20 photos"));
-    auto* lastPage = pushButton(this, QStringLiteral("LASTpic"), QStringLiteral(">|"));
-    lastPage->setToolTip(QStringLiteral("Go to last photo"));
+    first_ = pushButton(this, QStringLiteral("FIRSTpic"), QStringLiteral("|<"),
+                        QStringLiteral("Go to first photo"));
+    auto* prevPage = pushButton(this, QStringLiteral("PREVpic"), QStringLiteral("<<"),
+                                QStringLiteral("Previous 20 photos"));
+    auto* nextPage =
+        pushButton(this, QStringLiteral("NEXTpic"), QStringLiteral(">>"), QStringLiteral("Next 20 photos"));
+    auto* lastPage =
+        pushButton(this, QStringLiteral("LASTpic"), QStringLiteral(">|"), QStringLiteral("Go to last photo"));
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
     widenFor(*picid_, photostore::widestPageText());
-    auto* prevPhoto = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"));
-    prevPhoto->setToolTip(QStringLiteral("Previous"));
-    auto* nextPhoto = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"));
-    nextPhoto->setToolTip(QStringLiteral("Next"));
-    maximise_ = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("+"));
-    maximise_->setToolTip(QStringLiteral("Maximise the image "));
-    minimise_ = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("-"));
-    minimise_->setToolTip(QStringLiteral("Minimise the image and show thumbnails"));
-    auto* rotateL = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("\u21b6"));
-    rotateL->setToolTip(QStringLiteral("Rotate left"));
-    auto* rotateR = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("\u21b7"));
-    rotateR->setToolTip(QStringLiteral("Rotate Right"));
-    auto* reset = pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"));
-    reset->setToolTip(QStringLiteral("Undo rotation"));
+    auto* prevPhoto =
+        pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous"));
+    auto* nextPhoto =
+        pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next"));
+    maximise_ = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("+"),
+                           QStringLiteral("Maximise the image "));
+    minimise_ = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("-"),
+                           QStringLiteral("Minimise the image and show thumbnails"));
+    auto* rotateL = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("\u21b6"),
+                               QStringLiteral("Rotate left"));
+    auto* rotateR = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("\u21b7"),
+                               QStringLiteral("Rotate Right"));
+    auto* reset =
+        pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"), QStringLiteral("Undo rotation"));
     navigation_ = {first_,    prevPage,  nextPage,  lastPage, picid_,  maximise_,
                    minimise_, prevPhoto, nextPhoto, rotateL,  rotateR, reset};
     page_->setButtons({prevPhoto, nextPhoto, first_, prevPage, nextPage, lastPage});
@@ -243,8 +243,8 @@ void ContainerPhotosScreen::build()
     right->addLayout(pageRow);
     right->addLayout(commands);
 
-    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    closeButton->setToolTip(QStringLiteral("Go back to select another folder"));
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                                   QStringLiteral("Go back to select another folder"));
     wireCloseButton(closeButton);
     disconnect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(closeButton, &QAbstractButton::clicked, this, [this] {

@@ -39,10 +39,10 @@ EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsRepor
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setFont(QFont(QStringLiteral("Monospace")));
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QPushButton* exclIncl = pushButton(this, QStringLiteral("cmdExclIncl"), QStringLiteral("Excl/Incl"));
-    exclIncl->setToolTip(QStringLiteral("Apply to SELECTED plants ONLY"));
-    QPushButton* invert = pushButton(this, QStringLiteral("cmdInvert"), QStringLiteral("Invert"));
-    invert->setToolTip(QStringLiteral("Invert Excluded/Included"));
+    QPushButton* exclIncl = pushButton(this, QStringLiteral("cmdExclIncl"), QStringLiteral("Excl/Incl"),
+                                       QStringLiteral("Apply to SELECTED plants ONLY"));
+    QPushButton* invert = pushButton(this, QStringLiteral("cmdInvert"), QStringLiteral("Invert"),
+                                     QStringLiteral("Invert Excluded/Included"));
     auto* view = new QGroupBox(this);
     view->setObjectName(QStringLiteral("OGview"));
     viewAll_ = optionButton(view, QStringLiteral("optAll"), QStringLiteral("All"));

@@ -67,10 +67,8 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
                               "Go to last photo"};
     for (int m = Move::First; m <= Move::Last; ++m)
         pages_->button(Move(m))->setToolTip(QString::fromLatin1(pageTips[m]));
-    auto* prev = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"));
-    prev->setToolTip(QStringLiteral("Previous"));
-    auto* next = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"));
-    next->setToolTip(QStringLiteral("Next"));
+    auto* prev = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous"));
+    auto* next = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next"));
     connect(prev, &QPushButton::clicked, this, [this] { page_->step(false); });
     connect(next, &QPushButton::clicked, this, [this] { page_->step(true); });
     connect(page_, &photostore::ThumbnailPage::blockNeeded, this,
@@ -78,10 +76,10 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
     page_->setButtons({prev, next, pages_->button(Move::First), pages_->button(Move::Prev),
                        pages_->button(Move::Next), pages_->button(Move::Last)});
 
-    maximise_ = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("+"));
-    maximise_->setToolTip(QStringLiteral("Maximise the image "));
-    minimise_ = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("-"));
-    minimise_->setToolTip(QStringLiteral("Minimise the image and show thumbnails"));
+    maximise_ = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("+"),
+                           QStringLiteral("Maximise the image "));
+    minimise_ = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("-"),
+                           QStringLiteral("Minimise the image and show thumbnails"));
     connect(maximise_, &QPushButton::clicked, this, [this] { setMaximised(true); });
     connect(minimise_, &QPushButton::clicked, this, [this] { setMaximised(false); });
     struct Turn {
@@ -97,19 +95,19 @@ FolderThumbsScreen::FolderThumbsScreen(ScreenContext& context, const FolderThumb
     viewRow->addWidget(maximise_);
     viewRow->addWidget(minimise_);
     for (const Turn& t : turnButtons) {
-        auto* b = pushButton(this, QString::fromLatin1(t.name), QString::fromLatin1(t.caption));
-        b->setToolTip(QString::fromLatin1(t.tip));
+        auto* b = pushButton(this, QString::fromLatin1(t.name), QString::fromLatin1(t.caption),
+                             QString::fromLatin1(t.tip));
         connect(b, &QPushButton::clicked, this, [this, n = t.turns] { turn(n); });
         viewRow->addWidget(b);
     }
-    auto* garden = pushButton(this, QStringLiteral("mkGAphoto"), QStringLiteral("Garden Photo"));
-    garden->setToolTip(QStringLiteral("Link photo to a Garden Area"));
-    auto* plant = pushButton(this, QStringLiteral("mkPLphoto"), QStringLiteral("Plant Photo"));
-    plant->setToolTip(QStringLiteral("Link photo to a Plant"));
+    auto* garden = pushButton(this, QStringLiteral("mkGAphoto"), QStringLiteral("Garden Photo"),
+                              QStringLiteral("Link photo to a Garden Area"));
+    auto* plant = pushButton(this, QStringLiteral("mkPLphoto"), QStringLiteral("Plant Photo"),
+                             QStringLiteral("Link photo to a Plant"));
     connect(garden, &QPushButton::clicked, this, [this] { link(true); });
     connect(plant, &QPushButton::clicked, this, [this] { link(false); });
-    auto* back = pushButton(this, QStringLiteral("QUIT"), QStringLiteral("Back"));
-    back->setToolTip(QStringLiteral("Go back to select another folder"));
+    auto* back = pushButton(this, QStringLiteral("QUIT"), QStringLiteral("Back"),
+                            QStringLiteral("Go back to select another folder"));
     wireCloseButton(back);
 
     auto* linkRow = new QHBoxLayout;

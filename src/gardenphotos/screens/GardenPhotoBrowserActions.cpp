@@ -36,8 +36,8 @@ using gardenphotos::AreaPhotoRow;
 
 void GardenPhotoBrowserScreen::buildActions(QWidget* parent)
 {
-    QPushButton* add = pushButton(parent, QStringLiteral("cmdADD"), QStringLiteral("Add a photo"));
-    add->setToolTip(QStringLiteral("Link more photos to this Garden Area"));
+    QPushButton* add = pushButton(parent, QStringLiteral("cmdADD"), QStringLiteral("Add a photo"),
+                                  QStringLiteral("Link more photos to this Garden Area"));
     connect(add, &QPushButton::clicked, this, [this] { addPhoto(); });
     auto* nudgeLabel = new QLabel(QStringLiteral("Nudge"), parent);
     nudgeLabel->setObjectName(QStringLiteral("lb_Nudge"));

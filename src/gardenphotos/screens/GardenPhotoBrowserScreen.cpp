@@ -160,8 +160,8 @@ void GardenPhotoBrowserScreen::build()
     photostore::ThumbnailPage::Buttons buttons;
     QVector<QPushButton*> pageButtons;
     for (const Nav& n : navs) {
-        QPushButton* b = pushButton(this, QString::fromLatin1(n.name), QString::fromLatin1(n.caption));
-        b->setToolTip(QString::fromLatin1(n.tip));
+        QPushButton* b = pushButton(this, QString::fromLatin1(n.name), QString::fromLatin1(n.caption),
+                                    QString::fromLatin1(n.tip));
         connect(b, &QPushButton::clicked, this, [this, which = n.button] { movePage(which); });
         pageButtons << b;
         navControls_ << b;
@@ -186,25 +186,25 @@ void GardenPhotoBrowserScreen::build()
     image1_->rightClicked = [this] { pictureMenu(); };
     right->addWidget(image1_, 1);
     auto* steps = new QHBoxLayout;
-    QPushButton* prev = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"));
-    prev->setToolTip(QStringLiteral("Previous"));
-    QPushButton* next = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"));
-    next->setToolTip(QStringLiteral("Next"));
+    QPushButton* prev =
+        pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<"), QStringLiteral("Previous"));
+    QPushButton* next =
+        pushButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next"));
     connect(prev, &QPushButton::clicked, this, [this] { page_->step(false); });
     connect(next, &QPushButton::clicked, this, [this] { page_->step(true); });
-    QPushButton* maxi = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("[+]"));
-    maxi->setToolTip(QStringLiteral("Maximise the image "));
-    QPushButton* mini = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("[-]"));
-    mini->setToolTip(QStringLiteral("Minimise the image and show thumbnails"));
+    QPushButton* maxi = pushButton(this, QStringLiteral("cmdMaximise"), QStringLiteral("[+]"),
+                                   QStringLiteral("Maximise the image "));
+    QPushButton* mini = pushButton(this, QStringLiteral("cmdMinimise"), QStringLiteral("[-]"),
+                                   QStringLiteral("Minimise the image and show thumbnails"));
     mini->setEnabled(false);
     connect(maxi, &QPushButton::clicked, this, [this] { setMaximised(true); });
     connect(mini, &QPushButton::clicked, this, [this] { setMaximised(false); });
-    QPushButton* rotL = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("<-'"));
-    rotL->setToolTip(QStringLiteral("Rotate left"));
-    QPushButton* rotR = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("'->"));
-    rotR->setToolTip(QStringLiteral("Rotate Right"));
-    QPushButton* reset = pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"));
-    reset->setToolTip(QStringLiteral("Undo rotation"));
+    QPushButton* rotL =
+        pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("<-'"), QStringLiteral("Rotate left"));
+    QPushButton* rotR =
+        pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("'->"), QStringLiteral("Rotate Right"));
+    QPushButton* reset =
+        pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"), QStringLiteral("Undo rotation"));
     connect(rotL, &QPushButton::clicked, this, [this] { image1_->setQuarterTurns(3); });
     connect(rotR, &QPushButton::clicked, this, [this] { image1_->setQuarterTurns(1); });
     connect(reset, &QPushButton::clicked, this, [this] { image1_->setQuarterTurns(0); });
@@ -233,8 +233,8 @@ void GardenPhotoBrowserScreen::build()
     body->addLayout(right, 2);
     box->addLayout(body, 1);
 
-    QPushButton* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Go back to select another folder"));
+    QPushButton* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                                    QStringLiteral("Go back to select another folder"));
     connect(close, &QPushButton::clicked, this, [this] { closeButton(); });
     const ScreenHelp guide = wireScreenHelp(
         *this, QStringLiteral("UG605S0101"), QStringLiteral("UG605S0101"),

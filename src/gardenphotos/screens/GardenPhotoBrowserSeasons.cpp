@@ -52,18 +52,18 @@ void GardenPhotoBrowserScreen::buildSeasons(QWidget* top)
     seasonsx_->setFont(QFont(QStringLiteral("Monospace")));
     seasonsx_->installEventFilter(this);
     connect(seasonsx_, &QComboBox::activated, this, [this](int i) { chooseSeason(i + 1); });
-    QPushButton* prevSeason = pushButton(top, QStringLiteral("PrevSeason"), QStringLiteral("^"));
-    prevSeason->setToolTip(QStringLiteral("Go to PREVIOUS season or Year"));
-    QPushButton* nextSeason = pushButton(top, QStringLiteral("NextSeason"), QStringLiteral("v"));
-    nextSeason->setToolTip(QStringLiteral("Go to NEXT Season or Year"));
+    QPushButton* prevSeason = pushButton(top, QStringLiteral("PrevSeason"), QStringLiteral("^"),
+                                         QStringLiteral("Go to PREVIOUS season or Year"));
+    QPushButton* nextSeason = pushButton(top, QStringLiteral("NextSeason"), QStringLiteral("v"),
+                                         QStringLiteral("Go to NEXT Season or Year"));
     auto* yearLabel = new QLabel(QStringLiteral("Year"), top);
     yearLabel->setObjectName(QStringLiteral("lblNavYear"));
-    QPushButton* prevYear = pushButton(top, QStringLiteral("PrevYear"), QStringLiteral("^"));
-    prevYear->setToolTip(QStringLiteral("Go UP to next year "));
-    QPushButton* nextYear = pushButton(top, QStringLiteral("NextYear"), QStringLiteral("v"));
-    nextYear->setToolTip(QStringLiteral("Go DOWN to next year"));
-    QPushButton* showGoTo = pushButton(top, QStringLiteral("cmdShowGoTo"), QStringLiteral("GoTo"));
-    showGoTo->setToolTip(QStringLiteral("Go to another Year "));
+    QPushButton* prevYear = pushButton(top, QStringLiteral("PrevYear"), QStringLiteral("^"),
+                                       QStringLiteral("Go UP to next year "));
+    QPushButton* nextYear = pushButton(top, QStringLiteral("NextYear"), QStringLiteral("v"),
+                                       QStringLiteral("Go DOWN to next year"));
+    QPushButton* showGoTo = pushButton(top, QStringLiteral("cmdShowGoTo"), QStringLiteral("GoTo"),
+                                       QStringLiteral("Go to another Year "));
     goToYear_ = new QLineEdit(QStringLiteral("2000"), top);
     goToYear_->setObjectName(QStringLiteral("GoToYear"));
     goToYear_->setInputMask(QStringLiteral("9999"));

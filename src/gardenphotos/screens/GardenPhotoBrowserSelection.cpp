@@ -37,8 +37,8 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
     QPushButton* nextGr = pushButton(top, QStringLiteral("NextGR"), QStringLiteral(">"));
     connect(prevGr, &QPushButton::clicked, this, [this] { stepGardener(-1); });
     connect(nextGr, &QPushButton::clicked, this, [this] { stepGardener(1); });
-    QPushButton* gardens = pushButton(top, QStringLiteral("wwGardener"), QStringLiteral("Add/Edit"));
-    gardens->setToolTip(QStringLiteral("Add, Edit or Delete Gardens and Garden Areas"));
+    QPushButton* gardens = pushButton(top, QStringLiteral("wwGardener"), QStringLiteral("Add/Edit"),
+                                      QStringLiteral("Add, Edit or Delete Gardens and Garden Areas"));
     connect(gardens, &QPushButton::clicked, this, [this] { editGardens(); });
     withPics_ = new QCheckBox(QStringLiteral("Show gardens with photos ONLY"), top);
     withPics_->setObjectName(QStringLiteral("chkWithPics"));

@@ -76,8 +76,7 @@ PhotoEditorFrame::PhotoEditorFrame(ScreenContext& context, const QString& name, 
     outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     auto* common = new QHBoxLayout;
     auto* unlinkButton = pushButton(this, options_.unlinkName, QStringLiteral("Unlink"));
-    auto* help = pushButton(this, options_.helpName, QStringLiteral("?"));
-    help->setToolTip(QStringLiteral("Help"));
+    auto* help = pushButton(this, options_.helpName, QStringLiteral("?"), QStringLiteral("Help"));
     const ScreenHelp guide = wireScreenHelp(
         *this, options_.guideCode, options_.guideCode,
         [this](const QString& code, const QString& where) {

@@ -78,8 +78,8 @@ CatalogueItemScreen::CatalogueItemScreen(ScreenContext& context, const Catalogue
     auto* deleteButton = pushButton(this, QStringLiteral("DELETE"), QStringLiteral("Delete"));
     auto* goPage = pushButton(this, QStringLiteral("hyperbutWP"), QStringLiteral("Go to Catalog Web Page"));
     auto* goPic = pushButton(this, QStringLiteral("hyperbutPIC"), QStringLiteral("Go to Photo URL"));
-    auto* surf = pushButton(this, QStringLiteral("cmdSurfBord"), QStringLiteral("Surfboard"));
-    surf->setToolTip(QStringLiteral("Surf Board"));
+    auto* surf = pushButton(this, QStringLiteral("cmdSurfBord"), QStringLiteral("Surfboard"),
+                            QStringLiteral("Surf Board"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     wireCloseButton(close);
     // A plain click asks first when there are unsaved changes; the wheel and right-click quit as ever.

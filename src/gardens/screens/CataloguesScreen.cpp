@@ -69,8 +69,8 @@ CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContr
     auto* edit = pushButton(this, QStringLiteral("EditGr"), QStringLiteral("Edit"));
     auto* add = pushButton(this, QStringLiteral("NewGr"), QStringLiteral("New"));
     auto* getPlant = pushButton(this, QStringLiteral("GetaPlant"), QStringLiteral("Add/Get a plant"));
-    auto* addToBuy = pushButton(this, QStringLiteral("addtoBUY"), QStringLiteral(">"));
-    addToBuy->setToolTip(QStringLiteral("Add to Buy List"));
+    auto* addToBuy =
+        pushButton(this, QStringLiteral("addtoBUY"), QStringLiteral(">"), QStringLiteral("Add to Buy List"));
     auto* remove = pushButton(this, QStringLiteral("Remove"), QStringLiteral("Remove"));
     auto* changeQty = pushButton(this, QStringLiteral("ChgQTY"), QStringLiteral("Change Qty"));
     auto* close = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));

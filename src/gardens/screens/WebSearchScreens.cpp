@@ -85,8 +85,8 @@ WebPhotoSearch::WebPhotoSearch(ScreenContext& context, const WebPhotoSearchContr
         for (const SearchEngine& e : engines_.engines)
             googx_->addItem(e.name);
         googx_->setCurrentIndex(engines_.defaultRow);
-        auto* set = pushButton(this, QStringLiteral("cmdSetGoogle"), QStringLiteral("Set"));
-        set->setToolTip(QStringLiteral("Make this my default Search Engine setting"));
+        auto* set = pushButton(this, QStringLiteral("cmdSetGoogle"), QStringLiteral("Set"),
+                               QStringLiteral("Make this my default Search Engine setting"));
         connect(googx_, &QComboBox::activated, this, [this] { startAgain(); });
         connect(set, &QPushButton::clicked, this, &WebPhotoSearch::setDefault);
         controls()->addWidget(googx_);
@@ -223,14 +223,14 @@ RhsFinder::RhsFinder(ScreenContext& context, const ProgramServices& services, QW
                     {"cmdGetGandC", "G+C", "Search on Genus and Cultivar names ", RhsSearch::GenusCultivar},
                     {"cmdGetAll", "G+S+SS+C", "Search on all elements of the plant name", RhsSearch::All}};
     for (const auto& b : searches) {
-        auto* button = pushButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        button->setToolTip(QString::fromLatin1(b.tip));
+        auto* button = pushButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
+                                  QString::fromLatin1(b.tip));
         const RhsSearch which = b.which;
         connect(button, &QPushButton::clicked, this, [this, which] { siteSearch(which); });
         controls()->addWidget(button);
     }
-    auto* search = pushButton(this, QStringLiteral("cmdNewSearch"), QStringLiteral("Go (Search)"));
-    search->setToolTip(QStringLiteral("Search on the text keyed in the Search Term field (left)"));
+    auto* search = pushButton(this, QStringLiteral("cmdNewSearch"), QStringLiteral("Go (Search)"),
+                              QStringLiteral("Search on the text keyed in the Search Term field (left)"));
     connect(search, &QPushButton::clicked, this, [this] { go(rhsFinderQuery(bases_, searchterm_->text())); });
     auto* home =
         pushButton(this, QStringLiteral("cmdRHShome"), QStringLiteral("RHS Plant Finder (Home Page)"));
@@ -266,8 +266,8 @@ BbcFinder::BbcFinder(ScreenContext& context, const ProgramServices& services, QW
     term_ = new QLineEdit(this);
     term_->setObjectName(QStringLiteral("serchTerm"));
     auto* goButton = pushButton(this, QStringLiteral("cmdGoSearch"), QStringLiteral("Go"));
-    auto* genus = pushButton(this, QStringLiteral("cmdGetGenus"), QStringLiteral("Search for Genus"));
-    genus->setToolTip(QStringLiteral("Search on Genus name ONLY"));
+    auto* genus = pushButton(this, QStringLiteral("cmdGetGenus"), QStringLiteral("Search for Genus"),
+                             QStringLiteral("Search on Genus name ONLY"));
     auto* home = pushButton(this, QStringLiteral("cmdRHShome"), QStringLiteral("BBC Gardening Home Page"));
     hiGenus_ = namedLabel(this, QStringLiteral("lblHiGenus"), QStringLiteral("Now Showing"));
     hiText_ = namedLabel(this, QStringLiteral("lblHiMyText"), QStringLiteral("Now Showing"));

@@ -105,12 +105,13 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     ts_->setObjectName(QStringLiteral("TS"));
     tc_ = new QLineEdit(page);
     tc_->setObjectName(QStringLiteral("TC"));
-    auto* getPlant = pushButton(page, QStringLiteral("cmdGetPlant"), QStringLiteral("Get another Plant"));
-    getPlant->setToolTip(QStringLiteral("Use this button if plant exists in your database"));
-    auto* newPlant = pushButton(page, QStringLiteral("cmdNewPlant"), QStringLiteral("Add a NEW Plant"));
-    newPlant->setToolTip(QStringLiteral("Use this button if you need to add a new plant to your database"));
-    auto* google = pushButton(page, QStringLiteral("cmdGoogle"), QStringLiteral("Google"));
-    google->setToolTip(QStringLiteral("Search Google for info on this plant"));
+    auto* getPlant = pushButton(page, QStringLiteral("cmdGetPlant"), QStringLiteral("Get another Plant"),
+                                QStringLiteral("Use this button if plant exists in your database"));
+    auto* newPlant =
+        pushButton(page, QStringLiteral("cmdNewPlant"), QStringLiteral("Add a NEW Plant"),
+                   QStringLiteral("Use this button if you need to add a new plant to your database"));
+    auto* google = pushButton(page, QStringLiteral("cmdGoogle"), QStringLiteral("Google"),
+                              QStringLiteral("Search Google for info on this plant"));
     auto* fileName = readOnlyBox(page, QStringLiteral("picfname"), file_.picfname);
     title_ = new QLineEdit(page);
     title_->setObjectName(QStringLiteral("phototitle"));

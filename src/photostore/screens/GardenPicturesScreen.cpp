@@ -94,8 +94,9 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
     linksLabel->setObjectName(QStringLiteral("lblLNKSx"));
     links_ = new QListWidget(page);
     links_->setObjectName(QStringLiteral("LNKSx"));
-    auto* edit = pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"));
-    edit->setToolTip(QStringLiteral("Photo is already linked. Click this button to see Link Details."));
+    auto* edit =
+        pushButton(page, QStringLiteral("showlink"), QStringLiteral("Edit"),
+                   QStringLiteral("Photo is already linked. Click this button to see Link Details."));
     auto* more = pushButton(page, QStringLiteral("cmdHelpLnkd"), QStringLiteral("More Info"));
     linkControls_ = {linked, linksLabel, edit, more};
 

@@ -91,8 +91,8 @@ PhotoPickersBox* PhotoAdderFrame::addPickers(const PhotoPickerOptions& options, 
 PhotoAdderFrame::LinkSide PhotoAdderFrame::addLinkSide(const QString& listName, const QString& labelName)
 {
     QWidget* page = pages_->widget(0);
-    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"));
-    findPhoto->setToolTip(QStringLiteral("Click to find photos on your computer"));
+    auto* findPhoto = pushButton(page, QStringLiteral("GetNewPhoto"), QStringLiteral("Find a Photo"),
+                                 QStringLiteral("Click to find photos on your computer"));
     connect(findPhoto, &QPushButton::clicked, this, [this] { folders_->findPhoto(); });
     LinkSide side;
     side.list = new QListWidget(page);

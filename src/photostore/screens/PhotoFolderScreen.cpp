@@ -68,8 +68,8 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
     bold.setBold(true);
     dup1->setFont(bold);
     dup2->setFont(bold);
-    auto* mergeButton = pushButton(this, QStringLiteral("cmdMerge"), QStringLiteral("MERGE"));
-    mergeButton->setToolTip(QStringLiteral("Merge data in these two folders"));
+    auto* mergeButton = pushButton(this, QStringLiteral("cmdMerge"), QStringLiteral("MERGE"),
+                                   QStringLiteral("Merge data in these two folders"));
     auto* add = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
     add->setEnabled(false);
     auto* change = pushButton(this, QStringLiteral("CHANGE"), QStringLiteral("Save Changes"));

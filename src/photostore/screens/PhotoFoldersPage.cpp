@@ -46,10 +46,10 @@ PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const Pho
     searchPath_ = new QLabel(page);
     searchPath_->setObjectName(QStringLiteral("lblSearchPath"));
     auto* up = pushButton(page, QStringLiteral("cmdUPfolder"), QStringLiteral("^"));
-    auto* newFolder = pushButton(page, QStringLiteral("GetNewPath"), options_.newFolderCaption);
-    newFolder->setToolTip(QStringLiteral("Search for a new folder with photos"));
-    auto* photo = pushButton(page, QStringLiteral("FindPhoto"), QStringLiteral("Find a Photo"));
-    photo->setToolTip(QStringLiteral("Search for a photo in another folder"));
+    auto* newFolder = pushButton(page, QStringLiteral("GetNewPath"), options_.newFolderCaption,
+                                 QStringLiteral("Search for a new folder with photos"));
+    auto* photo = pushButton(page, QStringLiteral("FindPhoto"), QStringLiteral("Find a Photo"),
+                             QStringLiteral("Search for a photo in another folder"));
     auto* usage = pushButton(page, QStringLiteral("cmdUsage"), QStringLiteral("Calculate Usage"));
     dateOrder_ = new QCheckBox(QStringLiteral("Show in last used date order"), page);
     dateOrder_->setObjectName(QStringLiteral("chkDateOrder"));
@@ -69,8 +69,8 @@ PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const Pho
     grid->addWidget(newFolder, 4, 0);
     grid->addWidget(photo, 4, 1);
     if (options_.editPath) {
-        auto* edit = pushButton(page, QStringLiteral("wwPath"), QStringLiteral("Edit selected path"));
-        edit->setToolTip(QStringLiteral("Edit or delete the selected path"));
+        auto* edit = pushButton(page, QStringLiteral("wwPath"), QStringLiteral("Edit selected path"),
+                                QStringLiteral("Edit or delete the selected path"));
         grid->addWidget(edit, 4, 2);
         connect(edit, &QPushButton::clicked, this, &PhotoFoldersPage::editPath);
     }
@@ -79,8 +79,8 @@ PhotoFoldersPage::PhotoFoldersPage(Screen& host, PhotoFileList& files, const Pho
     grid->addWidget(folderFirst_, 5, 1);
     grid->addWidget(showDrive_, 5, 2);
     if (options_.adderCommands) {
-        auto* remove = pushButton(page, QStringLiteral("RemovePath"), QStringLiteral("Remove a Path"));
-        remove->setToolTip(QStringLiteral("Begin by right clicking (above) to select a folder"));
+        auto* remove = pushButton(page, QStringLiteral("RemovePath"), QStringLiteral("Remove a Path"),
+                                  QStringLiteral("Begin by right clicking (above) to select a folder"));
         auto* main = pushButton(page, QStringLiteral("SetMain"), QStringLiteral("Set Main"));
         grid->addWidget(remove, 6, 0);
         grid->addWidget(main, 6, 1);

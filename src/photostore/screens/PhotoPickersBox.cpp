@@ -55,10 +55,10 @@ void PhotoPickersBox::build()
     lokupTxt_->setObjectName(QStringLiteral("LokupTxt"));
     const QString editCaption = options_.wordButtons ? QStringLiteral("Edit") : QStringLiteral("E");
     const QString newCaption = options_.wordButtons ? QStringLiteral("New") : QStringLiteral("+");
-    auto* editPhotog = pushButton(this, QStringLiteral("cmdEditPhotog"), editCaption);
-    editPhotog->setToolTip(QStringLiteral("Edit this photographer"));
-    auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), newCaption);
-    newPhotog->setToolTip(QStringLiteral("Add a new photographer"));
+    auto* editPhotog = pushButton(this, QStringLiteral("cmdEditPhotog"), editCaption,
+                                  QStringLiteral("Edit this photographer"));
+    auto* newPhotog = pushButton(this, QStringLiteral("cmdNewPhotog"), newCaption,
+                                 QStringLiteral("Add a new photographer"));
     picdate_ = new DateBox(this, QStringLiteral("picdate"), host_.session().datefmt);
     picdate_->setBlankAllowed(true);
     auto* dateText = pushButton(this, QStringLiteral("cmdEditPicDt"),
@@ -68,10 +68,10 @@ void PhotoPickersBox::build()
     locnsx_->setMaxVisibleItems(25);
     lokupLoc_ = new QLineEdit(this);
     lokupLoc_->setObjectName(QStringLiteral("lokupLoc"));
-    auto* editLocn = pushButton(this, QStringLiteral("cmdEditLocn"), editCaption);
-    editLocn->setToolTip(QStringLiteral("Edit this location"));
-    auto* newLocn = pushButton(this, QStringLiteral("cmdNewLocn"), newCaption);
-    newLocn->setToolTip(QStringLiteral("Add a new location"));
+    auto* editLocn =
+        pushButton(this, QStringLiteral("cmdEditLocn"), editCaption, QStringLiteral("Edit this location"));
+    auto* newLocn =
+        pushButton(this, QStringLiteral("cmdNewLocn"), newCaption, QStringLiteral("Add a new location"));
 
     grid_->addWidget(new QLabel(QStringLiteral("Photographer"), this), 0, 0);
     grid_->addWidget(photogsx_, 0, 1);
@@ -94,12 +94,9 @@ void PhotoPickersBox::build()
 
     auto inserts = [this](int row, const QString& first, const QString& second, const QString& undoName,
                           QPushButton*& undo) {
-        auto* a = pushButton(this, first, QStringLiteral("^"));
-        a->setToolTip(QStringLiteral("Insert at beginning"));
-        auto* b = pushButton(this, second, QStringLiteral("v"));
-        b->setToolTip(QStringLiteral("Insert at bottom"));
-        undo = pushButton(this, undoName, QStringLiteral("Undo"));
-        undo->setToolTip(QStringLiteral("Undo inserted text"));
+        auto* a = pushButton(this, first, QStringLiteral("^"), QStringLiteral("Insert at beginning"));
+        auto* b = pushButton(this, second, QStringLiteral("v"), QStringLiteral("Insert at bottom"));
+        undo = pushButton(this, undoName, QStringLiteral("Undo"), QStringLiteral("Undo inserted text"));
         undo->hide();
         connect(undo, &QPushButton::clicked, this, [this] { this->undo(); });
         grid_->addWidget(a, row, 5);

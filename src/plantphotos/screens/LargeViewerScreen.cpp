@@ -74,12 +74,12 @@ LargeViewerScreen::LargeViewerScreen(ScreenContext& context, const LargeViewerCo
     auto* prev = pushButton(this, QStringLiteral("PrevPic"), QStringLiteral("<"));
     auto* next = pushButton(this, QStringLiteral("NextPic"), QStringLiteral(">"));
     auto* last = pushButton(this, QStringLiteral("LastPic"), QStringLiteral(">|"));
-    auto* right = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("\u21bb"));
-    right->setToolTip(QStringLiteral("Rotate Right"));
-    auto* left = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("\u21ba"));
-    left->setToolTip(QStringLiteral("Rotate left"));
-    auto* reset = pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"));
-    reset->setToolTip(QStringLiteral("Undo rotation"));
+    auto* right = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("\u21bb"),
+                             QStringLiteral("Rotate Right"));
+    auto* left = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("\u21ba"),
+                            QStringLiteral("Rotate left"));
+    auto* reset =
+        pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"), QStringLiteral("Undo rotation"));
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     closeButton->setShortcut(Qt::Key_Escape);
     wireCloseButton(closeButton);

@@ -76,8 +76,8 @@ void ListThumbnailsScreen::build()
     picid_ = shownBox(this, QStringLiteral("PICID"), {});
     widenFor(*picid_, photostore::widestPageText());
     const auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = pushButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setToolTip(QString::fromLatin1(tip));
+        auto* b = pushButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
+                             QString::fromLatin1(tip));
         return b;
     };
     first_ = button("FIRSTpic", "|<", "Go to first photo");

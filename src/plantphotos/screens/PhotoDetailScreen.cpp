@@ -151,8 +151,8 @@ void PhotoDetailScreen::buildNotesPage(QWidget* page)
     specimenDE_ = shownBox(page, QStringLiteral("specimenDE"), {});
     specimenD2_ = shownBox(page, QStringLiteral("specimenD2"), {});
     unlink_ = pushButton(page, QStringLiteral("UNLINK"), QStringLiteral("UNLINK Specimen"));
-    auto* addSpecimen = pushButton(page, QStringLiteral("ADDspecimen"), QStringLiteral("Add a Specimen"));
-    addSpecimen->setToolTip(QStringLiteral("Add a specimen"));
+    auto* addSpecimen = pushButton(page, QStringLiteral("ADDspecimen"), QStringLiteral("Add a Specimen"),
+                                   QStringLiteral("Add a specimen"));
 
     grid->addWidget(plname_, 0, 0, 1, 4);
     grid->addWidget(specimenDE_, 1, 0, 1, 4);

@@ -47,10 +47,10 @@ void PlantPhotosScreen::build()
     specimenBox_ = pickBox(this, QStringLiteral("SMNSx"));
     auto* prevSmn = pushButton(this, QStringLiteral("cmdPrevSMN"), QStringLiteral("<"));
     auto* nextSmn = pushButton(this, QStringLiteral("cmdNextSMN"), QStringLiteral(">"));
-    auto* editSmn = pushButton(this, QStringLiteral("EDITspecimen"), QStringLiteral("\u270E"));
-    editSmn->setToolTip(QStringLiteral("Edit this specimen"));
-    auto* addSmn = pushButton(this, QStringLiteral("ADDspecimen"), QStringLiteral("+"));
-    addSmn->setToolTip(QStringLiteral("Add a specimen"));
+    auto* editSmn = pushButton(this, QStringLiteral("EDITspecimen"), QStringLiteral("\u270E"),
+                               QStringLiteral("Edit this specimen"));
+    auto* addSmn = pushButton(this, QStringLiteral("ADDspecimen"), QStringLiteral("+"),
+                              QStringLiteral("Add a specimen"));
     locationLabel_ = new QLabel(QStringLiteral("Location"), this);
     locationLabel_->setObjectName(QStringLiteral("lblSmnLocn"));
     location_ = shownBox(this, QStringLiteral("SmnLocn"), {});
@@ -83,12 +83,12 @@ void PlantPhotosScreen::build()
     auto* prevPic = pushButton(this, QStringLiteral("PREVpic"), QStringLiteral("<"));
     auto* nextPic = pushButton(this, QStringLiteral("NEXTpic"), QStringLiteral(">"));
     auto* lastPic = pushButton(this, QStringLiteral("LASTpic"), QStringLiteral(">|"));
-    auto* first15 = pushButton(this, QStringLiteral("First15"), QStringLiteral("|<<"));
-    first15->setToolTip(QStringLiteral("Go to first photo"));
+    auto* first15 = pushButton(this, QStringLiteral("First15"), QStringLiteral("|<<"),
+                               QStringLiteral("Go to first photo"));
     auto* prev15 = pushButton(this, QStringLiteral("Prev15"), QStringLiteral("<<"));
     auto* next15 = pushButton(this, QStringLiteral("Next15"), QStringLiteral(">>"));
-    auto* last15 = pushButton(this, QStringLiteral("Last15"), QStringLiteral(">>|"));
-    last15->setToolTip(QStringLiteral("Go to last photo"));
+    auto* last15 =
+        pushButton(this, QStringLiteral("Last15"), QStringLiteral(">>|"), QStringLiteral("Go to last photo"));
     pageButtons_ = {first15, prev15, next15, last15};
 
     auto* up = pushButton(this, QStringLiteral("Shufleup"), QStringLiteral("\u2191"));
@@ -102,8 +102,8 @@ void PlantPhotosScreen::build()
     auto* addButton = pushButton(this, QStringLiteral("AddPhoto"), QStringLiteral("Add a Photo"));
     auto* addWeb = pushButton(this, QStringLiteral("cmdAddWeb"), QStringLiteral("Add Internet Photo"));
     auto* refresh = pushButton(this, QStringLiteral("cmdMkThumbs"), QStringLiteral("Refresh Thumbnail"));
-    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    closeButton->setToolTip(QStringLiteral("Close this window"));
+    auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                                   QStringLiteral("Close this window"));
     wireCloseButton(closeButton);
     auto* home = homeButton(*this);
     auto* quit = menuButton(*this);

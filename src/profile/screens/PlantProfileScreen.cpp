@@ -173,33 +173,33 @@ void PlantProfileScreen::build()
     next->installEventFilter(this);
     auto* editGenus = pushButton(this, QStringLiteral("editgenus"), QStringLiteral("Edit Name"));
     connect(editGenus, &QPushButton::clicked, this, [this] { editName(); });
-    auto* dupe = pushButton(this, QStringLiteral("cmddupe"), QStringLiteral("Duplicate (Same Genus)"));
-    dupe->setToolTip(QStringLiteral("Duplicate this plant"));
+    auto* dupe = pushButton(this, QStringLiteral("cmddupe"), QStringLiteral("Duplicate (Same Genus)"),
+                            QStringLiteral("Duplicate this plant"));
     connect(dupe, &QPushButton::clicked, this, [this] { duplicate(); });
-    auto* photosButton = pushButton(this, QStringLiteral("cmdPHOTOS"), QStringLiteral("Photos"));
-    photosButton->setToolTip(QStringLiteral("Photos for this plant"));
+    auto* photosButton = pushButton(this, QStringLiteral("cmdPHOTOS"), QStringLiteral("Photos"),
+                                    QStringLiteral("Photos for this plant"));
     connect(photosButton, &QPushButton::clicked, this, [this] { photos(); });
-    auto* prt = pushButton(this, QStringLiteral("PRT"), QStringLiteral("Print"));
-    prt->setToolTip(QStringLiteral("Print plant details"));
+    auto* prt = pushButton(this, QStringLiteral("PRT"), QStringLiteral("Print"),
+                           QStringLiteral("Print plant details"));
     connect(prt, &QPushButton::clicked, this, [this] { printKnowledge(); });
-    auto* googleButton = pushButton(this, QStringLiteral("cmdgoogle"), QStringLiteral("Google"));
-    googleButton->setToolTip(QStringLiteral("Search Google for info on this plant"));
+    auto* googleButton = pushButton(this, QStringLiteral("cmdgoogle"), QStringLiteral("Google"),
+                                    QStringLiteral("Search Google for info on this plant"));
     connect(googleButton, &QPushButton::clicked, this, [this] { google(); });
-    auto* rhs = pushButton(this, QStringLiteral("cmdRHS"), QStringLiteral("RHS"));
-    rhs->setToolTip(QStringLiteral("Search the RHS website for Suppliers and to verify Plant Name"));
+    auto* rhs = pushButton(this, QStringLiteral("cmdRHS"), QStringLiteral("RHS"),
+                           QStringLiteral("Search the RHS website for Suppliers and to verify Plant Name"));
     connect(rhs, &QPushButton::clicked, this, [this] {
         if (plantdata::makePlantCurrent(session(), oplantno_))
             openChild<RhsFinderContract>(kXXXX);
     });
-    auto* bro = pushButton(this, QStringLiteral("cmdBroPrint"), QStringLiteral("Print Label (PT2730)"));
-    bro->setToolTip(QStringLiteral("Print label using a Brother printer"));
+    auto* bro = pushButton(this, QStringLiteral("cmdBroPrint"), QStringLiteral("Print Label (PT2730)"),
+                           QStringLiteral("Print label using a Brother printer"));
     bro->installEventFilter(this);
     connect(bro, &QPushButton::clicked, this, [this] { tapeLabel(); });
-    auto* mainPic = pushButton(this, QStringLiteral("cmdshowMAINpic"), QStringLiteral("Show MAIN Photo"));
-    mainPic->setToolTip(QStringLiteral("Show main photo for this plant"));
+    auto* mainPic = pushButton(this, QStringLiteral("cmdshowMAINpic"), QStringLiteral("Show MAIN Photo"),
+                               QStringLiteral("Show main photo for this plant"));
     connect(mainPic, &QPushButton::clicked, this, [this] { showMainPhoto(); });
-    auto* surf = pushButton(this, QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"));
-    surf->setToolTip(QStringLiteral("View the surfboard"));
+    auto* surf = pushButton(this, QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"),
+                            QStringLiteral("View the surfboard"));
     connect(surf, &QPushButton::clicked, this, [this] { openChild<SurfboardContract>(kXXXX); });
     close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_->installEventFilter(this);
@@ -345,8 +345,8 @@ QWidget* PlantProfileScreen::buildHeader()
     ++r;
     sizeBlock_ = new SizeBlockWidget(sizes_, box);
     connect(sizeBlock_, &SizeBlockWidget::edited, this, [this] { markChanged(); });
-    auto* global = pushButton(box, QStringLiteral("cmdglobalHT"), QStringLiteral("Global Edit"));
-    global->setToolTip(QStringLiteral("Global edit plant sizes"));
+    auto* global = pushButton(box, QStringLiteral("cmdglobalHT"), QStringLiteral("Global Edit"),
+                              QStringLiteral("Global edit plant sizes"));
     connect(global, &QPushButton::clicked, this, [this] { globalEdit(); });
     grid->addWidget(sizeBlock_, r, 0, 1, 7);
     grid->addWidget(global, r, 7);

@@ -40,10 +40,10 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
 
     gardref_ = entryBox(p, QStringLiteral("GARDREF"));
     gardref_->setMaxLength(kAccessionWidth);
-    sugGardref_ = pushButton(p, QStringLiteral("SugGARDREF"), QStringLiteral("*"));
-    sugGardref_->setToolTip(QStringLiteral("Auto refresh Accession No"));
-    auto* getStyle = pushButton(p, QStringLiteral("cmdGetStyle"), QStringLiteral("Style Options"));
-    getStyle->setToolTip(QStringLiteral("Choose a style for Accession Numbers"));
+    sugGardref_ = pushButton(p, QStringLiteral("SugGARDREF"), QStringLiteral("*"),
+                             QStringLiteral("Auto refresh Accession No"));
+    auto* getStyle = pushButton(p, QStringLiteral("cmdGetStyle"), QStringLiteral("Style Options"),
+                                QStringLiteral("Choose a style for Accession Numbers"));
     lblAcqNo_ = namedLabel(p, QStringLiteral("lblAcqNo"), QStringLiteral("Acquisition No"));
     acqNo_ = entryBox(p, QStringLiteral("AcqNo"));
     acqNo_->setValidator(new QIntValidator(0, 9999, acqNo_));

@@ -119,8 +119,8 @@ void PageComposerScreen::build()
     getVidPhoto_->hide();
     auto* rotR = pushButton(this, QStringLiteral("cmdRotateR"), QStringLiteral("Rotate Right"));
     auto* rotL = pushButton(this, QStringLiteral("cmdRotateL"), QStringLiteral("Rotate left"));
-    auto* rotReset = pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"));
-    rotReset->setToolTip(QStringLiteral("Undo rotation"));
+    auto* rotReset =
+        pushButton(this, QStringLiteral("cmdReset"), QStringLiteral("R"), QStringLiteral("Undo rotation"));
     next_ = pushButton(this, QStringLiteral("cmdNext"), QStringLiteral("Show Next photo"));
     prev_ = pushButton(this, QStringLiteral("cmdPrev"), QStringLiteral("Show Previous photo"));
     page_->setButtons({prev_, next_, {}, {}, {}, {}});
@@ -136,25 +136,25 @@ void PageComposerScreen::build()
     pageTitle_ = new QLineEdit(this);
     pageTitle_->setObjectName(QStringLiteral("PageTitle"));
     bindToField(pageTitle_, QStringLiteral("wpagdets"), QStringLiteral("pagetitle"));
-    savePage_ = pushButton(this, QStringLiteral("cmdSavePage"), QStringLiteral("Save Changes"));
-    savePage_->setToolTip(QStringLiteral("Save changes to Page Title"));
+    savePage_ = pushButton(this, QStringLiteral("cmdSavePage"), QStringLiteral("Save Changes"),
+                           QStringLiteral("Save changes to Page Title"));
     picTitle_ = new QLineEdit(this);
     picTitle_->setObjectName(QStringLiteral("wPicTitle"));
     picTitle_->setToolTip(QStringLiteral("This is the photo title."));
     bindToField(picTitle_, QStringLiteral("wpdets"), QStringLiteral("wpictitle"));
     picDesc_ = new QPlainTextEdit(this);
     picDesc_->setObjectName(QStringLiteral("wPhotoDesc"));
-    savePhoto_ = pushButton(this, QStringLiteral("cmdSavePhoto"), QStringLiteral("Save Changes"));
-    savePhoto_->setToolTip(QStringLiteral("Save changes made to photo title or description"));
+    savePhoto_ = pushButton(this, QStringLiteral("cmdSavePhoto"), QStringLiteral("Save Changes"),
+                            QStringLiteral("Save changes made to photo title or description"));
     tnsPath_ = shownBox(this, QStringLiteral("TNSpath"), {});
 
-    auto* nudgeUp = pushButton(this, QStringLiteral("cmdNudgeUp"), QStringLiteral("^"));
-    nudgeUp->setToolTip(QStringLiteral("Move photo UP the list"));
+    auto* nudgeUp = pushButton(this, QStringLiteral("cmdNudgeUp"), QStringLiteral("^"),
+                               QStringLiteral("Move photo UP the list"));
     auto* nudgeDown = pushButton(this, QStringLiteral("cmdNudgeDown"), QStringLiteral("v"));
-    auto* movePrev = pushButton(this, QStringLiteral("cmdMovePrev"), QStringLiteral("^"));
-    movePrev->setToolTip(QStringLiteral("Move photo to previous page"));
-    auto* moveNext = pushButton(this, QStringLiteral("cmdMoveNext"), QStringLiteral("v"));
-    moveNext->setToolTip(QStringLiteral("Move photo to NEXT page"));
+    auto* movePrev = pushButton(this, QStringLiteral("cmdMovePrev"), QStringLiteral("^"),
+                                QStringLiteral("Move photo to previous page"));
+    auto* moveNext = pushButton(this, QStringLiteral("cmdMoveNext"), QStringLiteral("v"),
+                                QStringLiteral("Move photo to NEXT page"));
     enableMove_ = new QCheckBox(QStringLiteral("Enable"), this);
     enableMove_->setObjectName(QStringLiteral("chkEnable"));
     enableMove_->setToolTip(QStringLiteral("Allow photo(s) to be moved to another page"));
@@ -162,10 +162,10 @@ void PageComposerScreen::build()
     lockMove_->setObjectName(QStringLiteral("chkLock"));
     lockMove_->setToolTip(QStringLiteral("Lock to allow multiple photos to be moved"));
     lockMove_->hide();
-    auto* addPhoto = pushButton(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
-    addPhoto->setToolTip(QStringLiteral("Browse folders to find another photo"));
-    auto* addMore = pushButton(this, QStringLiteral("cmdAddMore"), QStringLiteral("Add More"));
-    addMore->setToolTip(QStringLiteral("Add another photo from same folder"));
+    auto* addPhoto = pushButton(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"),
+                                QStringLiteral("Browse folders to find another photo"));
+    auto* addMore = pushButton(this, QStringLiteral("cmdAddMore"), QStringLiteral("Add More"),
+                               QStringLiteral("Add another photo from same folder"));
     auto* removePhoto = pushButton(this, QStringLiteral("cmdRemovePhoto"), QStringLiteral("Remove"));
     auto* addPage = pushButton(this, QStringLiteral("cmdAddPage"), QStringLiteral("Add"));
     auto* removePage = pushButton(this, QStringLiteral("cmdRemovePage"), QStringLiteral("Remove"));
@@ -176,8 +176,8 @@ void PageComposerScreen::build()
     unlink_ = pushButton(this, QStringLiteral("cmdUnlink"), QStringLiteral("Unlink"));
     compose_ = pushButton(this, QStringLiteral("cmdCompose"), QStringLiteral("Compose"));
     showLinks_ = pushButton(this, QStringLiteral("cmdShowLinks"), QStringLiteral("Show Links and compose"));
-    auto* viewButton = pushButton(this, QStringLiteral("cmdView"), QStringLiteral("View"));
-    viewButton->setToolTip(QStringLiteral("View photo in full screen"));
+    auto* viewButton = pushButton(this, QStringLiteral("cmdView"), QStringLiteral("View"),
+                                  QStringLiteral("View photo in full screen"));
     auto* details = pushButton(this, QStringLiteral("cmdDetails"), QStringLiteral("Show Details"));
     auto* details2 = pushButton(this, QStringLiteral("cmdDetails2"), QStringLiteral("Show Details"));
     for (QPushButton* b : {details, details2})
@@ -193,8 +193,8 @@ void PageComposerScreen::build()
             guide_.showGuide(session(), prompter(), code, where);
         },
         true);
-    close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    close_->setToolTip(QStringLiteral("Go back to web project dashboard"));
+    close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                        QStringLiteral("Go back to web project dashboard"));
     close_->installEventFilter(this);
 
     auto* g = new QGridLayout(this);
