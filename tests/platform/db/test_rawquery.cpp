@@ -88,6 +88,9 @@ TEST(Chunks, EveryItemOnceInContiguousChunksOnThePool)
         size_t n, minChunk;
         int chunks;
     } cases[] = {{0, 10, 1}, {5, 10, 1}, {100, 10, 8}, {35, 10, 3}, {100000, 2048, 8}, {10, 0, 8}};
+    // The chunks of a machine with eight threads or more; one with fewer runs no more chunks
+    // than it has threads.
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     for (const auto& c : cases) {
         std::vector<int> seen(c.n, 0);
         std::mutex m;
@@ -100,7 +103,7 @@ TEST(Chunks, EveryItemOnceInContiguousChunksOnThePool)
             chunkIds.insert(chunk);
             ranges.push_back({begin, end});
         });
-        EXPECT_EQ(got, c.chunks) << c.n << "/" << c.minChunk;
+        EXPECT_EQ(got, std::min(c.chunks, threads)) << c.n << "/" << c.minChunk;
         EXPECT_EQ(int(chunkIds.size()), got);
         for (size_t i = 0; i < c.n; ++i)
             ASSERT_EQ(seen[i], 1) << "item " << i << " of " << c.n;
@@ -112,15 +115,18 @@ TEST(Chunks, EveryItemOnceInContiguousChunksOnThePool)
 
 TEST(Chunks, AFailedChunkIsThrownAfterEveryChunkEnded)
 {
+    // One chunk a thread, up to eight; a middle one fails where there is one.
+    const int chunks = std::clamp(QThread::idealThreadCount(), 1, 8);
+    const int failing = std::min(3, chunks - 1);
     std::atomic<int> ended{0};
     EXPECT_THROW(forChunks(800, 100,
                            [&](int chunk, size_t, size_t) {
                                ++ended;
-                               if (chunk == 3)
-                                   throw std::runtime_error("chunk 3");
+                               if (chunk == failing)
+                                   throw std::runtime_error("a chunk failed");
                            }),
                  std::runtime_error);
-    EXPECT_EQ(ended.load(), 8);
+    EXPECT_EQ(ended.load(), chunks);
 }
 
 TEST(Chunks, ChunksWithinChunksNeverWaitOnAFullPool)
