@@ -73,14 +73,15 @@ struct Notice {
 //   error trap, the resize hints and the tutorial in progress. Written by
 //   the frame; the main windows end a tutorial as they close.
 // - Pick lists and the rows chosen in them. Filled by plantdata's list
-//   builders (photostore's for the drives); a row is chosen by the screen
-//   that shows the list.
+//   builders (photostore's for the drives); read by row and key through
+//   frame/PickKeys.h; a row is chosen by the screen that shows the list.
 // - Flow state the main windows share: the place, photo and plant in hand,
-//   the working flags, the last genus, the plant toolbar's state for the
-//   run. Written by the main windows, the screens they open and the cores
-//   those call.
-// - Hand-over registers (callcode, pubvar1, nPubVar1-4, acceptchg, datamode,
-//   info, goon, fText, ..., picpathcd/picfname as a file handed on). Written
+//   the working flags, the plant toolbar's state for the run. Written by the
+//   main windows, the screens they open and the cores those call. Only what
+//   the screens a window opens read stays here; what one window alone reads
+//   (the last genus) lives in its WindowState.
+// - Hand-over registers (callcode, nPubVar1-4, acceptchg, datamode, info,
+//   areadesc, ..., picpathcd/picfname as a file handed on). Written
 //   by the contracts' handOver and by a screen for its caller; they move into
 //   the contracts. The quit chain is no register: each screen holds its own
 //   and hands it to its caller as it closes.
@@ -94,7 +95,7 @@ struct Notice {
 //   mainwindow/screens/MainWindow.cpp: ShowDIV ShowAGM ShowPBR ShowSYMBOL -- put back as the window closes
 //   mainwindow/screens/MainWindow.cpp: tradebit1 tradebit2 -- put back as the window closes
 //   mainwindow/screens/MainWindow.cpp: pShowBalloons -- the window's balloon switch
-//   mainwindow/screens/MainWindow.cpp: puAddPref -- the add menu's choice; hands one add its method
+//   mainwindow/screens/MainWindow.cpp: puAddPref -- the adding-method menu sets the preference
 //   webprojects/screens/PageComposerScreen.cpp: pShowBalloons -- the screen's balloon switch
 //   specimenwindow/screens/ViewChoice.cpp: pufullname -- the window's choice of full or short names
 // [end context writers]
@@ -169,12 +170,11 @@ struct HostVariables {
     bool wwfamilies = true;         // plant families in use: the rename screen shows them
     std::optional<bool> puShowBoth; // help shows both languages; unset: the host has not said
 
-    // Flow state: the master open (plantdata's openMaster and closeMaster),
-    // the last genus chosen, and the plant toolbar's state for the run.
+    // Flow state: the master open (plantdata's openMaster and closeMaster)
+    // and the plant toolbar's state for the run (commands/PlantToolbar).
     bool puShrink70 = false; // the plant toolbar opens shrunk (not saved)
     QString puDunLst70;      // the plant toolbar's Do Last code (not saved)
     bool puMasterOpen = false;
-    qint64 lstgenuscd = 0;
 
     // Defaults that loadSessionVariables gives only when the host has not defined logpots;
     // empty means the host left the variable undefined. [context]
@@ -216,16 +216,12 @@ struct ProgramVariables {
     bool filemissing = false; // an optional table is missing
     bool newfiles = false;
     int dbversion = 6;
-    QString dbtype = QStringLiteral("VQ");
     QString DEFDIR43; // start folder, no closing separator
     QString src;      // copy of fipath
-    QString pathinuse;
     QString drvletter = QStringLiteral("c");
 
     // Hand-over registers between screens.
     QString callcode = QString(10, QLatin1Char(' '));
-    bool pubvar1 = false; // the add screens added a plant
-    bool pubvar2 = false;
     double nPubVar1 = 0;
     double nPubVar2 = 0;
     double nPubVar3 = 0;
@@ -233,12 +229,9 @@ struct ProgramVariables {
     bool acceptchg = false; // notes editor: changes accepted
     QString datamode;       // notes editor: heading
     QString info;           // notes editor: text
-    bool goon = false;      // a dialog was confirmed
-    QString fText;          // memo editor text
     QString divdesc;
     QString areadesc;
     QString abrdesc;
-    bool errors = false;
 
     // Pick lists and the rows chosen in them.
     PickList gr{PickRow{{}, false, {}}};
@@ -250,12 +243,10 @@ struct ProgramVariables {
     PickList fils{PickRow{}};
     PickList ftyp;
     PickList pused;
-    PickList plxy;
     PickList pics;
     PickList ssp;
     PickList picset;
     PickList tlkset;
-    PickList GSO{PickRow{}};
     PickList spcy;
     PickList supp;
     PickList photogs; // photographers, for screens that keep none of their own
@@ -264,20 +255,14 @@ struct ProgramVariables {
     PickList divs;
     PickList gcnds;
     PickList cnds;
-    PickList clcd;
     PickList prfs{PickRow{{}, false, {}}};
-    PickList aThumbs{PickRow{{}, false, {}}};
-    PickList onep;
     int grindx = 1;
     int areaindx = 1;
     int maingrx = 1;
     int ngrindx = 0;
     int grpsindx = 0;
-    int lastpthsx = 0;
-    int pthsx = 0;
     int mainftypx = 0;
     int ftypx = 0;
-    int pusedx = 0;
     int vwmode = 0;
     int fmthindx = 0;
     int tmthindx = 0;
@@ -292,7 +277,6 @@ struct ProgramVariables {
     QString picfname;
     QString picftype;
     QString pathxname;
-    QString pathnm;
     QString lastlocn;
     double qty = 0;
     bool in1 = false;
@@ -306,37 +290,14 @@ struct ProgramVariables {
     // Working flags of the screens.
     bool adding = false;
     bool addingenus = false;
-    bool chgd = false;
     bool chgs = false;
-    qint64 newgr = 0; // holds initno before an add
+    qint64 newgr = 0; // set as the database opens; an added profile comes back in its editor's result
     bool directedit = false;
     bool usehide = false;
-    QString costorsell; // "C" values specimens at cost
     QString uom = QStringLiteral("F");
-    bool getcoords = false;
-    bool stcoords = false;
-    double widthratio = 0;
-    double heightratio = 0;
-    int ih = 0;
-    int th = 0;
-    int rowspace = 0;
 
     // Assigned by some procedures, read by none; kept so ported code has them.
-    bool pubvar3 = false;
-    int pubscreenw = 0;
-    int pubscreenh = 0;
-    int vwmodes = 0;
-    int vwmodesx = 0;
-    int mainpthsx = 1;
-    QString whatsthis;
-    QString selarname;
-    bool psaved = false;
     QString mode;
-    bool res86 = true;
-    bool newa = false;
-    int newaindx = 0;
-    int speciesdx = 0;
-    qint64 lspeciescd = 0;
 
     // Every field of the current plants record and of the main grconfig record,
     // by field name (lower case). Plant variables such as collector, agm or

@@ -153,7 +153,6 @@ void HelpScreen::saveMaster()
     else
         prompter().message(QStringLiteral("ERROR- Record not found. Press a key"), QStringLiteral("Warning"),
                            Icon::Exclamation);
-    session().goon = false;
     accept();
 }
 
@@ -175,7 +174,6 @@ void HelpScreen::saveTranslation()
                           Icon::Question, 400);
         break;
     }
-    session().goon = false;
     accept();
 }
 

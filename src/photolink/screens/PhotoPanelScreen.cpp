@@ -90,10 +90,7 @@ PhotoPanelScreen::PhotoPanelScreen(ScreenContext& context, const PhotoPanelContr
             close();
     });
     connect(fix_, &QPushButton::clicked, this, &PhotoPanelScreen::fix);
-    connect(closeButton, &QPushButton::clicked, this, [this] {
-        session().goon = false;
-        close();
-    });
+    connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
     setResults(PhotoPanelContract::Result{});
     setEditMode(false);
     refresh();

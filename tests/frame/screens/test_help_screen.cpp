@@ -142,7 +142,6 @@ TEST_F(HelpTextScreens, DeveloperModeIsAnExplicitSettingForCreatingAndEditing)
     }
     // With it, the row is made at once and the text can be written.
     session.hollisfernguy = true;
-    session.goon = true;
     auto help = openHelp();
     ASSERT_TRUE(help->editingAllowed());
     EXPECT_EQ(help->windowTitle(), "Help Message  -  ZK000S01    ZK100S2301");
@@ -154,7 +153,6 @@ TEST_F(HelpTextScreens, DeveloperModeIsAnExplicitSettingForCreatingAndEditing)
     prompter.expectNotice("Message Text has been saved");
     click(help.get(), "masterEdit");
     EXPECT_EQ(stored("ZK100S2301"), (QVariantList{"Fill in the genus first.", "A traduire"}));
-    EXPECT_FALSE(session.goon);
     EXPECT_FALSE(help->isVisible());
 }
 
