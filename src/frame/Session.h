@@ -80,11 +80,11 @@ struct Notice {
 //   main windows, the screens they open and the cores those call. Only what
 //   the screens a window opens read stays here; what one window alone reads
 //   (the last genus) lives in its WindowState.
-// - Hand-over registers (callcode, nPubVar1-4, acceptchg, datamode, info,
-//   areadesc, ..., picpathcd/picfname as a file handed on). Written
-//   by the contracts' handOver and by a screen for its caller; they move into
-//   the contracts. The quit chain is no register: each screen holds its own
-//   and hands it to its caller as it closes.
+// - Hand-over registers (callcode, nPubVar1-4, areadesc, divdesc,
+//   picpathcd/picfname as the photo adders' file in hand). No contract
+//   reads or writes them; a few cores and the screens that call them still
+//   share them. The quit chain is no register: each screen holds its own and
+//   hands it to its caller as it closes.
 // - Assigned by some procedures and read by none, and the opening's notices.
 //
 // Screens outside the frame that write a program-context field, and why:
@@ -226,12 +226,8 @@ struct ProgramVariables {
     double nPubVar2 = 0;
     double nPubVar3 = 0;
     double nPubVar4 = 0;
-    bool acceptchg = false; // notes editor: changes accepted
-    QString datamode;       // notes editor: heading
-    QString info;           // notes editor: text
     QString divdesc;
     QString areadesc;
-    QString abrdesc;
 
     // Pick lists and the rows chosen in them.
     PickList gr{PickRow{{}, false, {}}};

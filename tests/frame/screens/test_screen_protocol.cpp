@@ -291,7 +291,6 @@ TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult
     caller.show();
     processEvents();
 
-    session.acceptchg = true; // left over from an earlier edit
     opener.standIn(NotesEditorContract::name, [this](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args,
                   (QVariantMap{{"mode", "Cultivar"}, {"datamode", "Plant data"}, {"info", "old notes"}}));
