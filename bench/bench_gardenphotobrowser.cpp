@@ -21,6 +21,7 @@
 
 #include "BareRows.h"
 #include "BenchSupport.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
@@ -81,7 +82,7 @@ struct World {
                      "SELECT grno FROM gardpics WHERE deleted = 0 GROUP BY grno ORDER BY count(*) DESC, grno "
                      "LIMIT 1")
                    .toLongLong();
-        const int row = plantdata::rowOfKey(s.gr, grno);
+        const int row = mb::rowOf(s.gr, grno);
         if (grno == 0 || row == 0)
             return false;
         plantdata::fillarea(s, row);

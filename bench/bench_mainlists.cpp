@@ -11,6 +11,7 @@
 
 #include "BareRows.h"
 #include "BenchSupport.h"
+#include "frame/PickKeys.h"
 #include "mainwindow/GardensList.h"
 #include "mainwindow/PlantsList.h"
 #include "mainwindow/ScreenState.h"
@@ -50,7 +51,7 @@ ListOptions options(bool filtered)
 // The gardener of grno 20 and its first real area.
 std::pair<int, int> firstGarden(Session& s)
 {
-    const int gr = plantdata::rowOfKey(s.gr, 20);
+    const int gr = mb::rowOf(s.gr, 20);
     plantdata::fillarea(s, gr);
     return {gr, int(s.nPubVar1)};
 }

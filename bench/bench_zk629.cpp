@@ -16,6 +16,7 @@
 #include "BareRows.h"
 #include "BenchSupport.h"
 #include "common/Startup.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/ScreenOpener.h"
@@ -325,9 +326,9 @@ struct ApplyWorld {
         const Largest l = largest(s.data());
         state = std::make_unique<WindowState>(s, prompter);
         state->start();
-        const int grRow = plantdata::rowOfKey(s.gr, l.areaGrno);
+        const int grRow = mb::rowOf(s.gr, l.areaGrno);
         state->chooseGardener(grRow);
-        state->chooseArea(plantdata::rowOfKey(s.area, l.gnareacd));
+        state->chooseArea(mb::rowOf(s.area, l.gnareacd));
         state->showView(View::SPxGA);
         for (const SpecimenLine& candidate : state->lines())
             if (candidate.kind == LineKind::Specimen && candidate.pot.multino == 0) {

@@ -1,6 +1,5 @@
 #include "plantdata/Settings.h"
 
-#include "frame/PickKeys.h"
 #include "platform/db/Database.h"
 
 namespace mb::plantdata {
@@ -99,11 +98,6 @@ std::optional<GardenView> takePhotoBrowserHandOver(const Session& s, const QStri
     db.update(QLatin1String(kTable), r->recno, {{QStringLiteral("settingl1"), false}});
     tx.commit();
     return GardenView{r->n1, r->n2};
-}
-
-int rowOfKey(const PickList& list, qint64 key)
-{
-    return mb::rowOf(list, key);
 }
 
 } // namespace mb::plantdata

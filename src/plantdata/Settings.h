@@ -59,7 +59,4 @@ bool handOverToPhotoBrowser(const Session& s, const QString& key, const GardenVi
 // database the flag cannot be cleared and nothing is taken.
 std::optional<GardenView> takePhotoBrowserHandOver(const Session& s, const QString& key);
 
-// The 1-based row of `key` in a pick list, 0 when it is not there.
-int rowOfKey(const PickList& list, qint64 key);
-
 } // namespace mb::plantdata

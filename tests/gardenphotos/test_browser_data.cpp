@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "gardenphotos/AreaPhotoList.h"
 #include "gardenphotos/GardenPhotoBrowserStart.h"
 #include "gardenphotos/GardenPhotoBrowserWrites.h"
@@ -45,7 +46,7 @@ struct GardenPhotos : ::testing::Test {
         area(4, "-- Back --", 4, true);
         area(5, "D", 5);
         plantdata::fillGardenerList(f.s);
-        plantdata::fillarea(f.s, plantdata::rowOfKey(f.s.gr, 20));
+        plantdata::fillarea(f.s, rowOf(f.s.gr, 20));
     }
     const db::Database& db() const { return f.db(); }
     void area(qint64 code, const QString& name, int seq, bool heading = false)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PickKeys.h"
 #include "mainwindow/ListPreferences.h"
 #include "mainwindow/ScreenState.h"
 #include "plantdata/Fixture.h"
@@ -90,9 +91,9 @@ struct MainFixture : OpenedFolders {
     std::pair<int, int> choose(int grno, int code)
     {
         plantdata::fillGardenerList(s);
-        const int gr = plantdata::rowOfKey(s.gr, grno);
+        const int gr = rowOf(s.gr, grno);
         plantdata::fillarea(s, gr);
-        return {gr, plantdata::rowOfKey(s.area, code)};
+        return {gr, rowOf(s.area, code)};
     }
 };
 

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "mainwindow/ListPreferences.h"
 
 #include "MainFixture.h"
@@ -200,7 +201,7 @@ TEST(ListFilters, ChosenGardenAndArea)
     f.area(20, 1, "-- Front --", 1, true);
     f.area(20, 2, "Border", 2);
     const auto [gr, heading] = f.choose(20, 1);
-    const int border = plantdata::rowOfKey(f.s.area, 2);
+    const int border = rowOf(f.s.area, 2);
     struct Case {
         int grRow, areaRow;
         qint64 grno, gnareacd;

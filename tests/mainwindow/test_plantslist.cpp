@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "mainwindow/PlantsList.h"
 
 #include "MainFixture.h"
@@ -224,7 +225,7 @@ TEST(PlantsList, EveryListKeepsItsOwnPlantOrder)
     f.place(20, 1, rosa);
     f.place(20, 2, iris);
     const auto [gr, border] = f.choose(20, 1);
-    const int bed = plantdata::rowOfKey(f.s.area, 2);
+    const int bed = rowOf(f.s.area, 2);
 
     f.o.streamLists = false; // the letter's order built whole, to be read here
     const GardensList garden = fillGardensList(f.s, f.o, gr, border);

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "plantdata/Settings.h"
 
 #include "Fixture.h"
@@ -68,7 +69,7 @@ TEST(Settings, WriteSettingMakesOnlyWhatItIsAskedToAndKeepsUsersApart)
 TEST(Settings, RowOfKey)
 {
     const PickList list{{"None", QVariant(false), {}}, {"a", 20, {}}, {"b", 21, {}}};
-    EXPECT_EQ(rowOfKey(list, 21), 3);
-    EXPECT_EQ(rowOfKey(list, 22), 0);
-    EXPECT_EQ(rowOfKey(list, 0), 0) << "the placeholder's key is no record";
+    EXPECT_EQ(rowOf(list, 21), 3);
+    EXPECT_EQ(rowOf(list, 22), 0);
+    EXPECT_EQ(rowOf(list, 0), 0) << "the placeholder's key is no record";
 }

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "specimenwindow/Commands.h"
 
 #include "events/EventsFixture.h"
@@ -35,9 +36,9 @@ struct Commands : ::testing::Test, EventsFixture {
     // the placeholder of a gardener without areas).
     void choose(qint64 grno, qint64 gnareacd)
     {
-        s.grindx = plantdata::rowOfKey(s.gr, grno);
+        s.grindx = rowOf(s.gr, grno);
         plantdata::fillarea(s, s.grindx);
-        s.areaindx = gnareacd <= 0 ? int(-gnareacd) : plantdata::rowOfKey(s.area, gnareacd);
+        s.areaindx = gnareacd <= 0 ? int(-gnareacd) : rowOf(s.area, gnareacd);
     }
     static SpecimenLine plantLine(qint64 plantno)
     {

@@ -1,4 +1,5 @@
 #include "PlantCommandsFixture.h"
+#include "frame/PickKeys.h"
 
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -205,11 +206,11 @@ TEST_F(PlantAddingTest, ADivisionHeadingOrAGardenerWithoutAreasAsksNothing)
     int next = 110;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        session.grindx = plantdata::rowOfKey(session.gr, c.grno);
+        session.grindx = mb::rowOf(session.gr, c.grno);
         w.gardensPage()->requery();
         w.gardensPage()->gardenerChanged();
         if (c.area) {
-            session.areaindx = plantdata::rowOfKey(session.area, c.area);
+            session.areaindx = mb::rowOf(session.area, c.area);
             w.gardensPage()->requery();
             w.gardensPage()->areaChanged();
         }

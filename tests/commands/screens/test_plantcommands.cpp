@@ -1,4 +1,5 @@
 #include "PlantCommandsFixture.h"
+#include "frame/PickKeys.h"
 
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -382,7 +383,7 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_EQ(listed, QList<qint64>(listed.size(), 2));
     EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
-    EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
+    EXPECT_EQ(mb::rowOf(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
     ASSERT_FALSE(w.state().gPLTS().lines.isEmpty());
     ASSERT_EQ(w.state().gPLTS().lines.first().plantno, 102);
@@ -412,7 +413,7 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     w.gardensPage()->requery();
     w.gardensPage()->gardenerChanged();
     commands::musuppcats(w);
-    EXPECT_EQ(plantdata::rowOfKey(session.gr, 3), session.grindx);
+    EXPECT_EQ(mb::rowOf(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Green Nursery"));
     EXPECT_EQ(w.state().gPLTS().choice.grno, 3) << "the list follows the gardener shown";
 }

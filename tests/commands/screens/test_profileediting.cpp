@@ -1,4 +1,5 @@
 #include "commands/screens/CommandsFixture.h"
+#include "frame/PickKeys.h"
 
 #include "mainwindow/ScreenState.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -276,7 +277,7 @@ TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGarde
         now << l.text;
     EXPECT_EQ(now, was) << "the specimen lines stay under their plant";
     EXPECT_EQ(w.gardensPage()->selectedRow(), b1Row);
-    EXPECT_EQ(session.grindx, plantdata::rowOfKey(session.gr, 22));
+    EXPECT_EQ(session.grindx, mb::rowOf(session.gr, 22));
 }
 
 TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOrANeighbour)

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/GardenPhotoBrowserStart.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
@@ -565,9 +566,9 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
             EXPECT_EQ(args.value("option").toString(), "FINDPHOTO");
             if (c.otherGardener) {
                 // The adder rebuilds the area list for the gardener it chose.
-                f.s.grindx = plantdata::rowOfKey(f.s.gr, 21);
+                f.s.grindx = rowOf(f.s.gr, 21);
                 plantdata::fillarea(f.s, f.s.grindx);
-                f.s.areaindx = plantdata::rowOfKey(f.s.area, 1);
+                f.s.areaindx = rowOf(f.s.area, 1);
             }
             qint64 last = 0;
             for (int i = 0; i < c.linked; ++i) {
@@ -590,8 +591,7 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
             clock.advance(150);
             processEvents();
             if (c.otherGardener) {
-                EXPECT_EQ(find<QComboBox>(s, "Grindx")->currentText(),
-                          f.s.gr.at(plantdata::rowOfKey(f.s.gr, 21) - 1).text);
+                EXPECT_EQ(find<QComboBox>(s, "Grindx")->currentText(), f.s.gr.at(rowOf(f.s.gr, 21) - 1).text);
                 EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
                 if (c.linked > 0) {
                     EXPECT_EQ(lines(s).size(), c.linked);
@@ -607,7 +607,7 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
             }
             click(&s, "cmdClose");
         });
-        f.s.grindx = plantdata::rowOfKey(f.s.gr, 20);
+        f.s.grindx = rowOf(f.s.gr, 20);
         plantdata::fillarea(f.s, f.s.grindx);
     }
 }

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <functional>
@@ -234,11 +233,6 @@ struct CountingSource : mainwindow::LineSource {
 TEST_F(StreamedPlantsTest, TheListShowsAndMovesOverManyLinesMakingOnlyTheLinesOnScreen)
 {
     constexpr int kRows = 50000;
-    // A click makes the list scroll back to the clicked line once the double-click time has
-    // passed; a slow run would reach the later steps first and see the list jump under them.
-    const int doubleClick = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(24 * 3600 * 1000);
-    const auto restore = qScopeGuard([doubleClick] { QApplication::setDoubleClickInterval(doubleClick); });
     startAndOpen();
     window->showPage(MainWindow::PgP);
     showSpecimensOn(page(), false); // a click puts no lines under the plant

@@ -1,4 +1,5 @@
 #include "events/EventsReport.h"
+#include "frame/PickKeys.h"
 #include "plantadd/AddPlant.h"
 #include "plantadd/AddPlantSave.h"
 #include "plantdata/OpenDatabase.h"
@@ -72,8 +73,8 @@ int driveSpecimensWindow(const QString& folder, const QString& program)
     Agreeing prompter;
     specimenwindow::WindowState w(s, prompter);
     w.start();
-    w.chooseGardener(plantdata::rowOfKey(s.gr, kGardener));
-    w.chooseArea(plantdata::rowOfKey(s.area, kArea));
+    w.chooseGardener(rowOf(s.gr, kGardener));
+    w.chooseArea(rowOf(s.area, kArea));
     int lost = 0;
     for (int i = 0; i < kRounds; ++i) {
         w.showView(specimenwindow::View::SPxGA);

@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/ScreenFit.h"
 #include "frame/screens/ScreenOpener.h"
@@ -750,8 +751,8 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
     db.insert("gardens", {{"grno", 3}, {"gnareacd", 7}, {"plantno", 5}, {"qty", 4}});
     db.insert("catalogs", {{"suppno", 40}, {"plantno", 5}, {"cost", 2.5}});
     auto w = open();
-    const int holder = plantdata::rowOfKey(session.gr, 3);
-    const int ann = plantdata::rowOfKey(session.gr, 20);
+    const int holder = rowOf(session.gr, 3);
+    const int ann = rowOf(session.gr, 20);
     ASSERT_GT(holder, 0);
     auto* gardeners = widget<QComboBox>(w.get(), "Grindx");
     const auto chooseByKeys = [&](int row) {
