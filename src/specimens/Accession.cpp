@@ -135,10 +135,11 @@ QString suggestYearPlant(const db::Database& db, int year, qint64 plantno, int* 
 
 std::optional<QString> splitOffAccession(const db::Database& db, qint64 plantno, const QDate& purchasedt)
 {
-    // Without a purchase date the year is 0; its leading blanks are not stored.
+    // The year fills four places, so a parent without a purchase date gives
+    // "   0": stored numbers carry those blanks, and they are what is compared.
     const int year = purchasedt.isValid() ? purchasedt.year() : 0;
-    const QString prefix =
-        QString::number(year) + QLatin1Char('-') + QString::number(plantno) + QLatin1Char('-');
+    const QString prefix = QString::number(year).rightJustified(4, QLatin1Char(' ')) + QLatin1Char('-') +
+                           QString::number(plantno) + QLatin1Char('-');
     const int seq = firstFree(sequenceRange(db, prefix, year, plantno));
     if (seq > kMaxSeqno)
         return std::nullopt;

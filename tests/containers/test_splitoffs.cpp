@@ -75,7 +75,11 @@ TEST_F(SplitOffs, AccessionNumbersOfSplitOffs)
     for (const char* g : {"2020-7-1", "2020-7-2", "2020-7-10", "2020-7-03"})
         specimen(7, 1, g);
     EXPECT_EQ(specimens::splitOffAccession(db(), 7, QDate(2020, 1, 1)), "2020-7-3");
-    EXPECT_EQ(specimens::splitOffAccession(db(), 8, {}), "0-8-1");
+    // Without a purchase date the year is four places, blanks first, and the
+    // numbers already stored so are passed over.
+    EXPECT_EQ(specimens::splitOffAccession(db(), 8, {}), "   0-8-1");
+    specimen(8, 1, "   0-8-1");
+    EXPECT_EQ(specimens::splitOffAccession(db(), 8, {}), "   0-8-2");
     deleted("specimen", specimen(9, 1, "2021-9-1"));
     EXPECT_EQ(specimens::splitOffAccession(db(), 9, QDate(2021, 1, 1)), "2021-9-1");
 }
