@@ -11,10 +11,10 @@ namespace mb::photostore {
 
 namespace {
 
-// The opening lines of both texts; the first names the file by its present name, space and all.
-QStringList reasonLines(const QString& file, const QString& ext)
+// The opening lines of both texts; they name the file as it would be repaired.
+QStringList reasonLines(const QString& renamed, const QString& ext)
 {
-    return {QStringLiteral("Filename: ") + file,
+    return {QStringLiteral("Filename: ") + renamed,
             QStringLiteral("Cannot use this file"),
             QString(),
             QStringLiteral("Reason:"),
@@ -23,9 +23,9 @@ QStringList reasonLines(const QString& file, const QString& ext)
             QString()};
 }
 
-QString refusal(const QString& file, const QString& ext)
+QString refusal(const QString& renamed, const QString& ext)
 {
-    QStringList l = reasonLines(file, ext);
+    QStringList l = reasonLines(renamed, ext);
     l << QStringLiteral("Cannot be renamed by Marrowby")
       << QStringLiteral("A Disc File with this name WITHOUT THE SPACE already exists on your computer")
       << QString() << QStringLiteral("Suggestions") << QStringLiteral("1.  Use that file instead")
@@ -35,7 +35,7 @@ QString refusal(const QString& file, const QString& ext)
 
 QString confirmation(const QString& file, const QString& ext, const QString& renamed)
 {
-    QStringList l = reasonLines(file, ext);
+    QStringList l = reasonLines(renamed, ext);
     l << QStringLiteral("Solution") << QStringLiteral("Allow Marrowby to RENAME and use this file")
       << QString() << QStringLiteral("Currrent Name= ") + file << QStringLiteral("     New Name= ") + renamed
       << QString() << QStringLiteral("Rename and use this file?");
@@ -75,7 +75,7 @@ QString renameFile(Prompter& prompter, const QString& file)
         return file;
     const QString renamed = QDir(fi.path()).filePath(newName);
     if (QFileInfo::exists(renamed)) {
-        prompter.message(refusal(file, ext), QStringLiteral("WARNING"), Icon::Question);
+        prompter.message(refusal(renamed, ext), QStringLiteral("WARNING"), Icon::Question);
         return {};
     }
     if (prompter.ask(confirmation(file, ext, renamed), QStringLiteral("Confirmation Required"),
@@ -86,7 +86,7 @@ QString renameFile(Prompter& prompter, const QString& file)
     case paths::RenameOutcome::Renamed:
         return renamed;
     case paths::RenameOutcome::TargetExists: // made by someone else since the test above
-        prompter.message(refusal(file, ext), QStringLiteral("WARNING"), Icon::Question);
+        prompter.message(refusal(renamed, ext), QStringLiteral("WARNING"), Icon::Question);
         return {};
     case paths::RenameOutcome::SourceMissing:
         prompter.message(QStringLiteral("File cannot be located - not Renamed and fixed"),

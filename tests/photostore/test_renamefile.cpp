@@ -45,7 +45,9 @@ TEST(RenameFile, TakesTheBlanksOffTheNamePartWhenTheUserAgrees)
             EXPECT_EQ(test::fileBytes(tmp.file(c.existing)), "other") << "never overwritten";
         }
         ASSERT_NE(p.last(), nullptr);
-        EXPECT_TRUE(p.last()->text.startsWith("Filename: " + file + "\nCannot use this file\n\nReason:\n"))
+        // Both texts name the file as it would be, without the space.
+        EXPECT_TRUE(p.last()->text.startsWith("Filename: " + tmp.file("Rose.jpg") +
+                                              "\nCannot use this file\n\nReason:\n"))
             << c.what;
     }
 }
