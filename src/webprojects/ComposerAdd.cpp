@@ -8,6 +8,7 @@
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoRename.h"
 #include "photostore/PicDate.h"
+#include "photostore/PictureCheck.h"
 #include "photostore/RenameFile.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
@@ -92,6 +93,8 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
         return {};
     }
     if (gardens::refuseReadOnly(s, prompter))
+        return {};
+    if (!photostore::showsAsPicture(s, file.absoluteFilePath(), type) && !photostore::linkAnyway(prompter))
         return {};
     const bool video = plantdata::checkIfVideo(s, type);
     // The file is read before the transaction: nothing waits on the disk inside it.

@@ -321,8 +321,20 @@ TEST(PageComposer, AddRecordsTheFileOnceAndPlacesItAtTheEnd)
     const QString outside = test::writePicture(t.f.tmp.mkdir("elsewhere") + "/x.jpg", 10, 10);
     t.prompter.expectMessage("Unable to locate this folder");
     EXPECT_EQ(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, outside).picno, 0);
+    const QString notPicture = t.photos() + "New/not an image.jpg";
+    QFile text(notPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("only words");
+    text.close();
+    const QString question = "This file is not a picture it can show: link it anyway?";
+    t.prompter.answer(Answer::No, question);
+    EXPECT_EQ(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, notPicture).picno, 0);
     EXPECT_TRUE(t.prompter.verifyDone());
     EXPECT_EQ(test::tableSnapshot(t.db(), {"paths", "picheads", "wpdets"}), before);
+    // Asked again, the gardener may still place it.
+    t.prompter.answer(Answer::Yes, question);
+    EXPECT_NE(addPhotoFile(t.f.s, t.prompter, *t.drives, t.projno, 1, notPicture).picno, 0);
+    EXPECT_TRUE(t.prompter.verifyDone());
 
     // The picker starts in the folder used last.
     EXPECT_EQ(QFileInfo(pickerStartFolder(t.f.s, *t.drives)).canonicalFilePath(),
