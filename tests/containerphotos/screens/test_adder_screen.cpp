@@ -185,6 +185,21 @@ TEST_F(Adder, TheStartOptionsOpenOnTheirPages)
                 << lines(s, "filsx").value(0).toStdString();
             EXPECT_EQ(find<QListWidget>(s, "potcdsx")->currentRow(), 0);
             EXPECT_TRUE(find<QListWidget>(s, "potcdsx")->currentItem()->text().startsWith("C#    7"));
+            if (c.page == 0) {
+                // The files page in this screen's own words; a step past the
+                // first line says so briefly.
+                QStringList labels;
+                for (const QLabel* l : s.findChildren<QLabel*>())
+                    labels << l->text();
+                for (const char* caption : {"Types", "Click line to select", "This Photo has been selected"})
+                    EXPECT_TRUE(labels.contains(caption)) << caption;
+                EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbs");
+                prompter.expectNotice("First photo is displayed");
+                click(&s, "FirstPic");
+                click(&s, "PREVpic");
+                ASSERT_FALSE(prompter.shown().isEmpty());
+                EXPECT_EQ(prompter.shown().last().ms, 500);
+            }
             click(&s, "Escape");
         });
         EXPECT_TRUE(prompter.verifyDone());
