@@ -98,8 +98,7 @@ public:
     void setArguments(const QVariantMap& args) { arguments_ = args; }
 
     // Child screens open through their contracts only (a name alone does not
-    // compile): the contract's hand-over to the session, its arguments and
-    // its typed result.
+    // compile): its arguments and its typed result.
     //
     // Opens a child modally: shade up, offdoing = code ("XXXX" when the
     // return needs nothing), wait; then the quit chain. When
@@ -108,7 +107,6 @@ public:
     template <ScreenContract C>
     typename C::Result openChild(const QString& offdoingCode, const typename C::Args& args = {})
     {
-        handOver<C>(args, session());
         return resultOf<C>(openChild(screenName<C>(), offdoingCode, args.toMap()), session());
     }
     // Opens a child without shade, offdoing or quit chain: the chain the
@@ -117,7 +115,6 @@ public:
     template <ScreenContract C>
     typename C::Result openPlain(const typename C::Args& args = {})
     {
-        handOver<C>(args, session());
         return resultOf<C>(openPlainChild(screenName<C>(), args.toMap()), session());
     }
     // Opens a child modeless: shade up, offdoing = code, the child shown, and
@@ -132,7 +129,6 @@ public:
     Screen* openModeless(const QString& offdoingCode, const typename C::Args& args = {},
                          std::function<void(const typename C::Result&)> closed = {})
     {
-        handOver<C>(args, session());
         std::function<void(const ChildResult&)> raw;
         if (closed)
             raw = [this, closed](const ChildResult& r) { closed(resultOf<C>(r, session())); };

@@ -47,9 +47,9 @@ struct NoResult : ScreenOutcome {
 // its result, with the conversion to and from the opener's maps in one
 // place. A contract is a header of its subsystem's screens folder and needs
 // only this file and the session, so it stands before its screen is built
-// and any screen may include it. Args may also have
-// `void handOver(Session&) const`: the session variables the screen reads,
-// set just before it opens.
+// and any screen may include it. What a screen takes travels in its Args
+// alone: a contract that still sets session variables before the open
+// (a `handOver`) is refused.
 template <class C>
 concept ScreenContract = requires(const typename C::Args& args, const ChildResult& raw, const Session& s)
 {
@@ -66,20 +66,16 @@ concept ScreenContract = requires(const typename C::Args& args, const ChildResul
         C::Result::from(raw, s)
         } -> std::same_as<typename C::Result>;
     requires std::derived_from<typename C::Result, ScreenOutcome>;
+    requires !requires(Session & m)
+    {
+        args.handOver(m);
+    };
 };
 
 template <ScreenContract C>
 QString screenName()
 {
     return QString::fromLatin1(C::name);
-}
-
-// The session variables of the hand-over, when the contract has any.
-template <ScreenContract C>
-void handOver(const typename C::Args& args, Session& s)
-{
-    if constexpr (requires { args.handOver(s); })
-        args.handOver(s);
 }
 
 // The typed result of a child that has closed.

@@ -284,7 +284,7 @@ TEST_F(ProtocolTest, ClosingCopiesTheBalloonsBoxAndAScreenNotThereYetIsSaidSo)
     caller.close();
 }
 
-TEST_F(ProtocolTest, AContractHandsOverItsSessionVariablesAndReadsItsTypedResult)
+TEST_F(ProtocolTest, AContractCarriesItsArgumentsAndReadsItsTypedResult)
 {
     ProbeScreen caller(context, "ZK100S36");
     caller.init();
