@@ -188,12 +188,8 @@ TEST_F(Adder, TheStartOptionsOpenOnTheirPages)
             if (c.page == 0) {
                 // The files page in this screen's own words; a step past the
                 // first line says so briefly.
-                QStringList labels;
-                for (const QLabel* l : s.findChildren<QLabel*>())
-                    labels << l->text();
-                for (const char* caption : {"Types", "Click line to select", "This Photo has been selected"})
-                    EXPECT_TRUE(labels.contains(caption)) << caption;
-                EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbs");
+                expectFileListWords(s, {"Types", "Click line to select", "This Photo has been selected"},
+                                    "Thumbs");
                 prompter.expectNotice("First photo is displayed");
                 click(&s, "FirstPic");
                 click(&s, "PREVpic");

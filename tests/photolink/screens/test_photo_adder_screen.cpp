@@ -374,12 +374,7 @@ TEST_F(PhotoAdder, StepsZoomAndAnEmptyListingFollowTheAddersRules)
     });
     prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
     run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
-        QStringList labels;
-        for (const QLabel* l : s.findChildren<QLabel*>())
-            labels << l->text();
-        for (const char* caption : {"Types", "Click line to select", "This Photo has been selected"})
-            EXPECT_TRUE(labels.contains(caption)) << caption;
-        EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbs");
+        expectFileListWords(s, {"Types", "Click line to select", "This Photo has been selected"}, "Thumbs");
         click(&s, "PREVpic");
         click(&s, "LastPic");
         click(&s, "NEXTpic");

@@ -72,4 +72,16 @@ T* find(Screen& s, const QString& name)
     return widget<T>(&s, name);
 }
 
+// The photo file list's words on a host: its three captions and the
+// thumbnails button, which each host's own words may differ in.
+inline void expectFileListWords(Screen& s, const QStringList& captions, const QString& thumbs)
+{
+    QStringList labels;
+    for (const QLabel* l : s.findChildren<QLabel*>())
+        labels << l->text();
+    for (const QString& caption : captions)
+        EXPECT_TRUE(labels.contains(caption)) << caption.toStdString();
+    EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), thumbs);
+}
+
 } // namespace mb::test

@@ -181,12 +181,7 @@ TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
         return out;
     };
     run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
-        QStringList labels;
-        for (const QLabel* l : s.findChildren<QLabel*>())
-            labels << l->text();
-        for (const char* caption : {"Photo Types", "Click a line to select", "File name"})
-            EXPECT_TRUE(labels.contains(caption)) << caption;
-        EXPECT_EQ(find<QPushButton>(s, "cmdThumbs")->text(), "Thumbnails");
+        expectFileListWords(s, {"Photo Types", "Click a line to select", "File name"}, "Thumbnails");
         auto* types = find<QComboBox>(s, "FTYPx");
         EXPECT_EQ(types->currentText(), "ALL");
         EXPECT_EQ(names(s), (QStringList{"a.jpg", "b.jpg", "c.jpg", "clip.mp4"}));
