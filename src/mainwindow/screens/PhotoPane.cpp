@@ -116,10 +116,7 @@ void PhotoPane::build()
     owner_->hide();
 
     auto mk = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return pushButton(this, QString::fromLatin1(name), QString::fromUtf8(caption));
     };
     first_ = mk("FIRSTpic", "<<");
     prev_ = mk("PREVpic", "<");

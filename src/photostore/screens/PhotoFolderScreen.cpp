@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 #include "photolink/screens/FolderUsesContract.h"
 #include "platform/prompter/Prompter.h"
 
@@ -47,23 +48,14 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
     path_->setObjectName(QStringLiteral("picpath"));
     path_->setCursorPosition(0); // a long folder shows its drive
     auto* get = pushButton(this, QStringLiteral("Command1"), QStringLiteral("Get a folder"));
-    auto* code = new QLineEdit(QString::number(info_.pathcd), this);
-    code->setObjectName(QStringLiteral("pathcd"));
-    code->setReadOnly(true);
+    auto* code = readOnlyBox(this, QStringLiteral("pathcd"), QString::number(info_.pathcd));
     code->setEnabled(false);
-    auto count = [this](const QString& name, int n) {
-        auto* e = new QLineEdit(QString::number(n), this);
-        e->setObjectName(name);
-        e->setReadOnly(true);
-        return e;
-    };
+    auto count = [this](const QString& name, int n) { return readOnlyBox(this, name, QString::number(n)); };
     auto* show = pushButton(this, QStringLiteral("ShowUsage"), QStringLiteral("Show"));
-    auto* dup1 =
-        new QLabel(QStringLiteral(" A Duplicate path with same drive and folder name exists "), this);
-    dup1->setObjectName(QStringLiteral("LB_dupPath1"));
-    auto* dup2 =
-        new QLabel(QStringLiteral(" Click the Merge button to fix this problem (Click Help)      "), this);
-    dup2->setObjectName(QStringLiteral("LB_dupPath2"));
+    auto* dup1 = namedLabel(this, QStringLiteral("LB_dupPath1"),
+                            QStringLiteral(" A Duplicate path with same drive and folder name exists "));
+    auto* dup2 = namedLabel(this, QStringLiteral("LB_dupPath2"),
+                            QStringLiteral(" Click the Merge button to fix this problem (Click Help)      "));
     QFont bold = dup1->font();
     bold.setBold(true);
     dup1->setFont(bold);
@@ -77,8 +69,7 @@ PhotoFolderScreen::PhotoFolderScreen(ScreenContext& context, const PhotoFolderCo
     auto* cancel = pushButton(this, QStringLiteral("Cancel"), QStringLiteral("Close"));
     wireCloseButton(cancel);
     auto flag = [this](const QString& name, const QString& caption, bool on) {
-        auto* b = new QCheckBox(caption, this);
-        b->setObjectName(name);
+        QCheckBox* b = tickBox(this, name, caption);
         b->setChecked(on);
         b->hide();
         return b;

@@ -1,5 +1,7 @@
 #include "profile/screens/SizeBlockWidget.h"
 
+#include "frame/screens/NamedWidgets.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -59,27 +61,17 @@ void SizeBlockWidget::build()
     for (SizeGroup g : kSizeGroups) {
         const Names& n = kNames[int(g)];
         Row& r = rows_[int(g)];
-        const auto name = [](QWidget* w, const char* object) {
-            w->setObjectName(QLatin1String(object));
-            return w;
-        };
         r.caption = new QLabel(QLatin1String(n.caption), this);
-        r.from = new QLineEdit(this);
-        r.to = new QLineEdit(this);
-        name(r.from, n.from);
-        name(r.to, n.to);
+        r.from = entryBox(this, QLatin1String(n.from));
+        r.to = entryBox(this, QLatin1String(n.to));
         r.decimals = boxMask(this, g, false);
         r.quarters = boxMask(this, g, true);
-        r.dash = new QLabel(QStringLiteral("--"), this);
-        name(r.dash, n.dash);
+        r.dash = namedLabel(this, QLatin1String(n.dash), QStringLiteral("--"));
         if (g == SizeGroup::Flower) {
-            r.unit = new QLabel(block_.flowerUnitCaption(), this);
-            name(r.unit, n.small);
+            r.unit = namedLabel(this, QLatin1String(n.small), block_.flowerUnitCaption());
         } else {
-            r.small = new QCheckBox(block_.smallUnitCaption(), this);
-            r.large = new QCheckBox(block_.largeUnitCaption(), this);
-            name(r.small, n.small);
-            name(r.large, n.large);
+            r.small = tickBox(this, QLatin1String(n.small), block_.smallUnitCaption());
+            r.large = tickBox(this, QLatin1String(n.large), block_.largeUnitCaption());
             // The two boxes are one choice of two.
             connect(r.small, &QCheckBox::clicked, this, [this, g](bool on) {
                 block_.chooseUnit(g, !on);
@@ -92,12 +84,9 @@ void SizeBlockWidget::build()
                 emit edited();
             });
         }
-        r.fractions = new QCheckBox(QStringLiteral("Fractions"), this);
-        name(r.fractions, n.fractions);
-        r.text = new QCheckBox(QStringLiteral("Text"), this);
-        name(r.text, n.text);
-        r.summary = new QLineEdit(this);
-        name(r.summary, n.summary);
+        r.fractions = tickBox(this, QLatin1String(n.fractions), QStringLiteral("Fractions"));
+        r.text = tickBox(this, QLatin1String(n.text), QStringLiteral("Text"));
+        r.summary = entryBox(this, QLatin1String(n.summary));
         for (QLineEdit* box : {r.from, r.to}) {
             box->installEventFilter(this);
             connect(box, &QLineEdit::textEdited, this, [this, g, box] {

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/NamedWidgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -31,8 +32,7 @@ PlantPicker::PlantPicker(ScreenContext& context, QWidget* parent)
 {
     setWindowTitle(kName);
     auto makeBox = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
+        QLineEdit* b = entryBox(this, QString::fromLatin1(name));
         b->installEventFilter(this);
         return b;
     };

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
+#include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "platform/links/Links.h"
@@ -363,8 +364,7 @@ SynonymNameScreen::SynonymNameScreen(ScreenContext& context, const SynonymNameCo
     schema_ = s.puMasterOpen ? QStringLiteral("master") : QString();
 
     auto makeBox = [this](const char* name, int width) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
+        QLineEdit* b = entryBox(this, QString::fromLatin1(name));
         b->setMaxLength(width);
         return b;
     };
