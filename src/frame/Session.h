@@ -80,7 +80,7 @@ struct Notice {
 //   main windows, the screens they open and the cores those call. Only what
 //   the screens a window opens read stays here; what one window alone reads
 //   (the last genus) lives in its WindowState.
-// - Hand-over registers (callcode, nPubVar1-4, areadesc, divdesc,
+// - Hand-over registers (callcode, nPubVar1-4, areadesc,
 //   picpathcd/picfname as the photo adders' file in hand). No contract
 //   reads or writes them; a few cores and the screens that call them still
 //   share them. The quit chain is no register: each screen holds its own and
@@ -226,7 +226,6 @@ struct ProgramVariables {
     double nPubVar2 = 0;
     double nPubVar3 = 0;
     double nPubVar4 = 0;
-    QString divdesc;
     QString areadesc;
 
     // Pick lists and the rows chosen in them.

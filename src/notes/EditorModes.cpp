@@ -50,7 +50,6 @@ EditorNames EditorNames::fromSession(const Session& s, const QString& mode, qint
     n.hybridG = s.hybridg;
     n.species = field("species");
     n.hybridSP = s.hybridsp;
-    n.divdesc = s.divdesc;
     n.comname = field("comname");
     n.colour = field("colour");
     const bool plantMode =

@@ -27,8 +27,8 @@ struct EditorNames {
     QString gardref;   // Specimen: the accession number, as stored
     QString specimende;
 
-    // The names the session holds: the plant fields, divdesc, areadesc and
-    // the hybrid marks; for a Cultivar or Specimen mode the current plant's
+    // The names the session holds: the plant fields, areadesc and the hybrid
+    // marks; for a Cultivar or Specimen mode the current plant's
     // display name and, for Specimen, specimen `specimenno` of that plant.
     static EditorNames fromSession(const Session& s, const QString& mode, qint64 specimenno = 0);
 };

@@ -279,12 +279,10 @@ TEST_F(KnowledgeReportTest, BuildingLeavesTheCurrentPlantAndTheTablesAlone)
 {
     plantdata::makePlantCurrent(s, 3);
     const QVariantMap before = s.plantFields;
-    const QString divdesc = s.divdesc;
     const int pointer = s.hasdivs;
     const ReportPlant p = reportPlant(s);
     knowledgeRows(s, p, all());
     EXPECT_EQ(s.plantFields, before);
-    EXPECT_EQ(s.divdesc, divdesc);
     EXPECT_EQ(int(s.hasdivs), pointer);
 }
 

@@ -529,10 +529,11 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
         plantdata::makePlantCurrent(s, plantno);
     else
         s.setPlant(QStringLiteral("genus"), set().ogenus);
-    if (kind == NoteKind::Division)
-        s.divdesc = record.divdesc;
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), {.mode = record.editMode, .datamode = record.heading, .info = record.text});
+        QStringLiteral("XXXX"), {.mode = record.editMode,
+                                 .datamode = record.heading,
+                                 .info = record.text,
+                                 .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
     if (r.quitting || !r.acceptchg)
         return;
     saveNotes(set().db(), kind, record, set().ogenuscd, code, r.info);

@@ -35,6 +35,7 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
     names.GRname = args.grname;
     names.family = args.family;
     names.conddesc = args.conddesc;
+    names.divdesc = args.divdesc;
     const notes::EditorView view = notes::editorView(args.mode, args.datamode, names);
     // The mode's own heading goes back to the caller; the text stays as handed
     // over until the user saves.

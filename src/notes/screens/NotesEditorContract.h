@@ -10,7 +10,7 @@ namespace mb {
 // closes. It writes nothing itself: the caller stores the text. The name
 // line of a mode comes from the session: the plant fields (genus, species,
 // comname, colour, and the plant in hand for "Cultivar" and "Specimen"),
-// divdesc, areadesc, hybridg and hybridsp.
+// areadesc, hybridg and hybridsp.
 struct NotesEditorContract {
     static constexpr const char* name = "ZK100S09";
     struct Args {
@@ -22,6 +22,7 @@ struct NotesEditorContract {
         QString family = {};   // "Family"
         QString conddesc = {}; // "CULTURE/PROPERTIES"
         qint64 specimenno = 0; // "Specimen": the specimen of the plant in hand
+        QString divdesc = {};  // "Division": the division's name (divdesc)
 
         QVariantMap toMap() const
         {
@@ -36,6 +37,8 @@ struct NotesEditorContract {
                 m.insert(QStringLiteral("conddesc"), conddesc);
             if (specimenno != 0)
                 m.insert(QStringLiteral("specimenno"), specimenno);
+            if (!divdesc.isEmpty())
+                m.insert(QStringLiteral("divdesc"), divdesc);
             return m;
         }
         static Args fromMap(const QVariantMap& m)
@@ -46,7 +49,8 @@ struct NotesEditorContract {
                     m.value(QStringLiteral("info")).toString(),
                     m.value(QStringLiteral("family")).toString(),
                     m.value(QStringLiteral("conddesc")).toString(),
-                    m.value(QStringLiteral("specimenno")).toLongLong()};
+                    m.value(QStringLiteral("specimenno")).toLongLong(),
+                    m.value(QStringLiteral("divdesc")).toString()};
         }
     };
     struct Result : ScreenOutcome {

@@ -227,6 +227,7 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
     if (division) {
         args.mode = QStringLiteral("Division");
         args.datamode = QStringLiteral("Notes for Division:- ") + divdesc_->text();
+        args.divdesc = divdesc_->text();
     } else {
         const QString mark = speciesHybridMark(s.data(), recno);
         s.hybridsp = mark;

@@ -14,6 +14,7 @@ namespace mb::test {
 namespace {
 
 struct Editor : NotesScreenTest {
+    QString divdesc; // the division the caller names
     Editor()
     {
         add("gendata", {{"genuscd", 5}, {"genus", "Rosa"}, {"comname", "Rose"}});
@@ -34,7 +35,8 @@ struct Editor : NotesScreenTest {
                                      const QString& datamode = QStringLiteral("Heading"))
     {
         whenOpen("ZK100S09", [act](Screen& s) { act(static_cast<NotesEditor&>(s)); });
-        return host->openChild<NotesEditorContract>(QStringLiteral("XXXX"), {mode, {}, datamode, text});
+        return host->openChild<NotesEditorContract>(
+            QStringLiteral("XXXX"), {.mode = mode, .datamode = datamode, .info = text, .divdesc = divdesc});
     }
     static NotesBox* info(Screen& s) { return widget<NotesBox>(&s, "INFO"); }
     static QString text(Screen& s, const char* name) { return widget<QLineEdit>(&s, name)->text(); }
@@ -44,7 +46,7 @@ struct Editor : NotesScreenTest {
 TEST_F(Editor, EachModeShowsItsNameLineColourAndHeading)
 {
     add("specimen", {{"plantno", 1}, {"specimenno", 4}, {"gardref", "R-7"}, {"specimende", "By the door"}});
-    session.divdesc = "Gallicanae";
+    divdesc = "Gallicanae";
     session.hybridg = "x";
     struct Case {
         const char* mode;

@@ -141,6 +141,17 @@ TEST_F(ProfileScreen, TheSpeciesPageFollowsThePlantsDivisionAndSpecies)
             click(p.get(), "ShDivNotes");
             EXPECT_EQ(widget<QPlainTextEdit>(p.get(), "DivSpNotes")->toPlainText(), "Division notes");
         }
+        if (c.divisionNotes) {
+            // The notes editor names the plant's own division.
+            QVariantMap handed;
+            opener.standIn(QStringLiteral("ZK100S09"), [&handed](const QVariantMap& args, Screen&) {
+                handed = args;
+                return ChildResult{0, {}};
+            });
+            click(p.get(), "EdDivNotes");
+            EXPECT_EQ(handed.value("mode").toString(), "Division");
+            EXPECT_EQ(handed.value("divdesc").toString(), "Palmata");
+        }
     }
 }
 
