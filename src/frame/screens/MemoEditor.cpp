@@ -17,10 +17,7 @@ MemoEditor::MemoEditor(ScreenContext& context, const MemoEditorContract::Args& a
 {
     setWindowTitle(QStringLiteral("ZK100S54- Memo field edit Screen"));
 
-    label_ = new QLineEdit(args.label, this);
-    label_->setObjectName(QStringLiteral("txtLabel"));
-    label_->setReadOnly(true);
-    label_->setFocusPolicy(Qt::NoFocus);
+    label_ = shownBox(this, QStringLiteral("txtLabel"), args.label);
 
     edit_ = new MemoText(this);
     edit_->setObjectName(QStringLiteral("edtFText"));

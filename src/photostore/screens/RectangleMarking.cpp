@@ -1,5 +1,6 @@
 #include "photostore/screens/RectangleMarking.h"
 
+#include "frame/screens/Controls.h"
 #include "photostore/screens/RectanglePhoto.h"
 
 #include <QEvent>
@@ -12,10 +13,7 @@ namespace {
 
 QLineEdit* readOut(QWidget* parent, const QString& name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* box = shownBox(parent, name, {});
     box->setMaximumWidth(80);
     return box;
 }

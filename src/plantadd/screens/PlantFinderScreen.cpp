@@ -134,9 +134,7 @@ void PlantFinderScreen::build()
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(clear, &QPushButton::clicked, this, [this] { clearGenus(); });
     auto* countLabel = namedLabel(this, QStringLiteral("lblplantcount"), QStringLiteral("Plant Count"));
-    count_ = entryBox(this, QStringLiteral("plantcount"));
-    count_->setReadOnly(true);
-    count_->setFocusPolicy(Qt::NoFocus);
+    count_ = shownBox(this, QStringLiteral("plantcount"), {});
 
     heading_ = namedLabel(this, QStringLiteral("lblHeader"), {});
     list_ = new QListWidget(this);

@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/ScrollColumn.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantdata/PickLists.h"
@@ -39,10 +40,7 @@ namespace {
 
 QLineEdit* numberBox(QWidget* parent, const char* name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* e = shownBox(parent, QLatin1String(name), {});
     e->setMaximumWidth(90);
     return e;
 }
