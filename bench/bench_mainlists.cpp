@@ -52,8 +52,7 @@ ListOptions options(bool filtered)
 std::pair<int, int> firstGarden(Session& s)
 {
     const int gr = mb::rowOf(s.gr, 20);
-    plantdata::fillarea(s, gr);
-    return {gr, int(s.nPubVar1)};
+    return {gr, plantdata::fillarea(s, gr)};
 }
 
 // The lines of a first screen.

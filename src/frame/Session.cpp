@@ -12,6 +12,17 @@ Session::Session()
 
 Session::~Session() = default;
 
+void Session::resetForOpening()
+{
+    static_cast<DatabaseContext&>(*this) = DatabaseContext{};
+    PickLists lists;
+    lists.drvs = std::move(drvs);
+    lists.mdbs = std::move(mdbs);
+    static_cast<PickLists&>(*this) = std::move(lists);
+    static_cast<FlowState&>(*this) = FlowState{};
+    static_cast<HandOverRegisters&>(*this) = HandOverRegisters{};
+}
+
 const db::Database& Session::data() const
 {
     if (!data_)

@@ -61,31 +61,36 @@ struct Notice {
     int icon = kIconInformation;
 };
 
-// The session's fields by what they are, and who writes them:
-// - Program context, read-mostly (the runs marked [context]): the folders,
-//   the open databases' state, the user, the preferences and the host's
-//   settings, the session's date, the name errors are logged under. Written
-//   at start (programs/, mainwindow's start, loadUserPreferences), by
-//   plantdata's opening of a database and by the frame. A screens/ file
-//   outside the frame writes one only where the list below allows it, which
+// The session is made of six parts, each a type of its own, by what it is
+// and who writes it:
+// - HostContext and DatabaseContext are the program context, read-mostly
+//   (the runs marked [context]): the folders, the user, the preferences and
+//   the host's settings, the session's date, the name errors are logged
+//   under; then the open database's sentinels and state. Written at start
+//   (programs/, mainwindow's start, loadUserPreferences), by plantdata's
+//   opening of a database and by the frame. A screens/ file outside the
+//   frame writes one only where the list below allows it, which
 //   cmake/LayerCheck.cmake checks at configure.
-// - The frame's run state: the open-forms list, the screen in front, the
-//   error trap, the resize hints and the tutorial in progress. Written by
-//   the frame; the main windows end a tutorial as they close.
-// - Pick lists and the rows chosen in them. Filled by plantdata's list
-//   builders (photostore's for the drives); read by row and key through
+// - RunState: the frame's open-forms list, the screen in front, the error
+//   trap, the resize hints and the tutorial in progress, written by the
+//   frame (the main windows end a tutorial as they close); and the master
+//   and plant toolbar state for the run, written by plantdata's openMaster
+//   and commands/PlantToolbar.
+// - PickLists: the lists and the rows chosen in them. Filled by plantdata's
+//   list builders (photostore's for the drives); read by row and key through
 //   frame/PickKeys.h; a row is chosen by the screen that shows the list.
-// - Flow state the main windows share: the place, photo and plant in hand,
-//   the working flags, the plant toolbar's state for the run. Written by the
-//   main windows, the screens they open and the cores those call. Only what
-//   the screens a window opens read stays here; what one window alone reads
-//   (the last genus) lives in its WindowState.
-// - Hand-over registers (callcode, nPubVar1-4, areadesc,
-//   picpathcd/picfname as the photo adders' file in hand). No contract
-//   reads or writes them; a few cores and the screens that call them still
-//   share them. The quit chain is no register: each screen holds its own and
-//   hands it to its caller as it closes.
-// - Assigned by some procedures and read by none, and the opening's notices.
+// - FlowState: what the main windows share with the screens they open: the
+//   place, photo and plant in hand and the working flags. Written by the
+//   main windows, the screens they open and the cores those call. What one
+//   window alone reads (the last genus) lives in its WindowState.
+// - HandOverRegisters: callcode and areadesc, which a few cores and the
+//   screens calling them still share. No contract reads or writes them. The
+//   quit chain is no register: each screen holds its own and hands it to its
+//   caller as it closes.
+// Opening a database (loadSessionVariables) puts DatabaseContext, the
+// program's pick lists, FlowState and HandOverRegisters back to the values
+// given here; HostContext, RunState and the host's pick lists (drives,
+// masters) stay.
 //
 // Screens outside the frame that write a program-context field, and why:
 // [context writers]
@@ -100,9 +105,10 @@ struct Notice {
 //   specimenwindow/screens/ViewChoice.cpp: pufullname -- the window's choice of full or short names
 // [end context writers]
 
-// What the menu host provides before a program starts. The values here are
-// the defaults of a host that has set nothing.
-struct HostVariables {
+// What the menu host provides before a program starts, and the name the
+// program logs under. The values here are the defaults of a host that has
+// set nothing.
+struct HostContext {
     // The folders, the user and the languages. [context]
     QString fipath; // database folder, ends with a separator
     QString datefmt = QStringLiteral("dd/MM/yyyy");
@@ -170,12 +176,6 @@ struct HostVariables {
     bool wwfamilies = true;         // plant families in use: the rename screen shows them
     std::optional<bool> puShowBoth; // help shows both languages; unset: the host has not said
 
-    // Flow state: the master open (plantdata's openMaster and closeMaster)
-    // and the plant toolbar's state for the run (commands/PlantToolbar).
-    bool puShrink70 = false; // the plant toolbar opens shrunk (not saved)
-    QString puDunLst70;      // the plant toolbar's Do Last code (not saved)
-    bool puMasterOpen = false;
-
     // Defaults that loadSessionVariables gives only when the host has not defined logpots;
     // empty means the host left the variable undefined. [context]
     std::optional<bool> logpots;
@@ -186,28 +186,18 @@ struct HostVariables {
     std::optional<QString> strtfolder;
     QDate today = QDate::currentDate();
 
-    // The frame's run state. [frame]
-    QVector<OpenForm> pfrms;        // row 1 is the host's window
-    QObject* objThisform = nullptr; // the screen in front
-    bool ERRtrapd = false;
-    bool puNagger = false; // first-time resize hint
-    int puNagCount = 0;    // hints shown in this run, at most 3
-    bool tutison = false;  // a tutorial is running
-    int tutorno = 0;
-    QString tutorde;
-    int stepno = 0;
-    QString olangname; // the alternative language's name, set when a tutorial is primed
-
-    // The host's pick lists. [pick lists]
-    PickList drvs; // drives
-    PickList mdbs; // known master databases
+    // The name errors are logged under (the bare program name until the
+    // data-format check, then name/release), and the shutdown screen's
+    // text, which nothing sets. [context]
+    QString progname;
+    QString mesage;
 };
 
-// The program's own session variables. loadSessionVariables puts every one of them back
-// to these values at start. Row numbers of pick lists (grindx, maingrx, ...)
-// count from 1, as the lists' callers do; 0 stands for "not chosen".
-struct ProgramVariables {
-    // Sentinels and database state, set by plantdata's opening. [context]
+// The open database's part of the program context, set by plantdata's
+// opening. Row numbers of pick lists (grindx, maingrx, ...) count from 1,
+// as the lists' callers do; 0 stands for "not chosen".
+struct DatabaseContext {
+    // Sentinels and database state. [context]
     qint64 initno = kInitNoAtStart;
     QString initchar = QString::fromLatin1(kInitCharAtStart);
     bool VQreadonly = false;
@@ -220,15 +210,41 @@ struct ProgramVariables {
     QString src;      // copy of fipath
     QString drvletter = QStringLiteral("c");
 
-    // Hand-over registers between screens.
-    QString callcode = QString(10, QLatin1Char(' '));
-    double nPubVar1 = 0;
-    double nPubVar2 = 0;
-    double nPubVar3 = 0;
-    double nPubVar4 = 0;
-    QString areadesc;
+    // Every field of the main grconfig record, by field name (lower case).
+    QVariantMap config;
 
-    // Pick lists and the rows chosen in them.
+    // Messages the opening left for the prompter, oldest first.
+    QVector<Notice> notices;
+};
+
+// The frame's run state, and the master's and the plant toolbar's for the run.
+struct RunState {
+    // The frame's. [frame]
+    QVector<OpenForm> pfrms;        // row 1 is the host's window
+    QObject* objThisform = nullptr; // the screen in front
+    bool ERRtrapd = false;
+    bool puNagger = false; // first-time resize hint
+    int puNagCount = 0;    // hints shown in this run, at most 3
+    bool tutison = false;  // a tutorial is running
+    int tutorno = 0;
+    QString tutorde;
+    int stepno = 0;
+    QString olangname; // the alternative language's name, set when a tutorial is primed
+
+    // The master open (plantdata's openMaster and closeMaster) and the plant
+    // toolbar's state for the run (commands/PlantToolbar).
+    bool puShrink70 = false; // the plant toolbar opens shrunk (not saved)
+    QString puDunLst70;      // the plant toolbar's Do Last code (not saved)
+    bool puMasterOpen = false;
+};
+
+// The pick lists and the rows chosen in them.
+struct PickLists {
+    // The host's. [pick lists]
+    PickList drvs; // drives
+    PickList mdbs; // known master databases
+
+    // The program's.
     PickList gr{PickRow{{}, false, {}}};
     PickList area{PickRow{{}, false, {}}};
     PickList plts{PickRow{{}, false, {}}};
@@ -261,8 +277,11 @@ struct ProgramVariables {
     int vwmode = 0;
     int fmthindx = 0;
     int tmthindx = 0;
+};
 
-    // The place and photo in hand (the plant in hand is plantFields).
+// What the main windows share with the screens they open.
+struct FlowState {
+    // The place and photo in hand.
     qint64 grno = 0;
     qint64 gnareacd = 0;
     QString familycd;
@@ -282,6 +301,11 @@ struct ProgramVariables {
     QString hybridg;
     QString hybridsp;
 
+    // Every field of the current plants record, by field name (lower case).
+    // Plant variables such as collector, agm or heighttxt live here only, so
+    // each name is one variable.
+    QVariantMap plantFields;
+
     // Working flags of the screens.
     bool adding = false;
     bool addingenus = false;
@@ -290,35 +314,35 @@ struct ProgramVariables {
     bool directedit = false;
     bool usehide = false;
     QString uom = QStringLiteral("F");
+};
+
+// The registers a few cores and the screens calling them still share.
+struct HandOverRegisters {
+    QString callcode = QString(10, QLatin1Char(' ')); // the folder procedure or help page announced
+    QString areadesc;                                 // the area named on a print or a notes heading
 
     // Assigned by some procedures, read by none; kept so ported code has them.
     QString mode;
-
-    // Every field of the current plants record and of the main grconfig record,
-    // by field name (lower case). Plant variables such as collector, agm or
-    // heighttxt live here only, so each name is one variable.
-    QVariantMap plantFields;
-    QVariantMap config;
-
-    // Messages the opening left for the prompter, oldest first.
-    QVector<Notice> notices;
 };
 
-// One running program's state: what the host provides, the program's own
-// variables, and the open databases. Created at start, passed by reference.
-class Session : public HostVariables, public ProgramVariables {
+// One running program's state: its six parts and the open databases.
+// Created at start, passed by reference.
+class Session : public HostContext,
+                public DatabaseContext,
+                public RunState,
+                public PickLists,
+                public FlowState,
+                public HandOverRegisters {
 public:
     Session();
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Outside both sets of variables, so loadSessionVariables keeps them: the name
-    // errors are logged under (the bare program name until the data-format
-    // check, then name/release), and the shutdown screen's text, which
-    // nothing sets. [context]
-    QString progname;
-    QString mesage;
+    // What opening a database does first: DatabaseContext, the program's
+    // pick lists, FlowState and HandOverRegisters go back to their start
+    // values; the host's context and lists and the run state stay.
+    void resetForOpening();
 
     // The user's database (database folder) and the program folder's database.
     // Both throw DbError when the database is not open.

@@ -308,11 +308,9 @@ PickList areaList(Session& s, const PickList& gr, int grRow)
     // fillarea builds the session's own list; the caller's stays as it was.
     PickList keptGr = std::exchange(s.gr, gr);
     PickList keptArea = s.area;
-    const double keptFirst = s.nPubVar1;
     plantdata::fillarea(s, grRow);
     PickList out = std::exchange(s.area, std::move(keptArea));
     s.gr = std::move(keptGr);
-    s.nPubVar1 = keptFirst;
     return out;
 }
 

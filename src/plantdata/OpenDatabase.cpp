@@ -219,7 +219,7 @@ void openDatabaseFolder(Session& s, const QString& folder, const QString& progra
 void loadSessionVariables(Session& s)
 {
     const db::Database& db = s.data();
-    static_cast<ProgramVariables&>(s) = ProgramVariables{};
+    s.resetForOpening();
     s.DEFDIR43 = QDir::toNativeSeparators(QDir::currentPath());
 
     const TableDef& plants = layoutOf(db, QStringLiteral("plants"));
@@ -289,11 +289,8 @@ void Q6openfiles(Session& s)
     s.areaindx = 1;
     s.newgr = 1;
     s.plts = {PickRow{QStringLiteral("None"), s.initno, {}}};
-    if (!s.isNoRecord(s.gr.first().key)) {
-        s.nPubVar1 = 1;
-        fillarea(s, s.maingrx);
-        s.areaindx = int(s.nPubVar1);
-    }
+    if (!s.isNoRecord(s.gr.first().key))
+        s.areaindx = fillarea(s, s.maingrx);
     s.ngrindx = 1;
     s.vwmode = 1;
     s.lastlocn.clear();

@@ -145,14 +145,14 @@ PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* 
     return out;
 }
 
-void fillarea(Session& s, int grRow)
+int fillarea(Session& s, int grRow)
 {
     if (grRow < 0 || grRow > s.gr.size())
         throw std::out_of_range("fillarea: gardener row beyond the list");
     const qint64 grno = grRow == 0 ? 0 : s.gr.at(grRow - 1).key.toLongLong();
     int first = 1;
     s.area = gardenerAreas(s, grno, QStringLiteral("None"), &first);
-    s.nPubVar1 = first;
+    return first;
 }
 
 void Q6FillPTHS(Session& s)

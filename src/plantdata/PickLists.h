@@ -19,9 +19,9 @@ void fillGardenerList(Session& s); // fillgr
 // `area`: the garden areas of the gardener in row `grRow` of `gr` (0 for none),
 // in sequence order; text areadesc, key gnareacd, more {seq, sectioner, heading}
 // where heading is the nearest division heading at or above the row (initchar
-// before the first). Sets nPubVar1 to the first row that is not a heading, 1
-// when there is none. Throws std::out_of_range for a row beyond the list.
-void fillarea(Session& s, int grRow);
+// before the first). Gives the first row that is not a heading, 1 when there
+// is none. Throws std::out_of_range for a row beyond the list.
+int fillarea(Session& s, int grRow);
 // The rows fillarea puts in `area`, for gardener number `grno` (0: none),
 // leaving `area` alone; the placeholder reads `none`. `firstArea` receives
 // the first row that is not a heading, 1 when there is none.

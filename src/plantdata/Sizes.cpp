@@ -222,15 +222,6 @@ EditNumbers NumsForEdit(double size1, double size2, QStringView uom)
     return n;
 }
 
-void NumsForEdit(Session& s, double size1, double size2, QStringView uom)
-{
-    const EditNumbers n = NumsForEdit(size1, size2, uom);
-    s.nPubVar1 = n.edit1;
-    s.nPubVar2 = n.edit2;
-    s.nPubVar3 = n.mm1;
-    s.nPubVar4 = n.mm2;
-}
-
 double roundToQuarter(double value)
 {
     value = given(value);

@@ -38,8 +38,6 @@ struct EditNumbers {
 // `uom` is a code already mapped by editUnit. All zeros for a blank or
 // unknown code, or when either size is 0.
 EditNumbers NumsForEdit(double size1, double size2, QStringView uom);
-// The same, left in the session's nPubVar1 to nPubVar4.
-void NumsForEdit(Session& s, double size1, double size2, QStringView uom);
 
 // The number rounded to the nearest quarter, half-way going up.
 double roundToQuarter(double value); // dectofract

@@ -166,9 +166,7 @@ void WindowState::chooseGardener(int row)
 void WindowState::setGardener(int row)
 {
     s_.grindx = row;
-    s_.nPubVar1 = 1;
-    plantdata::fillarea(s_, row);
-    s_.areaindx = std::max(1, int(s_.nPubVar1));
+    s_.areaindx = std::max(1, plantdata::fillarea(s_, row));
     emit gardenChanged();
 }
 

@@ -27,20 +27,44 @@ TEST(Session, StartsWithTheHostWindowAndTheStartSentinels)
     EXPECT_THROW(s.system(), DbError);
 }
 
-TEST(Session, ResettingTheProgramVariablesKeepsTheLoggedNameAndTheHostsSettings)
+TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
 {
     Session s;
     s.progname = "ZK604/34";
     s.hollisfernguy = true;
     s.puShowBoth = true;
     s.olangname = "Dutch";
+    s.puMasterOpen = true;
+    s.drvs = {PickRow{"c:", "C", {}}};
+    s.mdbs = {PickRow{"Master", 1, {}}};
     s.callcode = "ZK604S0101";
-    static_cast<ProgramVariables&>(s) = ProgramVariables{}; // what setpubvars does at start
+    s.areadesc = "Lawn";
+    s.initno = kInitNo;
+    s.config.insert("param1", "Garden");
+    s.notices.append(Notice{});
+    s.gr.append(PickRow{"Ann", 4, {}});
+    s.grindx = 2;
+    s.grno = 4;
+    s.setPlant("genus", "Acer");
+    s.adding = true;
+    s.resetForOpening(); // what setpubvars does at start
     EXPECT_EQ(s.progname, "ZK604/34") << "errors before the main window are still logged by name";
     EXPECT_TRUE(s.hollisfernguy);
     EXPECT_EQ(s.puShowBoth, true);
     EXPECT_EQ(s.olangname, "Dutch");
+    EXPECT_TRUE(s.puMasterOpen) << "the run's state";
+    EXPECT_EQ(s.drvs.size(), 1) << "the host's lists";
+    EXPECT_EQ(s.mdbs.size(), 1);
     EXPECT_EQ(s.callcode, "          ");
+    EXPECT_TRUE(s.areadesc.isEmpty());
+    EXPECT_EQ(s.initno, kInitNoAtStart);
+    EXPECT_TRUE(s.config.isEmpty());
+    EXPECT_TRUE(s.notices.isEmpty());
+    EXPECT_EQ(s.gr.size(), 1) << "back to its one placeholder";
+    EXPECT_EQ(s.grindx, 1);
+    EXPECT_EQ(s.grno, 0);
+    EXPECT_FALSE(s.plant("genus").isValid());
+    EXPECT_FALSE(s.adding);
 }
 
 TEST(Session, HostWindowNameFollowsTheIssueCode)

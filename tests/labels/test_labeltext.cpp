@@ -9,7 +9,7 @@ namespace {
 
 TEST(LabelText, LinesOfTheDefaultLabel)
 {
-    const QStringList mths = HostVariables().mths;
+    const QStringList mths = HostContext().mths;
     const struct {
         const char* what;
         LabelInputs in;

@@ -32,7 +32,6 @@ struct CommonName : ::testing::Test, test::PlantAddFolders {
 
 TEST_F(CommonName, RowsAndKeys)
 {
-    s.nPubVar1 = 42;
     prompter.expectMessage("Record has been added");
     CommonNameOutcome r = addNamed("Foxglove", "Purple");
     ASSERT_EQ(r.result, CommonNameAdd::Added);
@@ -50,7 +49,6 @@ TEST_F(CommonName, RowsAndKeys)
               "1:1:1::Foxglove:Purple:PER::");
     EXPECT_EQ(s.plant("plantno").toLongLong(), 1);
     EXPECT_EQ(s.plant("comname").toString(), "Foxglove");
-    EXPECT_EQ(s.nPubVar1, 42); // left alone
 
     // A genus row above every plant pushes the next code; each plant has its own row.
     add("gendata", {{"genuscd", 9}, {"genus", "Malus"}});

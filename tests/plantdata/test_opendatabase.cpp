@@ -364,11 +364,9 @@ TEST(Setpubvars, StartValuesSentinelsAndHostDefaults)
 {
     OpenedFolders f;
     f.s.puUsercd = 7;
-    f.s.nPubVar1 = 5;
     f.s.notices.append(Notice{});
     loadSessionVariables(f.s);
     EXPECT_EQ(f.s.puUsercd, 7) << "host variables are the host's";
-    EXPECT_EQ(f.s.nPubVar1, 0);
     EXPECT_TRUE(f.s.notices.isEmpty());
     EXPECT_EQ(f.s.initno, 999999999);
     EXPECT_EQ(f.s.initchar, "x");

@@ -129,14 +129,14 @@ TEST(FillArea, RowsHeadingsAndFirstRealArea)
         f.db().markDeleted("gnareas", f.areaRow(1, 99, "Gone", 0));
         fillGardenerList(f.s);
 
-        fillarea(f.s, 1);
+        const int first = fillarea(f.s, 1);
         EXPECT_EQ(rowsOf(f.s.area), c.expectRows);
         QStringList headings;
         for (const PickRow& r : f.s.area)
             if (!f.s.isNoRecord(r.key))
                 headings << r.more.value(2).toString();
         EXPECT_EQ(headings.join('|').toStdString(), c.expectHeadings);
-        EXPECT_EQ(f.s.nPubVar1, c.expectFirst);
+        EXPECT_EQ(first, c.expectFirst);
         for (const PickRow& r : f.s.area)
             EXPECT_EQ(r.more.size(), 3) << "five columns on every row";
     }
@@ -163,12 +163,10 @@ TEST(FillArea, RowZeroGivesThePlaceholderAndARowBeyondTheListIsAnError)
     f.gardener(1, "Ann", "G");
     f.areaRow(1, 1, "Lawn", 1);
     fillGardenerList(f.s);
-    f.s.nPubVar1 = 7;
-    fillarea(f.s, 0);
+    EXPECT_EQ(fillarea(f.s, 0), 1);
     ASSERT_EQ(f.s.area.size(), 1);
     EXPECT_EQ(f.s.area[0].text, "None");
     EXPECT_EQ(f.s.area[0].more.value(2).toString(), "") << "placeholder heading column is empty text";
-    EXPECT_EQ(f.s.nPubVar1, 1);
     EXPECT_THROW(fillarea(f.s, 2), std::out_of_range);
 }
 

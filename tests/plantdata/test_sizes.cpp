@@ -197,17 +197,15 @@ TEST(Sizes, EditNumbersShowAsTheirOwnText)
     }
 }
 
-TEST(Sizes, NumbersForEditingGoToTheSession)
+TEST(Sizes, NumbersForEditingKeepTheMillimetresAndGiveZerosForAMissingSize)
 {
-    Session s;
-    s.nPubVar1 = s.nPubVar2 = s.nPubVar3 = s.nPubVar4 = 9;
-    NumsForEdit(s, 300, 450, u"DC");
-    EXPECT_DOUBLE_EQ(s.nPubVar1, 30);
-    EXPECT_DOUBLE_EQ(s.nPubVar2, 45);
-    EXPECT_DOUBLE_EQ(s.nPubVar3, 300);
-    EXPECT_DOUBLE_EQ(s.nPubVar4, 450);
-    NumsForEdit(s, 0, 450, u"DC");
-    EXPECT_EQ(s.nPubVar1 + s.nPubVar2 + s.nPubVar3 + s.nPubVar4, 0);
+    const EditNumbers n = NumsForEdit(300, 450, u"DC");
+    EXPECT_DOUBLE_EQ(n.edit1, 30);
+    EXPECT_DOUBLE_EQ(n.edit2, 45);
+    EXPECT_DOUBLE_EQ(n.mm1, 300);
+    EXPECT_DOUBLE_EQ(n.mm2, 450);
+    const EditNumbers none = NumsForEdit(0, 450, u"DC");
+    EXPECT_EQ(none.edit1 + none.edit2 + none.mm1 + none.mm2, 0);
 }
 
 TEST(Sizes, RoundingToQuarters)

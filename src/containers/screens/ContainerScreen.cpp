@@ -474,11 +474,11 @@ void ContainerScreen::chooseGardener(int row)
     Session& s = session();
     if (row <= 0)
         return;
-    plantdata::fillarea(s, row);
+    const int first = plantdata::fillarea(s, row);
     areaindx_->clear();
     for (const PickRow& r : s.area)
         areaindx_->addItem(r.text);
-    areaindx_->setCurrentIndex(qMax(0, int(s.nPubVar1) - 1));
+    areaindx_->setCurrentIndex(qMax(0, first - 1));
     const qint64 grno = keyAt(s.gr, row).value_or(0);
     param1_->setText(grno == 3 ? QStringLiteral("SPECIAL") : s.param1());
     param2_->setText(grno == 3 ? QStringLiteral("Plant/Seed Suppliers") : s.param2());

@@ -138,9 +138,9 @@ void GardenPhotoBrowserScreen::gardenerChanged(int row)
         return;
     }
     setSpringField(*spring);
-    plantdata::fillarea(s, row);
+    const int filledFirst = plantdata::fillarea(s, row);
     fillAreas();
-    const int first = std::clamp(int(s.nPubVar1), 1, int(s.area.size()));
+    const int first = std::clamp(filledFirst, 1, int(s.area.size()));
     s.areaindx = first;
     areaindx_->setCurrentIndex(first - 1);
     // The view goes back to All Photos, and the area's photos are listed once.

@@ -409,8 +409,7 @@ bool GardensPage::gardenerChanged(bool list, bool count)
     }
     s.grno = keyAt(s.gr, row).value_or(s.initno);
     state().getYERS(s.grno);
-    plantdata::fillarea(s, row);
-    s.areaindx = std::max(1, int(s.nPubVar1));
+    s.areaindx = std::max(1, plantdata::fillarea(s, row));
     areaModel_->reload();
     chooseArea(s.areaindx);
     if (list)

@@ -467,8 +467,7 @@ void PlantProfileScreen::gardenerChosen(int r)
 {
     Session& s = session();
     s.grindx = r;
-    plantdata::fillarea(s, r);
-    s.areaindx = int(s.nPubVar1);
+    s.areaindx = plantdata::fillarea(s, r);
     fillMembershipLists();
     membershipTest();
 }

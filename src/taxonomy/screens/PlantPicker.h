@@ -16,7 +16,7 @@ namespace mb::taxonomy {
 
 // ZK100S59: a plant found by typing the start of its genus, species or
 // cultivar; a genus or species chosen lists its plants to click, a cultivar
-// picks its plant at once. The plant comes back in nPubVar1.
+// picks its plant at once. The plant comes back in its result.
 class PlantPicker : public Screen {
     Q_OBJECT
 public:

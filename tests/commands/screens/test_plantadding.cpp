@@ -87,7 +87,6 @@ TEST_F(PlantAddingTest, AMasterPlantWithASpecimenOpensTheSpecimenProfileOnTheNew
     qint64 onPlant = 0;
     opener.standIn("ZK100S23", [this, &onPlant](const QVariantMap&, Screen&) {
         onPlant = currentPlant();
-        session.nPubVar1 = 0; // the profile uses the register for its own ends
         return ChildResult{};
     });
     prompter.answer(Answer::Yes, "Adding a specimen will also add the plant to a garden area");

@@ -86,7 +86,6 @@ TEST_F(SmallScreens, SelectingAPlantOfAGenusOrSpeciesHandsItsNumberBack)
     });
     EXPECT_EQ(r.plantno, 3);
 
-    f.s.nPubVar1 = 77;
     r = run<SelectPlantContract>({"S", 5, 3}, [](Screen& s) {
         EXPECT_EQ(lines(s, "List1").size(), 1);
         click(&s, "cmdBack");

@@ -26,7 +26,6 @@ struct PickerScreen : TaxonomyScreenTest {
                        {"speciescd", 2},
                        {"species", "palmatum"},
                        {"colour", "red"}});
-        session.nPubVar1 = 0;
     }
     static QListWidget* arx(Screen& s) { return widget<QListWidget>(&s, "arx"); }
     static QListWidget* plants(Screen& s) { return widget<QListWidget>(&s, "myPLTSx"); }
