@@ -1,7 +1,6 @@
 #include "notes/EditorModes.h"
 
 #include "frame/FieldWidths.h"
-#include "frame/Session.h"
 #include "notes/TextTrim.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -41,38 +40,26 @@ QString plantLine(const EditorNames& n)
 
 } // namespace
 
-EditorNames EditorNames::fromSession(const Session& s, const QString& mode, qint64 specimenno)
+void EditorNames::readPlant(const db::Database& db, const plantdata::NamePreferences& prefs,
+                            const QString& mode, qint64 plantno, qint64 specimenno)
 {
-    EditorNames n;
-    auto field = [&s](const char* name) { return s.plant(QLatin1String(name)).toString(); };
-    n.areadesc = s.areadesc;
-    n.genus = field("genus");
-    n.hybridG = s.hybridg;
-    n.species = field("species");
-    n.hybridSP = s.hybridsp;
-    n.comname = field("comname");
-    n.colour = field("colour");
     const bool plantMode =
         mode.startsWith(QLatin1String("Cultivar")) || mode.startsWith(QLatin1String("Specimen"));
-    if (!plantMode || !s.hasData())
-        return n;
-    const db::Database& db = s.data();
-    const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    if (!plantMode)
+        return;
     plantdata::NameSwitches sw;
     sw.full = sw.division = sw.pbr = sw.awards = sw.symbols = true;
-    n.plantName = plantdata::getPlname(db, plantno, sw, plantdata::NamePreferences::from(s),
-                                       plantdata::SubspeciesTypes::load(db));
+    plantName = plantdata::getPlname(db, plantno, sw, prefs, plantdata::SubspeciesTypes::load(db));
     if (mode.startsWith(QLatin1String("Specimen"))) {
         const QVector<QVariantList> rows =
             db.rows(QStringLiteral("SELECT gardref, specimende FROM specimen WHERE plantno = ? AND "
                                    "specimenno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
                     {plantno, specimenno});
         if (!rows.isEmpty()) {
-            n.gardref = rows[0][0].toString();
-            n.specimende = rows[0][1].toString();
+            gardref = rows[0][0].toString();
+            specimende = rows[0][1].toString();
         }
     }
-    return n;
 }
 
 EditorView editorView(const QString& mode, const QString& datamode, const EditorNames& n)

@@ -2,15 +2,18 @@
 
 #include <QString>
 
-namespace mb {
-class Session;
+namespace mb::db {
+class Database;
+}
+namespace mb::plantdata {
+struct NamePreferences;
 }
 
 // The notes editor's modes: what its name line, colour box and heading show
 // for the text a caller hands in.
 namespace mb::notes {
 
-// The names a mode may show, as the caller left them.
+// The names a mode may show, as the caller hands them over.
 struct EditorNames {
     QString GRname;   // G_AREA_NOTES: the gardener
     QString areadesc; // Photo
@@ -27,10 +30,11 @@ struct EditorNames {
     QString gardref;   // Specimen: the accession number, as stored
     QString specimende;
 
-    // The names the session holds: the plant fields, areadesc and the hybrid
-    // marks; for a Cultivar or Specimen mode the current plant's
-    // display name and, for Specimen, specimen `specimenno` of that plant.
-    static EditorNames fromSession(const Session& s, const QString& mode, qint64 specimenno = 0);
+    // For a Cultivar or Specimen mode, plant `plantno`'s display name and,
+    // for Specimen, the gardref and specimende of its specimen `specimenno`,
+    // as stored; other modes read nothing.
+    void readPlant(const db::Database& db, const plantdata::NamePreferences& prefs, const QString& mode,
+                   qint64 plantno, qint64 specimenno = 0);
 };
 
 struct EditorView {

@@ -1,7 +1,7 @@
 #include "notes/EditorModes.h"
 
 #include "NotesFixture.h"
-#include "plantdata/CurrentPlant.h"
+#include "plantdata/PlantNames.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +74,10 @@ TEST(EditorModes, SpecimenNamesThePlantAndItsSpecimenAsStored)
     d.plant(40, 5, "Acer", {{"species", "palmatum"}, {"cultivar", "Bloodgood"}, {"colour", "Red"}});
     d.add("specimen",
           {{"plantno", 40}, {"specimenno", 2}, {"gardref", "A12"}, {"specimende", "By the gate"}});
-    plantdata::makePlantCurrent(d.s, 40);
-    const EditorView v = editorView("Specimen", "Heading", EditorNames::fromSession(d.s, "Specimen", 2));
+    EditorNames n;
+    n.colour = "Red";
+    n.readPlant(d.s.data(), plantdata::NamePreferences::from(d.s), "Specimen", 40, 2);
+    const EditorView v = editorView("Specimen", "Heading", n);
     EXPECT_EQ(v.nameLine, "Plant name:- Acer palmatum 'Bloodgood' ** SPECIMEN:- A12" + QString(12, ' ') +
                               " - By the gate" + QString(29, ' '));
     EXPECT_TRUE(v.colourShown);

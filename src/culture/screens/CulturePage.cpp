@@ -529,11 +529,14 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
         plantdata::makePlantCurrent(s, plantno);
     else
         s.setPlant(QStringLiteral("genus"), set().ogenus);
+    // The hybrid marks go over as the session holds them: hybridsp as the
+    // last screen that set it left it, not necessarily this plant's.
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), {.mode = record.editMode,
-                                 .datamode = record.heading,
-                                 .info = record.text,
-                                 .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
+        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(
+                                    s, {.mode = record.editMode,
+                                        .datamode = record.heading,
+                                        .info = record.text,
+                                        .divdesc = kind == NoteKind::Division ? record.divdesc : QString()}));
     if (r.quitting || !r.acceptchg)
         return;
     saveNotes(set().db(), kind, record, set().ogenuscd, code, r.info);

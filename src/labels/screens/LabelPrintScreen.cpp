@@ -321,11 +321,12 @@ void LabelPrintScreen::plantData()
         warn(prompter(), QStringLiteral("ERROR: Not found in PLANTS"));
         return;
     }
-    const NotesEditorContract::Result r =
-        openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Cultivar"),
-                                               {},
-                                               QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                                               plant->text("pknowledg")});
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
+        kXXXX, NotesEditorContract::Args::withPlantInHand(
+                   session(), {QStringLiteral("Cultivar"),
+                               {},
+                               QStringLiteral("Specific Notes for this Plant/Cultivar"),
+                               plant->text("pknowledg")}));
     if (r.acceptchg)
         savePlantNotes(session(), prompter(), plantno_, r.info);
 }

@@ -206,8 +206,9 @@ void PlantDetails::editNotes()
         return;
     Session& s = session();
     const NotesEditorContract::Result r = screen_.openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
-                                 mainwindow::storedNotes(s.data(), recno).value_or(QString())});
+        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(
+                                    s, {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
+                                        mainwindow::storedNotes(s.data(), recno).value_or(QString())}));
     if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly) {

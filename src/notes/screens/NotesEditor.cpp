@@ -10,6 +10,7 @@
 #include "notes/screens/NoLinks.h"
 #include "notes/screens/NoteToolsPanel.h"
 #include "notes/screens/NotesBox.h"
+#include "plantdata/PlantNames.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QCheckBox>
@@ -29,13 +30,23 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
 {
     setWindowTitle(kName);
     setWindowFlags(kCloseBoxOnly);
-    Session& s = session();
+    const Session& s = session();
 
-    notes::EditorNames names = notes::EditorNames::fromSession(s, args.mode, args.specimenno);
+    notes::EditorNames names;
     names.GRname = args.grname;
+    names.areadesc = args.areadesc;
+    names.genus = args.genus;
+    names.hybridG = args.hybridg;
+    names.species = args.species;
+    names.hybridSP = args.hybridsp;
+    names.divdesc = args.divdesc;
     names.family = args.family;
     names.conddesc = args.conddesc;
-    names.divdesc = args.divdesc;
+    names.comname = args.comname;
+    names.colour = args.colour;
+    if (s.hasData())
+        names.readPlant(s.data(), plantdata::NamePreferences::from(s), args.mode, args.plantno,
+                        args.specimenno);
     const notes::EditorView view = notes::editorView(args.mode, args.datamode, names);
     // The mode's own heading goes back to the caller; the text stays as handed
     // over until the user saves.

@@ -3,14 +3,13 @@
 #include "frame/Session.h"
 #include "frame/screens/ScreenContract.h"
 
+#include <utility>
+
 namespace mb {
 
 // ZK100S09, the notes editor shared by many screens. The text goes over
 // with its heading; "Save Changes" hands back acceptchg and the text and
-// closes. It writes nothing itself: the caller stores the text. The name
-// line of a mode comes from the session: the plant fields (genus, species,
-// comname, colour, and the plant in hand for "Cultivar" and "Specimen"),
-// areadesc, hybridg and hybridsp.
+// closes. It writes nothing itself: the caller stores the text.
 struct NotesEditorContract {
     static constexpr const char* name = "ZK100S09";
     struct Args {
@@ -18,27 +17,37 @@ struct NotesEditorContract {
         QString grname = {};   // G_AREA_NOTES: the gardener's name on the name line
         QString datamode = {}; // the heading above the text
         QString info = {};     // the text
-        // The names of the modes that the session does not hold.
+        // The names on the mode's name line.
         QString family = {};   // "Family"
         QString conddesc = {}; // "CULTURE/PROPERTIES"
-        qint64 specimenno = 0; // "Specimen": the specimen of the plant in hand
+        qint64 specimenno = 0; // "Specimen": the specimen of plant `plantno`
         QString divdesc = {};  // "Division": the division's name (divdesc)
+        QString areadesc = {}; // "Photo" (areadesc)
+        qint64 plantno = 0;    // "Cultivar", "Specimen": the plant whose name shows
+        QString genus = {};    // "Genus", "Species", "Division"
+        QString hybridg = {};  // the genus' hybrid mark (hybridg); empty: none
+        QString species = {};  // "Species"
+        QString hybridsp = {}; // the species' hybrid mark (hybridsp); empty: none
+        QString comname = {};  // "Genus" and other modes, where no genus is given
+        QString colour = {};   // "Cultivar", "Specimen"
 
         QVariantMap toMap() const
         {
             QVariantMap m{{QStringLiteral("mode"), mode},
                           {QStringLiteral("datamode"), datamode},
                           {QStringLiteral("info"), info}};
-            if (!grname.isEmpty())
-                m.insert(QStringLiteral("grname"), grname);
-            if (!family.isEmpty())
-                m.insert(QStringLiteral("family"), family);
-            if (!conddesc.isEmpty())
-                m.insert(QStringLiteral("conddesc"), conddesc);
+            // The names go over only where given.
+            const std::pair<const char*, const QString&> names[] = {
+                {"grname", grname},     {"family", family},   {"conddesc", conddesc}, {"divdesc", divdesc},
+                {"areadesc", areadesc}, {"genus", genus},     {"hybridg", hybridg},   {"species", species},
+                {"hybridsp", hybridsp}, {"comname", comname}, {"colour", colour}};
+            for (const auto& [key, value] : names)
+                if (!value.isEmpty())
+                    m.insert(QLatin1String(key), value);
             if (specimenno != 0)
                 m.insert(QStringLiteral("specimenno"), specimenno);
-            if (!divdesc.isEmpty())
-                m.insert(QStringLiteral("divdesc"), divdesc);
+            if (plantno != 0)
+                m.insert(QStringLiteral("plantno"), plantno);
             return m;
         }
         static Args fromMap(const QVariantMap& m)
@@ -50,7 +59,30 @@ struct NotesEditorContract {
                     m.value(QStringLiteral("family")).toString(),
                     m.value(QStringLiteral("conddesc")).toString(),
                     m.value(QStringLiteral("specimenno")).toLongLong(),
-                    m.value(QStringLiteral("divdesc")).toString()};
+                    m.value(QStringLiteral("divdesc")).toString(),
+                    m.value(QStringLiteral("areadesc")).toString(),
+                    m.value(QStringLiteral("plantno")).toLongLong(),
+                    m.value(QStringLiteral("genus")).toString(),
+                    m.value(QStringLiteral("hybridg")).toString(),
+                    m.value(QStringLiteral("species")).toString(),
+                    m.value(QStringLiteral("hybridsp")).toString(),
+                    m.value(QStringLiteral("comname")).toString(),
+                    m.value(QStringLiteral("colour")).toString()};
+        }
+        // `a` with the names of the plant in hand in `s`: its number, genus,
+        // species, common name and colour, and the hybrid marks the session
+        // holds (hybridg, hybridsp), whichever plant they were set for.
+        static Args withPlantInHand(const Session& s, Args a)
+        {
+            const auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
+            a.plantno = field("plantno").toLongLong();
+            a.genus = field("genus").toString();
+            a.hybridg = s.hybridg;
+            a.species = field("species").toString();
+            a.hybridsp = s.hybridsp;
+            a.comname = field("comname").toString();
+            a.colour = field("colour").toString();
+            return a;
         }
     };
     struct Result : ScreenOutcome {

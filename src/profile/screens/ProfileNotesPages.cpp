@@ -159,7 +159,8 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     const auto storedText = [&] { return genusNoteText(s.data(), recno, note); };
     s.hybridg = plant_->genusText("hybridg");
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        kXXXX, {QStringLiteral("Genus"), {}, genusNoteHeading(note), storedText()});
+        kXXXX, NotesEditorContract::Args::withPlantInHand(
+                   s, {QStringLiteral("Genus"), {}, genusNoteHeading(note), storedText()}));
     const bool saved = r.acceptchg && saveGenusNote(s, prompter(), genuscd, note, r.info);
     if (r.quitting)
         return;
@@ -234,7 +235,8 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
         args.mode = QStringLiteral("Species");
         args.datamode = speciesNotesHeading(plant_->text("species"), mark);
     }
-    const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, args);
+    const NotesEditorContract::Result r =
+        openChild<NotesEditorContract>(kXXXX, NotesEditorContract::Args::withPlantInHand(s, args));
     if (r.acceptchg)
         saveSpeciesNotes(s, prompter(), genuscd, code, r.info);
     if (r.quitting)
@@ -247,11 +249,12 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
 void PlantProfileScreen::editPlantNotes()
 {
     Session& s = session();
-    const NotesEditorContract::Result r =
-        openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Cultivar"),
-                                               {},
-                                               QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                                               storedText(pknowledg_->toPlainText())});
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
+        kXXXX, NotesEditorContract::Args::withPlantInHand(
+                   s, {QStringLiteral("Cultivar"),
+                       {},
+                       QStringLiteral("Specific Notes for this Plant/Cultivar"),
+                       storedText(pknowledg_->toPlainText())}));
     if (r.acceptchg && savePlantNotes(s, prompter(), oplantno_, r.info)) {
         s.setPlant(QStringLiteral("pknowledg"), r.info);
         if (plant_)

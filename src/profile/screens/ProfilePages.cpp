@@ -341,8 +341,9 @@ void PlantProfileScreen::editTopicNotes(bool care)
     if (!edit)
         return;
     session().hybridg = plant_->genusText("hybridg");
-    const NotesEditorContract::Result r =
-        openChild<NotesEditorContract>(kXXXX, {QStringLiteral("Genus"), {}, edit->heading, edit->notes});
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
+        kXXXX, NotesEditorContract::Args::withPlantInHand(
+                   session(), {QStringLiteral("Genus"), {}, edit->heading, edit->notes}));
     if (r.acceptchg)
         storeTopicNotes(session(), topic, genuscd, edit->code, r.info);
     if (r.quitting)

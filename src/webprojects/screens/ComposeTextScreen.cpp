@@ -303,7 +303,8 @@ void ComposeTextScreen::plantData()
     a.datamode = QStringLiteral("Specific Notes for this Plant/Cultivar");
     a.info = webprojects::plantNotes(session(), args_.plantno);
     session().setPlant(QStringLiteral("plantno"), args_.plantno);
-    const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
+        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(session(), a));
     if (!r.quitting && r.acceptchg)
         webprojects::savePlantNotes(session(), prompter(), args_.plantno, r.info);
 }

@@ -141,7 +141,7 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
     opener.standIn(QString::fromLatin1(NotesEditorContract::name), [this](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "Genus");
         EXPECT_EQ(args.value("datamode").toString(), "Cultural Requirements/Plant Property Notes for:- Soil");
-        EXPECT_EQ(s().plant("genus").toString(), "Acer");
+        EXPECT_EQ(args.value("genus").toString(), "Acer");
         return ChildResult{1, {{"acceptchg", true}, {"info", QStringLiteral("Likes acid soil")}}, false};
     });
     openSet("CG", 101, "ZK641S01", [&](Set& set) {

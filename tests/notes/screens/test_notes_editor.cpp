@@ -14,7 +14,9 @@ namespace mb::test {
 namespace {
 
 struct Editor : NotesScreenTest {
-    QString divdesc; // the division the caller names
+    // The names the caller hands over with the text: plant 1's.
+    NotesEditorContract::Args names{
+        .plantno = 1, .genus = "Rosa", .species = "gallica", .comname = "Rose", .colour = "Pink"};
     Editor()
     {
         add("gendata", {{"genuscd", 5}, {"genus", "Rosa"}, {"comname", "Rose"}});
@@ -27,7 +29,6 @@ struct Editor : NotesScreenTest {
                        {"colour", "Pink"}});
         add("artsourc", {{"bookmagno", 12}, {"bookormag", "B"}, {"author", "Hillier"}, {"title", "Trees"}});
         add("artsourc", {{"bookmagno", 3}, {"bookormag", "M"}, {"author", "Bean"}, {"title", "Alpines"}});
-        current(1);
     }
 
     NotesEditorContract::Result edit(const QString& mode, const QString& text,
@@ -35,8 +36,11 @@ struct Editor : NotesScreenTest {
                                      const QString& datamode = QStringLiteral("Heading"))
     {
         whenOpen("ZK100S09", [act](Screen& s) { act(static_cast<NotesEditor&>(s)); });
-        return host->openChild<NotesEditorContract>(
-            QStringLiteral("XXXX"), {.mode = mode, .datamode = datamode, .info = text, .divdesc = divdesc});
+        NotesEditorContract::Args args = names;
+        args.mode = mode;
+        args.datamode = datamode;
+        args.info = text;
+        return host->openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     }
     static NotesBox* info(Screen& s) { return widget<NotesBox>(&s, "INFO"); }
     static QString text(Screen& s, const char* name) { return widget<QLineEdit>(&s, name)->text(); }
@@ -46,22 +50,28 @@ struct Editor : NotesScreenTest {
 TEST_F(Editor, EachModeShowsItsNameLineColourAndHeading)
 {
     add("specimen", {{"plantno", 1}, {"specimenno", 4}, {"gardref", "R-7"}, {"specimende", "By the door"}});
-    divdesc = "Gallicanae";
-    session.hybridg = "x";
+    names.divdesc = "Gallicanae";
+    names.hybridg = "x";
+    names.hybridsp = "x";
+    names.areadesc = "Front bed";
     struct Case {
         const char* mode;
         QString nameLine;
         bool colour;
         QString heading;
+        QString genus = "Rosa"; // the genus handed over
     };
     const Case cases[] = {
         {"Cultivar", "Plant name:- Rosa gallica 'Versicolor'", true, "Heading"},
-        {"Species", "Plant Genus and Species:- xRosa gallica", false, "Heading"},
+        {"Species", "Plant Genus and Species:- xRosa x gallica", false, "Heading"},
         {"Division", "Genus Name:- xRosa Category/Division:- Gallicanae", false, "Heading"},
         {"Genus", "Genus Name:- xRosa", false, "Heading"},
+        {"Genus", "Common Name:- Rose", false, "Heading", ""},
+        {"Photo", "Front bed", false, "Heading"},
         {"Other", "", true, "Heading"},
     };
     for (const Case& c : cases) {
+        names.genus = c.genus;
         const auto r = edit(c.mode, "Text", [&](NotesEditor& e) {
             EXPECT_EQ(text(e, "PLNAME"), c.nameLine) << c.mode;
             EXPECT_EQ(widget<QLineEdit>(&e, "COLOUR")->isVisibleTo(&e), c.colour) << c.mode;
@@ -90,7 +100,7 @@ TEST_F(Editor, EachModeShowsItsNameLineColourAndHeading)
         click(&e, "cmdClose");
     });
     const auto r = host->openChild<NotesEditorContract>(
-        "XXXX", {.mode = "Specimen", .datamode = "Heading", .specimenno = 4});
+        "XXXX", {.mode = "Specimen", .datamode = "Heading", .specimenno = 4, .plantno = 1});
     EXPECT_EQ(r.datamode, "Notes about this Specimen");
 }
 
