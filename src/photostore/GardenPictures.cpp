@@ -130,9 +130,6 @@ void startPicking(Session& s, const volumes::DriveTable& drives)
     plantdata::Q6FillPTHS(s);
     if (s.ftyp.isEmpty())
         plantdata::fillFileTypes(s);
-    s.picpathcd = 0;
-    s.picfname.clear();
-    s.picftype.clear();
 }
 
 FolderListing listFolderFiles(const db::Database& db, Prompter& prompter, const QString& localFolder,
@@ -479,7 +476,7 @@ void tellPhotoLinked(Prompter& prompter, bool newPhoto, bool toldUpdated)
                          confirmation, Icon::Question);
 }
 
-LinkRequest linkRequest(const Session& s, int grRow, int areaRow)
+LinkRequest linkRequest(const Session& s, int grRow, int areaRow, const FileInHand& file)
 {
     LinkRequest r;
     r.areaChosen = grRow >= 0 && areaRow >= 0 && areaRow < s.area.size();
@@ -489,9 +486,9 @@ LinkRequest linkRequest(const Session& s, int grRow, int areaRow)
         r.gnareacd = s.area[areaRow].key.toLongLong();
         r.division = s.area[areaRow].more.value(1).toBool();
     }
-    r.pathcd = s.picpathcd;
-    r.fname = s.picfname;
-    r.ftype = s.picftype;
+    r.pathcd = file.pathcd;
+    r.fname = file.fname;
+    r.ftype = file.ftype;
     return r;
 }
 

@@ -31,8 +31,17 @@ inline constexpr int kPhotoTitleWidth = 60; // picheads.phototitle
 inline constexpr int kMaxTypeLength = 5;
 
 // What a photo-picking screen starts from: the drive and folder lists and
-// the file types, with no file chosen yet.
+// the file types.
 void startPicking(Session& s, const volumes::DriveTable& drives);
+
+// The photo file a picking screen has in hand: its folder's code, its name
+// without the type and its type, and its full path in the folder as listed.
+struct FileInHand {
+    qint64 pathcd = 0;
+    QString fname;
+    QString ftype;
+    QString pathxname;
+};
 
 // One listed file (a row of fils).
 struct FolderFile {
@@ -140,8 +149,8 @@ struct LinkRequest {
 };
 
 // A Link's gardener and area from the rows chosen in the session's gr and
-// area (from 0, -1 none), and the file in hand (picpathcd, picfname, picftype).
-LinkRequest linkRequest(const Session& s, int grRow, int areaRow);
+// area (from 0, -1 none), and the file in hand.
+LinkRequest linkRequest(const Session& s, int grRow, int areaRow, const FileInHand& file);
 
 // Add Link: the checks and questions, then the photo record, the area link
 // and the folder's last use in one transaction. Gives the photo's number,

@@ -58,29 +58,25 @@ VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picn
     auto st = s.data().prepare(QStringLiteral("SELECT picno, picpathcd, picfname, picftype FROM picheads "
                                               "WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"));
     st.bind(1, picno);
-    if (!st.next()) {
-        s.pathxname.clear();
+    if (!st.next())
         return v;
-    }
     s.picno = st.integer(0);
-    s.picpathcd = st.integer(1);
-    s.picfname = st.text(2).trimmed().toUpper();
-    s.picftype = st.text(3);
+    const qint64 pathcd = st.integer(1);
+    const QString fname = st.text(2).trimmed().toUpper();
+    const QString ftype = st.text(3);
     st.reset();
 
     const PickRow* folder = nullptr;
     for (const PickRow& r : s.pths)
-        if (!s.isNoRecord(r.key) && r.key.toLongLong() == s.picpathcd) {
+        if (!s.isNoRecord(r.key) && r.key.toLongLong() == pathcd) {
             folder = &r;
             break;
         }
-    const QString fileName = s.picfname + QLatin1Char('.') + s.picftype.trimmed();
-    if (!folder || !paths::isPlainName(fileName)) {
-        s.pathxname.clear();
+    const QString fileName = fname + QLatin1Char('.') + ftype.trimmed();
+    if (!folder || !paths::isPlainName(fileName))
         return v;
-    }
 
-    const QString stored = photoFilePath(*folder, s.picfname, s.picftype);
+    const QString stored = photoFilePath(*folder, fname, ftype);
     v.pathxname = stored;
     v.stored = stored;
     paths::CaseFinder finder;
@@ -118,7 +114,6 @@ VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picn
             }
         }
     }
-    s.pathxname = v.pathxname;
     return v;
 }
 

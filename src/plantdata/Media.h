@@ -29,9 +29,9 @@ inline const QString kServerNotReady = QStringLiteral("ZZ-Server");
 // Finds the file of photo `picno` (a picheads row): in its folder of s.pths,
 // else, for a folder on a lettered drive, under every other drive of s.drvs
 // (removable disks included: that is where a moved card turns up), each
-// announced by a passing notice. Leaves picno, picpathcd, picfname (trimmed,
-// upper case), picftype and pathxname in the session. A file name that would
-// leave its folder is never looked for.
+// announced by a passing notice. Leaves picno in the session; the name is
+// looked for trimmed, in upper case. A file name that would leave its folder
+// is never looked for.
 VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picno,
                       Prompter* prompter = nullptr);
 

@@ -179,7 +179,8 @@ void ContainerPhotoAdderScreen::add()
     if (!picdate_->check(prompter()))
         return;
     Session& s = session();
-    PickedFile file{s.picpathcd, s.picfname, s.picftype, picdate_->date(), shown_.recno};
+    const photostore::FileInHand& inHand = files_->inHand();
+    PickedFile file{inHand.pathcd, inHand.fname, inHand.ftype, picdate_->date(), shown_.recno};
     file.notPicture = !shown_.picture;
     LinkDone done = linkToFill(s, target_.fill, file, QDateTime::currentDateTime());
     if (done.outcome == LinkDone::NotPicture) {

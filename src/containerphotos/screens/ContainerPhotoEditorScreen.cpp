@@ -35,12 +35,7 @@ ContainerPhotoEditorScreen::ContainerPhotoEditorScreen(ScreenContext& context,
         s.picno = args_.picno;
     buildPage1(page1());
     startNotes();
-    // The name stays as it is on disk; look-ups of it ignore case.
-    if (const Shown shown = setvalues(false); shown.record) {
-        s.picpathcd = shown.record->picpathcd;
-        s.picfname = shown.record->picfname.trimmed();
-        s.picftype = shown.record->picftype;
-    }
+    setvalues(false);
     initonep();
     fillsplist();
     showPage(args_.startpage == 2 ? 2 : 1);

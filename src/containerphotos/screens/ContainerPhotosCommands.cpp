@@ -131,7 +131,6 @@ void ContainerPhotosScreen::editPhoto()
         return;
     Session& s = session();
     s.picno = p->picno;
-    s.picfname = p->fname;
     const ContainerPhotoEditorContract::Args args{p->picno,      1, 1, p->fill.potcd, p->fill.potno,
                                                   p->fill.fillno};
     if (openChild<ContainerPhotoEditorContract>(kXXXX, args).quitting)
@@ -142,12 +141,10 @@ void ContainerPhotosScreen::editPhoto()
 
 void ContainerPhotosScreen::view()
 {
-    Session& s = session();
     const ListedPhoto* p = chosen();
     if (!p || headRowMissing(*p))
         return;
     if (p->kind == u"L") {
-        s.picfname = p->fname;
         openModeless<PhotoViewerContract>(kXXXX, {p->picno});
     }
     quitsWithProgram();

@@ -97,8 +97,6 @@ void GardenPhotoBrowserScreen::addPhoto()
         args = {QStringLiteral("NEWFOLDER"), 0};
     else
         return;
-    if (choice == 5)
-        s.picpathcd = row.picpathcd;
     wf605_ = {};
     wf605_.oGRindx = s.grindx;
     wf605_.oAREAindx = s.areaindx;
@@ -235,7 +233,6 @@ void GardenPhotoBrowserScreen::editPhoto(bool diskOnly)
     if (kind != u"L" && (diskOnly || kind != u"M"))
         return;
     const qint64 grno = s.grno, gnareacd = s.gnareacd, picno = s.picno;
-    s.picfname = selected().fname;
     if (leaving(openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting))
         return;
     reselect(grno, gnareacd, picno, !diskOnly);
@@ -275,7 +272,6 @@ void GardenPhotoBrowserScreen::viewPhoto()
     QString kind;
     if (!chosenPhoto(recno, kind, true) || kind != u"L")
         return;
-    session().picfname = selected().fname;
     openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().picno});
     leaving(false);
 }

@@ -53,9 +53,7 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
     watchBalloon(*this, plxyindx_, QStringLiteral("BL605S0402"), QStringLiteral("TRT"));
 
     startNotes();
-    const Shown shown = setvalues(true);
-    if (shown.file.found())
-        session().pathxname = shown.file.stored;
+    setvalues(true);
     fillar12();
     startArea();
     if (args_.startpage == 2) {

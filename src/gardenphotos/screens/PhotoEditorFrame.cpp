@@ -144,22 +144,19 @@ int PhotoEditorFrame::shownPage() const
     return pages_->currentIndex() + 1;
 }
 
-PhotoEditorFrame::Shown PhotoEditorFrame::setvalues(bool pathWithoutFolder)
+void PhotoEditorFrame::setvalues(bool pathWithoutFolder)
 {
     Session& s = session();
-    Shown out;
-    out.record = photostore::readPhoto(s, s.picno);
-    if (!out.record)
-        return out;
-    fileName_->setText(out.record->picfname.trimmed() + QLatin1Char('.') + out.record->picftype.trimmed());
-    const photostore::EditorPicture shown = photostore::editorPicture(s, prompter(), drives_, *out.record,
-                                                                      QSize(kDesignWidth, kDesignHeight) * 2);
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, s.picno);
+    if (!record)
+        return;
+    fileName_->setText(record->picfname.trimmed() + QLatin1Char('.') + record->picftype.trimmed());
+    const photostore::EditorPicture shown =
+        photostore::editorPicture(s, prompter(), drives_, *record, QSize(kDesignWidth, kDesignHeight) * 2);
     photo_->setPicture(shown.picture);
-    out.file = shown.file;
     pathDesc_->setText(!pathWithoutFolder && shown.file.where == photostore::PhotoFile::Where::NoFolder
                            ? QString()
                            : shown.pathText);
-    return out;
 }
 
 bool PhotoEditorFrame::askDiscard()

@@ -66,13 +66,9 @@ protected:
     void showPage(int page);
     int shownPage() const;
 
-    struct Shown {
-        std::optional<photostore::PhotoRecord> record;
-        photostore::PhotoFile file;
-    };
     // Finds and shows the photo and fills the file boxes of page 2; without
     // a folder of its code the path box says so only when `pathWithoutFolder`.
-    Shown setvalues(bool pathWithoutFolder);
+    void setvalues(bool pathWithoutFolder);
     // Page 2 from the photo's row.
     void startNotes();
     void zoom();

@@ -192,10 +192,8 @@ void AreaLinkScreen::link()
         return;
     Session& s = session();
     photostore::LinkRequest r =
-        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
-    r.pathcd = file_.picpathcd;
-    r.fname = file_.picfname;
-    r.ftype = file_.picftype;
+        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(),
+                                {file_.picpathcd, file_.picfname, file_.picftype, file_.pathxname});
     r.linker = true;
     pickers_->fillRequest(r);
     r.locationGarden = pickers_->locationGarden();

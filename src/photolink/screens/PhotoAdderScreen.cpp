@@ -171,7 +171,8 @@ void PhotoAdderScreen::showLinks()
 void PhotoAdderScreen::add()
 {
     Session& s = session();
-    if (s.picpathcd == 0 || s.picfname.isEmpty()) {
+    const photostore::FileInHand& file = files_->inHand();
+    if (file.pathcd == 0 || file.fname.isEmpty()) {
         prompter().message(QStringLiteral("Select a Photograph"), QStringLiteral("WARNING"),
                            Icon::Exclamation);
         return;
@@ -182,9 +183,9 @@ void PhotoAdderScreen::add()
     r.adder = true;
     r.plantno = oplantno_;
     r.specimenNo = specimenNo_;
-    r.pathcd = s.picpathcd;
-    r.fname = s.picfname;
-    r.ftype = s.picftype;
+    r.pathcd = file.pathcd;
+    r.fname = file.fname;
+    r.ftype = file.ftype;
     r.date = pickers_->date();
     if (pickers_->photographerChosen())
         r.picowner = pickers_->photographerNumber();

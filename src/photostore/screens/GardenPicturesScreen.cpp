@@ -281,7 +281,7 @@ void GardenPicturesScreen::add()
         return;
     Session& s = session();
     photostore::LinkRequest r =
-        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex());
+        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(), files_->inHand());
     pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;
     r.notPicture = !shown_.picture;

@@ -232,12 +232,10 @@ void PhotoAdderFrame::showphoto()
             prompter().message(options_.noFileWarning, QStringLiteral("WARNING"), Icon::Exclamation);
         return;
     }
-    s.picpathcd = files_->chosenPathcd();
-    s.picfname = files_->shownStem().trimmed();
-    s.pathxname = files_->chosenFolderText() + s.picfname + QLatin1Char('.') + s.picftype;
+    const photostore::FileInHand& inHand = files_->holdShown();
     const photostore::FolderFile* file = files_->currentFile();
     const QString local = files_->localFile();
-    shown_ = photostore::showphoto(s, s.picpathcd, s.picfname, s.picftype, local,
+    shown_ = photostore::showphoto(s, inHand.pathcd, inHand.fname, inHand.ftype, local,
                                    file ? *file : photostore::FolderFile{});
     showLinks();
     // Information only: the file can still be linked under its name.

@@ -171,10 +171,17 @@ QString PhotoFileList::shownStem() const
 
 QString PhotoFileList::localFile() const
 {
-    const Session& s = host_.session();
     const photostore::FolderFile* file = currentFile();
     return QDir(localFolder(chosenFolderText()))
-        .filePath(file ? file->name : s.picfname + QLatin1Char('.') + s.picftype);
+        .filePath(file ? file->name : inHand_.fname + QLatin1Char('.') + inHand_.ftype);
+}
+
+const photostore::FileInHand& PhotoFileList::holdShown()
+{
+    inHand_.pathcd = chosenPathcd();
+    inHand_.fname = shownStem().trimmed();
+    inHand_.pathxname = chosenFolderText() + inHand_.fname + QLatin1Char('.') + inHand_.ftype;
+    return inHand_;
 }
 
 void PhotoFileList::showImage(const QString& localFile)
@@ -242,7 +249,7 @@ void PhotoFileList::fillfils()
     for (const PickRow& r : s.fils)
         filsx_->addItem(r.text);
     filesCaption_->setText(listing_.caption);
-    s.picfname.clear();
+    inHand_ = {};
     picfname_->clear();
     image_->clear();
 }
@@ -297,8 +304,8 @@ void PhotoFileList::lineClicked()
     photostore::FolderFile& file = listing_.files[row];
     photostore::SplitName name = photostore::splitFileName(file.name);
     picfname_->setText(name.stem);
-    s.picfname = name.stem;
-    s.picftype = name.ext;
+    inHand_.fname = name.stem;
+    inHand_.ftype = name.ext;
     const int n = int(listing_.files.size());
     nextpic_ = n == 1 ? QString() : listing_.files[row + 1 < n ? row + 1 : row - 1].name;
 
@@ -324,7 +331,7 @@ void PhotoFileList::lineClicked()
         filsx_->item(row)->setText(file.text);
         name = photostore::splitFileName(fixed);
         picfname_->setText(name.stem);
-        s.picfname = name.stem;
+        inHand_.fname = name.stem;
     }
     const photostore::PhotoNameFault fault = photostore::photoNameFault(name.stem, name.ext);
     const bool unusable = fault != photostore::PhotoNameFault::None;
@@ -433,10 +440,8 @@ void PhotoFileList::zoom()
     if (pthsx_->currentIndex() < 0 || row < 0)
         return;
     const QString folder = chosenFolderText();
-    Session& s = host_.session();
-    s.pathxname = folder + listing_.files[row].name;
     // One line per line of the list, the chosen one current.
-    LargeViewerContract::Args args{{}, row + 1, s.pathxname};
+    LargeViewerContract::Args args{{}, row + 1, folder + listing_.files[row].name};
     for (int i = 0; i < listing_.files.size(); ++i) {
         const photostore::FolderFile& f = listing_.files[i];
         args.lines << LargeViewerContract::Line{i + 1, folder, f.name, f.linked, f.picno};

@@ -128,6 +128,12 @@ public:
     // The chosen file's name stem as shown; the local file of the chosen line.
     QString shownStem() const;
     QString localFile() const;
+    // The file in hand: the name and type of the line clicked last (none
+    // after a listing), its folder and full path once it is shown.
+    const photostore::FileInHand& inHand() const { return inHand_; }
+    // The file shown is in hand: its folder, its name as shown, trimmed, and
+    // its full path in the chosen folder.
+    const photostore::FileInHand& holdShown();
     void showImage(const QString& localFile);
 
     QGridLayout* grid() const { return grid_; }
@@ -150,6 +156,7 @@ private:
     std::shared_ptr<const volumes::DriveTable> drives_;
     std::shared_ptr<photostore::PhotoFinder> finder_;
     photostore::FolderListing listing_;
+    photostore::FileInHand inHand_;
     QString nextpic_;
     bool clickx_ = true;
 

@@ -243,7 +243,7 @@ void PlantPhotosScreen::editPhoto()
         case 7:
             if (!g.gardenPhoto) {
                 PhotoLinkArgs args{{}, 0, 0, s.grno, s.gnareacd};
-                args.file = {s.pathxname, photo->picpathcd, photo->picfname.trimmed().toUpper(),
+                args.file = {shownPath_, photo->picpathcd, photo->picfname.trimmed().toUpper(),
                              photo->picftype.trimmed()};
                 quitting = openChild<AreaLinkContract>(kXXXX, args).quitting;
             }

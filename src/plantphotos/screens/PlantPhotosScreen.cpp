@@ -169,6 +169,7 @@ void PlantPhotosScreen::listClick()
     }
     const plantphotos::PhotoLine& chosen = list_.lines.at(n - 1);
     s.picno = chosen.picno;
+    shownPath_.clear();
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
         showNoPhoto();
@@ -234,9 +235,6 @@ void PlantPhotosScreen::showDiskPhoto(const plantphotos::ShownPhoto& photo)
             break;
         }
     fileBox_->setPlainText(plantphotos::fileBoxText(photo, folder));
-    s.picpathcd = photo.picpathcd;
-    s.picfname = photo.picfname.trimmed().toUpper();
-    s.picftype = photo.picftype;
     if (s.FieldPIC) {
         const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, photo.picno);
         if (record && !record->strpic.isEmpty()) {
@@ -249,11 +247,10 @@ void PlantPhotosScreen::showDiskPhoto(const plantphotos::ShownPhoto& photo)
         photostore::findShowingDrives(finder(), prompter(), photo.picpathcd, photo.picfname, photo.picftype);
     if (file.found()) {
         picture_->showFile(file.local);
-        s.pathxname = file.stored;
+        shownPath_ = file.stored;
     } else {
         picture_->showNothing();
-        if (!file.expected.isEmpty())
-            s.pathxname = file.expected;
+        shownPath_ = file.expected;
     }
 }
 

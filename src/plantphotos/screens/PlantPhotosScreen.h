@@ -135,6 +135,9 @@ private:
     bool changedByPress_ = false; // the press of a click moved the line; its release adds nothing
     qint64 refreshing_ = 0;       // the photo whose thumbnail is being made again
     QString ownedBy_;
+    // The full path of the disk photo shown: where it was found, else where
+    // it should be; empty for any other line.
+    QString shownPath_;
 
     QComboBox* specimenBox_ = nullptr;
     QLabel* locationLabel_ = nullptr;

@@ -194,8 +194,6 @@ void ProfilePrintScreen::findPhoto()
     if (!photo)
         return;
     s.picno = picno_;
-    s.picfname = photo->picfname.trimmed().toUpper();
-    s.picftype = photo->picftype.trimmed();
     photoFile_ = photoFileOf(s, finder(), picno_, &prompter());
     if (photoFile_.isEmpty() || !showPicture(image_, photoFile_)) {
         photoFile_.clear();

@@ -377,7 +377,6 @@ void PageComposerScreen::edit()
     } else if (photo.grno > 0 && photo.gnareacd > 0) {
         s.grno = photo.grno;
         s.gnareacd = photo.gnareacd;
-        s.picfname = photo.fileName;
         quitting = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting;
     } else {
         prompter().message(

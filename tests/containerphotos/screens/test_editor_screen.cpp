@@ -28,7 +28,6 @@ TEST_F(ContainerEditor, OpensOnTheFillsSpecimensWithThePhotoFound)
         EXPECT_TRUE(s.photo()->hasPicture());
         EXPECT_EQ(find<QLineEdit>(s, "PathDesc")->text(), "P:\\Photos\\Tray.jpg");
         EXPECT_EQ(find<QLineEdit>(s, "picfxSTEM")->text(), "Tray.jpg");
-        EXPECT_EQ(f.s.picfname, "Tray") << "the name is kept as on disk";
         EXPECT_FALSE(find<QLabel>(s, "lblCoOrd1")->isVisible());
         EXPECT_FALSE(find(s, "TUT")->isVisible());
         EXPECT_FALSE(find(s, "CHANGEcoords")->isEnabled());

@@ -138,6 +138,31 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
     });
 }
 
+// Link to a garden area hands over the path of the disk photo shown, and
+// none for a line that shows no disk photo: never the path shown before it.
+TEST_F(ManagerEdits, LinkToAGardenAreaHandsOverThePathOfThePhotoShown)
+{
+    photo(1);
+    photo(2, 2, "M");
+    link(1, 1, true);
+    link(2, 2);
+    opener.standIn("ZK630S02", ChildResult{});
+    const struct {
+        int row;
+        QString pathxname;
+    } cases[] = {{0, "P:\\Photos\\Roses\\p1.jpg"}, {1, ""}};
+    manage([&](Screen& s) {
+        for (const auto& c : cases) {
+            clickRow(find<QListWidget>(s, "Picsindx"), c.row);
+            menu.choose(7);
+            click(&s, "cmdEdit");
+            ASSERT_FALSE(argsOf("ZK630S02").isEmpty()) << c.row;
+            EXPECT_EQ(argsOf("ZK630S02").last().value("pathxname").toString(), c.pathxname) << c.row;
+        }
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(ManagerEdits, TheQuickEditOfAVideoIsNotCodedAndTypingLeadsToEdit)
 {
     photo(1, 2, "M");
