@@ -54,11 +54,6 @@ QString getMESG(const Session& session, const QString& callcode, bool altLanguag
     return withEdition(row->text(altLanguage), session.vendrelcode);
 }
 
-QString getMESG(const Session& session, bool altLanguage)
-{
-    return getMESG(session, session.callcode, altLanguage);
-}
-
 QString GetMesage(const Session& session, const QString& defaultText, const QString& code)
 {
     const auto row = help::findMessage(session.system(), code);

@@ -15,11 +15,10 @@ QString editionName(const QString& vendrelcode);
 // "P" makes every Marrowby read "Marrowby Pro" once; others leave the text.
 QString withEdition(const QString& text, const QString& vendrelcode);
 
-// The text of the session's callcode from `messages`: English when
-// `altLanguage` is false, the other language when true (an empty translation
-// stays empty), with the edition's name put in. A code without a row gives
-// the "Your HELP file is out of date" text.
-QString getMESG(const Session& session, bool altLanguage);
+// The text of `callcode` from `messages`: English when `altLanguage` is
+// false, the other language when true (an empty translation stays empty),
+// with the edition's name put in. A code without a row gives the "Your HELP
+// file is out of date" text.
 QString getMESG(const Session& session, const QString& callcode, bool altLanguage);
 
 // The text of `code` in the session language, or `defaultText` when the code

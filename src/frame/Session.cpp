@@ -20,7 +20,6 @@ void Session::resetForOpening()
     lists.mdbs = std::move(mdbs);
     static_cast<PickLists&>(*this) = std::move(lists);
     static_cast<FlowState&>(*this) = FlowState{};
-    static_cast<HandOverRegisters&>(*this) = HandOverRegisters{};
 }
 
 const db::Database& Session::data() const

@@ -61,7 +61,7 @@ struct Notice {
     int icon = kIconInformation;
 };
 
-// The session is made of six parts, each a type of its own, by what it is
+// The session is made of five parts, each a type of its own, by what it is
 // and who writes it:
 // - HostContext and DatabaseContext are the program context, read-mostly
 //   (the runs marked [context]): the folders, the user, the preferences and
@@ -83,14 +83,12 @@ struct Notice {
 //   place, photo and plant in hand and the working flags. Written by the
 //   main windows, the screens they open and the cores those call. What one
 //   window alone reads (the last genus) lives in its WindowState.
-// - HandOverRegisters: callcode and areadesc, which a few cores and the
-//   screens calling them still share. No contract reads or writes them. The
-//   quit chain is no register: each screen holds its own and hands it to its
-//   caller as it closes.
+// No part is a register for handing values from screen to screen: that is
+// the contracts' work, and the quit chain is each screen's own, handed to its
+// caller as it closes.
 // Opening a database (loadSessionVariables) puts DatabaseContext, the
-// program's pick lists, FlowState and HandOverRegisters back to the values
-// given here; HostContext, RunState and the host's pick lists (drives,
-// masters) stay.
+// program's pick lists and FlowState back to the values given here; HostContext, RunState and the host's pick
+// lists (drives, masters) stay.
 //
 // Screens outside the frame that write a program-context field, and why:
 // [context writers]
@@ -230,6 +228,9 @@ struct RunState {
     QString tutorde;
     int stepno = 0;
     QString olangname; // the alternative language's name, set when a tutorial is primed
+    // The folder procedure announced to the error handler while it runs
+    // (ErrorHandler::tryFolder), blank otherwise.
+    QString callcode = QString(10, QLatin1Char(' '));
 
     // The master open (plantdata's openMaster and closeMaster) and the plant
     // toolbar's state for the run (commands/PlantToolbar).
@@ -287,10 +288,6 @@ struct FlowState {
     QString familycd;
     qint64 batchno = 0;
     qint64 picno = 0;
-    qint64 picpathcd = 0;
-    QString picfname;
-    QString picftype;
-    QString pathxname;
     QString lastlocn;
     double qty = 0;
     bool in1 = false;
@@ -316,23 +313,13 @@ struct FlowState {
     QString uom = QStringLiteral("F");
 };
 
-// The registers a few cores and the screens calling them still share.
-struct HandOverRegisters {
-    QString callcode = QString(10, QLatin1Char(' ')); // the folder procedure or help page announced
-    QString areadesc;                                 // the area named on a print or a notes heading
-
-    // Assigned by some procedures, read by none; kept so ported code has them.
-    QString mode;
-};
-
-// One running program's state: its six parts and the open databases.
+// One running program's state: its five parts and the open databases.
 // Created at start, passed by reference.
 class Session : public HostContext,
                 public DatabaseContext,
                 public RunState,
                 public PickLists,
-                public FlowState,
-                public HandOverRegisters {
+                public FlowState {
 public:
     Session();
     ~Session();
@@ -340,8 +327,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     // What opening a database does first: DatabaseContext, the program's
-    // pick lists, FlowState and HandOverRegisters go back to their start
-    // values; the host's context and lists and the run state stay.
+    // pick lists and FlowState go back to their start values; the host's
+    // context and lists and the run state stay.
     void resetForOpening();
 
     // The user's database (database folder) and the program folder's database.

@@ -79,8 +79,7 @@ void insertRow(Session& s, Prompter& prompter, qint64 grno, const QString& store
         db::Transaction tx(db);
         s.grno = grno;
         s.gnareacd = nextAreaCode(db, grno);
-        s.areadesc = stored;
-        plantdata::addAreaAndRenumber(s, held, heading, notes);
+        plantdata::addAreaAndRenumber(s, held, stored, heading, notes);
         tx.commit();
     }
     held.replay(prompter);

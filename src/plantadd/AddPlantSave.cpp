@@ -428,15 +428,13 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
                                   QStringLiteral("grno = ?"), {rq.holdGardener});
                 s.grno = rq.holdGardener;
                 s.gnareacd = area;
-                s.areadesc = kHoldingBed;
                 plantdata::fillarea(s, rq.holdGardenerRow);
                 s.areaindx = int(s.area.size());
-                plantdata::addAreaAndRenumber(s, held, false, kHoldingBedNotes);
+                plantdata::addAreaAndRenumber(s, held, kHoldingBed, false, kHoldingBedNotes);
                 out.holdingBedAdded = true;
             }
             s.grno = rq.holdGardener;
             s.gnareacd = area;
-            s.areadesc = kHoldingBed;
             db.insert(QStringLiteral("gardens"), {{QStringLiteral("grno"), rq.holdGardener},
                                                   {QStringLiteral("gnareacd"), area},
                                                   {QStringLiteral("plantno"), out.plantno},

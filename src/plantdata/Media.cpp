@@ -203,7 +203,6 @@ GuidePage showUGpage(Session& s, Prompter& prompter, LinkOpener& links, const QS
                      const QString& where, const volumes::DriveTable* drives)
 {
     GuidePage page;
-    s.callcode = code;
     QVariantList row;
     if (s.hasSystem())
         row = s.system()

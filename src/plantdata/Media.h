@@ -65,7 +65,7 @@ QString userGuideFolder(const Session& s, const volumes::DriveTable* drives = nu
 
 // Opens the user-guide page of `code` from uglinks: the on-line guide ("R":
 // ugrempath + ugremurl, http or https only) or the local copy (anything else:
-// a file inside the local guide's folder). Sets callcode to the code.
+// a file inside the local guide's folder).
 GuidePage showUGpage(Session& s, Prompter& prompter, LinkOpener& links, const QString& code,
                      const QString& where, const volumes::DriveTable* drives = nullptr);
 

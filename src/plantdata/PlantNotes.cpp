@@ -86,7 +86,8 @@ void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno)
     }
 }
 
-void addAreaAndRenumber(Session& s, Prompter& prompter, bool sectioner, const QString& notes)
+void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc, bool sectioner,
+                        const QString& notes)
 {
     const db::Database& db = s.data();
     db.requireWritable(QStringLiteral("addandsetseq"));
@@ -129,7 +130,7 @@ void addAreaAndRenumber(Session& s, Prompter& prompter, bool sectioner, const QS
         }
         db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), s.grno},
                                               {QStringLiteral("gnareacd"), s.gnareacd},
-                                              {QStringLiteral("areadesc"), s.areadesc},
+                                              {QStringLiteral("areadesc"), areadesc},
                                               {QStringLiteral("seq"), newSeq},
                                               {QStringLiteral("sectioner"), sectioner},
                                               {QStringLiteral("areanotes"), notes}});

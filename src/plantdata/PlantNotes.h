@@ -40,13 +40,12 @@ QString readSpeciesNotes(Session& s); // getspecdata
 // for a row beyond its list.
 void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno); // testin
 
-// Adds the garden area (or division heading) the caller describes in grno,
-// gnareacd and areadesc to the gardener's list just before the row areaindx
-// of `area`, or after the last area when no row or the last row is chosen,
-// and numbers the gardener's areas 1 to n in list order. One transaction.
-// A row of `area` that is no longer there is told ("ERROR. Press a key") and
-// left unnumbered.
-void addAreaAndRenumber(Session& s, Prompter& prompter, bool sectioner, const QString& notes); // addandsetseq
+// Adds the garden area (or division heading) `areadesc` with the codes grno
+// and gnareacd to the gardener's list just before the row areaindx of `area`, or after the last area when no
+// row or the last row is chosen, and numbers the gardener's areas 1 to n in list order. One transaction. A
+// row of `area` that is no longer there is told ("ERROR. Press a key") and left unnumbered.
+void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc, bool sectioner,
+                        const QString& notes); // addandsetseq
 
 } // namespace mb::plantdata
 

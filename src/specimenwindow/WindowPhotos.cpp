@@ -72,7 +72,6 @@ QStringList printRows(const QStringList& lines)
 
 std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& st)
 {
-    s.areadesc.clear();
     const bool gardener = st.grno() != 0;
     const bool area = st.gnareacd() != 0;
     const QString grname = textAt(s.gr, s.grindx).trimmed();
@@ -87,8 +86,7 @@ std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& 
             p.message(hint, QStringLiteral("Hint"), Icon::Exclamation);
             return std::nullopt;
         }
-        s.areadesc = textAt(s.area, s.areaindx).trimmed();
-        return grname + QStringLiteral(" - ") + s.areadesc;
+        return grname + QStringLiteral(" - ") + textAt(s.area, s.areaindx).trimmed();
     }
     if (v != View::SPxGe && v != View::SPxSp && v != View::SPxPl)
         return grname;

@@ -64,18 +64,17 @@ TEST(MessageTexts, EditionNamesGoIntoTexts)
 
 TEST_F(MessageTextsTest, GetMesgReadsTheCallcodeInEitherLanguage)
 {
-    session.callcode = "ZK604S0101"; // the session keeps its ten characters
     session.vendrelcode = "P";
-    EXPECT_EQ(getMESG(session, false), "Welcome to Marrowby Pro. Marrowby Pro users see more.");
-    EXPECT_EQ(getMESG(session, true), "Bienvenue dans Marrowby Pro");
+    const QString padded = "ZK604S0101 "; // a code padded as stored
+    EXPECT_EQ(getMESG(session, padded, false), "Welcome to Marrowby Pro. Marrowby Pro users see more.");
+    EXPECT_EQ(getMESG(session, padded, true), "Bienvenue dans Marrowby Pro");
 
-    session.callcode = "ZK100S2301";
     session.vendrelcode = "I";
-    EXPECT_EQ(getMESG(session, false), "Specimen help");
-    EXPECT_EQ(getMESG(session, true), "") << "an empty translation does not fall back to English";
+    EXPECT_EQ(getMESG(session, "ZK100S2301", false), "Specimen help");
+    EXPECT_EQ(getMESG(session, "ZK100S2301", true), "")
+        << "an empty translation does not fall back to English";
 
-    session.callcode = QString(10, ' ');
-    EXPECT_TRUE(getMESG(session, false).startsWith("Your HELP file is out of date"));
+    EXPECT_TRUE(getMESG(session, QString(10, ' '), false).startsWith("Your HELP file is out of date"));
 }
 
 TEST_F(MessageTextsTest, MissingRowAsksForTheEditionsSupportPage)

@@ -37,8 +37,7 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     s.puMasterOpen = true;
     s.drvs = {PickRow{"c:", "C", {}}};
     s.mdbs = {PickRow{"Master", 1, {}}};
-    s.callcode = "ZK604S0101";
-    s.areadesc = "Lawn";
+    s.callcode = "ALLOWGOBACK";
     s.initno = kInitNo;
     s.config.insert("param1", "Garden");
     s.notices.append(Notice{});
@@ -55,8 +54,7 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     EXPECT_TRUE(s.puMasterOpen) << "the run's state";
     EXPECT_EQ(s.drvs.size(), 1) << "the host's lists";
     EXPECT_EQ(s.mdbs.size(), 1);
-    EXPECT_EQ(s.callcode, "          ");
-    EXPECT_TRUE(s.areadesc.isEmpty());
+    EXPECT_EQ(s.callcode, "ALLOWGOBACK") << "the frame's, run state";
     EXPECT_EQ(s.initno, kInitNoAtStart);
     EXPECT_TRUE(s.config.isEmpty());
     EXPECT_TRUE(s.notices.isEmpty());

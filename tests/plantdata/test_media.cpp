@@ -238,7 +238,7 @@ TEST_F(GuideTest, PagesOpenFromTheOnlineGuideOrInsideTheLocalGuide)
 {
     GuidePage p = showUGpage(f.s, shown, links, "UG481S0101", "R");
     EXPECT_TRUE(p.opened);
-    EXPECT_EQ(f.s.callcode, "UG481S0101");
+    EXPECT_TRUE(f.s.callcode.trimmed().isEmpty()) << "a guide page is no folder procedure";
     p = showUGpage(f.s, shown, links, "UG481S0101", "L");
     EXPECT_TRUE(p.opened);
     ASSERT_EQ(links.opened.size(), 2);

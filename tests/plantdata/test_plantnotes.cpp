@@ -204,9 +204,8 @@ struct Areas : Notes {
         s.grno = 20;
         s.gnareacd =
             db().scalar("SELECT coalesce(max(gnareacd), 0) + 1 FROM gnareas WHERE grno = 20").toLongLong();
-        s.areadesc = desc;
         s.areaindx = areaindx;
-        addAreaAndRenumber(s, prompter, heading, "notes");
+        addAreaAndRenumber(s, prompter, desc, heading, "notes");
         EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
     }
 
@@ -270,9 +269,8 @@ TEST(AddAndSetSeq, AListedAreaThatHasGoneIsToldAndSkipped)
     prompter.expectMessage("ERROR. Press a key");
     f.s.grno = 20;
     f.s.gnareacd = 4;
-    f.s.areadesc = "New";
     f.s.areaindx = 2;
-    addAreaAndRenumber(f.s, prompter, false, {});
+    addAreaAndRenumber(f.s, prompter, "New", false, {});
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(f.order(), "Area 1=1|New=2|Area 3=3");
 }
@@ -293,10 +291,9 @@ TEST(AddAndSetSeq, ReadOnlyDatabaseChangesNothing)
     s.area = {PickRow{"Bed", 1, {1, false, QString()}}};
     s.grno = 20;
     s.gnareacd = 2;
-    s.areadesc = "New";
     s.areaindx = 0;
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);
-    EXPECT_THROW(addAreaAndRenumber(s, prompter, false, {}), db::DbError);
+    EXPECT_THROW(addAreaAndRenumber(s, prompter, "New", false, {}), db::DbError);
     EXPECT_EQ(s.data().scalar("SELECT count(*) FROM gnareas").toInt(), 1);
 }

@@ -4,8 +4,7 @@
 
 namespace mb {
 
-// ZK000S01, the help screen: the help text of `callcode`. Opened with no
-// code, it shows the text of the code the session has announced.
+// ZK000S01, the help screen: the help text of `callcode`.
 struct HelpContract {
     static constexpr const char* name = "ZK000S01";
     struct Args {

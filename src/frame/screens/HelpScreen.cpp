@@ -24,8 +24,7 @@ HelpScreen::HelpScreen(ScreenContext& context, const QVariantMap& args, QWidget*
     Session& s = session();
     const db::Database& sys = s.system();
     const HelpContract::Args given = HelpContract::Args::fromMap(args);
-    // Opened by name without a code: the code the session has announced.
-    oCallcode_ = (given.callcode.isEmpty() ? s.callcode : given.callcode).trimmed();
+    oCallcode_ = given.callcode.trimmed();
 
     mesage_ = new MemoText(this);
     mesage_->setObjectName(QStringLiteral("Mesage"));

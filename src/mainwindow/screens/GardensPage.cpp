@@ -896,8 +896,7 @@ Report GardensPage::printReport(bool withSpecimens)
                      ? QStringLiteral("ZK604R09")
                      : (prefs.totalSell ? QStringLiteral("ZK604R08") : QStringLiteral("ZK604R10"));
     const QString grname = textAt(s.gr, s.grindx).trimmed();
-    s.areadesc = textAt(s.area, s.areaindx).trimmed();
-    rep.title = grname + QStringLiteral(" - ") + s.areadesc;
+    rep.title = grname + QStringLiteral(" - ") + textAt(s.area, s.areaindx).trimmed();
     rep.columns = totals ? QStringList{QStringLiteral("Plant"), QStringLiteral("Cost"),
                                        QStringLiteral("Sell"), QStringLiteral("Specimens")}
                          : QStringList{QStringLiteral("Plant")};

@@ -54,8 +54,8 @@ void HelpPane::watch(QWidget* control, const QString& code)
 
 void HelpPane::showCode(const QString& code)
 {
-    Session& s = screen_.session();
-    s.callcode = code;
+    const Session& s = screen_.session();
+    shownCode_ = code;
     if (!s.hasSystem())
         return;
     if (const auto row = help::findMessage(s.system(), code)) {
@@ -83,7 +83,7 @@ void HelpPane::save()
         p.message(gardens::readOnlyText(), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    const QString code = s.callcode.trimmed();
+    const QString code = shownCode_.trimmed();
     if (code.isEmpty() ||
         help::saveText(s.system(), code, text_->toPlainText(), false, {}) != help::SaveResult::Saved) {
         p.notice(QStringLiteral("Cannot Save. Help Record not found"), QStringLiteral("Info"), Icon::Question,

@@ -44,6 +44,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
     QHash<QObject*, QString> codes_;
+    QString shownCode_; // the code whose text is in the pane, which Save writes
     bool filling_ = false;
 };
 

@@ -103,26 +103,27 @@ TEST_F(HelpTextScreens, HelpTextShowsInTheSessionLanguageAndCannotBeEdited)
     }
 }
 
-TEST_F(HelpTextScreens, TheCodeGivenWinsAndOnlyACodelessOpeningTakesTheSessions)
+TEST_F(HelpTextScreens, TheScreenShowsTheCodeItIsGivenWhateverTheSessionHolds)
 {
     message("ZK604S0102", "Filter help.", "Aide du filtre.");
     const struct {
         const char* what;
-        QVariantMap args;
+        const char* given;     // nullptr: opened with no code
         const char* announced; // the session's callcode
+        const char* code;
         const char* shows;
     } cases[] = {
-        {"code given", HelpContract::Args{.callcode = "ZK604S0102"}.toMap(), "ZK604S0101", "Filter help."},
-        {"no code: the session's", {}, "ZK604S0102", "Filter help."},
-        {"no code, the session's padded to ten", {}, "ZK604S0101 ", "Plants help for Marrowby."},
+        {"code given", "ZK604S0102", "ZK604S0101", "ZK604S0102", "Filter help."},
+        {"code padded to ten", "ZK604S0101 ", "ZK604S0102", "ZK604S0101", "Plants help for Marrowby."},
+        {"no code: nothing the session holds", nullptr, "ZK604S0102", "", ""},
     };
     for (const auto& c : cases) {
         session.callcode = c.announced;
-        HelpScreen help(context, c.args);
+        const QVariantMap args = c.given ? HelpContract::Args{.callcode = c.given}.toMap() : QVariantMap{};
+        HelpScreen help(context, args);
         help.show();
         EXPECT_EQ(text(&help, "Mesage"), c.shows) << c.what;
-        EXPECT_EQ(help.callcode(), c.args.isEmpty() ? QString(c.announced).trimmed() : "ZK604S0102")
-            << c.what;
+        EXPECT_EQ(help.callcode(), c.code) << c.what;
         EXPECT_EQ(session.callcode, c.announced) << c.what;
         help.close();
     }

@@ -110,7 +110,6 @@ TEST_F(MainWindowBalloons, TheGuideLinkBurstsTheBalloonAndOpensTheWindowsPageInT
     EXPECT_FALSE(balloonOf(*window));
     ASSERT_EQ(links.opened.size(), 1);
     EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/main.html#window");
-    EXPECT_EQ(session.callcode, "UG604S0101");
 }
 
 TEST_F(MainWindowBalloons, TheRightClickMenusOpenTheOnlineOrLocalGuidePage)

@@ -596,7 +596,6 @@ TEST_F(ProfileScreen, TheGuideLinkOpensTheScreensPage)
     s().system().insert("uglinks", {{"callcode", "UG100S2301"}, {"ugremurl", "specimens.html#profile"}});
     profile(changing(rec), [&](Profile& p) {
         click(&p, "UGlink");
-        EXPECT_EQ(s().callcode, "UG100S2301");
         ASSERT_EQ(links.opened.size(), 1) << prompter.messageTexts().join("|").toStdString();
         EXPECT_EQ(links.opened[0].toString(), "https://guide.example.org/specimens.html#profile");
         click(&p, "cmdClose");

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Seed.h"
 #include "platform/volumes/DriveTable.h"
+#include "specimenwindow/WindowPhotos.h"
 #include "specimenwindow/screens/SpecimenWindow.h"
 #include "support/MatchRowsOf.h"
 #include "support/screen/ScreenTest.h"
@@ -602,7 +603,9 @@ TEST_F(WindowTest, ThePictureIsFoundOnThePhotoDriveAndPrintOffersPreviewAndPrint
 
     click(&w, "PRINT2");
     EXPECT_EQ(menu.shown, (QStringList{"Print Pre\\<view", "\\-", "\\<Print"}));
-    EXPECT_EQ(session.areadesc, "Rose Border");
+    EXPECT_TRUE(
+        specimenwindow::printHeading(session, prompter, w.state()).value_or("").endsWith(" - Rose Border"))
+        << "the list is printed under its gardener and area";
 
     session.VQreadonly = true;
     click(&w, "GardenPhotos");

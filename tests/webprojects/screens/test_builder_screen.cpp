@@ -335,7 +335,6 @@ TEST_F(WebScreenTest, TheHelpPaneFollowsTheMouseAndSavesItsText)
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(find(s, "cmdGenerate"), &enter);
         EXPECT_TRUE(pane->toPlainText().startsWith("Step 7. Generate your web pages"));
-        EXPECT_EQ(f.s.callcode, "ZK642S0206");
         pane->setPlainText("My own words");
         prompter.expectNotice("Help text has been saved");
         click(&s, "cmdSaveHelp");
