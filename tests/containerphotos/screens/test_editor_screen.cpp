@@ -351,13 +351,6 @@ TEST_F(ContainerEditor, SavingOnlyTheTitleKeepsThePhotographer)
               "The tray again|6");
 }
 
-void wheelOver(QWidget* w)
-{
-    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ev);
-}
-
 TEST_F(ContainerEditor, ClosingWithUnsavedChangesAsksUnlessTheWheelTurnsOverClose)
 {
     const QString question = "You have worked with the area,Title or Photo desc\n\nThis work has not "

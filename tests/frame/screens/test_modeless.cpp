@@ -67,13 +67,6 @@ private:
     const bool& keep_;
 };
 
-void wheelOver(QWidget* w)
-{
-    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ev);
-}
-
 class ModelessTest : public ProtocolTest {
 protected:
     ModelessTest()

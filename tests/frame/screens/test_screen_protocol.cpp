@@ -12,17 +12,6 @@
 using namespace mb;
 using namespace mb::test;
 
-namespace {
-
-void wheelOver(QWidget* w)
-{
-    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ev);
-}
-
-} // namespace
-
 TEST_F(ProtocolTest, ScreensRegisterAsTheyShowAndACallerUnwindsWhatFollowsIt)
 {
     ProbeScreen main(context, "ZK604S01");

@@ -68,12 +68,6 @@ struct NotesScreenTest : ChildScreenTest {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), port->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(port, &menu);
     }
-    static void wheelOver(QWidget* w)
-    {
-        QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                       Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &ev);
-    }
     // Drops a text on a notes box before the character `at` it shows, as a drag would.
     static void dropText(NotesBox* box, const QMimeData* data, int at)
     {

@@ -13,13 +13,6 @@ using namespace mb::test;
 
 namespace {
 
-void wheelOver(QWidget* w)
-{
-    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ev);
-}
-
 int rowWith(QListWidget* list, const QString& text)
 {
     for (int i = 0; list && i < list->count(); ++i)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace mb::test {
 
@@ -131,6 +132,13 @@ void doubleClickRow(QListWidget* list, int row)
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void wheelOver(QWidget* w)
+{
+    QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &ev);
 }
 
 } // namespace mb::test

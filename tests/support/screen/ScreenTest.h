@@ -90,5 +90,8 @@ QStringList texts(QListWidget* list);
 void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers mods = {});
 void doubleClickRow(QListWidget* list, int row);
+// Turns the mouse wheel one notch over a control, as the user does over Close
+// to go back to the main window.
+void wheelOver(QWidget* w);
 
 } // namespace mb::test
