@@ -28,12 +28,13 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
     QHash<qint64, QVector<Specimen>> out;
     QHash<qint64, std::pair<qint64, int>> at; // specimen recno -> plant, index
     {
+        // The batch is looked up only for a number the loop below takes.
         db::Statement st = db.prepare(
             QStringLiteral(
                 "SELECT s.recno, s.plantno, s.specimenno, s.grno, s.gnareacd, s.gardref, s.specimende, "
                 "s.smnsqty, s.cost, s.costqty, s.sellprice, s.sellqty, s.perished, "
-                "(SELECT b.batchref FROM batches b WHERE b.deleted = 0 AND b.batchno = s.batchno "
-                "ORDER BY b.recno LIMIT 1), s.batchno "
+                "CASE WHEN CAST(s.batchno AS INTEGER) > 0 THEN (SELECT b.batchref FROM batches b WHERE "
+                "b.deleted = 0 AND b.batchno = s.batchno ORDER BY b.recno LIMIT 1) END, s.batchno "
                 "FROM ") %
             specimen % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
             QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
@@ -63,14 +64,30 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
     if (out.isEmpty())
         return out;
     {
+        // The rows below decide as the loop does: a stay is open when its
+        // container code reads as a whole number other than 0 and its out
+        // date is null or reads as an empty text, an event done when its
+        // status reads as "D" (a text read drops a leading byte-order mark).
+        // The last of each in date order, ties to the later row.
+        const QString events =
+            filter.lastEventsOnly
+                ? QStringLiteral(
+                      " JOIN spevents e ON e.recno IN ("
+                      "(SELECT o.recno FROM spevents o WHERE o.deleted = 0 AND o.plantno = s.plantno AND "
+                      "o.specimenno = s.specimenno AND CAST(o.potcd AS INTEGER) <> 0 AND (o.outdate IS NULL "
+                      "OR CAST(o.outdate AS TEXT) IN ('', char(65279))) "
+                      "ORDER BY o.eventdt DESC, o.recno DESC LIMIT 1), "
+                      "(SELECT d.recno FROM spevents d WHERE d.deleted = 0 AND d.plantno = s.plantno AND "
+                      "d.specimenno = s.specimenno AND CAST(d.statuscd AS TEXT) IN ('D', char(65279) || 'D') "
+                      "ORDER BY d.eventdt DESC, d.recno DESC LIMIT 1))")
+                : QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
+                                 "AND e.specimenno = s.specimenno");
         db::Statement st = db.prepare(
             QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
                            "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot "
                            "FROM ") %
-            specimen %
-            QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
-                           "AND e.specimenno = s.specimenno WHERE s.deleted = 0 AND ") %
-            where % QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno"));
+            specimen % events % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
+            QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno"));
         st.bindAll(params);
         while (st.next()) {
             const auto it = at.constFind(st.integer(0));

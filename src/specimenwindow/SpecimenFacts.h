@@ -48,7 +48,7 @@ struct Specimen {
     double sellprice = 0;
     qint64 sellqty = 0;
     bool perished = false;
-    QVector<EventRow> events; // in date order
+    QVector<EventRow> events; // in date order (see FactsFilter::lastEventsOnly)
     QVector<TaskRow> tasks;   // in task order
 };
 
@@ -60,6 +60,12 @@ struct FactsFilter {
     QVariantList params;
     QString index;
     bool tasks = true; // their to-do rows too
+    // Of each specimen's events only its last open stay and its last done
+    // event (one row when they are the same), found along the specimen's
+    // events by SQL, in date order still: all that potPlaceOf and the views'
+    // last done event without the this-year filter look at, for far fewer
+    // rows than every event.
+    bool lastEventsOnly = false;
 };
 
 // The specimens of the filter, by plant, in specimen order.

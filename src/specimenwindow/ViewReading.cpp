@@ -184,6 +184,7 @@ struct WorkRow {
     QString key;
     // The area view: a container heading goes before this plant row.
     bool heading = false;
+    bool described = false; // its filling's description read
     QString fillde;
 };
 
@@ -291,6 +292,8 @@ struct ViewReading::Impl {
 
     // The area position of the last row made into lines (garden view).
     qint64 lastSeq = 0;
+    // The filling descriptions read, by container code, item and filling.
+    QHash<QString, QString> fills;
 
     // The tags the reads go along, when the file has them.
     bool placedTags = false; // the placements' plant numbers, less the deleted rows
@@ -321,6 +324,10 @@ struct ViewReading::Impl {
     }
 
     bool moreToRead() const { return plantsLeft || nextGroup < areaGroups.size(); }
+
+    // The lines need of each specimen's events only its last open stay and
+    // last done event, unless the done event must be of this year.
+    bool lastEventsOnly() const { return !(o.mode == ShowMode::LastDone && o.thisYear); }
 
     // Reads the next group of rows; false when nothing is left to read.
     bool readNext()
@@ -380,9 +387,12 @@ struct ViewReading::Impl {
         if (!alive())
             return;
         std::optional<plantdata::PlantNameLookups> lookups;
-        for (const Group& g : ready)
+        for (Group& g : ready) {
             for (const PlantValues& p : g.plants)
                 name(p, lookups);
+            for (size_t i = g.next; i < g.rows.size(); ++i)
+                describe(g.rows[i]);
+        }
     }
 
     // The live placements of an area, by plant: their plant numbers only,
@@ -449,7 +459,8 @@ struct ViewReading::Impl {
             detail::FactsFilter f{QStringLiteral("s.grno = ? AND s.gnareacd = ?"),
                                   {grno, a.gnareacd},
                                   areaTag ? QStringLiteral("specimen_gxaxgref") : QString(),
-                                  o.mode != ShowMode::LastDone};
+                                  o.mode != ShowMode::LastDone,
+                                  lastEventsOnly()};
             p.facts = &g.facts.emplace_back(detail::readSpecimenFacts(db(), f));
             for (qint64 plantno : p.plantnos)
                 if (p.facts->contains(plantno))
@@ -513,7 +524,7 @@ struct ViewReading::Impl {
     }
 
     // One plant row for each container item and plant, each item that is a
-    // container headed, with its filling's description.
+    // container headed (its filling's description read with its line).
     void keepOnePlantRowPerItem(std::vector<WorkRow>& rows) const
     {
         std::vector<WorkRow> kept;
@@ -523,7 +534,6 @@ struct ViewReading::Impl {
                 continue;
             kept.push_back(std::move(r));
         }
-        QHash<QString, QString> fills;
         const WorkRow* lastPlantRow = nullptr;
         for (WorkRow& r : kept) {
             if (r.sp)
@@ -531,23 +541,31 @@ struct ViewReading::Impl {
             const bool otherItem = !lastPlantRow || lastPlantRow->pot.potcd != r.pot.potcd ||
                                    lastPlantRow->pot.potno != r.pot.potno;
             lastPlantRow = &r;
-            if (!otherItem || r.pot.potcd == 0)
-                continue;
-            r.heading = true;
-            const QString at =
-                num(r.pot.potcd) % QLatin1Char('/') % num(r.pot.potno) % QLatin1Char('/') % num(r.pot.fillno);
-            auto it = fills.constFind(at);
-            if (it == fills.constEnd())
-                it = fills.insert(
-                    at,
-                    db().scalar(QStringLiteral("SELECT fillde FROM potfills WHERE deleted = 0 AND potcd = ? "
-                                               "AND potno = ? AND fillno = ? ORDER BY recno LIMIT 1"),
-                                {r.pot.potcd, r.pot.potno, r.pot.fillno})
-                        .toString()
-                        .trimmed());
-            r.fillde = *it;
+            if (otherItem && r.pot.potcd != 0)
+                r.heading = true;
         }
         rows = std::move(kept);
+    }
+
+    // A heading's filling description, read when its line is made (each
+    // filling once a view).
+    void describe(WorkRow& r)
+    {
+        if (!r.heading || r.described)
+            return;
+        const QString at =
+            num(r.pot.potcd) % QLatin1Char('/') % num(r.pot.potno) % QLatin1Char('/') % num(r.pot.fillno);
+        auto it = fills.constFind(at);
+        if (it == fills.constEnd())
+            it = fills.insert(at,
+                              db().scalar(QStringLiteral("SELECT fillde FROM potfills WHERE deleted = 0 AND "
+                                                         "potcd = ? AND potno = ? AND fillno = ? ORDER BY "
+                                                         "recno LIMIT 1"),
+                                          {r.pot.potcd, r.pot.potno, r.pot.fillno})
+                                  .toString()
+                                  .trimmed());
+        r.fillde = *it;
+        r.described = true;
     }
 
     // The genus, species and plant views: the plants visited, their specimens
@@ -589,7 +607,8 @@ struct ViewReading::Impl {
                                           where % QLatin1Char(')'),
                                       params,
                                       {},
-                                      o.mode != ShowMode::LastDone}));
+                                      o.mode != ShowMode::LastDone,
+                                      lastEventsOnly()}));
         detail::PotRows pots(db());
         std::vector<WorkRow>& rows = g.rows;
         for (const PlantValues& p : g.plants) {
@@ -707,8 +726,9 @@ struct ViewReading::Impl {
             Group& g = ready.front();
             while (g.next < g.rows.size() && lines.size() < until) {
                 // A look-up that fails leaves the row to be made again.
-                const WorkRow& r = g.rows[g.next];
+                WorkRow& r = g.rows[g.next];
                 name(*r.plant, lookups);
+                describe(r);
                 addLines(r);
                 ++g.next;
             }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace mb;
 using namespace mb::specimenwindow;
 using mb::test::EventsFixture;
@@ -115,6 +117,90 @@ TEST_F(Views, AreaViewGroupsByContainerItem)
     EXPECT_EQ(v.lines[8].pot.multino, 7);
     EXPECT_EQ(chkForPots(db(), 5, 4).potno, 3) << "the later open stay";
     EXPECT_EQ(chkForPots(db(), 5, 1).potsrecno, 0);
+}
+
+// The views read of a specimen's events only its last open stay and its
+// last done event: each the last in date order, ties to the later row,
+// deleted rows left out, as a read of every event (chkForPots) finds them.
+TEST_F(Views, TheLastOpenStayAndTheLastDoneEventOfEveryEvent)
+{
+    plant(5, "Acer", "palmatum");
+    place(20, 1, 5, 1);
+    pot(12, "Clay pot", 4);
+    const QDate feb = jan.addMonths(1);
+    const QVariantMap planned{{"statuscd", "P"}};
+    struct Case {
+        const char* name;
+        std::function<void()> events;
+        QString container; // the plant line's lead; "" in none
+        QString event;     // the specimen line's; "": passed over
+    };
+    const Case cases[] = {
+        {"two open stays on one date, watered after",
+         [&] {
+             stay(5, 1, jan, {}, 12, 1, 1);
+             stay(5, 1, jan, {}, 12, 2, 1);
+             event(5, 1, feb, "W");
+         },
+         "C#12-2-1 ", "Watered:-01/02/2024"},
+        {"the later open stay deleted",
+         [&] {
+             stay(5, 1, jan, {}, 12, 1, 1);
+             deleted("spevents", stay(5, 1, feb, {}, 12, 2, 1));
+         },
+         "C#12-1-1 ", "*Added to container:-01/01/2024"},
+        {"a closed stay after the open one, then water planned",
+         [&] {
+             stay(5, 1, feb, {}, 12, 1, 1, "*", planned);
+             stay(5, 1, feb.addDays(1), feb.addDays(9), 12, 3, 1);
+             event(5, 1, feb.addDays(20), "W", planned);
+         },
+         "C#12-1-1 ", "*Added to container:-02/02/2024"},
+        {"out dates empty, blank and null",
+         [&] {
+             stay(5, 1, jan, {}, 12, 1, 1, "*", {{"outdate", ""}});
+             db().exec(
+                 "INSERT INTO spevents (plantno, specimenno, eventdt, culturecd, statuscd, potcd, potno, "
+                 "fillno, outdate) VALUES (5, 1, '2024-01-01', '*', 'D', 12, 2, 1, ' ')");
+             stay(5, 1, jan.addDays(-1), {}, 12, 3, 1, "*", {{"outdate", QVariant()}});
+         },
+         "C#12-1-1 ", "*Added to container:-01/01/2024"},
+        {"container codes read as 0",
+         [&] {
+             stay(5, 1, jan, {}, 12, 1, 1);
+             db().exec(
+                 "INSERT INTO spevents (plantno, specimenno, eventdt, culturecd, statuscd, potcd, potno) "
+                 "VALUES (5, 1, '2024-02-01', 'W', 'D', NULL, 7), (5, 1, '2024-02-01', 'W', 'D', 0.5, 8)");
+         },
+         "C#12-1-1 ", "Watered:-01/02/2024"},
+        {"the last done event deleted",
+         [&] {
+             event(5, 1, jan, "W");
+             deleted("spevents", event(5, 1, feb, "*"));
+         },
+         "", "Watered:-01/01/2024"},
+        {"nothing done", [&] { stay(5, 1, jan, {}, 12, 1, 1, "*", planned); }, "C#12-1-1 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("DELETE FROM specimen");
+        db().exec("DELETE FROM spevents");
+        specimen(5, 1, "A1", {{"grno", 20}, {"gnareacd", 1}});
+        c.events();
+        const ViewLines v = areaView(s, 20, 1, o);
+        const PotPlace all = chkForPots(db(), 5, 1);
+        if (c.event.isEmpty()) {
+            EXPECT_EQ(texts(v), QStringList{"None"});
+        } else {
+            ASSERT_GE(v.lines.size(), 2);
+            const SpecimenLine& plantLine = v.lines[v.lines.size() - 2];
+            EXPECT_EQ(plantLine.text, c.container + "Acer palmatum ");
+            EXPECT_TRUE(v.lines.last().text.endsWith(" " + c.event)) << v.lines.last().text.toStdString();
+            EXPECT_EQ(v.lines.last().pot.potEvRecno, all.potEvRecno);
+            EXPECT_EQ(v.lines.last().pot.potno, all.potno);
+        }
+        EXPECT_EQ(all.potcd != 0, !c.container.isEmpty());
+    }
 }
 
 // What each view writes for the event of a specimen, by display option.
