@@ -55,4 +55,23 @@ int rowOf(const PickList& list, const QVariant& key)
     return 0;
 }
 
+int rowOfCode(const PickList& list, const QString& code, Ties ties)
+{
+    if (code.isEmpty())
+        return 0;
+    int found = 0;
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).key.toString().trimmed() == code) {
+            found = i + 1;
+            if (ties == Ties::First)
+                break;
+        }
+    return found;
+}
+
+bool holdsOnlyPlaceholder(const Session& s, const PickList& list)
+{
+    return list.size() == 1 && s.isNoRecord(list.first().key);
+}
+
 } // namespace mb

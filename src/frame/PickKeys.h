@@ -32,4 +32,16 @@ int recordRowOf(const Session& s, const PickList& list, qint64 key);
 // The row whose key equals `key` (text keys, or a key as stored); 0 when none.
 int rowOf(const PickList& list, const QVariant& key);
 
+// Which row a look-up gives when several rows hold the key.
+enum class Ties { First, Last };
+// The row whose key, read as text without its outer blanks, equals `code`
+// (a code as the tables store it); 0 when none does and when `code` is
+// empty. `ties` says which row wins when several hold the code.
+int rowOfCode(const PickList& list, const QString& code, Ties ties = Ties::First);
+
+// True when the list is its lone no-record row: a list filled from the
+// database that found nothing. Not for an empty list, nor for the bare
+// placeholder a fresh session starts with.
+bool holdsOnlyPlaceholder(const Session& s, const PickList& list);
+
 } // namespace mb

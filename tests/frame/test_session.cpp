@@ -106,6 +106,10 @@ TEST(PickKeys, RowsAndKeysAreReadWithinTheListAndPastTheNoRecordRow)
                              PickRow{"Bob", qint64(40), {}}};
     const PickList genera{PickRow{"None", s.initchar, {}}, PickRow{"Acer", "AC", {}},
                           PickRow{"Code 7", "7", {}}};
+    const PickList types{PickRow{"Shrub", " SH ", {}}, PickRow{"Tree", "TR", {}},
+                         PickRow{"Shrub too", "SH", {}}, PickRow{"Blank", " ", {}}};
+    const PickList noGardener{PickRow{"None", kInitNo, {}}}; // filled, nothing found
+    const PickList noGenus{PickRow{"None", s.initchar, {}}};
     const std::optional<qint64> none;
     const struct {
         const char* what;
@@ -115,20 +119,30 @@ TEST(PickKeys, RowsAndKeysAreReadWithinTheListAndPastTheNoRecordRow)
         const char* text;
         QVariant find;
         int foundAt, recordFoundAt; // by rowOf, by recordRowOf
+        const char* code;
+        int codeFirstAt, codeLastAt; // by rowOfCode, first and last of ties
+        bool lonePlaceholder;
     } cases[] = {
-        {"empty list", empty, 1, none, none, "", qint64(12), 0, 0},
-        {"row 0 is none", gardeners, 0, none, none, "", qint64(12), 2, 2},
-        {"row before the start", gardeners, -1, none, none, "", qint64(40), 3, 3},
-        {"row past the end", gardeners, 4, none, none, "", qint64(99), 0, 0},
-        {"no-record row", gardeners, 1, kInitNo, none, "None", kInitNo, 1, 0},
-        {"a record", gardeners, 2, 12, 12, "Ann", 40, 3, 3},
-        {"last row", gardeners, 3, 40, 40, "Bob", QVariant(), 0, 0},
-        {"fresh placeholder", fresh, 1, 0, 0, "", qint64(0), 0, 0},
-        {"fresh placeholder by its key", fresh, 1, 0, 0, "", false, 1, 0},
-        {"text key", genera, 2, none, none, "Acer", "AC", 2, 0},
-        {"text no-record row", genera, 1, none, none, "None", s.initchar, 1, 0},
-        {"text key of digits", genera, 3, 7, 7, "Code 7", qint64(7), 3, 3},
-        {"missing text key", genera, 2, none, none, "Acer", "ZZ", 0, 0},
+        {"empty list", empty, 1, none, none, "", qint64(12), 0, 0, "", 0, 0, false},
+        {"row 0 is none", gardeners, 0, none, none, "", qint64(12), 2, 2, "12", 2, 2, false},
+        {"row before the start", gardeners, -1, none, none, "", qint64(40), 3, 3, "40", 3, 3, false},
+        {"row past the end", gardeners, 4, none, none, "", qint64(99), 0, 0, "99", 0, 0, false},
+        {"no-record row", gardeners, 1, kInitNo, none, "None", kInitNo, 1, 0, "", 0, 0, false},
+        {"a record", gardeners, 2, 12, 12, "Ann", 40, 3, 3, " 12", 0, 0, false},
+        {"last row", gardeners, 3, 40, 40, "Bob", QVariant(), 0, 0, "40", 3, 3, false},
+        {"fresh placeholder", fresh, 1, 0, 0, "", qint64(0), 0, 0, "0", 0, 0, false},
+        {"fresh placeholder by its key", fresh, 1, 0, 0, "", false, 1, 0, "", 0, 0, false},
+        {"text key", genera, 2, none, none, "Acer", "AC", 2, 0, "AC", 2, 2, false},
+        {"text no-record row", genera, 1, none, none, "None", s.initchar, 1, 0, kInitChar, 1, 1, false},
+        {"text key of digits", genera, 3, 7, 7, "Code 7", qint64(7), 3, 3, "7", 3, 3, false},
+        {"missing text key", genera, 2, none, none, "Acer", "ZZ", 0, 0, "ZZ", 0, 0, false},
+        {"code stored with blanks, held twice", types, 1, none, none, "Shrub", "SH", 3, 0, "SH", 1, 3, false},
+        {"code asked with blanks", types, 2, none, none, "Tree", "TR", 2, 0, "TR ", 0, 0, false},
+        {"blank code", types, 4, none, none, "Blank", " ", 4, 0, "", 0, 0, false},
+        {"filled list that found nothing", noGardener, 1, kInitNo, none, "None", kInitNo, 1, 0, "", 0, 0,
+         true},
+        {"text list that found nothing", noGenus, 1, none, none, "None", s.initchar, 1, 0, kInitChar, 1, 1,
+         true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keyAt(c.list, c.row), c.key) << c.what;
@@ -141,6 +155,10 @@ TEST(PickKeys, RowsAndKeysAreReadWithinTheListAndPastTheNoRecordRow)
         if (c.find.typeId() == QMetaType::LongLong) {
             EXPECT_EQ(recordRowOf(s, c.list, c.find.toLongLong()), c.recordFoundAt) << c.what;
         }
+        const QString code = QString::fromUtf8(c.code);
+        EXPECT_EQ(rowOfCode(c.list, code), c.codeFirstAt) << c.what;
+        EXPECT_EQ(rowOfCode(c.list, code, Ties::Last), c.codeLastAt) << c.what;
+        EXPECT_EQ(holdsOnlyPlaceholder(s, c.list), c.lonePlaceholder) << c.what;
     }
 }
 

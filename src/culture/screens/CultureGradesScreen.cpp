@@ -2,6 +2,7 @@
 
 #include "culture/HiddenGroups.h"
 #include "culture/screens/HideGroupsContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "platform/prompter/Prompter.h"
@@ -131,7 +132,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
         const int row = groupRow();
         if (row < 0 || groupIsPlaceholder())
             return;
-        editNotes(NoteKind::Requirement, 0, condcd(), session().gcnds[row].text);
+        editNotes(NoteKind::Requirement, 0, condcd(), textAt(session().gcnds, row + 1));
     });
     connect(profile, &QPushButton::clicked, this, &CultureGradesScreen::openProfile);
     connect(print, &QPushButton::clicked, this, &CultureGradesScreen::openReport);
@@ -152,11 +153,8 @@ void CultureGradesScreen::firstLines()
 {
     Session& s = session();
     if (const std::optional<QString> code = callerChoice(set().calledby))
-        for (int i = 0; i < s.gcnds.size(); ++i)
-            if (s.gcnds[i].key.toString() == *code) {
-                groups_->setCurrentRow(i);
-                break;
-            }
+        if (const int row = rowOf(s.gcnds, QVariant(*code)))
+            groups_->setCurrentRow(row - 1);
     chooseGroup();
 }
 
@@ -188,14 +186,14 @@ int CultureGradesScreen::groupRow() const
 
 bool CultureGradesScreen::groupIsPlaceholder() const
 {
-    const int row = groupRow();
-    return row < 0 || session().isNoRecord(session().gcnds[row].key);
+    const PickRow* group = pickRowAt(session().gcnds, groupRow() + 1);
+    return !group || session().isNoRecord(group->key);
 }
 
 QString CultureGradesScreen::condcd() const
 {
-    const int row = groupRow();
-    return row < 0 ? QString() : session().gcnds[row].key.toString();
+    const PickRow* group = pickRowAt(session().gcnds, groupRow() + 1);
+    return group ? group->key.toString() : QString();
 }
 
 void CultureGradesScreen::chooseGroup()
@@ -286,7 +284,7 @@ void CultureGradesScreen::chooseGrade()
     if (groupRow() < 0 || classIndex < 1 || classIndex > classes_.size() ||
         classes_[classIndex - 1].placeholder || row < 0 || row >= grades_.size() || grades_[row].placeholder)
         return;
-    queryText_->setText(gradeQueryText(session().gcnds[groupRow()].text, grades_[row].prefdesc,
+    queryText_->setText(gradeQueryText(textAt(session().gcnds, groupRow() + 1), grades_[row].prefdesc,
                                        classes_[classIndex - 1].description));
 }
 
@@ -391,7 +389,7 @@ void CultureGradesScreen::runGradeButton(GradeOp op)
         question = "Do you wish to delete highlighted lines with:-";
     if (question) {
         const QString text = QString::fromLatin1(question) + QStringLiteral("\n\n") +
-                             session().gcnds[groupRow()].text.trimmed() + QStringLiteral(":- ") +
+                             textAt(session().gcnds, groupRow() + 1).trimmed() + QStringLiteral(":- ") +
                              wwPARMful_->text().trimmed();
         if (prompter().ask(text, QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
                            Answer::No) != Answer::Yes)
@@ -415,13 +413,10 @@ void CultureGradesScreen::undo()
         return;
     QString question = QStringLiteral("Do you wish to undo your last action?");
     if (*group != condcd()) {
-        int row = -1;
-        for (int i = 0; i < session().gcnds.size(); ++i)
-            if (session().gcnds[i].key.toString() == *group)
-                row = i;
-        if (row < 0)
+        const int row = rowOf(session().gcnds, QVariant(*group));
+        if (row == 0)
             return; // hidden meanwhile
-        groups_->setCurrentRow(row);
+        groups_->setCurrentRow(row - 1);
         chooseGroup();
         question = QStringLiteral("Warning:- Culture setting changed to coincide with a recent Action\n\n"
                                   "Do you wish to undo this action?");

@@ -1,5 +1,6 @@
 // The garden photo browser's photo list, its grid of thumbnails and the
 // large picture.
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
 #include "photostore/PhotoFinder.h"
@@ -55,7 +56,7 @@ void GardenPhotoBrowserScreen::fillpics()
         prompter().message(QStringLiteral("Select a Garden Area"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    if (grnoAt(gr) == 0 || (s.area.size() == 1 && s.isNoRecord(s.area.first().key))) {
+    if (grnoAt(gr) == 0 || holdsOnlyPlaceholder(s, s.area)) {
         empty();
         return;
     }

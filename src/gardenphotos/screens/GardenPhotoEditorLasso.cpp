@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Balloon.h"
 #include "frame/screens/Controls.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -499,15 +502,13 @@ void GardenPhotoEditorScreen::addSpecimen()
     Session& s = session();
     const int line = ar1x_->currentRow();
     const bool onLine = line >= 0 && line < ar1_.size();
-    auto rowOf = [&s](const PickList& list, qint64 key) {
-        for (int i = 0; i < list.size(); ++i)
-            if (!s.isNoRecord(list[i].key) && list[i].key.toLongLong() == key)
-                return i + 1;
-        return 1;
+    // The row of the record, row 1 when the list does not hold it.
+    auto rowOrFirst = [&s](const PickList& list, qint64 key) {
+        return std::max(1, recordRowOf(s, list, key));
     };
-    const int gr = onLine ? rowOf(s.gr, ar1_[line].grno) : 1;
+    const int gr = onLine ? rowOrFirst(s.gr, ar1_[line].grno) : 1;
     plantdata::fillarea(s, gr);
-    const int area = onLine ? rowOf(s.area, ar1_[line].gnareacd) : 1;
+    const int area = onLine ? rowOrFirst(s.area, ar1_[line].gnareacd) : 1;
     SpecimenProfileContract::Args args;
     args.adding = true;
     args.grindx = gr;

@@ -113,8 +113,7 @@ void PhotoAreasScreen::add()
     Session& s = session();
     const int gr = grxx_->currentIndex();
     const int area = areaxx_->currentRow();
-    if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= s.area.size() || s.area.isEmpty() ||
-        s.isNoRecord(s.area[0].key))
+    if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= s.area.size() || !recordAt(s, s.area, 1))
         return;
     s.grno = keyAt(s.gr, gr + 1).value_or(0);
     s.gnareacd = keyAt(s.area, area + 1).value_or(0);

@@ -1,5 +1,6 @@
 #include "gardenphotos/screens/PhotoEditorFrame.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -33,6 +34,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mb {
 
 namespace {
@@ -41,13 +44,10 @@ void fillSets(QComboBox* box, const PickList& rows, qint64 number)
 {
     const QSignalBlocker block(box);
     box->clear();
-    int chosen = 0;
-    for (int i = 0; i < rows.size(); ++i) {
-        box->addItem(rows[i].text, rows[i].key);
-        if (number != 0 && rows[i].key.toLongLong() == number)
-            chosen = i;
-    }
-    box->setCurrentIndex(rows.isEmpty() ? -1 : chosen);
+    for (const PickRow& r : rows)
+        box->addItem(r.text, r.key);
+    const int chosen = number != 0 ? rowOf(rows, number) : 0;
+    box->setCurrentIndex(rows.isEmpty() ? -1 : std::max(0, chosen - 1));
 }
 
 qint64 setNumber(const QComboBox* box)

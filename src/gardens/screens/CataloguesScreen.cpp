@@ -171,26 +171,23 @@ void CataloguesScreen::report(qint64 gnareacd)
 
 QString CataloguesScreen::supplierName() const
 {
-    const int row = chosenRow(supp_);
-    const PickList& supp = session().supp;
-    return row >= 1 && row <= supp.size() ? supp.at(row - 1).text : QString();
+    return textAt(session().supp, chosenRow(supp_));
 }
 
 void CataloguesScreen::applySupplier()
 {
     Session& s = session();
-    const int row = chosenRow(supp_);
-    if (row < 1 || row > s.supp.size()) {
+    const PickRow* chosen = pickRowAt(s.supp, chosenRow(supp_));
+    if (!chosen) {
         prompter().message(QStringLiteral("Click on a Supplier"), QStringLiteral("Hint"), Icon::Exclamation);
         supplier_ = 0;
         return;
     }
-    const PickRow& chosen = s.supp.at(row - 1);
-    supplier_ = chosen.key.toLongLong();
-    site_->setEnabled(chosen.more.value(1).toBool());
+    supplier_ = chosen->key.toLongLong();
+    site_->setEnabled(chosen->more.value(1).toBool());
     OrphanRows orphans;
     catp_ = catalogueOf(s, prompter(), supplier_, order_, orphans);
-    const QString name = chosen.text;
+    const QString name = chosen->text;
     catHeading_->setText(QStringLiteral("Listing of items in ") + name + QStringLiteral(" catalog"));
     buyHeading_->setText(QStringLiteral("My Buy list from ") + name + QStringLiteral(" catalog"));
     showCatalogue(1);
@@ -300,8 +297,8 @@ void CataloguesScreen::changeQty()
 void CataloguesScreen::editSupplier()
 {
     Session& s = session();
-    const int row = chosenRow(supp_);
-    if (row < 1 || s.isNoRecord(s.supp.at(row - 1).key)) {
+    const PickRow* chosen = pickRowAt(s.supp, chosenRow(supp_));
+    if (!chosen || s.isNoRecord(chosen->key)) {
         noRecordToEdit(prompter());
         return;
     }

@@ -163,13 +163,15 @@ void GardensAreas::editLine()
 {
     Session& s = session();
     const int line = chosenRow(areaIndx_);
-    if (line < 1 || s.area.isEmpty() || s.isNoRecord(s.area.constFirst().key))
+    if (line < 1 || !recordAt(s, s.area, 1))
         return;
     const qint64 grno = chosenGardener();
     if (grno == 0 || !gardenerOnFile(grno))
         return;
-    const PickRow row = s.area.at(line - 1);
-    const qint64 code = row.key.toLongLong();
+    const PickRow* row = pickRowAt(s.area, line);
+    if (!row)
+        return;
+    const qint64 code = row->key.toLongLong();
     const std::optional<AreaRow> area = findArea(s.data(), grno, code);
     if (!area) {
         prompter().notice(QStringLiteral("Record not found in GNAREAS"), QString(), Icon::None, 1000);
@@ -251,7 +253,7 @@ void GardensAreas::editGardener()
         prompter().notice(QStringLiteral("Original record not found"), QString(), Icon::None, 1000);
         return;
     }
-    if (s.gr.at(s.grindx - 1).more.value(0).toBool()) {
+    if (const PickRow* gardener = pickRowAt(s.gr, s.grindx); gardener && gardener->more.value(0).toBool()) {
         prompter().message(QStringLiteral("This record is required by the system. Edit/Delete not permitted"),
                            QStringLiteral("Warning"), Icon::Exclamation);
         return;

@@ -99,7 +99,7 @@ PickCombo* pickCombo(QWidget* parent, const QString& name, TextRowsModel* model)
 
 bool onlyPlaceholder(const Session& s, const PickList& list)
 {
-    return list.isEmpty() || (list.size() == 1 && s.isNoRecord(list.first().key));
+    return list.isEmpty() || holdsOnlyPlaceholder(s, list);
 }
 
 // The line's text without its first word: the price a totals list shows in
@@ -166,10 +166,10 @@ QWidget* GardensPage::areaPicker() const
 void GardensPage::build()
 {
     Session& s = session();
-    grModel_ =
-        new TextRowsModel([&s] { return int(s.gr.size()); }, [&s](int r) { return s.gr.at(r).text; }, this);
+    grModel_ = new TextRowsModel([&s] { return int(s.gr.size()); },
+                                 [&s](int r) { return textAt(s.gr, r + 1); }, this);
     areaModel_ = new TextRowsModel([&s] { return int(s.area.size()); },
-                                   [&s](int r) { return s.area.at(r).text; }, this);
+                                   [&s](int r) { return textAt(s.area, r + 1); }, this);
     yearsModel_ = new TextRowsModel([this] { return int(state().YERS().rows.size()); },
                                     [this](int r) { return state().YERS().rows.at(r).label; }, this);
 
@@ -487,10 +487,10 @@ QString GardensPage::dividerText(const Session& s)
     if (s.grindx < 1 || s.areaindx < 1 || s.area.isEmpty())
         return {};
     const int row = std::min(s.areaindx, int(s.area.size()));
-    const PickRow& a = s.area[row - 1];
-    if (s.isNoRecord(a.key) || a.more.size() < 3)
+    const PickRow* a = pickRowAt(s.area, row);
+    if (!a || s.isNoRecord(a->key) || a->more.size() < 3)
         return {};
-    const QString heading = a.more[2].toString();
+    const QString heading = a->more[2].toString();
     if (heading == s.initchar)
         return {};
     return heading.trimmed();

@@ -1,5 +1,6 @@
 #include "photolink/screens/AreaPhotosScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
@@ -22,7 +23,8 @@ namespace {
 
 bool realRow(const Session& s, const PickList& rows, int row)
 {
-    return row >= 1 && row <= rows.size() && !s.isNoRecord(rows[row - 1].key);
+    const PickRow* r = pickRowAt(rows, row);
+    return r && !s.isNoRecord(r->key);
 }
 
 } // namespace
@@ -114,13 +116,10 @@ void AreaPhotosScreen::areaChosen(int row)
 void AreaPhotosScreen::openPhoto()
 {
     Session& s = session();
-    const int row = pics_->currentRow();
-    if (row < 0 || row >= s.pics.size())
+    const PickRow* line = pickRowAt(s.pics, pics_->currentRow() + 1);
+    if (!line || s.isNoRecord(line->key) || line->key.toString() == s.initchar)
         return;
-    const PickRow& line = s.pics[row];
-    if (s.isNoRecord(line.key) || line.key.toString() == s.initchar)
-        return;
-    s.picno = line.more.value(1).toLongLong();
+    s.picno = line->more.value(1).toLongLong();
     openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {s.picno});
 }
 

@@ -1,5 +1,6 @@
 #include "photolink/screens/PlantLinkScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -209,12 +210,9 @@ void PlantLinkScreen::showphoto()
         return;
     }
     if (record_.otherPathcd != 0 && s.picdupwarn.value_or(true)) {
-        QString folder = QStringLiteral("Path name not found in PATHS file");
-        for (const PickRow& p : s.pths)
-            if (!s.isNoRecord(p.key) && p.key.toLongLong() == record_.otherPathcd) {
-                folder = p.text.trimmed();
-                break;
-            }
+        const int row = recordRowOf(s, s.pths, record_.otherPathcd);
+        const QString folder =
+            row > 0 ? textAt(s.pths, row).trimmed() : QStringLiteral("Path name not found in PATHS file");
         prompter().message(photostore::duplicateNameNotice(folder), info, Icon::Exclamation);
     }
     title_->setText(file_.picfname);

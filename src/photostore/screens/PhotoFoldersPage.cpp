@@ -1,5 +1,6 @@
 #include "photostore/screens/PhotoFoldersPage.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace mb {
 
@@ -183,7 +186,7 @@ void PhotoFoldersPage::optionChanged(QCheckBox* which)
 void PhotoFoldersPage::folderLineClicked()
 {
     Session& s = host_.session();
-    if (s.pths.isEmpty() || s.isNoRecord(s.pths.first().key)) {
+    if (!recordAt(s, s.pths, 1)) {
         host_.prompter().message(
             QStringLiteral("Begin by adding a photo\n\nClick the Find a Folder button (to find a folder "
                            "with photos)\n-OR-\nClick the Find a Photo button"),
@@ -193,13 +196,10 @@ void PhotoFoldersPage::folderLineClicked()
     const int row = folders_->currentRow();
     if (row < 0 || row >= filtpths_.size())
         return;
-    int i = 0;
-    for (; i < s.pths.size(); ++i)
-        if (s.pths[i].key.toLongLong() == filtpths_[row].key.toLongLong())
-            break;
-    if (i == s.pths.size())
+    const int folder = rowOf(s.pths, filtpths_[row].key.toLongLong());
+    if (folder == 0)
         return;
-    files_.setFolderRow(i);
+    files_.setFolderRow(folder - 1);
     files_.folderChosen();
     if (pickPage)
         pickPage();
@@ -219,19 +219,17 @@ void PhotoFoldersPage::setStartFolder()
             host_.prompter().message(QStringLiteral("Select a valid folder"), tip, Icon::Information);
             return;
         }
-        for (const PickRow& p : s.pths)
-            if (p.key.toLongLong() == filtpths_[row].key.toLongLong() && !s.isNoRecord(p.key)) {
-                searchPath_->setText(p.text.trimmed());
-                return;
-            }
+        if (const int folder = recordRowOf(s, s.pths, filtpths_[row].key.toLongLong())) {
+            searchPath_->setText(textAt(s.pths, folder).trimmed());
+            return;
+        }
         host_.prompter().message(QStringLiteral("Invalid selection"), tip, Icon::Information);
         return;
     }
     QString text = QStringLiteral("c:\\");
     if (row >= 0 && row < filtpths_.size())
-        for (const PickRow& p : s.pths)
-            if (p.key.toLongLong() == filtpths_[row].key.toLongLong() && !s.isNoRecord(p.key))
-                text = kStartPrefix + p.text;
+        if (const int folder = recordRowOf(s, s.pths, filtpths_[row].key.toLongLong()))
+            text = kStartPrefix + textAt(s.pths, folder);
     searchPath_->setText(text);
 }
 
@@ -396,12 +394,12 @@ void PhotoFoldersPage::findPhoto()
         return;
     }
     QString match = ext.toUpper() == QLatin1String("TIFF") ? QStringLiteral("TIF") : ext.toUpper();
-    int typeRow = -1;
-    for (int i = 0; i < s.ftyp.size(); ++i)
-        if (const QString t = s.ftyp[i].text.trimmed().toUpper();
+    int typeRow = 0;
+    for (int r = 1; r <= s.ftyp.size(); ++r)
+        if (const QString t = textAt(s.ftyp, r).trimmed().toUpper();
             !t.isEmpty() && (options_.typeByPrefix ? match.startsWith(t) : match == t))
-            typeRow = i;
-    if (typeRow < 0) {
+            typeRow = r;
+    if (typeRow == 0) {
         host_.prompter().message(
             QStringLiteral(
                 "This file type is not listed in the known extensions\n\nUnable to use this "
@@ -413,7 +411,7 @@ void PhotoFoldersPage::findPhoto()
         return;
     }
     // The type's line of the filter, below its "ALL" line.
-    files_.setTypeRow(typeRow + 1);
+    files_.setTypeRow(typeRow);
     const QString stored = paths::toStored(*files_.drives(), file.absolutePath() + QLatin1Char('/'));
     const photostore::FolderCode code =
         stored.isEmpty()
@@ -424,19 +422,19 @@ void PhotoFoldersPage::findPhoto()
     refreshFolders(code.pathcd);
     if (pickPage)
         pickPage();
-    int row = -1;
-    for (int i = 0; i < s.pths.size(); ++i)
-        if (!stored.isEmpty() && s.pths[i].text.trimmed().compare(stored, Qt::CaseInsensitive) == 0)
-            row = i;
-    if (row < 0) {
+    int row = 0;
+    for (int r = 1; r <= s.pths.size(); ++r)
+        if (!stored.isEmpty() && textAt(s.pths, r).trimmed().compare(stored, Qt::CaseInsensitive) == 0)
+            row = r;
+    if (row == 0) {
         host_.prompter().message(QStringLiteral("Operation failed"), kWarning, Icon::Question);
         if (foldersPage)
             foldersPage();
         return;
     }
     if (options_.findSetsStart)
-        searchPath_->setText(s.pths[row].text);
-    files_.setFolderRow(row);
+        searchPath_->setText(textAt(s.pths, row));
+    files_.setFolderRow(row - 1);
     files_.holdClick(true);
     files_.folderChosen();
     files_.holdClick(false);
@@ -476,9 +474,7 @@ void PhotoFoldersPage::editPath()
     folders_->setCurrentRow(at);
     int pick = 0;
     if (at >= 0 && !s.isNoRecord(filtpths_[at].key))
-        for (int i = 0; i < s.pths.size(); ++i)
-            if (s.pths[i].key.toLongLong() == filtpths_[at].key.toLongLong())
-                pick = i;
+        pick = std::max(0, rowOf(s.pths, filtpths_[at].key.toLongLong()) - 1);
     files_.setFolderRow(pick);
     files_.folderChosen();
 }

@@ -767,11 +767,10 @@ void AddPlantScreen::masterChoice()
 {
     Session& s = session();
     if (sourceMaster_->isChecked()) {
-        const int row = masters_->currentIndex();
-        const bool chosen =
-            row >= 0 && row < s.mdbs.size() && !s.mdbs[row].key.toString().trimmed().isEmpty();
+        const PickRow* line = pickRowAt(s.mdbs, masters_->currentIndex() + 1);
+        const bool chosen = line && !line->key.toString().trimmed().isEmpty();
         plantdata::openMaster(s, master_, guide_.rescan(),
-                              chosen ? plantdata::MasterRequest{s.mdbs[row].key.toString(), s.mdbs[row].text}
+                              chosen ? plantdata::MasterRequest{line->key.toString(), line->text}
                                      : plantdata::MasterRequest{},
                               &prompter());
         setmaster();
@@ -786,15 +785,15 @@ void AddPlantScreen::masterChoice()
 void AddPlantScreen::masterPicked(int row)
 {
     Session& s = session();
-    if (row < 0 || row >= s.mdbs.size())
+    const PickRow* line = pickRowAt(s.mdbs, row + 1);
+    if (!line)
         return;
-    if (s.mdbs[row].key.toString().trimmed().isEmpty()) {
+    if (line->key.toString().trimmed().isEmpty()) {
         prompter().message(QStringLiteral("Select another Master Database"), QStringLiteral("Warning"),
                            Icon::Question);
         plantdata::openMaster(s, master_, guide_.rescan(), {}, nullptr);
     } else {
-        plantdata::openMaster(s, master_, guide_.rescan(), {s.mdbs[row].key.toString(), s.mdbs[row].text},
-                              &prompter());
+        plantdata::openMaster(s, master_, guide_.rescan(), {line->key.toString(), line->text}, &prompter());
     }
     setmaster();
 }
@@ -827,7 +826,7 @@ void AddPlantScreen::add()
     collect();
     SaveRequest rq;
     rq.draft = &d_;
-    rq.noPlantTypes = s.grps.size() == 1 && s.isNoRecord(s.grps.first().key);
+    rq.noPlantTypes = holdsOnlyPlaceholder(s, s.grps);
     rq.groupName = grps_->currentIndex() >= 0 ? grps_->currentText() : QString();
     const int gardener = gardeners_->currentIndex();
     const std::optional<qint64> grno = recordAt(s, s.gr, gardener + 1);

@@ -2,6 +2,7 @@
 // between the databases, Add NEW plant, Google and the master choice.
 
 #include "frame/Messages.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "plantadd/screens/AddPlantContract.h"
@@ -271,9 +272,10 @@ void PlantFinderScreen::openMasterWanted(const QString& serial, const QString& s
 void PlantFinderScreen::masterPicked(int row)
 {
     const Session& s = session();
-    if (row < 0 || row >= s.mdbs.size())
+    const PickRow* picked = pickRowAt(s.mdbs, row + 1);
+    if (!picked)
         return;
-    const PickRow line = s.mdbs[row];
+    const PickRow line = *picked;
     if (line.key.toString().trimmed().isEmpty()) {
         prompter().message(QStringLiteral("Select another Master Database"), kWarning, Icon::Question);
         openMasterWanted({}, {}, false);
@@ -293,12 +295,12 @@ void PlantFinderScreen::masterPicked(int row)
 void PlantFinderScreen::more()
 {
     Session& s = session();
-    const int row = masters_->currentIndex();
     QString serial;
     QString shortname;
-    if (row >= 0 && row < s.mdbs.size() && !s.mdbs[row].key.toString().trimmed().isEmpty()) {
-        serial = s.mdbs[row].key.toString().trimmed();
-        shortname = s.mdbs[row].text.trimmed();
+    if (const PickRow* line = pickRowAt(s.mdbs, masters_->currentIndex() + 1);
+        line && !line->key.toString().trimmed().isEmpty()) {
+        serial = line->key.toString().trimmed();
+        shortname = line->text.trimmed();
     }
     prompter().message(
         QStringLiteral("In the next screen you can:\n"

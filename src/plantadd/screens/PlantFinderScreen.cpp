@@ -1,5 +1,6 @@
 #include "plantadd/screens/PlantFinderScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
@@ -325,10 +326,9 @@ void PlantFinderScreen::done(int result)
         closing_ = true;
         Session& s = session();
         s.adding = false;
-        const int row = masters_->currentIndex();
         std::optional<PickRow> picked;
-        if (row >= 0 && row < s.mdbs.size())
-            picked = s.mdbs[row];
+        if (const PickRow* line = pickRowAt(s.mdbs, masters_->currentIndex() + 1))
+            picked = *line;
         rememberFinder(s, order_, picked);
         PlantFinderContract::Result r;
         r.tempPlants = tempPlants_;

@@ -1,5 +1,6 @@
 #include "plantphotos/screens/PhotoDetailScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -185,12 +186,8 @@ void PhotoDetailScreen::showPhoto()
     if (s.FieldPIC && !photo->strpic.isEmpty()) {
         picture_->showImage(photostore::decodeStoredPicture(photo->strpic));
         QString text = QStringLiteral("Embedded  ");
-        if (showtruepath_)
-            for (const PickRow& folder : s.pths)
-                if (folder.key.toLongLong() == photo->picpathcd) {
-                    text += folder.text.trimmed() + photo->fileName();
-                    break;
-                }
+        if (const int folder = showtruepath_ ? rowOf(s.pths, photo->picpathcd) : 0)
+            text += textAt(s.pths, folder).trimmed() + photo->fileName();
         path_->setText(text);
         if (!storedShown_)
             setWindowTitle(kTitle + QStringLiteral("   (Embedded)"));

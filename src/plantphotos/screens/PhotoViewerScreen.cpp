@@ -1,5 +1,6 @@
 #include "plantphotos/screens/PhotoViewerScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/WindowMemory.h"
 #include "frame/screens/Controls.h"
@@ -64,13 +65,9 @@ void PhotoViewerScreen::showPhoto()
     if (s.FieldPIC && !photo->strpic.isEmpty()) {
         picture_->showImage(photostore::decodeStoredPicture(photo->strpic));
         QString text = kEmbedded;
-        if (showtruepath_)
-            for (const PickRow& folder : s.pths)
-                if (folder.key.toLongLong() == photo->picpathcd) {
-                    text += folder.text.trimmed() + photo->picfname.trimmed().toUpper() + QLatin1Char('.') +
-                            photo->picftype.trimmed();
-                    break;
-                }
+        if (const int folder = showtruepath_ ? rowOf(s.pths, photo->picpathcd) : 0)
+            text += textAt(s.pths, folder).trimmed() + photo->picfname.trimmed().toUpper() +
+                    QLatin1Char('.') + photo->picftype.trimmed();
         path_->setText(text);
         if (!storedShown_)
             setWindowTitle(kTitle + QStringLiteral("   (Embedded)"));

@@ -1,5 +1,6 @@
 #include "profile/screens/OneLineEntryScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -377,9 +378,8 @@ void OneLineEntryScreen::startEdit()
     parts_.hybridG = genusMarkOf(db, genuscd);
     parts_.hybridSP = speciesMarkOf(db, genuscd, speciescd);
     const QString sspcode = text("sspcode").trimmed();
-    for (int r = 0; r < s.ssp.size(); ++r)
-        if (!sspcode.isEmpty() && s.ssp.at(r).key.toString().trimmed() == sspcode)
-            parts_.sspRow = r + 1;
+    if (const int row = rowOfCode(s.ssp, sspcode, Ties::Last))
+        parts_.sspRow = row;
     parts_.sspType = sspTypeOf(s.ssp, parts_.sspRow);
     s.hybridg.clear();
     s.hybridsp.clear();
@@ -646,10 +646,8 @@ void OneLineEntryScreen::kindPicked(int row)
 
 QString OneLineEntryScreen::sspcodeOf(int row) const
 {
-    const PickList& ssp = session().ssp;
-    if (row <= 0 || row > ssp.size())
-        return {};
-    return ssp.at(row - 1).key.toString().trimmed();
+    const PickRow* kind = pickRowAt(session().ssp, row);
+    return kind ? kind->key.toString().trimmed() : QString();
 }
 
 // ------------------------------------------------------------------ buttons

@@ -3,6 +3,7 @@
 
 #include "profile/screens/PlantProfileScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
@@ -282,8 +283,7 @@ void PlantProfileScreen::refreshLabel()
     in.hasGenus = !plant_->text("genus").trimmed().isEmpty();
     in.comname = plant_->text("comname");
     in.colour = plant_->text("colour");
-    if (plant_->groupRow > 0)
-        in.typeName = s.grps.at(plant_->groupRow - 1).text;
+    in.typeName = textAt(s.grps, plant_->groupRow);
     in.fromMonth = std::max(0, fmth_->currentIndex());
     in.toMonth = std::max(0, tmth_->currentIndex());
     in.mths = s.mths;

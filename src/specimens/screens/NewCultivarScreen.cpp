@@ -90,10 +90,7 @@ NewCultivarScreen::NewCultivarScreen(ScreenContext& context, const NewCultivarCo
 
     // The specimen's place comes up chosen; the area list is always the
     // chosen gardener's own.
-    int grRow = 0;
-    for (int i = 0; i < s.gr.size(); ++i)
-        if (s.gr[i].key.toLongLong() == args.grno && !s.isNoRecord(s.gr[i].key))
-            grRow = i + 1;
+    const int grRow = recordRowOf(s, s.gr, args.grno);
     gr_->setCurrentIndex(grRow - 1);
     fillAreas(grRow > 0 ? args.grno : 0);
     areas_->setCurrentIndex(-1);

@@ -1,5 +1,6 @@
 #include "taxonomy/screens/PlantRename.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -298,13 +299,10 @@ void PlantRename::showOldName()
     oGenus_->setText(old_.genus);
     oSpecies_->setText(old_.species);
     // The subspecies type: the last ssp row of the code.
-    int sspRow = -1;
-    for (int i = 0; i < s.ssp.size(); ++i)
-        if (!old_.sspcode.isEmpty() && s.ssp[i].key.toString() == old_.sspcode)
-            sspRow = i;
-    ssp_->setCurrentIndex(sspRow);
-    oSubspecies_->setText(sspRow >= 0 ? s.ssp[sspRow].text + QLatin1Char(' ') + old_.subspecies
-                                      : old_.subspecies);
+    const int sspRow = rowOfCode(s.ssp, old_.sspcode.trimmed(), Ties::Last);
+    ssp_->setCurrentIndex(sspRow - 1);
+    oSubspecies_->setText(sspRow > 0 ? textAt(s.ssp, sspRow) + QLatin1Char(' ') + old_.subspecies
+                                     : old_.subspecies);
     oCultivar_->setText(old_.cultivar.trimmed().isEmpty()
                             ? QString()
                             : QLatin1Char('\'') + old_.cultivar.trimmed() + QLatin1Char('\''));
@@ -322,12 +320,9 @@ void PlantRename::showOldName()
     cultivar_->setText(oCultivar_->text());
     oDivision_->setText(old_.divDesc);
 
-    int groupRow = -1;
-    for (int i = 0; i < s.grps.size() && groupRow < 0; ++i)
-        if (s.grps[i].key.toString().trimmed() == old_.group.trimmed())
-            groupRow = i;
-    groups_->setCurrentIndex(groupRow >= 0 ? groupRow : 0);
-    oGroup_->setText(groupRow >= 0 ? s.grps[groupRow].text : QString());
+    const int groupRow = rowOfCode(s.grps, old_.group.trimmed());
+    groups_->setCurrentIndex(groupRow > 0 ? groupRow - 1 : 0);
+    oGroup_->setText(textAt(s.grps, groupRow));
 
     showUsage(&UsageList::fillAll);
 

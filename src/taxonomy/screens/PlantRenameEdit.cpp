@@ -1,3 +1,4 @@
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "notes/screens/GenusNotesMergeContract.h"
@@ -199,10 +200,7 @@ void PlantRename::workWithSpecies()
             species_->setText(row->species);
             nspeciescd_ = r.speciescd;
             hybridSP_ = row->hybridSP;
-            int typeRow = -1;
-            for (int i = 0; i < s.grps.size(); ++i)
-                if (!row->group.isEmpty() && s.grps[i].key.toString().trimmed() == row->group)
-                    typeRow = i;
+            const int typeRow = rowOfCode(s.grps, row->group, Ties::Last) - 1;
             const int chosen = groups_->currentIndex();
             if (typeRow >= 0 && typeRow != chosen) {
                 if (chosen < 0) {
@@ -213,7 +211,7 @@ void PlantRename::workWithSpecies()
                                QStringLiteral("Plant Type\n\n  Current Plant Type for this Plant is:  ") +
                                    groups_->itemText(chosen) +
                                    QStringLiteral("\nDEFAULT Plant Type for this Species is:  ") +
-                                   s.grps[typeRow].text +
+                                   textAt(s.grps, typeRow + 1) +
                                    QStringLiteral("\n\nDo you wish to change Plant Type to the DEFAULT?"),
                                QStringLiteral("Confirmation Required"), Icon::Stop, Buttons::YesNo,
                                Answer::No) == Answer::Yes) {

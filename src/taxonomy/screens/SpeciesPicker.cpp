@@ -1,5 +1,6 @@
 #include "taxonomy/screens/SpeciesPicker.h"
 
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -273,9 +274,8 @@ SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract
         ospeciescd_ = args.speciescd;
         if (const auto row = readSpecies(s.data(), genuscd_, ospeciescd_)) {
             orecno_ = row->recno;
-            for (int i = 0; i < s.grps.size(); ++i)
-                if (!row->group.isEmpty() && s.grps[i].key.toString().trimmed() == row->group)
-                    groups_->setCurrentIndex(i);
+            if (const int typeRow = rowOfCode(s.grps, row->group, Ties::Last))
+                groups_->setCurrentIndex(typeRow - 1);
             hybridSP_ = row->hybridSP;
         } else {
             prompter().message(

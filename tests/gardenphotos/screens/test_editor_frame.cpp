@@ -120,4 +120,29 @@ TEST_F(EditorFrame, ComingBackFromAnotherProgramChoosesThePlantAgainUnlessARecta
     });
 }
 
+TEST_F(EditorFrame, TheSetListsShowTheSetsThePhotoBelongsTo)
+{
+    f.add("photoset", {{"photosetno", 1}, {"photosetid", "Roses"}, {"settype", "P"}});
+    f.add("photoset", {{"photosetno", 3}, {"photosetid", "Autumn"}, {"settype", "P"}});
+    f.add("photoset", {{"photosetno", 2}, {"photosetid", "Club talk"}, {"settype", ""}});
+    plantdata::fillPhotoSets(f.s); // Undefined, Autumn, Roses; Undefined, Club talk
+    const struct {
+        qint64 photoset, talkset;
+        const char *photoShown, *talkShown;
+    } cases[] = {
+        {1, 2, "Roses", "Club talk"},
+        {3, 0, "Autumn", "Undefined"},
+        {9, 8, "Undefined", "Undefined"}, // sets no longer listed
+    };
+    for (const auto& c : cases) {
+        db().exec("UPDATE picheads SET photosetno = ?, talksetno = ? WHERE picno = 5",
+                  {c.photoset, c.talkset});
+        edit({1, 2, 0}, [&](GardenPhotoEditorScreen& s) {
+            EXPECT_EQ(find<QComboBox>(s, "PicSetX")->currentText(), c.photoShown) << c.photoset;
+            EXPECT_EQ(find<QComboBox>(s, "TLKSETx")->currentText(), c.talkShown) << c.talkset;
+            click(&s, "cmdClose");
+        });
+    }
+}
+
 } // namespace

@@ -189,6 +189,23 @@ TEST_F(CatalogueScreens, NewGivesABuyListOnlyToTheSupplierJustAdded)
     EXPECT_EQ(areas(3), "1:Alder Nursery@1 2:Cedar Plants@2") << "Aaron keeps none after the cancelled add";
 }
 
+TEST_F(CatalogueScreens, EditOpensTheChosenSuppliersProfileAndKeepsItChosen)
+{
+    QString edited;
+    whenOpen("ZK100S11", [&](Screen& p) {
+        edited = widget<QLineEdit>(&p, "Firstname")->text().trimmed();
+        click(&p, "cmdClose");
+    });
+    openCatalogues(0, [&](Screen& s) {
+        auto* supp = widget<QComboBox>(&s, "suppindx");
+        choose(supp, 1); // the last supplier
+        click(&s, "EditGr");
+        EXPECT_EQ(edited, "Birch Nursery");
+        EXPECT_EQ(supp->currentText(), "Birch Nursery");
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(CatalogueScreens, ReadOnlyOrphansAreSkippedWithOneNotice)
 {
     item(20, 555, "Z1", 1, 1);

@@ -146,6 +146,30 @@ TEST_F(GardensPageTest, StoredTextsFarPastTheirFieldsNeitherWidenThePickBoxesNor
     EXPECT_EQ(window->minimumSizeHint().width(), windowWidth);
 }
 
+TEST_F(GardensPageTest, TheDividerBoxNamesTheDivisionOfTheChosenArea)
+{
+    add("gnareas",
+        {{"grno", 22}, {"gnareacd", 3}, {"areadesc", "Under glass"}, {"seq", 2}, {"sectioner", true}});
+    data().exec(QStringLiteral("UPDATE gnareas SET seq = 3 WHERE grno = 22 AND gnareacd = 2"));
+    startAndOpen();
+    auto* areas = widget<QComboBox>(page(), "Areaindx");
+    const struct {
+        Qt::Key key;
+        const char* area;
+        const char* divider;
+    } steps[] = {
+        {Qt::Key_End, "Greenhouse", "Under glass"},
+        {Qt::Key_Up, "Under glass", "Under glass"}, // the heading's own division
+        {Qt::Key_Up, "Allotment", ""},
+    };
+    for (const auto& step : steps) {
+        keyIn("Areaindx", step.key);
+        ASSERT_EQ(areas->currentText(), QString::fromLatin1(step.area));
+        EXPECT_EQ(widget<QLineEdit>(page(), "selarname")->text(), QString::fromLatin1(step.divider))
+            << step.area;
+    }
+}
+
 TEST_F(GardensPageTest, StepsStopAtTheEndsWithANoticeAndStartAtTheFirstAreaWhenNoneIsChosen)
 {
     startAndOpen();

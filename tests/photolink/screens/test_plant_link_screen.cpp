@@ -256,6 +256,19 @@ TEST_F(PlantLink, AKnownPhotoIsSharedAndAPlantFinderCancelKeepsThePlant)
     EXPECT_EQ(get("SELECT picowner FROM picheads").toInt(), 0);
 }
 
+// A file whose name a photo of another folder has is told of, that folder named.
+TEST_F(PlantLink, ANamesakeInAnotherFolderIsToldOfByItsFolder)
+{
+    f.add("paths", {{"pathcd", 2}, {"picpath", "P:\\Other\\"}, {"pathp", true}});
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 2}, {"picfname", "rose"}, {"picftype", "jpg"}});
+    plantdata::Q6FillPTHS(f.s);
+    prompter.expectMessage("A DUPLICATE file name exists");
+    run<PlantLinkContract>(file(), [&](Screen& s) { click(&s, "cmdClose"); });
+    const QStringList told = prompter.texts(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("exists in:- P:\\Other\\\n")) << told[0].toStdString();
+}
+
 } // namespace
 
 // A file that does not decode as a picture is asked about before the other

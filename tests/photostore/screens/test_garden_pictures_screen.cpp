@@ -284,6 +284,9 @@ TEST_F(GardenPictures, TheFindersAddFoldersAndFindAPhotoByItsWholeName)
             EXPECT_TRUE(l.startsWith("Exists  ")) << l.toStdString();
         find<QListWidget>(s, "filtpthsx")->setCurrentRow(0);
         click(&s, "wwPath");
+        const QString picked = find<QComboBox>(s, "pthsx")->currentText();
+        ASSERT_FALSE(picked.isEmpty());
+        EXPECT_TRUE(lines(s, "filtpthsx").value(0).contains(picked)) << "the edited folder is picked";
         click(&s, "cmdClose");
     });
     EXPECT_TRUE(opener.openedNames().contains("ZK100S62"));

@@ -94,6 +94,7 @@ TEST_F(OneLineScreen, TheLineIsSplitAsItIsTypedAndAddWritesThePlantThenEditsIt)
     EXPECT_FALSE(widget(o.get(), "PLname")->isEnabled());
     EXPECT_FALSE(widget(o.get(), "EDITPLANT")->isHidden());
     EXPECT_FALSE(widget(o.get(), "Grpsindx")->isHidden());
+    EXPECT_EQ(widget<QComboBox>(o.get(), "sspx")->currentText(), "var.") << "the stored kind, read back";
     EXPECT_EQ(o->plantRecord(),
               fx.value(QStringLiteral("SELECT recno FROM plants WHERE plantno = ?"), {plantno}).toLongLong());
 }
