@@ -285,10 +285,8 @@ struct FlowState {
     // The place and photo in hand.
     qint64 grno = 0;
     qint64 gnareacd = 0;
-    QString familycd;
     qint64 batchno = 0;
     qint64 picno = 0;
-    QString lastlocn;
     double qty = 0;
     bool in1 = false;
     bool hasdivs = false;
@@ -304,10 +302,6 @@ struct FlowState {
     QVariantMap plantFields;
 
     // Working flags of the screens.
-    bool adding = false;
-    bool addingenus = false;
-    bool chgs = false;
-    qint64 newgr = 0; // set as the database opens; an added profile comes back in its editor's result
     bool directedit = false;
     bool usehide = false;
     QString uom = QStringLiteral("F");

@@ -287,13 +287,11 @@ void Q6openfiles(Session& s)
 
     s.area = {PickRow{QStringLiteral("None"), s.initno, {0, false, QString()}}};
     s.areaindx = 1;
-    s.newgr = 1;
     s.plts = {PickRow{QStringLiteral("None"), s.initno, {}}};
     if (!s.isNoRecord(s.gr.first().key))
         s.areaindx = fillarea(s, s.maingrx);
     s.ngrindx = 1;
     s.vwmode = 1;
-    s.lastlocn.clear();
 
     fillPlantTypes(s);
     fillFileTypes(s);

@@ -53,7 +53,6 @@ QString readGenusNotes(Session& s, const QString& supportAddress)
         text += s.linesep % QLatin1String("PEST & DISEASES NOTES") % kTwoReturns %
                 QLatin1String("P&D FIELD MISSING: Contact ") % supportAddress;
 
-    s.familycd = st.text(3);
     s.genusdata = text;
     return text;
 }

@@ -24,8 +24,7 @@ using mb::kSupportWebAddress;
 // NOTES", "PEST & DISEASES NOTES", each its heading, two carriage returns and
 // the notes trimmed, with linesep between blocks. A database whose gendata has
 // no pestdiseas field ends with linesep and a block telling the user so.
-// Leaves the text in genusdata and the genus' familycd in familycd; no genus
-// row gives empty text and leaves familycd alone.
+// Leaves the text in genusdata; no genus row gives empty text.
 QString readGenusNotes(Session& s,
                        const QString& supportAddress = QLatin1String(kSupportWebAddress)); // getgendata
 

@@ -45,7 +45,7 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     s.grindx = 2;
     s.grno = 4;
     s.setPlant("genus", "Acer");
-    s.adding = true;
+    s.picno = 9;
     s.resetForOpening(); // what setpubvars does at start
     EXPECT_EQ(s.progname, "ZK604/34") << "errors before the main window are still logged by name";
     EXPECT_TRUE(s.hollisfernguy);
@@ -62,7 +62,7 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     EXPECT_EQ(s.grindx, 1);
     EXPECT_EQ(s.grno, 0);
     EXPECT_FALSE(s.plant("genus").isValid());
-    EXPECT_FALSE(s.adding);
+    EXPECT_EQ(s.picno, 0);
 }
 
 TEST(Session, HostWindowNameFollowsTheIssueCode)

@@ -124,7 +124,6 @@ TEST(Q6openfiles, CompleteDatabaseOpensWithoutNoticeAndSetsTheSessionValues)
     EXPECT_TRUE(f.s.FieldPIC);
     EXPECT_EQ(f.s.ngrindx, 1);
     EXPECT_EQ(f.s.vwmode, 1);
-    EXPECT_EQ(f.s.newgr, 1);
     EXPECT_EQ(rowsOf(f.s.plts), "None=99999999999");
     EXPECT_EQ(rowsOf(f.s.ssp), "None of these=z");
     EXPECT_EQ(rowsOf(f.s.picset), "Undefined=0") << "an empty photoset";

@@ -68,20 +68,17 @@ TEST(GetGenData, BlocksOfTheNotesGiven)
         f.genus(notes);
         EXPECT_EQ(readGenusNotes(f.s), c.text) << c.name;
         EXPECT_EQ(f.s.genusdata, c.text) << c.name;
-        EXPECT_EQ(f.s.familycd, "U 12") << c.name;
     }
 }
 
-TEST(GetGenData, NoGenusRowGivesEmptyTextAndKeepsTheFamily)
+TEST(GetGenData, NoGenusRowGivesEmptyText)
 {
     Notes f;
     f.genus({{"genusrem", "Maples"}, {"familycd", "U  1"}}, 5);
     f.db().markDeleted("gendata", 1);
-    f.s.familycd = "I  9";
     f.s.genusdata = "old";
     EXPECT_EQ(readGenusNotes(f.s), "");
     EXPECT_EQ(f.s.genusdata, "");
-    EXPECT_EQ(f.s.familycd, "I  9");
 }
 
 TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)

@@ -456,7 +456,6 @@ void muaddplant(MainWindow& window, int method)
             kInformation, Icon::Question);
         return;
     }
-    s.adding = true;
     window.freshenBefore();
     const Page page = window.activePage();
     const int gardensRow = page == MainWindow::PgG ? window.gardensPage()->selectedRow() : -1;
@@ -509,7 +508,6 @@ void muaddplant(MainWindow& window, int method)
         break;
     }
     }
-    s.adding = false;
     if (quitting)
         return;
 

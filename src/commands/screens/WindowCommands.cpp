@@ -442,7 +442,6 @@ void WindowCommands::mueditprofile(const QString& screen)
     w.holdToolbars();
     bool quitting = false;
     if (line.specimen == 0) {
-        s.adding = false;
         if (screen == QLatin1String(PlantProfileContract::name))
             quitting =
                 w.openChild<PlantProfileContract>(QStringLiteral("doZK100S36"), {MainWindow::kName}).quitting;

@@ -49,11 +49,11 @@ QLineEdit* ProfileEditor::box(const QString& name, const QString& field)
     b->setObjectName(name);
     bindToField(b, QStringLiteral("gardener"), field);
     // Leading blanks go when the user leaves a box after typing in it.
-    connect(b, &QLineEdit::textEdited, this, [this] { session().chgs = true; });
+    connect(b, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(b, &QLineEdit::editingFinished, this, [this, b] {
-        if (!session().chgs)
+        if (!typed_)
             return;
-        session().chgs = false;
+        typed_ = false;
         QString t = b->text();
         while (t.startsWith(QLatin1Char(' ')))
             t.remove(0, 1);

@@ -40,6 +40,7 @@ private:
     QLineEdit* box(const QString& name, const QString& field);
 
     QString code_;
+    bool typed_ = false; // a box was typed in since the user last left one
     qint64 ocode_ = 0;
     QString oname_;
     QString osuppname_;

@@ -414,7 +414,6 @@ void AddPlantScreen::done(int result)
         s.areaindx = oareaindx_;
         s.grno = ogrno_;
         s.gnareacd = ognareacd_;
-        s.adding = false;
     }
     Screen::done(result);
 }

@@ -224,7 +224,6 @@ void PlantFinderScreen::addNew()
     if (!start.warning.isEmpty())
         prompter().message(start.warning, start.warningTitle, Icon::Exclamation);
     s.hybridg = start.hybridG;
-    s.addingenus = start.addingenus;
     s.setPlant(QStringLiteral("genus"), start.genus);
     s.setPlant(QStringLiteral("genuscd"), start.genuscd);
     s.setPlant(QStringLiteral("plantno"), 0);

@@ -325,7 +325,6 @@ void PlantFinderScreen::done(int result)
     if (!closing_) {
         closing_ = true;
         Session& s = session();
-        s.adding = false;
         std::optional<PickRow> picked;
         if (const PickRow* line = pickRowAt(s.mdbs, masters_->currentIndex() + 1))
             picked = *line;

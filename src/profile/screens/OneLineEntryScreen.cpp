@@ -667,7 +667,6 @@ void OneLineEntryScreen::add()
             w->setFocus();
         return;
     }
-    session().adding = false;
     AddedPlantResult handed;
     handed.added = out.plantno;
     handed.pubvar1 = true;
@@ -776,7 +775,6 @@ void OneLineEntryScreen::reject()
 
 void OneLineEntryScreen::closeEvent(QCloseEvent* e)
 {
-    Session& s = session();
     if (!released_ && hasUnsavedChanges() &&
         prompter().ask(
             QStringLiteral("Your changes have not been saved\n\nDo you wish to continue (changes will "
@@ -787,7 +785,6 @@ void OneLineEntryScreen::closeEvent(QCloseEvent* e)
         return;
     }
     released_ = true;
-    s.adding = false;
     Screen::closeEvent(e);
 }
 

@@ -77,7 +77,6 @@ PlantProfileScreen::PlantProfileScreen(ScreenContext& context, const QVariantMap
     s.linesep = profileLineSeparator();
     s.genusdata.clear();
     s.spknowledg.clear();
-    s.addingenus = false;
     setSaveShown(false);
     // The captions of the membership row come from the configuration.
     for (QLineEdit* caption : {param1_, param2_}) {
@@ -647,8 +646,6 @@ void PlantProfileScreen::duplicate()
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")) || !plant_)
         return;
-    Session& s = session();
-    s.addingenus = false;
     // The plant's own genus: empty for a plant known by its common name.
     const AddPlantContract::Result r =
         openChild<AddPlantContract>(kXXXX, {plant_->text("genus").trimmed(), oplantno_});

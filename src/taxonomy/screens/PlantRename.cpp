@@ -295,7 +295,6 @@ void PlantRename::showOldName()
 {
     Session& s = session();
     s.hasdivs = old_.hasdivs;
-    s.familycd = old_.familycd;
     oGenus_->setText(old_.genus);
     oSpecies_->setText(old_.species);
     // The subspecies type: the last ssp row of the code.

@@ -527,7 +527,6 @@ void SynonymNameScreen::closeEvent(QCloseEvent* e)
         return;
     }
     leaving_ = true;
-    session().adding = false;
     Screen::closeEvent(e);
 }
 
@@ -536,7 +535,6 @@ void SynonymNameScreen::reject()
     if (!mayClose())
         return;
     leaving_ = true;
-    session().adding = false;
     Screen::reject();
 }
 

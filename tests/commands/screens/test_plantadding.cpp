@@ -66,7 +66,6 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         ASSERT_EQ(calls(), before + 1);
         EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
         EXPECT_EQ(lastCall()->args, c.args);
-        EXPECT_FALSE(session.adding) << "adding ends with its screen";
         EXPECT_EQ(w.state().nowshowing(), QStringLiteral("C"));
         EXPECT_TRUE(marked("C"));
         EXPECT_FALSE(marked("R"));

@@ -317,6 +317,8 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
 TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
 {
     const int areasBefore = std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0"));
+    const int callersArea = session.areaindx;
+    const qint64 callersGrno = session.grno, callersAreaCode = session.gnareacd;
     auto a = open("Rosa", 0);
     const qint64 grno = session.gr.at(session.grindx - 1).key.toLongLong();
     widget<QCheckBox>(a.get(), "RepeatADD")->setChecked(true);
@@ -353,7 +355,9 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     // Closing puts back the caller's gardener and area.
     session.areaindx = 1;
     click(a.get(), "cmdClose");
-    EXPECT_FALSE(session.adding);
+    EXPECT_EQ(session.areaindx, callersArea);
+    EXPECT_EQ(session.grno, callersGrno);
+    EXPECT_EQ(session.gnareacd, callersAreaCode);
 }
 
 TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)

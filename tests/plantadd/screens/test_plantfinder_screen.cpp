@@ -329,7 +329,6 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     click(f.get(), "cmdAddNew");
     EXPECT_EQ(seen.value("genus").toString(), "Cuprocyparis");
     EXPECT_EQ(seen.value("plantno").toLongLong(), 0);
-    EXPECT_FALSE(session.addingenus);
     EXPECT_GT(session.plant("genuscd").toLongLong(), 0);
 
     // A genus nobody has: a new genus, with the mark typed.
@@ -337,7 +336,7 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     typeText(f.get(), "Text1", "+ Laburnocytisus");
     click(f.get(), "cmdAddNew");
     EXPECT_EQ(seen.value("genus").toString(), "Laburnocytisus");
-    EXPECT_TRUE(session.addingenus);
+    EXPECT_EQ(session.plant("genuscd").toLongLong(), 0) << "a genus still to add";
     EXPECT_EQ(session.hybridg, "+");
     EXPECT_TRUE(f->isVisible());
 }
@@ -381,7 +380,6 @@ TEST_F(FinderScreen, WithoutAMasterEveryPlantIsPresentAndClosingHandsBackNothing
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->tempPlants().isEmpty());
     EXPECT_EQ(f->results().value("newplantno").toLongLong(), 0);
-    EXPECT_FALSE(session.adding);
     EXPECT_EQ(plantdata::readSetting(session.data(), kFinderSettingKey)->n1, 2);
 }
 

@@ -26,11 +26,7 @@ struct OneLineScreen : ProfileScreenTest {
         fx.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"addadot", true}});
         plantdata::fillSubspeciesTypes(s());
     }
-    std::unique_ptr<OneLine> adding()
-    {
-        s().adding = true;
-        return show<OneLine>(101, OneLineEditContract::Args{true}.toMap());
-    }
+    std::unique_ptr<OneLine> adding() { return show<OneLine>(101, OneLineEditContract::Args{true}.toMap()); }
     std::unique_ptr<OneLine> editing(qint64 plantno)
     {
         return show<OneLine>(plantno, OneLineEditContract::Args{}.toMap());
@@ -76,7 +72,6 @@ TEST_F(OneLineScreen, TheLineIsSplitAsItIsTypedAndAddWritesThePlantThenEditsIt)
     const qint64 plantno = handed.added;
     ASSERT_GT(plantno, 104);
     EXPECT_TRUE(handed.pubvar1);
-    EXPECT_FALSE(s().adding);
     EXPECT_EQ(field(plantno, "genus") + "|" + field(plantno, "species") + "|" + field(plantno, "subspecies") +
                   "|" + field(plantno, "sspcode") + "|" + field(plantno, "cultivar"),
               "Quercus|robur|alba|V|Golden");
