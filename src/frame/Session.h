@@ -287,12 +287,7 @@ struct FlowState {
     qint64 gnareacd = 0;
     qint64 batchno = 0;
     qint64 picno = 0;
-    double qty = 0;
-    bool in1 = false;
     bool hasdivs = false;
-    QString genusdata;
-    QString spknowledg;
-    QString linesep;
     QString hybridg;
     QString hybridsp;
 

@@ -23,9 +23,8 @@ qint64 rowKey(const PickList& list, int row, const char* what)
 
 } // namespace
 
-QString readGenusNotes(Session& s, const QString& supportAddress)
+QString readGenusNotes(const Session& s, const QString& separator, const QString& supportAddress)
 {
-    s.genusdata.clear();
     const db::Database& db = s.data();
     // Older databases lack the pest notes; the field is looked for by name.
     const bool hasPests = db.hasField(QStringLiteral("gendata"), QStringLiteral("pestdiseas"));
@@ -35,7 +34,7 @@ QString readGenusNotes(Session& s, const QString& supportAddress)
                        .arg(hasPests ? QStringLiteral(", pestdiseas") : QString()));
     st.bind(1, s.plant(QStringLiteral("genuscd")));
     if (!st.next())
-        return s.genusdata;
+        return {};
 
     QStringList blocks;
     auto block = [&blocks](const char* heading, const QString& notes) {
@@ -48,31 +47,28 @@ QString readGenusNotes(Session& s, const QString& supportAddress)
     block("PROPAGATION NOTES", st.text(2));
     if (hasPests)
         block("PEST & DISEASES NOTES", st.text(4));
-    QString text = blocks.join(s.linesep);
+    QString text = blocks.join(separator);
     if (!hasPests)
-        text += s.linesep % QLatin1String("PEST & DISEASES NOTES") % kTwoReturns %
+        text += separator % QLatin1String("PEST & DISEASES NOTES") % kTwoReturns %
                 QLatin1String("P&D FIELD MISSING: Contact ") % supportAddress;
 
-    s.genusdata = text;
     return text;
 }
 
-QString readSpeciesNotes(Session& s)
+QString readSpeciesNotes(const Session& s)
 {
     const QVariant text =
         s.data().scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = ? AND "
                                        "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
                         {s.plant(QStringLiteral("genuscd")), s.plant(QStringLiteral("speciescd"))});
-    s.spknowledg = text.isValid() ? text.toString() : QString();
-    return s.spknowledg;
+    return text.isValid() ? text.toString() : QString();
 }
 
-void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno)
+PlantInArea checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno)
 {
-    s.qty = 0;
-    s.in1 = false;
+    PlantInArea out;
     if (grindx <= 0 || areaindx <= 0)
-        return;
+        return out;
     s.grno = rowKey(s.gr, grindx, "testin: gardener row beyond the list");
     s.gnareacd = rowKey(s.area, areaindx, "testin: area row beyond the list");
     db::Statement st =
@@ -80,9 +76,10 @@ void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno)
                                         "plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
     st.bind(1, s.grno).bind(2, s.gnareacd).bind(3, plantno);
     if (st.next()) {
-        s.in1 = true;
-        s.qty = st.real(0);
+        out.in = true;
+        out.qty = st.real(0);
     }
+    return out;
 }
 
 void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc, bool sectioner,

@@ -22,22 +22,27 @@ using mb::kSupportWebAddress;
 // The notes of the genus in the plant field genuscd as one text: a block per
 // note that is not empty, "GENUS NOTES", "CULTIVATION NOTES", "PROPAGATION
 // NOTES", "PEST & DISEASES NOTES", each its heading, two carriage returns and
-// the notes trimmed, with linesep between blocks. A database whose gendata has
-// no pestdiseas field ends with linesep and a block telling the user so.
-// Leaves the text in genusdata; no genus row gives empty text.
-QString readGenusNotes(Session& s,
+// the notes trimmed, with `separator` (the profile's line) between blocks. A
+// database whose gendata has no pestdiseas field ends with the separator and a
+// block telling the user so. No genus row gives empty text.
+QString readGenusNotes(const Session& s, const QString& separator,
                        const QString& supportAddress = QLatin1String(kSupportWebAddress)); // getgendata
 
 // The knowledge notes of the species (or division) speciescd of genus genuscd
-// (plant fields), left in spknowledg; empty when there is no row.
-QString readSpeciesNotes(Session& s); // getspecdata
+// (plant fields); empty when there is no row.
+QString readSpeciesNotes(const Session& s); // getspecdata
 
+// Whether the plant grows in the area, and how many of it.
+struct PlantInArea {
+    bool in = false; // in1
+    double qty = 0;
+};
 // Whether the plant grows in the area of row `areaindx` of `area` of the
-// gardener in row `grindx` of `gr` (rows from 1): in1 and qty. With both rows
-// above 0 grno and gnareacd become that gardener and area; with either row 0
-// in1 is false, qty 0, and grno and gnareacd stay. Throws std::out_of_range
-// for a row beyond its list.
-void checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno); // testin
+// gardener in row `grindx` of `gr` (rows from 1). With both rows above 0 grno
+// and gnareacd become that gardener and area; with either row 0 it is not
+// there, and grno and gnareacd stay. Throws std::out_of_range for a row beyond
+// its list.
+PlantInArea checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno); // testin
 
 // Adds the garden area (or division heading) `areadesc` with the codes grno
 // and gnareacd to the gardener's list just before the row areaindx of `area`, or after the last area when no

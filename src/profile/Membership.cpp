@@ -120,8 +120,9 @@ Membership membershipOf(Session& s, const Place& place, qint64 plantno)
 {
     const bool rows =
         place.grRow > 0 && place.grRow <= s.gr.size() && place.areaRow > 0 && place.areaRow <= s.area.size();
-    plantdata::checkPlantInArea(s, rows ? place.grRow : 0, rows ? place.areaRow : 0, plantno);
-    return {s.in1, qint64(s.qty)};
+    const plantdata::PlantInArea here =
+        plantdata::checkPlantInArea(s, rows ? place.grRow : 0, rows ? place.areaRow : 0, plantno);
+    return {here.in, qint64(here.qty)};
 }
 
 MembershipOutcome applyHere(Session& s, Prompter& prompter, const Place& place, qint64 plantno, qint64 typed)

@@ -133,11 +133,9 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
     p.species.speciesNotes = plantdata::readSpeciesNotes(s);
     if (divisionHasNotes)
         p.species.mode = divcd == speciescd ? SpeciesMode::Division : SpeciesMode::SpeciesWithDivision;
-    s.spknowledg = p.species.text();
 
     // The genus row, kept apart from the plant's own fields.
-    s.linesep = profileLineSeparator();
-    p.genusdata = plantdata::readGenusNotes(s);
+    p.genusdata = plantdata::readGenusNotes(s, profileLineSeparator());
     p.genus = plantdata::firstRow(db,
                                   QStringLiteral("SELECT * FROM gendata WHERE genuscd = ? AND deleted = 0 "
                                                  "ORDER BY recno LIMIT 1"),

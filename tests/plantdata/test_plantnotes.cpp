@@ -26,7 +26,6 @@ struct Notes : OpenedFolders {
     {
         s.initno = kInitNo;
         s.initchar = QString::fromLatin1(kInitChar);
-        s.linesep = kSep;
     }
 
     void genus(const QVariantMap& notes, int genuscd = 5)
@@ -66,8 +65,7 @@ TEST(GetGenData, BlocksOfTheNotesGiven)
         QVariantMap notes = c.notes;
         notes.insert("familycd", "U 12");
         f.genus(notes);
-        EXPECT_EQ(readGenusNotes(f.s), c.text) << c.name;
-        EXPECT_EQ(f.s.genusdata, c.text) << c.name;
+        EXPECT_EQ(readGenusNotes(f.s, kSep), c.text) << c.name;
     }
 }
 
@@ -76,9 +74,7 @@ TEST(GetGenData, NoGenusRowGivesEmptyText)
     Notes f;
     f.genus({{"genusrem", "Maples"}, {"familycd", "U  1"}}, 5);
     f.db().markDeleted("gendata", 1);
-    f.s.genusdata = "old";
-    EXPECT_EQ(readGenusNotes(f.s), "");
-    EXPECT_EQ(f.s.genusdata, "");
+    EXPECT_EQ(readGenusNotes(f.s, kSep), "");
 }
 
 TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)
@@ -104,8 +100,7 @@ TEST(GetGenData, MissingPestFieldIsToldAfterASeparator)
         v.insert("genuscd", 3);
         s.data().insert("gendata", v);
         s.setPlant("genuscd", 3);
-        s.linesep = kSep;
-        EXPECT_EQ(readGenusNotes(s, "https://help.example"), c.text);
+        EXPECT_EQ(readGenusNotes(s, kSep, "https://help.example"), c.text);
     }
 }
 
@@ -120,11 +115,9 @@ TEST(GetSpecData, NotesOfTheSpeciesOrNothing)
         QString text;
     };
     for (const Case& c : {Case{5, 2, "Hardy"}, Case{5, 3, ""}, Case{6, 2, ""}}) {
-        f.s.spknowledg = "old";
         f.s.setPlant("genuscd", c.genuscd);
         f.s.setPlant("speciescd", c.speciescd);
         EXPECT_EQ(readSpeciesNotes(f.s), c.text);
-        EXPECT_EQ(f.s.spknowledg, c.text);
     }
 }
 
@@ -159,11 +152,9 @@ TEST(TestIn, FindsThePlantInTheChosenArea)
     for (const Case& c : cases) {
         f.s.grno = 77;
         f.s.gnareacd = 66;
-        f.s.in1 = !c.in;
-        f.s.qty = 12;
-        checkPlantInArea(f.s, c.grindx, c.areaindx, c.plantno);
-        EXPECT_EQ(f.s.in1, c.in);
-        EXPECT_EQ(f.s.qty, c.qty);
+        const PlantInArea here = checkPlantInArea(f.s, c.grindx, c.areaindx, c.plantno);
+        EXPECT_EQ(here.in, c.in);
+        EXPECT_EQ(here.qty, c.qty);
         EXPECT_EQ(f.s.grno, c.grno);
         EXPECT_EQ(f.s.gnareacd, c.gnareacd);
     }

@@ -70,8 +70,9 @@ TEST(Membership, ApplyHereQuantities)
         const MembershipOutcome out = applyHere(g.s(), g.prompter, {g.ann, 3}, 101, c.typed);
         EXPECT_TRUE(out.ok());
         EXPECT_EQ(g.qty(21, 3, 101), c.stored);
-        EXPECT_TRUE(g.s().in1);
-        EXPECT_EQ(qint64(g.s().qty), c.stored);
+        const Membership here = membershipOf(g.s(), {g.ann, 3}, 101);
+        EXPECT_TRUE(here.in);
+        EXPECT_EQ(here.qty, c.stored);
         if (c.corrected) {
             EXPECT_EQ(g.prompter.last()->title, "Auto correction");
         }
@@ -172,7 +173,7 @@ TEST(Membership, SpecimensKeepThePlantInItsArea)
     out = removeHere(g.s(), g.prompter, {g.ann, 1}, 102);
     EXPECT_TRUE(out.removed);
     EXPECT_EQ(g.qty(21, 1, 102), -1);
-    EXPECT_FALSE(g.s().in1);
+    EXPECT_FALSE(membershipOf(g.s(), {g.ann, 1}, 102).in);
     g.prompter.expectNotice("Plant not found in this area");
     EXPECT_FALSE(removeHere(g.s(), g.prompter, {g.ann, 1}, 102).removed);
     EXPECT_EQ(g.prompter.last()->ms, 400);

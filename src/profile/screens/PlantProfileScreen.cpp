@@ -74,9 +74,6 @@ PlantProfileScreen::PlantProfileScreen(ScreenContext& context, const QVariantMap
     oplantno_ = s.plant(QStringLiteral("plantno")).toLongLong();
     s.fmthindx = 0;
     s.tmthindx = 0;
-    s.linesep = profileLineSeparator();
-    s.genusdata.clear();
-    s.spknowledg.clear();
     setSaveShown(false);
     // The captions of the membership row come from the configuration.
     for (QLineEdit* caption : {param1_, param2_}) {

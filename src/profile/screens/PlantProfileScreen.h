@@ -196,6 +196,7 @@ private:
     bool filledothr_ = false;
     int dorsfocus_ = 1;
     qint64 hqty_ = 0;
+    bool inArea_ = false; // the plant grows in the chosen area, as last tested
     bool oISaSYN_ = false;
     bool oHASaSYN_ = false;
     bool loading_ = false;

@@ -169,7 +169,7 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     if (saved) {
         if (plant_->genus)
             plant_->genus->insert(field, r.info);
-        allData_->setPlainText(shownText(plantdata::readGenusNotes(s)));
+        allData_->setPlainText(shownText(plantdata::readGenusNotes(s, profileLineSeparator())));
     }
 }
 

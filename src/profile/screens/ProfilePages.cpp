@@ -485,6 +485,7 @@ void PlantProfileScreen::membershipTest()
 {
     Session& s = session();
     const Membership m = membershipOf(s, {s.grindx, s.areaindx}, oplantno_);
+    inArea_ = m.in;
     in1_->setText(m.in ? QStringLiteral("Yes") : QStringLiteral("No"));
     hqty_ = m.qty;
     const QSignalBlocker quiet(qty_);
@@ -522,7 +523,7 @@ void PlantProfileScreen::removeHere()
 void PlantProfileScreen::moveArea()
 {
     Session& s = session();
-    const MembershipOutcome out = checkMove(s, prompter(), {s.grindx, s.areaindx}, oplantno_, s.in1);
+    const MembershipOutcome out = checkMove(s, prompter(), {s.grindx, s.areaindx}, oplantno_, inArea_);
     if (out.stop == MembershipStop::HasSpecimens) {
         showPage(SpecimPage);
         smnsList_->setFocus();
