@@ -303,8 +303,10 @@ void ComposeTextScreen::plantData()
     a.datamode = QStringLiteral("Specific Notes for this Plant/Cultivar");
     a.info = webprojects::plantNotes(session(), args_.plantno);
     session().setPlant(QStringLiteral("plantno"), args_.plantno);
-    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(session(), a));
+    a = NotesEditorContract::Args::withPlantInHand(session(), a);
+    // The plant in hand may be another one: the name line shows this plant's colour.
+    a.colour = webprojects::plantColour(session(), args_.plantno);
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
     if (!r.quitting && r.acceptchg)
         webprojects::savePlantNotes(session(), prompter(), args_.plantno, r.info);
 }

@@ -148,10 +148,13 @@ TEST_F(ComposeTest, AnAreaPhotosTextOffersTheGardenerTheAreaAndItsPlants)
 
 TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantPhoto)
 {
-    db().exec("UPDATE plants SET pknowledg = 'Old notes' WHERE plantno = 12");
+    db().exec("UPDATE plants SET pknowledg = 'Old notes', colour = 'Apricot' WHERE plantno = 12");
+    f.s.setPlant("colour", "Blue"); // the plant in hand is another one
     QString heading, notes;
     opener.standIn("ZK100S09", [&](const QVariantMap& a, Screen&) {
         EXPECT_EQ(a.value("mode").toString(), "Cultivar");
+        EXPECT_EQ(a.value("plantno").toLongLong(), 12);
+        EXPECT_EQ(a.value("colour").toString(), "Apricot") << "this plant's colour on the name line";
         heading = a.value("datamode").toString();
         notes = a.value("info").toString();
         return ChildResult{1, {{"acceptchg", true}, {"info", "New notes"}}, false};
