@@ -1,5 +1,6 @@
 #include "culture/HiddenGroups.h"
 
+#include "frame/PickKeys.h"
 #include "platform/db/Database.h"
 
 #include <QStringBuilder>
@@ -60,7 +61,7 @@ PickList offeredGroups(const db::Database& db, bool leaveOutHidden, const QStrin
 void useHide(Session& s)
 {
     const PickList groups = offeredGroups(s.data(), true, s.initchar);
-    if (!(groups.size() == 1 && s.isNoRecord(groups.first().key)))
+    if (!holdsOnlyPlaceholder(s, groups))
         s.gcnds = groups;
     s.usehide = true;
 }

@@ -35,12 +35,11 @@ inline constexpr int kMaxTypeLength = 5;
 void startPicking(Session& s, const volumes::DriveTable& drives);
 
 // The photo file a picking screen has in hand: its folder's code, its name
-// without the type and its type, and its full path in the folder as listed.
+// without the type and its type.
 struct FileInHand {
     qint64 pathcd = 0;
     QString fname;
     QString ftype;
-    QString pathxname;
 };
 
 // One listed file (a row of fils).

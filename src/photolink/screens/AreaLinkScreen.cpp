@@ -191,9 +191,8 @@ void AreaLinkScreen::link()
     if (!pickers_->dateChecked())
         return;
     Session& s = session();
-    photostore::LinkRequest r =
-        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(),
-                                {file_.picpathcd, file_.picfname, file_.picftype, file_.pathxname});
+    photostore::LinkRequest r = photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(),
+                                                        {file_.picpathcd, file_.picfname, file_.picftype});
     r.linker = true;
     pickers_->fillRequest(r);
     r.locationGarden = pickers_->locationGarden();

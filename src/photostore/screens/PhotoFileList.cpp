@@ -180,7 +180,6 @@ const photostore::FileInHand& PhotoFileList::holdShown()
 {
     inHand_.pathcd = chosenPathcd();
     inHand_.fname = shownStem().trimmed();
-    inHand_.pathxname = chosenFolderText() + inHand_.fname + QLatin1Char('.') + inHand_.ftype;
     return inHand_;
 }
 

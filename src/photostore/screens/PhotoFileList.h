@@ -129,10 +129,9 @@ public:
     QString shownStem() const;
     QString localFile() const;
     // The file in hand: the name and type of the line clicked last (none
-    // after a listing), its folder and full path once it is shown.
+    // after a listing), its folder once it is shown.
     const photostore::FileInHand& inHand() const { return inHand_; }
-    // The file shown is in hand: its folder, its name as shown, trimmed, and
-    // its full path in the chosen folder.
+    // The file shown is in hand: its folder and its name as shown, trimmed.
     const photostore::FileInHand& holdShown();
     void showImage(const QString& localFile);
 
