@@ -84,6 +84,16 @@ inline QStringList captureStatements(sqlite3* db, const std::function<void()>& w
     return out;
 }
 
+// The same for work that reads some of its rows in parts on readers of
+// their own (Database::readInParts): the capture runs inside one
+// transaction, rolled back after it, so that every part runs on this
+// connection and is captured.
+inline QStringList captureStatementsOfAllParts(const db::Database& db, const std::function<void()>& work)
+{
+    db::Transaction one(db);
+    return captureStatements(db.handle(), work);
+}
+
 // Times `work` as the benchmark and runs `bare` after it in every
 // iteration, untimed; prints the bare work's median time and the ratio of
 // the two medians, so a figure and its floor come from one run.
@@ -119,10 +129,10 @@ void besideBare(benchmark::State& state, Work&& work, Bare&& bare)
 // Times `run` beside the statements it ran, captured as it ran them and
 // replayed bare (besideBare's figures, and how many statements).
 inline void besideItsStatements(benchmark::State& state, const db::Database& db,
-                                const std::function<void()>& run)
+                                const std::function<void()>& run, bool inParts = false)
 {
     sqlite3* h = db.handle();
-    const QStringList statements = captureStatements(h, run);
+    const QStringList statements = inParts ? captureStatementsOfAllParts(db, run) : captureStatements(h, run);
     besideBare(state, run, [&] { benchmark::DoNotOptimize(bareRows(h, statements)); });
     state.counters["statements"] = double(statements.size());
 }

@@ -151,7 +151,7 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
             QCoreApplication::processEvents();
         };
         if (statements.isEmpty())
-            statements = bench::captureStatements(s.data().handle(), build);
+            statements = bench::captureStatementsOfAllParts(s.data(), build);
         else
             build();
         windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -198,14 +198,17 @@ void BM_ZK629View(benchmark::State& state, View view)
     const Largest& l = largestOf(*s);
     const ViewOptions o;
     qint64 rows = 0;
-    bench::besideItsStatements(state, s->data(), [&] {
-        if (view == View::SPxGA)
-            rows = areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
-        else if (view == View::SPxGRDN)
-            rows = gardenView(*s, l.gardenGrno, o).lines.size();
-        else
-            rows = plantView(*s, view, l.genusPlant, o).lines.size();
-    });
+    bench::besideItsStatements(
+        state, s->data(),
+        [&] {
+            if (view == View::SPxGA)
+                rows = areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
+            else if (view == View::SPxGRDN)
+                rows = gardenView(*s, l.gardenGrno, o).lines.size();
+            else
+                rows = plantView(*s, view, l.genusPlant, o).lines.size();
+        },
+        true);
     state.counters["rows"] = double(rows);
 }
 BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Unit(benchmark::kMillisecond);
@@ -224,11 +227,14 @@ void BM_ZK629ViewFirstScreen(benchmark::State& state, View view)
     const qint64 grno = view == View::SPxGA ? l.areaGrno : l.gardenGrno;
     qint64 rows = 0;
     bool complete = false;
-    bench::besideItsStatements(state, s->data(), [&] {
-        const auto r = ViewReading::open(*s, view, grno, l.gnareacd, l.genusPlant, o);
-        rows = r->lines().size();
-        complete = r->complete();
-    });
+    bench::besideItsStatements(
+        state, s->data(),
+        [&] {
+            const auto r = ViewReading::open(*s, view, grno, l.gnareacd, l.genusPlant, o);
+            rows = r->lines().size();
+            complete = r->complete();
+        },
+        true);
     state.counters["rows"] = double(rows);
     state.counters["complete"] = complete ? 1 : 0;
 }

@@ -776,11 +776,22 @@ PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QS
         out << PickRow{text, pths.isEmpty() ? QVariant() : pths[0].key, {now}};
         return out;
     }
-    PickList rows = pths;
+    // Each folder's time read once, not at every comparison of the sort.
+    struct Timed {
+        QDateTime time;
+        PickRow row;
+    };
+    std::vector<Timed> timed;
+    timed.reserve(size_t(pths.size()));
+    for (const PickRow& r : pths)
+        timed.push_back(Timed{r.more.value(0).toDateTime(), r});
     if (o.dateOrder)
-        std::stable_sort(rows.begin(), rows.end(), [](const PickRow& a, const PickRow& b) {
-            return a.more.value(0).toDateTime() > b.more.value(0).toDateTime();
-        });
+        std::stable_sort(timed.begin(), timed.end(),
+                         [](const Timed& a, const Timed& b) { return a.time > b.time; });
+    PickList rows;
+    rows.reserve(pths.size());
+    for (const Timed& t : timed)
+        rows << t.row;
     int width = 0;
     QVector<QString> texts;
     for (const PickRow& r : rows) {
@@ -802,7 +813,7 @@ PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QS
     for (int i = 0; i < rows.size(); ++i) {
         QString t = texts[i];
         if (o.dateOrder)
-            t = t.leftJustified(width) + QStringLiteral(" | ") + stampOf(rows[i].more.value(0).toDateTime());
+            t = t.leftJustified(width) + QStringLiteral(" | ") + stampOf(timed[size_t(i)].time);
         else if (o.folderFirst)
             t = t.leftJustified(width) + QLatin1Char(' ') + rows[i].text;
         out << PickRow{t, rows[i].key, {rows[i].more.value(0)}};

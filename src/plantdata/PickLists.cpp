@@ -165,7 +165,9 @@ void Q6FillPTHS(Session& s)
         QString folder = shown(st.text(0)).trimmed();
         if (folder.startsWith(QLatin1String("\\\\")))
             folder.prepend(QLatin1Char(' ')); // network folders sort first
-        rows.append(PickRow{folder, st.integer(1), {QDateTime::fromString(st.text(2), Qt::ISODate)}});
+        // The time stays the stored text, read as a time where it is used:
+        // a time made for each of hundreds of folders held the start up.
+        rows.append(PickRow{folder, st.integer(1), {st.text(2)}});
     }
     sortOnText(rows);
     takeRows(s.pths, PickRow{QStringLiteral("None"), s.initno, {QDateTime()}}, std::move(rows));

@@ -28,8 +28,8 @@ int fillarea(Session& s, int grRow);
 PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* firstArea = nullptr);
 
 // `pths`: photo folders (pathp set) sorted on their text; key pathcd, more
-// {lastdttime}. A network folder (\\server\...) gets one leading blank so it
-// sorts first.
+// {lastdttime, its stored ISO text: read it with toDateTime()}. A network folder (\\server\...) gets one
+// leading blank so it sorts first.
 void Q6FillPTHS(Session& s);
 
 // A photo's file: the folder text without the network blank, the file name,

@@ -1,6 +1,12 @@
 #include "specimenwindow/SpecimenFacts.h"
 
+#include "platform/db/InBatches.h"
+
 #include <QStringBuilder>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace mb::specimenwindow::detail {
 
@@ -82,31 +88,62 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
                       "ORDER BY d.eventdt DESC, d.recno DESC LIMIT 1))")
                 : QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
                                  "AND e.specimenno = s.specimenno");
-        db::Statement st = db.prepare(
+        const QString columns =
             QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
-                           "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot "
-                           "FROM ") %
-            specimen % events % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
-            QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno"));
-        st.bindAll(params);
-        while (st.next()) {
-            const auto it = at.constFind(st.integer(0));
-            if (it == at.constEnd())
-                continue;
-            EventRow e;
-            e.code = st.text(1);
-            e.date = dateOf(st, 2);
-            e.done = st.text(3) == QLatin1String("D");
-            e.recno = st.integer(4);
-            e.potcd = st.integer(5);
-            e.potno = st.integer(6);
-            e.fillno = st.integer(7);
-            e.open = e.potcd != 0 && (st.isNull(8) || st.text(8).isEmpty());
-            e.multino = st.integer(9);
-            e.potsused = st.integer(10);
-            e.qtyperpot = st.integer(11);
-            out[it->first][it->second].events << e;
+                           "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot FROM ");
+        const QString order = QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno");
+        using Read = std::vector<std::pair<qint64, EventRow>>;
+        auto readEvents = [&](db::Statement& st, Read& into) {
+            while (st.next()) {
+                EventRow e;
+                e.code = st.text(1);
+                e.date = dateOf(st, 2);
+                e.done = st.text(3) == QLatin1String("D");
+                e.recno = st.integer(4);
+                e.potcd = st.integer(5);
+                e.potno = st.integer(6);
+                e.fillno = st.integer(7);
+                e.open = e.potcd != 0 && (st.isNull(8) || st.text(8).isEmpty());
+                e.multino = st.integer(9);
+                e.potsused = st.integer(10);
+                e.qtyperpot = st.integer(11);
+                into.emplace_back(st.integer(0), std::move(e));
+            }
+        };
+        std::vector<Read> read(1);
+        if (filter.eventParts > 0 && size_t(at.size()) >= 2 * filter.eventParts) {
+            // By specimen row in parts, each part's specimens and their events
+            // its own; a specimen's events stay in date order within its part.
+            std::vector<qint64> recnos(at.keyBegin(), at.keyEnd());
+            std::sort(recnos.begin(), recnos.end());
+            read.resize(db::Database::kMostParts);
+            db.readInParts(recnos.size(), filter.eventParts,
+                           [&](const db::Database& conn, int part, size_t begin, size_t end) {
+                               Read& into = read[size_t(part)];
+                               into.clear();
+                               const std::vector<qint64> ids(recnos.begin() + qint64(begin),
+                                                             recnos.begin() + qint64(end));
+                               db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& ps) {
+                                   db::Statement st =
+                                       conn.prepare(columns % QStringLiteral("specimen s") % events %
+                                                    QStringLiteral(" WHERE s.deleted = 0 AND s.recno IN (") %
+                                                    marks % QLatin1Char(')') % order);
+                                   st.bindAll(ps);
+                                   readEvents(st, into);
+                               });
+                           });
+        } else {
+            db::Statement st = db.prepare(columns % specimen % events %
+                                          QStringLiteral(" WHERE s.deleted = 0 AND ") % where % order);
+            st.bindAll(params);
+            readEvents(st, read[0]);
         }
+        for (Read& part : read)
+            for (auto& [recno, e] : part) {
+                const auto it = at.constFind(recno);
+                if (it != at.constEnd())
+                    out[it->first][it->second].events << std::move(e);
+            }
     }
     if (filter.tasks) {
         db::Statement st = db.prepare(

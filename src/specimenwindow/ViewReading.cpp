@@ -23,6 +23,10 @@ namespace {
 
 enum class Where { Area, Garden, Plants };
 
+// Rows an area's specimens and plants are read in parts of, at least: below
+// twice that a part's own connection costs more than it saves.
+constexpr size_t kPartRows = 96;
+
 QString num(qint64 n)
 {
     return QString::number(n);
@@ -418,23 +422,40 @@ struct ViewReading::Impl {
 
     // Each plant's first live row for these plant numbers, keyed for the
     // order; its look-ups are read when it is named.
-    QHash<qint64, const PlantValues*> readPlantValues(Group& g, const std::vector<qint64>& plantnos) const
+    QHash<qint64, const PlantValues*> readPlantValues(Group& g, std::vector<qint64> plantnos) const
     {
-        QHash<qint64, const PlantValues*> out;
+        std::sort(plantnos.begin(), plantnos.end());
+        plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
         const QString sql = QStringLiteral("SELECT ") % plantdata::plantNameBaseColumns() %
                             QStringLiteral(" FROM plants p WHERE p.deleted = 0 AND p.plantno IN (%1) "
                                            "ORDER BY p.plantno, p.recno");
-        db::inBatches(plantnos, {}, 500, [&](const QString& marks, const QVariantList& params) {
-            db::Statement st = db().prepare(sql.arg(marks));
-            st.bindAll(params);
-            while (st.next()) {
-                plantdata::PlantNameParts parts = plantdata::plantNamePartsAt(st, 0);
-                if (out.contains(parts.plantno))
-                    continue;
-                g.plants.push_back(plantValues(*c, parts, false));
-                out.insert(parts.plantno, &g.plants.back());
+        // A large area's plants, a table page each, are read in parts on
+        // connections of their own; each part holds plant numbers of its own.
+        std::vector<std::vector<PlantValues>> read(db::Database::kMostParts);
+        db().readInParts(
+            plantnos.size(), kPartRows, [&](const db::Database& conn, int part, size_t begin, size_t end) {
+                std::vector<PlantValues>& into = read[size_t(part)];
+                into.clear();
+                const std::vector<qint64> ids(plantnos.begin() + qint64(begin),
+                                              plantnos.begin() + qint64(end));
+                db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& params) {
+                    db::Statement st = conn.prepare(sql.arg(marks));
+                    st.bindAll(params);
+                    while (st.next()) {
+                        plantdata::PlantNameParts parts = plantdata::plantNamePartsAt(st, 0);
+                        if (!into.empty() && into.back().plantno == parts.plantno)
+                            continue; // the first live row of each plant
+                        into.push_back(plantValues(*c, parts, false));
+                    }
+                });
+            });
+        QHash<qint64, const PlantValues*> out;
+        out.reserve(qsizetype(plantnos.size()));
+        for (std::vector<PlantValues>& part : read)
+            for (PlantValues& p : part) {
+                g.plants.push_back(std::move(p));
+                out.insert(g.plants.back().plantno, &g.plants.back());
             }
-        });
         return out;
     }
 
@@ -460,7 +481,8 @@ struct ViewReading::Impl {
                                   {grno, a.gnareacd},
                                   areaTag ? QStringLiteral("specimen_gxaxgref") : QString(),
                                   o.mode != ShowMode::LastDone,
-                                  lastEventsOnly()};
+                                  lastEventsOnly(),
+                                  kPartRows};
             p.facts = &g.facts.emplace_back(detail::readSpecimenFacts(db(), f));
             for (qint64 plantno : p.plantnos)
                 if (p.facts->contains(plantno))

@@ -1,5 +1,6 @@
 #include "events/EventsFixture.h"
 #include "plantdata/PlantNames.h"
+#include "platform/db/Database.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/ViewReading.h"
 
@@ -652,4 +653,65 @@ TEST_F(Slices, AWriteMidReadLeavesTheViewAsItStood)
     r->readAll();
     EXPECT_EQ(everything(r->lines()), before);
     EXPECT_NE(everything(gardenView(s, 20, o).lines), before) << "a new read sees the move";
+}
+
+// An area of a few hundred specimens reads its events and plants in parts,
+// each on a connection of its own: the lines are those of one connection,
+// with every kind of event and plant spread over the parts.
+TEST_F(Views, ALargeAreaReadInPartsListsWhatOneConnectionLists)
+{
+    pot(12, "Clay pot", 4);
+    const QVariantMap planned{{"statuscd", "P"}};
+    {
+        db::Transaction t(db());
+        for (int i = 1; i <= 260; ++i) {
+            // Plants named out of number order, two specimens on every seventh.
+            plant(i, i % 3 ? "Acer" : "Rosa", QString("sp%1").arg((i * 37) % 101));
+            if (i % 13 == 0) // a later record of the plant: the first live one names it
+                plant(i, "Later", "record");
+            if (i % 17 == 0) // its first record deleted: the later one names it
+                db().exec("UPDATE plants SET deleted = 1 WHERE plantno = ? AND genus <> 'Later'", {i});
+            place(20, 1, i, 1);
+            for (int no = 1; no <= (i % 7 ? 1 : 2); ++no) {
+                specimen(i, no, QString("S%1-%2").arg(i).arg(no),
+                         {{"grno", 20}, {"gnareacd", 1}, {"cost", i % 4}, {"costqty", 1}});
+                if (i % 2)
+                    stay(i, no, jan.addDays(i % 9), {}, 12, i % 5 + 1, 1);
+                if (i % 5 == 0)
+                    deleted("spevents", stay(i, no, jan.addDays(20), {}, 12, 9, 1));
+                event(i, no, jan.addDays(i % 30), "W", i % 11 ? QVariantMap{} : planned);
+            }
+        }
+        t.commit();
+    }
+    struct Options {
+        const char* name;
+        ViewOptions o;
+    };
+    ViewOptions deads;
+    deads.showDeads = true;
+    ViewOptions tasks;
+    tasks.mode = ShowMode::NextTask;
+    const Options options[] = {{"last done", {}}, {"dead ones", deads}, {"next task", tasks}};
+    for (const Options& opt : options) {
+        SCOPED_TRACE(opt.name);
+        const ViewLines parts = areaView(s, 20, 1, opt.o);
+        QStringList one;
+        double oneValue = 0;
+        {
+            // A transaction open: every read stays on this connection.
+            db::Transaction t(db());
+            const ViewLines v = areaView(s, 20, 1, opt.o);
+            one = everything(v.lines);
+            oneValue = v.value;
+        }
+        EXPECT_GT(parts.lines.size(), 400);
+        QList<qint64> named;
+        for (const SpecimenLine& l : parts.lines)
+            if (l.kind == LineKind::Plant && l.text.contains("Later record"))
+                named << l.plantno;
+        EXPECT_EQ(named, QList<qint64>{221}) << "only the plant whose first record is deleted";
+        EXPECT_EQ(everything(parts.lines), one);
+        EXPECT_DOUBLE_EQ(parts.value, oneValue);
+    }
 }
