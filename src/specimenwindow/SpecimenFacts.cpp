@@ -5,6 +5,8 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,120 +33,152 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
     const QVariantList& params = filter.params;
     const QString specimen = filter.index.isEmpty() ? QStringLiteral("specimen s")
                                                     : QStringLiteral("specimen s INDEXED BY ") % filter.index;
+    // The batch is looked up only for a number the loop below takes.
+    const QString specimenColumns = QStringLiteral(
+        "SELECT s.recno, s.plantno, s.specimenno, s.grno, s.gnareacd, s.gardref, s.specimende, "
+        "s.smnsqty, s.cost, s.costqty, s.sellprice, s.sellqty, s.perished, "
+        "CASE WHEN CAST(s.batchno AS INTEGER) > 0 THEN (SELECT b.batchref FROM batches b WHERE "
+        "b.deleted = 0 AND b.batchno = s.batchno ORDER BY b.recno LIMIT 1) END, s.batchno FROM ");
+    auto specimenAt = [](const db::Statement& st) {
+        Specimen sp;
+        sp.recno = st.integer(0);
+        sp.plantno = st.integer(1);
+        sp.specimenno = st.integer(2);
+        sp.grno = st.integer(3);
+        sp.gnareacd = st.integer(4);
+        sp.gardref = st.text(5);
+        sp.specimende = st.text(6);
+        sp.qty = st.integer(7);
+        sp.cost = st.real(8);
+        sp.costqty = st.integer(9);
+        sp.sellprice = st.real(10);
+        sp.sellqty = st.integer(11);
+        sp.perished = st.integer(12) != 0;
+        if (st.integer(14) > 0 && !st.isNull(13))
+            sp.batchText = QStringLiteral("Btch: ") % st.text(13).leftJustified(12);
+        return sp;
+    };
+
+    // The rows below decide as the loop does: a stay is open when its
+    // container code reads as a whole number other than 0 and its out
+    // date is null or reads as an empty text, an event done when its
+    // status reads as "D" (a text read drops a leading byte-order mark).
+    // The last of each in date order, ties to the later row.
+    const QString events =
+        filter.lastEventsOnly
+            ? QStringLiteral(
+                  " JOIN spevents e ON e.recno IN ("
+                  "(SELECT o.recno FROM spevents o WHERE o.deleted = 0 AND o.plantno = s.plantno AND "
+                  "o.specimenno = s.specimenno AND CAST(o.potcd AS INTEGER) <> 0 AND (o.outdate IS NULL "
+                  "OR CAST(o.outdate AS TEXT) IN ('', char(65279))) "
+                  "ORDER BY o.eventdt DESC, o.recno DESC LIMIT 1), "
+                  "(SELECT d.recno FROM spevents d WHERE d.deleted = 0 AND d.plantno = s.plantno AND "
+                  "d.specimenno = s.specimenno AND CAST(d.statuscd AS TEXT) IN ('D', char(65279) || 'D') "
+                  "ORDER BY d.eventdt DESC, d.recno DESC LIMIT 1))")
+            : QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
+                             "AND e.specimenno = s.specimenno");
+    const QString eventColumns =
+        QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
+                       "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot FROM ");
+    const QString eventOrder = QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno");
+    using Events = std::vector<std::pair<qint64, EventRow>>;
+    auto readEvents = [](db::Statement& st, Events& into) {
+        while (st.next()) {
+            EventRow e;
+            e.code = st.text(1);
+            e.date = dateOf(st, 2);
+            e.done = st.text(3) == QLatin1String("D");
+            e.recno = st.integer(4);
+            e.potcd = st.integer(5);
+            e.potno = st.integer(6);
+            e.fillno = st.integer(7);
+            e.open = e.potcd != 0 && (st.isNull(8) || st.text(8).isEmpty());
+            e.multino = st.integer(9);
+            e.potsused = st.integer(10);
+            e.qtyperpot = st.integer(11);
+            into.emplace_back(st.integer(0), std::move(e));
+        }
+    };
+
+    // A large set in parts by specimen row, each part's rows and events read
+    // on a connection of its own: the row numbers come from the filter's
+    // index alone, and each part checks its rows against the filter again.
+    std::vector<qint64> recnos;
+    if (filter.partRows > 0) {
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT s.recno FROM ") % specimen % QStringLiteral(" WHERE ") % where);
+        st.bindAll(params);
+        while (st.next())
+            recnos.push_back(st.integer(0));
+        if (recnos.size() < 2 * filter.partRows)
+            recnos.clear();
+        std::sort(recnos.begin(), recnos.end());
+    }
+    std::vector<std::vector<Specimen>> rows(1);
+    std::vector<Events> read(1);
+    if (!recnos.empty()) {
+        rows.resize(db::Database::kMostParts);
+        read.resize(db::Database::kMostParts);
+        db.readInParts(recnos.size(), filter.partRows,
+                       [&](const db::Database& conn, int part, size_t begin, size_t end) {
+                           std::vector<Specimen>& specimens = rows[size_t(part)];
+                           Events& into = read[size_t(part)];
+                           specimens.clear();
+                           into.clear();
+                           const std::vector<qint64> ids(recnos.begin() + qint64(begin),
+                                                         recnos.begin() + qint64(end));
+                           const auto in = [&](const QString& marks) -> QString {
+                               return QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
+                                      QStringLiteral(" AND s.recno IN (") % marks % QLatin1Char(')');
+                           };
+                           db::inBatches(ids, params, 500, [&](const QString& marks, const QVariantList& ps) {
+                               db::Statement st =
+                                   conn.prepare(specimenColumns % QStringLiteral("specimen s") % in(marks));
+                               st.bindAll(ps);
+                               while (st.next())
+                                   specimens.push_back(specimenAt(st));
+                               db::Statement ev = conn.prepare(eventColumns % QStringLiteral("specimen s") %
+                                                               events % in(marks) % eventOrder);
+                               ev.bindAll(ps);
+                               readEvents(ev, into);
+                           });
+                       });
+    } else {
+        db::Statement st =
+            db.prepare(specimenColumns % specimen % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
+                       QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
+        st.bindAll(params);
+        while (st.next())
+            rows[0].push_back(specimenAt(st));
+    }
+    std::vector<Specimen> all;
+    for (std::vector<Specimen>& part : rows)
+        std::move(part.begin(), part.end(), std::back_inserter(all));
+    if (rows.size() > 1)
+        std::sort(all.begin(), all.end(), [](const Specimen& a, const Specimen& b) {
+            return std::tie(a.plantno, a.specimenno, a.recno) < std::tie(b.plantno, b.specimenno, b.recno);
+        });
     QHash<qint64, QVector<Specimen>> out;
     QHash<qint64, std::pair<qint64, int>> at; // specimen recno -> plant, index
-    {
-        // The batch is looked up only for a number the loop below takes.
-        db::Statement st = db.prepare(
-            QStringLiteral(
-                "SELECT s.recno, s.plantno, s.specimenno, s.grno, s.gnareacd, s.gardref, s.specimende, "
-                "s.smnsqty, s.cost, s.costqty, s.sellprice, s.sellqty, s.perished, "
-                "CASE WHEN CAST(s.batchno AS INTEGER) > 0 THEN (SELECT b.batchref FROM batches b WHERE "
-                "b.deleted = 0 AND b.batchno = s.batchno ORDER BY b.recno LIMIT 1) END, s.batchno "
-                "FROM ") %
-            specimen % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
-            QStringLiteral(" ORDER BY s.plantno, s.specimenno, s.recno"));
-        st.bindAll(params);
-        while (st.next()) {
-            Specimen sp;
-            sp.recno = st.integer(0);
-            sp.plantno = st.integer(1);
-            sp.specimenno = st.integer(2);
-            sp.grno = st.integer(3);
-            sp.gnareacd = st.integer(4);
-            sp.gardref = st.text(5);
-            sp.specimende = st.text(6);
-            sp.qty = st.integer(7);
-            sp.cost = st.real(8);
-            sp.costqty = st.integer(9);
-            sp.sellprice = st.real(10);
-            sp.sellqty = st.integer(11);
-            sp.perished = st.integer(12) != 0;
-            if (st.integer(14) > 0 && !st.isNull(13))
-                sp.batchText = QStringLiteral("Btch: ") % st.text(13).leftJustified(12);
-            QVector<Specimen>& list = out[sp.plantno];
-            at.insert(sp.recno, {sp.plantno, int(list.size())});
-            list << sp;
-        }
+    for (Specimen& sp : all) {
+        QVector<Specimen>& list = out[sp.plantno];
+        at.insert(sp.recno, {sp.plantno, int(list.size())});
+        list << std::move(sp);
     }
     if (out.isEmpty())
         return out;
-    {
-        // The rows below decide as the loop does: a stay is open when its
-        // container code reads as a whole number other than 0 and its out
-        // date is null or reads as an empty text, an event done when its
-        // status reads as "D" (a text read drops a leading byte-order mark).
-        // The last of each in date order, ties to the later row.
-        const QString events =
-            filter.lastEventsOnly
-                ? QStringLiteral(
-                      " JOIN spevents e ON e.recno IN ("
-                      "(SELECT o.recno FROM spevents o WHERE o.deleted = 0 AND o.plantno = s.plantno AND "
-                      "o.specimenno = s.specimenno AND CAST(o.potcd AS INTEGER) <> 0 AND (o.outdate IS NULL "
-                      "OR CAST(o.outdate AS TEXT) IN ('', char(65279))) "
-                      "ORDER BY o.eventdt DESC, o.recno DESC LIMIT 1), "
-                      "(SELECT d.recno FROM spevents d WHERE d.deleted = 0 AND d.plantno = s.plantno AND "
-                      "d.specimenno = s.specimenno AND CAST(d.statuscd AS TEXT) IN ('D', char(65279) || 'D') "
-                      "ORDER BY d.eventdt DESC, d.recno DESC LIMIT 1))")
-                : QStringLiteral(" JOIN spevents e ON e.deleted = 0 AND e.plantno = s.plantno "
-                                 "AND e.specimenno = s.specimenno");
-        const QString columns =
-            QStringLiteral("SELECT s.recno, e.culturecd, e.eventdt, e.statuscd, e.recno, e.potcd, e.potno, "
-                           "e.fillno, e.outdate, e.multino, e.potsused, e.qtyperpot FROM ");
-        const QString order = QStringLiteral(" ORDER BY s.recno, e.eventdt, e.recno");
-        using Read = std::vector<std::pair<qint64, EventRow>>;
-        auto readEvents = [&](db::Statement& st, Read& into) {
-            while (st.next()) {
-                EventRow e;
-                e.code = st.text(1);
-                e.date = dateOf(st, 2);
-                e.done = st.text(3) == QLatin1String("D");
-                e.recno = st.integer(4);
-                e.potcd = st.integer(5);
-                e.potno = st.integer(6);
-                e.fillno = st.integer(7);
-                e.open = e.potcd != 0 && (st.isNull(8) || st.text(8).isEmpty());
-                e.multino = st.integer(9);
-                e.potsused = st.integer(10);
-                e.qtyperpot = st.integer(11);
-                into.emplace_back(st.integer(0), std::move(e));
-            }
-        };
-        std::vector<Read> read(1);
-        if (filter.eventParts > 0 && size_t(at.size()) >= 2 * filter.eventParts) {
-            // By specimen row in parts, each part's specimens and their events
-            // its own; a specimen's events stay in date order within its part.
-            std::vector<qint64> recnos(at.keyBegin(), at.keyEnd());
-            std::sort(recnos.begin(), recnos.end());
-            read.resize(db::Database::kMostParts);
-            db.readInParts(recnos.size(), filter.eventParts,
-                           [&](const db::Database& conn, int part, size_t begin, size_t end) {
-                               Read& into = read[size_t(part)];
-                               into.clear();
-                               const std::vector<qint64> ids(recnos.begin() + qint64(begin),
-                                                             recnos.begin() + qint64(end));
-                               db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& ps) {
-                                   db::Statement st =
-                                       conn.prepare(columns % QStringLiteral("specimen s") % events %
-                                                    QStringLiteral(" WHERE s.deleted = 0 AND s.recno IN (") %
-                                                    marks % QLatin1Char(')') % order);
-                                   st.bindAll(ps);
-                                   readEvents(st, into);
-                               });
-                           });
-        } else {
-            db::Statement st = db.prepare(columns % specimen % events %
-                                          QStringLiteral(" WHERE s.deleted = 0 AND ") % where % order);
-            st.bindAll(params);
-            readEvents(st, read[0]);
-        }
-        for (Read& part : read)
-            for (auto& [recno, e] : part) {
-                const auto it = at.constFind(recno);
-                if (it != at.constEnd())
-                    out[it->first][it->second].events << std::move(e);
-            }
+    if (recnos.empty()) {
+        db::Statement st = db.prepare(eventColumns % specimen % events %
+                                      QStringLiteral(" WHERE s.deleted = 0 AND ") % where % eventOrder);
+        st.bindAll(params);
+        readEvents(st, read[0]);
     }
+    for (Events& part : read)
+        for (auto& [recno, e] : part) {
+            const auto it = at.constFind(recno);
+            if (it != at.constEnd())
+                out[it->first][it->second].events << std::move(e);
+        }
     if (filter.tasks) {
         db::Statement st = db.prepare(
             QStringLiteral("SELECT s.recno, t.taskno, d.taskdt, (SELECT k.culturecd FROM tasks k WHERE "

@@ -66,10 +66,11 @@ struct FactsFilter {
     // last done event without the this-year filter look at, for far fewer
     // rows than every event.
     bool lastEventsOnly = false;
-    // Above 0: the events of that many specimens or more are read in parts,
-    // each on a connection of its own (Database::readInParts), so a large
-    // area's events, a table page each, are not read one after another.
-    size_t eventParts = 0;
+    // Above 0: twice that many specimens or more are read, rows and events,
+    // in parts of at least that many, each on a connection of its own
+    // (Database::readInParts), so that a large area's rows, a table page
+    // each, are not read one after another.
+    size_t partRows = 0;
 };
 
 // The specimens of the filter, by plant, in specimen order.

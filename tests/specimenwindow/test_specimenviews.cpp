@@ -1,11 +1,13 @@
 #include "events/EventsFixture.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
+#include "specimenwindow/SpecimenFacts.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/ViewReading.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace mb;
@@ -664,24 +666,30 @@ TEST_F(Views, ALargeAreaReadInPartsListsWhatOneConnectionLists)
     const QVariantMap planned{{"statuscd", "P"}};
     {
         db::Transaction t(db());
+        const auto addSpecimen = [&](int i, int no) {
+            specimen(
+                i, no, QString("S%1-%2").arg(i).arg(no),
+                {{"grno", 20}, {"gnareacd", 1}, {"cost", i % 4}, {"costqty", 1}, {"perished", i % 23 == 0}});
+            if (i % 2)
+                stay(i, no, jan.addDays(i % 9), {}, 12, i % 5 + 1, 1);
+            if (i % 5 == 0)
+                deleted("spevents", stay(i, no, jan.addDays(20), {}, 12, 9, 1));
+            event(i, no, jan.addDays(i % 30), "W", i % 11 ? QVariantMap{} : planned);
+        };
         for (int i = 1; i <= 260; ++i) {
-            // Plants named out of number order, two specimens on every seventh.
+            // Plants named out of number order; every seventh has a second
+            // specimen, its row made long before the first one's.
             plant(i, i % 3 ? "Acer" : "Rosa", QString("sp%1").arg((i * 37) % 101));
             if (i % 13 == 0) // a later record of the plant: the first live one names it
                 plant(i, "Later", "record");
             if (i % 17 == 0) // its first record deleted: the later one names it
                 db().exec("UPDATE plants SET deleted = 1 WHERE plantno = ? AND genus <> 'Later'", {i});
             place(20, 1, i, 1);
-            for (int no = 1; no <= (i % 7 ? 1 : 2); ++no) {
-                specimen(i, no, QString("S%1-%2").arg(i).arg(no),
-                         {{"grno", 20}, {"gnareacd", 1}, {"cost", i % 4}, {"costqty", 1}});
-                if (i % 2)
-                    stay(i, no, jan.addDays(i % 9), {}, 12, i % 5 + 1, 1);
-                if (i % 5 == 0)
-                    deleted("spevents", stay(i, no, jan.addDays(20), {}, 12, 9, 1));
-                event(i, no, jan.addDays(i % 30), "W", i % 11 ? QVariantMap{} : planned);
-            }
+            addSpecimen(i, i % 7 ? 1 : 2);
         }
+        for (int i = 7; i <= 260; i += 7)
+            addSpecimen(i, 1);
+        deleted("specimen", specimen(3, 2, "GONE", {{"grno", 20}, {"gnareacd", 1}}));
         t.commit();
     }
     struct Options {
@@ -706,6 +714,8 @@ TEST_F(Views, ALargeAreaReadInPartsListsWhatOneConnectionLists)
             oneValue = v.value;
         }
         EXPECT_GT(parts.lines.size(), 400);
+        for (const SpecimenLine& l : parts.lines)
+            EXPECT_FALSE(l.text.contains("GONE")) << "a deleted specimen";
         QList<qint64> named;
         for (const SpecimenLine& l : parts.lines)
             if (l.kind == LineKind::Plant && l.text.contains("Later record"))
@@ -713,5 +723,40 @@ TEST_F(Views, ALargeAreaReadInPartsListsWhatOneConnectionLists)
         EXPECT_EQ(named, QList<qint64>{221}) << "only the plant whose first record is deleted";
         EXPECT_EQ(everything(parts.lines), one);
         EXPECT_DOUBLE_EQ(parts.value, oneValue);
+    }
+    // The facts themselves, read in parts and in one statement each, are
+    // the same rows in the same order: specimens in number order, events in
+    // date order.
+    const auto facts = [&](size_t partRows, bool lastEventsOnly) {
+        const detail::FactsFilter f{
+            "s.grno = ? AND s.gnareacd = ?", {20, 1}, {}, true, lastEventsOnly, partRows};
+        const QHash<qint64, QVector<detail::Specimen>> read = detail::readSpecimenFacts(db(), f);
+        QList<qint64> plants = read.keys();
+        std::sort(plants.begin(), plants.end());
+        QStringList out;
+        for (qint64 p : plants)
+            for (const detail::Specimen& sp : read.value(p)) {
+                QStringList e;
+                for (const detail::EventRow& ev : sp.events)
+                    e << QString("%1 %2 %3%4 %5")
+                             .arg(ev.recno)
+                             .arg(ev.date.toString())
+                             .arg(ev.open)
+                             .arg(ev.done)
+                             .arg(ev.potno);
+                out << QString("%1/%2 %3 %4: %5")
+                           .arg(p)
+                           .arg(sp.specimenno)
+                           .arg(sp.gardref)
+                           .arg(sp.perished)
+                           .arg(e.join(", "));
+            }
+        return out;
+    };
+    for (const bool lastOnly : {true, false}) {
+        SCOPED_TRACE(lastOnly ? "the last events" : "every event");
+        const QStringList one = facts(0, lastOnly);
+        EXPECT_EQ(one.size(), 297);
+        EXPECT_EQ(facts(96, lastOnly), one);
     }
 }
