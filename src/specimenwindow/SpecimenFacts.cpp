@@ -119,30 +119,31 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
     if (!recnos.empty()) {
         rows.resize(db::Database::kMostParts);
         read.resize(db::Database::kMostParts);
-        db.readInParts(recnos.size(), filter.partRows,
-                       [&](const db::Database& conn, int part, size_t begin, size_t end) {
-                           std::vector<Specimen>& specimens = rows[size_t(part)];
-                           Events& into = read[size_t(part)];
-                           specimens.clear();
-                           into.clear();
-                           const std::vector<qint64> ids(recnos.begin() + qint64(begin),
-                                                         recnos.begin() + qint64(end));
-                           const auto in = [&](const QString& marks) -> QString {
-                               return QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
-                                      QStringLiteral(" AND s.recno IN (") % marks % QLatin1Char(')');
-                           };
-                           db::inBatches(ids, params, 500, [&](const QString& marks, const QVariantList& ps) {
-                               db::Statement st =
-                                   conn.prepare(specimenColumns % QStringLiteral("specimen s") % in(marks));
-                               st.bindAll(ps);
-                               while (st.next())
-                                   specimens.push_back(specimenAt(st));
-                               db::Statement ev = conn.prepare(eventColumns % QStringLiteral("specimen s") %
-                                                               events % in(marks) % eventOrder);
-                               ev.bindAll(ps);
-                               readEvents(ev, into);
-                           });
-                       });
+        db.readInParts(
+            recnos.size(), filter.partRows,
+            [&](const db::Database& conn, int part, size_t begin, size_t end) {
+                std::vector<Specimen>& specimens = rows[size_t(part)];
+                Events& into = read[size_t(part)];
+                specimens.clear();
+                into.clear();
+                const std::vector<qint64> ids(recnos.begin() + qint64(begin), recnos.begin() + qint64(end));
+                // Along the row numbers: the filter's columns would send SQLite
+                // down a tag of the gardener's every specimen in each part.
+                const QString byRow = QStringLiteral("specimen s NOT INDEXED");
+                const auto in = [&](const QString& marks) -> QString {
+                    return QStringLiteral(" WHERE s.deleted = 0 AND ") % where %
+                           QStringLiteral(" AND s.recno IN (") % marks % QLatin1Char(')');
+                };
+                db::inBatches(ids, params, 500, [&](const QString& marks, const QVariantList& ps) {
+                    db::Statement st = conn.prepare(specimenColumns % byRow % in(marks));
+                    st.bindAll(ps);
+                    while (st.next())
+                        specimens.push_back(specimenAt(st));
+                    db::Statement ev = conn.prepare(eventColumns % byRow % events % in(marks) % eventOrder);
+                    ev.bindAll(ps);
+                    readEvents(ev, into);
+                });
+            });
     } else {
         db::Statement st =
             db.prepare(specimenColumns % specimen % QStringLiteral(" WHERE s.deleted = 0 AND ") % where %

@@ -40,6 +40,11 @@ void WindowState::notice(const QString& text, const QString& title, int icon, in
     prompter_.notice(text, title, Icon(icon), ms);
 }
 
+void WindowState::readAhead() const
+{
+    s_.data().openReadersAhead();
+}
+
 bool WindowState::start()
 {
     doingInit_ = true;

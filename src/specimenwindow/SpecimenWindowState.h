@@ -33,6 +33,9 @@ public:
     Session& session() const { return s_; }
     Prompter& prompter() const { return prompter_; }
 
+    // Has the database open the connections a large view is read on in
+    // parts, while the window is still being built.
+    void readAhead() const;
     // The start: the reserved codes, the event list and the start view, then
     // the remembered view. Gives whether a new settings record was made.
     bool start();

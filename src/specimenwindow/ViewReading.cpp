@@ -25,7 +25,7 @@ enum class Where { Area, Garden, Plants };
 
 // Rows an area's specimens and plants are read in parts of, at least: below
 // twice that a part's own connection costs more than it saves.
-constexpr size_t kPartRows = 96;
+constexpr size_t kPartRows = 64;
 
 QString num(qint64 n)
 {

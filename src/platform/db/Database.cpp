@@ -653,6 +653,7 @@ void tidyLog(const QString& file)
 
 Database::~Database()
 {
+    opening_.clear();
     readers_.clear();
     // The files this connection only read: its own and those attached for reading.
     QStringList readOnly;

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -174,6 +175,11 @@ public:
     using PartRead = std::function<void(const Database& conn, int part, size_t begin, size_t end)>;
     static constexpr int kMostParts = 8;
     int readInParts(size_t n, size_t minPart, const PartRead& fn) const;
+    // Opens the readers of readInParts that are not open, each on a thread
+    // of its own and with the file's layout read, so that a read in parts
+    // soon after need not wait for them. Nothing where the parts would run
+    // on this connection.
+    void openReadersAhead() const;
 
     void setBusyPrompt(BusyPrompt prompt) const { busyPrompt_ = std::move(prompt); }
     // The prompt every database opened from then on starts with; the program
@@ -269,6 +275,9 @@ private:
     mutable int lastChanges_ = 0;
     bool reader_ = false;                                    // a connection of readInParts
     mutable std::vector<std::unique_ptr<Database>> readers_; // by part
+    // Readers of openReadersAhead still opening, by part; last, so that they
+    // are waited for before anything they read goes.
+    mutable std::vector<std::future<std::unique_ptr<Database>>> opening_;
 };
 
 // One user action: BEGIN IMMEDIATE on the outermost level, savepoints inside.

@@ -32,6 +32,13 @@ int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
         }
         std::unique_ptr<Database>& reader = readers_[size_t(part)];
         try {
+            if (!reader && size_t(part) < opening_.size() && opening_[size_t(part)].valid()) {
+                try {
+                    reader = opening_[size_t(part)].get();
+                } catch (const DbError&) {
+                    // opened again below
+                }
+            }
             if (!reader)
                 reader = openReader();
             fn(*reader, part, begin, end);
@@ -44,6 +51,23 @@ int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
         if (const auto& range = failed[size_t(part)])
             fn(*this, part, range->first, range->second);
     return parts;
+}
+
+void Database::openReadersAhead() const
+{
+    if (!readersSeeThis())
+        return;
+    readers_.resize(kMostParts);
+    opening_.resize(kMostParts);
+    for (size_t part = 1; part < size_t(kMostParts); ++part) {
+        if (readers_[part] || opening_[part].valid())
+            continue;
+        opening_[part] = std::async(std::launch::async, [this] {
+            std::unique_ptr<Database> reader = openReader();
+            reader->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE 0"));
+            return reader;
+        });
+    }
 }
 
 } // namespace mb::db

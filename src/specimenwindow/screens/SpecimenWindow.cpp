@@ -68,6 +68,7 @@ SpecimenWindow::SpecimenWindow(ScreenContext& context, const ProgramServices& se
     Session& s = session();
     logErrorsAs(s, progname());
     state_ = std::make_unique<WindowState>(s, prompter(), context.clock);
+    state_->readAhead();
     counting_ = context.clock.timer(guarded([this] {
         // The round of events that painted runs the timers due in it too.
         if (!std::exchange(countRoundPassed_, true))

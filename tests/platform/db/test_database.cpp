@@ -1541,3 +1541,37 @@ TEST(Database, ReadsInPartsSeeWhatTheConnectionSees)
     EXPECT_EQ(r.plantnos, plantnosOf(*db));
     EXPECT_FALSE(r.offThisConnection);
 }
+
+// Readers opened ahead are the ones the parts then read on, and they see
+// what was committed after they opened; a database closed while they are
+// still opening waits for them.
+TEST(Database, ReadersOpenedAheadSeeWhatIsCommittedAfter)
+{
+    TempFolder tmp;
+    const auto reg = layout();
+    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
+    db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO plants (plantno, genus) SELECT i, 'G' || i FROM n"));
+    const QString byPlant =
+        QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? ORDER BY plantno, recno");
+    db->openReadersAhead();
+    db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2999, 'Later')"));
+    db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 1500"));
+    PartsRead r = readInParts(*db, byPlant);
+    EXPECT_EQ(r.plantnos, plantnosOf(*db));
+    if (QThread::idealThreadCount() > 1) {
+        EXPECT_TRUE(r.offThisConnection);
+    }
+    {
+        // Inside a transaction nothing opens ahead and the parts run here.
+        Transaction tx(*db);
+        db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2998, 'Uncommitted')"));
+        db->openReadersAhead();
+        r = readInParts(*db, byPlant);
+        EXPECT_EQ(r.plantnos, plantnosOf(*db));
+        EXPECT_FALSE(r.offThisConnection);
+    }
+    auto other = Database::open(tmp.file("user.sqlite"), Location::User, reg, {});
+    other->openReadersAhead();
+    other.reset();
+}
