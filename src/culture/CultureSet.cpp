@@ -69,7 +69,6 @@ CultureSet::CultureSet(Session& s, const QString& caller) : calledby(caller), s_
     ogenus = s.plant(QStringLiteral("genus")).toString().left(30);
     readHybridMark();
     tree = DivisionTree::load(db(), ogenuscd);
-    s.hasdivs = tree.hasDivisions();
     divs = tree.picker(s.initno);
     s.divs = divs;
     types = plantdata::SubspeciesTypes::load(db());

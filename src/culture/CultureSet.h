@@ -61,6 +61,10 @@ public:
     plantdata::StoredSize size;
     QString flsizeprefix;
 
+    // The grades screen leaves out the hidden groups (usehide). The set's
+    // window starts it from the run's last choice on the hide-groups screen.
+    bool usehide = false;
+
     DivisionTree tree;
     PickList divs;
     plantdata::SubspeciesTypes types; // read when the set opens and after the profile

@@ -58,18 +58,18 @@ PickList offeredGroups(const db::Database& db, bool leaveOutHidden, const QStrin
     return out;
 }
 
-void useHide(Session& s)
+bool useHide(Session& s)
 {
     const PickList groups = offeredGroups(s.data(), true, s.initchar);
     if (!holdsOnlyPlaceholder(s, groups))
         s.gcnds = groups;
-    s.usehide = true;
+    return true;
 }
 
-void useAll(Session& s)
+bool useAll(Session& s)
 {
     s.gcnds = offeredGroups(s.data(), false, s.initchar);
-    s.usehide = false;
+    return false;
 }
 
 } // namespace mb::culture

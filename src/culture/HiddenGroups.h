@@ -11,7 +11,7 @@ class Database;
 
 // Groups of culture requirements can be marked hidden (conds.hideme), and the
 // Culture Grades screen then offers only the others while hiding is in use
-// (the session's usehide).
+// (usehide, which the hide-groups screen hands back to the culture set).
 namespace mb::culture {
 
 struct GroupLine {
@@ -33,9 +33,10 @@ void toggleGroupHidden(const db::Database& db, qint64 recno);
 // `noRecord` as its code when none is left.
 PickList offeredGroups(const db::Database& db, bool leaveOutHidden, const QString& noRecord);
 
-// "Use Hide": the groups not hidden, and hiding in use; with every group
-// hidden the list stays as it was. "Use ALL": every group, hiding not in use.
-void useHide(Session& s);
-void useAll(Session& s);
+// "Use Hide": gcnds becomes the groups not hidden, and hiding is in use; with
+// every group hidden the list stays as it was. "Use ALL": every group, hiding
+// not in use. Each gives the usehide it leaves.
+bool useHide(Session& s);
+bool useAll(Session& s);
 
 } // namespace mb::culture

@@ -80,9 +80,11 @@ struct Notice {
 //   list builders (photostore's for the drives); read by row and key through
 //   frame/PickKeys.h; a row is chosen by the screen that shows the list.
 // - FlowState: what the main windows share with the screens they open: the
-//   place, photo and plant in hand and the working flags. Written by the
-//   main windows, the screens they open and the cores those call. What one
-//   window alone reads (the last genus) lives in its WindowState.
+//   place, photo and plant in hand. Written by the main windows, the screens
+//   they open and the cores those call. What one window alone reads (the
+//   last genus) lives in its WindowState; what one screen keeps for itself
+//   over its openings (the growers screen's Direct Edit Mode, the culture
+//   set's hiding of groups) stays with that screen's factory.
 // No part is a register for handing values from screen to screen: that is
 // the contracts' work, and the quit chain is each screen's own, handed to its
 // caller as it closes.
@@ -285,9 +287,7 @@ struct FlowState {
     // The place and photo in hand.
     qint64 grno = 0;
     qint64 gnareacd = 0;
-    qint64 batchno = 0;
     qint64 picno = 0;
-    bool hasdivs = false;
     QString hybridg;
     QString hybridsp;
 
@@ -295,11 +295,6 @@ struct FlowState {
     // Plant variables such as collector, agm or heighttxt live here only, so
     // each name is one variable.
     QVariantMap plantFields;
-
-    // Working flags of the screens.
-    bool directedit = false;
-    bool usehide = false;
-    QString uom = QStringLiteral("F");
 };
 
 // One running program's state: its five parts and the open databases.

@@ -488,7 +488,6 @@ PlantOrder fillGenusPlants(Session& s, const QString& genus)
     std::sort(genera.begin(), genera.end());
     genera.erase(std::unique(genera.begin(), genera.end()), genera.end());
     lookups.loadGenera(genera);
-    const qint64 genuscd = plants.empty() ? -1 : plants.front().first.genuscd;
     for (auto& [parts, recno] : plants) {
         lookups.fill(parts);
         PlantOrderRow row = plantLine(parts, prefs, types);
@@ -496,11 +495,6 @@ PlantOrder fillGenusPlants(Session& s, const QString& genus)
         plorder.append(std::move(row));
     }
 
-    s.hasdivs =
-        genuscd >= 0 &&
-        db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0)"),
-                  {genuscd})
-                .toLongLong() != 0;
     fillPltsFrom(s, plorder);
     return plorder;
 }
@@ -529,13 +523,11 @@ void fillCommonNamePlants(Session& s, qint64 genuscd)
         rows.append(PickRow{line, st.integer(3), {0}});
     }
     s.plts = rows.isEmpty() ? PickList{pltsPlaceholder(s)} : std::move(rows);
-    s.hasdivs = false;
 }
 
 void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder)
 {
     s.plts = {pltsPlaceholder(s)};
-    s.hasdivs = false;
     if (grindx == 0 || areaindx == 0)
         return;
     const qint64 grno = rowKey(s.gr, grindx, "fillplts2: gardener row beyond the list");

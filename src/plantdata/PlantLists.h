@@ -129,20 +129,19 @@ QString pltsText(const PlantOrderRow& row);
 // `plts` of the plants of one genus, found by name as stored in plants (case
 // folded, surrounding blanks ignored), in "disporder" order; text as
 // pltsText, key plantno, more {0}. "None", initno, 0 when there is none.
-// Sets hasdivs: plants were found and the genus has divisions. Returns the
-// plant order the list was made from.
+// Returns the plant order the list was made from.
 PlantOrder fillGenusPlants(Session& s, const QString& genus); // fillplts
 
 // `plts` of the plants of a genus code in species order, for plants named by
 // their common name: the common name at its field width, then " (colour)" and
 // " (type)" when given, then a blank and "(Has Photos)" when the plant has
-// photos (the blank always comes). Not sorted; hasdivs false.
+// photos (the blank always comes). Not sorted.
 void fillCommonNamePlants(Session& s, qint64 genuscd); // fillpltsco
 
 // `plts` of the plants in the garden area of row `areaindx` of `area` of the
 // gardener in row `grindx` of `gr` (rows from 1). With either row 0, plts is
 // the placeholder and `plorder` is left as it was; otherwise `plorder` is made
-// anew in the Area layout. hasdivs false. A garden row whose plant is missing
+// anew in the Area layout. A garden row whose plant is missing
 // gives a line with an empty name, the blank sort key and plant number 0.
 // Throws std::out_of_range for a row beyond its list.
 void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder); // fillplts2

@@ -116,7 +116,6 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
     p.hasdivs = db.scalar(QStringLiteral("SELECT 1 FROM genstru WHERE genuscd = ? AND deleted = 0 LIMIT 1"),
                           {genuscd})
                     .isValid();
-    s.hasdivs = p.hasdivs;
     p.divdesc = QStringLiteral("Not defined");
     bool divisionHasNotes = false;
     if (p.hasdivs && divcd != 0) {

@@ -37,7 +37,7 @@ TEST_F(CultureSetTest, OpensOverTheCurrentPlantsGenus)
     EXPECT_EQ(set.ogenus, "Acer");
     EXPECT_EQ(set.hybGx, "+");
     EXPECT_EQ(fx.s().hybridg, "+");
-    EXPECT_FALSE(fx.s().hasdivs);
+    EXPECT_FALSE(set.hasDivisions());
     EXPECT_EQ(texts(fx.s().divs), "No Divisions");
     EXPECT_TRUE(set.openedByProfile());
     EXPECT_EQ(set.plants().size(), 4);
@@ -117,18 +117,15 @@ TEST_F(CultureSetTest, HiddenGroupsAreLeftOutOnlyWhileHidingIsInUse)
 
     Session& s = fx.s();
     s.gcnds = offeredGroups(db(), false, s.initchar);
-    useHide(s);
-    EXPECT_TRUE(s.usehide);
+    EXPECT_TRUE(useHide(s));
     EXPECT_EQ(texts(s.gcnds), "Soil");
-    useAll(s);
-    EXPECT_FALSE(s.usehide);
+    EXPECT_FALSE(useAll(s));
     EXPECT_EQ(texts(s.gcnds), "Water|Soil|Light");
     EXPECT_TRUE(groupLines(db())[0].hidden); // Use ALL takes no mark off
 
     // With every group hidden the offer stays as it was.
     setGroupsHidden(db(), {lines[1].recno}, true);
-    useHide(s);
-    EXPECT_TRUE(s.usehide);
+    EXPECT_TRUE(useHide(s));
     EXPECT_EQ(texts(s.gcnds), "Water|Soil|Light");
     const PickList none = offeredGroups(db(), true, s.initchar);
     EXPECT_EQ(texts(none), "None defined");

@@ -447,7 +447,7 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
     f.s().setPlant("genuscd", 20);
     f.s().setPlant("genus", "Rhododendron");
     CultureSet set(f.s(), "ZK641S01");
-    EXPECT_TRUE(f.s().hasdivs);
+    EXPECT_TRUE(set.hasDivisions());
     set.filledGlins = set.filledLins = set.filledZlins = true;
 
     ASSERT_TRUE(set.filterByDivision(CultureScreen::Care, 11));

@@ -279,11 +279,9 @@ TEST_F(KnowledgeReportTest, BuildingLeavesTheCurrentPlantAndTheTablesAlone)
 {
     plantdata::makePlantCurrent(s, 3);
     const QVariantMap before = s.plantFields;
-    const int pointer = s.hasdivs;
     const ReportPlant p = reportPlant(s);
     knowledgeRows(s, p, all());
     EXPECT_EQ(s.plantFields, before);
-    EXPECT_EQ(int(s.hasdivs), pointer);
 }
 
 TEST_F(KnowledgeReportTest, TheReportStandsEachDivisionAboveItsPlants)

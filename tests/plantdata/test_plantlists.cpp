@@ -88,7 +88,6 @@ TEST(FillPlts, GenusWithoutPlantsLeavesThePlaceholder)
     const PlantOrder plorder = fillGenusPlants(f.s, "Acer");
     EXPECT_EQ(rowsOf(f.s.plts), "None=" + std::to_string(kInitNo));
     EXPECT_EQ(f.s.plts[0].more.value(0).toInt(), 0);
-    EXPECT_FALSE(f.s.hasdivs);
     EXPECT_TRUE(plorder.isEmpty());
 }
 
@@ -104,26 +103,6 @@ TEST(FillPlts, ListsTheWholeGenusOnlyIgnoringCaseAndDeletedRows)
     EXPECT_EQ(textsOf(f.s.plts), "ACER campestre|Acer palmatum 'Bloodgood'");
     EXPECT_EQ(namesOf(plorder), "2,1");
     EXPECT_EQ(plorder.rows()[1].recnum, 1) << "record number of the plants row";
-}
-
-TEST(FillPlts, DivisionsAreFlaggedOnlyWhenTheGenusHasThem)
-{
-    struct Case {
-        bool division;
-        bool deleted;
-        bool expected;
-    };
-    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
-        Lists f;
-        f.plant(1, "Acer", "palmatum", "", {{"genuscd", 7}});
-        if (c.division) {
-            const qint64 r = f.add("genstru", {{"genuscd", 7}, {"soncd", 2}, {"divdesc", "Palmate"}});
-            if (c.deleted)
-                f.db().markDeleted("genstru", r);
-        }
-        fillGenusPlants(f.s, "Acer");
-        EXPECT_EQ(f.s.hasdivs, c.expected) << c.division << c.deleted;
-    }
 }
 
 TEST(FillPlts, LineIsNameThenColourThenType)
@@ -207,16 +186,13 @@ TEST(FillPltsCo, CommonNamesAtFieldWidthInSpeciesOrderWithNotes)
     EXPECT_EQ(f.s.plts[0].text, daisy + " (PEREN) ") << "no photo: the line ends in a blank";
     EXPECT_EQ(f.s.plts[0].key.toLongLong(), 2);
     EXPECT_EQ(f.s.plts[1].text, QString("Sunflower").leftJustified(30) + " (yellow) (Has Photos)");
-    EXPECT_FALSE(f.s.hasdivs);
 }
 
 TEST(FillPltsCo, NoPlantLeavesThePlaceholder)
 {
     Lists f;
-    f.s.hasdivs = true;
     fillCommonNamePlants(f.s, 5);
     EXPECT_EQ(rowsOf(f.s.plts), "None=" + std::to_string(kInitNo));
-    EXPECT_FALSE(f.s.hasdivs);
 }
 
 // ------------------------------------------------------------- fillplts2

@@ -377,7 +377,6 @@ void mualldata(MainWindow& window)
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }
-    s.hasdivs = plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
     const mainwindow::ListPreferences& p = window.state().listOptions().prefs;
     window.openChild<KnowledgeNotesContract>(
         kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol});
@@ -389,7 +388,6 @@ void muglobal(MainWindow& window)
     const qint64 plantno = plantnoOfRecord(s.data(), window.state().wf604().wfPLTrecno);
     if (plantno == 0 || plantdata::makePlantCurrent(s, plantno) == 0)
         return;
-    s.hasdivs = plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong());
     const QString code = window.state().wf604().PLToption.trimmed();
     QString screen;
     if (code == QLatin1String("GLOBCG"))

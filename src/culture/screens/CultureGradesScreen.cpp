@@ -141,7 +141,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
     connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
 
     // Opening, whatever screen the set shows first.
-    s.gcnds = offeredGroups(set().db(), s.usehide, s.initchar);
+    s.gcnds = offeredGroups(set().db(), set().usehide, s.initchar);
     s.prfs = {PickRow{QStringLiteral("None defined"), s.initchar, {s.initchar, s.initchar}}};
     fillGroups();
     groups_->setCurrentRow(0);
@@ -232,6 +232,8 @@ void CultureGradesScreen::stepGroup(int by)
 void CultureGradesScreen::hideGroups()
 {
     const HideGroupsContract::Result r = openChild<HideGroupsContract>(QStringLiteral("XXXX"));
+    if (r.usehide)
+        host().chooseHiding(*r.usehide);
     if (r.quitting)
         return;
     fillGroups();

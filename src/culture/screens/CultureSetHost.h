@@ -28,6 +28,9 @@ public:
     virtual void keepPosition(CultureScreen from) = 0;
     // Closes the three screens and the set.
     virtual void closeSet() = 0;
+    // The hide-groups screen's choice: this set and its later openings leave
+    // out the hidden groups, or offer every group.
+    virtual void chooseHiding(bool usehide) = 0;
 };
 
 } // namespace mb::culture

@@ -12,8 +12,8 @@
 namespace mb::culture {
 
 CultureSetScreen::CultureSetScreen(ScreenContext& context, const CultureSetContract::Args& args,
-                                   QWidget* parent)
-    : Screen(context, kName, parent)
+                                   std::shared_ptr<bool> usehide, QWidget* parent)
+    : Screen(context, kName, parent), usehide_(std::move(usehide))
 {
     // The three screens register each under its own name; the set keeps one
     // position, saved by Done alone.
@@ -21,6 +21,7 @@ CultureSetScreen::CultureSetScreen(ScreenContext& context, const CultureSetContr
     setSavesPosition(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_ = std::make_unique<CultureSet>(session(), args.caller);
+    set_->usehide = *usehide_;
 
     grades_ = new CultureGradesScreen(context, *this);
     care_ = new PlantCareScreen(context, *this);
@@ -39,8 +40,11 @@ CultureSetScreen::~CultureSetScreen() = default;
 
 ScreenFactory CultureSetScreen::factory()
 {
-    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<CultureSetScreen>(context, CultureSetContract::Args::fromMap(args), parent);
+    auto usehide = std::make_shared<bool>(false);
+    return [usehide](ScreenContext& context, const QVariantMap& args,
+                     QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<CultureSetScreen>(context, CultureSetContract::Args::fromMap(args), usehide,
+                                                  parent);
     };
 }
 
@@ -107,6 +111,12 @@ void CultureSetScreen::closeSet()
         return;
     closing_ = true;
     done(QDialog::Rejected);
+}
+
+void CultureSetScreen::chooseHiding(bool usehide)
+{
+    set_->usehide = usehide;
+    *usehide_ = usehide;
 }
 
 void CultureSetScreen::keyPressEvent(QKeyEvent* e)

@@ -25,8 +25,13 @@ class CultureSetScreen : public Screen, public CultureSetHost {
 public:
     static inline const QString kName = QString::fromLatin1(CultureSetContract::name);
 
-    CultureSetScreen(ScreenContext& context, const CultureSetContract::Args& args, QWidget* parent = nullptr);
+    // `usehide` is the hiding choice kept over the set's openings.
+    CultureSetScreen(ScreenContext& context, const CultureSetContract::Args& args,
+                     std::shared_ptr<bool> usehide, QWidget* parent = nullptr);
     ~CultureSetScreen() override;
+    // The set is opened from four folders, so the hiding choice, which holds
+    // for the run, stays with the factory: one per program, and one per test
+    // that registers the screens.
     static ScreenFactory factory();
 
     Screen& hostScreen() override { return *this; }
@@ -42,6 +47,7 @@ public:
     void afterProfile() override;
     void keepPosition(CultureScreen from) override;
     void closeSet() override;
+    void chooseHiding(bool usehide) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -51,6 +57,7 @@ private:
     void start(CultureScreen first);
     void front(CultureScreen which);
 
+    std::shared_ptr<bool> usehide_;
     std::unique_ptr<CultureSet> set_;
     QStackedLayout* stack_ = nullptr;
     CultureGradesScreen* grades_ = nullptr;

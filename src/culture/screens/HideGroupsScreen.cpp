@@ -50,14 +50,14 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
         toggleGroupHidden(session().data(), groups_[row].recno);
         fill();
     });
-    connect(useHideButton, &QPushButton::clicked, this, [this] {
-        useHide(session());
+    auto handBack = [this](bool usehide) {
+        HideGroupsContract::Result r;
+        r.usehide = usehide;
+        setResults(r);
         accept();
-    });
-    connect(useAllButton, &QPushButton::clicked, this, [this] {
-        useAll(session());
-        accept();
-    });
+    };
+    connect(useHideButton, &QPushButton::clicked, this, [this, handBack] { handBack(useHide(session())); });
+    connect(useAllButton, &QPushButton::clicked, this, [this, handBack] { handBack(useAll(session())); });
 
     fill();
     resize(460, 420);

@@ -34,8 +34,9 @@ const QString kXXXX = QStringLiteral("XXXX");
 } // namespace
 
 GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args& args,
-                             const ProgramServices& services, QWidget* parent)
-    : Screen(context, kName, parent), services_(services)
+                             const ProgramServices& services, std::shared_ptr<bool> directEdit,
+                             QWidget* parent)
+    : Screen(context, kName, parent), services_(services), directEditMode_(std::move(directEdit))
 {
     Session& s = session();
     const db::Database& db = s.data();
@@ -105,7 +106,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     auto* clear = pushButton(panel_, QStringLiteral("cmdClear"), QStringLiteral("Clear"));
     directEdit_ = new QCheckBox(QStringLiteral("Direct Edit Mode"), panel_);
     directEdit_->setObjectName(QStringLiteral("chkDirectEdit"));
-    directEdit_->setChecked(s.directedit);
+    directEdit_->setChecked(*directEditMode_);
     auto* fillRevu = pushButton(panel_, QStringLiteral("cmdfillRevu"), QStringLiteral(">"));
     fillRevu->setVisible(!oPlinfo_.trimmed().isEmpty());
     auto* panelLayout = new QGridLayout(panel_);
@@ -145,7 +146,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     connect(editSupp, &QPushButton::clicked, this, &GrowersScreen::editSupplier);
     connect(surf, &QPushButton::clicked, this, [this] { openChild<SurfboardContract>(kXXXX); });
     connect(clear, &QPushButton::clicked, this, &GrowersScreen::rebuild);
-    connect(directEdit_, &QCheckBox::toggled, this, [this](bool on) { session().directedit = on; });
+    connect(directEdit_, &QCheckBox::toggled, this, [this](bool on) { *directEditMode_ = on; });
     connect(fillRevu, &QPushButton::clicked, this, [this] {
         if (notes_->toPlainText().isEmpty())
             notes_->setPlainText(oPlinfo_);
@@ -196,10 +197,11 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
 
 ScreenFactory GrowersScreen::factory(const ProgramServices& services)
 {
-    return [services](ScreenContext& context, const QVariantMap& args,
-                      QWidget* parent) -> std::unique_ptr<Screen> {
+    auto directEdit = std::make_shared<bool>(false);
+    return [services, directEdit](ScreenContext& context, const QVariantMap& args,
+                                  QWidget* parent) -> std::unique_ptr<Screen> {
         return std::make_unique<GrowersScreen>(context, GrowersContract::Args::fromMap(args), services,
-                                               parent);
+                                               directEdit, parent);
     };
 }
 
@@ -279,7 +281,7 @@ void GrowersScreen::showSuppliers(GrowerView view, bool relabel)
     for (const OwnerLine& l : lines_)
         texts << l.text;
     fillLines(ownr_, texts, 1);
-    if (session().directedit)
+    if (*directEditMode_)
         editOffer();
     else
         lineClicked();
@@ -366,7 +368,7 @@ void GrowersScreen::saveOffer()
     if (!gardens::saveOffer(session(), prompter(), oRevuRecno_, gso_, chosenRow(gsox_), flag,
                             notes_->toPlainText(), webpage_->text(), webpic_->text()))
         return;
-    if (session().directedit) {
+    if (*directEditMode_) {
         accept();
         return;
     }

@@ -5,6 +5,8 @@
 #include "gardens/Growers.h"
 #include "gardens/screens/GrowersContract.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,8 +27,12 @@ class GrowersScreen : public Screen {
 public:
     static inline const QString kName = QString::fromLatin1(GrowersContract::name);
 
+    // `directEdit` is the Direct Edit Mode box, kept over the screen's openings.
     GrowersScreen(ScreenContext& context, const GrowersContract::Args& args, const ProgramServices& services,
-                  QWidget* parent = nullptr);
+                  std::shared_ptr<bool> directEdit, QWidget* parent = nullptr);
+    // The screen's three openers are in three folders, so the box's value
+    // stays with the factory: one per program, and one per test that
+    // registers the screens.
     static ScreenFactory factory(const ProgramServices& services);
 
     GrowerView view() const { return view_; }
@@ -50,6 +56,7 @@ private:
     const OwnerLine* chosenLine() const;
 
     ProgramServices services_;
+    std::shared_ptr<bool> directEditMode_;
     qint64 plantno_ = 0;
     QString oPlinfo_;
     GrowerView view_ = GrowerView::Gardeners;

@@ -294,7 +294,6 @@ void PlantRename::wire()
 void PlantRename::showOldName()
 {
     Session& s = session();
-    s.hasdivs = old_.hasdivs;
     oGenus_->setText(old_.genus);
     oSpecies_->setText(old_.species);
     // The subspecies type: the last ssp row of the code.

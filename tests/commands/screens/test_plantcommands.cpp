@@ -90,7 +90,6 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
     // The Plants page's Rosa line is chosen last.
     EXPECT_TRUE(commands::setpointer(w));
     EXPECT_EQ(commands::getplantno(w, MainWindow::PgP), 102);
-    EXPECT_EQ(session.hasdivs, true) << "Rosa's genus has divisions";
 }
 
 TEST_F(PlantCommandsScreenTest, NoLineOrAHeadingLineStopsEveryRuleWithItsOwnMessage)
@@ -239,7 +238,6 @@ TEST_F(PlantCommandsScreenTest, AfterTheScreenTheQuitChainEndsTheWindowOrStopsAt
 
 TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOnTheChannelsPlant)
 {
-    add("genstru", {{"genuscd", 202}, {"soncd", 2}, {"divdesc", "Hybrid Teas"}});
     MainWindow& w = startWithCommands();
     w.showPage(MainWindow::PgO); // no line needed: the channel names the plant
     const struct {
@@ -252,12 +250,10 @@ TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOn
         w.state().setToolbarChannel(Wf604{});
         w.state().setToolbarPlant(recnoOf(102));
         w.state().setPlantOption(QString::fromLatin1(c.code));
-        session.hasdivs = false;
         const int before = calls();
         commands::muglobal(w);
         EXPECT_EQ(currentPlant(), 102);
         EXPECT_EQ(session.plant("genuscd").toInt(), 202);
-        EXPECT_TRUE(session.hasdivs);
         if (!c.screen) {
             EXPECT_EQ(calls(), before);
             continue;

@@ -166,9 +166,52 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
         opener.onOpen({});
         EXPECT_EQ(texts(widget<QListWidget>(cg, "GCNDSindx")), QStringList{"Light"});
         EXPECT_EQ(set.grades().condcd(), "L");
-        EXPECT_TRUE(s().usehide);
+        EXPECT_TRUE(set.set().usehide);
         click(cg, "Quit");
     });
+}
+
+TEST_F(GradesScreen, TheHidingChoiceHoldsOverLaterOpeningsUntilUseAll)
+{
+    fx.group("W", "Water", 3, true);
+    // The hide-groups screen left by its close box, or by Use Hide or Use ALL.
+    auto closeHideGroupsWith = [this](QWidget* cg, const char* button) {
+        opener.onOpen([button](Screen& child) {
+            if (child.objectName() != HideGroupsScreen::kName)
+                return;
+            QTimer::singleShot(0, &child, [&child, button] {
+                if (button)
+                    click(&child, button);
+                else
+                    child.close();
+            });
+        });
+        click(cg, "GCNDSindx", Qt::RightButton);
+        opener.onOpen({});
+    };
+    const QStringList all{"Soil", "Light", "Water"};
+    const QStringList shown{"Soil", "Light"};
+    const struct {
+        const char* button; // null: the close box
+        QStringList atOpening;
+        QStringList afterwards;
+        bool usehide;
+    } steps[] = {{nullptr, all, all, false},
+                 {"UseHIDE", all, shown, true},
+                 {nullptr, shown, shown, true},
+                 {"UseALL", shown, all, false},
+                 {nullptr, all, all, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.button ? step.button : "close box");
+        openSet("CG", 101, "ZK641S01", [&](Set& set) {
+            QWidget* cg = page(set);
+            EXPECT_EQ(texts(widget<QListWidget>(cg, "GCNDSindx")), step.atOpening);
+            closeHideGroupsWith(cg, step.button);
+            EXPECT_EQ(texts(widget<QListWidget>(cg, "GCNDSindx")), step.afterwards);
+            EXPECT_EQ(set.set().usehide, step.usehide);
+            click(cg, "Quit");
+        });
+    }
 }
 
 TEST_F(GradesScreen, AReadOnlyDatabaseIsRefusedBeforeAnything)

@@ -154,14 +154,16 @@ TEST_F(GrowersScreen, DirectEditModeOpensTheFirstOfferAndSaveCloses)
         prompter.expectMessage("Supplier for a Catalog Item name not on file");
         click(&s, "cmdNURS");
         rightClick(lines(s)->viewport(), lines(s)->visualItemRect(lines(s)->item(1)).center());
+        EXPECT_FALSE(widget<QCheckBox>(&s, "chkDirectEdit")->isChecked())
+            << "off in a program's first opening";
         click(&s, "chkDirectEdit");
         prompter.expectMessage("Supplier for a Catalog Item name not on file");
         click(&s, "cmdClear");
         click(&s, "cmdClose");
     });
-    EXPECT_TRUE(session.directedit);
     prompter.expectMessage("Supplier for a Catalog Item name not on file");
     openGrowers("B", [&](Screen& s) {
+        EXPECT_TRUE(widget<QCheckBox>(&s, "chkDirectEdit")->isChecked()) << "the box is kept over openings";
         EXPECT_FALSE(widget<QWidget>(&s, "setmakeviz")->isVisible()) << "the first line is a catalogue item";
         click(&s, "cmdClose");
     });
