@@ -460,7 +460,7 @@ void BM_EditorStartOn50Rectangles(benchmark::State& state)
     bench::besideBare(
         state,
         [&] {
-            s.picno = w->picno;
+            s.flow().picno = w->picno;
             auto screen = std::make_unique<ContainerPhotoEditorScreen>(
                 context,
                 ContainerPhotoEditorContract::Args{w->picno, 1, 1, w->fill.potcd, w->fill.potno,

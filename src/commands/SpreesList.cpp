@@ -336,7 +336,8 @@ ListLines spreeSpecimenLines(const Session& s, qint64 spreeno, qint64 plantno)
             dates = QStringLiteral(": LastSeason:") % year4(sp.showto) % bought % planted;
 
         const QString text = QStringLiteral("  ") % whole(sp.smnsqty) % QLatin1String("x ") %
-                             sp.gardref.trimmed() % dates % mainwindow::specimenLocationText(sp, s.grno);
+                             sp.gardref.trimmed() % dates %
+                             mainwindow::specimenLocationText(sp, s.flow().grno);
         lines.append(ListLine{text, plantno, sp.recno, 0, 0, sp.specimenno, false});
     }
     std::stable_sort(lines.begin(), lines.end(),

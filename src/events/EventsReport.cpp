@@ -117,7 +117,7 @@ QVector<ReportRow> reportRows(const Session& s, const QVector<qint64>& plants)
         QString place;
         const qint64 grno = sp.integer(9);
         if (grno > 0 && !sp.isNull(12)) {
-            if (grno != s.grno)
+            if (grno != s.flow().grno)
                 place = QStringLiteral(": ") % sp.text(12).trimmed();
             if (sp.integer(10) > 0 && !sp.isNull(13))
                 place +=

@@ -3,6 +3,9 @@
 #include "frame/UserPref.h"
 #include "platform/db/TextRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mb {
 
 Session::Session()
@@ -19,7 +22,19 @@ void Session::resetForOpening()
     lists.drvs = std::move(drvs);
     lists.mdbs = std::move(mdbs);
     static_cast<PickLists&>(*this) = std::move(lists);
-    static_cast<FlowState&>(*this) = FlowState{};
+    flow() = FlowState{};
+}
+
+void Session::bindFlow(FlowState* flow)
+{
+    flows_.push_back(flow);
+}
+
+void Session::unbindFlow(FlowState* flow)
+{
+    const auto it = std::find(flows_.rbegin(), flows_.rend(), flow);
+    if (it != flows_.rend())
+        flows_.erase(std::next(it).base());
 }
 
 const db::Database& Session::data() const
@@ -47,12 +62,12 @@ void Session::closeDatabases()
 
 QVariant Session::plant(const QString& field) const
 {
-    return plantFields.value(field.toLower());
+    return flow().plantFields.value(field.toLower());
 }
 
 void Session::setPlant(const QString& field, const QVariant& value)
 {
-    plantFields.insert(field.toLower(), value);
+    flow().plantFields.insert(field.toLower(), value);
 }
 
 QVariant Session::configValue(const QString& field) const

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace mb {
 
@@ -61,8 +62,8 @@ struct Notice {
     int icon = kIconInformation;
 };
 
-// The session is made of five parts, each a type of its own, by what it is
-// and who writes it:
+// The session is made of four parts, each a type of its own, by what it is
+// and who writes it, and holds the flow state in hand:
 // - HostContext and DatabaseContext are the program context, read-mostly
 //   (the runs marked [context]): the folders, the user, the preferences and
 //   the host's settings, the session's date, the name errors are logged
@@ -80,17 +81,24 @@ struct Notice {
 //   list builders (photostore's for the drives); read by row and key through
 //   frame/PickKeys.h; a row is chosen by the screen that shows the list.
 // - FlowState: what the main windows share with the screens they open: the
-//   place, photo and plant in hand. Written by the main windows, the screens
-//   they open and the cores those call. What one window alone reads (the
-//   last genus) lives in its WindowState; what one screen keeps for itself
-//   over its openings (the growers screen's Direct Edit Mode, the culture
-//   set's hiding of groups) stays with that screen's factory.
+//   place, photo and plant in hand. Not a part of the session but of the
+//   main window's state (mainwindow/WindowState, specimenwindow's
+//   WindowState), which owns one, starts it from what the session had in
+//   hand and binds it into the session while it lives; everyone reaches it
+//   through flow(). Written by the main windows, the screens they open and
+//   the cores those call. While no window has bound one, the session's own
+//   is in hand. What one window alone reads (the last genus) lives in its
+//   WindowState; what one screen keeps for itself over its openings (the
+//   growers screen's Direct Edit Mode, the culture set's hiding of groups)
+//   stays with that screen's factory.
 // No part is a register for handing values from screen to screen: that is
 // the contracts' work, and the quit chain is each screen's own, handed to its
 // caller as it closes.
 // Opening a database (loadSessionVariables) puts DatabaseContext, the
-// program's pick lists and FlowState back to the values given here; HostContext, RunState and the host's pick
-// lists (drives, masters) stay.
+// program's pick lists and the flow state in hand back to the values given
+// here; HostContext, RunState and the host's pick lists (drives, masters)
+// stay. The programs open their database before the main window is made,
+// and the window's flow starts from the reset one.
 //
 // Screens outside the frame that write a program-context field, and why:
 // [context writers]
@@ -282,7 +290,8 @@ struct PickLists {
     int tmthindx = 0;
 };
 
-// What the main windows share with the screens they open.
+// What the main windows share with the screens they open. Each main window's
+// state owns one and binds it into the session (Session::flow()).
 struct FlowState {
     // The place and photo in hand.
     qint64 grno = 0;
@@ -297,22 +306,31 @@ struct FlowState {
     QVariantMap plantFields;
 };
 
-// One running program's state: its five parts and the open databases.
+// One running program's state: its four parts, the flow state in hand and
+// the open databases.
 // Created at start, passed by reference.
-class Session : public HostContext,
-                public DatabaseContext,
-                public RunState,
-                public PickLists,
-                public FlowState {
+class Session : public HostContext, public DatabaseContext, public RunState, public PickLists {
 public:
     Session();
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // The flow state in hand: the one the main window's state bound, else
+    // the session's own. A session that no main window has bound (a program
+    // without one, a core or a screen tested alone) works on its own, so a
+    // reader never finds a flow state that has gone.
+    FlowState& flow() { return flows_.empty() ? ownFlow_ : *flows_.back(); }
+    const FlowState& flow() const { return flows_.empty() ? ownFlow_ : *flows_.back(); }
+    // A window state binds its flow state as it is made and unbinds it as it
+    // goes; the one bound before it is then in hand again, whatever order two
+    // windows go in.
+    void bindFlow(FlowState* flow);
+    void unbindFlow(FlowState* flow);
+
     // What opening a database does first: DatabaseContext, the program's
-    // pick lists and FlowState go back to their start values; the host's
-    // context and lists and the run state stay.
+    // pick lists and the flow state in hand go back to their start values;
+    // the host's context and lists and the run state stay.
     void resetForOpening();
 
     // The user's database (database folder) and the program folder's database.
@@ -344,6 +362,23 @@ public:
 private:
     std::unique_ptr<db::Database> data_;
     std::unique_ptr<db::Database> system_;
+    FlowState ownFlow_;
+    std::vector<FlowState*> flows_; // bound, oldest first
+};
+
+// A window state's hold on the session's flow: binds `flow` while it lives.
+// Declared right after the flow state it binds, it binds before the members
+// after it are made and unbinds before that flow state goes.
+class FlowBinding {
+public:
+    FlowBinding(Session& s, FlowState& flow) : s_(s), flow_(flow) { s_.bindFlow(&flow_); }
+    ~FlowBinding() { s_.unbindFlow(&flow_); }
+    FlowBinding(const FlowBinding&) = delete;
+    FlowBinding& operator=(const FlowBinding&) = delete;
+
+private:
+    Session& s_;
+    FlowState& flow_;
 };
 
 // Sets developer mode from kDeveloperVariable, then the host's preference

@@ -77,8 +77,8 @@ void insertRow(Session& s, Prompter& prompter, qint64 grno, const QString& store
     HeldPrompter held;
     {
         db::Transaction tx(db);
-        s.grno = grno;
-        s.gnareacd = nextAreaCode(db, grno);
+        s.flow().grno = grno;
+        s.flow().gnareacd = nextAreaCode(db, grno);
         plantdata::addAreaAndRenumber(s, held, stored, heading, notes);
         tx.commit();
     }

@@ -537,8 +537,8 @@ GardensList fillGardensList(Session& s, const ListOptions& o, int grindx, int ar
     out.showSell = o.prefs.totalSell;
     if (!choice.chosen())
         return out;
-    s.grno = choice.grno;
-    s.gnareacd = choice.gnareacd;
+    s.flow().grno = choice.grno;
+    s.flow().gnareacd = choice.gnareacd;
     const db::Database& db = s.data();
     out.inArea = int(db.liveRows(QStringLiteral("gardens"), {{QStringLiteral("grno"), choice.grno},
                                                              {QStringLiteral("gnareacd"), choice.gnareacd}}));

@@ -90,7 +90,8 @@ struct PlantsTests {
 
     PlantsTests(const Session& s, const ListOptions& options)
         : o(options), f(options.prefs.filters), type(options.plantType.trimmed()),
-          typeFilter(!type.isEmpty() && type != s.initchar), scope{Page::Plants, s.grno, s.gnareacd},
+          typeFilter(!type.isEmpty() && type != s.initchar), scope{Page::Plants, s.flow().grno,
+                                                                   s.flow().gnareacd},
           hemisphere(s.hemisphere)
     {
     }
@@ -391,8 +392,8 @@ PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowsh
     if (!query)
         return out;
     if (query->kind != PlantListQuery::Kind::Genus) {
-        s.grno = keyOfRow(s, s.gr, grindx);
-        s.gnareacd = keyOfRow(s, s.area, areaindx);
+        s.flow().grno = keyOfRow(s, s.gr, grindx);
+        s.flow().gnareacd = keyOfRow(s, s.area, areaindx);
     }
     query->switches = listSwitches(s, o.prefs);
     query->photoKinds = true;
@@ -457,7 +458,7 @@ PlantsList fillPlantsList(Session& s, const ListOptions& o, const QString& nowsh
     if (f.pthisGP && wholeList) {
         db::Statement st =
             db.prepare(QStringLiteral("SELECT DISTINCT plantno FROM gardens WHERE deleted = 0 AND grno = ?"));
-        st.bind(1, s.grno);
+        st.bind(1, s.flow().grno);
         while (st.next())
             tests->inGarden.insert(st.integer(0));
     }

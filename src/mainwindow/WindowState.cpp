@@ -9,7 +9,7 @@
 namespace mb::mainwindow {
 
 WindowState::WindowState(Session& s, QObject* parent)
-    : QObject(parent), s_(s), myPLTS_(emptyPlantsList(s)),
+    : QObject(parent), s_(s), flow_(s.flow()), myPLTS_(emptyPlantsList(s)),
       gPLTS_(mainwindow::emptyGardensList(s)), spre_{ListLine{QStringLiteral("None"), s.initno, 0, 0, 0, 0,
                                                               false}},
       nowshowing_(QString::fromLatin1(kShowGarden))

@@ -43,6 +43,11 @@ public:
     explicit WindowState(Session& s, QObject* parent = nullptr);
 
     Session& session() const { return s_; }
+    // The place, photo and plant in hand that the window shares with the
+    // screens it opens: bound into the session (Session::flow()) while the
+    // state lives, starting from what the session had in hand.
+    FlowState& flow() { return flow_; }
+    const FlowState& flow() const { return flow_; }
 
     // ---- The lists. myPLTS (Plants page) and gPLTS (Gardens page) each keep
     // their own plant order; SPRE is the Sprees page's list. A page shows the
@@ -198,6 +203,8 @@ private:
     auto withLines(ListKind kind, Fn fn);
 
     Session& s_;
+    FlowState flow_;
+    FlowBinding bound_{s_, flow_};
     PlantsList myPLTS_;
     GardensList gPLTS_;
     ListLines spre_;

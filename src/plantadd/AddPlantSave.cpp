@@ -426,15 +426,15 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
             if (area == 0) {
                 area = db.nextKey(QStringLiteral("gnareas"), QStringLiteral("gnareacd"), true,
                                   QStringLiteral("grno = ?"), {rq.holdGardener});
-                s.grno = rq.holdGardener;
-                s.gnareacd = area;
+                s.flow().grno = rq.holdGardener;
+                s.flow().gnareacd = area;
                 plantdata::fillarea(s, rq.holdGardenerRow);
                 s.areaindx = int(s.area.size());
                 plantdata::addAreaAndRenumber(s, held, kHoldingBed, false, kHoldingBedNotes);
                 out.holdingBedAdded = true;
             }
-            s.grno = rq.holdGardener;
-            s.gnareacd = area;
+            s.flow().grno = rq.holdGardener;
+            s.flow().gnareacd = area;
             db.insert(QStringLiteral("gardens"), {{QStringLiteral("grno"), rq.holdGardener},
                                                   {QStringLiteral("gnareacd"), area},
                                                   {QStringLiteral("plantno"), out.plantno},

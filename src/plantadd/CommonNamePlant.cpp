@@ -10,7 +10,7 @@ namespace mb::plantadd {
 void blankPlantVariablesButCommonName(Session& s)
 {
     const QVariant comname = s.plant(QStringLiteral("comname"));
-    for (auto it = s.plantFields.begin(); it != s.plantFields.end(); ++it) {
+    for (auto it = s.flow().plantFields.begin(); it != s.flow().plantFields.end(); ++it) {
         const QVariant& v = it.value();
         switch (v.typeId()) {
         case QMetaType::Bool:

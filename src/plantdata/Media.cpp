@@ -60,7 +60,7 @@ VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picn
     st.bind(1, picno);
     if (!st.next())
         return v;
-    s.picno = st.integer(0);
+    s.flow().picno = st.integer(0);
     const qint64 pathcd = st.integer(1);
     const QString fname = st.text(2).trimmed().toUpper();
     const QString ftype = st.text(3);

@@ -223,7 +223,7 @@ void loadSessionVariables(Session& s)
     s.DEFDIR43 = QDir::toNativeSeparators(QDir::currentPath());
 
     const TableDef& plants = layoutOf(db, QStringLiteral("plants"));
-    s.plantFields = recordFields(db, plants, firstRecno(db, plants.name), true);
+    s.flow().plantFields = recordFields(db, plants, firstRecno(db, plants.name), true);
     // These start empty whatever the plant record held; agm, aas, pbr, synonym
     // and sspcode keep the plant's values.
     for (const char* f : {"collector", "oddname", "coauflag", "heighttxt", "spreadtxt", "flowertxt"})

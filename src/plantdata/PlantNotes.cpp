@@ -69,12 +69,12 @@ PlantInArea checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantn
     PlantInArea out;
     if (grindx <= 0 || areaindx <= 0)
         return out;
-    s.grno = rowKey(s.gr, grindx, "testin: gardener row beyond the list");
-    s.gnareacd = rowKey(s.area, areaindx, "testin: area row beyond the list");
+    s.flow().grno = rowKey(s.gr, grindx, "testin: gardener row beyond the list");
+    s.flow().gnareacd = rowKey(s.area, areaindx, "testin: area row beyond the list");
     db::Statement st =
         s.data().prepare(QStringLiteral("SELECT qty FROM gardens WHERE grno = ? AND gnareacd = ? AND "
                                         "plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
-    st.bind(1, s.grno).bind(2, s.gnareacd).bind(3, plantno);
+    st.bind(1, s.flow().grno).bind(2, s.flow().gnareacd).bind(3, plantno);
     if (st.next()) {
         out.in = true;
         out.qty = st.real(0);
@@ -103,7 +103,7 @@ void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc,
             db::Statement rows =
                 db.prepare(QStringLiteral("SELECT gnareacd, recno FROM gnareas WHERE grno = ? AND "
                                           "deleted = 0 ORDER BY recno DESC"));
-            rows.bind(1, s.grno);
+            rows.bind(1, s.flow().grno);
             while (rows.next())
                 recnoOf.insert(rows.integer(0), rows.integer(1)); // the first row of a code wins
 
@@ -124,8 +124,8 @@ void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc,
             }
             newSeq = freeSeq > 0 ? freeSeq : counter + 1;
         }
-        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), s.grno},
-                                              {QStringLiteral("gnareacd"), s.gnareacd},
+        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), s.flow().grno},
+                                              {QStringLiteral("gnareacd"), s.flow().gnareacd},
                                               {QStringLiteral("areadesc"), areadesc},
                                               {QStringLiteral("seq"), newSeq},
                                               {QStringLiteral("sectioner"), sectioner},

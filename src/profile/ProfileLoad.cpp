@@ -91,12 +91,12 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
 {
     const db::Database& db = s.data();
     if (!plantdata::makePlantCurrent(s, plantno)) {
-        s.plantFields.clear();
+        s.flow().plantFields.clear();
         return std::nullopt;
     }
     ProfilePlant p;
     p.plantno = plantno;
-    p.row = s.plantFields;
+    p.row = s.flow().plantFields;
     const qint64 genuscd = p.number("genuscd");
     const qint64 speciescd = p.number("speciescd");
     const qint64 divcd = p.number("divcd");

@@ -28,7 +28,7 @@ qint64 keyOf(const Session& s, const PickList& list, int row)
 } // namespace
 
 WindowState::WindowState(Session& s, Prompter& prompter, Clock& clock, QObject* parent)
-    : QObject(parent), s_(s), prompter_(prompter), idle_(clock.timer([this] { readMore(); }))
+    : QObject(parent), s_(s), flow_(s.flow()), prompter_(prompter), idle_(clock.timer([this] { readMore(); }))
 {
     lines_ << placeholder();
 }

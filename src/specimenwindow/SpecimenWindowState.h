@@ -32,6 +32,11 @@ public:
 
     Session& session() const { return s_; }
     Prompter& prompter() const { return prompter_; }
+    // The place, photo and plant in hand that the window shares with the
+    // screens it opens: bound into the session (Session::flow()) while the
+    // state lives, starting from what the session had in hand.
+    FlowState& flow() { return flow_; }
+    const FlowState& flow() const { return flow_; }
 
     // Has the database open the connections a large view is read on in
     // parts, while the window is still being built.
@@ -169,6 +174,8 @@ private:
     void notice(const QString& text, const QString& title, int icon, int ms) const;
 
     Session& s_;
+    FlowState flow_;
+    FlowBinding bound_{s_, flow_};
     Prompter& prompter_;
     std::unique_ptr<ViewReading> reading_;
     std::unique_ptr<Timer> idle_;

@@ -75,7 +75,7 @@ std::optional<QString> printHeading(Session& s, Prompter& p, const WindowState& 
     const bool gardener = st.grno() != 0;
     const bool area = st.gnareacd() != 0;
     const QString grname = textAt(s.gr, s.grindx).trimmed();
-    s.grno = st.grno();
+    s.flow().grno = st.grno();
     const View v = st.view();
     if (v == View::SPxGA) {
         const QString hint = !gardener && !area ? QStringLiteral("Select a Gardener and a Garden Area")

@@ -247,7 +247,7 @@ TEST(SpreesList, SpecimenLinesOfOnePlant)
     f.gardener(22, "Bob", "Plot");
     f.area(21, 1, "Front Border");
     f.area(22, 2, "Greenhouse");
-    f.s.grno = 21;
+    f.s.flow().grno = 21;
     const qint64 p = f.plant("Acer", "palmatum");
     const qint64 planted = f.bought(1, p, 3, 0, 0,
                                     {{"gardref", "A1"},

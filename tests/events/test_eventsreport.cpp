@@ -14,7 +14,7 @@ namespace {
 struct EventsReportTest : ::testing::Test, EventsFixture {
     EventsReportTest()
     {
-        s.grno = 20;
+        s.flow().grno = 20;
         gardener(20, "Ann", "Lee");
         gardener(21, "Bob");
         area(20, 1, "Border");

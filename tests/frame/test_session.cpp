@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace mb;
 using mb::db::Database;
 using mb::db::DbError;
@@ -43,9 +45,9 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     s.notices.append(Notice{});
     s.gr.append(PickRow{"Ann", 4, {}});
     s.grindx = 2;
-    s.grno = 4;
+    s.flow().grno = 4;
     s.setPlant("genus", "Acer");
-    s.picno = 9;
+    s.flow().picno = 9;
     s.resetForOpening(); // what setpubvars does at start
     EXPECT_EQ(s.progname, "ZK604/34") << "errors before the main window are still logged by name";
     EXPECT_TRUE(s.hollisfernguy);
@@ -60,9 +62,52 @@ TEST(Session, OpeningADatabaseResetsItsPartsAndKeepsTheHostsAndTheRuns)
     EXPECT_TRUE(s.notices.isEmpty());
     EXPECT_EQ(s.gr.size(), 1) << "back to its one placeholder";
     EXPECT_EQ(s.grindx, 1);
-    EXPECT_EQ(s.grno, 0);
+    EXPECT_EQ(s.flow().grno, 0);
     EXPECT_FALSE(s.plant("genus").isValid());
-    EXPECT_EQ(s.picno, 0);
+    EXPECT_EQ(s.flow().picno, 0);
+}
+
+TEST(Session, ABoundFlowStateIsInHandUntilItsBindingGoesInWhateverOrder)
+{
+    const struct {
+        const char* what;
+        bool innerGoesFirst;
+    } cases[] = {{"the window opened last closes first", true}, {"the first window closes first", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        FlowState& own = s.flow();
+        s.setPlant("genus", "Acer");
+        FlowState outer;
+        FlowState inner;
+        auto outerBinding = std::make_unique<FlowBinding>(s, outer);
+        EXPECT_EQ(&s.flow(), &outer);
+        s.setPlant("genus", "Rosa");
+        s.flow().grno = 20;
+        EXPECT_EQ(outer.plantFields.value("genus"), "Rosa") << "the plant in hand is the bound one's";
+        EXPECT_EQ(own.plantFields.value("genus"), "Acer");
+        EXPECT_EQ(own.grno, 0);
+
+        auto innerBinding = std::make_unique<FlowBinding>(s, inner);
+        EXPECT_EQ(&s.flow(), &inner);
+        s.flow().picno = 7;
+        s.resetForOpening();
+        EXPECT_EQ(inner.picno, 0) << "opening a database resets the flow in hand";
+        EXPECT_EQ(outer.grno, 20) << "and no other";
+        EXPECT_EQ(own.plantFields.value("genus"), "Acer");
+
+        if (c.innerGoesFirst) {
+            innerBinding.reset();
+            EXPECT_EQ(&s.flow(), &outer);
+            outerBinding.reset();
+        } else {
+            outerBinding.reset();
+            EXPECT_EQ(&s.flow(), &inner) << "the window still open keeps its flow";
+            innerBinding.reset();
+        }
+        EXPECT_EQ(&s.flow(), &own);
+        EXPECT_EQ(s.plant("genus"), "Acer") << "the session's own flow, as it was";
+    }
 }
 
 TEST(Session, HostWindowNameFollowsTheIssueCode)
@@ -169,7 +214,7 @@ TEST(Session, FieldsAreReachedByNameWithoutRegardToCase)
     s.setConfigValue("PARAM1", "Garden");
     s.setConfigValue("param2", "Bed");
     EXPECT_EQ(s.plant("genus").toString(), "Acer");
-    EXPECT_EQ(s.plantFields.value("genus").toString(), "Acer");
+    EXPECT_EQ(s.flow().plantFields.value("genus").toString(), "Acer");
     EXPECT_EQ(s.param1(), "Garden");
     EXPECT_EQ(s.param2(), "Bed");
     EXPECT_FALSE(s.plant("nosuchfield").isValid());

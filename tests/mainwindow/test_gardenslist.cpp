@@ -62,8 +62,8 @@ TEST(GardensList, AnAreasPlantsWithTheirQuantities)
     EXPECT_EQ(r.plorder().rows()[1].qty, 3);
     EXPECT_EQ(r.showing(), 2);
     EXPECT_EQ(r.inArea, 3) << "every live gardens row of the area, whatever the filters";
-    EXPECT_EQ(f.s.grno, 20);
-    EXPECT_EQ(f.s.gnareacd, 1);
+    EXPECT_EQ(f.s.flow().grno, 20);
+    EXPECT_EQ(f.s.flow().gnareacd, 1);
     EXPECT_EQ(countLivePlants(f.db()), 3);
 }
 
@@ -75,9 +75,9 @@ TEST(GardensList, EmptyAreaAndFilterMessages)
     EXPECT_EQ(textsOfLines(f.fill().lines), "None|     FILTER IS ON - No plants found to match the FILTER");
     EXPECT_EQ(textsOfLines(emptyGardensList(f.s).lines), "None");
     // No area chosen: the placeholder only, the session left alone.
-    f.s.grno = 5;
+    f.s.flow().grno = 5;
     EXPECT_EQ(fillGardensList(f.s, f.o, 0, 0).lines.size(), 2);
-    EXPECT_EQ(f.s.grno, 5);
+    EXPECT_EQ(f.s.flow().grno, 5);
 }
 
 TEST(GardensList, FilterHeaderCountsPlantsLeftOut)

@@ -186,7 +186,7 @@ TEST(PlantsList, InTheSelectedGardenAndPhotoFilters)
 
     f.o.prefs.filters.pthisGP = true;
     EXPECT_EQ(plantnos(f.fill("R", gr, ar)), "- - - " + std::to_string(a) + " ");
-    EXPECT_EQ(f.s.grno, 20) << "the Gardens page's gardener is the session's";
+    EXPECT_EQ(f.s.flow().grno, 20) << "the Gardens page's gardener is the session's";
 
     f.o.prefs.filters.pthisGP = false;
     f.o.prefs.showPicInfo = true;

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowState.h"
 
 #include "MainFixture.h"
+#include "plantdata/OpenDatabase.h"
 
 #include <QSignalSpy>
 
@@ -37,6 +38,32 @@ struct State : MainFixture {
 };
 
 } // namespace
+
+TEST(WindowState, OwnsTheFlowInHandWhileItLivesStartingFromTheSessions)
+{
+    MainFixture f;
+    f.open();
+    Session& s = f.s;
+    FlowState& before = s.flow();
+    s.setPlant("plantno", 5);
+    s.flow().grno = 20;
+    {
+        WindowState st(s);
+        EXPECT_EQ(&s.flow(), &st.flow()) << "the screens the window opens read the window's";
+        EXPECT_EQ(st.flow().grno, 20) << "what the session had in hand when the window came";
+        EXPECT_EQ(s.plant("plantno"), 5);
+        s.flow().picno = 9;
+        s.setPlant("plantno", 6);
+        EXPECT_EQ(before.picno, 0);
+        EXPECT_EQ(before.plantFields.value("plantno"), 5);
+        plantdata::loadSessionVariables(s);
+        EXPECT_EQ(st.flow().grno, 0) << "opening a database resets the window's flow";
+        EXPECT_EQ(st.flow().picno, 0);
+        EXPECT_EQ(before.grno, 20);
+    }
+    EXPECT_EQ(&s.flow(), &before) << "the session's own is in hand again";
+    EXPECT_EQ(s.plant("plantno"), 5);
+}
 
 TEST(WindowState, AFillReplacesItsListAndTellsThePagesOfThatListOnly)
 {

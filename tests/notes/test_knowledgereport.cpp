@@ -278,10 +278,10 @@ TEST_F(KnowledgeReportTest, TheChoiceOfPlants)
 TEST_F(KnowledgeReportTest, BuildingLeavesTheCurrentPlantAndTheTablesAlone)
 {
     plantdata::makePlantCurrent(s, 3);
-    const QVariantMap before = s.plantFields;
+    const QVariantMap before = s.flow().plantFields;
     const ReportPlant p = reportPlant(s);
     knowledgeRows(s, p, all());
-    EXPECT_EQ(s.plantFields, before);
+    EXPECT_EQ(s.flow().plantFields, before);
 }
 
 TEST_F(KnowledgeReportTest, TheReportStandsEachDivisionAboveItsPlants)

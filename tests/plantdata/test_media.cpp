@@ -116,7 +116,7 @@ TEST_F(MediaTest, AVideoIsFoundInItsFolderOrOnTheDiskUnderItsNewLetter)
         EXPECT_EQ(v.pathxname, tour);
         EXPECT_EQ(v.stored, QString(c.cardLetter) + ":\\Videos\\GARDEN TOUR.mp4");
         EXPECT_EQ(shown.texts(Kind::Passing), c.notices);
-        EXPECT_EQ(f.s.picno, 1);
+        EXPECT_EQ(f.s.flow().picno, 1);
     }
 }
 

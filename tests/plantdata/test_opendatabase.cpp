@@ -305,7 +305,7 @@ TEST(Setpubvars, EmptyPlantsTableGivesEveryFieldItsEmptyValue)
     loadSessionVariables(f.s);
     const db::TableDef* plants = f.db().schema().table("plants");
     ASSERT_NE(plants, nullptr);
-    EXPECT_EQ(f.s.plantFields.size(), plants->fields.size());
+    EXPECT_EQ(f.s.flow().plantFields.size(), plants->fields.size());
     EXPECT_EQ(f.s.plant("genus").typeId(), QMetaType::QString);
     EXPECT_EQ(f.s.plant("genus").toString(), "");
     EXPECT_EQ(f.s.plant("plantno").toLongLong(), 0);

@@ -150,13 +150,13 @@ TEST(TestIn, FindsThePlantInTheChosenArea)
         {gr, 0, 9, false, 0, 77, 66},
     };
     for (const Case& c : cases) {
-        f.s.grno = 77;
-        f.s.gnareacd = 66;
+        f.s.flow().grno = 77;
+        f.s.flow().gnareacd = 66;
         const PlantInArea here = checkPlantInArea(f.s, c.grindx, c.areaindx, c.plantno);
         EXPECT_EQ(here.in, c.in);
         EXPECT_EQ(here.qty, c.qty);
-        EXPECT_EQ(f.s.grno, c.grno);
-        EXPECT_EQ(f.s.gnareacd, c.gnareacd);
+        EXPECT_EQ(f.s.flow().grno, c.grno);
+        EXPECT_EQ(f.s.flow().gnareacd, c.gnareacd);
     }
     EXPECT_THROW(checkPlantInArea(f.s, gr, 5, 9), std::out_of_range);
 }
@@ -189,8 +189,8 @@ struct Areas : Notes {
     {
         ScriptedPrompter prompter;
         prompter.setMessagesAllowed(false);
-        s.grno = 20;
-        s.gnareacd =
+        s.flow().grno = 20;
+        s.flow().gnareacd =
             db().scalar("SELECT coalesce(max(gnareacd), 0) + 1 FROM gnareas WHERE grno = 20").toLongLong();
         s.areaindx = areaindx;
         addAreaAndRenumber(s, prompter, desc, heading, "notes");
@@ -255,8 +255,8 @@ TEST(AddAndSetSeq, AListedAreaThatHasGoneIsToldAndSkipped)
     f.db().markDeleted("gnareas", 2); // Area 2 went after the list was made
     ScriptedPrompter prompter;
     prompter.expectMessage("ERROR. Press a key");
-    f.s.grno = 20;
-    f.s.gnareacd = 4;
+    f.s.flow().grno = 20;
+    f.s.flow().gnareacd = 4;
     f.s.areaindx = 2;
     addAreaAndRenumber(f.s, prompter, "New", false, {});
     EXPECT_TRUE(prompter.verifyDone());
@@ -277,8 +277,8 @@ TEST(AddAndSetSeq, ReadOnlyDatabaseChangesNothing)
     openDatabaseFolder(s, folder, prog, {.readOnly = true});
     s.initno = kInitNo;
     s.area = {PickRow{"Bed", 1, {1, false, QString()}}};
-    s.grno = 20;
-    s.gnareacd = 2;
+    s.flow().grno = 20;
+    s.flow().gnareacd = 2;
     s.areaindx = 0;
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);

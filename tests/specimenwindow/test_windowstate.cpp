@@ -56,6 +56,28 @@ struct State : ::testing::Test, EventsFixture {
 
 } // namespace
 
+TEST_F(State, TwoWindowsEachBindTheirOwnFlowAndLeaveInAnyOrder)
+{
+    FlowState& own = s.flow();
+    const QVariant ownPlant = s.plant("plantno");
+    auto first = std::make_unique<WindowState>(s, prompter);
+    auto second = std::make_unique<WindowState>(s, prompter);
+    EXPECT_EQ(&s.flow(), &second->flow());
+    ASSERT_TRUE(second->start());
+    second->chooseArea(3); // the Holding Bed: plant 6
+    second->clickLine(0);
+    ASSERT_NE(ownPlant.toLongLong(), 6);
+    EXPECT_EQ(second->flow().plantFields.value("plantno").toLongLong(), 6)
+        << "the line clicked puts its plant in this window's hand";
+    EXPECT_EQ(first->flow().plantFields.value("plantno"), ownPlant);
+    EXPECT_EQ(own.plantFields.value("plantno"), ownPlant);
+    first.reset();
+    EXPECT_EQ(&s.flow(), &second->flow()) << "the other window going leaves this one's in hand";
+    second.reset();
+    EXPECT_EQ(&s.flow(), &own);
+    EXPECT_EQ(s.plant("plantno"), ownPlant);
+}
+
 TEST_F(State, FirstStartListsTheFirstAreaAndTheNextRestoresTheView)
 {
     {

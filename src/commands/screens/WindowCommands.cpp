@@ -106,8 +106,8 @@ mainwindow::GardenChoice WindowCommands::takeGarden()
 {
     Session& s = window_.session();
     const mainwindow::GardenChoice choice = mainwindow::chosenGarden(s, s.grindx, s.areaindx);
-    s.grno = choice.grno;
-    s.gnareacd = choice.gnareacd;
+    s.flow().grno = choice.grno;
+    s.flow().gnareacd = choice.gnareacd;
     return choice;
 }
 
@@ -188,7 +188,7 @@ void WindowCommands::openPlantToolbar()
         return;
     if (r.PLToption)
         st.setPlantOption(*r.PLToption);
-    if (s.picno != s.initno) {
+    if (s.flow().picno != s.initno) {
         if (st.showImages())
             w.photoPane().showphoto();
     } else {
@@ -323,9 +323,9 @@ void WindowCommands::photosOfSelection()
             args.plantnos << l.plantno;
         }
     // The thumbnails move the window's photo on; the window keeps its own.
-    const qint64 picno = s.picno;
+    const qint64 picno = s.flow().picno;
     const bool quitting = w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), args).quitting;
-    s.picno = picno;
+    s.flow().picno = picno;
     if (quitting)
         return;
     w.doagain(QStringLiteral("DoZK100S70"));

@@ -32,7 +32,7 @@ ContainerPhotoEditorScreen::ContainerPhotoEditorScreen(ScreenContext& context,
 {
     Session& s = session();
     if (args_.picno > 0)
-        s.picno = args_.picno;
+        s.flow().picno = args_.picno;
     buildPage1(page1());
     startNotes();
     setvalues(false);
@@ -47,7 +47,7 @@ ContainerPhotoEditorScreen::~ContainerPhotoEditorScreen() = default;
 
 void ContainerPhotoEditorScreen::unlink()
 {
-    if (unlinkContainerPhoto(session().data(), prompter(), names_, session().picno))
+    if (unlinkContainerPhoto(session().data(), prompter(), names_, session().flow().picno))
         closeUnasked();
 }
 

@@ -258,7 +258,7 @@ void EventsReportScreen::showMainPhoto()
         prompter().message(QStringLiteral("This photo type is no longer supported"), warning, Icon::Question);
         return;
     }
-    session().picno = m.picno;
+    session().flow().picno = m.picno;
     openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {m.picno});
 }
 

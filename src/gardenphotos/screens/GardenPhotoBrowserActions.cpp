@@ -206,11 +206,11 @@ bool GardenPhotoBrowserScreen::chosenPhoto(qint64& headRecno, QString& oleflag, 
     const AreaPhotoRow row = selected();
     if (!row.isPhoto())
         return false;
-    s.picno = row.picno;
+    s.flow().picno = row.picno;
     s.grindx = gardenerRow();
     s.areaindx = areaRow();
-    s.grno = grnoAt(gardenerRow());
-    s.gnareacd = areaAt(areaRow());
+    s.flow().grno = grnoAt(gardenerRow());
+    s.flow().gnareacd = areaAt(areaRow());
     const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(s, row.picno);
     if (!photo) {
         if (tellMissing)
@@ -232,7 +232,7 @@ void GardenPhotoBrowserScreen::editPhoto(bool diskOnly)
         return;
     if (kind != u"L" && (diskOnly || kind != u"M"))
         return;
-    const qint64 grno = s.grno, gnareacd = s.gnareacd, picno = s.picno;
+    const qint64 grno = s.flow().grno, gnareacd = s.flow().gnareacd, picno = s.flow().picno;
     if (leaving(openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting))
         return;
     reselect(grno, gnareacd, picno, !diskOnly);
@@ -272,7 +272,7 @@ void GardenPhotoBrowserScreen::viewPhoto()
     QString kind;
     if (!chosenPhoto(recno, kind, true) || kind != u"L")
         return;
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().picno});
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().flow().picno});
     leaving(false);
 }
 
@@ -379,7 +379,7 @@ void GardenPhotoBrowserScreen::webOptions()
                            QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    const qint64 picno = session().picno;
+    const qint64 picno = session().flow().picno;
     const QString project = projectLine(QStringLiteral("Web Project Header details not found"));
     const bool on = oProjNo_ > 0;
     const int choice = menu_->showMenu(
@@ -413,7 +413,7 @@ void GardenPhotoBrowserScreen::pictureMenu()
     QString kind;
     if (!menuPhoto(recno, kind))
         return;
-    const qint64 picno = session().picno;
+    const qint64 picno = session().flow().picno;
     // This menu words the message its own way.
     const QString project = projectLine(QStringLiteral("Web Project Header details no found"));
     const bool on = oProjNo_ > 0;

@@ -218,7 +218,7 @@ bool GardenPhotoBrowserScreen::showRow(int row)
 void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
 {
     Session& s = session();
-    s.picno = r.picno;
+    s.flow().picno = r.picno;
     const std::optional<photostore::PhotoRecord> record =
         r.picno > 0 ? photostore::readPhoto(s, r.picno) : std::nullopt;
     followFolders();

@@ -164,7 +164,7 @@ bool GardenPhotoEditorScreen::eventFilter(QObject* watched, QEvent* e)
 void GardenPhotoEditorScreen::fillplxy()
 {
     const Session& s = session();
-    plxy_ = gardenphotos::plantLines(names_, s.picno, plxydisp_, s.grno, s.gnareacd);
+    plxy_ = gardenphotos::plantLines(names_, s.flow().picno, plxydisp_, s.flow().grno, s.flow().gnareacd);
     showPlants();
     smnshide();
 }
@@ -226,8 +226,8 @@ void GardenPhotoEditorScreen::choosePlant()
     if (plxy_.isEmpty() || !plxy_[0].isPlant || row < 0)
         return;
     const gardenphotos::PlantLine line = plxy_[row];
-    const gardenphotos::RectList list =
-        gardenphotos::plantRectangles(names_, session().picno, line.plantno, line.hasSpecimens, callrecno_);
+    const gardenphotos::RectList list = gardenphotos::plantRectangles(
+        names_, session().flow().picno, line.plantno, line.hasSpecimens, callrecno_);
     if (!list.plantFound) {
         prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
                           2000);
@@ -284,7 +284,7 @@ void GardenPhotoEditorScreen::chooseSpecimen()
         return;
     }
     const gardenphotos::RectList list =
-        gardenphotos::specimenRectangles(names_, session().picno, owner, sp.specimenno, callrecno_);
+        gardenphotos::specimenRectangles(names_, session().flow().picno, owner, sp.specimenno, callrecno_);
     if (!list.plantFound) {
         prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
                           2000);
@@ -308,7 +308,7 @@ bool GardenPhotoEditorScreen::chosen() const
 gardenphotos::RectangleAdd GardenPhotoEditorScreen::adding(const photostore::StoredRect& drawn) const
 {
     const Session& s = session();
-    return {s.picno, plantno_, specimenNo_, s.grno, s.gnareacd, drawn};
+    return {s.flow().picno, plantno_, specimenNo_, s.flow().grno, s.flow().gnareacd, drawn};
 }
 
 void GardenPhotoEditorScreen::reshow()
@@ -360,8 +360,8 @@ void GardenPhotoEditorScreen::tieToSpecimen()
         return;
     }
     const Session& s = session();
-    openChild<RectangleSpecimenContract>(
-        QStringLiteral("XXXX"), {*name, s.grno, s.gnareacd, onep_[row].recno, gnAreaDesc_, plantno_});
+    openChild<RectangleSpecimenContract>(QStringLiteral("XXXX"), {*name, s.flow().grno, s.flow().gnareacd,
+                                                                  onep_[row].recno, gnAreaDesc_, plantno_});
 }
 
 // C1: an area line chosen.
@@ -381,8 +381,8 @@ void GardenPhotoEditorScreen::chooseArea(int row)
     }
     if (line.kind == gardenphotos::AreaLine::Area) {
         Session& s = session();
-        s.grno = line.grno;
-        s.gnareacd = line.gnareacd;
+        s.flow().grno = line.grno;
+        s.flow().gnareacd = line.gnareacd;
         plxydisp_ = gardenphotos::PlantsShown::InArea;
         inArea_->setChecked(true);
         fillplxy();
@@ -407,7 +407,7 @@ void GardenPhotoEditorScreen::chooseOption(gardenphotos::PlantsShown shown)
 {
     const Session& s = session();
     if (shown == gardenphotos::PlantsShown::InArea) {
-        const int row = gardenphotos::areaLineOf(ar1_, s.grno, s.gnareacd);
+        const int row = gardenphotos::areaLineOf(ar1_, s.flow().grno, s.flow().gnareacd);
         inArea_->setChecked(true);
         if (row < 0) {
             prompter().message(QStringLiteral("Click on a garden area to show list of plants"), kWarning,
@@ -447,14 +447,14 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
             prompter().message(QStringLiteral("Not found in PLANTS"), kWarning, Icon::Question);
             return;
         }
-        if (!gardenphotos::areaHasPlant(s.data(), s.grno, s.gnareacd, picked)) {
+        if (!gardenphotos::areaHasPlant(s.data(), s.flow().grno, s.flow().gnareacd, picked)) {
             if (prompter().ask(
                     *name + QStringLiteral("\n\nThis plant will be added to this garden area\n\nDo you "
                                            "wish to continue"),
                     QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
                     Answer::No) != Answer::Yes)
                 return;
-            if (!gardenphotos::addPlantToArea(s.data(), prompter(), s.grno, s.gnareacd, picked))
+            if (!gardenphotos::addPlantToArea(s.data(), prompter(), s.flow().grno, s.flow().gnareacd, picked))
                 return;
         }
     }
@@ -540,9 +540,9 @@ void GardenPhotoEditorScreen::areaNotes()
         return;
     }
     Session& s = session();
-    s.grno = ar1_[row].grno;
-    s.gnareacd = ar1_[row].gnareacd;
-    const auto text = gardenphotos::areaNotesText(s.data(), prompter(), s.grno, s.gnareacd);
+    s.flow().grno = ar1_[row].grno;
+    s.flow().gnareacd = ar1_[row].gnareacd;
+    const auto text = gardenphotos::areaNotesText(s.data(), prompter(), s.flow().grno, s.flow().gnareacd);
     if (!text)
         return;
     NotesEditorContract::Args args;
@@ -552,7 +552,7 @@ void GardenPhotoEditorScreen::areaNotes()
     args.info = text->notes;
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (!r.quitting && r.acceptchg)
-        gardens::saveAreaNotes(s, prompter(), s.grno, s.gnareacd, r.info);
+        gardens::saveAreaNotes(s, prompter(), s.flow().grno, s.flow().gnareacd, r.info);
 }
 
 } // namespace mb

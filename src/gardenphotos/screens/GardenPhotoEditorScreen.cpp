@@ -90,7 +90,7 @@ GardenPhotoEditorScreen::~GardenPhotoEditorScreen() = default;
 
 void GardenPhotoEditorScreen::fillar12()
 {
-    ar1_ = gardenphotos::photoAreaLines(session().data(), session().picno);
+    ar1_ = gardenphotos::photoAreaLines(session().data(), session().flow().picno);
     const QSignalBlocker block(ar1x_);
     ar1x_->clear();
     for (const gardenphotos::AreaLine& l : std::as_const(ar1_))
@@ -101,12 +101,12 @@ void GardenPhotoEditorScreen::fillar12()
 void GardenPhotoEditorScreen::startArea()
 {
     Session& s = session();
-    int row = gardenphotos::areaLineOf(ar1_, s.grno, s.gnareacd);
+    int row = gardenphotos::areaLineOf(ar1_, s.flow().grno, s.flow().gnareacd);
     if (row >= 0) {
         gnAreaDesc_ = ar1_[row].text;
     } else if ((row = gardenphotos::firstAreaLine(ar1_)) >= 0) {
-        s.grno = ar1_[row].grno;
-        s.gnareacd = ar1_[row].gnareacd;
+        s.flow().grno = ar1_[row].grno;
+        s.flow().gnareacd = ar1_[row].gnareacd;
     }
     if (row >= 0)
         ar1x_->setCurrentRow(row);
@@ -114,7 +114,8 @@ void GardenPhotoEditorScreen::startArea()
 
 void GardenPhotoEditorScreen::unlink()
 {
-    switch (gardenphotos::unlinkGardenPhoto(session().data(), prompter(), names_, session().picno, ar1_)) {
+    switch (
+        gardenphotos::unlinkGardenPhoto(session().data(), prompter(), names_, session().flow().picno, ar1_)) {
     case gardenphotos::UnlinkEnd::Close:
         closeUnasked();
         return;

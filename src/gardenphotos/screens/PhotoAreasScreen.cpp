@@ -59,7 +59,7 @@ PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Sc
         const QSignalBlocker block(grxx_);
         for (const PickRow& r : std::as_const(s.gr))
             grxx_->addItem(r.text);
-        grxx_->setCurrentIndex(recordRowOf(s, s.gr, s.grno) - 1);
+        grxx_->setCurrentIndex(recordRowOf(s, s.gr, s.flow().grno) - 1);
     }
     if (grxx_->currentIndex() >= 0) {
         plantdata::fillarea(s, grxx_->currentIndex() + 1);
@@ -88,7 +88,7 @@ void PhotoAreasScreen::showAreas(int selected)
 
 void PhotoAreasScreen::showLinked()
 {
-    linked_ = gardenphotos::photoAreaLines(session().data(), session().picno);
+    linked_ = gardenphotos::photoAreaLines(session().data(), session().flow().picno);
     linked_.removeIf(
         [](const gardenphotos::AreaLine& l) { return l.kind == gardenphotos::AreaLine::Closing; });
     ar1x_->clear();
@@ -115,9 +115,9 @@ void PhotoAreasScreen::add()
     const int area = areaxx_->currentRow();
     if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= s.area.size() || !recordAt(s, s.area, 1))
         return;
-    s.grno = keyAt(s.gr, gr + 1).value_or(0);
-    s.gnareacd = keyAt(s.area, area + 1).value_or(0);
-    if (!gardenphotos::addAreaLink(s.data(), prompter(), s.picno, s.grno, s.gnareacd))
+    s.flow().grno = keyAt(s.gr, gr + 1).value_or(0);
+    s.flow().gnareacd = keyAt(s.area, area + 1).value_or(0);
+    if (!gardenphotos::addAreaLink(s.data(), prompter(), s.flow().picno, s.flow().grno, s.flow().gnareacd))
         return;
     showLinked();
     areaxx_->setFocus();
@@ -133,10 +133,10 @@ void PhotoAreasScreen::remove()
             ? QVector<gardenphotos::AreaLine>{{QString(), 0, 0, gardenphotos::AreaLine::Closing}}
             : linked_;
     if (row >= 0 && row < shown.size() && shown[row].kind == gardenphotos::AreaLine::Area) {
-        s.grno = shown[row].grno;
-        s.gnareacd = shown[row].gnareacd;
+        s.flow().grno = shown[row].grno;
+        s.flow().gnareacd = shown[row].gnareacd;
     }
-    if (gardenphotos::removeAreaLink(s.data(), prompter(), s.picno, shown, row))
+    if (gardenphotos::removeAreaLink(s.data(), prompter(), s.flow().picno, shown, row))
         showLinked();
 }
 

@@ -147,7 +147,7 @@ int PhotoEditorFrame::shownPage() const
 void PhotoEditorFrame::setvalues(bool pathWithoutFolder)
 {
     Session& s = session();
-    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, s.picno);
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, s.flow().picno);
     if (!record)
         return;
     fileName_->setText(record->picfname.trimmed() + QLatin1Char('.') + record->picftype.trimmed());
@@ -188,7 +188,7 @@ void PhotoEditorFrame::closeUnasked()
 
 void PhotoEditorFrame::zoom()
 {
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().picno});
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().flow().picno});
 }
 
 // Page 1's rectangles.
@@ -215,7 +215,7 @@ void PhotoEditorFrame::buildRectangles()
     marking_->canMark = [this] { return chosen(); };
     marking_->refused = [this] { refuseMarking(); };
     marking_->clicked = [this](QPoint stored) {
-        photo_->setToolTip(gardenphotos::plantTip(names_, session().picno, stored));
+        photo_->setToolTip(gardenphotos::plantTip(names_, session().flow().picno, stored));
     };
     connect(onepx_, &QListWidget::itemClicked, this, [this] { showSelectedRect(); });
     connect(add_, &QPushButton::clicked, this, &PhotoEditorFrame::addRect);
@@ -421,7 +421,7 @@ void PhotoEditorFrame::buildPage2(QWidget* page)
 void PhotoEditorFrame::startNotes()
 {
     const Session& s = session();
-    notes_ = gardenphotos::readPhotoNotes(s.data(), s.picno).value_or(gardenphotos::PhotoNotes{});
+    notes_ = gardenphotos::readPhotoNotes(s.data(), s.flow().picno).value_or(gardenphotos::PhotoNotes{});
     title_->setText(notes_.title);
     pickers_->setStoredDescription(notes_.description);
     undoText_ = notes_.description;
@@ -441,7 +441,7 @@ void PhotoEditorFrame::enableSave()
 
 void PhotoEditorFrame::insertPlants()
 {
-    const QString list = gardenphotos::markedPlantsText(names_, session().picno);
+    const QString list = gardenphotos::markedPlantsText(names_, session().flow().picno);
     if (list.isEmpty()) {
         prompter().message(
             QStringLiteral("No plants lassooed yet\n\nLassoo one or more plants in this photo and try again"),
@@ -496,7 +496,7 @@ void PhotoEditorFrame::saveNotes()
         notes.photosetno = setNumber(picSet_);
         notes.talksetno = setNumber(tlkSet_);
     }
-    if (!gardenphotos::savePhotoNotes(s.data(), prompter(), s.picno, notes)) {
+    if (!gardenphotos::savePhotoNotes(s.data(), prompter(), s.flow().picno, notes)) {
         title_->setFocus();
         return;
     }

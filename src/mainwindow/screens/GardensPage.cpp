@@ -397,18 +397,18 @@ bool GardensPage::gardenerChanged(bool list, bool count)
     const int row = grindx_->currentIndex() + 1;
     s.grindx = row;
     if (row < 1) {
-        s.grno = s.initno;
+        s.flow().grno = s.initno;
         state().getYERS(s.initno);
         return false;
     }
     if (onlyPlaceholder(s, s.gr)) {
-        s.grno = s.initno;
+        s.flow().grno = s.initno;
         initList();
         state().getYERS(s.initno);
         return false;
     }
-    s.grno = keyAt(s.gr, row).value_or(s.initno);
-    state().getYERS(s.grno);
+    s.flow().grno = keyAt(s.gr, row).value_or(s.initno);
+    state().getYERS(s.flow().grno);
     s.areaindx = std::max(1, plantdata::fillarea(s, row));
     areaModel_->reload();
     chooseArea(s.areaindx);
@@ -586,7 +586,7 @@ void GardensPage::getprevga()
     if (step.grindx != grindx_->currentIndex() + 1) {
         chooseGardener(step.grindx);
         s.grindx = step.grindx;
-        s.grno = keyAt(s.gr, step.grindx).value_or(s.initno);
+        s.flow().grno = keyAt(s.gr, step.grindx).value_or(s.initno);
         plantdata::fillarea(s, step.grindx);
         areaModel_->reload();
     }
@@ -864,8 +864,8 @@ void GardensPage::gardenPhotos()
     }
     const mainwindow::GardenView view{keyAt(s.gr, s.grindx).value_or(s.initno),
                                       keyAt(s.area, s.areaindx).value_or(s.initno)};
-    s.grno = view.grno;
-    s.gnareacd = view.gnareacd;
+    s.flow().grno = view.grno;
+    s.flow().gnareacd = view.gnareacd;
     state().rememberGarden(view.grno, view.gnareacd);
     plantdata::handOverToPhotoBrowser(s, QLatin1String(mainwindow::kPhotoBrowserHandOverKey), view);
     const std::optional<ListPick> line = selectedLine();

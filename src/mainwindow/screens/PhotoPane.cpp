@@ -208,7 +208,7 @@ void PhotoPane::getmainphoto(qint64 specimenno)
     if (!list.isEmpty()) {
         pics01_ = list;
         pics01x_ = shown;
-        s.picno = pics01_[pics01x_ - 1].picno;
+        s.flow().picno = pics01_[pics01x_ - 1].picno;
     }
     setStepVisible(host_.state().showImages() && list.size() > 1);
 }
@@ -216,9 +216,9 @@ void PhotoPane::getmainphoto(qint64 specimenno)
 void PhotoPane::showPlantPhotos(qint64 specimenno)
 {
     Session& s = screen_.session();
-    s.picno = s.initno;
+    s.flow().picno = s.initno;
     getmainphoto(specimenno);
-    if (s.picno != s.initno && host_.state().showImages())
+    if (s.flow().picno != s.initno && host_.state().showImages())
         showphoto();
     else
         shownophoto();
@@ -310,7 +310,7 @@ void PhotoPane::showphoto()
         picid_->clear();
         return;
     }
-    s.picno = picno;
+    s.flow().picno = picno;
     picid_->setText(QStringLiteral("%1 of %2").arg(pics01x_).arg(pics01_.size()));
     if (const std::optional<QString> owner = mainwindow::photoOwner(s.data(), photo->recno))
         picOwnedBy_ = QStringLiteral("Copyright: ") + *owner;
@@ -496,7 +496,7 @@ void PhotoPane::imageRightClicked()
                                   1000);
         return;
     }
-    s.picno = picno;
+    s.flow().picno = picno;
     const bool quitting =
         lasooed
             ? screen_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
@@ -521,7 +521,7 @@ void PhotoPane::showMainPhoto()
         screen_.prompter().message(QStringLiteral("Record not found in PICHEADS"), kWarning, Icon::Question);
         return;
     }
-    s.picno = picno;
+    s.flow().picno = picno;
     if (photo->kind() == photostore::PhotoKind::Stored)
         screen_.prompter().message(QStringLiteral("Embedded photos are no longer supported"), kWarning,
                                    Icon::Question);
@@ -589,7 +589,7 @@ void PhotoPane::openWebPhotos()
             kWarning, Icon::Question, 2000);
         return;
     }
-    s.picno = picno;
+    s.flow().picno = picno;
     screen_.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, picno, plantno});
 }
 

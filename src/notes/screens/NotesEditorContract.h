@@ -77,9 +77,9 @@ struct NotesEditorContract {
             const auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
             a.plantno = field("plantno").toLongLong();
             a.genus = field("genus").toString();
-            a.hybridg = s.hybridg;
+            a.hybridg = s.flow().hybridg;
             a.species = field("species").toString();
-            a.hybridsp = s.hybridsp;
+            a.hybridsp = s.flow().hybridsp;
             a.comname = field("comname").toString();
             a.colour = field("colour").toString();
             return a;

@@ -119,9 +119,9 @@ void AreaLinkScreen::startArea(qint64 grno, qint64 gnareacd)
     gardens::fillDropDown(grindx_, s.gr, s.grindx);
     gardens::fillDropDown(areaindx_, s.area, s.areaindx);
     if (const std::optional<qint64> grno = recordAt(s, s.gr, s.grindx))
-        s.grno = *grno;
+        s.flow().grno = *grno;
     if (const std::optional<qint64> area = recordAt(s, s.area, s.areaindx))
-        s.gnareacd = *area;
+        s.flow().gnareacd = *area;
 }
 
 void AreaLinkScreen::findRecord()
@@ -209,9 +209,9 @@ void AreaLinkScreen::link()
     result.grno = r.grno;
     result.gnareacd = r.gnareacd;
     setResults(result);
-    s.grno = r.grno;
-    s.gnareacd = r.gnareacd;
-    s.picno = picno;
+    s.flow().grno = r.grno;
+    s.flow().gnareacd = r.gnareacd;
+    s.flow().picno = picno;
     accept();
 }
 

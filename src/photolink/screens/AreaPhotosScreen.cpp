@@ -119,8 +119,8 @@ void AreaPhotosScreen::openPhoto()
     const PickRow* line = pickRowAt(s.pics, pics_->currentRow() + 1);
     if (!line || s.isNoRecord(line->key) || line->key.toString() == s.initchar)
         return;
-    s.picno = line->more.value(1).toLongLong();
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {s.picno});
+    s.flow().picno = line->more.value(1).toLongLong();
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {s.flow().picno});
 }
 
 ScreenFactory AreaPhotosScreen::factory()

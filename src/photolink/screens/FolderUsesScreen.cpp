@@ -72,7 +72,7 @@ void FolderUsesScreen::rightClicked()
     }
     Session& s = session();
     s.setPlant(QStringLiteral("plantno"), use.plantno);
-    s.picno = use.picno;
+    s.flow().picno = use.picno;
     switch (photolink::useTarget(s.data(), use.plantno, use.picno)) {
     case photolink::UseTarget::NoPlant:
         prompter().message(QStringLiteral("Record not found in PLANTS"), warning, Icon::Question);

@@ -20,7 +20,7 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
     Prompter& p = host.prompter();
     const QString info = QStringLiteral("Information");
     const photostore::LinkLine link = shown.links[row];
-    s.picno = shown.picno;
+    s.flow().picno = shown.picno;
     ScreenOutcome outcome;
     const photostore::LinkOpening opening = photostore::linkOpening(s.data(), shown.picno, link);
     if (opening.kind == photostore::LinkOpening::GardenArea) {
@@ -33,14 +33,14 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
             ~KeepArea()
             {
                 if (on) {
-                    s.grno = grno;
-                    s.gnareacd = gnareacd;
+                    s.flow().grno = grno;
+                    s.flow().gnareacd = gnareacd;
                 }
             }
-        } keep{s, options.keepSessionArea, s.grno, s.gnareacd};
-        s.grno = g.grno;
-        s.gnareacd = g.gnareacd;
-        s.picno = g.picno;
+        } keep{s, options.keepSessionArea, s.flow().grno, s.flow().gnareacd};
+        s.flow().grno = g.grno;
+        s.flow().gnareacd = g.gnareacd;
+        s.flow().picno = g.picno;
         const int grRow = rowOf(s.gr, g.grno) - 1;
         if (grRow < 0) {
             p.notice(QStringLiteral("ERROR: Not found in Gardener array"), info, Icon::Question, 3000);

@@ -376,8 +376,8 @@ void AddPlantScreen::open(const QVariantMap& map)
     const AddPlantContract::Args args = AddPlantContract::Args::fromMap(map);
     ogrindx_ = s.grindx;
     oareaindx_ = s.areaindx;
-    ogrno_ = s.grno;
-    ognareacd_ = s.gnareacd;
+    ogrno_ = s.flow().grno;
+    ognareacd_ = s.flow().gnareacd;
     guide_.rescan();
     fillCombo(sspx_, s.ssp);
     fillCombo(grps_, s.grps);
@@ -412,8 +412,8 @@ void AddPlantScreen::done(int result)
         if (ogrindx_ >= 0 && ogrindx_ <= s.gr.size())
             plantdata::fillarea(s, ogrindx_);
         s.areaindx = oareaindx_;
-        s.grno = ogrno_;
-        s.gnareacd = ognareacd_;
+        s.flow().grno = ogrno_;
+        s.flow().gnareacd = ognareacd_;
     }
     Screen::done(result);
 }

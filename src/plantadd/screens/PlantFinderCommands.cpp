@@ -216,14 +216,14 @@ void PlantFinderScreen::addNew()
 {
     Session& s = session();
     const QString typed = genus_->text().trimmed().isEmpty() ? QString() : searchText_;
-    const NewPlantStart start = newPlantStart(s.data(), typed, s.hybridg);
+    const NewPlantStart start = newPlantStart(s.data(), typed, s.flow().hybridg);
     if (!start.error.isEmpty()) {
         prompter().message(start.error, QStringLiteral("WARNING"), Icon::Question);
         return;
     }
     if (!start.warning.isEmpty())
         prompter().message(start.warning, start.warningTitle, Icon::Exclamation);
-    s.hybridg = start.hybridG;
+    s.flow().hybridg = start.hybridG;
     s.setPlant(QStringLiteral("genus"), start.genus);
     s.setPlant(QStringLiteral("genuscd"), start.genuscd);
     s.setPlant(QStringLiteral("plantno"), 0);

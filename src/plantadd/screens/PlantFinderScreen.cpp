@@ -279,7 +279,7 @@ void PlantFinderScreen::open()
     count_->setText(QStringLiteral("0"));
     hybridX_->setChecked(false);
     hybridP_->setChecked(false);
-    s.hybridg.clear();
+    s.flow().hybridg.clear();
     initplts();
     setviz(false);
     repeat_->setChecked(false);
@@ -563,7 +563,7 @@ void PlantFinderScreen::genusTyped()
     }
     const FinderGenus g = typeFinderGenus(genus_->text(), genus_->cursorPosition());
     if (!g.mark.isEmpty()) {
-        s.hybridg = g.mark;
+        s.flow().hybridg = g.mark;
         const QSignalBlocker a(hybridX_);
         const QSignalBlocker b(hybridP_);
         (g.mark == QString(plantdata::kGraftMark) ? hybridP_ : hybridX_)->setChecked(true);
@@ -642,7 +642,7 @@ void PlantFinderScreen::hybridBox(bool intergeneric, bool ticked)
     genus_->setCursorPosition(int(text.size()));
     genusTyped();
     // Only unticking empties the mark; typing it away leaves it.
-    s.hybridg = mark;
+    s.flow().hybridg = mark;
     genus_->setFocus();
     initplts();
 }

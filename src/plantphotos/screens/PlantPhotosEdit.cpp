@@ -189,7 +189,7 @@ void PlantPhotosScreen::editPhoto()
         return;
     const int n = std::max(line(), 1);
     const plantphotos::PhotoLine chosen = list_.lines.at(n - 1);
-    s.picno = chosen.picno;
+    s.flow().picno = chosen.picno;
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
         if (plantphotos::removeOrphan(s.data(), prompter(), plantno_, chosen.picno)) {
@@ -242,7 +242,7 @@ void PlantPhotosScreen::editPhoto()
             break;
         case 7:
             if (!g.gardenPhoto) {
-                PhotoLinkArgs args{{}, 0, 0, s.grno, s.gnareacd};
+                PhotoLinkArgs args{{}, 0, 0, s.flow().grno, s.flow().gnareacd};
                 args.file = {shownPath_, photo->picpathcd, photo->picfname.trimmed().toUpper(),
                              photo->picftype.trimmed()};
                 quitting = openChild<AreaLinkContract>(kXXXX, args).quitting;

@@ -93,7 +93,7 @@ PlantPhotosScreen::~PlantPhotosScreen() = default;
 void PlantPhotosScreen::fillsmns()
 {
     const Session& s = session();
-    specimens_ = plantphotos::specimenChoices(s.data(), plantno_, s.grno, s.datefmt);
+    specimens_ = plantphotos::specimenChoices(s.data(), plantno_, s.flow().grno, s.datefmt);
     const QSignalBlocker block(specimenBox_);
     specimenBox_->clear();
     for (const plantphotos::SpecimenChoice& c : std::as_const(specimens_))
@@ -168,7 +168,7 @@ void PlantPhotosScreen::listClick()
         return;
     }
     const plantphotos::PhotoLine& chosen = list_.lines.at(n - 1);
-    s.picno = chosen.picno;
+    s.flow().picno = chosen.picno;
     shownPath_.clear();
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
@@ -264,7 +264,7 @@ void PlantPhotosScreen::showPage(int position)
 {
     int k = position;
     if (k == 0) {
-        const qint64 picno = session().picno;
+        const qint64 picno = session().flow().picno;
         for (int i = 0; i < list_.thumbs.size() && k == 0; ++i)
             if (list_.thumbs.at(i).picno == picno)
                 k = i + 1;

@@ -332,9 +332,9 @@ void OneLineEntryScreen::startAdd()
     Session& s = session();
     loading_ = true;
     opmode_->setText(QStringLiteral("Adding a new NEW PLANT"));
-    s.plantFields.clear();
-    s.hybridg.clear();
-    s.hybridsp.clear();
+    s.flow().plantFields.clear();
+    s.flow().hybridg.clear();
+    s.flow().hybridsp.clear();
     parts_ = {};
     setBox(genus_, QString());
     setBox(species_, kPad30);
@@ -363,7 +363,7 @@ void OneLineEntryScreen::startEdit()
     addButton_->hide();
     edit_->show();
     setModeVisibility(true);
-    const QVariantMap& row = s.plantFields;
+    const QVariantMap& row = s.flow().plantFields;
     const auto text = [&row](const char* f) { return row.value(QLatin1String(f)).toString(); };
     const qint64 genuscd = row.value(QStringLiteral("genuscd")).toLongLong();
     const qint64 speciescd = row.value(QStringLiteral("speciescd")).toLongLong();
@@ -381,8 +381,8 @@ void OneLineEntryScreen::startEdit()
     if (const int row = rowOfCode(s.ssp, sspcode, Ties::Last))
         parts_.sspRow = row;
     parts_.sspType = sspTypeOf(s.ssp, parts_.sspRow);
-    s.hybridg.clear();
-    s.hybridsp.clear();
+    s.flow().hybridg.clear();
+    s.flow().hybridsp.clear();
     showParts();
     setBox(line_, plantdata::getPlname(
                       db, plantno_,
@@ -468,8 +468,8 @@ void OneLineEntryScreen::lineEdited()
     parts_ = sp.parts;
     if (sp.lineChanged)
         setBox(line_, sp.line, sp.caret);
-    session().hybridg = parts_.hybridG;
-    session().hybridsp = parts_.hybridSP;
+    session().flow().hybridg = parts_.hybridG;
+    session().flow().hybridsp = parts_.hybridSP;
     showParts();
     suggest(sp.typing);
     chgs_ = true;
@@ -497,8 +497,8 @@ void OneLineEntryScreen::showParts()
 void OneLineEntryScreen::compose()
 {
     setBox(line_, composeNameLine(parts_));
-    session().hybridg = parts_.hybridG;
-    session().hybridsp = parts_.hybridSP;
+    session().flow().hybridg = parts_.hybridG;
+    session().flow().hybridsp = parts_.hybridSP;
 }
 
 void OneLineEntryScreen::suggest(Split::Typing typing)

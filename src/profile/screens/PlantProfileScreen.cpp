@@ -463,12 +463,12 @@ void PlantProfileScreen::bakfromglobal()
         return;
     }
     if (plant_)
-        plant_->row = s.plantFields;
+        plant_->row = s.flow().plantFields;
     const int linsRow = linsList_->currentRow();
     const int tsksRow = tsksList_->currentRow();
     filllins();
     filltsks();
-    sizeBlock_->load(plantadd::PlantSizes::of(s.plantFields));
+    sizeBlock_->load(plantadd::PlantSizes::of(s.flow().plantFields));
     linsList_->setCurrentRow(std::clamp(linsRow, 0, linsList_->count() - 1));
     tsksList_->setCurrentRow(std::clamp(tsksRow, 0, tsksList_->count() - 1));
     lineClicked(false);
@@ -595,7 +595,7 @@ bool PlantProfileScreen::save()
         return false;
     }
     if (plant_)
-        plant_->row = session().plantFields;
+        plant_->row = session().flow().plantFields;
     apply_->setFocus();
     setSaveShown(false);
     return true;
@@ -703,7 +703,7 @@ void PlantProfileScreen::showMainPhoto()
                            Icon::Question);
         return;
     }
-    session().picno = photo.picno;
+    session().flow().picno = photo.picno;
     plantdata::makePlantCurrent(session(), oplantno_);
     if (photo.kind == QLatin1String("E"))
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),

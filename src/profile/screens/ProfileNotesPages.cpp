@@ -158,7 +158,7 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     }
     const QString field = genusNoteField(note);
     const auto storedText = [&] { return genusNoteText(s.data(), recno, note); };
-    s.hybridg = plant_->genusText("hybridg");
+    s.flow().hybridg = plant_->genusText("hybridg");
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
         kXXXX, NotesEditorContract::Args::withPlantInHand(
                    s, {QStringLiteral("Genus"), {}, genusNoteHeading(note), storedText()}));
@@ -232,7 +232,7 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
         args.divdesc = divdesc_->text();
     } else {
         const QString mark = speciesHybridMark(s.data(), recno);
-        s.hybridsp = mark;
+        s.flow().hybridsp = mark;
         args.mode = QStringLiteral("Species");
         args.datamode = speciesNotesHeading(plant_->text("species"), mark);
     }

@@ -340,7 +340,7 @@ void PlantProfileScreen::editTopicNotes(bool care)
                         lines.at(std::min(row(care ? tsksList_ : linsList_), int(lines.size()) - 1)));
     if (!edit)
         return;
-    session().hybridg = plant_->genusText("hybridg");
+    session().flow().hybridg = plant_->genusText("hybridg");
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
         kXXXX, NotesEditorContract::Args::withPlantInHand(
                    session(), {QStringLiteral("Genus"), {}, edit->heading, edit->notes}));

@@ -193,7 +193,7 @@ void ProfilePrintScreen::findPhoto()
     const auto photo = photostore::readPhoto(s, picno_);
     if (!photo)
         return;
-    s.picno = picno_;
+    s.flow().picno = picno_;
     photoFile_ = photoFileOf(s, finder(), picno_, &prompter());
     if (photoFile_.isEmpty() || !showPicture(image_, photoFile_)) {
         photoFile_.clear();

@@ -136,7 +136,7 @@ void SpecimenPhoto::showMainPhoto()
     if (!shown)
         return;
     const QString flag = shown->photo.oleflag.trimmed().toUpper();
-    s.picno = shown->photo.picno;
+    s.flow().picno = shown->photo.picno;
     if (flag == QLatin1String("E")) {
         w.prompter().message(QStringLiteral("oleflag= E"), QString(), Icon::None);
         return;
@@ -160,7 +160,7 @@ void SpecimenPhoto::plantPhotos()
     }
     if (plantdata::makePlantCurrent(s, l->plantno) == 0)
         return;
-    s.grno = host_.state().grno();
+    s.flow().grno = host_.state().grno();
     w.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, l->plantno});
 }
 
@@ -175,8 +175,8 @@ void SpecimenPhoto::gardenPhotos()
     }
     WindowState& st = host_.state();
     const plantdata::GardenView view{st.grno(), st.gnareacd()};
-    s.grno = view.grno;
-    s.gnareacd = view.gnareacd;
+    s.flow().grno = view.grno;
+    s.flow().gnareacd = view.gnareacd;
     plantdata::handOverToPhotoBrowser(s, QLatin1String(kPhotoBrowserHandOverKey), view,
                                       QLatin1String(kProgram));
     const int position = st.chosenLine();

@@ -365,7 +365,7 @@ void SpeciesEditor::add()
 {
     Session& s = session();
     const AddedSpecies a =
-        addSpecies(s.data(), genuscd_, species_->text(), hybridSP_, chosenGroup(), s.plantFields);
+        addSpecies(s.data(), genuscd_, species_->text(), hybridSP_, chosenGroup(), s.flow().plantFields);
     if (refused(a.outcome, false))
         return;
     accept();

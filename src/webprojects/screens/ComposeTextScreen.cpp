@@ -323,7 +323,7 @@ void ComposeTextScreen::edit()
 {
     Session& s = session();
     const db::Database& db = s.data();
-    s.picno = args_.picno;
+    s.flow().picno = args_.picno;
     if (kind_ == Kind::Plant) {
         if (source_ != Source::PhotoDesc)
             return;
@@ -344,12 +344,12 @@ void ComposeTextScreen::edit()
             setSource(Source::PhotoDesc);
         return;
     }
-    s.grno = args_.grno;
+    s.flow().grno = args_.grno;
     if (!webprojects::liveGardener(db, args_.grno)) {
         prompter().message(QStringLiteral("Not found in GARDENER"), kWarning, Icon::Question);
         return;
     }
-    s.gnareacd = args_.gnareacd;
+    s.flow().gnareacd = args_.gnareacd;
     switch (source_) {
     case Source::Gardener:
         openChild<ProfileEditorContract>(QStringLiteral("XXXX"), {false, QStringLiteral("G"), args_.grno});

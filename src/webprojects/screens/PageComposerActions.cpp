@@ -369,14 +369,14 @@ void PageComposerScreen::edit()
                 prompter().message(QStringLiteral("A record has been added in PLANTPIC"), kWarning,
                                    Icon::Question);
         }
-        s.picno = photo.picno;
+        s.flow().picno = photo.picno;
         quitting =
             photostore::getLasooed(db, photo.picno, photo.plantno)
                 ? openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, photo.plantno}).quitting
                 : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno}).quitting;
     } else if (photo.grno > 0 && photo.gnareacd > 0) {
-        s.grno = photo.grno;
-        s.gnareacd = photo.gnareacd;
+        s.flow().grno = photo.grno;
+        s.flow().gnareacd = photo.gnareacd;
         quitting = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting;
     } else {
         prompter().message(

@@ -186,7 +186,7 @@ TEST_F(ToolbarTest, PhotosOfTheSelectionShowTheActiveListAndKeepTheWindowsPhoto)
     MainWindow& w = startWithToolbars();
     toolbarAnswers(QStringLiteral("ZK100S70"), QStringLiteral("PLToption"), {});
     opener.standIn(QStringLiteral("ZK604S22"), [this](const QVariantMap&, Screen&) {
-        session.picno = 4242; // the thumbnails move the photo on
+        session.flow().picno = 4242; // the thumbnails move the photo on
         return ChildResult{};
     });
     const struct {
@@ -197,7 +197,7 @@ TEST_F(ToolbarTest, PhotosOfTheSelectionShowTheActiveListAndKeepTheWindowsPhoto)
         SCOPED_TRACE(c.list);
         w.showPage(c.page);
         settle();
-        session.picno = 17;
+        session.flow().picno = 17;
         const int toolbars = openedCount("ZK100S70");
         runPlantCode(QStringLiteral("SELPIC"), recnoOf(101));
         EXPECT_EQ(lastArgs("ZK604S22").value("list").toString(), QString::fromLatin1(c.list));
@@ -207,7 +207,7 @@ TEST_F(ToolbarTest, PhotosOfTheSelectionShowTheActiveListAndKeepTheWindowsPhoto)
         if (c.page == MainWindow::PgP) {
             EXPECT_TRUE(plantnos.contains(101));
         }
-        EXPECT_EQ(session.picno, 17);
+        EXPECT_EQ(session.flow().picno, 17);
         EXPECT_TRUE(waitForOpened("ZK100S70", toolbars + 1)) << "the toolbar comes back";
     }
 }

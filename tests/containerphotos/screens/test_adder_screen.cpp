@@ -470,12 +470,12 @@ TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
     plantdata::fillGardenerList(f.s);
     f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
     f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
-    f.s.grno = 7;
-    f.s.gnareacd = 8;
+    f.s.flow().grno = 7;
+    f.s.flow().gnareacd = 8;
     qint64 editedGr = 0, editedArea = 0;
     opener.standIn("ZK605S04", [&](const QVariantMap&, Screen&) {
-        editedGr = f.s.grno;
-        editedArea = f.s.gnareacd;
+        editedGr = f.s.flow().grno;
+        editedArea = f.s.flow().gnareacd;
         return ChildResult{1, {}, false};
     });
     run(fill("LASTFOLDER"), [&](Screen& s) {
@@ -488,8 +488,8 @@ TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
     EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Notice).isEmpty());
     EXPECT_EQ(editedGr, 20);
     EXPECT_EQ(editedArea, 1);
-    EXPECT_EQ(f.s.grno, 7);
-    EXPECT_EQ(f.s.gnareacd, 8);
+    EXPECT_EQ(f.s.flow().grno, 7);
+    EXPECT_EQ(f.s.flow().gnareacd, 8);
 }
 
 // Find a Photo from a start folder that has gone says so and opens in the

@@ -198,8 +198,8 @@ TEST_F(Commands, ShowDetailsRewritesTheLineOrRebuilds)
 TEST_F(Commands, TheWebMenuPlacesThePhoto)
 {
     photo(1, 7, 2, 1);
-    f.s.grno = 3;
-    f.s.gnareacd = 9;
+    f.s.flow().grno = 3;
+    f.s.flow().gnareacd = 9;
     for (qint64 projno : {2, 3})
         f.add("wpheds", {{"projno", projno}, {"websitecd", projno == 2 ? "garden" : "pots"}});
     for (qint64 page : {1, 6, 4})

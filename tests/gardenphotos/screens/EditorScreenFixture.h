@@ -42,9 +42,9 @@ struct EditorScreenTest : PhotoScreenTest {
         f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
         plantdata::Q6FillPTHS(f.s);
         plantdata::fillGardenerList(f.s);
-        f.s.picno = 5;
-        f.s.grno = 20;
-        f.s.gnareacd = 1;
+        f.s.flow().picno = 5;
+        f.s.flow().grno = 20;
+        f.s.flow().gnareacd = 1;
         opener.runReal(GardenPhotoEditorScreen::kName,
                        GardenPhotoEditorScreen::factory(drives, &menu, &links));
     }

@@ -31,8 +31,8 @@ TEST_F(Editor, OpensOnTheCallersAreaWithThePhotoFoundAndThePlantsMarkedOnIt)
         EXPECT_EQ(find<QLineEdit>(s, "mouseposn1")->text(), "100 320");
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(f.s.grno, 20);
-    EXPECT_EQ(f.s.gnareacd, 1);
+    EXPECT_EQ(f.s.flow().grno, 20);
+    EXPECT_EQ(f.s.flow().gnareacd, 1);
 }
 
 TEST_F(Editor, APhotoOfNoAreaWarnsAndAMissingFileIsTold)
@@ -242,7 +242,7 @@ TEST_F(Editor, AreaLinesChooseThePlantsAndTheClosingLineOpensTheAreaLinks)
         EXPECT_EQ(texts(areas), QStringList({"*---- Anne Smith ----*", "Beds",
                                              "Click on this line to ADD/Remove an area"}));
         EXPECT_EQ(areas->currentRow(), 1);
-        EXPECT_EQ(f.s.gnareacd, 2);
+        EXPECT_EQ(f.s.flow().gnareacd, 2);
         // With no area left the closing line is chosen, not clicked again.
         clickRow(areas, 2);
         EXPECT_EQ(linksOpened, 2);

@@ -54,13 +54,13 @@ TEST_F(AreaLinksScreen, AddsAnotherGardenersAreaAfterItsLastPhotoAndKeepsOneArea
         click(&s, "cmdClose");
     });
     EXPECT_EQ(db().scalar("SELECT seq FROM gardpics WHERE deleted = 0 AND picno = 5").toInt(), 4);
-    EXPECT_EQ(f.s.grno, 21);
+    EXPECT_EQ(f.s.flow().grno, 21);
 }
 
 TEST_F(AreaLinksScreen, APhotoWithoutLinksShowsAnEmptyLine)
 {
     db().exec("UPDATE gardpics SET deleted = 1 WHERE picno = 5");
-    f.s.grno = 99;
+    f.s.flow().grno = 99;
     areas([&](Screen& s) {
         EXPECT_EQ(find<QComboBox>(s, "grxx")->currentIndex(), -1);
         click(&s, "ADD"); // no gardener: nothing

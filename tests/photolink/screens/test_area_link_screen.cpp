@@ -59,7 +59,7 @@ TEST_F(AreaLink, ANewFileIsRecordedAndLinkedToTheAreaChosenAtTheStart)
     });
     EXPECT_EQ(r.grno, 20);
     EXPECT_EQ(r.gnareacd, 2);
-    EXPECT_EQ(f.s.picno, 1);
+    EXPECT_EQ(f.s.flow().picno, 1);
     EXPECT_EQ(f.s.areaindx, 2);
     EXPECT_EQ(get("SELECT phototitle || '|' || photodesc || '|' || oleflag || '|' || picowner FROM picheads")
                   .toString(),

@@ -134,7 +134,7 @@ TEST_F(SmallScreens, AreaPhotosStepFromAreaToAreaAndOpenAPhotoInTheViewer)
         doubleClickRow(list, 1); // the photo record is missing: nothing
         EXPECT_FALSE(opener.openedNames().contains("ZK100S07"));
         doubleClickRow(list, 0);
-        EXPECT_EQ(f.s.picno, 5);
+        EXPECT_EQ(f.s.flow().picno, 5);
         EXPECT_EQ(opener.openedNames().count("ZK100S07"), 1);
         find<QComboBox>(s, "Grindx")->setCurrentIndex(1);
         emit find<QComboBox>(s, "Grindx")->activated(1);

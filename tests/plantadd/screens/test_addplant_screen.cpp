@@ -318,7 +318,7 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
 {
     const int areasBefore = std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0"));
     const int callersArea = session.areaindx;
-    const qint64 callersGrno = session.grno, callersAreaCode = session.gnareacd;
+    const qint64 callersGrno = session.flow().grno, callersAreaCode = session.flow().gnareacd;
     auto a = open("Rosa", 0);
     const qint64 grno = session.gr.at(session.grindx - 1).key.toLongLong();
     widget<QCheckBox>(a.get(), "RepeatADD")->setChecked(true);
@@ -356,8 +356,8 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     session.areaindx = 1;
     click(a.get(), "cmdClose");
     EXPECT_EQ(session.areaindx, callersArea);
-    EXPECT_EQ(session.grno, callersGrno);
-    EXPECT_EQ(session.gnareacd, callersAreaCode);
+    EXPECT_EQ(session.flow().grno, callersGrno);
+    EXPECT_EQ(session.flow().gnareacd, callersAreaCode);
 }
 
 TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)

@@ -97,14 +97,14 @@ TEST_F(FinderScreen, TheGenusBoxReadsMarksAndListsBothDatabases)
     typeText(f.get(), "Text1", "x cupro");
     EXPECT_EQ(text(f.get(), "Text1"), "x Cupro");
     EXPECT_TRUE(widget<QCheckBox>(f.get(), "LHybridGx")->isChecked());
-    EXPECT_EQ(session.hybridg, kX);
+    EXPECT_EQ(session.flow().hybridg, kX);
     EXPECT_EQ(lines(list(f.get(), "ar2x")), QStringList({kMyGeneraHeading, "Cuprocyparis"}));
 
     // The graft box replaces the mark; the list goes.
     click(f.get(), "LHybridGP");
     EXPECT_EQ(text(f.get(), "Text1"), "+ Cupro");
     EXPECT_FALSE(widget<QCheckBox>(f.get(), "LHybridGx")->isChecked());
-    EXPECT_EQ(session.hybridg, "+");
+    EXPECT_EQ(session.flow().hybridg, "+");
 
     // One letter lists nothing while a master is open; two list the user's, then the master's extra genera.
     widget<QLineEdit>(f.get(), "Text1")->clear();
@@ -337,7 +337,7 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     click(f.get(), "cmdAddNew");
     EXPECT_EQ(seen.value("genus").toString(), "Laburnocytisus");
     EXPECT_EQ(session.plant("genuscd").toLongLong(), 0) << "a genus still to add";
-    EXPECT_EQ(session.hybridg, "+");
+    EXPECT_EQ(session.flow().hybridg, "+");
     EXPECT_TRUE(f->isVisible());
 }
 

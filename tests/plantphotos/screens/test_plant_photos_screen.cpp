@@ -171,7 +171,7 @@ TEST_F(Manager, TheOrderAndTheMarksChangeByTheButtons)
 
 TEST_F(Manager, OpenedOnASpecimenItListsThatSpecimensPhotosWithItsLocation)
 {
-    f.s.grno = 1;
+    f.s.flow().grno = 1;
     f.add("gardener", {{"grno", 2}, {"firstname", "Ann"}, {"surname", "Lee"}});
     f.add("gnareas", {{"grno", 2}, {"gnareacd", 4}, {"areadesc", "Pond"}});
     f.add("specimen", {{"plantno", 7}, {"specimenno", 1}, {"gardref", "AC-1"}, {"grno", 2}, {"gnareacd", 4}});

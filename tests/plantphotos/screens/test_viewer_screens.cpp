@@ -170,14 +170,14 @@ TEST_F(Viewers, ThePhotoViewerFindsTheFileOrSaysWhereItLooked)
           {{"picno", 2}, {"picpathcd", 2}, {"picfname", "gone"}, {"picftype", "jpg"}, {"oleflag", "L"}});
     f.add("picheads",
           {{"picno", 3}, {"picpathcd", 9}, {"picfname", "lost"}, {"picftype", "jpg"}, {"oleflag", "L"}});
-    f.s.picno = 3; // the caller's own photo
+    f.s.flow().picno = 3; // the caller's own photo
     EXPECT_TRUE(modeless<PhotoViewerContract>({1}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Plant Photos  - ZK100S07");
         EXPECT_FALSE(picture(s)->pixmap().isNull());
         EXPECT_EQ(box(s, "pathxname"), "P:\\Photos\\ROSE.jpg");
         click(&s, "Image1");
     }));
-    EXPECT_EQ(f.s.picno, 3) << "the photo goes in the arguments; the caller's stays";
+    EXPECT_EQ(f.s.flow().picno, 3) << "the photo goes in the arguments; the caller's stays";
     EXPECT_TRUE(modeless<PhotoViewerContract>({2}, [&](Screen& s) {
         EXPECT_TRUE(picture(s)->pixmap().isNull());
         EXPECT_EQ(box(s, "pathxname"), "Photo File NOT FOUND:- Q:\\Gone\\GONE.jpg");

@@ -599,7 +599,7 @@ TEST_F(WindowTest, ThePictureIsFoundOnThePhotoDriveAndPrintOffersPreviewAndPrint
     processEvents();
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_EQ(opener.calls()[0].name, "ZK100S07");
-    EXPECT_EQ(session.picno, 9);
+    EXPECT_EQ(session.flow().picno, 9);
 
     click(&w, "PRINT2");
     EXPECT_EQ(menu.shown, (QStringList{"Print Pre\\<view", "\\-", "\\<Print"}));
@@ -815,7 +815,7 @@ TEST_F(WindowTest, AnInternetMainPhotoIsNotPicturedButOpensItsScreen)
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_EQ(opener.calls()[0].name, "ZK100S31");
     EXPECT_EQ(opener.calls()[0].args.value("picno").toLongLong(), 9);
-    EXPECT_EQ(session.picno, 9);
+    EXPECT_EQ(session.flow().picno, 9);
     clickRow(list, 3);
     click(w.get(), "showMAINpic");
     EXPECT_EQ(prompter.messageTexts().last(), "oleflag= E") << "a picture stored in the table is not shown";

@@ -227,7 +227,7 @@ TEST_F(ComposeTest, EditOpensThePhotosDetailsOnlyForAPhotoLinkedToThePlant)
         else
             EXPECT_EQ(call.args.value("picno").toLongLong(), 1);
     }
-    EXPECT_EQ(f.s.picno, 1);
+    EXPECT_EQ(f.s.flow().picno, 1);
 }
 
 TEST_F(ComposeTest, ThePictureOpensTheViewerOnlyForADiskPhoto)
@@ -307,8 +307,8 @@ TEST_F(ComposeTest, AnAreaPhotosEditOpensTheEditorOfTheActiveSource)
         EXPECT_EQ(opener.calls().last().name, c.opens) << c.source;
         EXPECT_EQ(opener.calls().last().args.value(c.arg).toLongLong(), c.value) << c.source;
     }
-    EXPECT_EQ(f.s.grno, 3);
-    EXPECT_EQ(f.s.gnareacd, 7);
+    EXPECT_EQ(f.s.flow().grno, 3);
+    EXPECT_EQ(f.s.flow().gnareacd, 7);
 }
 
 TEST_F(ComposeTest, TheScreenWaitsForTheViewerAndClosesWhenTheGardenerLeftFromIt)
