@@ -776,7 +776,8 @@ PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QS
         out << PickRow{text, pths.isEmpty() ? QVariant() : pths[0].key, {now}};
         return out;
     }
-    // Each folder's time read once, not at every comparison of the sort.
+    // Each folder's time read once, and only for the date order, not at every
+    // comparison of the sort.
     struct Timed {
         QDateTime time;
         PickRow row;
@@ -784,7 +785,7 @@ PickList filterFolderList(const PickList& pths, const FolderOptions& o, const QS
     std::vector<Timed> timed;
     timed.reserve(size_t(pths.size()));
     for (const PickRow& r : pths)
-        timed.push_back(Timed{r.more.value(0).toDateTime(), r});
+        timed.push_back(Timed{o.dateOrder ? r.more.value(0).toDateTime() : QDateTime(), r});
     if (o.dateOrder)
         std::stable_sort(timed.begin(), timed.end(),
                          [](const Timed& a, const Timed& b) { return a.time > b.time; });

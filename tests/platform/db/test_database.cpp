@@ -1472,6 +1472,18 @@ PartsRead readInParts(const Database& db, const QString& sql)
     return r;
 }
 
+// A new file of plants 1..3000, a row each.
+std::unique_ptr<Database> threeThousandPlants(const TempFolder& tmp, const SchemaRegistry& reg)
+{
+    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
+    db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO plants (plantno, genus) SELECT i, 'G' || i FROM n"));
+    return db;
+}
+
+const QString kByPlant =
+    QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? ORDER BY plantno, recno");
+
 std::vector<qint64> plantnosOf(const Database& db)
 {
     std::vector<qint64> out;
@@ -1491,13 +1503,9 @@ TEST(Database, ReadsInPartsSeeWhatTheConnectionSees)
 {
     TempFolder tmp;
     const auto reg = layout();
-    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
-    db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                            "INSERT INTO plants (plantno, genus) SELECT i, 'G' || i FROM n"));
-    const QString byPlant =
-        QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? ORDER BY plantno, recno");
+    auto db = threeThousandPlants(tmp, reg);
 
-    PartsRead r = readInParts(*db, byPlant);
+    PartsRead r = readInParts(*db, kByPlant);
     EXPECT_EQ(r.plantnos, plantnosOf(*db));
     EXPECT_GT(r.parts, 1);
     if (QThread::idealThreadCount() > 1) {
@@ -1507,14 +1515,14 @@ TEST(Database, ReadsInPartsSeeWhatTheConnectionSees)
     // A commit after the readers opened is seen by them.
     db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2999, 'Later')"));
     db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 1500"));
-    EXPECT_EQ(readInParts(*db, byPlant).plantnos, plantnosOf(*db));
+    EXPECT_EQ(readInParts(*db, kByPlant).plantnos, plantnosOf(*db));
 
     {
         // Uncommitted rows, seen only here.
         Transaction tx(*db);
         db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2998, 'Uncommitted')"));
         db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 2997"));
-        r = readInParts(*db, byPlant);
+        r = readInParts(*db, kByPlant);
         EXPECT_EQ(r.plantnos, plantnosOf(*db));
         EXPECT_FALSE(r.offThisConnection);
     }
@@ -1530,14 +1538,14 @@ TEST(Database, ReadsInPartsSeeWhatTheConnectionSees)
     EXPECT_EQ(r.plantnos, expected);
     EXPECT_FALSE(r.offThisConnection);
     // The readers open again for the next read.
-    r = readInParts(*db, byPlant);
+    r = readInParts(*db, kByPlant);
     EXPECT_EQ(r.plantnos, plantnosOf(*db));
     if (QThread::idealThreadCount() > 1) {
         EXPECT_TRUE(r.offThisConnection);
     }
 
     auto reading = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.readOnly = true});
-    r = readInParts(*reading, byPlant);
+    r = readInParts(*reading, kByPlant);
     EXPECT_EQ(r.plantnos, plantnosOf(*db));
     EXPECT_FALSE(r.offThisConnection);
 }
@@ -1549,15 +1557,11 @@ TEST(Database, ReadersOpenedAheadSeeWhatIsCommittedAfter)
 {
     TempFolder tmp;
     const auto reg = layout();
-    auto db = Database::open(tmp.file("user.sqlite"), Location::User, reg, {.create = true});
-    db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                            "INSERT INTO plants (plantno, genus) SELECT i, 'G' || i FROM n"));
-    const QString byPlant =
-        QStringLiteral("SELECT plantno FROM plants WHERE plantno BETWEEN ? AND ? ORDER BY plantno, recno");
+    auto db = threeThousandPlants(tmp, reg);
     db->openReadersAhead();
     db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2999, 'Later')"));
     db->exec(QStringLiteral("DELETE FROM plants WHERE plantno = 1500"));
-    PartsRead r = readInParts(*db, byPlant);
+    PartsRead r = readInParts(*db, kByPlant);
     EXPECT_EQ(r.plantnos, plantnosOf(*db));
     if (QThread::idealThreadCount() > 1) {
         EXPECT_TRUE(r.offThisConnection);
@@ -1567,7 +1571,7 @@ TEST(Database, ReadersOpenedAheadSeeWhatIsCommittedAfter)
         Transaction tx(*db);
         db->exec(QStringLiteral("INSERT INTO plants (plantno, genus) VALUES (2998, 'Uncommitted')"));
         db->openReadersAhead();
-        r = readInParts(*db, byPlant);
+        r = readInParts(*db, kByPlant);
         EXPECT_EQ(r.plantnos, plantnosOf(*db));
         EXPECT_FALSE(r.offThisConnection);
     }
