@@ -2,10 +2,8 @@
 
 #include "frame/Session.h"
 #include "photostore/StoredPicture.h"
-#include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
-
-#include <QImageReader>
 
 namespace mb::photostore {
 
@@ -54,12 +52,7 @@ EditorPicture editorPicture(const Session& s, Prompter& prompter,
     const auto finder = PhotoFinder::fromSession(s, std::move(drives));
     out.file = findShowingDrives(*finder, prompter, photo);
     if (out.file.found()) {
-        QImageReader reader(out.file.local);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid())
-            reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio));
-        out.picture = imaging::withinCeiling(size) ? reader.read() : QImage();
+        out.picture = imaging::readFitted(out.file.local, within);
         out.pathText = out.file.stored;
         return out;
     }

@@ -4,10 +4,9 @@
 #include "frame/Session.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoSearch.h"
-#include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -41,12 +40,7 @@ bool ContainerPhoto::show(const Session& s, qint64 potcd, Prompter& prompter)
         clear(QStringLiteral("Photo Not found"));
         return false;
     }
-    QImageReader reader(file.local);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(image_->size(), Qt::KeepAspectRatio));
-    image_->setPixmap(QPixmap::fromImage(imaging::withinCeiling(size) ? reader.read() : QImage()));
+    image_->setPixmap(QPixmap::fromImage(imaging::readFitted(file.local, image_->size())));
     name_->setText(QFileInfo(file.local).fileName());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/ScreenStyle.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -126,11 +127,10 @@ void showflag(QLabel& flag, const Session& session, int flagno)
     const QByteArray bytes = flagPicture(session.system(), flagno);
     if (bytes.isEmpty())
         return;
-    const QPixmap pm = QPixmap::fromImage(imaging::readPicture(bytes));
-    if (pm.isNull())
+    const QImage picture = imaging::readPicture(bytes);
+    if (picture.isNull())
         return;
-    // Stretched keeping the picture's proportions.
-    flag.setPixmap(pm.scaled(flag.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    flag.setPixmap(QPixmap::fromImage(imaging::fitted(picture, flag.size())));
     flag.setProperty("flagno", flagno);
 }
 

@@ -9,6 +9,7 @@
 #include "photostore/Refuse.h"
 #include "photostore/screens/ClickPicture.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QFileInfo>
@@ -230,8 +231,8 @@ void FolderThumbsScreen::turn(int quarterTurns)
     turns_ = quarterTurns; // the buttons set the turn; they do not add up
     picture_->showFile(paxfna_, picture_->size());
     if (turns_ != 0 && !picture_->pixmap().isNull()) {
-        const QPixmap turned = picture_->pixmap().transformed(QTransform().rotate(90 * turns_));
-        picture_->setPixmap(turned.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QImage turned = picture_->pixmap().toImage().transformed(QTransform().rotate(90 * turns_));
+        picture_->setPixmap(QPixmap::fromImage(imaging::fitted(turned, picture_->size())));
     }
 }
 

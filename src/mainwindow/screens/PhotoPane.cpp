@@ -21,6 +21,7 @@
 #include "platform/browser/Browser.h"
 #include "platform/db/Database.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
@@ -28,7 +29,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -245,22 +245,13 @@ void PhotoPane::setPicture(const QImage& image)
         image_->clear();
         return;
     }
-    image_->setPixmap(
-        QPixmap::fromImage(image.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    image_->setPixmap(QPixmap::fromImage(imaging::fitted(image, image_->size())));
 }
 
 void PhotoPane::setPicture(const QString& file)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    // Decoding at the pane's size is several times faster for large JPEGs.
-    const QSize full = reader.size();
-    if (full.isValid()) {
-        const QSize fit = full.scaled(image_->size().expandedTo(QSize(200, 150)), Qt::KeepAspectRatio);
-        if (fit.width() < full.width())
-            reader.setScaledSize(fit);
-    }
-    const QImage img = imaging::withinCeiling(full) ? reader.read() : QImage();
+    // Decoded at the pane's size, kept so a resized pane draws it again.
+    const QImage img = imaging::readPicture(file, image_->size().expandedTo(QSize(200, 150)));
     setPicture(img);
     shownFile_ = img.isNull() ? QString() : file;
 }
@@ -269,8 +260,7 @@ void PhotoPane::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (!shown_.isNull())
-        image_->setPixmap(
-            QPixmap::fromImage(shown_.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        image_->setPixmap(QPixmap::fromImage(imaging::fitted(shown_, image_->size())));
 }
 
 void PhotoPane::shownophoto()

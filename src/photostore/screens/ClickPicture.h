@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -20,12 +19,7 @@ public:
     // Shows the file, or nothing when it cannot be read.
     void showFile(const QString& localFile, const QSize& within)
     {
-        QImageReader reader(localFile);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid())
-            reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio));
-        const QImage picture = imaging::withinCeiling(size) ? reader.read() : QImage();
+        const QImage picture = imaging::readFitted(localFile, within);
         if (picture.isNull())
             clear();
         else

@@ -2,11 +2,10 @@
 
 #include "frame/screens/Controls.h"
 #include "photostore/ThumbPages.h"
-#include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,12 +22,7 @@ static_assert(int(FolderPages::First) == int(PageButton::First) &&
 // Decoded at the tile's size, not whole.
 QImage tilePicture(const QString& file, int within)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(QSize(within, within), Qt::KeepAspectRatio));
-    return imaging::withinCeiling(size) ? reader.read() : QImage();
+    return imaging::readFitted(file, QSize(within, within));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "photostore/screens/RectanglePhoto.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,7 +91,7 @@ void RectanglePhoto::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     if (!picture_.isNull()) {
-        const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+        const QSize fitted = imaging::fittedSize(picture_.size(), size());
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(target, picture_);

@@ -3,6 +3,7 @@
 #include "photostore/StoredPicture.h"
 #include "photostore/ThumbnailPool.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QAbstractButton>
@@ -151,9 +152,7 @@ ThumbTile::ThumbTile(int row, QWidget* parent) : QFrame(parent), row_(row)
 
 void ThumbTile::setPicture(const QImage& image)
 {
-    image_->setPixmap(image.isNull() ? QPixmap()
-                                     : QPixmap::fromImage(image.scaled(image_->size(), Qt::KeepAspectRatio,
-                                                                       Qt::SmoothTransformation)));
+    image_->setPixmap(QPixmap::fromImage(imaging::fitted(image, image_->size())));
 }
 
 void ThumbTile::setName(const QString& name)

@@ -1,7 +1,7 @@
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QTransform>
 
@@ -17,13 +17,8 @@ ViewerPicture::ViewerPicture(const QString& objectName, QWidget* parent) : QLabe
 
 bool ViewerPicture::showFile(const QString& localFile)
 {
-    QImageReader reader(localFile);
-    reader.setAutoTransform(true);
     // The screen is the most the picture is ever drawn at, zoomed or turned.
-    const bool readable = !localFile.isEmpty() && imaging::mayDecode(reader);
-    if (readable)
-        imaging::decodeWithin(reader, imaging::screenBound());
-    const QImage image = readable ? reader.read() : QImage();
+    const QImage image = localFile.isEmpty() ? QImage() : imaging::readPicture(localFile);
     showImage(image);
     return !image.isNull();
 }
@@ -59,7 +54,7 @@ void ViewerPicture::redraw()
         clear();
         return;
     }
-    setPixmap(QPixmap::fromImage(shown.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    setPixmap(QPixmap::fromImage(imaging::fitted(shown, size())));
 }
 
 void ViewerPicture::mouseReleaseEvent(QMouseEvent* e)

@@ -12,11 +12,20 @@ namespace mb::imaging {
 
 namespace {
 
-QImage readChecked(QImageReader& reader)
+bool turnsAQuarter(const QImageReader& reader)
 {
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+QImage readChecked(QImageReader& reader, QSize bound)
+{
+    reader.setAutoTransform(true);
     if (!mayDecode(reader))
         return {};
-    decodeWithin(reader, screenBound());
+    // The reader scales the picture as stored, before it turns it.
+    if (turnsAQuarter(reader))
+        bound.transpose();
+    decodeWithin(reader, bound);
     return reader.read();
 }
 
@@ -65,19 +74,31 @@ void decodeWithin(QImageReader& reader, QSize bound)
         reader.setScaledSize(fit);
 }
 
-QImage readPicture(const QString& file)
+QImage readPicture(const QString& file, QSize bound)
 {
     QImageReader reader(file);
-    return readChecked(reader);
+    return readChecked(reader, bound);
 }
 
-QImage readPicture(const QByteArray& bytes)
+QImage readPicture(const QByteArray& bytes, QSize bound)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readChecked(reader);
+    return readChecked(reader, bound);
+}
+
+QSize uprightSize(const QString& file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (!size.isValid() || !withinCeiling(size))
+        return {};
+    if (turnsAQuarter(reader))
+        size.transpose();
+    return size;
 }
 
 } // namespace mb::imaging

@@ -45,10 +45,16 @@ QSize screenBound();
 // bound is of the picture as stored, before any turn.
 void decodeWithin(QImageReader& reader, QSize bound);
 
-// A picture decoded as QImage's own loading decodes it, but no larger than
-// screenBound(), or null when it is not a picture or is over the ceiling; in
-// its place.
-QImage readPicture(const QString& file);
-QImage readPicture(const QByteArray& bytes);
+// The one decode of a picture to be shown: turned upright as the camera
+// recorded it, decoded no larger than `bound` (of the picture upright; reduced
+// while decoding, never enlarged), or null when it is not a picture or is over
+// the ceiling. Without a bound, no larger than screenBound(). In place of
+// QImage's own loading.
+QImage readPicture(const QString& file, QSize bound = screenBound());
+QImage readPicture(const QByteArray& bytes, QSize bound = screenBound());
+
+// The size a picture file declares, upright; invalid when it is not a picture,
+// declares no size or is over the ceiling. Reads the header only.
+QSize uprightSize(const QString& file);
 
 } // namespace mb::imaging

@@ -1,11 +1,11 @@
 #include "platform/report/Report.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPdfWriter>
@@ -58,16 +58,7 @@ QString cellText(const QString& text)
 // aspect. A picture whose size cannot be read keeps its box, drawn empty.
 QSizeF pictureSizeMm(const ReportPicture& p)
 {
-    QSize source = p.image.size();
-    if (!p.file.isEmpty()) {
-        QImageReader reader(p.file);
-        reader.setAutoTransform(true);
-        source = reader.size();
-        if (!imaging::withinCeiling(source))
-            return p.box;
-        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-            source.transpose();
-    }
+    const QSize source = p.file.isEmpty() ? p.image.size() : imaging::uprightSize(p.file);
     if (source.isEmpty())
         return p.box;
     return fitted(QSizeF(source), p.box);
@@ -379,30 +370,8 @@ QSizeF fitted(const QSizeF& source, const QSizeF& box)
 
 QImage fittedPicture(const ReportPicture& picture, const QSize& size)
 {
-    if (!picture.file.isEmpty()) {
-        QImageReader reader(picture.file);
-        reader.setAutoTransform(true);
-        QSize source = reader.size();
-        if (!imaging::withinCeiling(source))
-            return {};
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        if (turned)
-            source.transpose();
-        if (source.isEmpty())
-            return {};
-        // Decoding at the reduced size is several times faster than decoding whole.
-        QSize scaled = fitted(QSizeF(source), QSizeF(size)).toSize().expandedTo(QSize(1, 1));
-        if (scaled.width() < source.width()) {
-            if (turned)
-                scaled.transpose();
-            reader.setScaledSize(scaled);
-        }
-        return reader.read();
-    }
-    if (picture.image.isNull())
-        return {};
-    const QSize target = fitted(QSizeF(picture.image.size()), QSizeF(size)).toSize().expandedTo(QSize(1, 1));
-    return picture.image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.file.isEmpty() ? imaging::fitted(picture.image, size)
+                                  : imaging::readFitted(picture.file, size);
 }
 
 int render(const Report& report, QPagedPaintDevice& device, const ReportProgress& progress)

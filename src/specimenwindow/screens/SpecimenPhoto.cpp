@@ -13,7 +13,7 @@
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
 #include "plantphotos/screens/WebPhotoContract.h"
-#include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPrinting.h"
@@ -23,7 +23,6 @@
 #include "specimenwindow/screens/WindowButtons.h"
 
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -107,17 +106,9 @@ void SpecimenPhoto::showPlant(qint64 plantno)
     const photostore::PhotoFile file = finder().find(*photo);
     if (!file.found())
         return;
-    QImageReader reader(file.local);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid()) {
-        const QSize fit = full.scaled(image_->size(), Qt::KeepAspectRatio);
-        if (fit.width() < full.width())
-            reader.setScaledSize(fit);
-    }
-    const QImage img = imaging::withinCeiling(full) ? reader.read() : QImage();
+    const QImage img = imaging::readFitted(file.local, image_->size());
     if (!img.isNull())
-        image_->setPixmap(QPixmap::fromImage(img.scaled(image_->size(), Qt::KeepAspectRatio)));
+        image_->setPixmap(QPixmap::fromImage(img));
 }
 
 void SpecimenPhoto::showMainPhoto()

@@ -5,6 +5,7 @@
 #include "frame/screens/HelpContract.h"
 #include "photostore/PhotoFinder.h"
 #include "plantphotos/screens/LargeViewerContract.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/screens/HelpPane.h"
 
@@ -219,11 +220,8 @@ void FolderTagScreen::showCurrent()
     fileDate_->setText(f.modified.date().toString(session().datefmt));
     fileTime_->setText(f.modified.time().toString(QStringLiteral("hh:mm:ss")));
     filePage_->setText(QString::number(f.page));
-    const QImage image(QDir(folder_).filePath(f.name));
-    preview_->setPixmap(image.isNull()
-                            ? QPixmap()
-                            : QPixmap::fromImage(image.scaled(preview_->size(), Qt::KeepAspectRatio,
-                                                              Qt::SmoothTransformation)));
+    preview_->setPixmap(
+        QPixmap::fromImage(imaging::readFitted(QDir(folder_).filePath(f.name), preview_->size())));
 }
 
 void FolderTagScreen::step(int by)

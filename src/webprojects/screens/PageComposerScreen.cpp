@@ -13,6 +13,7 @@
 #include "photostore/screens/ThumbFolderContract.h"
 #include "photostore/screens/WebThumbs.h"
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/ComposerLinks.h"
 #include "webprojects/screens/PageInsertContract.h"
@@ -587,8 +588,7 @@ void PageComposerScreen::setPreview(const QImage& image)
         return;
     }
     const QImage turned = rotation_ == 0 ? image : image.transformed(QTransform().rotate(rotation_));
-    preview_->setPixmap(
-        QPixmap::fromImage(turned.scaled(preview_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    preview_->setPixmap(QPixmap::fromImage(imaging::fitted(turned, preview_->size())));
 }
 
 void PageComposerScreen::setRotation(int degrees)

@@ -1,4 +1,5 @@
 #include "webprojects/screens/PhotoPicture.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -12,9 +13,9 @@ QLabel* photoPicture(QWidget* parent, const QString& name, const QString& file)
     picture->setObjectName(name);
     picture->setFixedSize(240, 180);
     picture->setAlignment(Qt::AlignCenter);
-    const QImage image(file);
+    const QImage image = imaging::readFitted(file, picture->size());
     if (!image.isNull())
-        picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size(), Qt::KeepAspectRatio)));
+        picture->setPixmap(QPixmap::fromImage(image));
     return picture;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/imaging/PixelCeiling.h"
+#include "platform/imaging/ShownPicture.h"
 
 #include "support/DeclaredPictures.h"
 #include "support/TempFolder.h"
@@ -21,14 +22,35 @@ QGuiApplication& app()
     return *a;
 }
 
-QByteArray smallPng()
+QByteArray picture(int w, int h, const char* format)
 {
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    QImage picture(8, 6, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    picture.save(&out, "PNG");
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(&out, format);
+    return bytes;
+}
+
+QByteArray smallPng()
+{
+    return picture(8, 6, "PNG");
+}
+
+// A JPEG stored `w` x `h` whose camera recorded it a quarter turn clockwise
+// (an Exif orientation of 6), as a phone held upright saves it.
+QByteArray turnedJpeg(int w, int h)
+{
+    const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08"
+                                       "\x00\x01"
+                                       "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                                       "\x00\x00\x00\x00",
+                                       26);
+    const QByteArray app1 = QByteArray("Exif\x00\x00", 6) + tiff;
+    const int length = int(app1.size()) + 2;
+    QByteArray bytes = picture(w, h, "JPG");
+    bytes.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + app1);
     return bytes;
 }
 
@@ -120,6 +142,48 @@ TEST(PixelCeiling, APhotoOverQtsWholeDecodeLimitIsShownAtTheScreensSize)
     decodeWithin(fits, bound);
     EXPECT_FALSE(fits.scaledSize().isValid()) << "a picture that fits is decoded as it is";
     EXPECT_EQ(fits.read().size(), QSize(8, 6));
+}
+
+TEST(ShownPicture, EveryPictureFillsItsBoxWithItsProportionsKept)
+{
+    app();
+    test::TempFolder tmp;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize box, shown;
+    } cases[] = {
+        {"a large photo is reduced", picture(1600, 1200, "JPG"), {200, 150}, {200, 150}},
+        {"a small photo is enlarged", picture(40, 30, "PNG"), {200, 150}, {200, 150}},
+        {"a small picture of another shape", picture(30, 60, "PNG"), {200, 150}, {75, 150}},
+        {"a panorama keeps its proportions", picture(2000, 200, "JPG"), {200, 150}, {200, 20}},
+        {"a tall strip keeps its proportions", picture(100, 1000, "PNG"), {200, 150}, {15, 150}},
+        {"a thin strip keeps a pixel", picture(4000, 2, "PNG"), {200, 150}, {200, 1}},
+        {"exactly the box is as it is", picture(200, 150, "PNG"), {200, 150}, {200, 150}},
+        {"a photo turned by its camera is shown upright", turnedJpeg(1600, 1200), {200, 150}, {112, 150}},
+        {"a small turned photo too", turnedJpeg(40, 20), {200, 150}, {75, 150}},
+        {"a PNG bomb is not shown", test::declaredPng(60000, 60000), {200, 150}, {}},
+        {"a JPEG bomb is not shown", test::declaredJpeg(60000, 60000), {200, 150}, {}},
+        {"not a picture", QByteArray("not a picture"), {200, 150}, {}},
+        {"a box of no size shows nothing", picture(40, 30, "PNG"), {0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = test::writeBytes(tmp.file("shown"), c.bytes);
+        const QImage shown = readFitted(file, c.box);
+        ASSERT_EQ(shown.isNull(), c.shown.isEmpty());
+        if (shown.isNull())
+            continue;
+        EXPECT_EQ(shown.size(), c.shown);
+        EXPECT_EQ(fittedSize(uprightSize(file), c.box), c.shown) << "the size the header promises";
+        EXPECT_EQ(fitted(readPicture(file), c.box).size(), c.shown) << "a picture in hand fits the same way";
+    }
+    EXPECT_TRUE(fitted(QImage(), {200, 150}).isNull());
+    EXPECT_EQ(uprightSize(test::writeBytes(tmp.file("bomb"), test::declaredPng(60000, 60000))), QSize())
+        << "a bomb's size is not believed";
+    // A turned photo is decoded at the size it is shown, not at the box laid on its stored side.
+    EXPECT_EQ(readPicture(test::writeBytes(tmp.file("turned"), turnedJpeg(1600, 1200)), {150, 200}).size(),
+              QSize(150, 200));
 }
 
 } // namespace
