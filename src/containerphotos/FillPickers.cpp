@@ -14,9 +14,6 @@ namespace mb::containerphotos {
 
 namespace {
 
-// The specimen line's batch column: the blanks that stand for no batch.
-constexpr int kBatchColumn = 18;
-
 QString rightIn(qint64 n, int width)
 {
     return QString::number(n).rightJustified(width, QLatin1Char(' '));
@@ -170,13 +167,11 @@ QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill)
 
 QString fillSpecimenText(const FillRow& r)
 {
-    // The batch and the accession number are columns, the batch as wide as
-    // the blanks that stand for none, so the quantities after them line up.
-    static const int kGardref = fields::layout(QStringLiteral("specimen"), QStringLiteral("gardref")).width;
+    // The accession number is a column of its field's width, so the quantities after it line up.
     return QStringLiteral("     Qty ") % QString::number(r.qty) % QStringLiteral(" x ") %
-           r.batchref.leftJustified(kBatchColumn, QLatin1Char(' ')) % QStringLiteral(" SM: ") %
-           r.gardref.leftJustified(kGardref, QLatin1Char(' '), true) % QLatin1Char(' ') %
-           QString::number(r.qty) % QLatin1Char(' ') % r.specimende;
+           (r.batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : r.batchref) % QStringLiteral(" SM: ") %
+           fields::asStored(QStringLiteral("specimen"), QStringLiteral("gardref"), r.gardref) %
+           QLatin1Char(' ') % QString::number(r.qty) % QLatin1Char(' ') % r.specimende;
 }
 
 QString fillPlantHeading(const db::Database& db, const plantdata::NamePreferences& prefs,
@@ -204,19 +199,14 @@ QVector<ContentLine> fillContents(const Session& s, const FillKey& fill)
     QVector<Keyed> lines;
     qint64 lastPlant = -1;
     QString heading;
-    static const int kSpecimende =
-        fields::layout(QStringLiteral("specimen"), QStringLiteral("specimende")).width;
     for (const FillRow& r : rows) {
         if (r.plantno != lastPlant) {
             heading = fillPlantHeading(s.data(), prefs, types, r.plantno, r.comname);
             lines << Keyed{heading, 0, {heading, r.plantno, r.specimenno}};
             lastPlant = r.plantno;
         }
-        // The description is a column too, so the dates after it line up.
         const QString text =
-            fillSpecimenText(r) %
-            QString(std::max(0, kSpecimende - int(r.specimende.size())), QLatin1Char(' ')) %
-            QStringLiteral(" IN: ") % r.in.toString(s.datefmt) % QLatin1Char(' ') %
+            fillSpecimenText(r) % QStringLiteral(" IN: ") % r.in.toString(s.datefmt) % QLatin1Char(' ') %
             (r.out.isValid() ? QString(QStringLiteral("OUT: ") % r.out.toString(s.datefmt)) : QString());
         lines << Keyed{heading, 1, {text, r.plantno, r.specimenno}};
     }

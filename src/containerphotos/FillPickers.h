@@ -62,9 +62,9 @@ struct FillRow {
 // The fill's events in record order, those gone from it too; sorted by
 // plant and specimen, records kept in their order within one.
 QVector<FillRow> fillRows(const db::Database& db, const FillKey& fill);
-// "     Qty 2 x <batch, 18 wide> SM: <accession, padded to its width> 2
-// <description>": a specimen line of a contents list, 0 in both quantities
-// when the specimen is gone.
+// "     Qty 2 x <batch, 18 blanks for none> SM: <accession, padded to its
+// width> 2 <description>": a specimen line of a contents list, 0 in both
+// quantities when the specimen is gone.
 QString fillSpecimenText(const FillRow& r);
 // The plant heading of a contents list: its bare name, a blank and its
 // common name in brackets.
@@ -76,7 +76,7 @@ QVector<ContentLine> hintLines(const Session& s);
 // Who is or was in the fill: each plant's heading (its name and common
 // name) before its specimen lines, plants by heading and specimens by line,
 // and the two information lines when nobody is left in it. A specimen line
-// ends with its description padded to its width, " IN: " and the dates.
+// ends with its description, " IN: " and the dates.
 QVector<ContentLine> fillContents(const Session& s, const FillKey& fill);
 
 } // namespace mb::containerphotos

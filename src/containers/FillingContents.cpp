@@ -67,7 +67,6 @@ QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, b
     QVector<Keyed> lines;
     qint64 lastPlant = -1;
     QString heading;
-    static const int kGardref = fields::layout(QStringLiteral("specimen"), QStringLiteral("gardref")).width;
     for (const int i : order) {
         ContentRow& r = rows[i];
         const std::optional<plantdata::PlantNameParts> plant = plantdata::readPlantNameParts(db, r.plantno);
@@ -92,11 +91,11 @@ QVector<ContentLine> contentLines(const Session& s, QVector<ContentRow>& rows, b
                           QStringLiteral(" per pot "))
                 : QString(QStringLiteral("     Qty ") % QString::number(r.wfQty) % QStringLiteral(" x "));
         // The accession number is a column of its field's width, so the quantities after it line up.
-        const QString text = qty % (batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : batchref) %
-                             QStringLiteral(" SM: ") %
-                             r.gardref.leftJustified(kGardref, QLatin1Char(' '), true) % QLatin1Char(' ') %
-                             (sp.isEmpty() ? QStringLiteral("0") : sp[0][2].toString()) % QLatin1Char(' ') %
-                             (sp.isEmpty() ? QString() : sp[0][3].toString());
+        const QString text =
+            qty % (batchref.isEmpty() ? QString(18, QLatin1Char(' ')) : batchref) % QStringLiteral(" SM: ") %
+            fields::asStored(QStringLiteral("specimen"), QStringLiteral("gardref"), r.gardref) %
+            QLatin1Char(' ') % (sp.isEmpty() ? QStringLiteral("0") : sp[0][2].toString()) % QLatin1Char(' ') %
+            (sp.isEmpty() ? QString() : sp[0][3].toString());
         lines << Keyed{heading % QStringLiteral("         2") % text, {text, r.plantno, r.specimenno, i}};
     }
     std::stable_sort(lines.begin(), lines.end(),

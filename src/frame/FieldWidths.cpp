@@ -38,4 +38,10 @@ QString fitToField(const QString& table, const QString& field, const QString& va
     return out;
 }
 
+QString asStored(const QString& table, const QString& field, const QString& value)
+{
+    const db::FieldDef& f = layout(table, field);
+    return f.width > 0 ? value.leftJustified(f.width, QLatin1Char(' '), true) : value;
+}
+
 } // namespace mb::fields

@@ -20,4 +20,8 @@ double numberLimit(const db::FieldDef& field);
 // field); `cut` tells whether anything was cut, for the screen's notice.
 QString fitToField(const QString& table, const QString& field, const QString& value, bool* cut = nullptr);
 
+// `value` as a fixed-width field holds it: padded with blanks to the
+// field's width, cut when longer, for a column of a list line.
+QString asStored(const QString& table, const QString& field, const QString& value);
+
 } // namespace mb::fields

@@ -46,11 +46,9 @@ struct Adder : ::testing::Test, EventsFixture {
     }
 };
 
-// The batch (18), accession (15) and description (40) are columns.
-const std::string kA1 = "     Qty 10 x B7" + std::string(16, ' ') + " SM: A-1             10 " +
-                        std::string(40, ' ') + " IN: 01/03/2024 ";
-const std::string kB1Out = "     Qty 3 x                    SM: X-1             3 " + std::string(40, ' ') +
-                           " IN: 01/03/2024 OUT: 02/04/2024";
+const std::string kA1 = "     Qty 10 x B7 SM: A-1             10  IN: 01/03/2024 ";
+const std::string kB1Out =
+    "     Qty 3 x                    SM: X-1             3  IN: 01/03/2024 OUT: 02/04/2024";
 
 } // namespace
 
@@ -97,8 +95,8 @@ TEST_F(Adder, TheCascadeChoosesTheFirstOfEachLevel)
     chooseFill(s, prompter, c, 1);
     EXPECT_EQ(c.fillBox, "Fill# 3 No description for this Fill");
     EXPECT_EQ(texts(c.specimens),
-              "Acer palmatum (Japanese maple)|     Qty 2 x                    SM: A-2             2 tall" +
-                  std::string(36, ' ') + " IN: 01/03/2024 ");
+              "Acer palmatum (Japanese maple)|     Qty 2 x                    SM: A-2             2 tall "
+              "IN: 01/03/2024 ");
 
     struct Case {
         int typeRow;

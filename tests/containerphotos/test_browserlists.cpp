@@ -98,13 +98,10 @@ TEST_F(Lists, TheContentsOfAFill)
     stay(5, 1, QDate(2024, 3, 1), {}, 7, 2, 1);
     stay(5, 2, QDate(2024, 3, 5), {}, 7, 2, 1);
     const std::string acer = "Acer palmatum (Japanese maple)";
-    // The batch (18), accession (15) and description (40) are columns.
-    const std::string a1 = "     Qty 10 x B7" + std::string(16, ' ') + " SM: A-1             10 " +
-                           std::string(40, ' ') + " IN: 01/03/2024 ";
-    const std::string a2 = "     Qty 2 x                    SM: A-2             2 tall" +
-                           std::string(36, ' ') + " IN: 05/03/2024 ";
-    const std::string buxus = "     Qty 3 x                    SM: X-1             3 " +
-                              std::string(40, ' ') + " IN: 01/03/2024 OUT: 02/04/2024";
+    const std::string a1 = "     Qty 10 x B7 SM: A-1             10  IN: 01/03/2024 ";
+    const std::string a2 = "     Qty 2 x                    SM: A-2             2 tall IN: 05/03/2024 ";
+    const std::string buxus =
+        "     Qty 3 x                    SM: X-1             3  IN: 01/03/2024 OUT: 02/04/2024";
     EXPECT_EQ(texts(fillContents(s, {7, 2, 1})), acer + "|" + a1 + "|" + a2 + "|Buxus |" + buxus)
         << "\"Qty 10\" sorts before \"Qty 2\" and both follow their heading";
 
@@ -113,6 +110,36 @@ TEST_F(Lists, TheContentsOfAFill)
                              "Container Item";
     EXPECT_EQ(texts(fillContents(s, {7, 2, 2})), "Buxus |" + buxus + "|" + gone);
     EXPECT_EQ(texts(fillContents(s, {7, 2, 9})), gone);
+
+    // Only the accession number is a column (15); the batch stands as it is
+    // or as 18 blanks, the description as it is, and a specimen whose row is
+    // gone keeps the columns with nothing in them.
+    struct Line {
+        qint64 qty;
+        QString batchref, gardref, specimende;
+        std::string text;
+    };
+    const Line lines[] = {
+        {5, "", "AB-1", "Red", "     Qty 5 x                    SM: AB-1            5 Red"},
+        {10, "B24", "AB-2", "", "     Qty 10 x B24 SM: AB-2            10 "},
+        {3, "", "ABCDEFGHIJKLMNO", "tall", "     Qty 3 x                    SM: ABCDEFGHIJKLMNO 3 tall"},
+        {0, "", "", "", "     Qty 0 x                    SM:                 0 "},
+    };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.text);
+        FillRow r;
+        r.qty = l.qty;
+        r.batchref = l.batchref;
+        r.gardref = l.gardref;
+        r.specimende = l.specimende;
+        EXPECT_EQ(fillSpecimenText(r).toStdString(), l.text);
+    }
+    specimen(6, 2, "AB-1", {{"smnsqty", 5}, {"specimende", "Red"}});
+    stay(6, 2, QDate(2024, 5, 1), QDate(2024, 6, 1), 7, 2, 5);
+    stay(6, 9, QDate(2024, 5, 1), {}, 7, 2, 5); // its specimen row is gone
+    EXPECT_EQ(texts(fillContents(s, {7, 2, 5})),
+              "Buxus |     Qty 0 x                    SM:                 0  IN: 01/05/2024 |"
+              "     Qty 5 x                    SM: AB-1            5 Red IN: 01/05/2024 OUT: 01/06/2024");
     EXPECT_EQ(texts(hintLines(s)),
               "|      To show container contents:|Click on a \"Fills Made to this container\" line");
 }

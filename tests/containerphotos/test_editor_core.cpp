@@ -73,7 +73,7 @@ TEST_F(EditorCore, TheListHoldsWhoIsStillInTheFillEachPlantAboveItsFirstSpecimen
         QString first;
     } want[] = {
         {"Acer palmatum (Japanese maple)", 5, 0, "10 20 30 40"},
-        {"     Qty 10 x B7                 SM: A-1             10 ", 5, 1, "0 0 0 0"},
+        {"     Qty 10 x B7 SM: A-1             10 ", 5, 1, "0 0 0 0"},
         {"     Qty 2 x                    SM: A-2             2 tall", 5, 2, "10 20 30 40"},
         {"Buxus ", 6, 0, "0 0 0 0"},
         {"     Qty 3 x                    SM: X-1             3 ", 6, 1, "0 0 0 0"},
