@@ -20,9 +20,20 @@ QString rightIn(qint64 n, int width)
     return QString::number(n).rightJustified(width, QLatin1Char(' '));
 }
 
-bool byText(const PickLine& a, const PickLine& b)
+// `label` and each number `numberOf` gives (-1 for a fill it passes over),
+// once, in the order of their texts; "None" alone when there is none.
+template <class NumberOf>
+QVector<PickLine> numberLines(const QVector<FillKey>& inUse, const QString& label, NumberOf numberOf)
 {
-    return a.text < b.text;
+    QVector<PickLine> out;
+    for (const FillKey& f : inUse)
+        if (const qint64 n = numberOf(f); n >= 0 && (out.isEmpty() || out.last().key != n))
+            out << PickLine{label % rightIn(n, 4), n};
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PickLine& a, const PickLine& b) { return a.text < b.text; });
+    if (out.isEmpty())
+        out << PickLine{kNone, 0};
+    return out;
 }
 
 } // namespace
@@ -64,27 +75,15 @@ QVector<PickLine> adderContainerLines(const db::Database& db, const QVector<Fill
 
 QVector<PickLine> adderItemLines(const QVector<FillKey>& inUse, qint64 potcd)
 {
-    QVector<PickLine> out;
-    for (const FillKey& f : inUse)
-        if (f.potcd == potcd && (out.isEmpty() || out.last().key != f.potno))
-            out << PickLine{QStringLiteral("Item No: ") % rightIn(f.potno, 4), f.potno};
-    std::stable_sort(out.begin(), out.end(), byText);
-    if (out.isEmpty())
-        out << PickLine{kNone, 0};
-    return out;
+    return numberLines(inUse, QStringLiteral("Item No: "),
+                       [potcd](const FillKey& f) { return f.potcd == potcd ? f.potno : -1; });
 }
 
 QVector<PickLine> adderFillLines(const QVector<FillKey>& inUse, qint64 potcd, qint64 potno)
 {
-    QVector<PickLine> out{{kNone, 0}};
-    qint64 last = -1;
-    for (const FillKey& f : inUse)
-        if (f.potcd == potcd && f.potno == potno && f.fillno != last) {
-            last = f.fillno;
-            out << PickLine{QStringLiteral("Fill No: ") % rightIn(f.fillno, 4), f.fillno};
-        }
-    std::stable_sort(out.begin(), out.end(), byText);
-    return out;
+    return numberLines(inUse, QStringLiteral("Fill No: "), [potcd, potno](const FillKey& f) {
+        return f.potcd == potcd && f.potno == potno ? f.fillno : -1;
+    });
 }
 
 QString fillBoxText(const db::Database& db, const FillKey& fill)

@@ -39,7 +39,7 @@ std::optional<QString> fillDescription(const db::Database& db, const FillKey& fi
 QVector<PickLine> adderContainerLines(const db::Database& db, const QVector<FillKey>& inUse, qint64 typeNo);
 // "Item No: " + the item in 4, by number, or "None" alone.
 QVector<PickLine> adderItemLines(const QVector<FillKey>& inUse, qint64 potcd);
-// "Fill No: " + the fill in 4, by number, with "None" after them.
+// "Fill No: " + the fill in 4, by number, or "None" alone.
 QVector<PickLine> adderFillLines(const QVector<FillKey>& inUse, qint64 potcd, qint64 potno);
 // "Fill# 3 Grit", or "Fill# 3 No description for this Fill".
 QString fillBoxText(const db::Database& db, const FillKey& fill);

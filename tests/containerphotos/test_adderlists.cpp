@@ -68,9 +68,9 @@ TEST_F(Adder, NoContainerInUseLeavesNothingToLink)
 }
 
 // The cascade from the start: the first container, item and fill chosen in
-// turn, items and fills in number order (2 before 10) with "None" after the
-// fills; each type lists only its containers, and a container without its
-// row shows under every type as code 0.
+// turn, items and fills in number order (2 before 10), the fills alone; each
+// type lists only its containers, and a container without its row shows
+// under every type as code 0.
 TEST_F(Adder, TheCascadeChoosesTheFirstOfEachLevel)
 {
     stay(5, 1, QDate(2024, 3, 1), {}, 7, 10, 1);
@@ -84,7 +84,7 @@ TEST_F(Adder, TheCascadeChoosesTheFirstOfEachLevel)
     EXPECT_EQ(texts(c.containers),
               "C#    7  Qty=  12 Blue glaze=7|C#   12  Qty=   4 Seed tray=12|C#    0  Qty=   0 =0");
     EXPECT_EQ(texts(c.items), "Item No:    2=2|Item No:   10=10");
-    EXPECT_EQ(texts(c.fills), "Fill No:    1=1|Fill No:    3=3|None=0");
+    EXPECT_EQ(texts(c.fills), "Fill No:    1=1|Fill No:    3=3");
     EXPECT_EQ(c.chosen, (FillKey{7, 2, 1}));
     EXPECT_EQ(c.potde, "Blue glaze");
     EXPECT_EQ(c.buyDate, "01/04/2023");
@@ -155,9 +155,11 @@ TEST_F(Adder, ChoicesThatStopTheCascade)
     EXPECT_EQ(texts(c.items), "None=0");
     EXPECT_EQ(c.fillBox, box);
 
-    chooseContainer(s, prompter, c, 0);
+    stay(6, 1, QDate(2024, 3, 1), {}, 7, 2, 0); // a fill numbered 0 comes first and is not chosen
+    chooseType(s, prompter, c, 0);
+    ASSERT_EQ(texts(c.fills), "Fill No:    0=0|Fill No:    1=1");
     prompter.expectMessage("Invalid");
-    chooseFill(s, prompter, c, 1);
+    chooseFill(s, prompter, c, 0);
     EXPECT_EQ(prompter.last()->icon, Icon::None);
     EXPECT_EQ(c.chosen, (FillKey{7, 2, 0}));
     EXPECT_EQ(c.fillBox, box);
