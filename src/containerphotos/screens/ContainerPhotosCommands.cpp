@@ -222,8 +222,10 @@ void ContainerPhotosScreen::webOptions()
     }
     const QStringList prompts = plantphotos::webOptionPrompts(project, true, projno_ != 0);
     const int choice = menu_->showMenu(prompts);
-    // The gardener and area of the web row stay 0: this screen has neither.
-    plantphotos::PlacedLink link{projno_, 0, 0, 0, photo.picno, record->recno};
+    // This screen has no gardener or area of its own: the web row takes the
+    // place the specimens window has in hand, as it stands.
+    const FlowState& place = session().flow();
+    plantphotos::PlacedLink link{projno_, 0, 0, 0, photo.picno, record->recno, place.grno, place.gnareacd};
     switch (choice) {
     case 1:
         chooseProject();

@@ -193,11 +193,12 @@ TEST_F(Commands, ShowDetailsRewritesTheLineOrRebuilds)
 
 // The web menu: a project chosen, then insertions before and after a photo,
 // into an empty page and at the end of the page added last, the page picker
-// handed the page used last, or 1 after another project; the web rows carry
-// no gardener or area.
+// handed the page used last, or 1 after another project; each web row
+// carries the gardener and area in hand as it is written.
 TEST_F(Commands, TheWebMenuPlacesThePhoto)
 {
     photo(1, 7, 2, 1);
+    const qint64 photoRecno = f.db().scalar("SELECT recno FROM picheads WHERE picno = 1").toLongLong();
     f.s.flow().grno = 3;
     f.s.flow().gnareacd = 9;
     for (qint64 projno : {2, 3})
@@ -256,12 +257,16 @@ TEST_F(Commands, TheWebMenuPlacesThePhoto)
     f.db().exec("UPDATE wpdets SET seq = 7 WHERE projno = 2 AND wspageno = 4");
     f.add("wpdets", {{"projno", 2}, {"wspageno", 6}, {"wspicno", 200}, {"seq", 5}});
     f.db().exec("UPDATE wpdets SET wspageno = 6 WHERE projno = 2 AND wspageno = 4");
+    f.s.flow().grno = 2; // the window has moved on to another area since
+    f.s.flow().gnareacd = 5;
     click(s, "cmdWeb");
     EXPECT_EQ(seqs(6), "200:5 1:7 1:8");
     EXPECT_EQ(f.db()
-                  .scalar("SELECT count(*) FROM wpdets WHERE wspicno = 1 AND (grno <> 0 OR gnareacd <> 0)")
-                  .toInt(),
-              0);
+                  .scalar("SELECT group_concat(r, ' ') FROM (SELECT projno || ' ' || wspageno || ' ' || "
+                          "wspicno || ' ' || seq || ' ' || pichdrecno || ' ' || grno || ' ' || gnareacd AS r "
+                          "FROM wpdets WHERE deleted = 0 AND wspicno = 1 ORDER BY recno)")
+                  .toString(),
+              QString("2 1 1 2 %1 3 9 2 1 1 5 %1 3 9 2 6 1 7 %1 3 9 2 6 1 8 %1 2 5").arg(photoRecno));
 
     projno = 3;
     menu.choose(1);
