@@ -113,6 +113,9 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     targetSpecimens_->setObjectName(QStringLiteral("splist1x"));
     add_->setEnabled(false);
     auto* another = pushButton(page, QStringLiteral("cmdGetSMN"), QStringLiteral("Get another Container"));
+    // The photo adders' button; a container link names no specimen to clear.
+    auto* clearSpecimen = pushButton(page, QStringLiteral("cmdClearSMN"), QStringLiteral("Clear Specimen"));
+    clearSpecimen->setEnabled(false);
 
     grid->addWidget(files_, 0, 0, 10, 5);
     grid->addWidget(new QLabel(QStringLiteral("Photo Date Taken"), page), 10, 0);
@@ -127,6 +130,7 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     grid->addWidget(new QLabel(QStringLiteral("and to this Fill No."), page), 12, 2);
     grid->addWidget(fillDe_, 12, 3, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Specimens in this Item and this Fill"), page), 13, 0);
+    grid->addWidget(clearSpecimen, 13, 4);
     grid->addWidget(targetSpecimens_, 14, 0, 1, 5);
     grid->addWidget(add_, 15, 0);
 

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace mb::containerphotos {
@@ -39,6 +40,8 @@ void ContainerPhotoEditorScreen::buildPage1(QWidget* page)
     auto* zoomButton = pushButton(page, QStringLiteral("ZOOM"), QStringLiteral("Photo - Zoom "));
     auto* editPlant = pushButton(page, QStringLiteral("EditPLANT"), QStringLiteral("Edit Plant Profile"));
     splistx_ = namedList(page, QStringLiteral("splistx"));
+    // The filter of the garden photo editor; here choosing either changes nothing.
+    const PlantFilter filter = addPlantFilter(page);
     lblCoOrd1_->hide();
     lblCoOrd2_->hide();
 
@@ -49,7 +52,12 @@ void ContainerPhotoEditorScreen::buildPage1(QWidget* page)
     top->addWidget(editPlant);
     top->addStretch();
     grid->addLayout(top, 0, 0, 1, 2);
-    grid->addWidget(splistx_, 1, 0, 4, 1);
+    auto* options = new QHBoxLayout;
+    options->addWidget(filter.inArea);
+    options->addWidget(filter.withRects);
+    options->addStretch();
+    grid->addLayout(options, 1, 0);
+    grid->addWidget(splistx_, 2, 0, 3, 1);
     grid->addWidget(lblCoOrd1_, 1, 1);
     grid->addWidget(lblCoOrd2_, 2, 1);
     grid->addWidget(onepx_, 3, 1);

@@ -19,7 +19,6 @@
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "taxonomy/screens/PlantRenameContract.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,14 +57,9 @@ void GardenPhotoEditorScreen::buildPage1(QWidget* page)
     ar1x_ = namedList(page, QStringLiteral("ar1x"));
     auto* notes = pushButton(page, QStringLiteral("Command4"), QStringLiteral("Garden Area Notes"));
 
-    inArea_ = new QRadioButton(QStringLiteral("Plants in selected area"), page);
-    inArea_->setObjectName(QStringLiteral("optInArea"));
-    withRects_ = new QRadioButton(QStringLiteral("Plants with Co-ordinates"), page);
-    withRects_->setObjectName(QStringLiteral("optWithCoords"));
-    auto* group = new QButtonGroup(page);
-    group->setObjectName(QStringLiteral("Filtgrp"));
-    group->addButton(inArea_);
-    group->addButton(withRects_);
+    const PlantFilter filter = addPlantFilter(page);
+    inArea_ = filter.inArea;
+    withRects_ = filter.withRects;
     plxyindx_ = namedList(page, QStringLiteral("plxyindx"));
     lblSMNS_ = new QLabel(page);
     lblSMNS_->setObjectName(QStringLiteral("lblSMNS"));

@@ -23,6 +23,7 @@
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -227,6 +229,21 @@ void PhotoEditorFrame::refuseMarking()
 {
     prompter().message(QStringLiteral("You must select a plant before\n\nyou define co-ordinates"),
                        QStringLiteral("Warning"), Icon::Stop);
+}
+
+PhotoEditorFrame::PlantFilter PhotoEditorFrame::addPlantFilter(QWidget* page)
+{
+    PlantFilter f;
+    f.inArea = new QRadioButton(QStringLiteral("Plants in selected area"), page);
+    f.inArea->setObjectName(QStringLiteral("optInArea"));
+    f.inArea->setChecked(true);
+    f.withRects = new QRadioButton(QStringLiteral("Plants with Co-ordinates"), page);
+    f.withRects->setObjectName(QStringLiteral("optWithCoords"));
+    auto* group = new QButtonGroup(page);
+    group->setObjectName(QStringLiteral("Filtgrp"));
+    group->addButton(f.inArea);
+    group->addButton(f.withRects);
+    return f;
 }
 
 void PhotoEditorFrame::resetRectangles()

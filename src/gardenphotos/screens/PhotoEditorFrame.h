@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 
 namespace mb {
@@ -88,6 +89,14 @@ protected:
     virtual void reshow() = 0;
     virtual void afterLastDeleted() = 0;
     virtual void addRefused() {}
+
+    // The plant filter of page 1 (Filtgrp): the area's plants, or the
+    // plants with rectangles; the first is chosen.
+    struct PlantFilter {
+        QRadioButton* inArea = nullptr;
+        QRadioButton* withRects = nullptr;
+    };
+    PlantFilter addPlantFilter(QWidget* page);
 
     // The rectangle list's empty line, nothing drawn.
     void resetRectangles();

@@ -190,6 +190,9 @@ TEST_F(Adder, TheStartOptionsOpenOnTheirPages)
                 // first line says so briefly.
                 expectFileListWords(s, {"Types", "Click line to select", "This Photo has been selected"},
                                     "Thumbs");
+                // The photo adders' Clear Specimen, with no specimen to clear here.
+                EXPECT_EQ(find<QPushButton>(s, "cmdClearSMN")->text(), "Clear Specimen");
+                EXPECT_FALSE(find<QPushButton>(s, "cmdClearSMN")->isEnabled());
                 prompter.expectNotice("First photo is displayed");
                 click(&s, "FirstPic");
                 click(&s, "PREVpic");

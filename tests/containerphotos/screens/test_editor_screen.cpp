@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QWheelEvent>
 
@@ -25,6 +26,17 @@ TEST_F(ContainerEditor, OpensOnTheFillsSpecimensWithThePhotoFound)
                                "     Qty 1 x                    SM: A-2             1 ", "Buxus ",
                                "     Qty 1 x                    SM: X-1             1 "}));
         EXPECT_EQ(page(s), 1);
+        // The plant filter stands, its first option chosen; neither changes the list.
+        const QStringList listed = texts(find<QListWidget>(s, "splistx"));
+        for (const auto& [name, caption] : {std::pair{"optInArea", "Plants in selected area"},
+                                            std::pair{"optWithCoords", "Plants with Co-ordinates"}}) {
+            SCOPED_TRACE(name);
+            auto* option = find<QRadioButton>(s, name);
+            EXPECT_EQ(option->text(), caption);
+            EXPECT_EQ(option->isChecked(), std::string(name) == "optInArea");
+        }
+        click(&s, "optWithCoords");
+        EXPECT_EQ(texts(find<QListWidget>(s, "splistx")), listed);
         EXPECT_TRUE(s.photo()->hasPicture());
         EXPECT_EQ(find<QLineEdit>(s, "PathDesc")->text(), "P:\\Photos\\Tray.jpg");
         EXPECT_EQ(find<QLineEdit>(s, "picfxSTEM")->text(), "Tray.jpg");
