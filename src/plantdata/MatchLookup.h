@@ -145,10 +145,12 @@ private:
 // `key` (an upper-cased search text), through the upper-case cultivar index
 // from the first key at or after it to the first that does not begin with it,
 // and, with `tradeNames`, the plants of trade designation type "T" whose
-// subspecies begins with it, through the subspecies index. Text "' cultivar'
-// (in genus species)" or "name (in genus)". Rows come in the order of the
-// name (case folded), then the genus, then the record number; the master's
-// tables are read when `source` is the master (attached under its schema).
+// subspecies begins with it, through the subspecies index. A cultivar stored
+// with leading blanks (an older or foreign file) is found by its name without
+// them. Text "' cultivar' (in genus species)" or "name (in genus)". Rows come
+// in the order of the name (case folded), then the genus, then the record
+// number; the master's tables are read when `source` is the master (attached
+// under its schema).
 class CultivarMatches : public MatchFeed {
 public:
     CultivarMatches(const db::Database& db, QString key, MatchSource source, bool tradeNames,
@@ -162,11 +164,13 @@ public:
             done_ = true;
             return;
         }
+        readBlankLed();
         if (tradeNames)
             readTradeNames();
+        std::sort(few_.begin(), few_.end(), before);
     }
 
-    bool atEnd() const override { return done_ && pageAt_ >= page_.size() && tradeAt_ >= trade_.size(); }
+    bool atEnd() const override { return done_ && pageAt_ >= page_.size() && fewAt_ >= few_.size(); }
 
     MatchRows next(int count) override
     {
@@ -179,11 +183,11 @@ public:
                 readPage(std::max(count, 64));
             }
             const bool pageLeft = pageAt_ < page_.size();
-            // The trade names are few and read whole; they join the cultivars in order.
-            const bool takeTrade =
-                tradeAt_ < trade_.size() && (!pageLeft || !before(page_.at(pageAt_), trade_.at(tradeAt_)));
-            if (takeTrade)
-                out.append(trade_.at(tradeAt_++).row);
+            // The rows read whole join the index's rows in order.
+            const bool takeFew =
+                fewAt_ < few_.size() && (!pageLeft || !before(page_.at(pageAt_), few_.at(fewAt_)));
+            if (takeFew)
+                out.append(few_.at(fewAt_++).row);
             else if (pageLeft)
                 out.append(page_.at(pageAt_++).row);
         }
@@ -241,15 +245,7 @@ private:
         int read = 0;
         while (st.next()) {
             ++read;
-            Ordered o;
-            o.recno = st.integer(0);
-            o.folded = st.text(4);
-            o.genus = st.text(5);
-            const QString cultivar = st.text(1).trimmed();
-            const QString genus = genusName(st.integer(3));
-            const QString in = withSpecies_ ? genus % QLatin1Char(' ') % st.text(2).trimmed() : genus;
-            o.row = MatchRow{lead_ % cultivar % QLatin1String("' (in ") % in % QLatin1Char(')'), o.recno,
-                             cultivar % QLatin1Char(' ') % genus};
+            Ordered o = cultivarRow(st, st.text(4));
             lastFolded_ = o.folded;
             lastGenus_ = o.genus;
             lastRecno_ = o.recno;
@@ -257,6 +253,39 @@ private:
         }
         if (read < count)
             done_ = true;
+    }
+
+    // A row of the cultivar statements (recno, cultivar, species, genuscd,
+    // upper_cultivar, genus), ordered under `folded`.
+    Ordered cultivarRow(db::Statement& st, const QString& folded)
+    {
+        Ordered o;
+        o.recno = st.integer(0);
+        o.folded = folded;
+        o.genus = st.text(5);
+        const QString cultivar = st.text(1).trimmed();
+        const QString genus = genusName(st.integer(3));
+        const QString in = withSpecies_ ? genus % QLatin1Char(' ') % st.text(2).trimmed() : genus;
+        o.row = MatchRow{lead_ % cultivar % QLatin1String("' (in ") % in % QLatin1Char(')'), o.recno,
+                         cultivar % QLatin1Char(' ') % genus};
+        return o;
+    }
+
+    void readBlankLed()
+    {
+        // Keys that begin with a blank sort before every letter: one short
+        // stretch of the index, empty in a file the program wrote.
+        db::Statement st = db_.prepare(
+            QStringLiteral("SELECT p.recno, p.cultivar, p.species, p.genuscd, p.upper_cultivar, p.genus "
+                           "FROM %1plants p WHERE p.upper_cultivar >= ? AND p.upper_cultivar < ? "
+                           "AND p.deleted = 0")
+                .arg(prefix_));
+        st.bind(1, QStringLiteral("\t")).bind(2, QStringLiteral("!"));
+        while (st.next()) {
+            const QString folded = st.text(4).trimmed();
+            if (folded.startsWith(key_))
+                few_.append(cultivarRow(st, folded));
+        }
     }
 
     void readTradeNames()
@@ -277,9 +306,8 @@ private:
             const QString genus = genusName(st.integer(2));
             o.row = MatchRow{name % QLatin1String(" (in ") % genus % QLatin1Char(')'), o.recno,
                              name % QLatin1Char(' ') % genus};
-            trade_.append(std::move(o));
+            few_.append(std::move(o));
         }
-        std::sort(trade_.begin(), trade_.end(), before);
     }
 
     const db::Database& db_;
@@ -290,8 +318,8 @@ private:
     bool withSpecies_ = true;
     QVector<Ordered> page_;
     qsizetype pageAt_ = 0; // the next row of the page to hand out
-    QVector<Ordered> trade_;
-    qsizetype tradeAt_ = 0;
+    QVector<Ordered> few_; // read whole: trade names, cultivars stored with leading blanks
+    qsizetype fewAt_ = 0;
     QHash<qint64, QString> genera_;
     QString lastFolded_; // null until the first page
     QString lastGenus_;

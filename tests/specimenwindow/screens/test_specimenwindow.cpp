@@ -380,6 +380,36 @@ TEST_F(SearchTest, ACultivarOffersTradeNamesOnlyWithTheirIndexAndACommonNameList
     EXPECT_TRUE(widget<QLineEdit>(w.get(), "COMN")->text().isEmpty());
 }
 
+// A cultivar stored with leading blanks (an older file's) is found by its
+// name without them, in its place among the others, and its pick lists it.
+TEST_F(SearchTest, ACultivarStoredWithLeadingBlanksIsFoundByItsName)
+{
+    prompter.setMessagesAllowed(true);
+    session.data().insert("plants",
+                          {{"plantno", 13}, {"genus", "Rosa"}, {"genuscd", 5}, {"cultivar", " Rosalind"}});
+    session.data().insert("plants",
+                          {{"plantno", 14}, {"genus", "Rosa"}, {"genuscd", 5}, {"cultivar", "  Osakazuki"}});
+    auto w = open();
+    session.hasSSPindx = true;
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } cases[] = {
+        {"ro", {"Rokoko (in Rosa)", "' Rosalind' (in Rosa)", "' Rosemary' (in Rosa)"}},
+        {"rosa", {"' Rosalind' (in Rosa)"}},
+        {"os", {"' Osakazuki' (in Rosa)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        widget<QLineEdit>(w.get(), "TC")->clear();
+        typeText(w.get(), "TC", c.typed);
+        EXPECT_EQ(rows(w.get()), c.rows);
+    }
+    clickMatch(w.get(), 0);
+    EXPECT_EQ(lines(w.get()), QStringList{"Rosa 'Osakazuki'"});
+    EXPECT_EQ(w->state().keptPlant(), 14);
+}
+
 TEST_F(SearchTest, ASpeciesPickListsThePlantsOfThatSpecies)
 {
     prompter.setMessagesAllowed(true);
