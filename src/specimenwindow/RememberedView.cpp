@@ -60,9 +60,9 @@ RestoredView restoreView(const Session& s)
         return out;
     }
     out.created = true;
-    // A record of zeros is the one the close writes into: no second one.
-    if (!r)
-        plantdata::writeSetting(s.data(), key, {}, true);
+    // Every start without a usable record adds one with the key alone; the
+    // close writes into the first record of the key, so later starts read it.
+    s.data().insert(QStringLiteral("settings"), {{QStringLiteral("settingcd"), key}});
     return out;
 }
 

@@ -37,7 +37,7 @@ struct RememberedView {
 // What the start finds. On a read-only database nothing is read or written
 // (`readOnly`); without a usable record (gardener, area and view all above 0)
 // `created` asks for the "Creating a new settings record" message, and a
-// record with the key alone is made unless the database already holds one.
+// record with the key alone is added, beside any unusable one of that key.
 struct RestoredView {
     std::optional<RememberedView> view;
     bool created = false;

@@ -25,10 +25,11 @@ TEST_F(Remembered, FirstStartMakesOneRecordAndACloseFillsIt)
     EXPECT_EQ(records(), 1);
     r = restoreView(s);
     EXPECT_TRUE(r.created) << "a row of zeros is no view";
-    EXPECT_EQ(records(), 1) << "and no second row";
+    EXPECT_EQ(records(), 2) << "each such start adds one with the key alone";
 
     const RememberedView v{20, 4, View::SPxGRDN, 3, 2, true, true};
     EXPECT_TRUE(saveView(s, v));
+    EXPECT_EQ(count("settings", "settingcd = 'ZK629S0101' AND settingn1 = 20"), 1) << "the first is written";
     r = restoreView(s);
     EXPECT_FALSE(r.created);
     ASSERT_TRUE(r.view.has_value());
@@ -43,14 +44,18 @@ TEST_F(Remembered, FirstStartMakesOneRecordAndACloseFillsIt)
 
 TEST_F(Remembered, AnyZeroMakesTheRecordUnusable)
 {
+    int made = 1;
     for (const char* field : {"settingn1", "settingn2", "settingn3"}) {
         SCOPED_TRACE(field);
         plantdata::writeSetting(db(), kViewSettingKey,
                                 {{"settingn1", 20}, {"settingn2", 4}, {"settingn3", 6}}, true);
         plantdata::writeSetting(db(), kViewSettingKey, {{field, 0}}, false);
         EXPECT_TRUE(restoreView(s).created);
+        EXPECT_EQ(records(), ++made) << "a record with the key alone beside it";
+        EXPECT_EQ(count("settings", "settingcd = 'ZK629S0101' AND settingn1 = 0 AND settingn2 = 0 AND "
+                                    "settingn3 = 0 AND settingn4 = 0 AND valuen1 = 0 AND settingl1 = 0"),
+                  made - 1);
     }
-    EXPECT_EQ(records(), 1);
 }
 
 TEST_F(Remembered, PlaceholdersAndReadOnlyAreNeverSaved)
