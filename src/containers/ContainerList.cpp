@@ -38,10 +38,8 @@ QString pendingTasks(const db::Database& db, qint64 plantno, qint64 specimenno, 
         if (out.isEmpty())
             out = QStringLiteral(" Tasks pending: ") % QString::number(st.integer(0));
         earliest = d;
-        if (st.isNull(2))
-            out += QStringLiteral("UNKNOWN-EVENT:-") % d.toString(fmt);
-        else
-            out += QStringLiteral(": ") % text::rtrim(st.text(2)) % QStringLiteral(":-") % d.toString(fmt);
+        const QString event = st.isNull(2) ? QStringLiteral("UNKNOWN-EVENT") : text::rtrim(st.text(2));
+        out += QStringLiteral(": ") % event % QStringLiteral(":-") % d.toString(fmt);
     }
     return out;
 }

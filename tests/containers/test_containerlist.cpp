@@ -41,14 +41,27 @@ TEST_F(ContainerList, LinesOfTheWaitingSpecimens)
     EXPECT_EQ(waitingList(s, false)[1].text, "     B7 SM: H-1 2/4 ");
 }
 
+// Each counted task, an unknown event's too, adds ": ", its event and its date.
 TEST_F(ContainerList, PendingTasksWithEarlierAndEarlierDates)
 {
     todo(7, QDate(2024, 5, 5));
-    todo(9, QDate(2024, 5, 1));
-    EXPECT_EQ(waitingList(s, true)[0].text,
-              "Howea forsteriana  () Tasks pending: 7: Prune:-05/05/2024: Prune:-01/05/2024");
-    db().exec("UPDATE taskdats SET taskdt = CASE taskno WHEN 7 THEN '2024-05-01' ELSE '2024-05-05' END");
-    EXPECT_EQ(waitingList(s, true)[0].text, "Howea forsteriana  () Tasks pending: 7: Prune:-01/05/2024");
+    todo(9, QDate(2024, 5, 1), "Z"); // no such culture
+    struct Case {
+        const char* seven;
+        const char* nine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2024-05-05", "2024-05-01", " Tasks pending: 7: Prune:-05/05/2024: UNKNOWN-EVENT:-01/05/2024"},
+        {"2024-05-01", "2024-05-05", " Tasks pending: 7: Prune:-01/05/2024"},
+        {"3001-01-01", "2024-05-05", " Tasks pending: 9: UNKNOWN-EVENT:-05/05/2024"},
+        {"3001-01-01", "3000-01-01", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        db().exec("UPDATE taskdats SET taskdt = CASE taskno WHEN 7 THEN ? ELSE ? END", {c.seven, c.nine});
+        EXPECT_EQ(waitingList(s, true)[0].text, QString("Howea forsteriana  ()") + c.text);
+    }
 }
 
 TEST_F(ContainerList, TakingAndGivingBack)
