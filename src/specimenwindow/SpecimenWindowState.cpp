@@ -375,8 +375,9 @@ bool WindowState::showView(View v)
             if (v != View::SPxPl && kept > 0) {
                 plant = kept;
             } else if (noLine) {
-                notice(QLatin1String(kClickALine), hint, kIconWarning,
-                       v == View::SPxGe || v == View::SPxPl ? 1000 : 500);
+                // The genus of the plants gives the shorter notice only when no line is chosen.
+                const bool longer = v == View::SPxGe || v == View::SPxPl || (v == View::PLxGe && pastEnd_);
+                notice(QLatin1String(kClickALine), hint, kIconWarning, longer ? 1000 : 500);
                 return false;
             } else {
                 const QString text = v == View::PLxGe   ? QStringLiteral("Nothing to show.")
@@ -530,6 +531,7 @@ void WindowState::showLines(ViewLines v, bool totalsKnown)
     value_ = v.value;
     totalsKnown_ = totalsKnown;
     chosen_ = 0;
+    pastEnd_ = false;
     emit linesChanged();
 }
 
@@ -609,6 +611,7 @@ void WindowState::choose(int row)
 {
     readTo(row);
     chosen_ = row >= 0 && row < lines_.size() ? row : -1;
+    pastEnd_ = row >= lines_.size();
     emit chosenLineChanged(chosen_);
 }
 

@@ -187,6 +187,7 @@ private:
     int plantCount_ = 0;
     double value_ = 0;
     int chosen_ = -1;
+    bool pastEnd_ = false; // the line last chosen lay past the list's end
     QVector<EventCode> codes_;
     int eventRow_ = 0;
     qint64 keepGplantno_ = 0;

@@ -212,6 +212,26 @@ TEST_F(State, PlantViewsTakeTheLinesPlantOrRefuse)
     WindowState w(s, prompter);
     w.start();
     prompter.clearShown();
+    // Without a plant in hand: no line chosen, or one past the list's end.
+    struct Refusal {
+        View view;
+        int row;
+        int ms;
+    };
+    const Refusal refusals[] = {
+        {View::PLxGe, -1, 500},
+        {View::PLxGe, 99, 1000},
+        {View::SPxPl, -1, 1000},
+        {View::SPxPl, 99, 1000},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.row);
+        w.clickLine(r.row);
+        EXPECT_FALSE(w.showView(r.view));
+        ASSERT_FALSE(prompter.shown().isEmpty());
+        EXPECT_EQ(prompter.shown().last().text, "Click on a line to select a plant, then try again");
+        EXPECT_EQ(prompter.shown().last().ms, r.ms);
+    }
     w.clickLine(1);
     EXPECT_TRUE(w.showView(View::SPxGe));
     EXPECT_EQ(w.lines().size(), 6) << "three plants of the genus, each with its specimen";
