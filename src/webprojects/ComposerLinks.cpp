@@ -1,5 +1,6 @@
 #include "webprojects/ComposerLinks.h"
 
+#include "frame/FieldWidths.h"
 #include "frame/Session.h"
 #include "gardens/Refusals.h"
 #include "photolink/PlantPhotoLinks.h"
@@ -174,11 +175,14 @@ QVector<ChooserLine> chooserLines(const Session& s, Prompter& prompter, const QV
                 continue;
             }
             out.push_back({*name, i});
-            if (l.specimenno > 0)
-                out.push_back({QStringLiteral("      Specimen Accession No: ") +
-                                   accession(db, l.plantno, l.specimenno)
-                                       .value_or(QStringLiteral("ERROR: NOT FOUND in SPECIMEN")),
-                               i});
+            if (l.specimenno > 0) {
+                const std::optional<QString> ref = accession(db, l.plantno, l.specimenno);
+                out.push_back(
+                    {QStringLiteral("      Specimen Accession No: ") +
+                         (ref ? fields::asStored(QStringLiteral("specimen"), QStringLiteral("gardref"), *ref)
+                              : QStringLiteral("ERROR: NOT FOUND in SPECIMEN")),
+                     i});
+            }
         } else if (l.grno > 0 && l.gnareacd > 0) {
             const auto gardener = gardenerName(db, l.grno);
             if (!gardener) {

@@ -538,7 +538,7 @@ TEST(ComposerLinks, TheChooserListsValidLinksWithASpecimensSecondLine)
     EXPECT_TRUE(t.prompter.verifyDone());
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].text, "Rosa");
-    EXPECT_EQ(l[1].text, "      Specimen Accession No: A-7");
+    EXPECT_EQ(l[1].text, "      Specimen Accession No: A-7            ") << "the accession number in its 15";
     EXPECT_EQ(l[1].link, 0);
     EXPECT_EQ(l[2].text, "Ann Lee : Border");
     EXPECT_EQ(l[2].link, 4);

@@ -54,7 +54,8 @@ TEST_F(ComposeTest, TheChooserMarksOneLinkAndWhetherTheProjectTakesIt)
     auto r = run<LinkChoiceContract>(withLinks, [this](Screen& s) {
         EXPECT_EQ(find<QLineEdit>(s, "txtImageName")->text(), "ROSE.jpg");
         QListWidget* list = find<QListWidget>(s, "lstLinks");
-        EXPECT_EQ(texts(list), QStringList({"Rosa", "      Specimen Accession No: A-7", "Ann Lee : Border"}));
+        EXPECT_EQ(texts(list),
+                  QStringList({"Rosa", "      Specimen Accession No: A-7            ", "Ann Lee : Border"}));
         clickRow(list, 1); // the specimen's line chooses its plant
         click(&s, "cmdCompose");
     });
