@@ -151,7 +151,8 @@ std::optional<PreparedRun> prepareGeneration(const Session& s, Prompter& prompte
         return std::nullopt;
     }
     if (!QFileInfo(siteLocal).isDir()) {
-        prompter.message(site + QStringLiteral("\nA NEW folder of this name will now be created"),
+        // The folder's path as the web folder and prefix make it, without the closing backslash.
+        prompter.message(site.chopped(1) + QStringLiteral("\nA NEW folder of this name will now be created"),
                          QStringLiteral("Information"), Icon::Question);
         if (!makeFolder(prompter, site, siteLocal))
             return std::nullopt;

@@ -175,6 +175,9 @@ TEST(SiteGenerator, RefusesBeforeWritingAnything)
     EXPECT_EQ(t.generate().end, End::Cancelled);
     EXPECT_FALSE(t.files().contains("index.html"));
     EXPECT_TRUE(t.prompter.verifyDone());
+    EXPECT_TRUE(
+        t.prompter.messageTexts().contains("e:\\Web\\roses\nA NEW folder of this name will now be created"))
+        << "the site folder's path, a line break, the notice";
 
     // A page that cannot be written ends the run naming it.
     t.db().exec("UPDATE wpdets SET deleted = 1 WHERE wspageno = 9");
