@@ -60,7 +60,9 @@ FolderTagScreen::FolderTagScreen(ScreenContext& context, std::shared_ptr<const v
     auto* last = pushButton(this, QStringLiteral("cmdLast"), QStringLiteral(">|"));
     tagPage_ = new QSpinBox(this);
     tagPage_->setObjectName(QStringLiteral("spnTagPage"));
-    tagPage_->setRange(1, webprojects::kTagPages);
+    // 0 stands for no page: Tag and Auto Tag then say how to choose one.
+    tagPage_->setRange(0, webprojects::kTagPages);
+    tagPage_->setValue(1);
     limit_ = new QLineEdit(QString::number(kPageLimit), this);
     limit_->setObjectName(QStringLiteral("txtLimit"));
     auto* tagButton = pushButton(this, QStringLiteral("cmdTag"), QStringLiteral("Tag"));
@@ -282,6 +284,11 @@ void FolderTagScreen::checkLimit()
 
 void FolderTagScreen::tag()
 {
+    if (tagPage_->value() == 0) {
+        prompter().message(QStringLiteral("Use the spinner control to select a Start page for Auto-Tagging"),
+                           QStringLiteral("Tip"), Icon::Information);
+        return;
+    }
     const int at = tagger_->tag(selectedRows(), tagPage_->value());
     fillFiles(at < 0 ? 0 : at);
     fillPages();
@@ -311,6 +318,11 @@ void FolderTagScreen::selectUntagged()
 void FolderTagScreen::autoTag()
 {
     const int start = tagPage_->value();
+    if (start == 0) {
+        prompter().message(QStringLiteral("Use the spinner control to select a page to begin Auto-Tagging"),
+                           QStringLiteral("Information"), Icon::Information);
+        return;
+    }
     if (prompter().ask(
             QStringLiteral("Auto-tagging will begin by Tagging photos to Page: %1\n\nMarrowby will "
                            "automatically create additional pages if necessary\n\nDo you wish to continue?")
@@ -318,6 +330,11 @@ void FolderTagScreen::autoTag()
             QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
             Answer::No) != Answer::Yes)
         return;
+    if (start < 1 || start > webprojects::kTagPages) {
+        prompter().message(QStringLiteral("Select a valid start page (between 1 and 30)"),
+                           QStringLiteral("Information"), Icon::Question);
+        return;
+    }
     const webprojects::FolderTagger::AutoTagged r = tagger_->autoTag(selectedRows(), start, limit());
     if (r.exceeded)
         prompter().message(QStringLiteral("ERROR: Number of expected pages has been exceeded"),

@@ -531,7 +531,30 @@ TEST_F(ComposerTest, AddMoreTagsTheFolderFilesToPagesAndAppliesThem)
             // IRIS (line 1) by hand to page 9; then the rest automatically from page 5.
             clickRow(files, 0);
             EXPECT_EQ(find<QLineEdit>(t, "txtFileName")->text(), "IRIS.jpg");
-            find<QSpinBox>(t, "spnTagPage")->setValue(9);
+            QSpinBox* tagPage = find<QSpinBox>(t, "spnTagPage");
+            EXPECT_EQ(tagPage->value(), 1);
+            EXPECT_EQ(tagPage->maximum(), 30);
+            // The spinner goes down to 0, which Tag and Auto Tag refuse with a tip.
+            pressKey(&t, "spnTagPage", Qt::Key_Down);
+            EXPECT_EQ(tagPage->value(), 0);
+            const struct {
+                const char* button;
+                const char* text;
+                const char* title;
+            } noPage[] = {
+                {"cmdTag", "Use the spinner control to select a Start page for Auto-Tagging", "Tip"},
+                {"cmdAutoTag", "Use the spinner control to select a page to begin Auto-Tagging",
+                 "Information"},
+            };
+            for (const auto& c : noPage) {
+                SCOPED_TRACE(c.button);
+                prompter.expectMessage(c.text);
+                click(&t, c.button);
+                EXPECT_EQ(prompter.last()->title, c.title);
+                EXPECT_EQ(prompter.last()->icon, Icon::Information);
+                EXPECT_TRUE(texts(files)[0].startsWith("        IRIS.JPG")) << "still untagged";
+            }
+            tagPage->setValue(9);
             click(&t, "cmdTag");
             EXPECT_TRUE(texts(files)[0].startsWith("  9     IRIS.JPG"));
             click(&t, "cmdSelectUntagged");
