@@ -46,7 +46,14 @@ FolderGridScreen::FolderGridScreen(ScreenContext& context, const FolderGridContr
                                QStringLiteral("Tip"), Icon::Question);
             return;
         }
-        // The clicked cell's own row, not the first name that begins alike.
+        // The clicked cell's own row while its page is shown: a name that
+        // merely begins alike, or differs only in case, is another file.
+        const auto* page = pages_->page();
+        if (chosen_ < page->showfrom() || chosen_ > page->showto()) {
+            prompter().message(QStringLiteral("Click on a thumbnail to select a single image"),
+                               QStringLiteral("Tip"), Icon::Question);
+            return;
+        }
         setResult(QStringLiteral("row"), chosen_);
         accept();
     });

@@ -52,6 +52,10 @@ TEST_F(FolderGrid, PagesOfTwentyAndTheClickedCellIsHandedBack)
         EXPECT_EQ(box(s, "thumbname"), folder + "rose.jpg");
         click(&s, "Image1");
         EXPECT_EQ(opener.calls().last().args.value("pathxname").toString(), folder + "rose.jpg");
+        prompter.expectMessage("Click on a thumbnail to select a single image");
+        click(&s, "Command1"); // its page is not the one shown
+        EXPECT_TRUE(s.isVisible());
+        click(&s, "NEXTpic");
         click(&s, "Command1");
     });
     EXPECT_EQ(r.row, 22); // not the row of rose.jpg.old, whose name begins alike
@@ -63,6 +67,44 @@ TEST_F(FolderGrid, PagesOfTwentyAndTheClickedCellIsHandedBack)
         click(&s, "QUIT");
     });
     EXPECT_EQ(none.row, 0);
+}
+
+// "Use this" hands back the clicked cell only while its page is shown.
+TEST_F(FolderGrid, UseThisTakesTheClickedCellOfThePageShown)
+{
+    const struct {
+        const char* what;
+        QStringList steps; // cells clicked and page buttons, in order
+        int row;           // handed back; 0 the Tip and then Back
+    } cases[] = {
+        {"a cell of the first page", {"img3"}, 3},
+        {"the name another begins with", {"NEXTpic", "img22"}, 22},
+        {"the name that begins with another", {"NEXTpic", "img21"}, 21},
+        {"the last cell of the last page", {"LASTpic", "img57"}, 57},
+        {"away and back to its page", {"LASTpic", "img45", "PREVpic", "NEXTpic"}, 45},
+        {"a later click on another page", {"img3", "LASTpic", "img41"}, 41},
+        {"its page left", {"img3", "LASTpic"}, 0},
+        {"its page left for the one before", {"NEXTpic", "img40", "PREVpic"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = run<FolderGridContract>({folder, files}, [&](Screen& s) {
+            for (const QString& step : c.steps) {
+                if (step.startsWith("img"))
+                    QTest::mouseClick(find<photostore::ThumbTile>(s, step), Qt::LeftButton);
+                else
+                    click(&s, step);
+            }
+            if (c.row == 0)
+                prompter.expectMessage("Click on a thumbnail to select a single image");
+            click(&s, "Command1");
+            if (c.row == 0) {
+                EXPECT_TRUE(s.isVisible());
+                click(&s, "QUIT");
+            }
+        });
+        EXPECT_EQ(r.row, c.row);
+    }
 }
 
 } // namespace
