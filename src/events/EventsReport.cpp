@@ -1,6 +1,7 @@
 #include "events/EventsReport.h"
 
 #include "frame/Session.h"
+#include "plantdata/MainPhoto.h"
 #include "plantdata/PlantLists.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Settings.h"
@@ -372,25 +373,16 @@ MainPhoto mainPhoto(const Session& s, qint64 plantno)
               QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM plants WHERE deleted = 0 AND plantno = ?)"),
               {plantno})
             .toLongLong() != 0;
-    const QVector<QVariantList> pics = db.rows(
-        QStringLiteral(
-            "SELECT recno, picno, mainpic FROM plantpic WHERE deleted = 0 AND plantno = ? ORDER BY picno, "
-            "recno"),
-        {plantno});
-    if (pics.isEmpty()) {
+    const std::optional<plantdata::MainLink> link = plantdata::mainLink(db, plantno);
+    if (!link) {
         m.noPhotos = true;
         return m;
     }
-    qint64 chosen = 0;
-    for (const QVariantList& p : pics)
-        if (p[2].toBool())
-            chosen = p[1].toLongLong(); // of several, the last
-    if (chosen == 0) {
+    const qint64 chosen = link->picno;
+    if (!link->marked) {
         m.markedFirst = true;
-        chosen = pics[0][1].toLongLong();
         if (specimens::writable(s))
-            db.update(QStringLiteral("plantpic"), pics[0][0].toLongLong(),
-                      {{QStringLiteral("mainpic"), true}});
+            plantdata::markMain(db, *link);
     }
     m.picno = chosen;
     const QVector<QVariantList> head = db.rows(

@@ -1,6 +1,7 @@
 #include "notes/KnowledgeNotes.h"
 
 #include "notes/TextTrim.h"
+#include "plantdata/MainPhoto.h"
 #include "plantdata/PlantNotes.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -328,29 +329,15 @@ BestPicture bestPicture(const db::Database& db, bool readOnly, qint64 plantno)
     BestPicture out;
     if (rowOf(db, "plants", "plantno = ?", {plantno}) == 0)
         out.messages << QStringLiteral("Record not found in PLANTS");
-    const QVector<QVariantList> pics =
-        db.rows(QStringLiteral("SELECT recno, picno, mainpic FROM plantpic WHERE plantno = ? AND deleted = 0 "
-                               "ORDER BY plantno, picno, recno"),
-                {plantno});
-    qint64 picno = 0;
-    for (const QVariantList& r : pics)
-        if (r[2].toBool()) {
-            picno = r[1].toLongLong();
-            break;
-        }
-    if (picno == 0) {
-        if (pics.isEmpty()) {
-            out.messages << QStringLiteral("No photos found for this PLANT");
-            return out;
-        }
-        picno = pics.first()[1].toLongLong();
-        if (!readOnly && !db.isReadOnly()) {
-            db::Transaction tx(db);
-            db.update(QStringLiteral("plantpic"), pics.first()[0].toLongLong(),
-                      {{QStringLiteral("mainpic"), true}});
-            tx.commit();
-            out.messages << QStringLiteral("MAIN photo set to first photo for this PLANT");
-        }
+    const std::optional<plantdata::MainLink> link = plantdata::mainLink(db, plantno);
+    if (!link) {
+        out.messages << QStringLiteral("No photos found for this PLANT");
+        return out;
+    }
+    const qint64 picno = link->picno;
+    if (!link->marked && !readOnly && !db.isReadOnly()) {
+        plantdata::markMain(db, *link);
+        out.messages << QStringLiteral("MAIN photo set to first photo for this PLANT");
     }
     const QVector<QVariantList> head = db.rows(
         QStringLiteral("SELECT oleflag FROM picheads WHERE picno = ? AND deleted = 0 ORDER BY recno LIMIT 1"),

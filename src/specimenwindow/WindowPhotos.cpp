@@ -1,6 +1,7 @@
 #include "specimenwindow/WindowPhotos.h"
 
 #include "frame/PickKeys.h"
+#include "plantdata/MainPhoto.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
@@ -8,27 +9,9 @@
 
 namespace mb::specimenwindow {
 
-std::optional<MainLink> mainLink(const db::Database& db, qint64 plantno)
-{
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT recno, picno, mainpic FROM plantpic WHERE deleted = 0 "
-                                  "AND plantno = ? ORDER BY picno, recno"));
-    st.bind(1, plantno);
-    std::optional<MainLink> first;
-    std::optional<MainLink> marked;
-    while (st.next()) {
-        const MainLink l{st.integer(0), st.integer(1), st.integer(2) != 0};
-        if (!first)
-            first = l;
-        if (l.marked)
-            marked = l;
-    }
-    return marked ? marked : first;
-}
-
 std::optional<photostore::PhotoRecord> windowPicture(const Session& s, qint64 plantno)
 {
-    const std::optional<MainLink> link = mainLink(s.data(), plantno);
+    const std::optional<plantdata::MainLink> link = plantdata::mainLink(s.data(), plantno);
     if (!link)
         return std::nullopt;
     std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(s, link->picno);
@@ -43,7 +26,7 @@ std::optional<photostore::PhotoRecord> windowPicture(const Session& s, qint64 pl
 std::optional<ShownPhoto> mainPhotoToShow(const Session& s, Prompter& p, qint64 plantno)
 {
     const db::Database& db = s.data();
-    std::optional<MainLink> link = mainLink(db, plantno);
+    const std::optional<plantdata::MainLink> link = plantdata::mainLink(db, plantno);
     const QString warning = QStringLiteral("Warning");
     if (!link) {
         p.message(QStringLiteral("No photos found for this PLANT"), warning, Icon::Question);
@@ -51,7 +34,7 @@ std::optional<ShownPhoto> mainPhotoToShow(const Session& s, Prompter& p, qint64 
     }
     if (!link->marked && plantdata::writableData(s)) {
         p.message(QStringLiteral("MAIN photo set to first photo for this PLANT"), warning, Icon::Question);
-        db.update(QStringLiteral("plantpic"), link->plantpicRecno, {{QStringLiteral("mainpic"), true}});
+        plantdata::markMain(db, *link);
     }
     std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(s, link->picno);
     if (!photo) {

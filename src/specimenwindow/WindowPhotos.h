@@ -20,16 +20,6 @@ namespace mb::specimenwindow {
 // photo browser.
 inline constexpr char kPhotoBrowserHandOverKey[] = "ZK629S0102";
 
-// The plant's main photo: the last of its links marked main in photo-number
-// order; `marked` false when none is marked (then the first link). Nothing
-// when the plant has no link.
-struct MainLink {
-    qint64 plantpicRecno = 0;
-    qint64 picno = 0;
-    bool marked = false;
-};
-std::optional<MainLink> mainLink(const db::Database& db, qint64 plantno);
-
 // The picture the window shows on a line click: the main photo's record when
 // it is a file (not a picture stored in the table nor an internet photo).
 std::optional<photostore::PhotoRecord> windowPicture(const Session& s, qint64 plantno);

@@ -302,6 +302,10 @@ TEST_F(Knowledge, BestPicMarksTheFirstPhotoWhenNoneIsMain)
     EXPECT_EQ(lost.messages.last(), "Record not found in PICHEADS");
     EXPECT_EQ(lost.picno, 0);
     EXPECT_EQ(bestPicture(db(), false, 99).messages.first(), "Record not found in PLANTS");
+
+    add("plantpic", {{"plantno", 99}, {"picno", 8}, {"mainpic", true}});
+    add("plantpic", {{"plantno", 99}, {"picno", 3}, {"mainpic", true}});
+    EXPECT_EQ(bestPicture(db(), false, 99).picno, 8) << "of two marked, the higher photo number";
 }
 
 TEST_F(Knowledge, TheArticlesOfThePlantAndOfItsGenus)

@@ -1,3 +1,4 @@
+#include "plantdata/MainPhoto.h"
 #include "specimenwindow/BuyList.h"
 #include "specimenwindow/LineTips.h"
 #include "specimenwindow/WindowPhotos.h"
@@ -55,7 +56,7 @@ TEST_F(Photos, TheMainPhotoIsTheLastMarkedOrTheFirstMarkedOnceWithItsMessage)
     EXPECT_TRUE(prompter.messageTexts().isEmpty()) << "the next click says nothing";
 
     db().exec("UPDATE plantpic SET mainpic = 1");
-    EXPECT_EQ(mainLink(db(), 5)->picno, 30) << "of two marked, the higher photo number";
+    EXPECT_EQ(plantdata::mainLink(db(), 5)->picno, 30) << "of two marked, the higher photo number";
     EXPECT_EQ(windowPicture(s, 5)->picno, 30);
     db().exec("UPDATE picheads SET oleflag = 'W' WHERE picno = 30");
     EXPECT_FALSE(windowPicture(s, 5)) << "an internet photo is not pictured";
