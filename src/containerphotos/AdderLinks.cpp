@@ -13,9 +13,9 @@ namespace mb::containerphotos {
 
 using photostore::LinkLine;
 
-QVector<LinkLine> restingLinkLines()
+QVector<LinkLine> restingLinkLines(const Session& s)
 {
-    return {{QString(), 0, ' '}, {QStringLiteral("   No Links to this photo"), 0, ' '}};
+    return {{QString(), s.initno, ' '}, {QStringLiteral("   No Links to this photo"), s.initno, ' '}};
 }
 
 AdderLinks adderLinkLines(const Session& s, qint64 picno)
@@ -25,7 +25,7 @@ AdderLinks adderLinkLines(const Session& s, qint64 picno)
     for (const FillLink& l : photoLinks(db, picno)) {
         const std::optional<PotRow> pot = potRow(db, l.fill.potcd);
         if (!pot) {
-            out.lines << LinkLine{QStringLiteral("CONTAINER :- ERROR: Not found in POTS"), 0, 'C'};
+            out.lines << LinkLine{QStringLiteral("CONTAINER :- ERROR: Not found in POTS"), s.initno, 'C'};
             continue;
         }
         out.lines << LinkLine{QStringLiteral("CONTAINER:- ") % pot->potde % QStringLiteral(" C-ItemNo:") %
@@ -37,17 +37,18 @@ AdderLinks adderLinkLines(const Session& s, qint64 picno)
                               l.recno, 'C'};
     }
     out.lines << photostore::photoUseLines(s, picno);
-    out.edit = std::any_of(out.lines.cbegin(), out.lines.cend(),
-                           [](const LinkLine& l) { return l.recno != 0 && l.kind != 'W'; });
+    out.edit = std::any_of(out.lines.cbegin(), out.lines.cend(), [&s](const LinkLine& l) {
+        return photostore::opensLink(s, l) || (l.kind == 'C' && !s.isNoRecord(l.recno));
+    });
     return out;
 }
 
-LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<LinkLine>& lines, int selected)
+LinkEdit linkEdit(const Session& s, qint64 picno, const QVector<LinkLine>& lines, int selected)
 {
     LinkEdit out;
     out.line = selected < 0 ? 0 : selected;
     if (out.line < lines.size())
-        out.opening = photostore::linkOpening(db, picno, lines[out.line]);
+        out.opening = photostore::linkOpening(s, picno, lines[out.line]);
     return out;
 }
 

@@ -7,17 +7,15 @@
 namespace mb {
 class Session;
 }
-namespace mb::db {
-class Database;
-}
 
 // What a photo picked in the photo adder is already linked to: its
 // container fills (kind 'C'), plants, garden areas and web pages, and which
-// of those lines Edit opens. Record 0 marks a line that opens nothing.
+// of those lines Edit opens. The session's initno marks a line that opens
+// nothing.
 namespace mb::containerphotos {
 
 // The list while no known photo is shown: an empty line and "   No Links to this photo".
-QVector<photostore::LinkLine> restingLinkLines();
+QVector<photostore::LinkLine> restingLinkLines(const Session& s);
 
 struct AdderLinks {
     QVector<photostore::LinkLine> lines; // empty: the resting lines stand
@@ -32,7 +30,6 @@ struct LinkEdit {
     int line = -1;
     photostore::LinkOpening opening;
 };
-LinkEdit linkEdit(const db::Database& db, qint64 picno, const QVector<photostore::LinkLine>& lines,
-                  int selected);
+LinkEdit linkEdit(const Session& s, qint64 picno, const QVector<photostore::LinkLine>& lines, int selected);
 
 } // namespace mb::containerphotos

@@ -343,7 +343,7 @@ QVector<LinkLine> photoUseLines(const Session& s, qint64 picno)
                                 plantdata::getPlname(db, pl.integer(1), sw, prefs, types),
                             pl.integer(0), 'P'};
         else
-            out << LinkLine{QStringLiteral("PLANT :- ERROR: Not found in PLANTS"), 0, 'P'};
+            out << LinkLine{QStringLiteral("PLANT :- ERROR: Not found in PLANTS"), s.initno, 'P'};
     }
     db::Statement ga = db.prepare(QStringLiteral(
         "SELECT g.recno, (SELECT firstname FROM gardener r WHERE r.deleted = 0 AND r.grno = g.grno), "
@@ -364,13 +364,16 @@ QVector<LinkLine> photoUseLines(const Session& s, qint64 picno)
     }
     const PhotoUsage u = testPHDSusage(db, picno);
     if (u.countwpdets > 0)
-        out << LinkLine{QStringLiteral("WEB:- Linked to %1 web project(s)").arg(u.countwpdets), 0, 'W'};
+        out << LinkLine{QStringLiteral("WEB:- Linked to %1 web project(s)").arg(u.countwpdets), s.initno,
+                        'W'};
     if (u.countwpgga > 0)
         out << LinkLine{
-            QStringLiteral("WEB:- Linked to %1 Garden Photos in WPG1 project(s)").arg(u.countwpgga), 0, 'W'};
+            QStringLiteral("WEB:- Linked to %1 Garden Photos in WPG1 project(s)").arg(u.countwpgga), s.initno,
+            'W'};
     if (u.countwpgpl > 0)
         out << LinkLine{
-            QStringLiteral("WEB:- Linked to %1 Plant Photos in WPG1 project(s)").arg(u.countwpgpl), 0, 'W'};
+            QStringLiteral("WEB:- Linked to %1 Plant Photos in WPG1 project(s)").arg(u.countwpgpl), s.initno,
+            'W'};
 
     return out;
 }
@@ -684,11 +687,17 @@ qint64 plantOfLink(const db::Database& db, qint64 plantpicRecno)
         .toLongLong();
 }
 
-LinkOpening linkOpening(const db::Database& db, qint64 picno, const LinkLine& line)
+bool opensLink(const Session& s, const LinkLine& line)
+{
+    return line.recno > 0 && !s.isNoRecord(line.recno) && (line.kind == 'P' || line.kind == 'G');
+}
+
+LinkOpening linkOpening(const Session& s, qint64 picno, const LinkLine& line)
 {
     LinkOpening out;
-    if (line.recno == 0)
+    if (!opensLink(s, line))
         return out;
+    const db::Database& db = s.data();
     if (line.kind == 'G') {
         out.kind = LinkOpening::GardenArea;
         out.garden = readGardenLink(db, line.recno);

@@ -86,7 +86,8 @@ int lastUsedFolderRow(const Session& s);
 // The session's fils for a listing: the placeholder "None" when empty.
 PickList filsRows(const FolderListing& listing);
 
-// A line of the link list: text, record number (0 for none) and kind P, G or W.
+// A line of the link list: text, record number (the session's initno for a
+// line that opens nothing) and kind P, G or W.
 struct LinkLine {
     QString text;
     qint64 recno = 0;
@@ -182,7 +183,9 @@ struct LinkOpening {
     qint64 plantno = 0;  // Plant
     bool marked = false; // Plant
 };
-LinkOpening linkOpening(const db::Database& db, qint64 picno, const LinkLine& line);
+LinkOpening linkOpening(const Session& s, qint64 picno, const LinkLine& line);
+// Whether a line stands for a plant or garden-area link row, so Edit acts on it.
+bool opensLink(const Session& s, const LinkLine& line);
 
 // The areas (not division headings) of `area` whose name holds `typed`,
 // case aside, in list order; key the row from 1.

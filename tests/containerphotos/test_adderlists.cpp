@@ -10,11 +10,15 @@ using mb::test::texts;
 
 namespace {
 
-std::string texts(const QVector<photostore::LinkLine>& lines)
+// Each line's text, kind and key: "+" a link row, "~" the session's initno.
+std::string texts(const Session& s, const QVector<photostore::LinkLine>& lines)
 {
     QStringList out;
     for (const photostore::LinkLine& l : lines)
-        out << l.text + QLatin1Char('=') + QLatin1Char(l.kind) + (l.recno ? "+" : "");
+        out << l.text + QLatin1Char('=') + QLatin1Char(l.kind) +
+                   (l.recno == s.initno ? "~"
+                    : l.recno > 0       ? "+"
+                                        : "");
     return out.join('|').toStdString();
 }
 
@@ -27,7 +31,7 @@ struct Adder : ::testing::Test, EventsFixture {
     {
         add("pottypes", {{"pottypeno", 1}, {"pottypede", "Trays"}});
         add("pottypes", {{"pottypeno", 2}, {"pottypede", "Bonsai pots"}});
-        pot(7, "Blue glaze", 12, {{"pottypeno", 2}, {"buydt", QDate(2023, 4, 1)}});
+        potRow = pot(7, "Blue glaze", 12, {{"pottypeno", 2}, {"buydt", QDate(2023, 4, 1)}});
         pot(12, "Seed tray", 4, {{"pottypeno", 1}});
         plant(5, "Acer", "palmatum", {}, {{"comname", "Japanese maple"}});
         buxusRow = plant(6, "Buxus");
@@ -40,6 +44,7 @@ struct Adder : ::testing::Test, EventsFixture {
         add("potfills", {{"potcd", potcd}, {"potno", potno}, {"fillno", fillno}, {"fillde", text}});
     }
     qint64 buxusRow = 0;
+    qint64 potRow = 0;
     qint64 link(qint64 potcd, qint64 potno, qint64 fillno, qint64 picno)
     {
         return add("potpics", {{"potcd", potcd}, {"potno", potno}, {"fillno", fillno}, {"picno", picno}});
@@ -247,21 +252,21 @@ TEST_F(Adder, TheLinksOfAPickedPhoto)
          "CONTAINER:- Blue glaze C-ItemNo:2FillDesc: Akadama(7-2-1)=C+|CONTAINER:- Blue glaze "
          "C-ItemNo:2FillDesc: NOT FOUND(7-2-3)=C+|PLANT:- Buxus=P+",
          true},
-        {51, "CONTAINER :- ERROR: Not found in POTS=C|PLANT :- ERROR: Not found in PLANTS=P", false},
+        {51, "CONTAINER :- ERROR: Not found in POTS=C~|PLANT :- ERROR: Not found in PLANTS=P~", false},
         {52, "GDN:- Smith:Border=G+|GDN:- Ann Lee=G+", true},
         {53,
-         "WEB:- Linked to 2 web project(s)=W|WEB:- Linked to 1 Garden Photos in WPG1 project(s)=W|WEB:- "
-         "Linked to 1 Plant Photos in WPG1 project(s)=W",
+         "WEB:- Linked to 2 web project(s)=W~|WEB:- Linked to 1 Garden Photos in WPG1 project(s)=W~|WEB:- "
+         "Linked to 1 Plant Photos in WPG1 project(s)=W~",
          false},
         {54, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picno);
         const AdderLinks l = adderLinkLines(s, c.picno);
-        EXPECT_EQ(texts(l.lines), c.lines);
+        EXPECT_EQ(texts(s, l.lines), c.lines);
         EXPECT_EQ(l.edit, c.edit);
     }
-    EXPECT_EQ(texts(restingLinkLines()), "= |   No Links to this photo= ");
+    EXPECT_EQ(texts(s, restingLinkLines(s)), "= ~|   No Links to this photo= ~");
 }
 
 // Which editor Edit opens: the first line when none is selected; a garden
@@ -280,9 +285,9 @@ TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
     add("wpdets", {{"wspicno", 60}, {"projno", 1}});
     add("picheads", {{"picno", 60}, {"oleflag", "L"}, {"picfname", "p"}, {"picftype", "jpg"}});
     const QVector<photostore::LinkLine> lines = adderLinkLines(s, 60).lines;
-    ASSERT_EQ(texts(lines), "CONTAINER:- Blue glaze C-ItemNo:2FillDesc: NOT FOUND(7-2-1)=C+|PLANT:- Acer "
-                            "palmatum=P+|PLANT:- Buxus=P+|GDN:- Ann Lee:Border=G+|WEB:- Linked to 1 web "
-                            "project(s)=W");
+    ASSERT_EQ(texts(s, lines), "CONTAINER:- Blue glaze C-ItemNo:2FillDesc: NOT FOUND(7-2-1)=C+|PLANT:- Acer "
+                               "palmatum=P+|PLANT:- Buxus=P+|GDN:- Ann Lee:Border=G+|WEB:- Linked to 1 web "
+                               "project(s)=W~");
 
     using K = photostore::LinkOpening;
     struct Case {
@@ -299,17 +304,30 @@ TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
-        const LinkEdit e = linkEdit(db(), 60, lines, c.selected);
+        const LinkEdit e = linkEdit(s, 60, lines, c.selected);
         EXPECT_EQ(e.opening.kind, c.kind);
         EXPECT_EQ(e.line, c.line);
         EXPECT_EQ(e.opening.plantno, c.plantno);
         EXPECT_EQ(e.opening.marked, c.marked);
     }
-    const LinkEdit garden = linkEdit(db(), 60, lines, 3);
+    const LinkEdit garden = linkEdit(s, 60, lines, 3);
     EXPECT_EQ(garden.opening.garden.grno, 20);
     EXPECT_EQ(garden.opening.garden.gnareacd, 4);
     EXPECT_EQ(garden.opening.garden.picno, 60);
 
     db().markDeleted("plants", buxusRow);
-    EXPECT_EQ(linkEdit(db(), 60, lines, 2).opening.kind, K::GonePlant);
+    EXPECT_EQ(linkEdit(s, 60, lines, 2).opening.kind, K::GonePlant);
+
+    // Lines made while their rows were missing carry initno and open nothing,
+    // not even the removal of a gone plant's link.
+    const QVector<photostore::LinkLine> broken = adderLinkLines(s, 60).lines;
+    ASSERT_EQ(broken.value(2).text, "PLANT :- ERROR: Not found in PLANTS");
+    db().markDeleted("pots", potRow);
+    const QVector<photostore::LinkLine> noPot = adderLinkLines(s, 60).lines;
+    ASSERT_EQ(noPot.value(0).text, "CONTAINER :- ERROR: Not found in POTS");
+    for (const auto& [list, line] : {std::pair{&broken, 2}, std::pair{&noPot, 0}, std::pair{&noPot, 4}}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(linkEdit(s, 60, *list, line).opening.kind, K::Nothing);
+    }
+    EXPECT_EQ(linkEdit(s, 60, restingLinkLines(s), 1).opening.kind, K::Nothing);
 }

@@ -188,6 +188,9 @@ TEST(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
     EXPECT_EQ(first.links[1].text, "PLANT :- ERROR: Not found in PLANTS");
     EXPECT_EQ(first.links[2].text, "GDN:- Anne Smith:Rose bed");
     EXPECT_EQ(first.links[3].text, "WEB:- Linked to 1 web project(s)");
+    // The lines with nothing to open carry initno, and only they do.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(first.links[i].recno == f.s.initno, i == 1 || i == 3) << i;
     EXPECT_TRUE(first.linkControls);
     EXPECT_EQ(f.db().scalar("SELECT picmethod FROM picheads WHERE recno = ?", {rec}).toString(), "2");
 

@@ -94,7 +94,7 @@ void ContainerPhotoAdderScreen::buildPickPage(QWidget* page)
     linkList_ = side.list;
     linkLabel_ = side.label;
     showLink_ = side.edit;
-    showLinkLines(restingLinkLines());
+    showLinkLines(restingLinkLines(session()));
     linkLabel_->hide();
     showLink_->hide();
 
@@ -155,7 +155,7 @@ void ContainerPhotoAdderScreen::showLinkLines(const QVector<photostore::LinkLine
 
 void ContainerPhotoAdderScreen::clearLinks()
 {
-    showLinkLines(restingLinkLines());
+    showLinkLines(restingLinkLines(session()));
     links_ = {};
     showLink_->hide();
     linkLabel_->hide();
@@ -207,7 +207,7 @@ void ContainerPhotoAdderScreen::openLink()
 {
     const int row = chosenLink(linkList_);
     // Container lines have no editor; web and error lines open nothing.
-    const LinkEdit edit = linkEdit(session().data(), shown_.picno, links_.lines, row);
+    const LinkEdit edit = linkEdit(session(), shown_.picno, links_.lines, row);
     if (edit.opening.kind != photostore::LinkOpening::GardenArea &&
         edit.opening.kind != photostore::LinkOpening::Plant)
         return;

@@ -165,7 +165,10 @@ void PhotoAdderScreen::showLinks()
         for (const photostore::LinkLine& l : shown_.links)
             links_->addItem(l.text);
     }
-    showLink_->setVisible(shown_.linkControls);
+    // A line whose plant has gone opens nothing, so it shows no Edit.
+    showLink_->setVisible(
+        std::any_of(shown_.links.cbegin(), shown_.links.cend(),
+                    [this](const photostore::LinkLine& l) { return photostore::opensLink(session(), l); }));
 }
 
 void PhotoAdderScreen::add()

@@ -14,15 +14,15 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
                        const LinkEditOptions& options)
 {
     LinkEdit out;
-    if (row < 0 || row >= shown.links.size() || shown.links[row].recno == 0)
-        return out;
     Session& s = host.session();
+    if (row < 0 || row >= shown.links.size() || !photostore::opensLink(s, shown.links[row]))
+        return out;
     Prompter& p = host.prompter();
     const QString info = QStringLiteral("Information");
     const photostore::LinkLine link = shown.links[row];
     s.flow().picno = shown.picno;
     ScreenOutcome outcome;
-    const photostore::LinkOpening opening = photostore::linkOpening(s.data(), shown.picno, link);
+    const photostore::LinkOpening opening = photostore::linkOpening(s, shown.picno, link);
     if (opening.kind == photostore::LinkOpening::GardenArea) {
         const photostore::GardenLink g = opening.garden;
         // Put back whatever way the edit ends, gardener or area missing included.

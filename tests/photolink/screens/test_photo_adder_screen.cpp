@@ -307,6 +307,56 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
         << "told before the plant's link only";
 }
 
+// Lines whose rows were missing when listed open nothing and show no Edit.
+TEST_F(PhotoAdder, BrokenAndWebLinesOpenNothing)
+{
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("picheads", {{"picno", 6}, {"picpathcd", 1}, {"picfname", "B2"}, {"picftype", "jpg"}});
+    f.add("picheads", {{"picno", 7}, {"picpathcd", 1}, {"picfname", "c3"}, {"picftype", "jpg"}});
+    f.add("plantpic", {{"picno", 5}, {"plantno", 99}});
+    f.add("wpdets", {{"wspicno", 5}, {"projno", 1}});
+    f.add("plantpic", {{"picno", 6}, {"plantno", 8}});
+    f.add("plantpic", {{"picno", 6}, {"plantno", 99}});
+    f.add("gardpics", {{"picno", 7}, {"grno", 20}, {"gnareacd", 1}});
+    db().exec("UPDATE gardener SET profilecd = 'G' WHERE grno = 20");
+    plantdata::fillGardenerList(f.s);
+    opener.standIn("ZK100S20", ChildResult{1, {}, false});
+    opener.standIn("ZK605S04", ChildResult{1, {}, false});
+    const struct {
+        int file;
+        QStringList lines;
+        bool edit;
+        int chosen;         // the line Edit is pressed on
+        const char* opened; // nullptr: nothing
+    } cases[] = {
+        {1, {"PLANT :- ERROR: Not found in PLANTS", "WEB:- Linked to 1 web project(s)"}, false, 0, nullptr},
+        {1, {"PLANT :- ERROR: Not found in PLANTS", "WEB:- Linked to 1 web project(s)"}, false, 1, nullptr},
+        {2, {"PLANT:- Rodgersia pinnata", "PLANT :- ERROR: Not found in PLANTS"}, true, 1, nullptr},
+        {2, {"PLANT:- Rodgersia pinnata", "PLANT :- ERROR: Not found in PLANTS"}, true, 0, "ZK100S20"},
+        {3, {"GDN:- Anne Smith:Pond"}, true, 0, "ZK605S04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file * 10 + c.chosen);
+        const qsizetype before = opener.calls().size();
+        if (c.opened == QStringLiteral("ZK100S20"))
+            prompter.expectNotice("Editing an existing link"); // before a plant's link only
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+            choose(s, c.file);
+            EXPECT_EQ(lines(s, "LNKSx"), c.lines);
+            EXPECT_EQ(find<QPushButton>(s, "showlink")->isVisible(), c.edit);
+            find<QListWidget>(s, "LNKSx")->setCurrentRow(c.chosen);
+            click(&s, "showlink");
+            click(&s, "cmdClose");
+        });
+        QStringList opened;
+        for (qsizetype i = before; i < opener.calls().size(); ++i)
+            if (opener.calls()[i].name != PhotoAdderScreen::kName)
+                opened << opener.calls()[i].name;
+        EXPECT_EQ(opened, c.opened ? QStringList{c.opened} : QStringList{});
+    }
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic WHERE deleted = 0").toInt(), 3) << "no link removed";
+}
+
 // A plant without a genus is named by its common name, its colour set apart.
 TEST_F(PhotoAdder, APlantWithoutAGenusShowsItsCommonNameAndColour)
 {

@@ -297,16 +297,22 @@ TEST_F(GardenPictures, ABrokenLinkGoesAndItsPhotoOnlyWhenUnused)
     const qint64 rec = photo(1, "a");
     f.add("plants", {{"plantno", 30}, {"genuscd", 1}, {"genus", "Rosa"}});
     const qint64 link = f.add("plantpic", {{"picno", 1}, {"plantno", 30}});
+    const qint64 goneBefore = f.add("plantpic", {{"picno", 1}, {"plantno", 31}});
     f.add("potpics", {{"picno", 1}, {"potcd", 1}});
     prompter.answer(Answer::Yes, "Do you wish to remove this link?");
     run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
         EXPECT_EQ(lines(s, "LNKSx").value(0).left(12), "PLANT:- Rosa");
+        // A line listed as broken opens nothing and asks nothing.
+        EXPECT_EQ(lines(s, "LNKSx").value(1), "PLANT :- ERROR: Not found in PLANTS");
+        find<QListWidget>(s, "LNKSx")->setCurrentRow(1);
+        click(&s, "showlink");
         db().exec("UPDATE plants SET deleted = 1");
         find<QListWidget>(s, "LNKSx")->setCurrentRow(0);
         click(&s, "showlink");
         click(&s, "cmdClose");
     });
     EXPECT_EQ(get("SELECT deleted FROM plantpic WHERE recno = ?", {link}).toInt(), 1);
+    EXPECT_EQ(get("SELECT deleted FROM plantpic WHERE recno = ?", {goneBefore}).toInt(), 0);
     EXPECT_EQ(get("SELECT deleted FROM picheads WHERE recno = ?", {rec}).toInt(), 0)
         << "a container still uses it";
 }
