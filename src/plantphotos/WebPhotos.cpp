@@ -39,9 +39,12 @@ std::optional<KnownWebPhoto> knownWebPhoto(const db::Database& db, const QString
     const QString wanted = address.trimmed();
     if (wanted.isEmpty())
         return std::nullopt;
+    // The key keeps leading blanks: a stored address that begins with one
+    // (or another control character) sorts before '!' and is read too.
     db::Statement st = db.prepare(
         QStringLiteral("SELECT recno, picno, picfname, oleflag, phototitle, photodesc, photosetno, talksetno "
-                       "FROM picheads WHERE deleted = 0 AND upper_picfname = ? ORDER BY recno"));
+                       "FROM picheads WHERE deleted = 0 AND (upper_picfname = ? OR upper_picfname < '!') "
+                       "ORDER BY recno"));
     st.bind(1, text::foldKey(wanted));
     while (st.next()) {
         if (st.text(3).trimmed().toUpper() != QLatin1String("W") ||

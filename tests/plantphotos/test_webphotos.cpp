@@ -46,12 +46,17 @@ TEST_F(WebPhotos, AKnownAddressIsALiveInternetPhotoOfThatAddressOnly)
     photo(2, "http://roses.example/june", "L"); // a disk photo of that name
     const qint64 gone = photo(3, "http://gone.example/");
     db().markDeleted("picheads", gone);
+    photo(4, "  http://lead.example/"); // stored with leading blanks
+    photo(5, "\thttp://tab.example/");
+    photo(6, " ", "W");
     struct Case {
         const char* typed;
         qint64 picno; // 0: none
     };
     for (const Case& c : {Case{"  http://roses.example/JUNE ", 1}, Case{"http://roses.example/july", 0},
-                          Case{"http://gone.example/", 0}, Case{"", 0}}) {
+                          Case{"http://gone.example/", 0}, Case{"", 0}, Case{"HTTP://LEAD.example/", 4},
+                          Case{" http://lead.example/ ", 4}, Case{"http://lead.example", 0},
+                          Case{"http://tab.example/", 5}, Case{" ", 0}}) {
         SCOPED_TRACE(c.typed);
         const auto known = knownWebPhoto(db(), c.typed);
         EXPECT_EQ(known ? known->picno : 0, c.picno);
