@@ -31,12 +31,14 @@ StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev)
 
 BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block)
 {
+    // The page before and after stay on at the ends: pressed there, they say
+    // "Already at first images" or "Already at LAST images".
     block = std::max(block, 1);
     if (count <= block)
-        return {nowShowing != 1, false, false, nowShowing != count};
+        return {nowShowing != 1, true, true, nowShowing != count};
     if (count - showfrom < block)
-        return {true, true, false, nowShowing != count};
-    return {nowShowing != 1, showfrom != 1, true, true};
+        return {true, true, true, nowShowing != count};
+    return {nowShowing != 1, true, true, true};
 }
 
 } // namespace mb::photostore

@@ -30,6 +30,7 @@ struct BlockButtons {
 StepButtons stepButtons(int nowShowing, int count, bool loneRowKeepsPrev = false);
 
 // The block on screen starts at row `showfrom` and holds at most `block` rows.
+// The block before and after are always on; at the ends they refuse.
 BlockButtons blockButtons(int nowShowing, int showfrom, int count, int block);
 
 } // namespace mb::photostore

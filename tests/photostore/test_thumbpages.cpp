@@ -45,10 +45,10 @@ TEST(ThumbPages, TheEdgesOfAListForEveryHost)
         const char* text;
         std::optional<Chosen> chosen;
     };
-    const Chosen lastOfMany{{true, false}, {true, true, false, false}};
-    const Chosen lonePlain{{false, false}, {false, false, false, false}};
-    const Chosen loneKeepsPrev{{true, false}, {false, false, false, false}};
-    const Chosen lastOfOnePage{{true, false}, {true, false, false, false}};
+    const Chosen lastOfMany{{true, false}, {true, true, true, false}};
+    const Chosen lonePlain{{false, false}, {false, true, true, false}};
+    const Chosen loneKeepsPrev{{true, false}, {false, true, true, false}};
+    const Chosen lastOfOnePage{{true, false}, {true, true, true, false}};
     const Case cases[] = {
         {kPlantPhotos, "empty", 1, 0, {0, 0}, "0 to 0 (of 0)", {}},
         {kPlantPhotos, "last page", 45, 45, {31, 45}, "31 to 45 (of 45)", lastOfMany},

@@ -4,6 +4,7 @@
 
 using namespace mb::photostore;
 
+// The block before and after stay on at the ends, where they refuse.
 TEST(ThumbSteps, StepAndBlockButtonsFollowTheSelection)
 {
     const struct {
@@ -13,13 +14,13 @@ TEST(ThumbSteps, StepAndBlockButtonsFollowTheSelection)
         StepButtons step;
         BlockButtons blocks;
     } cases[] = {
-        {"one photo", 1, 1, 1, 20, false, {false, false}, {false, false, false, false}},
-        {"third block of 45, its first row", 41, 41, 45, 20, false, {true, true}, {true, true, false, true}},
-        {"third block of 45, the last row", 45, 41, 45, 20, false, {true, false}, {true, true, false, false}},
+        {"one photo", 1, 1, 1, 20, false, {false, false}, {false, true, true, false}},
+        {"third block of 45, its first row", 41, 41, 45, 20, false, {true, true}, {true, true, true, true}},
+        {"third block of 45, the last row", 45, 41, 45, 20, false, {true, false}, {true, true, true, false}},
         {"a middle block, its first row", 21, 21, 45, 20, false, {true, true}, {true, true, true, true}},
-        {"first block, first row", 1, 1, 45, 20, false, {false, true}, {false, false, true, true}},
-        {"one block, last row", 12, 1, 12, 20, false, {true, false}, {true, false, false, false}},
-        {"one block, first row", 1, 1, 12, 20, false, {false, true}, {false, false, false, true}},
+        {"first block, first row", 1, 1, 45, 20, false, {false, true}, {false, true, true, true}},
+        {"one block, last row", 12, 1, 12, 20, false, {true, false}, {true, true, true, false}},
+        {"one block, first row", 1, 1, 12, 20, false, {false, true}, {false, true, true, true}},
         {"one photo of the container tiles: Previous stays on",
          1,
          1,
@@ -27,7 +28,7 @@ TEST(ThumbSteps, StepAndBlockButtonsFollowTheSelection)
          20,
          true,
          {true, false},
-         {false, false, false, false}},
+         {false, true, true, false}},
         {"a block size of nothing counts as one", 2, 2, 3, 0, false, {true, true}, {true, true, true, true}},
     };
     for (const auto& c : cases) {

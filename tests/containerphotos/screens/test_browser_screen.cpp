@@ -157,8 +157,28 @@ TEST_F(Browser, ThePagesOfAFillOf45)
     EXPECT_EQ(chosenPicno(s), lastFrom);
     click(s, "FIRSTpic");
     EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of 45)").arg(per));
-    EXPECT_FALSE(widget(s, "PREVpic")->isEnabled()) << "already at the first images";
-    EXPECT_TRUE(widget(s, "NEXTpic")->isEnabled());
+    // At either end the page buttons stay on and say so for a second.
+    const struct {
+        const char* to;     // the page button pressed first
+        const char* button; // then this one, at the end
+        const char* notice;
+    } ends[] = {{"FIRSTpic", "PREVpic", "Already at first images"},
+                {"LASTpic", "NEXTpic", "Already at LAST images"}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.button);
+        click(s, e.to);
+        const QString page = box(s, "PICID");
+        const qint64 chosen = chosenPicno(s);
+        EXPECT_TRUE(widget(s, e.button)->isEnabled());
+        prompter.expectNotice(e.notice);
+        click(s, e.button);
+        ASSERT_NE(prompter.last(), nullptr);
+        EXPECT_EQ(prompter.last()->ms, 1000);
+        EXPECT_EQ(prompter.last()->title, "Warning");
+        EXPECT_EQ(box(s, "PICID"), page) << "nothing moves";
+        EXPECT_EQ(chosenPicno(s), chosen);
+    }
+    click(s, "FIRSTpic");
     QTest::mouseClick(widget(s, QString("img%1").arg(per)), Qt::LeftButton);
     click(s, "cmdMaximise");
     EXPECT_FALSE(widget(s, "PICSindx")->isVisible());

@@ -96,10 +96,10 @@ TEST_F(FolderThumbs, OpensOnThePageOfThePhotoToGoTo)
         const char* buttons;
     };
     const Case cases[] = {
-        {1, "1 to 20 (of 45)", "f01.jpg", "001101"},   {3, "1 to 20 (of 45)", "f03.jpg (Linked)", "101111"},
-        {25, "21 to 40 (of 45)", "f25.jpg", "111111"}, {45, "41 to 45 (of 45)", "f45.jpg", "110010"},
-        {0, "1 to 20 (of 45)", "f01.jpg", "001101"},  // out of range: the first
-        {99, "1 to 20 (of 45)", "f01.jpg", "001101"}, // out of range: the first
+        {1, "1 to 20 (of 45)", "f01.jpg", "011101"},   {3, "1 to 20 (of 45)", "f03.jpg (Linked)", "111111"},
+        {25, "21 to 40 (of 45)", "f25.jpg", "111111"}, {45, "41 to 45 (of 45)", "f45.jpg", "111010"},
+        {0, "1 to 20 (of 45)", "f01.jpg", "011101"},  // out of range: the first
+        {99, "1 to 20 (of 45)", "f01.jpg", "011101"}, // out of range: the first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goTo);
@@ -121,7 +121,8 @@ TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
         EXPECT_NE(s.findChild<QWidget*>("img20"), nullptr);
         EXPECT_EQ(s.findChild<QWidget*>("img21"), nullptr) << "only the page's tiles exist";
         EXPECT_EQ(tile(s, 1)->back(), photostore::kThumbChosen);
-        click(&s, "PREVpic"); // disabled on the first page: no notice
+        prompter.expectNotice("Already at first images");
+        click(&s, "PREVpic");
         EXPECT_EQ(box(s, "PICID"), "1 to 20 (of 45)");
         click(&s, "NEXTpic");
         EXPECT_EQ(box(s, "PICID"), "21 to 40 (of 45)");
@@ -129,8 +130,10 @@ TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
         click(&s, "LASTpic");
         EXPECT_EQ(box(s, "PICID"), "41 to 45 (of 45)");
         EXPECT_EQ(box(s, "JustFileNa"), "f45.jpg") << "its last photo";
-        EXPECT_EQ(buttons(s), "110010");
-        click(&s, "NEXTpic"); // disabled on the last page
+        EXPECT_EQ(buttons(s), "111010");
+        prompter.expectNotice("Already at LAST images");
+        click(&s, "NEXTpic");
+        EXPECT_EQ(box(s, "PICID"), "41 to 45 (of 45)");
         click(&s, "PREVpic");
         EXPECT_EQ(box(s, "PICID"), "21 to 40 (of 45)");
         EXPECT_EQ(box(s, "JustFileNa"), "f40.jpg") << "its last photo";
@@ -142,7 +145,7 @@ TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
         EXPECT_EQ(box(s, "JustFileNa"), "f40.jpg");
         click(&s, "FIRSTpic");
         EXPECT_EQ(box(s, "JustFileNa"), "f01.jpg");
-        EXPECT_EQ(buttons(s), "001101");
+        EXPECT_EQ(buttons(s), "011101");
         QTest::mouseClick(tile(s, 7), Qt::LeftButton);
         EXPECT_EQ(box(s, "JustFileNa"), "f07.jpg");
         EXPECT_EQ(tile(s, 1)->back(), photostore::kThumbPlain);
@@ -151,6 +154,44 @@ TEST_F(FolderThumbs, PageAndStepButtonsMoveTwentyAtATime)
         click(&s, "QUIT");
     });
     EXPECT_EQ(r.nowShowing, 7);
+}
+
+// Previous 20 and Next 20 stay on at the ends, where each says so for a
+// second and moves nothing.
+TEST_F(FolderThumbs, ThePageButtonsAtTheEndsSaySo)
+{
+    const struct {
+        int goTo;
+        const char* button;
+        const char* notice; // nullptr: the page moves
+        const char* page;
+        const char* name;
+    } cases[] = {
+        {1, "PREVpic", "Already at first images", "1 to 20 (of 45)", "f01.jpg"},
+        {7, "PREVpic", "Already at first images", "1 to 20 (of 45)", "f07.jpg"},
+        {45, "NEXTpic", "Already at LAST images", "41 to 45 (of 45)", "f45.jpg"},
+        {41, "NEXTpic", "Already at LAST images", "41 to 45 (of 45)", "f41.jpg"},
+        {25, "PREVpic", nullptr, "1 to 20 (of 45)", "f20.jpg"},
+        {25, "NEXTpic", nullptr, "41 to 45 (of 45)", "f41.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.goTo << " " << c.button);
+        open(c.goTo, [&](Screen& s) {
+            prompter.clearShown();
+            if (c.notice)
+                prompter.expectNotice(c.notice);
+            click(&s, c.button);
+            if (c.notice) {
+                ASSERT_EQ(prompter.shown().size(), 1);
+                EXPECT_EQ(prompter.last()->ms, 1000);
+                EXPECT_EQ(prompter.last()->title, "Warning");
+                EXPECT_EQ(prompter.last()->icon, Icon::Question);
+            }
+            EXPECT_EQ(box(s, "PICID"), c.page);
+            EXPECT_EQ(box(s, "JustFileNa"), c.name);
+            click(&s, "QUIT");
+        });
+    }
 }
 
 TEST_F(FolderThumbs, TheLargeViewMaximisesTurnsAndStaysMaximisedAcrossPages)

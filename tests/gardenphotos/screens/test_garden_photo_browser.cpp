@@ -359,12 +359,19 @@ TEST_F(Browser, TheGridFitsTheWindowAndThePageButtonsMoveThroughIt)
                ASSERT_LT(page, 12);
                EXPECT_EQ(box(s, "PICID"), QStringLiteral("1 to %1 (of 12)").arg(page));
                click(&s, "LASTpic");
-               EXPECT_TRUE(box(s, "PICID").endsWith("to 12 (of 12)"));
-               EXPECT_FALSE(find(s, "NEXTpic")->isEnabled()); // its message stands behind it
+               const QString last = box(s, "PICID");
+               EXPECT_TRUE(last.endsWith("to 12 (of 12)"));
+               EXPECT_TRUE(find(s, "NEXTpic")->isEnabled());
+               prompter.expectNotice("Already at LAST images");
+               click(&s, "NEXTpic");
+               EXPECT_EQ(box(s, "PICID"), last);
                EXPECT_TRUE(find(s, "PREVpic")->isEnabled());
                click(&s, "FIRSTpic");
                EXPECT_EQ(current(s), 1);
-               EXPECT_FALSE(find(s, "PREVpic")->isEnabled());
+               EXPECT_TRUE(find(s, "PREVpic")->isEnabled());
+               prompter.expectNotice("Already at first images");
+               click(&s, "PREVpic");
+               EXPECT_EQ(current(s), 1);
                EXPECT_FALSE(find(s, "cmdPrev")->isEnabled());
                // Stepping past the page's last tile shows the next page.
                for (int i = 1; i < page; ++i)
@@ -386,8 +393,8 @@ TEST_F(Browser, TheGridFitsTheWindowAndThePageButtonsMoveThroughIt)
            {700, 420});
 }
 
-// A single photo leaves Previous on, its click changing nothing, and every
-// page button off.
+// A single photo leaves Previous on, its click changing nothing, First and
+// Last off, and the pages before and after on to say there are none.
 TEST_F(Browser, ASinglePhotoLeavesPreviousOnToNoEffect)
 {
     photosIn(1, 1);
@@ -396,8 +403,11 @@ TEST_F(Browser, ASinglePhotoLeavesPreviousOnToNoEffect)
         EXPECT_EQ(box(s, "PICID"), "1 to 1 (of 1)");
         EXPECT_TRUE(find(s, "cmdPrev")->isEnabled());
         EXPECT_FALSE(find(s, "cmdNext")->isEnabled());
-        for (const char* b : {"FIRSTpic", "PREVpic", "NEXTpic", "LASTpic"})
+        for (const char* b : {"FIRSTpic", "LASTpic"})
             EXPECT_FALSE(find(s, b)->isEnabled()) << b;
+        prompter.expectNotice("Already at first images").expectNotice("Already at LAST images");
+        click(&s, "PREVpic");
+        click(&s, "NEXTpic");
         click(&s, "cmdPrev");
         EXPECT_EQ(current(s), 1);
         EXPECT_EQ(box(s, "PICID"), "1 to 1 (of 1)");

@@ -80,9 +80,10 @@ TEST_F(Page, ClickingRealThumbnailsMovesTheHostsSelectionAndButtons)
 
     QTest::mouseClick(widget(&window, "img41"), Qt::LeftButton);
     EXPECT_EQ(host.now, 41);
-    EXPECT_EQ(enabled(), "111101"); // prev, next, first, prev block on; next block off; last on
+    // Every button on: the blocks before and after refuse at the ends.
+    EXPECT_EQ(enabled(), "111111");
     QTest::mouseClick(widget(&window, "img45"), Qt::LeftButton);
-    EXPECT_EQ(enabled(), "101100");
+    EXPECT_EQ(enabled(), "101110"); // next and last off
     EXPECT_EQ(page->tile(41)->back(), kThumbPlain);
     EXPECT_EQ(page->tile(45)->back(), kThumbChosen);
 
@@ -113,7 +114,7 @@ TEST_F(Page, GardenPhotosAreYellowAndSeparatorsKeepNothingHighlighted)
     auto one = make(ThumbClass::Thumbs22, 6);
     one->showBlock(1, [](int) { return QString(); });
     one->click(1);
-    EXPECT_EQ(enabled(), "000000");
+    EXPECT_EQ(enabled(), "000110") << "only the blocks before and after, to refuse";
 }
 
 // A row past the end lays out the last page, never an inverted one without

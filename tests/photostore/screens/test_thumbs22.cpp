@@ -97,9 +97,10 @@ TEST_F(Thumbs22Class, AClickShowsThePlantTheSpecimenAndTheFile)
     EXPECT_EQ(host.plantDets, "Rosa 'Alba'\n\nPhoto of Accession No:- 2024-17\n\nTitle 12\nNotes");
     EXPECT_EQ(page->tile(1)->back(), kThumbPlain);
     EXPECT_EQ(page->tile(2)->back(), kThumbChosen);
-    // A block of two of three: the last block is still to come.
+    // A block of two of three: the last block is still to come; the block
+    // before stays on, to refuse.
     EXPECT_TRUE(first.isEnabled());
-    EXPECT_FALSE(prevBlock.isEnabled());
+    EXPECT_TRUE(prevBlock.isEnabled());
     EXPECT_TRUE(nextBlock.isEnabled());
     EXPECT_TRUE(next.isEnabled());
 }

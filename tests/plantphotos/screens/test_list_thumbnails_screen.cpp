@@ -88,12 +88,11 @@ TEST_F(ListThumbnails, PagesStepAcrossAndTheFullViewKeepsItsTurn)
         EXPECT_EQ(box(s, "plantDets"), "Rosa\n\nPhoto 1\n");
         EXPECT_EQ(box(s, "picfdets"), "File name:- P1.jpg\nIn folder:- P:\\Photos");
         EXPECT_FALSE(find(s, "cmdPrev")->isEnabled());
-        EXPECT_FALSE(find(s, "PREVpic")->isEnabled());
+        EXPECT_TRUE(find(s, "PREVpic")->isEnabled()) << "on at the first page, to say so";
 
         prompter.expectNotice("Already at first images");
         click(&s, "PREVpic");
-        find(s, "PREVpic")->setEnabled(true);
-        click(&s, "PREVpic");
+        EXPECT_EQ(box(s, "PICID"), QString("1 to %1 (of 100)").arg(cells));
 
         const int lastStart = (99 / cells) * cells + 1;
         click(&s, "LASTpic");
