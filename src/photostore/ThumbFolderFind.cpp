@@ -133,7 +133,11 @@ ThumbFolderFound findThumbFolder(const Session& s, const volumes::DriveTable& dr
                 : QString(QStringLiteral("Drive is NOT ready\n\n") %
                           ending(r->row.drvletter.trimmed() % QLatin1Char(':') % r->row.noDrvPath.trimmed(),
                                  false, lookup.setupProgram));
-        out.folder = fallback(s);
+        // A server that is away keeps its folder: the screen goes on without
+        // thumbnails rather than making them all again in the fallback.
+        out.recorded = r->network;
+        if (!r->network)
+            out.folder = fallback(s);
     }
     return out;
 }

@@ -9,14 +9,16 @@
 #include <chrono>
 
 // Where a photo screen finds the database's thumbnails when it starts: the
-// folder row 0 of wpfoldrs records, when its drive or share answers, else the
-// database folder's VQ_thumbnails (made when missing), with what to tell the
-// user. The screens' side (the notice, the location screen, the message) is
+// folder row 0 of wpfoldrs records, when its drive or share answers; a
+// network folder whose server is not ready stays the folder (none on this
+// machine for now); otherwise the database folder's VQ_thumbnails (made when
+// missing), with what to tell the user. The screens' side (the notice, the location screen, the message) is
 // photostore/screens/ThumbFolderStart.
 namespace mb::photostore {
 
 struct ThumbFolderFound {
     QString folder;        // on this machine, ending with a slash; empty when it cannot be made
+                           // or its server is not ready
     bool choose = false;   // nothing usable is recorded: the thumbnail location screen comes first
     bool recorded = false; // `folder` is the recorded folder, not the fallback
     bool network = false;  // the recorded folder is on a server

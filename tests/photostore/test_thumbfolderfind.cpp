@@ -160,8 +160,10 @@ TEST(ThumbFolderFind, ANetworkFolderIsFoundWhereItsShareAnswers)
             EXPECT_EQ(found.folder, f.nas + "/Thumbs/");
             EXPECT_TRUE(found.notReady.isEmpty());
         } else {
-            EXPECT_FALSE(found.recorded);
-            EXPECT_EQ(found.folder, f.fallback());
+            // The server's folder is kept: nothing goes to the fallback.
+            EXPECT_TRUE(found.recorded);
+            EXPECT_TRUE(found.folder.isEmpty());
+            EXPECT_FALSE(QDir(f.fallback()).exists());
             EXPECT_EQ(found.notReady.toStdString(),
                       "The server: \\\\nas\\tn\\ is NOT ready\n\nCould not find Thumbnails Folder: "
                       "\\\\nas\\tn\\Thumbs\\\n\nSuggestions:\n1. Start the Server you have defined for "
@@ -192,9 +194,9 @@ TEST(ThumbFolderFind, AShareThatDoesNotAnswerInTimeIsNotReady)
         return true;
     };
     const ThumbFolderFound found = findThumbFolder(f.s, *f.drives, lookup);
-    EXPECT_FALSE(found.recorded);
+    EXPECT_TRUE(found.recorded);
     EXPECT_TRUE(found.notReady.startsWith("The server: \\\\quiet\\tn\\ is NOT ready"));
-    EXPECT_EQ(found.folder, f.fallback());
+    EXPECT_TRUE(found.folder.isEmpty()) << "the server's folder is kept";
     release->set_value();
     done.wait();
 }

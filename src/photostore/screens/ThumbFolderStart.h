@@ -11,7 +11,7 @@ class Screen;
 // recorded; "Please wait... looking for thumbnails folder" while a network
 // folder is asked (off the window's thread, within the look-up's time-out);
 // the "Status message" when the recorded folder is not ready, and then the
-// database folder's VQ_thumbnails.
+// database folder's VQ_thumbnails, save for a network folder, which is kept.
 namespace mb::photostore {
 
 struct ThumbFolderStart {

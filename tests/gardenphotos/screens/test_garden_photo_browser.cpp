@@ -252,7 +252,8 @@ TEST_F(Browser, TheHelpRowOpensTheBrowsersOwnGuidePage)
 // Before the window shows, the thumbnail folder: the recorded one; the
 // location screen when none is recorded (closed without a choice: the
 // database folder's own); a network folder asked with a word while it is
-// looked for, and its server named when it is not there.
+// looked for, and its server named when it is not there (its folder kept:
+// no thumbnail is made elsewhere).
 TEST_F(Browser, AtStartTheThumbnailFolderIsFoundAskedForOrReported)
 {
     photo(1, 20, 1, 1);
@@ -269,13 +270,13 @@ TEST_F(Browser, AtStartTheThumbnailFolderIsFoundAskedForOrReported)
         QVariantMap chose; // what the location screen records; empty: closed without a choice
         bool nasThumbs;    // the share holds Thumbs
         QString told;      // the status message
-        QString where;     // where the thumbnail is made
+        QString where;     // where the thumbnail is made; empty: nowhere
     } cases[] = {
         {"recorded on E:", onE, {}, false, {}, thumbs},
         {"none recorded, E: chosen", {}, onE, false, {}, thumbs},
         {"none recorded, none chosen", {}, {}, false, {}, fallback},
         {"on the share", onNas, {}, true, {}, nas + "/Thumbs"},
-        {"the share without it", onNas, {}, false, "The server: \\\\nas\\tn\\ is NOT ready", fallback},
+        {"the share without it", onNas, {}, false, "The server: \\\\nas\\tn\\ is NOT ready", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +299,9 @@ TEST_F(Browser, AtStartTheThumbnailFolderIsFoundAskedForOrReported)
         if (!c.told.isEmpty())
             prompter.expectMessage(c.told);
         browse("ZK604", 20, 1, [&](Screen& s) {
-            EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
+            if (!c.where.isEmpty()) {
+                EXPECT_TRUE(spinUntil([&] { return QFileInfo::exists(c.where + "/1-100.jpg"); }));
+            }
             click(&s, "cmdClose");
         });
         QStringList opened;
