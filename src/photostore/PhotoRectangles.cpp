@@ -27,6 +27,18 @@ QRectF shownRect(const PhotoPlacement& p, const StoredRect& r)
     return {shownPoint(p, r.x1, r.y1), shownPoint(p, r.x2, r.y2)};
 }
 
+QPoint shownPixel(const PhotoPlacement& p, int storedX, int storedY)
+{
+    const QPointF at = shownPoint(p, storedX, storedY);
+    return {roundHalfUp(at.x()), roundHalfUp(at.y())};
+}
+
+QRect shownPixels(const PhotoPlacement& p, const StoredRect& r)
+{
+    return {shownPixel(p, r.x1, r.y1),
+            QSize(roundHalfUp((r.x2 - r.x1) * p.ratio), roundHalfUp((r.y2 - r.y1) * p.ratio))};
+}
+
 static double safeRatio(const PhotoPlacement& p)
 {
     return p.ratio > 0 ? p.ratio : 1.0;

@@ -43,6 +43,12 @@ int roundHalfUp(double v);
 QPointF shownPoint(const PhotoPlacement& p, int storedX, int storedY);
 QRectF shownRect(const PhotoPlacement& p, const StoredRect& r);
 
+// What is drawn on the screen, in whole pixels: a point rounded halves up;
+// a rectangle's top-left the same, its width and height the stored width and
+// height times the ratio, rounded the same way.
+QPoint shownPixel(const PhotoPlacement& p, int storedX, int storedY);
+QRect shownPixels(const PhotoPlacement& p, const StoredRect& r);
+
 int storedX(const PhotoPlacement& p, double shownX);
 int storedY(const PhotoPlacement& p, double shownY);
 QPoint storedPoint(const PhotoPlacement& p, QPointF shown);

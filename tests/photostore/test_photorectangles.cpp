@@ -96,6 +96,33 @@ TEST(PhotoRectangles, AStoredRectangleNotRedrawnKeepsItsNumbers)
     EXPECT_EQ(shownPoint(at(1.5), 200, 160), QPointF(300, 240));
 }
 
+// Drawn in whole pixels: corners rounded halves up, sizes the rounded
+// product of the stored size and the ratio.
+TEST(PhotoRectangles, AStoredRectangleIsDrawnInWholePixels)
+{
+    const struct {
+        const char* what;
+        PhotoPlacement place;
+        StoredRect stored;
+        QRect drawn; // left, top, width, height
+    } cases[] = {
+        {"ratio 1 passes values", at(1), {100, 80, 200, 160}, {100, 80, 100, 80}},
+        {"a quarter rounds down", at(1.25), {101, 33, 103, 37}, {126, 41, 3, 5}},
+        {"halves round up", at(1.5), {101, 33, 102, 36}, {152, 50, 2, 5}},
+        {"three quarters round up", at(0.75), {1, 3, 2, 4}, {1, 2, 1, 1}},
+        {"the size from the stored size, not from the rounded corners", at(1.5), {1, 1, 2, 2}, {2, 2, 2, 2}},
+        {"a rectangle of no size", at(1.5), {7, 7, 7, 7}, {11, 11, 0, 0}},
+        {"an offset control", at(1.5, {10, 20}, {10, 30}), {111, 221, 112, 222}, {162, 332, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect r = shownPixels(c.place, c.stored);
+        EXPECT_EQ(QList<int>({r.left(), r.top(), r.width(), r.height()}),
+                  QList<int>({c.drawn.left(), c.drawn.top(), c.drawn.width(), c.drawn.height()}));
+        EXPECT_EQ(shownPixel(c.place, c.stored.x1, c.stored.y1), r.topLeft());
+    }
+}
+
 TEST(PhotoRectangles, TheRatioIsTheShownWidthOverTheDesignWidth)
 {
     EXPECT_DOUBLE_EQ(widthRatio(900, 600), 1.5);

@@ -72,7 +72,7 @@ void RectanglePhoto::parkBand()
 std::optional<QRectF> RectanglePhoto::band() const
 {
     if (storedBand_)
-        return photostore::shownRect(placement(), *storedBand_);
+        return QRectF(photostore::shownPixels(placement(), *storedBand_));
     return windowBand_;
 }
 

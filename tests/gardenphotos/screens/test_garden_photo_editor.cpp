@@ -1,5 +1,7 @@
 #include "EditorScreenFixture.h"
 
+#include <cmath>
+
 using namespace mb;
 using namespace mb::test;
 
@@ -86,6 +88,24 @@ TEST_F(Editor, ADrawnRectangleIsStoredAtDesignScaleWhateverTheWindowSize)
             "11")
             << "the plant is linked to the photo as its first and main";
     }
+}
+
+// A stored rectangle whose corners and size scale to halves is drawn on
+// whole pixels, its size from the stored size.
+TEST_F(Editor, AStoredRectangleIsDrawnOnWholePixels)
+{
+    rect(7, 101, 33, 102, 36);
+    edit({1, 1, 0}, [&](GardenPhotoEditorScreen& s) {
+        scale(s, 1.5);
+        clickRow(find<QListWidget>(s, "plxyindx"), 1); // the rose
+        clickRow(find<QListWidget>(s, "onepx"), 0);
+        const QRectF b = band(s.photo());
+        for (double v : {b.left(), b.top()})
+            EXPECT_EQ(v, std::round(v)) << v;
+        EXPECT_EQ(b.size(), QSizeF(2, 5)) << "1.5 and 4.5, halves up";
+        EXPECT_EQ(find<QLineEdit>(s, "mouseposn1")->text(), "101  33");
+        click(&s, "cmdClose");
+    });
 }
 
 TEST_F(Editor, AClickNamesThePlantThereAndDrawingNeedsAPlant)
