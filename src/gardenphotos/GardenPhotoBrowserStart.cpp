@@ -19,10 +19,13 @@ std::optional<plantdata::GardenView> both(const plantdata::GardenView& v)
 BrowserEntry enterBrowser(const Session& s, const QString& caller, qint64 grno, qint64 gnareacd)
 {
     BrowserEntry e;
-    e.called = !caller.trimmed().isEmpty();
-    e.fromSpecimens = caller.trimmed() == u"ZK629";
+    // Settings that cannot be written cannot clear a hand-off either: the
+    // browser then starts as it does on its own, whoever opened it.
+    const bool writable = plantdata::writableData(s);
+    e.called = writable && !caller.trimmed().isEmpty();
+    e.fromSpecimens = e.called && caller.trimmed() == u"ZK629";
     std::optional<plantdata::GardenView> handed;
-    if (plantdata::writableData(s)) {
+    if (writable) {
         const auto specimens = plantdata::readSetting(s.data(), kFromSpecimensKey);
         if (specimens && specimens->l1 && specimens->c1.trimmed() == u"ZK629") {
             handed = plantdata::takePhotoBrowserHandOver(s, kFromSpecimensKey);

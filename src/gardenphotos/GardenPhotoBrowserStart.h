@@ -22,12 +22,12 @@ struct BrowserEntry {
     plantdata::GardenView view; // the gardener and area to start on; 0 0 the main gardener
 };
 
-// The caller comes from the contract ("ZK604", "ZK629", empty on its own),
-// whatever settings allows. A waiting hand-off row is cleared as it is
-// read (ZK629S0102 only when its settingC1 is "ZK629", then ZK604S0102);
-// nothing is read or cleared on a read-only database. The view is the
-// hand-off row's, else the caller's arguments, else (on its own) the row
-// the browser kept.
+// The caller comes from the contract ("ZK604", "ZK629", empty on its own).
+// A waiting hand-off row is cleared as it is read (ZK629S0102 only when its
+// settingC1 is "ZK629", then ZK604S0102). On a read-only database nothing
+// is read or cleared and the browser starts as on its own, whoever called.
+// The view is the hand-off row's, else the caller's arguments, else (on its
+// own) the row the browser kept.
 BrowserEntry enterBrowser(const Session& s, const QString& caller, qint64 grno, qint64 gnareacd);
 
 // The project remembered in ZK605S0102 when it still exists, else 0.

@@ -325,14 +325,26 @@ TEST_F(GardenPhotos, TheCallComesFromTheContractAndAWaitingHandOverIsTakenOnce)
     EXPECT_FALSE(e.called);
     EXPECT_EQ(e.view.gnareacd, 1);
 
-    // A read-only database: nothing is read or cleared, but a call stays a call.
+    // A read-only database: nothing is read or cleared, and every opening
+    // starts as on its own, on the row the browser kept.
     handOver(kFromPlantsKey, true, 20, 2, {});
+    handOver(kFromSpecimensKey, true, 20, 3, "ZK629");
     OpenedFolders ro;
     plantdata::openDatabaseFolder(ro.s, f.folder, f.program, {.readOnly = true});
-    e = enterBrowser(ro.s, "ZK604", 20, 5);
-    EXPECT_TRUE(e.called);
-    EXPECT_EQ(e.view.gnareacd, 5);
-    EXPECT_TRUE(l1(kFromPlantsKey));
+    const struct {
+        const char* caller;
+        qint64 grno, gnareacd;
+    } calls[] = {{"ZK604", 20, 5}, {"ZK629", 20, 4}, {"", 0, 0}};
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.caller);
+        e = enterBrowser(ro.s, c.caller, c.grno, c.gnareacd);
+        EXPECT_FALSE(e.called);
+        EXPECT_FALSE(e.fromSpecimens);
+        EXPECT_EQ(e.view.grno, 20);
+        EXPECT_EQ(e.view.gnareacd, 1);
+        EXPECT_TRUE(l1(kFromPlantsKey));
+        EXPECT_TRUE(l1(kFromSpecimensKey));
+    }
 }
 
 TEST_F(GardenPhotos, TheCloseKeepsTheProjectAndOnItsOwnTheViewWhenItsRowStands)

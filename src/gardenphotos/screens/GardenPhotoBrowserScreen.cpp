@@ -70,7 +70,7 @@ GardenPhotoBrowserScreen::~GardenPhotoBrowserScreen() = default;
 void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& args)
 {
     Session& s = session();
-    // Who called comes from the caller, whatever settings allows.
+    // Who called comes from the caller, while settings can be written.
     entry_ = gardenphotos::enterBrowser(s, args.caller, args.grno, args.gnareacd);
     logErrorsAs(s, QStringLiteral("ZK605"));
     QString title = kTitle;

@@ -332,14 +332,19 @@ TEST_F(Browser, OnItsOwnItStartsOnTheKeptAreaAndKeepsTheLastOneAtTheClose)
     EXPECT_EQ(setting(gardenphotos::kOwnViewKey, "settingn2").toLongLong(), 1);
 }
 
+// Read-only, a call starts as the browser does on its own: on the area it
+// kept, not the caller's.
 TEST_F(Browser, OnAReadOnlyDatabaseNothingIsReadOrKeptAndEveryWriteIsRefused)
 {
-    photosIn(1, 2);
-    handOver(1);
+    photosIn(2, 1);
+    photosIn(4, 2, 5);
+    handOver(2);
+    plantdata::writeSetting(db(), gardenphotos::kOwnViewKey, {{"settingn1", 20}, {"settingn2", 4}}, true);
     plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
     f.open();
     photostore::fillDRVS(f.s, *drives);
-    browse("ZK604", 20, 1, [&](Screen& s) {
+    browse("ZK604", 20, 2, [&](Screen& s) {
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Pond");
         EXPECT_EQ(lines(s).size(), 2);
         clickRow(find<QListWidget>(s, "PICSindx"), 1);
         prompter.expectMessage("This database is READ ONLY");
