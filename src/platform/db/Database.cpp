@@ -1054,13 +1054,24 @@ void Database::syncSchema()
         backupFile_ = copyBeforeChange(db_, file_);
         work.stepDone();
     }
-    for (const QStringList* list : {&plan.drops, &plan.columns, &plan.fills, &plan.objects}) {
-        for (const QString& sql : *list) {
-            exec(sql);
-            work.stepDone();
+    try {
+        for (const QStringList* list : {&plan.drops, &plan.columns, &plan.fills, &plan.objects}) {
+            for (const QString& sql : *list) {
+                exec(sql);
+                work.stepDone();
+            }
         }
+        tx.commit();
+    } catch (...) {
+        // Still inside the transaction, nothing of the change is in the file,
+        // so the copy holds what the file holds: it goes, and a start that
+        // fails again and again leaves no copy each time.
+        if (!backupFile_.isEmpty() && sqlite3_get_autocommit(db_) == 0) {
+            QFile::remove(backupFile_);
+            backupFile_.clear();
+        }
+        throw;
     }
-    tx.commit();
     work.stepDone();
     if (!plan.foreign.isEmpty())
         notice_ = foreignObjectsNotice(file_, plan.foreign, backupFile_);

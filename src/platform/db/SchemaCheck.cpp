@@ -256,6 +256,9 @@ Database::LayoutPlan Database::planLayout(const QString& schemaName) const
     for (const QString& sql : std::as_const(wanted))
         wantedByKey.insert(keyOf(sql.section(' ', 1, 1), sql.section('"', 1, 1)), sql);
 
+    // Dropping a view or table drops its triggers with it, so triggers go
+    // first, then views, then indexes; and none is taken for granted.
+    QStringList dropTriggers, dropViews, dropIndexes;
     // SQLite's own indexes of a table's constraints have no statement.
     QSet<QString> present;
     for (const auto& row :
@@ -281,11 +284,15 @@ Database::LayoutPlan Database::planLayout(const QString& schemaName) const
                 !sql.contains(QLatin1String("mupper("), Qt::CaseInsensitive))
                 continue;
         }
-        plan.drops << QStringLiteral("DROP %1 %2.%3").arg(type.toUpper(), in, quoted(name));
+        QStringList& drops = type == QLatin1String("trigger") ? dropTriggers
+                             : type == QLatin1String("view")  ? dropViews
+                                                              : dropIndexes;
+        drops << QStringLiteral("DROP %1 IF EXISTS %2.%3").arg(type.toUpper(), in, quoted(name));
         // An index of an earlier layout of ours is rebuilt without a word.
         if (w == wantedByKey.cend() || !isIndex)
             plan.foreign << QStringLiteral("%1 \"%2\"").arg(type, name);
     }
+    plan.drops = dropTriggers + dropViews + dropIndexes;
     if (!plan.drops.isEmpty())
         plan.layoutChange = true;
     for (const QString& sql : std::as_const(wanted))

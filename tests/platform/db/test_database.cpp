@@ -935,6 +935,13 @@ const Planted kPlanted[] = {
     {"zz_older", "CREATE TRIGGER zz_older AFTER DELETE ON catplts BEGIN DELETE FROM gardens; END", true,
      false},
     {"zz_view", "CREATE VIEW zz_view AS SELECT * FROM plants", true, false},
+    // A view's triggers go with it: each is removed before it, named as it goes.
+    {"zz_v", "CREATE VIEW zz_v AS SELECT 1 AS a", true, false},
+    {"zz_t_insert", "CREATE TRIGGER zz_t_insert INSTEAD OF INSERT ON zz_v BEGIN DELETE FROM gardens; END",
+     true, false},
+    {"zz_t_update", "CREATE TRIGGER zz_t_update INSTEAD OF UPDATE ON zz_v BEGIN DELETE FROM gardens; END",
+     true, false},
+    {"zz_t_delete", "CREATE TRIGGER zz_t_delete INSTEAD OF DELETE ON zz_v BEGIN SELECT 1; END", true, false},
     {"zz_index", "CREATE UNIQUE INDEX zz_index ON plants (genus)", true, false},
     {"zz_calls", "CREATE INDEX zz_calls ON catplts (mupper(item))", true, false},
     {"plants_plantno", "DROP INDEX plants_plantno; CREATE INDEX plants_plantno ON plants (genus)", false,
@@ -1048,6 +1055,7 @@ TEST(Database, TheRemovalStoppedAtEachStepLeavesTheFileAsItWas)
     };
     const std::string before = state();
     int stop = 1;
+    QString copy;
     for (;; ++stop) {
         int step = 0;
         std::unique_ptr<Database> db;
@@ -1059,11 +1067,15 @@ TEST(Database, TheRemovalStoppedAtEachStepLeavesTheFileAsItWas)
         } catch (const DbError& e) {
             ASSERT_EQ(e.message(), "stopped");
         }
-        if (db)
+        if (db) {
+            copy = QFileInfo(db->backupFile()).fileName();
             break;
+        }
         ASSERT_EQ(state(), before) << "stopped before step " << stop;
+        ASSERT_EQ(copiesBeside(file), QStringList()) << "a change that did not go through leaves no copy";
     }
     EXPECT_GT(stop, int(std::size(kPlanted))) << "every removal is a step";
+    EXPECT_EQ(copiesBeside(file), QStringList{copy});
     StockTool tool(file);
     EXPECT_EQ(tool.run("SELECT count(*) FROM gardens"), "3");
     EXPECT_EQ(objectsOf(tool), left);

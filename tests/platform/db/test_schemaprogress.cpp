@@ -175,7 +175,7 @@ TEST(SchemaProgress, AChangeThatFailsEndsItsReportAndChangesNothing)
     const struct {
         const char* name;
         bool otherHolds; // another program holds the file for writing and never lets go in time
-        bool copied;     // the copy is made, then the change stops
+        bool copied;     // the copy is made, then the change stops and the copy goes
     } cases[] = {
         {"another program holds the file", true, false},
         {"a step of the change fails", false, true},
@@ -214,7 +214,7 @@ TEST(SchemaProgress, AChangeThatFailsEndsItsReportAndChangesNothing)
         } else {
             EXPECT_EQ(told(heard.said), "") << "the change is worked out under the lock it never had";
         }
-        EXPECT_EQ(copiesBeside(file).size(), c.copied ? 1 : 0);
+        EXPECT_EQ(copiesBeside(file).size(), 0) << "the file is as it was: no copy of it is kept";
         const auto old = layoutOf(kOld);
         auto db = Database::open(file, Location::User, old, {.readOnly = true});
         EXPECT_FALSE(db->hasField("plants", "height"));
