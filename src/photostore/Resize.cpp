@@ -2,6 +2,7 @@
 
 #include "platform/imaging/PixelCeiling.h"
 #include "platform/paths/Confine.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -67,16 +67,15 @@ bool writeBytes(const QString& target, const PictureSource& source)
 {
     if (source.isFile())
         return copyWhole(source.file, target);
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(source.bytes) == source.bytes.size() && out.commit();
+    return paths::writeWhole(target, source.bytes);
 }
 
 bool writeJpeg(const QString& target, const QImage& image, int quality)
 {
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    paths::WholeFile out(target);
+    if (!out.open())
         return false;
-    QImageWriter writer(&out, "jpeg");
+    QImageWriter writer(out.device(), "jpeg");
     writer.setQuality(quality);
     return writer.write(image) && out.commit();
 }
@@ -136,12 +135,12 @@ bool copyWhole(const QString& from, const QString& to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
+    paths::WholeFile out(to);
+    if (!out.open())
         return false;
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size())
+        if (!out.write(chunk))
             return false;
     return in.error() == QFile::NoError && out.commit();
 }

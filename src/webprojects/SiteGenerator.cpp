@@ -3,11 +3,11 @@
 #include "photostore/Mailbox.h"
 #include "photostore/Resize.h"
 #include "photostore/ThumbnailPool.h"
+#include "platform/paths/WholeFile.h"
 #include "webprojects/PageFormat.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -248,8 +248,8 @@ void SiteGenerator::writePages()
                 if (stop || *cancelled)
                     return;
                 const QByteArray html = page.html();
-                QSaveFile f(QDir(folder).filePath(page.file));
-                if (!(f.open(QIODevice::WriteOnly) && f.write(html) == html.size() && f.commit())) {
+                paths::WholeFile f(QDir(folder).filePath(page.file));
+                if (!(f.open() && f.write(html) && f.commit())) {
                     std::lock_guard lk(failMutex);
                     if (!stop.exchange(true))
                         report.failure =

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/paths/Confine.h"
 #include "platform/paths/PathMap.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/WebFolders.h"
 
@@ -40,11 +41,11 @@ bool insideWebFolder(const QString& webLocal, const QString& siteLocal)
     return paths::staysInside(webLocal, siteLocal) && !paths::staysInside(siteLocal, webLocal);
 }
 
-// A file of the site is written whole: first under its name and a tail of
-// six letters and digits, then renamed. A run that was stopped leaves such
-// files behind, which would be published with the site; only those of a
-// name the site's own files have (this plan's, or an earlier plan's page
-// or copy) are removed.
+// A file of the site is written whole, first under a temporary name of
+// ours (paths::WholeFile). A run that was stopped leaves such temporaries
+// behind, which would be published with the site; only those made for a
+// name the site's own files have (this plan's, or an earlier plan's page or
+// copy) are removed, and never a file a person named.
 void removeLeftWrites(const QString& siteFolder, const SitePlan& plan)
 {
     QSet<QString> own{kIndexPage};
@@ -52,16 +53,14 @@ void removeLeftWrites(const QString& siteFolder, const SitePlan& plan)
         own.insert(f.writeAs);
     for (const PlannedPhoto& ph : plan.photos)
         own << ph.pageFile << ph.bigFile << ph.thumbFile;
-    static const QRegularExpression left(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
     static const QRegularExpression earlier(
         QStringLiteral("^(Garden-Photos-\\d+-\\d+\\.html|.+-\\d+-(650|100)\\.jpg)$"));
     const QDir dir(siteFolder);
     for (const QFileInfo& fi : dir.entryInfoList(
-             {QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch m = left.match(fi.fileName());
-        if (!m.hasMatch() || fi.isSymLink())
+             {QStringLiteral(".*.mb-*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QString base = paths::temporaryOwner(fi.fileName());
+        if (base.isEmpty() || fi.isSymLink())
             continue;
-        const QString base = m.captured(1);
         if (own.contains(base) || earlier.match(base).hasMatch())
             QFile::remove(fi.filePath());
     }

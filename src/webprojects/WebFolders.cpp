@@ -3,11 +3,11 @@
 #include "platform/db/Database.h"
 #include "platform/paths/CaseLookup.h"
 #include "platform/paths/PathMap.h"
+#include "platform/paths/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // Resources of a static library must be registered by hand, outside any namespace.
@@ -43,8 +43,7 @@ bool writeCopy(const QString& from, const QString& to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(to);
-    return out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 && out.commit();
+    return paths::writeWhole(to, in.readAll());
 }
 
 // The user's documents folder, else the home folder.

@@ -1,11 +1,12 @@
 #include "webprojects/SiteRun.h"
 
 #include "Support.h"
+#include "platform/paths/WholeFile.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -337,35 +338,43 @@ TEST(SiteGenerator, WritesLeftByAStoppedRunAreRemovedAndNothingElse)
     t.place(1, 1, 11);
     ASSERT_EQ(t.generate().end, End::Generated);
 
-    // A file system without unnamed files shows the name a page has while it
-    // is written; where it does, that very name is one to go.
-    QStringList left{"index.html.AbCdEf",
-                     "Garden-Photos-1-2.html.x9Y8z7",
-                     "Garden-Photos-7-3.html.k2k2k2", // a page of an earlier plan
-                     "a-11-650.jpg.QwErTy",
-                     "a-11-100.jpg.abcdef",
-                     "old-4-650.jpg.Zz9Zz9",
-                     "style_wpg2.css.ZZZZZZ"};
-    {
-        QSaveFile page(t.site() + "index.html");
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("half");
-        left << QDir(t.site()).entryList({"index.html.*"}, QDir::Files | QDir::Hidden);
-        page.cancelWriting();
-    }
-    const QStringList kept{"notes.txt.Ab12Cd",   "index.html.bak",     "index.html.Ab12C",
-                           "index.html.Ab12Cd7", "holiday.jpg.Ab12Cd", "index.html.Ab-2Cd"};
+    // What a run stopped as it wrote leaves: temporaries of the site's own names.
+    QStringList left{".index.html.mb-AbCdEf",
+                     ".Garden-Photos-1-2.html.mb-x9Y8z7",
+                     ".Garden-Photos-7-3.html.mb-k2k2k2", // a page of an earlier plan
+                     ".a-11-650.jpg.mb-QwErTy",
+                     ".a-11-100.jpg.mb-abcdef",
+                     ".old-4-650.jpg.mb-Zz9Zz9",
+                     ".style_wpg2.css.mb-ZZZZZZ"};
+    left << QFileInfo(paths::makeTemporaryBeside(t.site() + "index.html")).fileName();
+    // A person's own files, however like a temporary they look; an older
+    // version's temporary cannot be told from them.
+    const QStringList kept{"index.html.backup",      "index.html.orig01",
+                           "style_wpg2.css.backup",  "Garden-Photos-1-2.html.backup",
+                           "a-11-100.jpg.backup",    "index.html.AbCdEf",
+                           "index.html.mb-Ab12Cd",   ".notes.txt.mb-Ab12Cd",
+                           ".holiday.jpg.mb-Ab12Cd", ".index.html.mb-Ab12C",
+                           ".index.html.mb-Ab12Cd7", ".index.html.mb-Ab-2Cd",
+                           ".index.html.Ab12Cd"};
     for (const QString& f : left + kept)
         t.f.tmp.write(QDir(t.f.tmp.path()).relativeFilePath(t.site() + f), "left");
-    t.f.tmp.mkdir(QDir(t.f.tmp.path()).relativeFilePath(t.site() + "index.html.Qq1Qq1"));
+    t.f.tmp.mkdir(QDir(t.f.tmp.path()).relativeFilePath(t.site() + ".index.html.mb-Qq1Qq1"));
     const QString elsewhere = t.f.tmp.write("elsewhere.txt", "not the site's");
-    ASSERT_TRUE(QFile::link(elsewhere, t.site() + "index.html.Ln1Ln1"));
+    ASSERT_TRUE(QFile::link(elsewhere, t.site() + ".index.html.mb-Ln1Ln1"));
 
     ASSERT_EQ(t.generate().end, End::Generated);
     const QStringList now = QDir(t.site()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& f : left)
         EXPECT_FALSE(now.contains(f)) << f.toStdString();
-    for (const QString& f : kept + QStringList{"index.html.Qq1Qq1", "index.html.Ln1Ln1", "index.html"})
-        EXPECT_TRUE(now.contains(f)) << f.toStdString();
+    for (const QString& f : kept)
+        EXPECT_EQ(test::fileBytes(t.site() + f), "left") << f.toStdString();
+    for (const char* f : {".index.html.mb-Qq1Qq1", ".index.html.mb-Ln1Ln1", "index.html"})
+        EXPECT_TRUE(now.contains(QString::fromLatin1(f))) << f;
     EXPECT_EQ(test::fileBytes(elsewhere), "not the site's");
+    QStringList hidden = kept.filter(QRegularExpression("^\\.")) << ".index.html.mb-Qq1Qq1"
+                                                                 << ".index.html.mb-Ln1Ln1";
+    hidden.sort();
+    QStringList hiddenNow = now.filter(QRegularExpression("^\\."));
+    hiddenNow.sort();
+    EXPECT_EQ(hiddenNow, hidden) << "the run leaves no temporary of its own";
 }
