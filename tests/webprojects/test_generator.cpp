@@ -378,3 +378,44 @@ TEST(SiteGenerator, WritesLeftByAStoppedRunAreRemovedAndNothingElse)
     hiddenNow.sort();
     EXPECT_EQ(hiddenNow, hidden) << "the run leaves no temporary of its own";
 }
+
+// A file of the site that is a link, to a file outside the web folder, is
+// replaced by the site's own file; the file it led to is left as it was.
+TEST(SiteGenerator, AFileOfTheSiteThatIsALinkIsReplacedAndWhereItLedIsKept)
+{
+    const struct {
+        const char* file;
+        bool picture;
+    } cases[] = {
+        {"Garden-Photos-1-2.html", false},
+        {"index.html", false},
+        {"b-12-650.jpg", true},
+        {"b-12-100.jpg", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::Site t;
+        t.photo(11, "a");
+        t.photo(12, "b");
+        t.place(1, 1, 11);
+        t.place(1, 2, 12);
+        ASSERT_EQ(t.generate().end, End::Generated);
+        const QString outside = t.f.tmp.write("outside/index.html", "the gardener's own page");
+        const QString site = t.site() + c.file;
+        ASSERT_TRUE(QFile::remove(site));
+        ASSERT_TRUE(QFile::link(outside, site));
+
+        ASSERT_EQ(t.generate(true).end, End::Generated);
+        EXPECT_EQ(test::fileBytes(outside), "the gardener's own page");
+        EXPECT_EQ(
+            QDir(t.f.tmp.file("outside")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"index.html"});
+        const QFileInfo made(site);
+        EXPECT_FALSE(made.isSymLink());
+        EXPECT_TRUE(made.isFile());
+        if (c.picture)
+            EXPECT_FALSE(QImage(site).isNull());
+        else
+            EXPECT_TRUE(t.html(c.file).contains("<HTML", Qt::CaseInsensitive));
+    }
+}

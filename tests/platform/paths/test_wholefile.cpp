@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mb::paths;
 using mb::test::TempFolder;
@@ -18,6 +20,11 @@ QByteArray content(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -52,5 +59,42 @@ TEST(WholeFile, TemporaryNamesAreOnesNoPersonGives)
     EXPECT_EQ(content(made), "");
     QString why;
     EXPECT_EQ(makeTemporaryBeside(tmp.file("no/such/index.html"), &why), "");
+    EXPECT_FALSE(why.isEmpty());
+}
+
+// A file is written whole over its name: a link there is replaced and what
+// it led to is left as it was; a write that is not committed changes
+// nothing and leaves no temporary.
+TEST(WholeFile, ReplacesTheNameNeverWritesThroughALinkAndLeavesNothingBehind)
+{
+    TempFolder tmp;
+    const QString outside = tmp.write("outside/page.html", "the gardener's own");
+    const QString site = tmp.mkdir("site");
+    ASSERT_TRUE(QFile::link(outside, site + "/index.html"));
+    const QString kept = tmp.write("site/style.css", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+
+    EXPECT_TRUE(writeWhole(site + "/index.html", "the page"));
+    EXPECT_FALSE(QFileInfo(site + "/index.html").isSymLink());
+    EXPECT_EQ(content(site + "/index.html"), "the page");
+    EXPECT_EQ(content(outside), "the gardener's own");
+
+    EXPECT_TRUE(writeWhole(kept, "new"));
+    EXPECT_EQ(content(kept), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "who may read it stays";
+
+    {
+        WholeFile half(kept);
+        ASSERT_TRUE(half.open());
+        ASSERT_TRUE(half.write("half"));
+        EXPECT_EQ(entriesOf(site).size(), 3u) << "the temporary beside it";
+    }
+    EXPECT_EQ(content(kept), "new");
+    EXPECT_EQ(entriesOf(site), (QStringList{"index.html", "style.css"}));
+
+    QString why;
+    EXPECT_FALSE(writeWhole(tmp.file("no/such/page.html"), "x", &why));
     EXPECT_FALSE(why.isEmpty());
 }
