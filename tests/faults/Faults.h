@@ -62,4 +62,30 @@ using Damage = std::function<void(const QString& file)>;
 void overwrite(const QString& file, qint64 at, const QByteArray& bytes);
 Damage pagesOf(const char* object);
 
+// Stops SQLite at the `at`th write (1-based) to a file whose name `counted`
+// takes, as a kill there would stop it: `killed` runs first (to keep the
+// files as they stand), then that write and every later one to such a file
+// fails. Through a file layer of SQLite's set as its default for the
+// object's life; one at a time.
+class StopAtWrite {
+public:
+    StopAtWrite(std::function<bool(const QString& file)> counted, int at, std::function<void()> killed);
+    ~StopAtWrite();
+    StopAtWrite(const StopAtWrite&) = delete;
+    StopAtWrite& operator=(const StopAtWrite&) = delete;
+
+    int writes() const { return writes_; } // counted so far
+    bool stopped() const { return writes_ >= at_; }
+
+    // Inside SQLite's file layer: whether a write to a counted file fails.
+    bool stopsHere();
+    bool counts(const QString& file) const { return counted_(file); }
+
+private:
+    std::function<bool(const QString&)> counted_;
+    int at_;
+    std::function<void()> killed_;
+    int writes_ = 0;
+};
+
 } // namespace mb::test

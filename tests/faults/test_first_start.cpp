@@ -1,4 +1,5 @@
 #include "faults/Faults.h"
+#include "faults/Programs.h"
 
 #include "plantdata/DemoDatabase.h"
 #include "platform/db/DbError.h"
@@ -6,6 +7,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+
+#include <sqlite3.h>
 
 namespace mb::test {
 namespace {
@@ -151,6 +154,99 @@ TEST(FirstStart, AFolderAnOlderRunLeftHalfMadeIsKeptAndTheNextEmptyOneIsMade)
     ASSERT_TRUE(QDir(tmp.file("demo/Photos")).removeRecursively());
     plantdata::makeDemoDatabase(tmp.file("program"), tmp.file("demo"), o);
     expectWholeOrMissing(tmp.path(), true);
+}
+
+namespace {
+
+// The files beside the demo's database whose names hold `part`.
+QStringList besideDemo(const QString& root, const char* part)
+{
+    return QDir(root + "/demo")
+        .entryList(QDir::Files | QDir::Hidden | QDir::System)
+        .filter(QString::fromLatin1(part));
+}
+
+} // namespace
+
+class FirstStartOfAChange : public ScreenTest {};
+
+// A view another hand put in the file, with a trigger of each kind, and a
+// table's trigger: the start removes them (a layout change, copied first).
+// A kill anywhere in that copy leaves no file under a copy's name, only a
+// temporary of ours, which the next start removes; that start takes its
+// own whole copy, and both programs open the file.
+TEST_F(FirstStartOfAChange, ACopyStoppedAtAnyWriteLeavesNoHalfCopyAndBothProgramsOpen)
+{
+    TempFolder made;
+    Demo::made().copyTo(made.path());
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(made.file("demo/marrowby.sqlite").toUtf8().constData(), &h), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(h,
+                         "CREATE VIEW zz_v AS SELECT 1 AS a;"
+                         "CREATE TRIGGER zz_ti INSTEAD OF INSERT ON zz_v BEGIN SELECT 1; END;"
+                         "CREATE TRIGGER zz_tu INSTEAD OF UPDATE ON zz_v BEGIN SELECT 1; END;"
+                         "CREATE TRIGGER zz_t INSTEAD OF DELETE ON zz_v BEGIN SELECT 1; END;"
+                         "CREATE TRIGGER zz_wipe AFTER UPDATE ON plants BEGIN DELETE FROM gardens; END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const auto aCopy = [](const QString& file) {
+        return file.contains(".before-upgrade-") || file.contains(".mb-");
+    };
+    const auto openData = [](const QString& root) {
+        db::Database::open(root + "/demo/marrowby.sqlite", db::Location::User, {});
+    };
+    int writes = 0;
+    {
+        TempFolder whole;
+        copyFolder(made.path(), whole.path());
+        StopAtWrite count(aCopy, std::numeric_limits<int>::max(), {});
+        openData(whole.path());
+        writes = count.writes();
+    }
+    ASSERT_GT(writes, 2);
+    for (const int at : {1, writes / 2, writes}) {
+        SCOPED_TRACE(at);
+        TempFolder live;
+        TempFolder left;
+        copyFolder(made.path(), live.path());
+        {
+            StopAtWrite stop(aCopy, at, [&] { copyAsAKillLeavesIt(live.path(), left.path()); });
+            EXPECT_THROW(openData(live.path()), db::DbError);
+            ASSERT_TRUE(stop.stopped());
+        }
+        EXPECT_EQ(besideDemo(left.path(), ".before-upgrade-"), QStringList())
+            << "no copy has its name before it is whole";
+        EXPECT_FALSE(besideDemo(left.path(), ".mb-").isEmpty()) << "the copy was written under a temporary";
+
+        {
+            StartedZK604 run(left.path());
+            EXPECT_TRUE(run.window.window) << run.boxes.messageTexts().join(" | ").toStdString();
+            const QString told = run.boxes.messageTexts().join(" | ");
+            for (const char* name : {"zz_v", "zz_ti", "zz_tu", "zz_t", "zz_wipe"})
+                EXPECT_TRUE(told.contains(QStringLiteral("\"%1\"").arg(name)))
+                    << name << ": " << told.toStdString();
+        }
+        EXPECT_EQ(besideDemo(left.path(), ".mb-"), QStringList()) << "what the stopped copy left is gone";
+        const QStringList copies = besideDemo(left.path(), ".before-upgrade-");
+        ASSERT_EQ(copies.size(), 1) << copies.join(", ").toStdString();
+        const QString copy = left.file("demo/" + copies[0]);
+        EXPECT_EQ(integrityOf(copy), "ok");
+        EXPECT_EQ(count(copy, db::Location::User, "SELECT count(*) FROM plants"), whole().plants);
+        EXPECT_EQ(
+            count(copy, db::Location::User, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'zz_%'"), 5)
+            << "the copy still holds them";
+
+        ScriptedPrompter boxes;
+        Session s;
+        EXPECT_TRUE(startZK629(s, boxes, left.file("program"), left.file("demo")))
+            << boxes.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(besideDemo(left.path(), ".before-upgrade-"), copies)
+            << "a file as it is now is not copied again";
+    }
 }
 
 } // namespace mb::test

@@ -5,6 +5,9 @@
 #include "platform/db/LayoutWork.h"
 #include "platform/db/SchemaCheck.h"
 #include "platform/db/TextRules.h"
+#include "platform/paths/RunFolders.h"
+#include "platform/paths/SafeRename.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/volumes/Mounts.h"
 
 #include <QDate>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace mb::db {
 
@@ -501,7 +505,7 @@ namespace {
 std::unique_ptr<QTemporaryDir> privateCopyOf(const QString& file, const QString& folder, QString& why)
 {
     const QString in = folder.isEmpty() ? QDir::tempPath() : folder;
-    auto copy = std::make_unique<QTemporaryDir>(in + QStringLiteral("/marrowby-readonly-XXXXXX"));
+    auto copy = paths::makeRunFolder(in, QStringLiteral("marrowby-readonly"));
     if (!copy->isValid()) {
         why = QStringLiteral("no copy can be made in %1").arg(QDir::toNativeSeparators(in));
         return nullptr;
@@ -967,25 +971,50 @@ void Database::fillPendingKeys() const
 
 namespace {
 
-// A name for the copy taken before a layout change that no file has had,
-// made as an empty file at once so that no other program takes it too.
-QString reserveCopyName(const QString& file)
+DbError noCopyBeside(const QString& file, const QString& why)
+{
+    return DbError(code::Sql,
+                   QStringLiteral("The database %1 has not been changed: no copy of it can be made "
+                                  "beside it before its layout is brought up to date (%2).")
+                       .arg(QDir::toNativeSeparators(file), why),
+                   QStringLiteral("Database::open"));
+}
+
+// Where a copy taken before a layout change is written first: a temporary
+// name beside the file, which no person gives a file.
+QString copyTemporary(const QString& file)
+{
+    QString why;
+    const QString temp = paths::makeTemporaryBeside(file, &why);
+    if (temp.isEmpty())
+        throw noCopyBeside(file, why);
+    return temp;
+}
+
+void removeCopyTemporary(const QString& temp)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+        QFile::remove(temp + suffix);
+}
+
+// The whole copy `temp` given a name beside `file` no file has had: the
+// stamp of this second, then -2, -3 and so on.
+QString nameCopy(const QString& file, const QString& temp)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = file + QStringLiteral(".before-upgrade-") + stamp;
     constexpr int kMostTries = 1000;
     for (int n = 1; n <= kMostTries; ++n) {
         const QString name = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
-        QFile f(name);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        const paths::RenameResult r = paths::renameNoReplace(temp, name);
+        if (r.ok())
             return name;
-        if (!f.exists())
-            throw DbError(code::Sql,
-                          QStringLiteral("The database %1 has not been changed: no copy of it can be made "
-                                         "beside it before its layout is brought up to date (%2).")
-                              .arg(QDir::toNativeSeparators(file), f.errorString()),
-                          QStringLiteral("Database::open"));
+        if (r.outcome != paths::RenameOutcome::TargetExists) {
+            removeCopyTemporary(temp);
+            throw noCopyBeside(file, QString::fromLocal8Bit(std::strerror(r.error)));
+        }
     }
+    removeCopyTemporary(temp);
     throw DbError(code::Sql,
                   QStringLiteral("The database %1 has not been changed: every name for a copy of it taken "
                                  "this second is in use.")
@@ -994,10 +1023,11 @@ QString reserveCopyName(const QString& file)
 }
 
 // Copies `file`, whose write lock the connection `db` holds, to a name no
-// file has had; gives that name.
+// file has had; gives that name. The copy gets its name only once it is
+// whole and on the disk, so a copy cut short is never taken for one.
 QString copyBeforeChange(sqlite3* db, const QString& file)
 {
-    const QString name = reserveCopyName(file);
+    const QString temp = copyTemporary(file);
     // SQLite runs no VACUUM on a connection inside a transaction, and this one
     // holds the write lock: a connection that only reads makes the copy, of
     // the file as it stands, which no other program can change meanwhile.
@@ -1011,19 +1041,35 @@ QString copyBeforeChange(sqlite3* db, const QString& file)
         trustStoredSchema(reader, storedSchemaTrusted(db));
         sqlite3_create_function_v2(reader, "mupper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlUpper,
                                    nullptr, nullptr, nullptr);
-        rc = runWithText(reader, "VACUUM INTO ?", name);
+        rc = runWithText(reader, "VACUUM INTO ?", temp);
     }
-    const QString why = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QString();
+    QString why = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QString();
     sqlite3_close_v2(reader);
+    // VACUUM INTO leaves what it wrote to the system's cache.
+    if (rc == SQLITE_OK && !paths::syncToDisk(temp, &why))
+        rc = SQLITE_IOERR;
     if (rc != SQLITE_OK) {
-        QFile::remove(name); // the name this open reserved, never another's copy
+        removeCopyTemporary(temp);
         throw DbError((rc & 0xFF) == SQLITE_BUSY ? code::Busy : code::Sql,
                       QStringLiteral("The database %1 has not been changed: no copy of it could be made "
                                      "before its layout is brought up to date (%2).")
                           .arg(QDir::toNativeSeparators(file), why),
                       QStringLiteral("Database::open"), QStringLiteral("VACUUM INTO ?"));
     }
-    return name;
+    return nameCopy(file, temp);
+}
+
+// What copies cut short by a kill left beside `file`: temporaries of ours
+// made for its name, and their journals.
+QStringList copiesCutShort(const QString& file)
+{
+    const QFileInfo fi(file);
+    QStringList out;
+    for (const QFileInfo& left : fi.dir().entryInfoList(
+             {QStringLiteral(".*.mb-*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (paths::temporaryOwner(left.fileName()) == fi.fileName())
+            out << left.filePath();
+    return out;
 }
 
 } // namespace
@@ -1031,12 +1077,15 @@ QString copyBeforeChange(sqlite3* db, const QString& file)
 void Database::syncSchema()
 {
     // A first look, outside any lock: a current file is neither locked nor copied.
-    if (planLayout(QStringLiteral("main")).empty())
+    if (planLayout(QStringLiteral("main")).empty() && copiesCutShort(file_).isEmpty())
         return;
     // Both programs may open the file at once: the change is worked out again
     // under the write lock, so the one that gets it second finds the file
     // current and leaves it.
     Transaction tx(*this);
+    // Every copy is made under the write lock, so none is being made now.
+    for (const QString& left : copiesCutShort(file_))
+        QFile::remove(left);
     const LayoutPlan plan = planLayout(QStringLiteral("main"));
     if (plan.empty()) {
         tx.commit();
@@ -1292,8 +1341,8 @@ void Database::attach(const QString& alias, const QString& file, bool readOnly) 
             return;
         // A master opened for reading is never written, whatever its layout: a
         // private copy of it is brought up to date and read in its place.
-        auto copy =
-            std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/marrowby-master-XXXXXX"));
+        std::shared_ptr<QTemporaryDir> copy =
+            paths::makeRunFolder(QDir::tempPath(), QStringLiteral("marrowby-master"));
         const QString path = copy->filePath(QFileInfo(file).fileName());
         int rc = SQLITE_CANTOPEN;
         QString why = QStringLiteral("no folder for it can be made in %1")

@@ -140,6 +140,17 @@ bool WholeFile::fail(const QString& why)
     return false;
 }
 
+bool syncToDisk(const QString& file, QString* why)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (!ok && why)
+        *why = reason(errno);
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
 bool writeWhole(const QString& target, const QByteArray& bytes, QString* why)
 {
     WholeFile f(target);

@@ -49,6 +49,10 @@ private:
     bool failed_ = false;
 };
 
+// Flushes a file another hand wrote (SQLite's VACUUM INTO does not) to the
+// disk; false, with the reason in `why`.
+bool syncToDisk(const QString& file, QString* why = nullptr);
+
 // `bytes` written whole as `target`; false, with the reason in `why`.
 bool writeWhole(const QString& target, const QByteArray& bytes, QString* why = nullptr);
 

@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
+#include "support/EndedProcess.h"
 #include "support/LockedFolder.h"
 #include "support/TempFolder.h"
 
@@ -1288,12 +1289,13 @@ TEST(Database, AMasterAttachedForReadingIsNeverWritten)
     const struct {
         const char* name;
         std::function<void(const QString&)> make;
+        bool copied = true;
     } cases[] = {
         {"without key columns", made("table plants user\n plantno N 8 0\n genus C 10\n")},
         {"keyed by a function of ours", makeEarliestLayout},
         {"without some fields",
          made("table plants user\n plantno N 8 0\n genus C 10\n index genus upper(genus)\n")},
-        {"of today's layout", made(kLayout)},
+        {"of today's layout", made(kLayout), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1303,9 +1305,22 @@ TEST(Database, AMasterAttachedForReadingIsNeverWritten)
         c.make(file);
         const QByteArray before = readAll(file);
         const QStringList beside = QDir(folder).entryList(QDir::Files);
+        // The private copy a killed run left behind.
+        const QString temp = tmp.mkdir("temp");
+        const QByteArray wasTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.toUtf8());
+        const QString killed = QStringLiteral("marrowby-master-%1-AbC123").arg(mb::test::endedProcess());
+        tmp.write("temp/" + killed + "/m.sqlite", "a copy");
         {
             auto mine = Database::open(tmp.file("mine.sqlite"), Location::User, reg, {.create = true});
             mine->attach("master", file);
+            const QStringList copies = QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (c.copied) {
+                ASSERT_EQ(copies.size(), 1) << "the killed run's copy went as this one was made";
+                EXPECT_TRUE(copies[0].startsWith(QStringLiteral("marrowby-master-%1-").arg(::getpid())));
+            } else {
+                EXPECT_EQ(copies, QStringList{killed});
+            }
             EXPECT_EQ(mine->rows("SELECT upper_genus, height, notes FROM master.plants ORDER BY plantno"),
                       (QVector<QVariantList>{{QString::fromUtf8("ÄGLE"), 0.0, ""}, {"ACER", 0.0, ""}}));
             const auto plan =
@@ -1320,6 +1335,9 @@ TEST(Database, AMasterAttachedForReadingIsNeverWritten)
         }
         EXPECT_EQ(readAll(file), before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), beside);
+        EXPECT_EQ(QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  c.copied ? QStringList() : QStringList{killed});
+        qputenv("TMPDIR", wasTemp);
     }
 }
 

@@ -215,6 +215,7 @@ TEST(SchemaProgress, AChangeThatFailsEndsItsReportAndChangesNothing)
             EXPECT_EQ(told(heard.said), "") << "the change is worked out under the lock it never had";
         }
         EXPECT_EQ(copiesBeside(file).size(), 0) << "the file is as it was: no copy of it is kept";
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).filter(".mb-"), QStringList());
         const auto old = layoutOf(kOld);
         auto db = Database::open(file, Location::User, old, {.readOnly = true});
         EXPECT_FALSE(db->hasField("plants", "height"));

@@ -1,17 +1,22 @@
 #include "Printing.h"
 
+#include "platform/paths/RunFolders.h"
 #include "platform/paths/WholeFile.h"
+#include "support/EndedProcess.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mb::paths;
+using mb::test::endedProcess;
 using mb::test::TempFolder;
 
 namespace {
@@ -97,4 +102,54 @@ TEST(WholeFile, ReplacesTheNameNeverWritesThroughALinkAndLeavesNothingBehind)
     QString why;
     EXPECT_FALSE(writeWhole(tmp.file("no/such/page.html"), "x", &why));
     EXPECT_FALSE(why.isEmpty());
+}
+
+TEST(RunFolders, OnlyTheFoldersOfEndedRunsOfThisUserGo)
+{
+    TempFolder tmp;
+    const QString dead = QString::number(endedProcess());
+    const QString live = QString::number(::getpid());
+    const QString elsewhere = tmp.write("elsewhere/keep.txt", "kept");
+    const QString in = tmp.mkdir("tmp");
+    const QStringList gone{"marrowby-master-" + dead + "-AbC123", "marrowby-master-" + dead + "-x9Y8z7"};
+    for (const QString& f : gone)
+        QDir().mkpath(in + "/" + f + "/sub");
+    tmp.write("tmp/" + gone[0] + "/m.sqlite", "copy");
+    // A link inside is removed, never followed.
+    ASSERT_TRUE(QFile::link(QFileInfo(elsewhere).absolutePath(), in + "/" + gone[1] + "/sub/out"));
+
+    QStringList kept{"marrowby-master-" + live + "-AbC123", // a live run's, this one's
+                     "marrowby-master-1-AbC123",            // a live run's
+                     "marrowby-master-" + dead + "-AbC12", "marrowby-master-AbC123",
+                     "marrowby-readonly-" + dead + "-AbC123"};
+    for (const QString& f : kept)
+        QDir().mkpath(in + "/" + f);
+    tmp.write("tmp/marrowby-master-" + dead + "-QqQqQq", "a file, not a folder of ours");
+    ASSERT_TRUE(
+        QFile::link(QFileInfo(elsewhere).absolutePath(), in + "/marrowby-master-" + dead + "-LnLnLn"));
+    kept << "marrowby-master-" + dead + "-QqQqQq"
+         << "marrowby-master-" + dead + "-LnLnLn";
+    const QString others = "marrowby-master-" + dead + "-OtHeRs";
+    QDir().mkpath(in + "/" + others);
+    if (::getuid() == 0 && ::chown(QFile::encodeName(in + "/" + others).constData(), 65534, 65534) == 0)
+        kept << others;
+    else
+        QDir(in + "/" + others).removeRecursively();
+
+    removeEndedRunFolders(in, "marrowby-master");
+    QStringList left = entriesOf(in);
+    for (const QString& f : gone)
+        EXPECT_FALSE(left.contains(f)) << f.toStdString();
+    for (const QString& f : std::as_const(kept))
+        EXPECT_TRUE(left.contains(f)) << f.toStdString();
+    EXPECT_EQ(content(elsewhere), "kept");
+
+    const auto made = makeRunFolder(in, "marrowby-readonly");
+    ASSERT_TRUE(made->isValid());
+    EXPECT_TRUE(QRegularExpression("^marrowby-readonly-" + live + "-[A-Za-z0-9]{6}$")
+                    .match(QFileInfo(made->path()).fileName())
+                    .hasMatch())
+        << made->path().toStdString();
+    EXPECT_FALSE(entriesOf(in).contains("marrowby-readonly-" + dead + "-AbC123"))
+        << "gone as a folder is made";
 }
