@@ -12,6 +12,7 @@
 #include "photostore/PhotoSearch.h"
 #include "plantphotos/screens/ChoosePhotoContract.h"
 #include "platform/db/Database.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/launch/Launcher.h"
 #include "platform/prompter/Prompter.h"
 
@@ -276,10 +277,7 @@ void SendPlantScreen::showPhoto(qint64 picno)
 
 void SendPlantScreen::showFile(const QString& path)
 {
-    const QPixmap pixmap(path);
-    picture_->setPixmap(pixmap.isNull()
-                            ? QPixmap()
-                            : pixmap.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture_->setPixmap(QPixmap::fromImage(imaging::readFitted(path, picture_->size())));
     picture_->setVisible(photos_->isChecked());
 }
 

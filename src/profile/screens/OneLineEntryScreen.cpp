@@ -16,6 +16,7 @@
 #include "plantdata/Months.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 #include "profile/ProfileLoad.h"
@@ -812,9 +813,9 @@ void OneLineEntryScreen::showPhoto()
     const photostore::PhotoFile file = photostore::findShowingDrives(finder(), prompter(), *photo);
     if (!file.found())
         return;
-    const QPixmap picture(file.local);
+    const QPixmap picture = QPixmap::fromImage(imaging::readFitted(file.local, image_->size()));
     if (!picture.isNull())
-        image_->setPixmap(picture.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image_->setPixmap(picture);
 }
 
 void OneLineEntryScreen::stepPhoto(int to)

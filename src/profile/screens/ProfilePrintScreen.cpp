@@ -7,6 +7,7 @@
 #include "photostore/PhotoSearch.h"
 #include "plantdata/PlantNames.h"
 #include "plantphotos/screens/PhotoZoomContract.h"
+#include "platform/imaging/ShownPicture.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 #include "platform/volumes/DriveTable.h"
@@ -41,10 +42,10 @@ std::shared_ptr<photostore::PhotoFinder> makeFinder(const Session& s, const Driv
 // Shows a picture file scaled into the label; false when it cannot be read.
 bool showPicture(QLabel* image, const QString& file)
 {
-    const QPixmap picture(file);
+    const QPixmap picture = QPixmap::fromImage(imaging::readFitted(file, image->size()));
     if (picture.isNull())
         return false;
-    image->setPixmap(picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->setPixmap(picture);
     image->show();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "plantdata/PickLists.h"
 #include "platform/launch/Launcher.h"
 #include "platform/mail/MailHandOff.h"
+#include "support/DeclaredPictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +90,21 @@ TEST_F(SendPlant, OpensWithThePlantTheHighestPhotoAttachedAndTheGardenersWithAnA
         widget<QCheckBox>(&s, "chkPhotos")->click();
         EXPECT_EQ(count(s), "1 Photos attached");
         EXPECT_FALSE(widget(&s, "cmdAttach")->isHidden());
+        click(&s, "cmdClose");
+    });
+}
+
+// A phone's 50-megapixel photo is past what Qt decodes whole: it shows
+// scaled into the picture, decoded no larger than the screen needs.
+TEST_F(SendPlant, APhotoTooLargeToDecodeWholeIsShownScaledDown)
+{
+    photo(1, "Phone", false);
+    ASSERT_FALSE(writeBytes(mount + "/Photos/Phone.jpg", declaredJpeg(8160, 6120)).isEmpty());
+    sendPlant([&](Screen& s) {
+        EXPECT_TRUE(screen(s).shownPhoto().endsWith("Phone.jpg"));
+        const QPixmap shown = widget<QLabel>(&s, "Image1")->pixmap();
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_LE(std::abs(shown.width() * 6120 - shown.height() * 8160), 8160) << "its shape kept";
         click(&s, "cmdClose");
     });
 }

@@ -2,9 +2,11 @@
 
 #include "photostore/DriveList.h"
 #include "plantdata/PickLists.h"
+#include "platform/imaging/PixelCeiling.h"
 #include "platform/volumes/DriveTable.h"
 #include "profile/screens/OneLineEntryScreen.h"
 #include "profile/screens/ProfilePrintScreen.h"
+#include "support/DeclaredPictures.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -99,6 +101,30 @@ TEST_F(PrintScreen, TheProfileShowsThePrintedSizesPeriodAndMainPhoto)
     EXPECT_TRUE(widget(bare.get(), "chkSpecies")->isHidden());
     EXPECT_TRUE(widget(bare.get(), "spknowledg")->isHidden());
     EXPECT_EQ(bare->photoShown(), s().initno);
+}
+
+// A phone's 50-megapixel photo is past what Qt decodes whole: both screens
+// show it scaled into their picture, decoded no larger than the screen needs.
+TEST_F(PrintScreen, APhotoTooLargeToDecodeWholeIsShownScaledDown)
+{
+    ASSERT_FALSE(writeBytes(photos + "/FLOWER.jpg", declaredJpeg(8160, 6120)).isEmpty());
+    const QSize bound = imaging::screenBound();
+    auto shows = [&](QWidget* screen) {
+        const QPixmap shown = widget<QLabel>(screen, "Image1")->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE(shown.width(), bound.width());
+        EXPECT_LE(std::abs(shown.width() * 6120 - shown.height() * 8160), 8160) << "its shape kept";
+    };
+    auto p = print(101);
+    ASSERT_EQ(p->photoShown(), 2);
+    shows(p.get());
+
+    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    o.show();
+    processEvents();
+    ASSERT_EQ(o.photoShown(), 2);
+    shows(&o);
 }
 
 TEST_F(PrintScreen, PrintingGoesThroughThePrinterAndPreviewLeavesNoFilesBehind)
