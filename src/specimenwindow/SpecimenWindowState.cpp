@@ -177,12 +177,14 @@ void WindowState::setGardener(int row)
 
 void WindowState::afterGardener()
 {
-    // A plant-based view takes its plant from the area's plants at line 1.
-    if (!isPlantView(view_) && view_ != View::SPxGA && view_ != View::SPxGRDN) {
-        if (hasAreas())
-            buildPlantLines(View::PLxGA);
-        else
-            setLines(ViewLines{});
+    if (!hasAreas() && view_ != View::PLxGe) {
+        // Nothing of the last gardener's stays listed: the views of an area
+        // keep the placeholder, the specimen views of a plant find none in it.
+        setLines(ViewLines{});
+        choose(0);
+    } else if (!isPlantView(view_) && view_ != View::SPxGA && view_ != View::SPxGRDN) {
+        // A plant-based view takes its plant from the area's plants at line 1.
+        buildPlantLines(View::PLxGA);
         choose(0);
     }
     rerun();

@@ -38,9 +38,7 @@ void keepRoomFor(QLabel& l, const QStringList& messages)
     for (const QString& m : messages)
         widest = std::max(widest, metrics.boundingRect(QRect(), Qt::TextSingleLine, m).width());
     l.setMinimumWidth(widest + l.contentsMargins().left() + l.contentsMargins().right() + 2 * l.margin());
-    QSizePolicy policy = l.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    l.setSizePolicy(policy);
+    keepRoomWhenHidden({&l});
 }
 
 } // namespace

@@ -33,6 +33,15 @@ void narrowToCaption(QPushButton& button)
     button.setSizePolicy(QSizePolicy::Preferred, button.sizePolicy().verticalPolicy());
 }
 
+void keepRoomWhenHidden(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+}
+
 namespace {
 
 QIcon stepPicture(const QColor& colour, bool plus)

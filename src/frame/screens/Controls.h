@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <initializer_list>
 #include <qnamespace.h>
 
 class QAbstractItemView;
@@ -25,6 +27,10 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
 // tight row: styles ask 80 pixels or more of every button with a caption, so
 // a row of them that comes into sight would widen its window.
 void narrowToCaption(QPushButton& button);
+
+// Keeps each widget's room in its layout while it is hidden, so the controls
+// beside and below it stay where they are when it comes and goes.
+void keepRoomWhenHidden(std::initializer_list<QWidget*> widgets);
 
 // A step button named for its control: a plus picture for a step on (`by`
 // above 0), a minus picture for a step back, and no caption.

@@ -106,11 +106,8 @@ void GardenPhotoBrowserScreen::buildSeasons(QWidget* top)
     // never widens the window.
     for (QPushButton* b : {prevSeason, nextSeason, prevYear, nextYear, showGoTo, go})
         narrowToCaption(*b);
-    for (QWidget* w : std::as_const(seasonControls_)) {
-        QSizePolicy p = w->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(p);
-    }
+    for (QWidget* w : std::as_const(seasonControls_))
+        keepRoomWhenHidden({w});
     seasons_ = {gardenphotos::allPhotosRow()};
     showSeasons();
     setvizsesns(false);

@@ -35,6 +35,8 @@ QuickEvent::QuickEvent(SpecimenWindowHost& host, QWidget* parent) : QWidget(pare
         const QSignalBlocker block(codes_);
         codes_->setCurrentIndex(r);
     });
+    // The view hides the row: it keeps its room, so the views below never move.
+    keepRoomWhenHidden({date_, codes_, apply_, undo_});
     row->addWidget(date_);
     row->addWidget(codes_);
     row->addWidget(apply_);

@@ -4,6 +4,7 @@
 #include "containers/screens/ContainerScreenContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "gardens/screens/GrowersContract.h"
 #include "photolink/screens/PlantUsageContract.h"
@@ -59,6 +60,8 @@ SpecimenCommands::SpecimenCommands(SpecimenWindowHost& host, QWidget* parent) : 
         if (QLatin1String(d.name) == QLatin1String("addtogard")) {
             place_ = b;
             b->setToolTip(QStringLiteral("Move this plant to currently selected area"));
+            // Shown by view: the buttons beside it stay where the mouse left them.
+            keepRoomWhenHidden({b});
         }
     }
     auto* events = windowButton(this, "cmdGoToEV", QStringLiteral("Specimen Events"));

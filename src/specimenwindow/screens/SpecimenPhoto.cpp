@@ -3,6 +3,7 @@
 #include "frame/ErrorHandler.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoBrowserContract.h"
@@ -73,6 +74,9 @@ SpecimenPhoto::SpecimenPhoto(SpecimenWindowHost& host, QWidget* parent) : QWidge
     connect(garden, &QPushButton::clicked, this, guarded([this] { gardenPhotos(); }));
     connect(addEdit, &QPushButton::clicked, this, guarded([this] { gardens(); }));
     connect(print_, &QPushButton::clicked, this, guarded([this] { printList(); }));
+    // A plant without a picture, and a plant view without Print, leave the
+    // buttons where they were.
+    keepRoomWhenHidden({image_, print_});
     grid->addWidget(image_, 0, 0, 1, 2);
     grid->addWidget(main, 1, 0);
     grid->addWidget(photos, 1, 1);

@@ -197,6 +197,7 @@ QWidget* SpecimenWindow::buildCounts(QWidget* parent)
     total_->setToolTip(QStringLiteral("Total plants in this database"));
     valueLabel_ = new QLabel(QStringLiteral("Value showing"), box);
     valueLabel_->setObjectName(QStringLiteral("lblPTSValue"));
+    keepRoomWhenHidden({value_, valueLabel_});
     grid->addWidget(new QLabel(QStringLiteral("Plants showing"), box), 0, 0);
     grid->addWidget(count_, 0, 1);
     grid->addWidget(valueLabel_, 1, 0);

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "specimenwindow/screens/SpecimenWindowHost.h"
 #include "specimenwindow/screens/WindowButtons.h"
@@ -104,6 +105,7 @@ QWidget* ViewChoice::buildFilters()
     costRow->addWidget(sell);
     connect(cost, &QRadioButton::clicked, this, guarded([&st] { st.setSell(false); }));
     connect(sell, &QRadioButton::clicked, this, guarded([&st] { st.setSell(true); }));
+    keepRoomWhenHidden({costOptions_});
     col->addWidget(costOptions_, 0, Qt::AlignLeft);
 
     auto* names = new QGroupBox(QStringLiteral("Plants with Trade Names"), box);

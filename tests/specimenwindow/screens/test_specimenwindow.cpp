@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -775,6 +776,37 @@ TEST_F(WindowTest, ThePlantViewButtonsHideTheValueBoxUntilTheirViewRunsAgain)
     EXPECT_TRUE(valueShown());
 }
 
+// What one view hides keeps its room: no button moves under the mouse when
+// the view changes.
+TEST_F(WindowTest, NoButtonMovesWhenTheViewChanges)
+{
+    prompter.setMessagesAllowed(true);
+    auto w = open();
+    auto* list = widget<QListWidget>(w.get(), "Pltsindx");
+    const auto places = [&] {
+        processEvents();
+        QMap<QString, QPoint> at;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (!b->objectName().isEmpty() && b->isVisible())
+                at.insert(b->objectName(), b->mapTo(w.get(), QPoint(0, 0)));
+        return at;
+    };
+    const QMap<QString, QPoint> before = places();
+    for (const char* view :
+         {"cmdGETplants", "cmdSPxSp", "cmdRefresh", "cmdSPxGenus", "cmdSPxPl", "cmdSPxGard", "cmdGetSpec"}) {
+        SCOPED_TRACE(view);
+        clickRow(list, 0);
+        click(w.get(), view);
+        ASSERT_TRUE(widget<QPushButton>(w.get(), view)->font().bold());
+        const QMap<QString, QPoint> now = places();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (before.contains(it.key())) {
+                EXPECT_EQ(it.value(), before.value(it.key())) << it.key().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
 {
     prompter.setMessagesAllowed(true);
@@ -786,7 +818,9 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
     auto w = open();
     const int holder = rowOf(session.gr, 3);
     const int ann = rowOf(session.gr, 20);
+    const int seeds = rowOf(session.gr, 8); // a gardener without areas
     ASSERT_GT(holder, 0);
+    ASSERT_GT(seeds, 0);
     auto* gardeners = widget<QComboBox>(w.get(), "Grindx");
     const auto chooseByKeys = [&](int row) {
         gardeners->setFocus();
@@ -795,15 +829,19 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
     };
     click(w.get(), "cmdRefresh");
     EXPECT_FALSE(widget<QWidget>(w.get(), "PTSValue")->isVisible());
-    // The gardener changes within the area plant view: the words and the value box follow it.
+    // The gardener changes within the area plant view: the words, the value
+    // box and the list follow it; a gardener without areas lists nothing.
     struct Case {
         int row;
         qint64 grno;
         QString param1, param2;
         bool value;
+        QStringList lines;
     } const cases[] = {
-        {holder, 3, "SPECIAL", "Plant/Seed Suppliers", true},
-        {ann, 20, "Gardener", "Garden Area", false},
+        {holder, 3, "SPECIAL", "Plant/Seed Suppliers", true, {"Rosa gallica"}},
+        {seeds, 8, "Gardener", "Garden Area", false, {"None"}},
+        {ann, 20, "Gardener", "Garden Area", false, {"Rosa canina", "Rosa gallica"}},
+        {seeds, 8, "Gardener", "Garden Area", false, {"None"}},
     };
     for (const Case& c : cases) {
         chooseByKeys(c.row);
@@ -813,6 +851,10 @@ TEST_F(WindowTest, TheAreaPlantsOfTheBuyListHolderShowTheOrderValue)
         EXPECT_EQ(widget<QLabel>(w.get(), "param2")->text(), c.param2);
         EXPECT_EQ(widget<QWidget>(w.get(), "PTSValue")->isVisible(), c.value) << c.grno;
         EXPECT_EQ(widget<QWidget>(w.get(), "lblPTSValue")->isVisible(), c.value) << c.grno;
+        EXPECT_EQ(lines(w.get()), c.lines) << c.grno;
+        EXPECT_EQ(widget<QLineEdit>(w.get(), "PTScount")->text(),
+                  QString::number(c.row == seeds ? 0 : c.lines.size()))
+            << c.grno;
         if (c.value) {
             EXPECT_EQ(widget<QLineEdit>(w.get(), "PTSValue")->text(), "10.00") << "four plants at 2.50";
         }
