@@ -202,22 +202,28 @@ void ContainerScreen::build()
     listButtons->addWidget(profileWaiting);
     listButtons->addStretch(1);
     left->addLayout(listButtons);
+    // Down and up start a move between the lists; the arrow that finishes it
+    // stands beside the quantity it moves, so no down arrow ever takes the
+    // up arrow's place.
     auto* arrows = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(select_), static_cast<QWidget*>(addThis_),
-                       static_cast<QWidget*>(remove_), static_cast<QWidget*>(addCont_)})
-        arrows->addWidget(w);
+    arrows->addWidget(select_);
+    arrows->addWidget(remove_);
     arrows->addWidget(
         namedLabel(this, QStringLiteral("Label1"),
                    QStringLiteral("<== Use this button to remove specimens from this container")));
     arrows->addStretch(1);
     left->addLayout(arrows);
     auto* compose = new QGridLayout;
-    compose->addWidget(plname_, 0, 0, 1, 4);
-    compose->addWidget(gardref_, 1, 0, 1, 4);
+    compose->addWidget(plname_, 0, 0, 1, 5);
+    compose->addWidget(gardref_, 1, 0, 1, 5);
     compose->addWidget(lblQty_, 2, 0);
     compose->addWidget(qty_, 2, 1);
     compose->addWidget(all_, 2, 2);
     compose->addWidget(smnsmsg_, 2, 3);
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(addThis_);
+    moves->addWidget(addCont_);
+    compose->addLayout(moves, 2, 4);
     compose->addWidget(lbOut_, 3, 0);
     compose->addWidget(outList_, 3, 1);
     compose->addWidget(lbIn_, 4, 0);
@@ -226,6 +232,12 @@ void ContainerScreen::build()
     compose->addWidget(date_, 3, 3);
     compose->addWidget(lblDate2_, 4, 2);
     compose->addWidget(date2_, 4, 3);
+    // What composing shows and hides keeps its room: the lists, the buttons
+    // and the window stay as they are when a move starts or ends.
+    for (QPushButton* b : {select_, remove_, addThis_, addCont_})
+        narrowToCaption(*b);
+    keepRoomWhenHidden({select_, remove_, addThis_, addCont_, plname_, gardref_, lblQty_, qty_, all_,
+                        smnsmsg_, lbOut_, outList_, lbIn_, inList_, lblDate_, date_, lblDate2_, date2_});
     left->addLayout(compose);
     left->addWidget(potListMsg_);
     left->addWidget(potlist_, 1);

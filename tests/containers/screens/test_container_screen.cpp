@@ -4,6 +4,7 @@
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QCheckBox>
+#include <QMap>
 #include <QTableWidget>
 
 using namespace mb;
@@ -428,4 +429,64 @@ TEST_F(ContainerScreenTest, ContainerPhotosOpensTheBrowserOnTheFilling)
     ASSERT_EQ(opener.calls().last().name, "ZK629S03");
     EXPECT_TRUE(opener.calls().last().modeless);
     EXPECT_EQ(opener.calls().last().args, (QVariantMap{{"potcd", 4}, {"potno", 3}, {"fillno", 2}}));
+}
+
+// The arrow that starts a move stays where it was; the one that finishes it
+// stands beside the quantity, never in the other arrow's place; nothing that
+// composing shows or hides widens the window or moves the lists.
+TEST_F(ContainerScreenTest, TheArrowsKeepTheirPlacesAndTheWindowItsWidth)
+{
+    open(containers::ContainerScreen::kName, adding(), [&](Screen& s) {
+        const QStringList arrows{"cmdSelect", "cmdRemove", "cmdaddthis", "cmdaddcont"};
+        const QMap<QString, QString> captions{{"cmdSelect", "\u2193"},
+                                              {"cmdRemove", "\u2191"},
+                                              {"cmdaddthis", "\u2193"},
+                                              {"cmdaddcont", "\u2191"}};
+        const auto place = [&](const char* name) {
+            QWidget* w = widget<QWidget>(&s, name);
+            return QRect(w->mapTo(&s, QPoint(0, 0)), w->size());
+        };
+        processEvents();
+        const int width = s.width();
+        const QRect up = place("cmdRemove");
+        const QRect contents = place("potlistx");
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            QStringList shown;
+        } steps[] = {
+            {"at rest", [] {}, {"cmdSelect", "cmdRemove"}},
+            {"a container chosen", [&] { choose(&s, "POTSx", 0); }, {"cmdSelect", "cmdRemove"}},
+            {"a container-list line composed", [&] { compose(s, 0); }, {"cmdSelect", "cmdaddthis"}},
+            {"moved in", [&] { click(&s, "cmdaddthis"); }, {"cmdSelect", "cmdRemove"}},
+            {"a contents line composed",
+             [&] {
+                 clickRow(widget<QListWidget>(&s, "potlistx"), 3);
+                 click(&s, "cmdRemove");
+             },
+             {"cmdRemove", "cmdaddcont"}},
+            {"cleared", [&] { click(&s, "cmdClear"); }, {"cmdSelect", "cmdRemove"}},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.step);
+            step.act();
+            processEvents();
+            QStringList shown;
+            for (const QString& name : arrows) {
+                auto* b = widget<QPushButton>(&s, name);
+                EXPECT_EQ(b->text(), captions.value(name)) << name.toStdString();
+                if (!b->isVisible())
+                    continue;
+                shown << name;
+                if (b->text() == "\u2193") {
+                    EXPECT_FALSE(place(name.toLatin1()).intersects(up))
+                        << name.toStdString() << " in the up arrow's place";
+                }
+            }
+            EXPECT_EQ(shown, step.shown);
+            EXPECT_EQ(s.width(), width) << "widened";
+            EXPECT_EQ(place("potlistx"), contents) << "the contents list moved";
+        }
+        click(&s, "cmdClose");
+    });
 }
