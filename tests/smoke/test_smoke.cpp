@@ -741,7 +741,8 @@ const std::map<std::string, TextCase>& textCases()
           {},
           {{"adding", false}, {"potcd", 1}, {"potno", 1}, {"fillno", 1}}}},
         {"ProfileMembership", {"ZK604", QStringLiteral("ZK100S36"), {}, {"Param1", "Param2", "cIN1"}, {}}},
-        {"PhotoManagerCounts", {"ZK604", QStringLiteral("ZK604S15"), {}, {"PICID"}, {}}},
+        // The demo's first plant with a photo: its position shows whole.
+        {"PhotoManagerCounts", {"ZK604", QStringLiteral("ZK604S15"), {}, {"PICID"}, {}, {{"plantno", 2}}}},
         {"WebProjectPrefixAndTitle", {"ZK604", QStringLiteral("ZK642S02"), {}, {}, {}}},
         {"GardenPhotoEditorBalloon",
          {"ZK605",

@@ -159,14 +159,16 @@ void PlantPhotosScreen::listClick()
 {
     Session& s = session();
     const int n = std::max(line(), 1);
-    picid_->setText(plantphotos::positionText(n, lines_->count()));
     if (list_.lines.isEmpty()) {
+        // The no-photo line is no photo: there is no position to show.
+        picid_->clear();
         showNoPhoto();
         position_ = 0;
         page_->showBlock(1, {});
         picid15_->clear();
         return;
     }
+    picid_->setText(plantphotos::positionText(n, lines_->count()));
     const plantphotos::PhotoLine& chosen = list_.lines.at(n - 1);
     s.flow().picno = chosen.picno;
     shownPath_.clear();

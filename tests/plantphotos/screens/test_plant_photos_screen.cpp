@@ -95,6 +95,7 @@ TEST_F(Manager, APlantWithoutPhotosShowsOneLineAndRefusesTheSteps)
         EXPECT_EQ(find<QLabel>(s, "lblDblClick")->text(), "Double click to edit");
         EXPECT_EQ(find<QLabel>(s, "lblClickTN")->text(), "Click for Thumbnail Photo");
         EXPECT_EQ(lines(s), QStringList({"No photos linked to this plant"}));
+        EXPECT_EQ(box(s, "PICID"), "") << "no photo, no position";
         EXPECT_FALSE(find(s, "cmdEdit")->isEnabled());
         EXPECT_FALSE(find(s, "cmdVFS")->isEnabled());
         EXPECT_FALSE(find(s, "cmdWeb")->isEnabled());
@@ -185,8 +186,10 @@ TEST_F(Manager, OpenedOnASpecimenItListsThatSpecimensPhotosWithItsLocation)
         EXPECT_TRUE(lines(s)[0].startsWith("  2 (Disk  )"));
         EXPECT_TRUE(find(s, "SmnLocn")->isVisible());
         EXPECT_EQ(box(s, "SmnLocn"), "Ann Lee :  Pond");
+        EXPECT_EQ(box(s, "PICID"), "1 of 1");
         click(&s, "cmdNextSMN");
         EXPECT_EQ(lines(s), QStringList({"No photos linked to Specimen:- AC-2"}));
+        EXPECT_EQ(box(s, "PICID"), "") << "the position of the photo before is gone";
         prompter.expectNotice("Last Specimen has been reached");
         click(&s, "cmdNextSMN");
         click(&s, "cmdPrevSMN");
