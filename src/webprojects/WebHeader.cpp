@@ -92,15 +92,16 @@ PrefixCheck cleanPrefix(const QString& typed)
 }
 
 ProjectMade createProject(const db::Database& db, const QString& prefix,
-                          const std::optional<photostore::FolderRow>& folder)
+                          const std::optional<photostore::FolderRow>& folder, bool showDates)
 {
     db::Transaction tx(db);
     if (folder && !photostore::readFolderRow(db, kDefaultFolderRow))
         photostore::recordFolderRow(db, kDefaultFolderRow, *folder);
     ProjectMade m;
     m.projno = newProjno(db);
-    m.recno =
-        db.insert(kHeads, {{QStringLiteral("projno"), m.projno}, {QStringLiteral("websitecd"), prefix}});
+    m.recno = db.insert(kHeads, {{QStringLiteral("projno"), m.projno},
+                                 {QStringLiteral("websitecd"), prefix},
+                                 {QStringLiteral("showdates"), showDates}});
     db.insert(QStringLiteral("wpagdets"), {{QStringLiteral("projno"), m.projno},
                                            {QStringLiteral("wspageno"), 1},
                                            {QStringLiteral("pageseq"), 1},

@@ -56,13 +56,15 @@ QString prefixCharacterRefusal(const QString& prefix);
 // A new project with its first page and, when the project has none, its
 // folder row, a copy of `folder` (an empty row without one), in one
 // transaction; the number is taken inside it. The default folder row
-// (row 1) is written first from `folder` when the table has none.
+// (row 1) is written first from `folder` when the table has none. The
+// project keeps `showDates`, the "Show Date Taken" its builder showed, until
+// a run stores the choice it was made with.
 struct ProjectMade {
     qint64 recno = 0;
     qint64 projno = 0;
 };
 ProjectMade createProject(const db::Database& db, const QString& prefix,
-                          const std::optional<photostore::FolderRow>& folder);
+                          const std::optional<photostore::FolderRow>& folder, bool showDates = false);
 // A new prefix for a project; its folder row is made as for a new one when missing.
 void savePrefix(const db::Database& db, qint64 recno, const QString& prefix,
                 const std::optional<photostore::FolderRow>& folder);

@@ -376,7 +376,9 @@ void BuilderScreen::savePrefix()
         return;
     }
     if (recno_ == 0) {
-        const webprojects::ProjectMade made = webprojects::createProject(s.data(), check.prefix, workRow_);
+        // Reopened, the project shows the "Show Date Taken" shown now.
+        const webprojects::ProjectMade made =
+            webprojects::createProject(s.data(), check.prefix, workRow_, showDates_->isChecked());
         recno_ = made.recno;
         projno_ = made.projno;
     } else {

@@ -84,6 +84,35 @@ TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
     EXPECT_EQ(get("SELECT websitecd FROM wpheds").toString(), "my_roses2024");
 }
 
+TEST_F(WebScreenTest, ANewProjectReopensWithTheDateOptionItShowed)
+{
+    // Ticked for a new project; the project made keeps what was shown, so
+    // every later opening shows the same until a run stores its own choice.
+    const struct {
+        const char* prefix;
+        bool untick;
+    } cases[] = {{"roses", false}, {"lilies", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        run<BuilderContract>({0}, [&](Screen& s) {
+            EXPECT_TRUE(find<QCheckBox>(s, "chkShowDates")->isChecked());
+            if (c.untick)
+                click(&s, "chkShowDates");
+            typeText(&s, "websitecd", c.prefix);
+            click(&s, "cmdSavePrefix");
+            click(&s, "cmdClose");
+        });
+        const qint64 projno =
+            get("SELECT projno FROM wpheds WHERE websitecd = ?", {QString::fromLatin1(c.prefix)})
+                .toLongLong();
+        for (int opening = 0; opening < 2; ++opening)
+            run<BuilderContract>({projno}, [&](Screen& s) {
+                EXPECT_EQ(find<QCheckBox>(s, "chkShowDates")->isChecked(), !c.untick) << opening;
+                click(&s, "cmdClose");
+            });
+    }
+}
+
 TEST_F(WebScreenTest, CloseAsksOnlyWhileThePrefixIsPending)
 {
     // A new project never saved: Close asks although nothing was typed; No keeps the screen.
