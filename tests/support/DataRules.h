@@ -89,6 +89,11 @@ inline const char* const kDataRules[] = {
     "g.profilecd IN ('P', 'B') AND g.firstname = a.areadesc)",
     "SELECT count(*) FROM (SELECT suppno, catref FROM catalogs WHERE catref <> '' GROUP BY 1, 2 HAVING "
     "count(*) > 1)",
+    // A buy list holds only plants its supplier's catalogue offers.
+    "SELECT count(*) FROM gardens g JOIN gnareas a ON a.grno = g.grno AND a.gnareacd = g.gnareacd JOIN "
+    "gardener s ON s.firstname = a.areadesc AND s.profilecd IN ('P', 'B') WHERE g.grno = 3 AND g.deleted = 0 "
+    "AND NOT EXISTS (SELECT 1 FROM catalogs c WHERE c.suppno = s.grno AND c.plantno = g.plantno AND "
+    "c.deleted = 0)",
     // Reviews sit under a title of their reviewer, once per title and plant.
     "SELECT count(*) FROM reviews r WHERE NOT EXISTS (SELECT 1 FROM revucds t WHERE t.revuer = r.revuer AND "
     "t.revucd = r.revucd) OR NOT EXISTS (SELECT 1 FROM plants p WHERE p.plantno = r.plantno)",
