@@ -170,7 +170,9 @@ void SpecimenProfileScreen::areaClicked(bool tell)
         if (tell)
             warning(text);
     };
-    if (grRow < 1) {
+    // A row the list made current when it took the focus, whose areas are
+    // not listed, is no gardener chosen.
+    if (grRow < 1 || grRow != areaGrRow_) {
         warn(QStringLiteral("Select a Gardener"));
         grxx_->setFocus();
         return;

@@ -656,3 +656,33 @@ TEST_F(ProfileScreen, ASpecimenWhoseAreaHasGoneKeepsItsPlaceWhenSaved)
 }
 
 } // namespace
+
+// A new specimen without a place: "Get" and the Location button open the
+// Location page, whose gardener list takes the focus; they ask for a
+// gardener, and the gardener and area clicked then are the specimen's place.
+TEST_F(ProfileScreen, ANewSpecimensLocationPageAsksForAGardenerFirst)
+{
+    Args a;
+    a.adding = true;
+    a.plantno = 57;
+    for (const char* button : {"GETgr", "cmdLOCATION"}) {
+        SCOPED_TRACE(button);
+        profile(a, [&](Profile& p) {
+            QApplication::setActiveWindow(&p);
+            auto* b = widget<QPushButton>(&p, button);
+            b->setFocus();
+            prompter.expectMessage("Select a Gardener");
+            QTest::mouseClick(b, Qt::LeftButton);
+            processEvents();
+            QWidget* loc = page(p, 2);
+            EXPECT_EQ(QApplication::focusWidget(), widget(loc, "Grxx"));
+            clickRow(loc, "Grxx", grRow(20) - 1);
+            clickRow(loc, "areaxx", 2);
+            click(loc, "applyGR");
+            EXPECT_EQ(text(page(p, 1), "grname"), "Ann Lee");
+            EXPECT_EQ(text(page(p, 1), "Areaname"), "Back");
+            prompter.answer(Answer::Yes, "Discard changes?");
+            click(&p, "cmdClose2");
+        });
+    }
+}
