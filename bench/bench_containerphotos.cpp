@@ -316,8 +316,8 @@ void BM_WebInsertionBefore50Of100(benchmark::State& state)
     bench::AnsweringPrompter quiet;
     const db::Database& db = w->copy->s.data();
     for (auto _ : state) {
-        plantphotos::placeInProject(db, quiet, {w->projno, w->page, 0, 0, 7, 1}, plantphotos::Where::Before,
-                                    50);
+        plantphotos::placeInProject(w->copy->s, quiet, {w->projno, w->page, 0, 0, 7, 1},
+                                    plantphotos::Where::Before, 50);
         state.PauseTiming();
         db.exec("DELETE FROM wpdets WHERE projno = ? AND wspageno = ? AND seq = 50", {w->projno, w->page});
         db.exec("UPDATE wpdets SET seq = seq - 1 WHERE projno = ? AND wspageno = ? AND seq > 50",
@@ -530,11 +530,12 @@ void BM_EditorRectangleWrite(benchmark::State& state)
         state.ResumeTiming();
         if (which == 0)
             benchmark::DoNotOptimize(
-                gardenphotos::addRectangle(db, yes, {w->picno, stranger, 1, 0, 0, {10, 10, 60, 70}}));
+                gardenphotos::addRectangle(w->copy->s, yes, {w->picno, stranger, 1, 0, 0, {10, 10, 60, 70}}));
         else if (which == 1)
-            benchmark::DoNotOptimize(gardenphotos::changeRectangle(db, yes, recno, {12, 14, 50, 60}));
+            benchmark::DoNotOptimize(gardenphotos::changeRectangle(w->copy->s, yes, recno, {12, 14, 50, 60}));
         else
-            benchmark::DoNotOptimize(gardenphotos::deleteRectangle(db, yes, names, recno, true).unlinked);
+            benchmark::DoNotOptimize(
+                gardenphotos::deleteRectangle(w->copy->s, yes, names, recno, true).unlinked);
         state.PauseTiming();
         tx.reset();
         state.ResumeTiming();

@@ -188,7 +188,7 @@ void BM_Unlink200(benchmark::State& state)
     bench::AnsweringPrompter yes(Answer::Yes);
     for (auto _ : state) {
         auto tx = std::make_unique<db::Transaction>(db);
-        benchmark::DoNotOptimize(gardenphotos::unlinkGardenPhoto(db, yes, names, w->picno, areas));
+        benchmark::DoNotOptimize(gardenphotos::unlinkGardenPhoto(w->copy->s, yes, names, w->picno, areas));
         state.PauseTiming();
         tx.reset();
         state.ResumeTiming();

@@ -84,7 +84,7 @@ void BM_Append1000(benchmark::State& state)
                 first = t.nsecsElapsed() / 1e6;
             if (i == picnos.size() - 100)
                 t.restart();
-            photolink::appendLink(db, prompter, plantno, picnos[i]);
+            photolink::appendLink(c->s, prompter, plantno, picnos[i]);
         }
         last = t.nsecsElapsed() / 1e6;
         state.PauseTiming();

@@ -345,7 +345,7 @@ void BM_MergeFolders(benchmark::State& state)
         return;
     bench::AnsweringPrompter yes(Answer::Yes);
     timedWrite(state, *b, [&] {
-        if (mergeFolders(b->s.data(), yes, b->kept, b->dup) != FolderAnswer::Deleted)
+        if (mergeFolders(b->s, yes, b->kept, b->dup) != FolderAnswer::Deleted)
             state.SkipWithError("the merge did not run");
     });
 }
@@ -358,7 +358,7 @@ void BM_DeleteFolder(benchmark::State& state)
     bench::AnsweringPrompter yes(Answer::Yes);
     const auto info = readFolder(b->s.data(), b->dup);
     timedWrite(state, *b, [&] {
-        if (deleteFolder(b->s.data(), yes, b->dup, info->picpath, info->picpath) != FolderAnswer::Deleted)
+        if (deleteFolder(b->s, yes, b->dup, info->picpath, info->picpath) != FolderAnswer::Deleted)
             state.SkipWithError("the delete did not run");
     });
 }

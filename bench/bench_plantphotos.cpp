@@ -150,7 +150,7 @@ void BM_SetMainWithRebuild(benchmark::State& state)
         plantphotos::buildPhotoList(b->s.data(), b->plant, {}, b->thumbs, b->s.FieldPIC);
     int n = 500;
     for (auto _ : state) {
-        plantphotos::markLine(b->s.data(), b->prompter, list, n, plantphotos::Mark::Main, QString());
+        plantphotos::markLine(b->s, b->prompter, list, n, plantphotos::Mark::Main, QString());
         list = plantphotos::buildPhotoList(b->s.data(), b->plant, {}, b->thumbs, b->s.FieldPIC);
         n = n == 500 ? 501 : 500;
     }

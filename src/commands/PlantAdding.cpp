@@ -1,5 +1,6 @@
 #include "commands/PlantAdding.h"
 
+#include "frame/ReadOnly.h"
 #include "mainwindow/AreaPlants.h"
 #include "mainwindow/PlantsList.h"
 #include "platform/db/Database.h"
@@ -56,7 +57,7 @@ bool areaHoldsPlant(const db::Database& db, const mainwindow::GardenChoice& area
 
 Placement placeInArea(const Session& s, const mainwindow::GardenChoice& area, qint64 plantno)
 {
-    if (s.VQreadonly || s.data().isReadOnly())
+    if (!writable(s))
         return Placement::ReadOnly;
     if (!area.chosen() || plantno <= 0)
         return Placement::NoArea;

@@ -1,5 +1,6 @@
 #include "commands/SpreeRecords.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "mainwindow/SpecimenLines.h"
 #include "platform/db/Database.h"
@@ -17,12 +18,6 @@ const QString kSprees = QStringLiteral("sprees");
 QDate storedDate(const QVariant& v)
 {
     return QDate::fromString(v.toString(), Qt::ISODate);
-}
-
-void requireWritable(const Session& s, const QString& procedure)
-{
-    if (!spreesWritable(s))
-        throw db::DbError(db::code::ReadOnly, db::kReadOnlyMessage, procedure);
 }
 
 VenueRefusal checkName(const db::Database& db, const QString& name, qint64 exceptRecno)
@@ -113,11 +108,6 @@ QVector<qint64> spreeSpecimens(const db::Database& db, qint64 spreeno)
              {spreeno}))
         out << r[0].toLongLong();
     return out;
-}
-
-bool spreesWritable(const Session& s)
-{
-    return !s.VQreadonly && s.hasData() && !s.data().isReadOnly();
 }
 
 VenueAdded addVenue(const Session& s, const QString& name)

@@ -58,10 +58,8 @@ VenueUsage venueUsage(const db::Database& db, qint64 spreeVno);
 // Record numbers of the live specimens bought on the spree.
 QVector<qint64> spreeSpecimens(const db::Database& db, qint64 spreeno);
 
-// False when the session's database must not be written (VQreadonly or a
-// database opened read-only). Every write below throws the system's
-// read-only error in that case before it touches a table.
-bool spreesWritable(const Session& s);
+// Every write below throws the system's read-only error before it touches a
+// table when the session's database is not writable (frame/ReadOnly).
 
 enum class VenueRefusal {
     None,

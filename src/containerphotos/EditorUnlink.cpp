@@ -1,17 +1,19 @@
 #include "containerphotos/EditorUnlink.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "gardenphotos/PhotoUnlink.h"
 #include "photostore/PhotoUsage.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
 namespace mb::containerphotos {
 
-bool unlinkContainerPhoto(const db::Database& db, Prompter& prompter, const gardenphotos::EditorNames& names,
+bool unlinkContainerPhoto(const Session& s, Prompter& prompter, const gardenphotos::EditorNames& names,
                           qint64 picno)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const photostore::PhotoUsage uses = photostore::testPHDSusage(db, picno);
     if (prompter.ask(gardenphotos::unlinkQuestion(uses), QStringLiteral("Confirmation Required"),
@@ -21,7 +23,7 @@ bool unlinkContainerPhoto(const db::Database& db, Prompter& prompter, const gard
     bool photoDeleted = false;
     {
         db::Transaction tx(db);
-        gardenphotos::removePlantLinks(db, prompter, picno, plants);
+        gardenphotos::removePlantLinks(s, prompter, picno, plants);
         if (!plants.kept) {
             const photostore::PhotoUsage now = photostore::testPHDSusage(db, picno);
             if (now.deletable()) {

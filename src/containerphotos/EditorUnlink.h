@@ -4,10 +4,8 @@
 
 namespace mb {
 class Prompter;
-}
-namespace mb::db {
-class Database;
-}
+class Session;
+} // namespace mb
 namespace mb::gardenphotos {
 class EditorNames;
 }
@@ -21,7 +19,7 @@ namespace mb::containerphotos {
 
 // False when refused or the first question is not answered Yes: nothing
 // changed and the editor stays open; true when the editor closes.
-bool unlinkContainerPhoto(const db::Database& db, Prompter& prompter, const gardenphotos::EditorNames& names,
+bool unlinkContainerPhoto(const Session& s, Prompter& prompter, const gardenphotos::EditorNames& names,
                           qint64 picno);
 
 } // namespace mb::containerphotos

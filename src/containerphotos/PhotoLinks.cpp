@@ -1,6 +1,7 @@
 #include "containerphotos/PhotoLinks.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "photostore/PhotoRecord.h"
 #include "plantdata/Media.h"
@@ -89,7 +90,7 @@ LinkDone linkToFill(const Session& s, const FillKey& fill, const PickedFile& fil
 {
     const db::Database& db = s.data();
     LinkDone out;
-    if (db.isReadOnly()) {
+    if (!writable(s)) {
         out.outcome = LinkDone::ReadOnly;
         return out;
     }
@@ -167,7 +168,7 @@ void tellRefusal(Prompter& prompter, LinkDone::Outcome outcome)
     case LinkDone::Linked:
         return;
     case LinkDone::ReadOnly:
-        prompter.message(db::kReadOnlyMessage, QStringLiteral("Warning"), Icon::Exclamation);
+        tellReadOnly(prompter);
         return;
     case LinkDone::NoFill:
         prompter.message(

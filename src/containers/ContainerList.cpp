@@ -1,5 +1,6 @@
 #include "containers/ContainerList.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -70,7 +71,7 @@ QVector<WaitingLine> waitingList(const Session& s, bool starting)
         rows << Row{st.integer(0), st.integer(1),      st.integer(2), int(st.integer(3)), st.integer(4) != 0,
                     st.integer(5), int(st.integer(6)), st.text(7),    st.text(8),         st.text(9)};
     st.reset();
-    if (!rows.isEmpty() && specimens::writable(s)) {
+    if (!rows.isEmpty() && writable(s)) {
         db::Transaction tx(db);
         for (Row& r : rows) {
             QVariantMap v{{QStringLiteral("smnsqty"), r.smnsqty}};
@@ -123,7 +124,7 @@ std::optional<WaitingRow> waitingRow(const db::Database& db, qint64 recno)
 
 void takeFromList(const Session& s, qint64 recno, int qty)
 {
-    specimens::requireWritable(s, QStringLiteral("takeFromList"));
+    requireWritable(s, QStringLiteral("takeFromList"));
     const db::Database& db = s.data();
     db::Transaction tx(db);
     const std::optional<WaitingRow> row = waitingRow(db, recno);
@@ -138,7 +139,7 @@ void takeFromList(const Session& s, qint64 recno, int qty)
 
 void giveBack(const Session& s, qint64 plantno, qint64 specimenno, int qty, bool contitem)
 {
-    specimens::requireWritable(s, QStringLiteral("giveBack"));
+    requireWritable(s, QStringLiteral("giveBack"));
     const db::Database& db = s.data();
     db::Transaction tx(db);
     const QVariant recno = db.scalar(
@@ -162,13 +163,13 @@ void giveBack(const Session& s, qint64 plantno, qint64 specimenno, int qty, bool
 
 void removeFromList(const Session& s, qint64 recno)
 {
-    specimens::requireWritable(s, QStringLiteral("removeFromList"));
+    requireWritable(s, QStringLiteral("removeFromList"));
     s.data().markDeleted(kContlist, recno);
 }
 
 void dropPutBack(const Session& s)
 {
-    if (!specimens::writable(s))
+    if (!writable(s))
         return;
     const db::Database& db = s.data();
     db::Transaction tx(db);

@@ -3,6 +3,7 @@
 #include "containers/FillingContents.h"
 #include "containers/SplitOffs.h"
 #include "events/EventWrite.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -135,7 +136,7 @@ QString pottingNotice()
 EmptyFillingDone emptyFilling(const Session& s, const EmptyFillingPlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("emptyFilling"));
+    requireWritable(s, QStringLiteral("emptyFilling"));
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
     const QString remarks = QStringLiteral("Removed from container #") % QString::number(plan.filling.potcd);
@@ -257,7 +258,7 @@ QString emptyPotsQuestion(const PotCounts& c)
 EmptyPotsDone emptyPots(const Session& s, const EmptyPotsPlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("emptyPots"));
+    requireWritable(s, QStringLiteral("emptyPots"));
     EmptyPotsDone done;
     const PotCounts c = potCounts(plan.pots);
     const std::optional<specimens::SpecimenRow> parent = [&]() -> std::optional<specimens::SpecimenRow> {

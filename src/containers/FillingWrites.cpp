@@ -4,6 +4,7 @@
 #include "containers/SplitOffs.h"
 #include "events/EventWrite.h"
 #include "events/PotUsage.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "specimens/Accession.h"
@@ -121,7 +122,7 @@ QString tooFewPotsText(int needed, int empty)
 FillingDone addFilling(const Session& s, const AddPlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("addFilling"));
+    requireWritable(s, QStringLiteral("addFilling"));
     FillingDone done;
     const QVector<int> order = inOrder(plan.rows);
     // The to-do items, before anything is written: a split finishes its
@@ -236,7 +237,7 @@ int onlyRow(const QVector<ContentRow>& rows)
 FillingDone saveFilling(const Session& s, const SavePlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("saveFilling"));
+    requireWritable(s, QStringLiteral("saveFilling"));
     FillingDone done;
     QVector<int> order = inOrder(plan.rows);
     if (plan.only >= 0)

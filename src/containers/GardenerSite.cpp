@@ -1,5 +1,6 @@
 #include "containers/GardenerSite.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "specimens/SpecimenRecord.h"
@@ -31,7 +32,7 @@ std::optional<GardenerSite> readGardenerSite(const db::Database& db, qint64 grno
 
 void saveGardenerSite(const Session& s, qint64 recno, const QString& website)
 {
-    specimens::requireWritable(s, QStringLiteral("saveGardenerSite"));
+    requireWritable(s, QStringLiteral("saveGardenerSite"));
     s.data().update(QStringLiteral("gardener"), recno, {{QStringLiteral("website"), website}});
 }
 

@@ -1,6 +1,7 @@
 #include "containers/Repairs.h"
 
 #include "events/PotUsage.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "specimens/SpecimenRecord.h"
@@ -39,7 +40,7 @@ EmptyFix fixEmpty(const Session& s, qint64 potcd, const QVector<SpecimenKey>& sp
 {
     const db::Database& db = s.data();
     EmptyFix out;
-    specimens::requireWritable(s, QStringLiteral("fixempty"));
+    requireWritable(s, QStringLiteral("fixempty"));
     db::Transaction tx(db);
     const Found f = firstFree(db, potcd);
     // The heading line; the message without a free item follows it directly.
@@ -97,7 +98,7 @@ EmptyFix fixEmpty(const Session& s, qint64 potcd, const QVector<SpecimenKey>& sp
 
 int fixClosedEmpty(const Session& s, Told& told)
 {
-    if (!specimens::writable(s))
+    if (!writable(s))
         return 0;
     const db::Database& db = s.data();
     struct Damaged {

@@ -1,6 +1,7 @@
 #include "events/EventWrite.h"
 
 #include "events/PotUsage.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/Months.h"
 #include "plantdata/Settings.h"
@@ -203,7 +204,7 @@ int fillContents(const db::Database& db, qint64 potcd, qint64 potno, qint64 fill
 AddDone addEvent(const Session& s, const AddPlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("addEvent"));
+    requireWritable(s, QStringLiteral("addEvent"));
     const EventEntry& e = plan.entry;
     AddDone done;
     db::Transaction tx(db);
@@ -294,7 +295,7 @@ bool moveComplete(const QVector<PotMove>& moves)
 bool saveEvent(const Session& s, const SavePlan& plan)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("saveEvent"));
+    requireWritable(s, QStringLiteral("saveEvent"));
     if (!moveComplete(plan.moves))
         return false;
     const EventEntry& e = plan.entry;
@@ -354,7 +355,7 @@ std::optional<QString> taskProtection(const db::Database& db, const StoredEvent&
 void deleteEvent(const Session& s, qint64 recno)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("deleteEvent"));
+    requireWritable(s, QStringLiteral("deleteEvent"));
     db::Transaction tx(db);
     const std::optional<StoredEvent> e = readEvent(db, recno);
     if (!e)
@@ -378,7 +379,7 @@ std::optional<PendingEvent> takePendingEvent(const Session& s)
 {
     const QString key = QStringLiteral("ZK100S2603");
     const std::optional<plantdata::SettingRecord> row = plantdata::readSetting(s.data(), key);
-    if (!row || !row->l1 || !specimens::writable(s))
+    if (!row || !row->l1 || !writable(s))
         return std::nullopt;
     plantdata::writeSetting(s.data(), key, {{QStringLiteral("settingl1"), false}}, false);
     return PendingEvent{row->dt1, row->c1.trimmed()};

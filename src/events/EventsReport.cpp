@@ -1,5 +1,6 @@
 #include "events/EventsReport.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/MainPhoto.h"
 #include "plantdata/PlantLists.h"
@@ -57,7 +58,7 @@ ReportOptions loadReportOptions(const Session& s)
 
 void saveReportOptions(const Session& s, const ReportOptions& o)
 {
-    if (!specimens::writable(s))
+    if (!writable(s))
         return;
     plantdata::writeSetting(s.data(), kSettingKey,
                             {{QStringLiteral("settingl1"), o.allEvents},
@@ -381,7 +382,7 @@ MainPhoto mainPhoto(const Session& s, qint64 plantno)
     const qint64 chosen = link->picno;
     if (!link->marked) {
         m.markedFirst = true;
-        if (specimens::writable(s))
+        if (writable(s))
             plantdata::markMain(db, *link);
     }
     m.picno = chosen;

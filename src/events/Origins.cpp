@@ -1,5 +1,6 @@
 #include "events/Origins.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -92,7 +93,7 @@ OriginRefusal checkNewOrigin(const db::Database& db, const QString& description)
 AddedOrigin addOrigin(const Session& s, const QString& description, bool seeditem)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("addOrigin"));
+    requireWritable(s, QStringLiteral("addOrigin"));
     AddedOrigin out;
     db::Transaction tx(db);
     out.refusal = checkNewOrigin(db, description);
@@ -122,7 +123,7 @@ OriginRefusal changeOrigin(const Session& s, qint64 recno, const QString& loaded
                            bool seeditem)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("changeOrigin"));
+    requireWritable(s, QStringLiteral("changeOrigin"));
     const OriginRefusal r = checkOriginChange(db, recno, loaded, description);
     if (r != OriginRefusal::None)
         return r;
@@ -141,7 +142,7 @@ int specimensUsing(const db::Database& db, int code)
 void deleteOrigin(const Session& s, qint64 recno)
 {
     const db::Database& db = s.data();
-    specimens::requireWritable(s, QStringLiteral("deleteOrigin"));
+    requireWritable(s, QStringLiteral("deleteOrigin"));
     db::Transaction tx(db);
     const std::optional<Origin> o = readOrigin(db, recno);
     if (!o)
@@ -183,11 +184,6 @@ QVector<QString> originUsage(const Session& s, int code)
     if (out.isEmpty())
         out << QStringLiteral("None");
     return out;
-}
-
-QString readOnlyText()
-{
-    return specimens::readOnlyText();
 }
 
 } // namespace mb::events

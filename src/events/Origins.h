@@ -56,7 +56,4 @@ void deleteOrigin(const Session& s, qint64 recno);
 // name, in plant-name order; "None" when no specimen uses the origin.
 QVector<QString> originUsage(const Session& s, int code);
 
-// The refusal every write on a read-only database shows.
-QString readOnlyText();
-
 } // namespace mb::events

@@ -1,8 +1,9 @@
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/Profiles.h"
-#include "photostore/Refuse.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 
@@ -61,9 +62,10 @@ std::optional<NotesSubject> areaNotes(const db::Database& db, qint64 grno, qint6
     return NotesSubject{nameOf(p->fields), a->areadesc.trimmed(), a->areanotes};
 }
 
-bool storeGardenerNotes(const db::Database& db, Prompter& prompter, qint64 grno, const QString& notes)
+bool storeGardenerNotes(const Session& s, Prompter& prompter, qint64 grno, const QString& notes)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const auto p = gardens::readProfile(db, grno);
     if (!p)
@@ -72,10 +74,10 @@ bool storeGardenerNotes(const db::Database& db, Prompter& prompter, qint64 grno,
     return true;
 }
 
-bool storeAreaNotes(const db::Database& db, Prompter& prompter, qint64 grno, qint64 gnareacd,
-                    const QString& notes)
+bool storeAreaNotes(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, const QString& notes)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const auto a = gardens::findArea(db, grno, gnareacd);
     if (!a)

@@ -30,9 +30,8 @@ std::optional<NotesSubject> gardenerNotes(const db::Database& db, qint64 grno, Q
 std::optional<NotesSubject> areaNotes(const db::Database& db, qint64 grno, qint64 gnareacd,
                                       QString* missing = nullptr);
 // Store the edited notes; false on a read-only database (told).
-bool storeGardenerNotes(const db::Database& db, Prompter& prompter, qint64 grno, const QString& notes);
-bool storeAreaNotes(const db::Database& db, Prompter& prompter, qint64 grno, qint64 gnareacd,
-                    const QString& notes);
+bool storeGardenerNotes(const Session& s, Prompter& prompter, qint64 grno, const QString& notes);
+bool storeAreaNotes(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, const QString& notes);
 
 // `gr` with only the gardens (profile G or B) that have a photo link, in
 // name order, maingrx 1; the placeholder alone when none has.

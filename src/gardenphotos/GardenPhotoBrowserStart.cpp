@@ -1,5 +1,6 @@
 #include "gardenphotos/GardenPhotoBrowserStart.h"
 
+#include "frame/ReadOnly.h"
 #include "plantphotos/WebPlacement.h"
 #include "platform/db/Database.h"
 
@@ -21,11 +22,11 @@ BrowserEntry enterBrowser(const Session& s, const QString& caller, qint64 grno, 
     BrowserEntry e;
     // Settings that cannot be written cannot clear a hand-off either: the
     // browser then starts as it does on its own, whoever opened it.
-    const bool writable = plantdata::writableData(s);
-    e.called = writable && !caller.trimmed().isEmpty();
+    const bool canWrite = writable(s);
+    e.called = canWrite && !caller.trimmed().isEmpty();
     e.fromSpecimens = e.called && caller.trimmed() == u"ZK629";
     std::optional<plantdata::GardenView> handed;
-    if (writable) {
+    if (canWrite) {
         const auto specimens = plantdata::readSetting(s.data(), kFromSpecimensKey);
         if (specimens && specimens->l1 && specimens->c1.trimmed() == u"ZK629") {
             handed = plantdata::takePhotoBrowserHandOver(s, kFromSpecimensKey);
@@ -56,7 +57,7 @@ qint64 rememberedProject(const db::Database& db)
 
 void keepChoice(const Session& s, bool keepView, const plantdata::GardenView& view, qint64 projno)
 {
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return;
     const db::Database& db = s.data();
     db::Transaction tx(db);

@@ -1,6 +1,7 @@
 #include "gardenphotos/GardenPhotoBrowserWrites.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -23,10 +24,11 @@ std::optional<qint64> linkOf(const db::Database& db, qint64 grno, qint64 gnareac
 
 } // namespace
 
-int nudge(const db::Database& db, Prompter& prompter, const AreaPhotoList& list, int row, int direction,
+int nudge(const Session& s, Prompter& prompter, const AreaPhotoList& list, int row, int direction,
           qint64 grno, qint64 gnareacd)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return 0;
     if (row < 1) {
         prompter.message(QStringLiteral("Click on a line to select"), QStringLiteral("Hint"),
@@ -67,9 +69,10 @@ int nudge(const db::Database& db, Prompter& prompter, const AreaPhotoList& list,
     return other;
 }
 
-qint64 addToPageOne(const db::Database& db, Prompter& prompter, const GardenPlacement& p)
+qint64 addToPageOne(const Session& s, Prompter& prompter, const GardenPlacement& p)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return 0;
     db::Transaction tx(db);
     const qint64 seq =

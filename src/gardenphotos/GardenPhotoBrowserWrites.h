@@ -4,7 +4,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -19,7 +20,7 @@ namespace mb::gardenphotos {
 // exchanging the seqs of its link and its neighbour's, both of (grno,
 // gnareacd). A link not found is left out (a division heading's view finds
 // none). Gives the row to select afterwards, 0 when refused.
-int nudge(const db::Database& db, Prompter& prompter, const AreaPhotoList& list, int row, int direction,
+int nudge(const Session& s, Prompter& prompter, const AreaPhotoList& list, int row, int direction,
           qint64 grno, qint64 gnareacd);
 
 struct GardenPlacement {
@@ -33,6 +34,6 @@ struct GardenPlacement {
 // The large picture's "Add to end of Page 1 of WebProject": page 1, one seq
 // above the highest of the whole project, so it never meets a seq of page 1.
 // Gives the seq, 0 when refused.
-qint64 addToPageOne(const db::Database& db, Prompter& prompter, const GardenPlacement& placement);
+qint64 addToPageOne(const Session& s, Prompter& prompter, const GardenPlacement& placement);
 
 } // namespace mb::gardenphotos

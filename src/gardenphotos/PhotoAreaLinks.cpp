@@ -1,6 +1,7 @@
 #include "gardenphotos/PhotoAreaLinks.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,9 +23,10 @@ qint64 linkRecno(const db::Database& db, qint64 picno, qint64 grno, qint64 gnare
 
 } // namespace
 
-bool addAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, qint64 grno, qint64 gnareacd)
+bool addAreaLink(const Session& s, Prompter& prompter, qint64 picno, qint64 grno, qint64 gnareacd)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     db::Transaction tx(db);
     if (linkRecno(db, picno, grno, gnareacd) != 0) {
@@ -45,10 +47,11 @@ bool addAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, qint6
     return true;
 }
 
-bool removeAreaLink(const db::Database& db, Prompter& prompter, qint64 picno, const QVector<AreaLine>& lines,
+bool removeAreaLink(const Session& s, Prompter& prompter, qint64 picno, const QVector<AreaLine>& lines,
                     int row)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     if (row < 0 || row >= lines.size()) {
         prompter.message(QStringLiteral("No areas defined. Cannot delete"), kInvalid, Icon::Exclamation);
@@ -92,9 +95,10 @@ bool areaHasPlant(const db::Database& db, qint64 grno, qint64 gnareacd, qint64 p
                .toInt() > 0;
 }
 
-bool addPlantToArea(const db::Database& db, Prompter& prompter, qint64 grno, qint64 gnareacd, qint64 plantno)
+bool addPlantToArea(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, qint64 plantno)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     db.insert(QStringLiteral("gardens"), {{QStringLiteral("grno"), grno},
                                           {QStringLiteral("gnareacd"), gnareacd},

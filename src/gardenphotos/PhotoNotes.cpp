@@ -1,7 +1,8 @@
 #include "gardenphotos/PhotoNotes.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "gardenphotos/EditorNames.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,9 +23,10 @@ std::optional<PhotoNotes> readPhotoNotes(const db::Database& db, qint64 picno)
                       st.integer(6)};
 }
 
-bool savePhotoNotes(const db::Database& db, Prompter& prompter, qint64 picno, const PhotoNotes& notes)
+bool savePhotoNotes(const Session& s, Prompter& prompter, qint64 picno, const PhotoNotes& notes)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const qint64 recno =
         db.scalar(QStringLiteral("SELECT recno FROM picheads WHERE deleted = 0 AND picno = ? "

@@ -7,7 +7,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -33,7 +34,7 @@ std::optional<PhotoNotes> readPhotoNotes(const db::Database& db, qint64 picno);
 
 // Writes the seven fields into the photo's row; false when refused or when
 // the row is gone (told).
-bool savePhotoNotes(const db::Database& db, Prompter& prompter, qint64 picno, const PhotoNotes& notes);
+bool savePhotoNotes(const Session& s, Prompter& prompter, qint64 picno, const PhotoNotes& notes);
 
 // "Plants which are easily recognised in this photo:" and a line per plant
 // marked on the photo (in any area), once each, in name order; empty when

@@ -1,9 +1,10 @@
 #include "gardenphotos/PhotoUnlink.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "gardenphotos/EditorNames.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoUsage.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -68,21 +69,23 @@ PlantUnlinks askPlantUnlinks(const EditorNames& names, Prompter& prompter, qint6
     return out;
 }
 
-void removePlantLinks(const db::Database& db, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks)
+void removePlantLinks(const Session& s, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks)
 {
+    const db::Database& db = s.data();
     for (int i = 0; i < unlinks.links.size(); ++i) {
         for (const QVariantList& d : db.rows(
                  QStringLiteral("SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? AND plantno = ?"),
                  {picno, unlinks.plants[i]}))
             db.markDeleted(QStringLiteral("picdets"), d[0].toLongLong());
-        photolink::unlinkPhoto(db, prompter, unlinks.links[i], photolink::PhotoRow::Keep);
+        photolink::unlinkPhoto(s, prompter, unlinks.links[i], photolink::PhotoRow::Keep);
     }
 }
 
-UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const EditorNames& names,
-                            qint64 picno, const QVector<AreaLine>& areas)
+UnlinkEnd unlinkGardenPhoto(const Session& s, Prompter& prompter, const EditorNames& names, qint64 picno,
+                            const QVector<AreaLine>& areas)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return UnlinkEnd::Cancelled;
     const photostore::PhotoUsage uses = photostore::testPHDSusage(db, picno);
     if (prompter.ask(unlinkQuestion(uses), QStringLiteral("Confirmation Required"), Icon::Exclamation,
@@ -128,7 +131,7 @@ UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const Ed
         db::Transaction tx(db);
         for (qint64 recno : areaLinks)
             db.markDeleted(QStringLiteral("gardpics"), recno);
-        removePlantLinks(db, prompter, picno, plants);
+        removePlantLinks(s, prompter, picno, plants);
         if (!kept) {
             const photostore::PhotoUsage now = photostore::testPHDSusage(db, picno);
             if (now.deletable()) {

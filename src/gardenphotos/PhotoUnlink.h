@@ -5,7 +5,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 
 // Taking a garden photo out of the garden: its area links and plant links
 // (with the plants' rectangles), one confirmed link at a time, and its photo
@@ -37,9 +38,9 @@ struct PlantUnlinks {
 PlantUnlinks askPlantUnlinks(const EditorNames& names, Prompter& prompter, qint64 picno);
 // Removes the confirmed links with every rectangle of their plants on the
 // photo, inside the caller's transaction; the photo row stays.
-void removePlantLinks(const db::Database& db, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks);
+void removePlantLinks(const Session& s, Prompter& prompter, qint64 picno, const PlantUnlinks& unlinks);
 
-UnlinkEnd unlinkGardenPhoto(const db::Database& db, Prompter& prompter, const EditorNames& names,
-                            qint64 picno, const QVector<AreaLine>& areas);
+UnlinkEnd unlinkGardenPhoto(const Session& s, Prompter& prompter, const EditorNames& names, qint64 picno,
+                            const QVector<AreaLine>& areas);
 
 } // namespace mb::gardenphotos

@@ -1,8 +1,9 @@
 #include "gardenphotos/RectangleEdits.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "gardenphotos/EditorNames.h"
 #include "photolink/PlantPhotoLinks.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -58,9 +59,10 @@ qint64 linkOf(const db::Database& db, qint64 plantno, qint64 picno)
 
 } // namespace
 
-qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleAdd& add)
+qint64 addRectangle(const Session& s, Prompter& prompter, const RectangleAdd& add)
 {
-    if (photostore::refuseReadOnly(db, prompter) || nothingDrawn(prompter, add.rect))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter) || nothingDrawn(prompter, add.rect))
         return 0;
     std::optional<db::Transaction> tx(std::in_place, db);
     QVariantMap row = corners(add.rect);
@@ -73,9 +75,9 @@ qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleA
     if (const qint64 link = linkOf(db, add.plantno, add.picno)) {
         const auto l = photolink::readLink(db, link);
         if (l && l->specimenNo == 0 && add.specimenno > 0)
-            photolink::setLinkSpecimen(db, prompter, link, add.specimenno);
+            photolink::setLinkSpecimen(s, prompter, link, add.specimenno);
     } else if (const photolink::Appended a =
-                   photolink::appendLink(db, prompter, add.plantno, add.picno, add.specimenno);
+                   photolink::appendLink(s, prompter, add.plantno, add.picno, add.specimenno);
                a.plantGone) {
         tx.reset(); // no rectangle either for a plant the other program has deleted
         prompter.message(photolink::kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
@@ -85,20 +87,21 @@ qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleA
     return recno;
 }
 
-bool changeRectangle(const db::Database& db, Prompter& prompter, qint64 recno,
-                     const photostore::StoredRect& rect)
+bool changeRectangle(const Session& s, Prompter& prompter, qint64 recno, const photostore::StoredRect& rect)
 {
-    if (photostore::refuseReadOnly(db, prompter) || nothingDrawn(prompter, rect) || !rectRow(db, recno))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter) || nothingDrawn(prompter, rect) || !rectRow(db, recno))
         return false;
     db.update(kTable, recno, corners(rect));
     return true;
 }
 
-RectangleDelete deleteRectangle(const db::Database& db, Prompter& prompter, const EditorNames& names,
-                                qint64 recno, bool lastOfList)
+RectangleDelete deleteRectangle(const Session& s, Prompter& prompter, const EditorNames& names, qint64 recno,
+                                bool lastOfList)
 {
+    const db::Database& db = s.data();
     RectangleDelete out;
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return out;
     const auto rect = rectRow(db, recno);
     if (!rect)
@@ -122,7 +125,7 @@ RectangleDelete deleteRectangle(const db::Database& db, Prompter& prompter, cons
                              "SELECT recno FROM picdets WHERE deleted = 0 AND picno = ? AND plantno = ?"),
                          {rect->picno, rect->plantno}))
                 db.markDeleted(kTable, r[0].toLongLong());
-            unlinked = photolink::unlinkPhoto(db, prompter, link, photolink::PhotoRow::Keep);
+            unlinked = photolink::unlinkPhoto(s, prompter, link, photolink::PhotoRow::Keep);
         }
         tx.commit();
     }
@@ -164,9 +167,10 @@ QString plantTip(const EditorNames& names, qint64 picno, QPoint stored)
     return names.tipName(*plantno).value_or(QStringLiteral("ERROR:- Plant name cannot be found"));
 }
 
-bool tieRectangle(const db::Database& db, Prompter& prompter, qint64 rectRecno, qint64 specimenRecno)
+bool tieRectangle(const Session& s, Prompter& prompter, qint64 rectRecno, qint64 specimenRecno)
 {
-    if (photostore::refuseReadOnly(db, prompter) || !rectRow(db, rectRecno))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter) || !rectRow(db, rectRecno))
         return false;
     const QVariant specimenno = db.scalar(
         QStringLiteral("SELECT specimenno FROM specimen WHERE deleted = 0 AND recno = ?"), {specimenRecno});

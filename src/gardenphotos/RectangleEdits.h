@@ -8,7 +8,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -34,11 +35,10 @@ struct RectangleAdd {
 // Stores the rectangle and links the plant to the photo when it is not
 // (its next place, main when it is the plant's first), or ties an untied
 // link to the specimen. The new record, 0 when refused or nothing drawn.
-qint64 addRectangle(const db::Database& db, Prompter& prompter, const RectangleAdd& add);
+qint64 addRectangle(const Session& s, Prompter& prompter, const RectangleAdd& add);
 
 // New corners for a stored rectangle; false when refused or nothing drawn.
-bool changeRectangle(const db::Database& db, Prompter& prompter, qint64 recno,
-                     const photostore::StoredRect& rect);
+bool changeRectangle(const Session& s, Prompter& prompter, qint64 recno, const photostore::StoredRect& rect);
 
 struct RectangleDelete {
     bool deleted = false;
@@ -49,8 +49,8 @@ struct RectangleDelete {
 // (`lastOfList`) and the plant is linked to the photo, asks whether to
 // unlink the plant: a Yes takes the link and every other rectangle of the
 // plant on this photo with it, the main mark handed on.
-RectangleDelete deleteRectangle(const db::Database& db, Prompter& prompter, const EditorNames& names,
-                                qint64 recno, bool lastOfList);
+RectangleDelete deleteRectangle(const Session& s, Prompter& prompter, const EditorNames& names, qint64 recno,
+                                bool lastOfList);
 
 // The plant marked under a stored point of the photo, through the two edge
 // indexes; nothing when no rectangle holds it.
@@ -60,6 +60,6 @@ QString plantTip(const EditorNames& names, qint64 picno, QPoint stored);
 
 // Ties a rectangle to the specimen of record `specimenRecno` (its plant's
 // specimen number); false when refused or either row is gone.
-bool tieRectangle(const db::Database& db, Prompter& prompter, qint64 rectRecno, qint64 specimenRecno);
+bool tieRectangle(const Session& s, Prompter& prompter, qint64 rectRecno, qint64 specimenRecno);
 
 } // namespace mb::gardenphotos

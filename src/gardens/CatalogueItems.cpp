@@ -1,7 +1,7 @@
 #include "gardens/CatalogueItems.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"

@@ -1,6 +1,6 @@
 #include "gardens/Catalogues.h"
 
-#include "gardens/Refusals.h"
+#include "frame/ReadOnly.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -32,7 +32,7 @@ void dropOrphans(Session& s, Prompter& prompter, const QString& table,
     if (rows.isEmpty())
         return;
     const db::Database& db = s.data();
-    if (s.VQreadonly || db.isReadOnly()) {
+    if (!writable(s)) {
         orphans.skipped += int(rows.size());
         return;
     }

@@ -1,5 +1,6 @@
 #include "gardens/GardenAreas.h"
 
+#include "frame/ReadOnly.h"
 #include "gardens/Refusals.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantNotes.h"

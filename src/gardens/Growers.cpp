@@ -1,7 +1,7 @@
 #include "gardens/Growers.h"
 
+#include "frame/ReadOnly.h"
 #include "gardens/Profiles.h"
-#include "gardens/Refusals.h"
 #include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"

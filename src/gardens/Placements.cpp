@@ -1,7 +1,7 @@
 #include "gardens/Placements.h"
 
+#include "frame/ReadOnly.h"
 #include "gardens/GardenAreas.h"
-#include "gardens/Refusals.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -232,7 +232,7 @@ std::optional<LinkPlace> readLinkPlace(const db::Database& db)
 
 void saveLinkPlace(const Session& s, const LinkPlace& place)
 {
-    if (s.VQreadonly || s.data().isReadOnly())
+    if (!writable(s))
         return;
     plantdata::writeSetting(
         s.data(), QString::fromLatin1(kLinkPlaceKey),

@@ -1,7 +1,7 @@
 #include "gardens/Profiles.h"
 
+#include "frame/ReadOnly.h"
 #include "gardens/GardenAreas.h"
-#include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 

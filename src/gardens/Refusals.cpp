@@ -1,23 +1,9 @@
 #include "gardens/Refusals.h"
 
-#include "frame/Session.h"
+#include "frame/ReadOnly.h"
 #include "platform/prompter/Prompter.h"
 
 namespace mb::gardens {
-
-QString readOnlyText()
-{
-    return QStringLiteral("This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything on this "
-                          "database");
-}
-
-bool refuseReadOnly(const Session& s, Prompter& prompter)
-{
-    if (!s.VQreadonly && !(s.hasData() && s.data().isReadOnly()))
-        return false;
-    prompter.message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
-    return true;
-}
 
 int nudgeTarget(const Session& s, Prompter& prompter, int row, int n, bool up)
 {

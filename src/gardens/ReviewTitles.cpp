@@ -1,5 +1,6 @@
 #include "gardens/ReviewTitles.h"
 
+#include "frame/ReadOnly.h"
 #include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"

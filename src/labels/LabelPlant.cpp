@@ -1,7 +1,7 @@
 #include "labels/LabelPlant.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "plantdata/Months.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Sizes.h"
@@ -26,7 +26,7 @@ QString fieldName(PlantText field)
 
 bool writePlant(Session& s, Prompter& prompter, qint64 plantno, const QString& field, const QString& text)
 {
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     const auto plant = readLabelPlant(s, plantno);
     if (!plant)

@@ -1,7 +1,7 @@
 #include "labels/SavedLabels.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 
 namespace mb::labels {
@@ -64,7 +64,7 @@ QString savedLabel(const db::Database& db, const LabelKey& key)
 bool saveLabel(const Session& s, Prompter& prompter, const LabelKey& key, const QString& text,
                const QString& plName)
 {
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     const db::Database& db = s.data();
     db::Transaction tx(db);

@@ -1,5 +1,6 @@
 #include "mainwindow/ScreenState.h"
 
+#include "frame/ReadOnly.h"
 #include "platform/db/Database.h"
 
 namespace mb::mainwindow {
@@ -15,7 +16,7 @@ bool realEntry(const Session& s, qint64 n)
 
 std::optional<GardenView> readLastGardenView(const Session& s)
 {
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return std::nullopt;
     const auto r = plantdata::readSetting(s.data(), QLatin1String(kLastGardenViewKey));
     if (!r || r->n1 <= 0 || r->n2 <= 0)
@@ -25,7 +26,7 @@ std::optional<GardenView> readLastGardenView(const Session& s)
 
 bool saveLastGardenView(const Session& s, const GardenView& view)
 {
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return false;
     if (!realEntry(s, view.grno) || !realEntry(s, view.gnareacd))
         return false;

@@ -1,6 +1,7 @@
 #include "photolink/PhotoPanel.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 
 namespace mb::photolink {
@@ -85,10 +86,10 @@ PanelDetails panelDetails(const Session& s, const PanelPhoto& photo, const QStri
     return out;
 }
 
-bool savePanel(const db::Database& db, Prompter& prompter, qint64 recno, const QString& title,
-               const QString& notes)
+bool savePanel(const Session& s, Prompter& prompter, qint64 recno, const QString& title, const QString& notes)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     db.update(QStringLiteral("picheads"), recno,
               {{QStringLiteral("phototitle"), title}, {QStringLiteral("photodesc"), notes}});

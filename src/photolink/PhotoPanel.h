@@ -40,7 +40,7 @@ PanelDetails panelDetails(const Session& s, const PanelPhoto& photo, const QStri
                           const std::function<bool(const QString& storedFolder)>& folderExists);
 
 // Save Changes: both fields written; refused first on a read-only database.
-bool savePanel(const db::Database& db, Prompter& prompter, qint64 recno, const QString& title,
+bool savePanel(const Session& s, Prompter& prompter, qint64 recno, const QString& title,
                const QString& notes);
 
 // How the folder list changed across a repair.

@@ -1,11 +1,11 @@
 #include "photolink/PlantLink.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoRename.h"
 #include "photostore/PictureCheck.h"
-#include "photostore/Refuse.h"
 #include "plantdata/Media.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -158,7 +158,7 @@ QVector<TaxonMatch> genusMatches(const db::Database& db, const QString& typed)
 PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkRequest& r)
 {
     const db::Database& db = s.data();
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return {};
     const QString tip = QStringLiteral("Tip");
     if (r.adder) {
@@ -244,7 +244,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
         }
         db.update(QStringLiteral("picheads"), r.picHeadsRecno, changed);
     }
-    const Appended link = appendLink(db, prompter, r.plantno, out.picno, r.specimenNo);
+    const Appended link = appendLink(s, prompter, r.plantno, out.picno, r.specimenNo);
     if (!link.added()) {
         tx.reset(); // rolled back: the plant had the photo after all, or has gone
         if (link.plantGone)

@@ -1,7 +1,8 @@
 #include "photolink/PlantPhotoLinks.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "photostore/PhotoUsage.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 #include "platform/prompter/Prompter.h"
@@ -168,10 +169,10 @@ Appended appendInside(const db::Database& db, qint64 plantno, qint64 picno, qint
 
 } // namespace
 
-Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
-                    qint64 specimenNo)
+Appended appendLink(const Session& s, Prompter& prompter, qint64 plantno, qint64 picno, qint64 specimenNo)
 {
-    if (photostore::refuseReadOnly(db, prompter)) {
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter)) {
         Appended out;
         out.refused = true;
         return out;
@@ -184,10 +185,11 @@ Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, 
     return out;
 }
 
-Unlinked unlinkPhoto(const db::Database& db, Prompter& prompter, qint64 linkRecno, PhotoRow photo)
+Unlinked unlinkPhoto(const Session& s, Prompter& prompter, qint64 linkRecno, PhotoRow photo)
 {
+    const db::Database& db = s.data();
     Unlinked out;
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return out;
     const std::optional<PlantLink> link = readLink(db, linkRecno);
     if (!link)
@@ -233,9 +235,10 @@ qint64 neighbourInList(const db::Database& db, qint64 linkRecno, int direction,
     return 0;
 }
 
-bool exchangePlaces(const db::Database& db, Prompter& prompter, qint64 linkA, qint64 linkB)
+bool exchangePlaces(const Session& s, Prompter& prompter, qint64 linkA, qint64 linkB)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const std::optional<PlantLink> a = readLink(db, linkA), b = readLink(db, linkB);
     if (!a || !b || a->plantno != b->plantno || a->recno == b->recno)
@@ -250,9 +253,10 @@ bool exchangePlaces(const db::Database& db, Prompter& prompter, qint64 linkA, qi
 namespace {
 
 // Sets `field` on the one link and clears it on the plant's others.
-bool markOnly(const db::Database& db, Prompter& prompter, qint64 linkRecno, const QString& field)
+bool markOnly(const Session& s, Prompter& prompter, qint64 linkRecno, const QString& field)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const std::optional<PlantLink> link = readLink(db, linkRecno);
     if (!link)
@@ -269,21 +273,23 @@ bool markOnly(const db::Database& db, Prompter& prompter, qint64 linkRecno, cons
 
 } // namespace
 
-bool setMainLink(const db::Database& db, Prompter& prompter, qint64 linkRecno)
+bool setMainLink(const Session& s, Prompter& prompter, qint64 linkRecno)
 {
-    return markOnly(db, prompter, linkRecno, QStringLiteral("mainpic"));
+    return markOnly(s, prompter, linkRecno, QStringLiteral("mainpic"));
 }
 
-bool setLabelLink(const db::Database& db, Prompter& prompter, qint64 linkRecno)
+bool setLabelLink(const Session& s, Prompter& prompter, qint64 linkRecno)
 {
+    const db::Database& db = s.data();
     if (!hasLabelField(db))
         return false;
-    return markOnly(db, prompter, linkRecno, QStringLiteral("labelpic"));
+    return markOnly(s, prompter, linkRecno, QStringLiteral("labelpic"));
 }
 
-bool setLinkSpecimen(const db::Database& db, Prompter& prompter, qint64 linkRecno, qint64 specimenNo)
+bool setLinkSpecimen(const Session& s, Prompter& prompter, qint64 linkRecno, qint64 specimenNo)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const std::optional<PlantLink> link = readLink(db, linkRecno);
     if (!link)

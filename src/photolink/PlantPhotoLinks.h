@@ -7,7 +7,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -62,7 +63,7 @@ struct Appended {
 // first place (seq 1); never the label. A plant without a live row gets no
 // link: told through the prompter once the transaction has ended, or, inside
 // a caller's, left to the caller to tell (kPlantGone) after it rolls back.
-Appended appendLink(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno,
+Appended appendLink(const Session& s, Prompter& prompter, qint64 plantno, qint64 picno,
                     qint64 specimenNo = 0);
 
 enum class PhotoRow {
@@ -78,7 +79,7 @@ struct Unlinked {
 
 // Removes one link; a main link hands the mark to the plant's remaining link
 // of the lowest photo number.
-Unlinked unlinkPhoto(const db::Database& db, Prompter& prompter, qint64 linkRecno,
+Unlinked unlinkPhoto(const Session& s, Prompter& prompter, qint64 linkRecno,
                      PhotoRow photo = PhotoRow::DropWhenUnused);
 
 // The link next to `linkRecno` in the plant's list, above (-1) or below
@@ -88,18 +89,18 @@ qint64 neighbourInList(const db::Database& db, qint64 linkRecno, int direction,
 
 // Exchanges the places (seq) of two links of one plant. False when refused
 // or when the links are not both live links of one plant.
-bool exchangePlaces(const db::Database& db, Prompter& prompter, qint64 linkA, qint64 linkB);
+bool exchangePlaces(const Session& s, Prompter& prompter, qint64 linkA, qint64 linkB);
 
 // Marks the link the plant's main photo, clearing every other of the plant.
-bool setMainLink(const db::Database& db, Prompter& prompter, qint64 linkRecno);
+bool setMainLink(const Session& s, Prompter& prompter, qint64 linkRecno);
 
 // Marks the link the plant's label photo, clearing every other; false on a
 // table without the label field.
-bool setLabelLink(const db::Database& db, Prompter& prompter, qint64 linkRecno);
+bool setLabelLink(const Session& s, Prompter& prompter, qint64 linkRecno);
 bool hasLabelField(const db::Database& db);
 
 // Ties the link to one of the plant's own live specimens, or frees it (0).
 // False for a specimen number the plant does not have.
-bool setLinkSpecimen(const db::Database& db, Prompter& prompter, qint64 linkRecno, qint64 specimenNo);
+bool setLinkSpecimen(const Session& s, Prompter& prompter, qint64 linkRecno, qint64 specimenNo);
 
 } // namespace mb::photolink

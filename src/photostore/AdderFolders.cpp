@@ -1,6 +1,7 @@
 #include "photostore/AdderFolders.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 
 namespace mb::photostore {
@@ -16,12 +17,13 @@ qint64 folderLinkCount(const db::Database& db, qint64 pathcd)
         .toLongLong();
 }
 
-MainSet setMainFolder(const db::Database& db, Prompter& prompter, qint64 pathcd)
+MainSet setMainFolder(const Session& s, Prompter& prompter, qint64 pathcd)
 {
+    const db::Database& db = s.data();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM paths WHERE deleted = 0 AND pathcd = ?"), {pathcd})
             .toLongLong() == 0)
         return MainSet::NotFound;
-    if (refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return MainSet::Refused;
     // One statement: every row changes or none.
     db.exec(QStringLiteral("UPDATE paths SET mainpathP = (pathcd = ?) WHERE deleted = 0"), {pathcd});

@@ -4,6 +4,7 @@
 
 namespace mb {
 class Prompter;
+class Session;
 namespace db {
 class Database;
 }
@@ -19,6 +20,6 @@ qint64 folderLinkCount(const db::Database& db, qint64 pathcd);
 // Marks the folder main and every other live folder not; refused (and
 // told) on a read-only database.
 enum class MainSet { Done, Refused, NotFound };
-MainSet setMainFolder(const db::Database& db, Prompter& prompter, qint64 pathcd);
+MainSet setMainFolder(const Session& s, Prompter& prompter, qint64 pathcd);
 
 } // namespace mb::photostore

@@ -2,6 +2,8 @@
 
 #include "frame/FieldWidths.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "photostore/DriveList.h"
 #include "photostore/FolderEntries.h"
 #include "photostore/ImageTypes.h"
@@ -9,7 +11,6 @@
 #include "photostore/PhotoUsage.h"
 #include "photostore/PicDate.h"
 #include "photostore/PictureCheck.h"
-#include "photostore/Refuse.h"
 #include "plantdata/Media.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantNames.h"
@@ -545,7 +546,7 @@ bool areaRefused(Session& s, Prompter& prompter, const LinkRequest& r)
 qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
 {
     const db::Database& db = s.data();
-    if (refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return 0;
     if (r.linker && !askPeople(prompter, r))
         return 0;
@@ -644,9 +645,10 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
     return picno;
 }
 
-bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpicRecno)
+bool removeBrokenLink(const Session& s, Prompter& prompter, qint64 plantpicRecno)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const QVector<QVariantList> rows = db.rows(
         QStringLiteral("SELECT picno FROM plantpic WHERE recno = ? AND deleted = 0"), {plantpicRecno});
@@ -886,9 +888,10 @@ QVector<UsageLine> calculateUsage(const db::Database& db, const QVector<qint64>&
     return out;
 }
 
-FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
+FolderCode findOrAddFolder(const Session& s, Prompter& prompter, const QString& storedFolder,
                            bool addWhenMissing, NewFolderStamp stamp)
 {
+    const db::Database& db = s.data();
     QString folder = storedFolder.trimmed();
     if (!folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('\\');
@@ -898,7 +901,7 @@ FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QSt
     while (st.next())
         if (st.text(1).trimmed().toUpper() == key)
             return {st.integer(0), false};
-    if (!addWhenMissing || refuseReadOnly(db, prompter))
+    if (!addWhenMissing || refuseReadOnly(s, prompter))
         return {};
     db::Transaction tx(db);
     const qint64 code = db.nextKey(QStringLiteral("paths"), QStringLiteral("pathcd"), false);

@@ -160,7 +160,7 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r);
 
 // The "Do you wish to remove this link?" answer: the broken plant link goes,
 // and the photo record too once nothing else uses it. Gives true when written.
-bool removeBrokenLink(const db::Database& db, Prompter& prompter, qint64 plantpicRecno);
+bool removeBrokenLink(const Session& s, Prompter& prompter, qint64 plantpicRecno);
 
 // A renamed file's photo record takes the new name part.
 void renamePhotoRecord(const db::Database& db, qint64 recno, const QString& stem);
@@ -240,7 +240,7 @@ struct FolderCode {
 // A folder added is stamped as used now, unless `stamp` says it stays unstamped
 // (a folder reached only to find one photo has not been used yet).
 enum class NewFolderStamp { Now, None };
-FolderCode findOrAddFolder(const db::Database& db, Prompter& prompter, const QString& storedFolder,
+FolderCode findOrAddFolder(const Session& s, Prompter& prompter, const QString& storedFolder,
                            bool addWhenMissing, NewFolderStamp stamp = NewFolderStamp::Now);
 
 // The folder-list layout the photo adders share (settings "ZK630S0101"):

@@ -1,6 +1,7 @@
 #include "photostore/PhotoFolders.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -93,10 +94,11 @@ std::optional<FolderInfo> readFolder(const db::Database& db, qint64 pathcd)
     return f;
 }
 
-SaveOutcome saveFolder(const db::Database& db, Prompter& prompter, qint64 ocode, const QString& path,
+SaveOutcome saveFolder(const Session& s, Prompter& prompter, qint64 ocode, const QString& path,
                        FolderFlags flags)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return {};
     const QString text = path.trimmed();
     if (text.isEmpty()) {
@@ -133,10 +135,11 @@ SaveOutcome saveFolder(const db::Database& db, Prompter& prompter, qint64 ocode,
     return {FolderAnswer::Changed, false};
 }
 
-FolderAnswer deleteFolder(const db::Database& db, Prompter& prompter, qint64 ocode, const QString& odesc,
+FolderAnswer deleteFolder(const Session& s, Prompter& prompter, qint64 ocode, const QString& odesc,
                           const QString& pathBox)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return FolderAnswer::None;
     if (pathBox.trimmed().toUpper() != odesc.trimmed().toUpper()) {
         prompter.message(QStringLiteral("Do not tamper with a name before attempting to delete\n"
@@ -366,9 +369,10 @@ QVector<MergeLink> reviewOrder(QVector<MergeLink> rows)
     return rows;
 }
 
-FolderAnswer mergeFolders(const db::Database& db, Prompter& prompter, qint64 keptPathcd, qint64 dupPathcd)
+FolderAnswer mergeFolders(const Session& s, Prompter& prompter, qint64 keptPathcd, qint64 dupPathcd)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return FolderAnswer::None;
     db::Transaction tx(db);
     const qint64 keptRecno = liveRecno(db, keptPathcd);

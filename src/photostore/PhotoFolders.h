@@ -7,7 +7,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -44,7 +45,7 @@ struct SaveOutcome {
     FolderAnswer answer = FolderAnswer::None;
     bool focusPath = false;
 };
-SaveOutcome saveFolder(const db::Database& db, Prompter& prompter, qint64 ocode, const QString& path,
+SaveOutcome saveFolder(const Session& s, Prompter& prompter, qint64 ocode, const QString& path,
                        FolderFlags flags);
 
 // Delete: the folder with its photo records and their plant links, area
@@ -52,7 +53,7 @@ SaveOutcome saveFolder(const db::Database& db, Prompter& prompter, qint64 ocode,
 // while container fillings or web pages use its photos, since they would be
 // left naming deleted photos. `odesc` is the path at opening, `pathBox` the
 // box now.
-FolderAnswer deleteFolder(const db::Database& db, Prompter& prompter, qint64 ocode, const QString& odesc,
+FolderAnswer deleteFolder(const Session& s, Prompter& prompter, qint64 ocode, const QString& odesc,
                           const QString& pathBox);
 
 // One link of a photo of either folder, with its verdict when it belongs to
@@ -87,6 +88,6 @@ QVector<MergeLink> reviewOrder(QVector<MergeLink> rows);
 // rectangles) moves to the kept photo, a link it already has being dropped;
 // a photo whose file the kept folder lacks moves whole. A folder row is
 // deleted only after its photo records have gone to the other row.
-FolderAnswer mergeFolders(const db::Database& db, Prompter& prompter, qint64 keptPathcd, qint64 dupPathcd);
+FolderAnswer mergeFolders(const Session& s, Prompter& prompter, qint64 keptPathcd, qint64 dupPathcd);
 
 } // namespace mb::photostore

@@ -1,6 +1,7 @@
 #include "photostore/PhotoPeople.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -113,9 +114,10 @@ qint64 nextPeopleKey(const db::Database& db, PeopleKind kind)
     return db.nextKey(n.table, n.key, true);
 }
 
-qint64 addPeople(const db::Database& db, Prompter& prompter, PeopleKind kind, const PeopleEntry& entry)
+qint64 addPeople(const Session& s, Prompter& prompter, PeopleKind kind, const PeopleEntry& entry)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return 0;
     const Names& n = names(kind);
     if (blank(entry.name)) {
@@ -143,10 +145,11 @@ qint64 addPeople(const db::Database& db, Prompter& prompter, PeopleKind kind, co
     return recno;
 }
 
-qint64 changePeople(const db::Database& db, Prompter& prompter, PeopleKind kind, qint64 recno,
+qint64 changePeople(const Session& s, Prompter& prompter, PeopleKind kind, qint64 recno,
                     const QString& nameAtOpening, const PeopleEntry& entry)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return 0;
     const Names& n = names(kind);
     if (blank(entry.name)) {
@@ -213,10 +216,11 @@ QVector<Match> peopleMatches(const db::Database& db, PeopleKind kind, const QStr
     return out;
 }
 
-bool deletePeople(const db::Database& db, Prompter& prompter, PeopleKind kind, qint64 recno,
+bool deletePeople(const Session& s, Prompter& prompter, PeopleKind kind, qint64 recno,
                   const PeopleEntry& opening, const PeopleEntry& now, const QVector<qint64>* collected)
 {
-    if (refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     const Names& n = names(kind);
     if (!sameBox(opening.name, now.name) || !sameBox(opening.text, now.text)) {

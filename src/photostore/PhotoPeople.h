@@ -6,7 +6,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -44,8 +45,8 @@ PeopleRow readPeopleRow(const db::Database& db, PeopleKind kind, qint64 recno);
 qint64 nextPeopleKey(const db::Database& db, PeopleKind kind);
 
 // Each gives the record number written, or 0 after a refusal told through the prompter.
-qint64 addPeople(const db::Database& db, Prompter& prompter, PeopleKind kind, const PeopleEntry& entry);
-qint64 changePeople(const db::Database& db, Prompter& prompter, PeopleKind kind, qint64 recno,
+qint64 addPeople(const Session& s, Prompter& prompter, PeopleKind kind, const PeopleEntry& entry);
+qint64 changePeople(const Session& s, Prompter& prompter, PeopleKind kind, qint64 recno,
                     const QString& nameAtOpening, const PeopleEntry& entry);
 
 // The live photo records (record numbers) that name the row's key.
@@ -66,7 +67,7 @@ QVector<Match> peopleMatches(const db::Database& db, PeopleKind kind, const QStr
 // `now` what they hold; `collected` Calculate's list (nothing when it was
 // not pressed). Clears the key from exactly the collected photos and marks
 // the row deleted in one transaction. Gives true when it was deleted.
-bool deletePeople(const db::Database& db, Prompter& prompter, PeopleKind kind, qint64 recno,
+bool deletePeople(const Session& s, Prompter& prompter, PeopleKind kind, qint64 recno,
                   const PeopleEntry& opening, const PeopleEntry& now, const QVector<qint64>* collected);
 
 } // namespace mb::photostore

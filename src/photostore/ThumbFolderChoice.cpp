@@ -1,7 +1,7 @@
 #include "photostore/ThumbFolderChoice.h"
 
+#include "frame/ReadOnly.h"
 #include "photostore/FolderRows.h"
-#include "photostore/Refuse.h"
 #include "photostore/ThumbFolder.h"
 #include "platform/db/Database.h"
 #include "platform/paths/PathMap.h"
@@ -77,7 +77,7 @@ FolderCheck validateThumbFolder(const volumes::DriveTable& drives, const QString
 
 bool createThumbFolder(Session& s, Prompter& prompter, const volumes::DriveTable& drives)
 {
-    if (refuseReadOnly(s.data(), prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     QDir().mkpath(defaultThumbnailFolder(s));
     QString base = s.fipath;
@@ -97,7 +97,7 @@ bool createThumbFolder(Session& s, Prompter& prompter, const volumes::DriveTable
 
 bool useThumbFolder(Session& s, Prompter& prompter, const QString& folder, const FolderCheck& check)
 {
-    if (refuseReadOnly(s.data(), prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     bool recorded = false;
     if (folder.startsWith(QLatin1String("\\\\"))) {

@@ -1,5 +1,6 @@
 #include "plantadd/AddPlantSave.h"
 
+#include "frame/ReadOnly.h"
 #include "plantadd/NameEntry.h"
 
 #include "plantdata/Months.h"
@@ -172,10 +173,8 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
 {
     const AddPlantDraft& d = *rq.draft;
     const db::Database& db = s.data();
-    if (s.VQreadonly || db.isReadOnly()) {
-        prompter.message(db::kReadOnlyMessage, QStringLiteral("Warning"), Icon::Exclamation);
+    if (refuseReadOnly(s, prompter))
         return stopped(SaveStop::ReadOnly);
-    }
 
     const QString genus = d.genus.trimmed();
     const QString species = d.species.trimmed();

@@ -1,5 +1,6 @@
 #include "plantadd/CommonNamePlant.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -37,10 +38,8 @@ CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QStri
 {
     CommonNameOutcome out;
     const db::Database& db = s.data();
-    if (s.VQreadonly || db.isReadOnly()) {
-        prompter.message(db::kReadOnlyMessage, QStringLiteral("Warning"), Icon::Exclamation);
+    if (refuseReadOnly(s, prompter))
         return out;
-    }
     if (!group || group->trimmed().isEmpty() || s.isNoRecord(*group)) {
         prompter.notice(QStringLiteral("Plant Group required"), QStringLiteral("Warning"), Icon::Exclamation,
                         2000);

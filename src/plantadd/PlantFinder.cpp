@@ -1,5 +1,6 @@
 #include "plantadd/PlantFinder.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantLists.h"
@@ -1242,7 +1243,7 @@ FinderMemory readFinderMemory(const db::Database& db)
 
 void rememberFinder(const Session& s, DisplayOrder order, const std::optional<PickRow>& master)
 {
-    if (!s.hasData() || s.VQreadonly || s.data().isReadOnly())
+    if (!writable(s))
         return;
     QVariantMap fields{{QStringLiteral("settingn1"), int(order)}};
     if (!master) {

@@ -1,5 +1,6 @@
 #include "plantdata/AddFromMaster.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/Masters.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/RowMaps.h"
@@ -93,16 +94,6 @@ NuPlant answer(const Namesake& n, CopyWay way)
     return r;
 }
 
-bool writable(const Session& s)
-{
-    return !s.VQreadonly && !s.data().isReadOnly();
-}
-
-void warnReadOnly(Prompter& p)
-{
-    p.message(db::kReadOnlyMessage, kWarning, Icon::Exclamation);
-}
-
 void copyError(Prompter& p, const QString& what)
 {
     p.message(what, kWarning, Icon::Question);
@@ -127,7 +118,7 @@ std::unique_ptr<db::Database> openMasterForWriting(const db::Database& user, Pro
         return nullptr;
     }
     if (master->isReadOnly()) {
-        warnReadOnly(prompter);
+        tellReadOnly(prompter);
         return nullptr;
     }
     return master;
@@ -172,7 +163,7 @@ std::optional<NuPlant> askAboutNamesakes(Session& s, Prompter& prompter, const P
                          kConfirm, Icon::Stop, Buttons::YesNo, Answer::No);
         if (a == Answer::Yes) {
             if (!writable(s)) {
-                warnReadOnly(prompter);
+                tellReadOnly(prompter);
             } else {
                 db::Transaction tx(db);
                 db.update(QStringLiteral("plants"), blank->recno, {{QStringLiteral("colour"), colour}});
@@ -385,7 +376,7 @@ NuPlant copyWithMaster(Session& s, Prompter& prompter, const MasterCopy& c)
         if (!masterConnection)
             return result;
     } else if (c.caller == CopyCaller::Finder && !writable(s)) {
-        warnReadOnly(prompter);
+        tellReadOnly(prompter);
         return result;
     }
     const db::Database& recv = toMaster ? *masterConnection : user;
@@ -411,7 +402,7 @@ NuPlant copyWithMaster(Session& s, Prompter& prompter, const MasterCopy& c)
     if (!readTaxa(user, giving, t, prompter, g) || !checkReceiving(recv, t, prompter, g))
         return result;
     if (!toMaster && !writable(s)) {
-        warnReadOnly(prompter);
+        tellReadOnly(prompter);
         return result;
     }
 

@@ -1,5 +1,6 @@
 #include "plantdata/Settings.h"
 
+#include "frame/ReadOnly.h"
 #include "platform/db/Database.h"
 
 namespace mb::plantdata {
@@ -67,15 +68,10 @@ bool writeSetting(const db::Database& db, const QString& key, const QVariantMap&
     return true;
 }
 
-bool writableData(const Session& s)
-{
-    return s.hasData() && !s.data().isReadOnly() && !s.VQreadonly;
-}
-
 bool handOverToPhotoBrowser(const Session& s, const QString& key, const GardenView& view,
                             const QString& caller)
 {
-    if (!writableData(s))
+    if (!writable(s))
         return false;
     QVariantMap fields{{QStringLiteral("settingl1"), true},
                        {QStringLiteral("settingn1"), view.grno},
@@ -87,7 +83,7 @@ bool handOverToPhotoBrowser(const Session& s, const QString& key, const GardenVi
 
 std::optional<GardenView> takePhotoBrowserHandOver(const Session& s, const QString& key)
 {
-    if (!writableData(s))
+    if (!writable(s))
         return std::nullopt;
     const db::Database& db = s.data();
     db::Transaction tx(db);

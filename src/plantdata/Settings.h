@@ -45,9 +45,6 @@ struct GardenView {
     qint64 gnareacd = 0;
 };
 
-// Whether the session's database takes writes.
-bool writableData(const Session& s);
-
 // Before the garden photo browser opens: settingL1 true, settingN1 grno,
 // settingN2 gnareacd and settingC1 `caller` in the caller's record `key`
 // (ZK604S0102, ZK629S0102); the record is made when missing. Does nothing on a

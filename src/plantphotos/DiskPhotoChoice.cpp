@@ -1,6 +1,7 @@
 #include "plantphotos/DiskPhotoChoice.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/paths/SafeRename.h"
 #include "platform/prompter/Prompter.h"
@@ -66,10 +67,11 @@ QString suggestName(const db::Database& db, const QString& base)
     }
 }
 
-QString renameDiskPhoto(const db::Database& db, Prompter& prompter, const RenameRequest& r)
+QString renameDiskPhoto(const Session& s, Prompter& prompter, const RenameRequest& r)
 {
+    const db::Database& db = s.data();
     const QString warning = QStringLiteral("WARNING");
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return {};
     if (r.foundPath.isEmpty() || !QFileInfo(r.foundPath).isFile()) {
         prompter.message(QStringLiteral("ERROR: PATH NAME is invalid. File NOT renamed"), warning,

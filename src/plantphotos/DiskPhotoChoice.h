@@ -5,7 +5,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -42,6 +43,6 @@ struct RenameRequest {
 // The checks from the typed name on, the question, the file renamed without
 // replacing another and then the record, in that order. Gives the new path,
 // empty when refused or not renamed (told through the prompter).
-QString renameDiskPhoto(const db::Database& db, Prompter& prompter, const RenameRequest& request);
+QString renameDiskPhoto(const Session& s, Prompter& prompter, const RenameRequest& request);
 
 } // namespace mb::plantphotos

@@ -1,8 +1,8 @@
 #include "plantphotos/PhotoCredits.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/UserPref.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -22,8 +22,10 @@ std::optional<QString> readCredit(const db::Database& system, int usercd)
 
 bool saveCredit(const db::Database& system, Prompter& prompter, int usercd, const QString& text)
 {
-    if (photostore::refuseReadOnly(system, prompter))
+    if (system.isReadOnly()) {
+        tellReadOnly(prompter);
         return false;
+    }
     const auto row = userprefRow(system, usercd);
     if (!row) {
         prompter.message(QStringLiteral("Your user preferences were not found"), QStringLiteral("Warning"),

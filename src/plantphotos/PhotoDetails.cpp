@@ -1,7 +1,8 @@
 #include "plantphotos/PhotoDetails.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "photolink/PlantPhotoLinks.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 
 namespace mb::plantphotos {
@@ -47,9 +48,10 @@ qint64 plantLinkOf(const db::Database& db, qint64 plantno, qint64 picno)
     return 0;
 }
 
-DetailsSaved savePhotoDetails(const db::Database& db, Prompter& prompter, qint64 picno, const PhotoDetails& d)
+DetailsSaved savePhotoDetails(const Session& s, Prompter& prompter, qint64 picno, const PhotoDetails& d)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return DetailsSaved::Refused;
     db::Transaction tx(db);
     const std::optional<PhotoDetails> row = readPhotoDetails(db, picno);

@@ -7,7 +7,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -43,7 +44,6 @@ enum class DetailsSaved { Saved, Refused, Missing };
 // Writes title, notes, photographer, location, both sets and the date taken
 // into the photo's live row, found again by its number. Refused (told) on a
 // read-only database; Missing when the row has gone, with nothing written.
-DetailsSaved savePhotoDetails(const db::Database& db, Prompter& prompter, qint64 picno,
-                              const PhotoDetails& d);
+DetailsSaved savePhotoDetails(const Session& s, Prompter& prompter, qint64 picno, const PhotoDetails& d);
 
 } // namespace mb::plantphotos

@@ -1,8 +1,9 @@
 #include "plantphotos/PhotoMenus.h"
 
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoUsage.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -46,9 +47,10 @@ GardenState gardenState(const db::Database& db, qint64 picno, qint64 plantno)
     return g;
 }
 
-bool removeOrphan(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno)
+bool removeOrphan(const Session& s, Prompter& prompter, qint64 plantno, qint64 picno)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     if (prompter.ask(
             QStringLiteral(
@@ -66,7 +68,7 @@ bool removeOrphan(const db::Database& db, Prompter& prompter, qint64 plantno, qi
         }
     if (recno == 0)
         return false;
-    const photolink::Unlinked u = photolink::unlinkPhoto(db, prompter, recno, photolink::PhotoRow::Keep);
+    const photolink::Unlinked u = photolink::unlinkPhoto(s, prompter, recno, photolink::PhotoRow::Keep);
     if (!u.done)
         return false;
     prompter.message(

@@ -4,7 +4,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -30,6 +31,6 @@ GardenState gardenState(const db::Database& db, qint64 picno, qint64 plantno);
 
 // Asks whether to delete the plant's link to a photo whose row is missing
 // and deletes it on Yes, handing the main mark on. True when it went.
-bool removeOrphan(const db::Database& db, Prompter& prompter, qint64 plantno, qint64 picno);
+bool removeOrphan(const Session& s, Prompter& prompter, qint64 plantno, qint64 picno);
 
 } // namespace mb::plantphotos

@@ -1,8 +1,8 @@
 #include "plantphotos/PhotoOrder.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "photolink/PlantPhotoLinks.h"
-#include "photostore/Refuse.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 
@@ -20,7 +20,7 @@ QString enquiryAddress(const Session& s)
     return address.isEmpty() ? QString::fromLatin1(kEnquiryAddress) : address;
 }
 
-int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, int direction)
+int nudge(const Session& s, Prompter& prompter, const PhotoList& list, int n, int direction)
 {
     if (n < 1) {
         prompter.message(QStringLiteral("Click on a line to select"), QStringLiteral("Hint"),
@@ -41,14 +41,15 @@ int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int
     if (n > list.lines.size())
         return 0;
     const int other = n + (direction < 0 ? -1 : 1);
-    photolink::exchangePlaces(db, prompter, list.lines.at(n - 1).linkRecno,
+    photolink::exchangePlaces(s, prompter, list.lines.at(n - 1).linkRecno,
                               list.lines.at(other - 1).linkRecno);
     return other;
 }
 
-bool markLine(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, Mark mark,
+bool markLine(const Session& s, Prompter& prompter, const PhotoList& list, int n, Mark mark,
               const QString& enquiryAddress)
 {
+    const db::Database& db = s.data();
     if (mark == Mark::Label && !photolink::hasLabelField(db)) {
         prompter.message(QStringLiteral("This feature was introduced in Feb 2006\n\nIt is easy to upgrade to "
                                         "Marrowby Pro to extend your labelling options\nPlease email ") +
@@ -64,7 +65,7 @@ bool markLine(const db::Database& db, Prompter& prompter, const PhotoList& list,
         prompter.message(QStringLiteral("Add a Photo"), QStringLiteral("Tip"), Icon::Question);
         return false;
     }
-    if (photostore::refuseReadOnly(db, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     const PhotoLine& line = list.lines.at(n - 1);
     const std::optional<photolink::PlantLink> link = photolink::readLink(db, line.linkRecno);
@@ -73,8 +74,8 @@ bool markLine(const db::Database& db, Prompter& prompter, const PhotoList& list,
                          Icon::Question);
         return false;
     }
-    return mark == Mark::Main ? photolink::setMainLink(db, prompter, link->recno)
-                              : photolink::setLabelLink(db, prompter, link->recno);
+    return mark == Mark::Main ? photolink::setMainLink(s, prompter, link->recno)
+                              : photolink::setLabelLink(s, prompter, link->recno);
 }
 
 } // namespace mb::plantphotos

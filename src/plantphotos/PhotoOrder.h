@@ -17,7 +17,7 @@ namespace mb::plantphotos {
 // down (+1) by exchanging the seqs of its link and its neighbour's in the
 // list as shown. Gives the line the moved photo is on afterwards, or 0 when
 // refused.
-int nudge(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, int direction);
+int nudge(const Session& s, Prompter& prompter, const PhotoList& list, int n, int direction);
 
 enum class Mark { Main, Label };
 
@@ -28,7 +28,7 @@ QString enquiryAddress(const Session& s);
 
 // Marks line n the plant's main or label photo, clearing the mark on every
 // other link of the plant. False when refused.
-bool markLine(const db::Database& db, Prompter& prompter, const PhotoList& list, int n, Mark mark,
+bool markLine(const Session& s, Prompter& prompter, const PhotoList& list, int n, Mark mark,
               const QString& enquiryAddress);
 
 } // namespace mb::plantphotos

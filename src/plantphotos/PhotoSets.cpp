@@ -1,6 +1,7 @@
 #include "plantphotos/PhotoSets.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 
 namespace mb::plantphotos {
@@ -18,9 +19,10 @@ std::optional<PhotoSet> readPhotoSet(const db::Database& db, qint64 photosetno)
                     r.value(3).toString()};
 }
 
-bool savePhotoSetNotes(const db::Database& db, Prompter& prompter, qint64 recno, const QString& notes)
+bool savePhotoSetNotes(const Session& s, Prompter& prompter, qint64 recno, const QString& notes)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     db::Transaction tx(db);
     db.update(QStringLiteral("photoset"), recno, {{QStringLiteral("photosetde"), notes}});

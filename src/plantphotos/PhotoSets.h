@@ -6,7 +6,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -24,6 +25,6 @@ struct PhotoSet {
 std::optional<PhotoSet> readPhotoSet(const db::Database& db, qint64 photosetno);
 
 // Stores the set's notes; false (told) on a read-only database.
-bool savePhotoSetNotes(const db::Database& db, Prompter& prompter, qint64 recno, const QString& notes);
+bool savePhotoSetNotes(const Session& s, Prompter& prompter, qint64 recno, const QString& notes);
 
 } // namespace mb::plantphotos

@@ -1,6 +1,7 @@
 #include "plantphotos/PhotoSpecimen.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/SpecimenRecord.h"
@@ -81,9 +82,10 @@ qint64 specimenRecno(const db::Database& db, qint64 plantno, qint64 specimenNo)
         .toLongLong();
 }
 
-bool saveSpecimenRemarks(const db::Database& db, Prompter& prompter, qint64 recno, const QString& remarks)
+bool saveSpecimenRemarks(const Session& s, Prompter& prompter, qint64 recno, const QString& remarks)
 {
-    if (photostore::refuseReadOnly(db, prompter) || specimenGone(db, recno))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter) || specimenGone(db, recno))
         return false;
     db::Transaction tx(db);
     db.update(QStringLiteral("specimen"), recno, {{QStringLiteral("remarks"), remarks}});
@@ -91,9 +93,10 @@ bool saveSpecimenRemarks(const db::Database& db, Prompter& prompter, qint64 recn
     return true;
 }
 
-bool saveSpecimenDates(const db::Database& db, Prompter& prompter, qint64 recno, const SpecimenDates& d)
+bool saveSpecimenDates(const Session& s, Prompter& prompter, qint64 recno, const SpecimenDates& d)
 {
-    if (photostore::refuseReadOnly(db, prompter) || specimenGone(db, recno))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter) || specimenGone(db, recno))
         return false;
     QVariantMap values{{QStringLiteral("purchasedt"), d.purchasedt},
                        {QStringLiteral("planteddt"), d.planteddt},

@@ -7,7 +7,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -37,13 +38,13 @@ qint64 specimenRecno(const db::Database& db, qint64 plantno, qint64 specimenNo);
 
 // The page-3 and page-4 saves of the specimen shown; each refuses a
 // read-only database (told) and a specimen that has gone.
-bool saveSpecimenRemarks(const db::Database& db, Prompter& prompter, qint64 recno, const QString& remarks);
+bool saveSpecimenRemarks(const Session& s, Prompter& prompter, qint64 recno, const QString& remarks);
 
 struct SpecimenDates {
     QDate purchasedt, planteddt;
     std::optional<QDate> dieddt; // nothing: the perished date is left as it is
     QString ordercd;
 };
-bool saveSpecimenDates(const db::Database& db, Prompter& prompter, qint64 recno, const SpecimenDates& d);
+bool saveSpecimenDates(const Session& s, Prompter& prompter, qint64 recno, const SpecimenDates& d);
 
 } // namespace mb::plantphotos

@@ -1,9 +1,10 @@
 #include "plantphotos/WebPhotos.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoRecord.h"
-#include "photostore/Refuse.h"
 #include "plantphotos/PhotoDetails.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
@@ -93,9 +94,10 @@ namespace {
 
 // The photo row written or shared and the plant's link to it, in the
 // caller's transaction; 0 when the known row has gone or no link was made.
-qint64 writeWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
+qint64 writeWebPhoto(const Session& s, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
                      qint64 knownRecno)
 {
+    const db::Database& db = s.data();
     qint64 picno = 0;
     QVariantMap values = entryValues(e);
     if (knownRecno != 0) {
@@ -114,15 +116,16 @@ qint64 writeWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno,
         values.insert(QStringLiteral("picftype"), QString());
         db.insert(kTable, values);
     }
-    return photolink::appendLink(db, prompter, plantno, picno).added() ? picno : 0;
+    return photolink::appendLink(s, prompter, plantno, picno).added() ? picno : 0;
 }
 
 } // namespace
 
-qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
+qint64 addWebPhoto(const Session& s, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
                    qint64 knownRecno)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return 0;
     qint64 picno = 0;
     bool stands = false;
@@ -132,7 +135,7 @@ qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, c
         // row or live link is written for it.
         stands = plantStands(db, plantno);
         if (stands)
-            picno = writeWebPhoto(db, prompter, plantno, e, knownRecno);
+            picno = writeWebPhoto(s, prompter, plantno, e, knownRecno);
         if (picno != 0)
             tx.commit();
     }
@@ -141,9 +144,10 @@ qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, c
     return picno;
 }
 
-bool saveWebPhoto(const db::Database& db, Prompter& prompter, qint64 recno, const WebPhotoEntry& e)
+bool saveWebPhoto(const Session& s, Prompter& prompter, qint64 recno, const WebPhotoEntry& e)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     db::Transaction tx(db);
     if (!liveRow(db, recno))

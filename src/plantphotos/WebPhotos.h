@@ -9,7 +9,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -56,11 +57,11 @@ using photolink::kPlantGone;
 // is the first. Gives the photo number; 0 when refused (told: a read-only
 // database, a plant deleted meanwhile) or when the plant already has the
 // address.
-qint64 addWebPhoto(const db::Database& db, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
+qint64 addWebPhoto(const Session& s, Prompter& prompter, qint64 plantno, const WebPhotoEntry& e,
                    qint64 knownRecno = 0);
 
 // Writes the address, title, notes and sets into the photo row; false when
 // refused (told) or when the row has gone.
-bool saveWebPhoto(const db::Database& db, Prompter& prompter, qint64 recno, const WebPhotoEntry& e);
+bool saveWebPhoto(const Session& s, Prompter& prompter, qint64 recno, const WebPhotoEntry& e);
 
 } // namespace mb::plantphotos

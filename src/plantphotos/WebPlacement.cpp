@@ -1,6 +1,7 @@
 #include "plantphotos/WebPlacement.h"
 
-#include "photostore/Refuse.h"
+#include "frame/ReadOnly.h"
+#include "frame/Session.h"
 #include "plantdata/Settings.h"
 #include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
@@ -36,9 +37,10 @@ void rememberProject(const db::Database& db, qint64 projno)
     plantdata::writeSetting(db, kRememberedProjectKey, {{QStringLiteral("settingn1"), projno}}, true);
 }
 
-bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link, Where where, qint64 seq)
+bool placeInProject(const Session& s, Prompter& prompter, PlacedLink link, Where where, qint64 seq)
 {
-    if (photostore::refuseReadOnly(db, prompter))
+    const db::Database& db = s.data();
+    if (refuseReadOnly(s, prompter))
         return false;
     if (where == Where::Append) {
         const QVariant last =

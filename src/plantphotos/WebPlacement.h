@@ -6,7 +6,8 @@
 
 namespace mb {
 class Prompter;
-}
+class Session;
+} // namespace mb
 namespace mb::db {
 class Database;
 }
@@ -42,6 +43,6 @@ enum class Where { Before, After, Append };
 // Places the photo beside the photo of `seq` (Before, After) on its page, or
 // at the end of the project's highest-numbered page (Append). False when
 // refused: read only, or (Append) a project without pages, told here.
-bool placeInProject(const db::Database& db, Prompter& prompter, PlacedLink link, Where where, qint64 seq = 0);
+bool placeInProject(const Session& s, Prompter& prompter, PlacedLink link, Where where, qint64 seq = 0);
 
 } // namespace mb::plantphotos

@@ -1,4 +1,5 @@
 #include "profile/Membership.h"
+#include "frame/ReadOnly.h"
 
 #include "gardens/GardenAreas.h"
 #include "plantdata/PlantNotes.h"

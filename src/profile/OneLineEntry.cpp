@@ -1,4 +1,5 @@
 #include "profile/OneLineEntry.h"
+#include "frame/ReadOnly.h"
 
 #include "plantadd/AddPlant.h"
 #include "plantdata/CurrentPlant.h"

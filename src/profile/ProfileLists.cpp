@@ -1,4 +1,5 @@
 #include "profile/ProfileLists.h"
+#include "frame/ReadOnly.h"
 
 #include "culture/CultureLevels.h"
 #include "frame/FieldWidths.h"

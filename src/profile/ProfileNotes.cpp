@@ -1,4 +1,5 @@
 #include "profile/ProfileNotes.h"
+#include "frame/ReadOnly.h"
 
 #include "platform/db/Database.h"
 #include "profile/ProfileSave.h"

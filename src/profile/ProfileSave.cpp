@@ -1,4 +1,5 @@
 #include "profile/ProfileSave.h"
+#include "frame/ReadOnly.h"
 
 #include "plantdata/RowMaps.h"
 #include "platform/db/Database.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "plantdata/Months.h"
 
 #include <QString>
@@ -21,10 +20,6 @@ class Database;
 namespace mb::profile {
 
 class SizeBlock;
-
-// Every write of the profile and the one-line screen is refused first on a
-// database that cannot be written, with the garden screens' refusal.
-using gardens::refuseReadOnly;
 
 // What the header holds at the save.
 struct ProfileEdits {

@@ -1,4 +1,5 @@
 #include "profile/Reviews.h"
+#include "frame/ReadOnly.h"
 
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"

@@ -1,5 +1,6 @@
 #include "specimens/Accession.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"

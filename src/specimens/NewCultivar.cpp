@@ -1,5 +1,6 @@
 #include "specimens/NewCultivar.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"

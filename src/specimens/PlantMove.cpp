@@ -1,5 +1,6 @@
 #include "specimens/PlantMove.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "specimens/SpecimenRecord.h"

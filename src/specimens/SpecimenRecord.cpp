@@ -157,21 +157,4 @@ QString totalLine(const QString& caption, int qty, double price, int priceQty)
     return v ? caption + QString::number(*v, 'f', 2) : QString();
 }
 
-bool writable(const Session& s)
-{
-    return !s.VQreadonly && s.hasData() && !s.data().isReadOnly();
-}
-
-QString readOnlyText()
-{
-    return QStringLiteral("This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything on this "
-                          "database");
-}
-
-void requireWritable(const Session& s, const QString& procedure)
-{
-    if (!writable(s))
-        throw db::DbError(db::code::ReadOnly, db::kReadOnlyMessage, procedure);
-}
-
 } // namespace mb::specimens

@@ -82,11 +82,4 @@ std::optional<double> lineValue(int qty, double price, int priceQty);
 // "Total Cost= 7.50" and the like; empty while lineValue() gives nothing.
 QString totalLine(const QString& caption, int qty, double price, int priceQty);
 
-// False when the session's database must not be written.
-bool writable(const Session& s);
-// The refusal every write of the specimen screens shows first.
-QString readOnlyText();
-// Throws the table layer's read-only error when the database must not be written.
-void requireWritable(const Session& s, const QString& procedure);
-
 } // namespace mb::specimens

@@ -1,5 +1,6 @@
 #include "specimens/SpecimenSave.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -24,14 +25,6 @@ SaveOutcome refused(const QString& focus)
     SaveOutcome o;
     o.focus = focus;
     return o;
-}
-
-bool refuseReadOnly(const Session& s, Prompter& prompter)
-{
-    if (writable(s))
-        return false;
-    prompter.message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
-    return true;
 }
 
 // The season checks, after the last season is cleared for a specimen that

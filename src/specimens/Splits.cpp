@@ -1,5 +1,6 @@
 #include "specimens/Splits.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "platform/db/Database.h"
 #include "specimens/Accession.h"

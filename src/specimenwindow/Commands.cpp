@@ -1,5 +1,6 @@
 #include "specimenwindow/Commands.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
@@ -12,16 +13,6 @@ namespace mb::specimenwindow {
 namespace {
 
 const QString kWarningCaps = QStringLiteral("WARNING");
-const QString kReadOnly = QStringLiteral("This database is READ ONLY");
-
-bool refuseReadOnly(const Session& s, Prompter& p)
-{
-    if (plantdata::writableData(s))
-        return false;
-    p.message(kReadOnly, QStringLiteral("Warning"), Icon::Exclamation);
-    return true;
-}
-
 bool carriesPlant(const Session& s, const SpecimenLine* line)
 {
     return line && line->plantno != kInitNo && line->plantno != s.initno && line->plantno != 0;

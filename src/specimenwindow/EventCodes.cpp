@@ -1,5 +1,6 @@
 #include "specimenwindow/EventCodes.h"
 
+#include "frame/ReadOnly.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -37,7 +38,7 @@ const QVector<ReservedCode>& reservedCodes()
 
 int ensureReservedEventCodes(const Session& s)
 {
-    if (!s.hasData() || s.data().isReadOnly() || s.VQreadonly)
+    if (!writable(s))
         return 0;
     const db::Database& db = s.data();
     db::Transaction tx(db);

@@ -1,5 +1,6 @@
 #include "specimenwindow/ListForContainers.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 
@@ -18,7 +19,7 @@ Listed addToList(const Session& s, const SpecimenLine& line)
         return Listed::Nothing;
     if (line.kind != LineKind::Specimen)
         return Listed::NotASpecimen;
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return Listed::ReadOnly;
     const db::Database& db = s.data();
     db::Transaction tx(db);
@@ -56,7 +57,7 @@ Listed addToList(const Session& s, const SpecimenLine& line)
 
 int cleanContainerList(const Session& s)
 {
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return 0;
     const db::Database& db = s.data();
     db::Transaction tx(db);

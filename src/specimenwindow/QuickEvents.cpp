@@ -1,6 +1,7 @@
 #include "specimenwindow/QuickEvents.h"
 
 #include "containers/PotDates.h"
+#include "frame/ReadOnly.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Settings.h"
 #include "plantdata/Tasks.h"
@@ -13,7 +14,6 @@ namespace mb::specimenwindow {
 
 namespace {
 
-const QString kReadOnly = QStringLiteral("This database is READ ONLY");
 const QString kPound = QString(QChar(0xa3));
 
 struct SpecimenRow {
@@ -81,10 +81,8 @@ Applied applyEvent(const Session& s, Prompter& p, const ApplyRequest& r)
                   Icon::Question);
         return out;
     }
-    if (!plantdata::writableData(s)) {
-        p.message(kReadOnly, QStringLiteral("Warning"), Icon::Exclamation);
+    if (refuseReadOnly(s, p))
         return out;
-    }
     const db::Database& db = s.data();
     const std::optional<SpecimenRow> sp = specimenRow(db, l.specimenRecno);
     if (!sp)
@@ -221,7 +219,7 @@ Applied applyEvent(const Session& s, Prompter& p, const ApplyRequest& r)
 
 void clearPendingEvent(const Session& s)
 {
-    if (!plantdata::writableData(s))
+    if (!writable(s))
         return;
     const auto row = plantdata::readSetting(s.data(), QLatin1String(kPendingEventKey));
     if (row && row->l1)
@@ -235,10 +233,8 @@ bool undoEvent(const Session& s, Prompter& p, qint64 recno)
         p.message(QStringLiteral("No last event record found"), QStringLiteral("Warning"), Icon::Question);
         return false;
     }
-    if (!plantdata::writableData(s)) {
-        p.message(kReadOnly, QStringLiteral("Warning"), Icon::Exclamation);
+    if (refuseReadOnly(s, p))
         return false;
-    }
     const db::Database& db = s.data();
     db::Statement st =
         db.prepare(QStringLiteral("SELECT culturecd, plantno, specimenno FROM spevents WHERE recno = ?"));

@@ -1,5 +1,6 @@
 #include "specimenwindow/RememberedView.h"
 
+#include "frame/ReadOnly.h"
 #include "plantdata/Settings.h"
 #include "platform/db/Database.h"
 
@@ -48,7 +49,7 @@ bool isPlantView(View v)
 RestoredView restoreView(const Session& s)
 {
     RestoredView out;
-    if (!plantdata::writableData(s)) {
+    if (!writable(s)) {
         out.readOnly = true;
         return out;
     }
@@ -68,7 +69,7 @@ RestoredView restoreView(const Session& s)
 
 bool saveView(const Session& s, const RememberedView& v)
 {
-    if (!plantdata::writableData(s) || !realEntry(s, v.grno) || !realEntry(s, v.gnareacd))
+    if (!writable(s) || !realEntry(s, v.grno) || !realEntry(s, v.gnareacd))
         return false;
     return plantdata::writeSetting(s.data(), QLatin1String(kViewSettingKey),
                                    {{QStringLiteral("settingn1"), v.grno},

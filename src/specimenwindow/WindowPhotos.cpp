@@ -1,6 +1,7 @@
 #include "specimenwindow/WindowPhotos.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "plantdata/MainPhoto.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Settings.h"
@@ -32,7 +33,7 @@ std::optional<ShownPhoto> mainPhotoToShow(const Session& s, Prompter& p, qint64 
         p.message(QStringLiteral("No photos found for this PLANT"), warning, Icon::Question);
         return std::nullopt;
     }
-    if (!link->marked && plantdata::writableData(s)) {
+    if (!link->marked && writable(s)) {
         p.message(QStringLiteral("MAIN photo set to first photo for this PLANT"), warning, Icon::Question);
         plantdata::markMain(db, *link);
     }

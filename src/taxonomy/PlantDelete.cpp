@@ -1,5 +1,6 @@
 #include "taxonomy/PlantDelete.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "photostore/PhotoUsage.h"
 #include "platform/db/Database.h"
@@ -254,10 +255,8 @@ bool deleteCascade(const Session& s, const DeleteFacts& f, bool* genusRowMissing
 DeleteEnd deletePlant(const Session& s, Prompter& prompter, qint64 plantno, const UsageFlags& usage,
                       PlantTrace* trace)
 {
-    if (s.data().isReadOnly() || s.VQreadonly) {
-        prompter.message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(s, prompter))
         return DeleteEnd::ReadOnly;
-    }
     const auto facts = deleteFacts(s.data(), plantno);
     if (!facts)
         return DeleteEnd::NotFound;

@@ -1,5 +1,6 @@
 #include "taxonomy/RenameSave.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/TaxonPlacement.h"
@@ -148,10 +149,8 @@ SaveResult Saver::run()
 
 bool Saver::checks(QString& focus)
 {
-    if (db_.isReadOnly() || s_.VQreadonly) {
-        p_.message(readOnlyMessage(), kWarning, Icon::Question);
+    if (refuseReadOnly(s_, p_))
         return false;
-    }
     if (nu_.genus.trimmed().isEmpty()) {
         p_.message(QStringLiteral("Genus cannot be blank"), kWarning, Icon::Exclamation);
         focus = kFocusGenus;
@@ -745,12 +744,6 @@ SaveResult Saver::block700()
 }
 
 } // namespace
-
-QString readOnlyMessage()
-{
-    return QStringLiteral("This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything on this "
-                          "database");
-}
 
 SaveResult saveRename(Session& s, Prompter& prompter, RenameChildren& children, const RenamePlant& old,
                       const NewPlantName& name, RenameTrace* trace)

@@ -100,7 +100,4 @@ struct SaveResult {
 SaveResult saveRename(Session& s, Prompter& prompter, RenameChildren& children, const RenamePlant& old,
                       const NewPlantName& name, RenameTrace* trace = nullptr);
 
-// The box of a read-only database, shared by Save and Delete.
-QString readOnlyMessage();
-
 } // namespace mb::taxonomy

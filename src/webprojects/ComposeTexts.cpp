@@ -1,8 +1,8 @@
 #include "webprojects/ComposeTexts.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
 
@@ -153,7 +153,7 @@ QString photoFileName(const Session& s, qint64 picno)
 bool saveComposed(Session& s, Prompter& prompter, qint64 wpdetsRecno, const QString& title,
                   const QString& description)
 {
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     s.data().update(QStringLiteral("wpdets"), wpdetsRecno,
                     {{QStringLiteral("wpictitle"),
@@ -164,7 +164,7 @@ bool saveComposed(Session& s, Prompter& prompter, qint64 wpdetsRecno, const QStr
 
 bool savePlantNotes(Session& s, Prompter& prompter, qint64 plantno, const QString& notes)
 {
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     s.data().exec(QStringLiteral("UPDATE plants SET pknowledg = ? WHERE deleted = 0 AND plantno = ?"),
                   {notes, plantno});

@@ -1,8 +1,8 @@
 #include "webprojects/ComposerAdd.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "photostore/GardenPictures.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
@@ -92,7 +92,7 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
                          kWarning, Icon::Question);
         return {};
     }
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return {};
     if (!photostore::showsAsPicture(s, file.absoluteFilePath(), type) && !photostore::linkAnyway(prompter))
         return {};
@@ -104,7 +104,7 @@ AddedPhoto addPhotoFile(Session& s, Prompter& prompter, const volumes::DriveTabl
     AddedPhoto out;
     {
         db::Transaction tx(db);
-        const photostore::FolderCode code = photostore::findOrAddFolder(db, prompter, folder, true);
+        const photostore::FolderCode code = photostore::findOrAddFolder(s, prompter, folder, true);
         if (code.pathcd == 0)
             return {};
         out.newFolder = code.added;
@@ -159,7 +159,7 @@ bool setVideoPicture(Session& s, Prompter& prompter, const volumes::DriveTable& 
                          kWarning, Icon::Question);
         return false;
     }
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     s.data().exec(QStringLiteral("UPDATE picheads SET vidpicname = ? WHERE deleted = 0 AND picno = ?"),
                   {stored, picno});

@@ -1,8 +1,8 @@
 #include "webprojects/ComposerLinks.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -204,7 +204,7 @@ QVector<ChooserLine> chooserLines(const Session& s, Prompter& prompter, const QV
 
 bool linkToPlant(Session& s, Prompter& prompter, const ComposerPhoto& photo, qint64 plantno)
 {
-    if (plantno <= 0 || gardens::refuseReadOnly(s, prompter))
+    if (plantno <= 0 || refuseReadOnly(s, prompter))
         return false;
     const db::Database& db = s.data();
     std::optional<db::Transaction> tx(std::in_place, db);
@@ -212,7 +212,7 @@ bool linkToPlant(Session& s, Prompter& prompter, const ComposerPhoto& photo, qin
     if (!db.scalar(QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
                    {plantno, photo.picno})
              .isValid()) {
-        const photolink::Appended a = photolink::appendLink(db, prompter, plantno, photo.picno);
+        const photolink::Appended a = photolink::appendLink(s, prompter, plantno, photo.picno);
         if (a.refused) {
             tx.reset();
             if (a.plantGone)
@@ -226,7 +226,7 @@ bool linkToPlant(Session& s, Prompter& prompter, const ComposerPhoto& photo, qin
 
 bool setProjectLink(Session& s, Prompter& prompter, const ComposerPhoto& photo, const PhotoLink& link)
 {
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     PhotoLink l = link;
     if (l.plantno > 0)
@@ -267,7 +267,7 @@ bool unlink(Session& s, Prompter& prompter, const ComposerPhoto& photo)
     } else {
         return false;
     }
-    if (gardens::refuseReadOnly(s, prompter))
+    if (refuseReadOnly(s, prompter))
         return false;
     if (prompter.ask(question, QStringLiteral("Confirmation Required"), Icon::Exclamation, Buttons::YesNo,
                      Answer::No) != Answer::Yes)

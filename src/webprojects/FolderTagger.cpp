@@ -1,8 +1,8 @@
 #include "webprojects/FolderTagger.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "photostore/FolderEntries.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoRecord.h"
@@ -283,7 +283,7 @@ QVector<int> FolderTagger::linkOrder() const
 FolderTagger::Applied FolderTagger::apply(Session& s, Prompter& prompter, qint64 paRecnum)
 {
     Applied out;
-    if (gardens::refuseReadOnly(s, prompter)) {
+    if (refuseReadOnly(s, prompter)) {
         out.refused = true;
         return out;
     }

@@ -1,8 +1,8 @@
 #include "webprojects/PageComposer.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
-#include "gardens/Refusals.h"
 #include "plantphotos/WebPagePhotos.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -209,7 +209,7 @@ QString PageComposer::lineText(int line) const
 
 bool PageComposer::refused() const
 {
-    return gardens::refuseReadOnly(s_, prompter_);
+    return refuseReadOnly(s_, prompter_);
 }
 
 void PageComposer::resequence()

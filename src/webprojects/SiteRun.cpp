@@ -1,5 +1,6 @@
 #include "webprojects/SiteRun.h"
 
+#include "frame/ReadOnly.h"
 #include "photostore/PhotoFinder.h"
 #include "platform/db/Database.h"
 #include "platform/paths/Confine.h"
@@ -206,7 +207,7 @@ void finishGeneration(const Session& s, Prompter& prompter, qint64 projno, bool 
     case SiteReport::End::Generated:
         break;
     }
-    if (!s.VQreadonly && !s.data().isReadOnly()) {
+    if (writable(s)) {
         if (const auto h = readProjectNo(s.data(), projno))
             s.data().update(QStringLiteral("wpheds"), h->recno, {{QStringLiteral("showdates"), showDates}});
     }

@@ -1,5 +1,6 @@
 #include "commands/SpreeRecords.h"
 
+#include "frame/ReadOnly.h"
 #include "mainwindow/MainFixture.h"
 #include "platform/db/Database.h"
 
@@ -252,7 +253,7 @@ TEST(SpreeRecords, EveryWriteRefusesOnAReadOnlyDatabase)
         const qint64 sp = f.spree(1, 1);
         const qint64 smn = f.bought(1);
         f.s.VQreadonly = true;
-        EXPECT_FALSE(spreesWritable(f.s));
+        EXPECT_FALSE(writable(f.s));
         try {
             w.write(f, v, sp);
             ADD_FAILURE() << w.what << " wrote on a read-only database";

@@ -169,7 +169,7 @@ TEST_F(EditorCore, UnlinkAsksFirstThenRemovesTheChosenPlantsWithTheirRectangles)
         prompter.answer(Answer::Yes, c.phrase);
         for (int i = 0; i < c.answers.size(); ++i)
             prompter.answer(c.answers[i], i == 1 ? "Buxus" : "Colour:- Red");
-        EXPECT_TRUE(unlinkContainerPhoto(db(), prompter, names(), 40));
+        EXPECT_TRUE(unlinkContainerPhoto(s, prompter, names(), 40));
         EXPECT_TRUE(prompter.verifyDone());
         EXPECT_EQ(live("plantpic"), c.linksLeft);
         EXPECT_EQ(live("picdets"), 2 * c.rectsLeft);
@@ -186,13 +186,13 @@ TEST_F(EditorCore, UnlinkDropsThePhotoRowOnceNothingUsesItAndNoKeepsEverything)
     link(6, 40, 1, true);
     const QString before = test::tableSnapshot(db(), {"plantpic", "picdets", "picheads"});
     prompter.answer(Answer::No, "Do you wish to continue?");
-    EXPECT_FALSE(unlinkContainerPhoto(db(), prompter, names(), 40));
+    EXPECT_FALSE(unlinkContainerPhoto(s, prompter, names(), 40));
     EXPECT_EQ(test::tableSnapshot(db(), {"plantpic", "picdets", "picheads"}), before);
 
     prompter.answer(Answer::Yes, "To ONE plant")
         .answer(Answer::Yes, "Buxus")
         .expectNotice("PICHEADS record has been deleted");
-    EXPECT_TRUE(unlinkContainerPhoto(db(), prompter, names(), 40));
+    EXPECT_TRUE(unlinkContainerPhoto(s, prompter, names(), 40));
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(live("picheads"), 0);
 }
@@ -202,12 +202,11 @@ TEST_F(EditorCore, ARectangleWriteWithItsPlantLinkIsWholeOrNothing)
     link(6, 12, 1, true);
     YesPrompter yes;
     // A specimen's rectangle, with no garden area, and the plant's link to the photo.
-    EXPECT_GT(
-        test::stopAtEachStep(db(),
-                             [&] {
-                                 gardenphotos::addRectangle(db(), yes, {40, 6, 1, 0, 0, {10, 20, 30, 40}});
-                             }),
-        2);
+    EXPECT_GT(test::stopAtEachStep(db(),
+                                   [&] {
+                                       gardenphotos::addRectangle(s, yes, {40, 6, 1, 0, 0, {10, 20, 30, 40}});
+                                   }),
+              2);
     EXPECT_EQ(
         db().scalar("SELECT specimenno || '/' || grno || '/' || gnareacd || ':' || x1 || ',' || y2 FROM "
                     "picdets WHERE deleted = 0")
@@ -222,9 +221,8 @@ TEST_F(EditorCore, ARectangleWriteWithItsPlantLinkIsWholeOrNothing)
     rect(6, 2, 1, 1, 5, 5);
     const qint64 last =
         db().scalar("SELECT recno FROM picdets WHERE deleted = 0 AND specimenno = 1").toLongLong();
-    EXPECT_GT(
-        test::stopAtEachStep(db(), [&] { gardenphotos::deleteRectangle(db(), yes, names(), last, true); }),
-        3);
+    EXPECT_GT(test::stopAtEachStep(db(), [&] { gardenphotos::deleteRectangle(s, yes, names(), last, true); }),
+              3);
     EXPECT_EQ(live("picdets"), 0);
     EXPECT_EQ(live("plantpic", "picno = 40"), 0);
     EXPECT_EQ(db().scalar("SELECT picno FROM plantpic WHERE deleted = 0 AND mainpic").toInt(), 12);
@@ -239,14 +237,14 @@ TEST_F(EditorCore, UnlinkIsWholeOrNothingAndRefusesAReadOnlyDatabase)
     rect(5, 1, 1, 1, 5, 5);
     rect(6, 1, 1, 1, 5, 5);
     YesPrompter yes;
-    EXPECT_GT(test::stopAtEachStep(db(), [&] { unlinkContainerPhoto(db(), yes, names(), 40); }), 4);
+    EXPECT_GT(test::stopAtEachStep(db(), [&] { unlinkContainerPhoto(s, yes, names(), 40); }), 4);
     EXPECT_EQ(live("picheads"), 0);
     EXPECT_EQ(db().scalar("SELECT picno FROM plantpic WHERE deleted = 0 AND mainpic").toInt(), 41);
 
     s.closeDatabases();
     plantdata::openDatabaseFolder(s, folder, program, {.readOnly = true});
     prompter.expectMessage("This database is READ ONLY");
-    EXPECT_FALSE(unlinkContainerPhoto(db(), prompter, names(), 40));
+    EXPECT_FALSE(unlinkContainerPhoto(s, prompter, names(), 40));
     EXPECT_TRUE(prompter.verifyDone());
 }
 

@@ -1,6 +1,9 @@
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
+#include "platform/db/DbError.h"
 #include "support/TempFolder.h"
+#include "support/TestPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -319,4 +322,58 @@ TEST(LoadUserPreferences, DeveloperModeComesOnlyFromItsSetting)
         qputenv(kDeveloperVariable, saved);
     else
         qunsetenv(kDeveloperVariable);
+}
+
+// Every change asks one question first, and gets one answer and one box,
+// whichever says the database is read-only: the session, marked when the
+// program opened it so, or the file itself.
+TEST(ReadOnly, EveryChangeIsRefusedWithOneBoxWhenTheSessionOrTheFileSaysReadOnly)
+{
+    TempFolder tmp;
+    const QString file = tmp.file("marrowby.sqlite");
+    Database::open(file, db::Location::User, {.create = true});
+    const struct {
+        const char* what;
+        bool open, fileReadOnly, marked, writable;
+    } cases[] = {
+        {"a writable database", true, false, false, true},
+        {"the session marked read-only over a writable file", true, false, true, false},
+        {"a file opened read-only", true, true, false, false},
+        {"both", true, true, true, false},
+        {"no database open", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        if (c.open)
+            s.setData(Database::open(file, db::Location::User, {.readOnly = c.fileReadOnly}));
+        s.VQreadonly = c.marked;
+        test::TestPrompter p;
+        EXPECT_EQ(writable(s), c.writable);
+        EXPECT_EQ(refuseReadOnly(s, p), !c.writable);
+        if (c.writable) {
+            EXPECT_TRUE(p.shown().isEmpty()) << "nothing told";
+            EXPECT_NO_THROW(requireWritable(s, "addVenue"));
+            continue;
+        }
+        ASSERT_EQ(p.shown().size(), 1);
+        EXPECT_EQ(p.shown()[0].kind, ScriptedPrompter::Kind::Message);
+        EXPECT_EQ(p.shown()[0].text,
+                  "This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything "
+                  "on this database");
+        EXPECT_EQ(p.shown()[0].title, "Warning");
+        EXPECT_EQ(p.shown()[0].icon, Icon::Question);
+        try {
+            requireWritable(s, "addVenue");
+            ADD_FAILURE() << "a core wrote past the refusal";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), db::code::ReadOnly);
+            EXPECT_EQ(e.message(), "This database is READ ONLY");
+            EXPECT_EQ(e.procedure(), "addVenue");
+        }
+    }
+    test::TestPrompter told;
+    tellReadOnly(told);
+    EXPECT_EQ(told.titled(ScriptedPrompter::Kind::Message), QStringList{"Warning: " + db::kReadOnlyRefusal})
+        << "a core's read-only result is told in the same box";
 }

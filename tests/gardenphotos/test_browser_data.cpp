@@ -220,19 +220,19 @@ TEST_F(GardenPhotos, ANudgeExchangesTwoSeqsInOneTransaction)
     };
     for (const Case& c : refusals) {
         p.expectMessage(c.message);
-        EXPECT_EQ(nudge(db(), p, l, c.row, c.direction, 20, 1), c.to);
+        EXPECT_EQ(nudge(f.s, p, l, c.row, c.direction, 20, 1), c.to);
         EXPECT_TRUE(p.verifyDone());
     }
     EXPECT_EQ(seqs(), (QVector<qint64>{5, 9}));
     // An empty list: down says so, up does nothing.
     p.expectMessage("Cannot nudge down any further");
-    EXPECT_EQ(nudge(db(), p, AreaPhotoList{}, 1, 1, 20, 1), 0);
-    EXPECT_EQ(nudge(db(), p, AreaPhotoList{}, 1, -1, 20, 1), 0);
+    EXPECT_EQ(nudge(f.s, p, AreaPhotoList{}, 1, 1, 20, 1), 0);
+    EXPECT_EQ(nudge(f.s, p, AreaPhotoList{}, 1, -1, 20, 1), 0);
 
-    stopAtEachStep(db(), [&] { nudge(db(), p, l, 2, -1, 20, 1); });
+    stopAtEachStep(db(), [&] { nudge(f.s, p, l, 2, -1, 20, 1); });
     EXPECT_EQ(seqs(), (QVector<qint64>{9, 5}));
     // Under a heading no link is of the heading's code: nothing written, the row moves.
-    EXPECT_EQ(nudge(db(), p, l, 1, 1, 20, 4), 2);
+    EXPECT_EQ(nudge(f.s, p, l, 1, 1, 20, 4), 2);
     EXPECT_EQ(seqs(), (QVector<qint64>{9, 5}));
 }
 
@@ -254,14 +254,14 @@ TEST_F(GardenPhotos, WebPlacingRenumbersThePageAndAddsToPageOneAboveTheProjectsH
         return out.join(' ');
     };
     const plantphotos::PlacedLink link{2, 1, 0, 0, 55, 9, 20, 1};
-    stopAtEachStep(db(), [&] { plantphotos::placeInProject(db(), p, link, plantphotos::Where::After, 10); });
+    stopAtEachStep(db(), [&] { plantphotos::placeInProject(f.s, p, link, plantphotos::Where::After, 10); });
     EXPECT_EQ(page(1), "105:1 110:2 55:3 120:4");
     EXPECT_EQ(db().scalar("SELECT grno * 100 + gnareacd FROM wpdets WHERE wspicno = 55").toLongLong(), 2001);
-    plantphotos::placeInProject(db(), p, link, plantphotos::Where::Append);
+    plantphotos::placeInProject(f.s, p, link, plantphotos::Where::Append);
     EXPECT_EQ(page(3), "90:7 55:8");
 
     // Page 1 takes one above the project's highest seq (8, on page 3).
-    EXPECT_EQ(stopAtEachStep(db(), [&] { addToPageOne(db(), p, {2, 20, 1, 56, 10}); }) > 0, true);
+    EXPECT_EQ(stopAtEachStep(db(), [&] { addToPageOne(f.s, p, {2, 20, 1, 56, 10}); }) > 0, true);
     EXPECT_EQ(page(1), "105:1 110:2 55:3 120:4 56:9");
 }
 
@@ -277,13 +277,12 @@ TEST_F(GardenPhotos, AReadOnlyDatabaseRefusesEveryWriteFirst)
     OpenedFolders ro;
     plantdata::openDatabaseFolder(ro.s, f.folder, f.program, {.readOnly = true});
     ASSERT_TRUE(ro.s.data().isReadOnly());
-    const db::Database& rdb = ro.s.data();
     p.expectMessage("This database is READ ONLY");
-    EXPECT_EQ(nudge(rdb, p, l, 0, -1, 20, 1), 0); // before the selection is looked at
+    EXPECT_EQ(nudge(ro.s, p, l, 0, -1, 20, 1), 0); // before the selection is looked at
     p.expectMessage("This database is READ ONLY");
-    EXPECT_EQ(addToPageOne(rdb, p, {2, 20, 1, 1, 1}), 0);
+    EXPECT_EQ(addToPageOne(ro.s, p, {2, 20, 1, 1, 1}), 0);
     p.expectMessage("This database is READ ONLY");
-    EXPECT_FALSE(plantphotos::placeInProject(rdb, p, {2, 1, 0, 0, 1, 1, 20, 1}, plantphotos::Where::Append));
+    EXPECT_FALSE(plantphotos::placeInProject(ro.s, p, {2, 1, 0, 0, 1, 1, 20, 1}, plantphotos::Where::Append));
     EXPECT_TRUE(p.verifyDone());
 }
 

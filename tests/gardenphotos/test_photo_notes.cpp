@@ -22,7 +22,7 @@ TEST_F(Notes, MarkedPlantsAreListedOnceEachInNameOrder)
 TEST_F(Notes, SaveWritesTheSevenFieldsOrTellsThePhotoIsGone)
 {
     const PhotoNotes n{"Pond in June", "Lilies\rout", QDate(2024, 3, 3), 4, 2, 3, 1};
-    EXPECT_TRUE(savePhotoNotes(db(), p, 5, n));
+    EXPECT_TRUE(savePhotoNotes(f.s, p, 5, n));
     const auto back = readPhotoNotes(db(), 5);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->title, n.title);
@@ -31,10 +31,10 @@ TEST_F(Notes, SaveWritesTheSevenFieldsOrTellsThePhotoIsGone)
     EXPECT_EQ(QVector<qint64>({back->picowner, back->locationno, back->photosetno, back->talksetno}),
               QVector<qint64>({4, 2, 3, 1}));
     p.expectMessage("Original record not found\n\nTitle and Desc Changes NOT saved");
-    EXPECT_FALSE(savePhotoNotes(db(), p, 6, n));
+    EXPECT_FALSE(savePhotoNotes(f.s, p, 6, n));
     reopenReadOnly();
     p.expectMessage("This database is READ ONLY");
-    EXPECT_FALSE(savePhotoNotes(db(), p, 5, n));
+    EXPECT_FALSE(savePhotoNotes(f.s, p, 5, n));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 using namespace gardenphotos;
 
 struct Unlink : EditorWorld {
-    UnlinkEnd unlink() { return unlinkGardenPhoto(db(), p, names(), 5, photoAreaLines(db(), 5)); }
+    UnlinkEnd unlink() { return unlinkGardenPhoto(f.s, p, names(), 5, photoAreaLines(db(), 5)); }
     void oneArea() { db().markDeleted("gardpics", 2); }
 };
 
@@ -84,8 +84,8 @@ TEST_F(Unlink, AllLinksRemovedAreOneTransaction)
     link(7, 6, 2);
     rect(7, 1, 1, 5, 5);
     YesPrompter yes;
-    EXPECT_GT(
-        stopAtEachStep(db(), [&] { unlinkGardenPhoto(db(), yes, names(), 5, photoAreaLines(db(), 5)); }), 5);
+    EXPECT_GT(stopAtEachStep(db(), [&] { unlinkGardenPhoto(f.s, yes, names(), 5, photoAreaLines(db(), 5)); }),
+              5);
     EXPECT_EQ(live("picheads"), 0);
     EXPECT_EQ(live("plantpic", "picno = 6 AND mainpic"), 1);
 }
@@ -99,7 +99,7 @@ TEST_F(Unlink, AMissingAreaLinkIsToldAndAGonePlantIsLeftUnasked)
         .expectMessage("Original record not found\n\nCannot delete")
         .answer(Answer::Yes, "Garden Area:- Pond")
         .answer(Answer::Yes, "Garden Area:- Beds");
-    EXPECT_EQ(unlinkGardenPhoto(db(), p, names(), 5, lines), UnlinkEnd::Close);
+    EXPECT_EQ(unlinkGardenPhoto(f.s, p, names(), 5, lines), UnlinkEnd::Close);
     EXPECT_EQ(live("plantpic"), 1);
     EXPECT_EQ(live("picheads"), 1);
 }
@@ -111,12 +111,12 @@ TEST_F(AreaLinks, AddTakesTheAreasNextPlaceAndRefusesASecondLink)
     f.add("gardpics", {{"picno", 8}, {"grno", 21}, {"gnareacd", 1}, {"seq", 6}});
     db().markDeleted("gardpics",
                      f.add("gardpics", {{"picno", 9}, {"grno", 21}, {"gnareacd", 1}, {"seq", 9}}));
-    EXPECT_TRUE(addAreaLink(db(), p, 5, 21, 1));
+    EXPECT_TRUE(addAreaLink(f.s, p, 5, 21, 1));
     EXPECT_EQ(field("SELECT seq FROM gardpics WHERE deleted = 0 AND picno = 5 AND grno = 21"), "7");
-    EXPECT_TRUE(addAreaLink(db(), p, 5, 21, 3));
+    EXPECT_TRUE(addAreaLink(f.s, p, 5, 21, 3));
     EXPECT_EQ(field("SELECT seq FROM gardpics WHERE deleted = 0 AND picno = 5 AND gnareacd = 3"), "1");
     p.expectMessage("This area is already linked to this photo");
-    EXPECT_FALSE(addAreaLink(db(), p, 5, 21, 1));
+    EXPECT_FALSE(addAreaLink(f.s, p, 5, 21, 1));
     EXPECT_EQ(live("gardpics", "picno = 5"), 4);
 }
 
@@ -124,19 +124,19 @@ TEST_F(AreaLinks, RemoveKeepsAtLeastOneAreaAndAsksFirst)
 {
     QVector<AreaLine> lines = photoAreaLines(db(), 5);
     p.expectMessage("Select an area");
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, lines, 0));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, lines, 0));
     p.expectMessage("No areas defined. Cannot delete");
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, lines, -1));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, lines, -1));
     p.answer(Answer::No, "Do you wish to remove this Garden Area link")
         .expectMessage("Remove operation aborted");
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, lines, 1));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, lines, 1));
     p.answer(Answer::Yes, "Do you wish to remove this Garden Area link");
-    EXPECT_TRUE(removeAreaLink(db(), p, 5, lines, 1));
+    EXPECT_TRUE(removeAreaLink(f.s, p, 5, lines, 1));
     p.expectMessage("ERROR:- Record not found in GARDPICS for this photo");
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, lines, 1));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, lines, 1));
     lines = photoAreaLines(db(), 5);
     p.expectMessage("This is the ONLY garden area defined for this Photo");
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, lines, 1));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, lines, 1));
     EXPECT_EQ(live("gardpics", "picno = 5"), 1);
 }
 
@@ -145,9 +145,9 @@ TEST_F(AreaLinks, EveryWriteRefusesAReadOnlyDatabaseFirst)
     reopenReadOnly();
     for (int i = 0; i < 3; ++i)
         p.expectMessage("This database is READ ONLY");
-    EXPECT_FALSE(addAreaLink(db(), p, 5, 21, 1));
-    EXPECT_FALSE(removeAreaLink(db(), p, 5, photoAreaLines(db(), 5), 1));
-    EXPECT_EQ(unlinkGardenPhoto(db(), p, names(), 5, photoAreaLines(db(), 5)), UnlinkEnd::Cancelled);
+    EXPECT_FALSE(addAreaLink(f.s, p, 5, 21, 1));
+    EXPECT_FALSE(removeAreaLink(f.s, p, 5, photoAreaLines(db(), 5), 1));
+    EXPECT_EQ(unlinkGardenPhoto(f.s, p, names(), 5, photoAreaLines(db(), 5)), UnlinkEnd::Cancelled);
 }
 
 } // namespace

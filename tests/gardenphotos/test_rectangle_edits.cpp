@@ -40,7 +40,7 @@ TEST_F(Rectangles, AddingMakesSureThePlantIsLinkedToThePhoto)
     int added = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const qint64 recno = addRectangle(db(), p, adding(c.plantno, c.specimenno));
+        const qint64 recno = addRectangle(f.s, p, adding(c.plantno, c.specimenno));
         ASSERT_NE(recno, 0);
         ++added;
         EXPECT_EQ(linkOf(c.plantno), c.link);
@@ -58,10 +58,10 @@ TEST_F(Rectangles, NothingDrawnIsRefusedWithItsWarning)
 {
     const qint64 r = rect(7, 1, 1, 5, 5);
     p.expectMessage("No Co-ordinates yet").expectMessage("No Co-ordinates yet");
-    EXPECT_EQ(addRectangle(db(), p, adding(7, 0, {10, 10, 20, 0})), 0);
-    EXPECT_FALSE(changeRectangle(db(), p, r, {}));
+    EXPECT_EQ(addRectangle(f.s, p, adding(7, 0, {10, 10, 20, 0})), 0);
+    EXPECT_FALSE(changeRectangle(f.s, p, r, {}));
     EXPECT_EQ(live("plantpic"), 0);
-    EXPECT_TRUE(changeRectangle(db(), p, r, {0, 0, 0, 1}));
+    EXPECT_TRUE(changeRectangle(f.s, p, r, {0, 0, 0, 1}));
     EXPECT_EQ(field("SELECT x1 || y1 || x2 || y2 FROM picdets WHERE recno = ?", {r}), "0001");
 }
 
@@ -70,7 +70,7 @@ TEST_F(Rectangles, APlantDeletedMeanwhileGetsNeitherRectangleNorLink)
 {
     db().markDeleted("plants", db().scalar("SELECT recno FROM plants WHERE plantno = 8").toLongLong());
     p.expectMessage("ERROR:- Original record not found in PLANTS");
-    EXPECT_EQ(addRectangle(db(), p, adding(8)), 0);
+    EXPECT_EQ(addRectangle(f.s, p, adding(8)), 0);
     EXPECT_EQ(live("picdets"), 0);
     EXPECT_EQ(live("plantpic"), 0);
     EXPECT_TRUE(p.verifyDone());
@@ -78,7 +78,7 @@ TEST_F(Rectangles, APlantDeletedMeanwhileGetsNeitherRectangleNorLink)
 
 TEST_F(Rectangles, AnAddIsWholeOrNothing)
 {
-    EXPECT_GT(stopAtEachStep(db(), [&] { addRectangle(db(), p, adding(7, 1)); }), 2);
+    EXPECT_GT(stopAtEachStep(db(), [&] { addRectangle(f.s, p, adding(7, 1)); }), 2);
     EXPECT_EQ(linkOf(7), "1/1/1");
 }
 
@@ -94,7 +94,7 @@ TEST_F(Rectangles, DeletingTheLastRectangleMayUnlinkThePlantWithItsOtherRectangl
     p.answer(Answer::Yes, "Do you wish to delete this co-ordinates record")
         .answer(Answer::Yes, "Unlink this plant from this photo ?")
         .expectMessage("NOTE: BEST PIC has been automatically reset");
-    const RectangleDelete d = deleteRectangle(db(), p, names(), tied, true);
+    const RectangleDelete d = deleteRectangle(f.s, p, names(), tied, true);
     EXPECT_TRUE(d.deleted);
     EXPECT_TRUE(d.unlinked);
     EXPECT_EQ(live("picdets", "plantno = 7"), 0) << "the link goes with the plant's rectangles";
@@ -113,20 +113,19 @@ TEST_F(Rectangles, DeleteQuestionsAnsweredNoKeepWhatTheyAskAbout)
     link(7, 5, 1, true);
     const QString before = tables();
     p.answer(Answer::No, "Do you wish to delete this co-ordinates record");
-    EXPECT_FALSE(deleteRectangle(db(), p, names(), a, true).deleted);
+    EXPECT_FALSE(deleteRectangle(f.s, p, names(), a, true).deleted);
     EXPECT_EQ(tables(), before);
 
     p.answer(Answer::Yes, "Do you wish to delete");
-    EXPECT_FALSE(deleteRectangle(db(), p, names(), a, false).unlinked) << "not the last: no second question";
+    EXPECT_FALSE(deleteRectangle(f.s, p, names(), a, false).unlinked) << "not the last: no second question";
     p.answer(Answer::Yes, "Do you wish to delete").answer(Answer::No, "Colour:- Red");
-    EXPECT_FALSE(deleteRectangle(db(), p, names(), b, true).unlinked);
+    EXPECT_FALSE(deleteRectangle(f.s, p, names(), b, true).unlinked);
     EXPECT_EQ(live("picdets"), 0);
     EXPECT_EQ(linkOf(7), "1/1/0");
 
     const qint64 c = rect(9, 2, 2, 6, 6);
     p.answer(Answer::Yes, "Do you wish to delete");
-    EXPECT_TRUE(deleteRectangle(db(), p, names(), c, true).deleted)
-        << "an unlinked plant: no second question";
+    EXPECT_TRUE(deleteRectangle(f.s, p, names(), c, true).deleted) << "an unlinked plant: no second question";
 }
 
 TEST_F(Rectangles, ADeleteThatUnlinksIsWholeOrNothing)
@@ -136,7 +135,7 @@ TEST_F(Rectangles, ADeleteThatUnlinksIsWholeOrNothing)
     link(7, 5, 1, true);
     link(7, 6, 2);
     YesPrompter yes;
-    EXPECT_GT(stopAtEachStep(db(), [&] { deleteRectangle(db(), yes, names(), a, true); }), 4);
+    EXPECT_GT(stopAtEachStep(db(), [&] { deleteRectangle(f.s, yes, names(), a, true); }), 4);
     EXPECT_EQ(live("picdets"), 0);
     EXPECT_EQ(field("SELECT picno FROM plantpic WHERE deleted = 0 AND mainpic"), "6");
 }
@@ -174,9 +173,9 @@ TEST_F(Rectangles, ARectangleIsTiedToASpecimenOfItsPlant)
 {
     const qint64 r = rect(7, 1, 1, 5, 5, 4);
     const qint64 sp = db().scalar("SELECT recno FROM specimen WHERE plantno = 7").toLongLong();
-    EXPECT_TRUE(tieRectangle(db(), p, r, sp));
+    EXPECT_TRUE(tieRectangle(f.s, p, r, sp));
     EXPECT_EQ(field("SELECT specimenno FROM picdets WHERE recno = ?", {r}), "1");
-    EXPECT_FALSE(tieRectangle(db(), p, r, 999));
+    EXPECT_FALSE(tieRectangle(f.s, p, r, 999));
 }
 
 TEST_F(Rectangles, EveryWriteRefusesAReadOnlyDatabaseFirst)
@@ -185,10 +184,10 @@ TEST_F(Rectangles, EveryWriteRefusesAReadOnlyDatabaseFirst)
     reopenReadOnly();
     for (int i = 0; i < 4; ++i)
         p.expectMessage("This database is READ ONLY");
-    EXPECT_EQ(addRectangle(db(), p, adding(7)), 0);
-    EXPECT_FALSE(changeRectangle(db(), p, r, {1, 1, 2, 2}));
-    EXPECT_FALSE(deleteRectangle(db(), p, names(), r, true).deleted);
-    EXPECT_FALSE(tieRectangle(db(), p, r, 1));
+    EXPECT_EQ(addRectangle(f.s, p, adding(7)), 0);
+    EXPECT_FALSE(changeRectangle(f.s, p, r, {1, 1, 2, 2}));
+    EXPECT_FALSE(deleteRectangle(f.s, p, names(), r, true).deleted);
+    EXPECT_FALSE(tieRectangle(f.s, p, r, 1));
     EXPECT_EQ(p.messageTexts().size(), 4);
 }
 

@@ -72,7 +72,7 @@ TEST_F(Links, AnAppendTakesTheNextPlaceAfterTheHighestLiveOneAndIsMainOnlyAtTheF
     db().markDeleted("plantpic", second);
     db().markDeleted("plantpic", link(7, 9, 9)); // a removed higher place does not count
 
-    const Appended a = appendLink(db(), p, 7, 5, 3);
+    const Appended a = appendLink(f.s, p, 7, 5, 3);
     ASSERT_TRUE(a.added());
     EXPECT_EQ(a.seq, 5);
     EXPECT_FALSE(a.mainpic);
@@ -81,7 +81,7 @@ TEST_F(Links, AnAppendTakesTheNextPlaceAfterTheHighestLiveOneAndIsMainOnlyAtTheF
     EXPECT_FALSE(readLink(db(), a.recno)->labelpic);
 
     // A plant without links: place 1, main.
-    const Appended first = appendLink(db(), p, 8, 1);
+    const Appended first = appendLink(f.s, p, 8, 1);
     EXPECT_EQ(first.seq, 1);
     EXPECT_TRUE(first.mainpic);
 }
@@ -91,7 +91,7 @@ TEST_F(Links, LinksWithoutAMainStaySoWhenOneIsAppended)
     photo(1, "a");
     photo(2, "b");
     link(7, 1, 1, false);
-    const Appended a = appendLink(db(), p, 7, 2);
+    const Appended a = appendLink(f.s, p, 7, 2);
     EXPECT_EQ(a.seq, 2);
     EXPECT_EQ(seqs(7), "1:1 2:2");
 }
@@ -114,7 +114,7 @@ TEST_F(Links, TheSamePhotoOrTheSameFileIsNotLinkedTwice)
     };
     for (const Case& c : {Case{1, known}, Case{2, known}, Case{3, 0}, Case{4, 0}, Case{6, web}, Case{7, 0}}) {
         SCOPED_TRACE(c.picno);
-        const Appended a = appendLink(db(), p, 7, c.picno);
+        const Appended a = appendLink(f.s, p, 7, c.picno);
         EXPECT_EQ(a.existing, c.existing);
         EXPECT_EQ(a.added(), c.existing == 0);
     }
@@ -130,7 +130,7 @@ TEST_F(Links, RemovingTheMainLinkHandsTheMarkToTheLowestPhotoNumber)
     link(7, 40, 1);
     link(7, 12, 2);
     const qint64 main = link(7, 50, 3, true);
-    const Unlinked u = unlinkPhoto(db(), p, main);
+    const Unlinked u = unlinkPhoto(f.s, p, main);
     EXPECT_TRUE(u.done);
     EXPECT_EQ(u.newMainPicno, 12);
     EXPECT_TRUE(u.photoDeleted) << "nothing else used photo 50";
@@ -144,16 +144,16 @@ TEST_F(Links, TheOnlyLinkRemovedLeavesNoMainAndTheNextAppendIsMainAgain)
     photo(4, "four");
     f.add("gardpics", {{"picno", 3}, {"grno", 1}, {"gnareacd", 1}});
     const qint64 only = link(7, 3, 4, true);
-    const Unlinked u = unlinkPhoto(db(), p, only);
+    const Unlinked u = unlinkPhoto(f.s, p, only);
     EXPECT_EQ(u.newMainPicno, 0);
     EXPECT_FALSE(u.photoDeleted) << "a garden area still uses it";
     EXPECT_EQ(seqs(7), "");
-    const Appended a = appendLink(db(), p, 7, 4);
+    const Appended a = appendLink(f.s, p, 7, 4);
     EXPECT_EQ(a.seq, 1);
     EXPECT_TRUE(a.mainpic);
 
     const qint64 kept = link(8, 4, 1);
-    EXPECT_FALSE(unlinkPhoto(db(), p, kept, PhotoRow::Keep).photoDeleted);
+    EXPECT_FALSE(unlinkPhoto(f.s, p, kept, PhotoRow::Keep).photoDeleted);
 }
 
 TEST_F(Links, AnExchangeInAListNarrowedToASpecimenLeavesTheOtherPlaces)
@@ -167,11 +167,11 @@ TEST_F(Links, AnExchangeInAListNarrowedToASpecimenLeavesTheOtherPlaces)
     EXPECT_EQ(neighbourInList(db(), a, +1, 2), c);
     EXPECT_EQ(neighbourInList(db(), a, -1, 2), 0);
     EXPECT_EQ(neighbourInList(db(), a, +1), readLink(db(), a)->recno + 1);
-    ASSERT_TRUE(exchangePlaces(db(), p, a, c));
+    ASSERT_TRUE(exchangePlaces(f.s, p, a, c));
     EXPECT_EQ(seqs(7), "3:1 2:2 1:3* 4:4");
 
     const qint64 other = link(8, 1, 1);
-    EXPECT_FALSE(exchangePlaces(db(), p, a, other)) << "links of two plants";
+    EXPECT_FALSE(exchangePlaces(f.s, p, a, other)) << "links of two plants";
 }
 
 TEST_F(Links, MainAndLabelMarksStayOnOneLinkAndASpecimenMustBeThePlants)
@@ -181,21 +181,21 @@ TEST_F(Links, MainAndLabelMarksStayOnOneLinkAndASpecimenMustBeThePlants)
     const qint64 x = link(7, 1, 1, true);
     const qint64 y = link(7, 2, 2);
     const qint64 elsewhere = link(8, 1, 1, true);
-    ASSERT_TRUE(setMainLink(db(), p, y));
+    ASSERT_TRUE(setMainLink(f.s, p, y));
     EXPECT_EQ(seqs(7), "1:1 2:2*");
     EXPECT_TRUE(readLink(db(), elsewhere)->mainpic) << "another plant's mark stays";
     ASSERT_TRUE(hasLabelField(db()));
-    ASSERT_TRUE(setLabelLink(db(), p, x));
-    ASSERT_TRUE(setLabelLink(db(), p, y));
+    ASSERT_TRUE(setLabelLink(f.s, p, x));
+    ASSERT_TRUE(setLabelLink(f.s, p, y));
     EXPECT_FALSE(readLink(db(), x)->labelpic);
     EXPECT_TRUE(readLink(db(), y)->labelpic);
 
     f.add("specimen", {{"plantno", 7}, {"specimenno", 3}});
     f.add("specimen", {{"plantno", 8}, {"specimenno", 4}});
-    EXPECT_TRUE(setLinkSpecimen(db(), p, x, 3));
-    EXPECT_FALSE(setLinkSpecimen(db(), p, x, 4)) << "another plant's specimen";
+    EXPECT_TRUE(setLinkSpecimen(f.s, p, x, 3));
+    EXPECT_FALSE(setLinkSpecimen(f.s, p, x, 4)) << "another plant's specimen";
     EXPECT_EQ(readLink(db(), x)->specimenNo, 3);
-    EXPECT_TRUE(setLinkSpecimen(db(), p, x, 0));
+    EXPECT_TRUE(setLinkSpecimen(f.s, p, x, 0));
     EXPECT_EQ(readLink(db(), x)->specimenNo, 0);
 }
 
@@ -207,16 +207,16 @@ TEST_F(Links, EveryWriteIsWholeOrNothingAndJoinsTheCallersTransaction)
     const qint64 main = link(7, 1, 2, true);
     const qint64 third = link(7, 3, 3);
     const QStringList tables{"plantpic", "picheads"};
-    EXPECT_EQ(failAtEachStep(db(), tables, [&] { exchangePlaces(db(), p, third, main); }), 2);
-    EXPECT_EQ(failAtEachStep(db(), tables, [&] { setMainLink(db(), p, third); }), 2);
-    EXPECT_EQ(failAtEachStep(db(), tables, [&] { unlinkPhoto(db(), p, third); }), 3);
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { exchangePlaces(f.s, p, third, main); }), 2);
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { setMainLink(f.s, p, third); }), 2);
+    EXPECT_EQ(failAtEachStep(db(), tables, [&] { unlinkPhoto(f.s, p, third); }), 3);
 
     // Inside the caller's transaction: rolled back with it.
     const QString before = rows();
     {
         db::Transaction tx(db());
-        appendLink(db(), p, 9, 1);
-        setLabelLink(db(), p, third);
+        appendLink(f.s, p, 9, 1);
+        setLabelLink(f.s, p, third);
     }
     EXPECT_EQ(rows(), before);
 }
@@ -246,9 +246,9 @@ TEST_F(Links, APlantThatHasGoneGetsNoLinkAndIsToldOnceTheWriteHasEnded)
         Appended a;
         if (c.nested) {
             db::Transaction tx(db());
-            a = appendLink(db(), p, c.plantno, 1);
+            a = appendLink(f.s, p, c.plantno, 1);
         } else {
-            a = appendLink(db(), p, c.plantno, 1);
+            a = appendLink(f.s, p, c.plantno, 1);
         }
         EXPECT_EQ(a.added(), c.linked);
         EXPECT_EQ(a.plantGone, !c.linked);
@@ -274,12 +274,12 @@ TEST(LinksReadOnly, EveryWriteIsRefusedFirst)
     TestPrompter p;
     for (int i = 0; i < 6; ++i)
         p.expectMessage("This database is READ ONLY");
-    EXPECT_TRUE(appendLink(f.db(), p, 7, 3).refused);
-    EXPECT_FALSE(unlinkPhoto(f.db(), p, a).done);
-    EXPECT_FALSE(exchangePlaces(f.db(), p, a, b));
-    EXPECT_FALSE(setMainLink(f.db(), p, b));
-    EXPECT_FALSE(setLabelLink(f.db(), p, b));
-    EXPECT_FALSE(setLinkSpecimen(f.db(), p, b, 0));
+    EXPECT_TRUE(appendLink(f.s, p, 7, 3).refused);
+    EXPECT_FALSE(unlinkPhoto(f.s, p, a).done);
+    EXPECT_FALSE(exchangePlaces(f.s, p, a, b));
+    EXPECT_FALSE(setMainLink(f.s, p, b));
+    EXPECT_FALSE(setLabelLink(f.s, p, b));
+    EXPECT_FALSE(setLinkSpecimen(f.s, p, b, 0));
     EXPECT_EQ(p.messageTexts().size(), 6);
 }
 

@@ -97,9 +97,9 @@ TEST(PhotoFolders, SaveChecksThePathAndKeepsOneMainFolder)
     f.folder(1, "E:\\Photos\\");
     const qint64 other = f.add("paths", {{"pathcd", 2}, {"picpath", "F:\\Main\\"}, {"mainpathp", true}});
     f.p.expectMessage("Path cannot be blank").expectMessage("Path must end with a backslash (\\)");
-    EXPECT_TRUE(saveFolder(f.db(), f.p, 1, "  ", {}).focusPath);
-    EXPECT_TRUE(saveFolder(f.db(), f.p, 1, "E:\\Moved", {}).focusPath);
-    EXPECT_EQ(saveFolder(f.db(), f.p, 1, " F:\\Main\\ ", {true, false, true, true}).answer,
+    EXPECT_TRUE(saveFolder(f.s, f.p, 1, "  ", {}).focusPath);
+    EXPECT_TRUE(saveFolder(f.s, f.p, 1, "E:\\Moved", {}).focusPath);
+    EXPECT_EQ(saveFolder(f.s, f.p, 1, " F:\\Main\\ ", {true, false, true, true}).answer,
               FolderAnswer::Changed)
         << "another folder's path is accepted";
     EXPECT_EQ(
@@ -108,7 +108,7 @@ TEST(PhotoFolders, SaveChecksThePathAndKeepsOneMainFolder)
         << "photos and main documents cannot go together";
     EXPECT_EQ(f.db().scalar("SELECT mainpathp FROM paths WHERE recno = ?", {other}).toInt(), 0);
     f.p.expectNotice("Original record NOT FOUND in PATHS");
-    EXPECT_EQ(saveFolder(f.db(), f.p, 9, "G:\\", {}).answer, FolderAnswer::None);
+    EXPECT_EQ(saveFolder(f.s, f.p, 9, "G:\\", {}).answer, FolderAnswer::None);
     f.ok();
 }
 
@@ -127,15 +127,15 @@ TEST(PhotoFolders, DeleteTakesThePhotosAndTheirLinksInOneTransaction)
     f.plant(12, 100);
 
     f.p.expectMessage("Do not tamper with a name before attempting to delete");
-    EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\x\\"), FolderAnswer::None);
+    EXPECT_EQ(deleteFolder(f.s, f.p, 1, "E:\\Photos\\", "E:\\Photos\\x\\"), FolderAnswer::None);
     f.p.answer(Answer::No, "Do you wish to delete this Path").expectMessage("Path was NOT deleted");
-    EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "e:\\PHOTOS\\"), FolderAnswer::None);
+    EXPECT_EQ(deleteFolder(f.s, f.p, 1, "E:\\Photos\\", "e:\\PHOTOS\\"), FolderAnswer::None);
 
     const int writes = test::failAtEachStep(f.db(), kTables, [&] {
         f.p.reset();
         f.p.answer(Answer::Yes).expectPassing("Please wait");
         f.p.expectMessage("     2 Plant photos have been unlinked\n         1 Garden photos");
-        EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::Deleted);
+        EXPECT_EQ(deleteFolder(f.s, f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::Deleted);
     });
     EXPECT_EQ(writes, 6);
     EXPECT_EQ(f.live("picheads"), 1);
@@ -154,7 +154,7 @@ TEST(PhotoFolders, DeleteIsRefusedWhileContainersOrWebPagesUseItsPhotos)
     f.page(11, 0, 0, 0, 0);
     f.p.expectMessage("used by 1 container photo(s) and 1 web project photo(s)");
     const QString before = test::tableSnapshot(f.db(), kTables);
-    EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::None);
+    EXPECT_EQ(deleteFolder(f.s, f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::None);
     EXPECT_EQ(test::tableSnapshot(f.db(), kTables), before);
     f.ok();
 }
@@ -236,7 +236,7 @@ TEST(PhotoFolders, AMergeCarriesEveryUseToTheKeptPhotoInOneTransaction)
     const int writes = test::failAtEachStep(f.db(), kTables, [&] {
         f.p.reset();
         f.p.expectMessage("Links to Path No:          2 have been merged into Path No:          1");
-        EXPECT_EQ(mergeFolders(f.db(), f.p, 1, 2), FolderAnswer::Deleted);
+        EXPECT_EQ(mergeFolders(f.s, f.p, 1, 2), FolderAnswer::Deleted);
     });
     EXPECT_GT(writes, 10);
     EXPECT_EQ(f.live("paths"), 1);
@@ -278,7 +278,7 @@ TEST(PhotoFolders, AFolderWithoutUsesGivesItsRecordsToTheOther)
         if (c.dupUsed)
             f.add("potpics", {{"picno", 20}, {"potcd", 1}}); // a container filling is a use too
         f.p.expectMessage(c.message);
-        EXPECT_EQ(mergeFolders(f.db(), f.p, 1, 2), FolderAnswer::Deleted);
+        EXPECT_EQ(mergeFolders(f.s, f.p, 1, 2), FolderAnswer::Deleted);
         EXPECT_EQ(f.live("paths"), 1);
         EXPECT_EQ(f.live("paths", "pathcd = ?", {c.stays}), 1);
         EXPECT_EQ(f.live("picheads", "picpathcd = ?", {c.stays}), 2)

@@ -317,11 +317,11 @@ TEST(GardenPictures, RemovingABrokenLinkKeepsAPhotoThatIsStillUsed)
     const qint64 link1 = f.add("plantpic", {{"picno", 1}, {"plantno", 99}});
     f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
     const qint64 link2 = f.add("plantpic", {{"picno", 2}, {"plantno", 99}});
-    EXPECT_TRUE(removeBrokenLink(f.db(), f.p, link1));
+    EXPECT_TRUE(removeBrokenLink(f.s, f.p, link1));
     EXPECT_EQ(f.db().scalar("SELECT deleted FROM plantpic WHERE recno = ?", {link1}).toInt(), 1);
     EXPECT_EQ(f.db().scalar("SELECT deleted FROM picheads WHERE recno = ?", {used}).toInt(), 0);
     const int writes = test::failAtEachStep(f.db(), {"plantpic", "picheads"},
-                                            [&] { EXPECT_TRUE(removeBrokenLink(f.db(), f.p, link2)); });
+                                            [&] { EXPECT_TRUE(removeBrokenLink(f.s, f.p, link2)); });
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(f.db().scalar("SELECT deleted FROM picheads WHERE recno = ?", {alone}).toInt(), 1);
 }
@@ -452,8 +452,8 @@ TEST(GardenPictures, AFolderIsAddedOnceCaseAside)
 {
     Pictures f;
     f.add("paths", {{"pathcd", 7}, {"picpath", "G:\\Docs\\"}, {"pathd", true}});
-    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "e:\\photos\\", true).pathcd, 1);
-    const FolderCode docs = findOrAddFolder(f.db(), f.p, "G:\\Docs", true);
+    EXPECT_EQ(findOrAddFolder(f.s, f.p, "e:\\photos\\", true).pathcd, 1);
+    const FolderCode docs = findOrAddFolder(f.s, f.p, "G:\\Docs", true);
     EXPECT_TRUE(docs.added) << "a documents folder is not a photos folder";
     EXPECT_EQ(docs.pathcd, 8);
     EXPECT_EQ(f.db().scalar("SELECT picpath FROM paths WHERE pathcd = 8").toString(), "G:\\Docs\\");
@@ -469,11 +469,11 @@ TEST(GardenPictures, AnAddedFolderIsStampedAsItsAdderSays)
     const auto stampOf = [&](qint64 code) {
         return f.db().scalar("SELECT lastdttime FROM paths WHERE pathcd = ?", {code}).toDateTime();
     };
-    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "E:\\Found\\", true, NewFolderStamp::None).pathcd, 6);
+    EXPECT_EQ(findOrAddFolder(f.s, f.p, "E:\\Found\\", true, NewFolderStamp::None).pathcd, 6);
     EXPECT_FALSE(stampOf(6).isValid());
-    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "E:\\Chosen\\", true).pathcd, 7);
+    EXPECT_EQ(findOrAddFolder(f.s, f.p, "E:\\Chosen\\", true).pathcd, 7);
     EXPECT_TRUE(stampOf(7).isValid());
-    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "e:\\known\\", true, NewFolderStamp::None).pathcd, 5);
+    EXPECT_EQ(findOrAddFolder(f.s, f.p, "e:\\known\\", true, NewFolderStamp::None).pathcd, 5);
     EXPECT_EQ(stampOf(5), before);
 }
 
@@ -551,15 +551,15 @@ TEST(PhotoStoreWrites, AReadOnlyDatabaseRefusesEveryChangeFirst)
         f.p.expectMessage(ro);
     LinkRequest r;
     EXPECT_EQ(addGardenLink(f.s, f.p, r), 0);
-    EXPECT_FALSE(removeBrokenLink(f.db(), f.p, link));
-    EXPECT_EQ(addPeople(f.db(), f.p, PeopleKind::Photographer, {"Bob", "c"}), 0);
-    EXPECT_EQ(changePeople(f.db(), f.p, PeopleKind::Photographer, 1, "Anne", {"Ann", "c"}), 0);
+    EXPECT_FALSE(removeBrokenLink(f.s, f.p, link));
+    EXPECT_EQ(addPeople(f.s, f.p, PeopleKind::Photographer, {"Bob", "c"}), 0);
+    EXPECT_EQ(changePeople(f.s, f.p, PeopleKind::Photographer, 1, "Anne", {"Ann", "c"}), 0);
     const QVector<qint64> none;
-    EXPECT_FALSE(deletePeople(f.db(), f.p, PeopleKind::Photographer, 1, {}, {}, &none));
-    EXPECT_EQ(saveFolder(f.db(), f.p, 1, "E:\\New\\", {}).answer, FolderAnswer::None);
-    EXPECT_EQ(deleteFolder(f.db(), f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::None);
-    EXPECT_EQ(mergeFolders(f.db(), f.p, 1, 2), FolderAnswer::None);
-    EXPECT_EQ(findOrAddFolder(f.db(), f.p, "Q:\\New\\", true).pathcd, 0);
+    EXPECT_FALSE(deletePeople(f.s, f.p, PeopleKind::Photographer, 1, {}, {}, &none));
+    EXPECT_EQ(saveFolder(f.s, f.p, 1, "E:\\New\\", {}).answer, FolderAnswer::None);
+    EXPECT_EQ(deleteFolder(f.s, f.p, 1, "E:\\Photos\\", "E:\\Photos\\"), FolderAnswer::None);
+    EXPECT_EQ(mergeFolders(f.s, f.p, 1, 2), FolderAnswer::None);
+    EXPECT_EQ(findOrAddFolder(f.s, f.p, "Q:\\New\\", true).pathcd, 0);
 
     const ShownPhoto shown = showphoto(f.s, 1, "rose", "jpg", f.dir + "/rose.jpg", {});
     EXPECT_EQ(shown.recno, rec);

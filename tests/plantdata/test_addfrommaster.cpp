@@ -338,7 +338,7 @@ TEST_F(Copying, NothingIsCopiedWithoutAMasterOrIntoAReadOnlyDatabase)
     prompter.clearShown();
     r = addFromMaster(f.s, prompter, 100);
     EXPECT_FALSE(r.found());
-    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|'), db::kReadOnlyRefusal);
     EXPECT_EQ(count("plants"), 0);
 }
 
@@ -435,7 +435,7 @@ TEST_F(FinderCopying, FromMasterRefusesAReadOnlyDatabaseFirst)
     f.s.VQreadonly = true;
     const NuPlant r = copy(CopyWay::FromMaster, 100);
     EXPECT_FALSE(r.found());
-    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|'), db::kReadOnlyRefusal);
 }
 
 TEST_F(FinderCopying, ToMasterBringsNewTaxaAndReusesKnownOnes)
@@ -541,7 +541,7 @@ TEST_F(FinderCopying, ToMasterMissingRowsAndAReadOnlyMasterWriteNothing)
     attach();
     prompter.clearShown();
     EXPECT_FALSE(copy(CopyWay::ToMaster, 1).found());
-    EXPECT_EQ(prompter.messageTexts().join('|').toStdString(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().join('|'), db::kReadOnlyRefusal);
     EXPECT_EQ(master("plants", "plantno"), before);
 }
 

@@ -1,4 +1,5 @@
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "plantdata/Settings.h"
 
 #include "Fixture.h"
@@ -46,7 +47,7 @@ TEST(Settings, ReadOnlyDatabaseHandsNothingOver)
     Session ro;
     openDatabaseFolder(ro, f.folder, f.program, {.readOnly = true});
     ASSERT_TRUE(ro.data().isReadOnly());
-    EXPECT_FALSE(writableData(ro));
+    EXPECT_FALSE(writable(ro));
     EXPECT_FALSE(handOverToPhotoBrowser(ro, "ZK629S0102", {20, 4}));
     EXPECT_EQ(records(f.s, "ZK629S0102"), 0);
     handOverToPhotoBrowser(f.s, "ZK629S0102", {20, 4});

@@ -147,7 +147,7 @@ TEST(PhotoListsOlder, WithoutTheLabelFieldNoLineCarriesALabelText)
         "This feature was introduced in Feb 2006\n\nIt is easy to upgrade to Marrowby Pro to extend "
         "your labelling options\nPlease email info@example.org for information");
     const QString before = s.data().scalar("SELECT group_concat(mainpic) FROM plantpic").toString();
-    EXPECT_FALSE(markLine(s.data(), p, l, 1, Mark::Label, "info@example.org"));
+    EXPECT_FALSE(markLine(s, p, l, 1, Mark::Label, "info@example.org"));
     EXPECT_EQ(s.data().scalar("SELECT group_concat(mainpic) FROM plantpic").toString(), before);
 }
 
@@ -173,7 +173,7 @@ TEST(PhotoListsOlder, TheUpgradeMessageNamesTheEnquiryAddressSetting)
     s.system().update("syspaths", row, {{"enqemail", "  sales@example.net "}});
     TestPrompter p;
     p.expectMessage(message("sales@example.net"));
-    EXPECT_FALSE(markLine(s.data(), p, l, 1, Mark::Label, enquiryAddress(s)));
+    EXPECT_FALSE(markLine(s, p, l, 1, Mark::Label, enquiryAddress(s)));
 }
 
 TEST(PhotoPaging, TheSlotsOfAPageOfFifteen)
@@ -224,24 +224,24 @@ TEST_F(PhotoLists, ANudgeExchangesSeqsWithTheNeighbourAsShown)
 
     // Two photos of one specimen among the plant's five: only they change.
     PhotoList l = list(3);
-    EXPECT_EQ(nudge(db(), p, l, 2, -1), 1);
+    EXPECT_EQ(nudge(f.s, p, l, 2, -1), 1);
     EXPECT_EQ(seqs(list()), "1:1 5:2 3:3 4:4 2:5");
 
     // The whole plant: down, and refused at the ends.
     l = list();
-    EXPECT_EQ(nudge(db(), p, l, 1, +1), 2);
+    EXPECT_EQ(nudge(f.s, p, l, 1, +1), 2);
     EXPECT_EQ(seqs(list()), "5:1 1:2 3:3 4:4 2:5");
     p.expectNotice("Cannot nudge down any further");
-    EXPECT_EQ(nudge(db(), p, list(), 5, +1), 0);
+    EXPECT_EQ(nudge(f.s, p, list(), 5, +1), 0);
     p.expectNotice("Cannot nudge up any further");
-    EXPECT_EQ(nudge(db(), p, list(), 1, -1), 0);
+    EXPECT_EQ(nudge(f.s, p, list(), 1, -1), 0);
     p.expectMessage("Click on a line to select");
-    EXPECT_EQ(nudge(db(), p, list(), 0, -1), 0);
+    EXPECT_EQ(nudge(f.s, p, list(), 0, -1), 0);
     // The single no-photo line refuses both ways.
     p.expectNotice("Cannot nudge up any further");
-    EXPECT_EQ(nudge(db(), p, list(9), 1, -1), 0);
+    EXPECT_EQ(nudge(f.s, p, list(9), 1, -1), 0);
     p.expectNotice("Cannot nudge down any further");
-    EXPECT_EQ(nudge(db(), p, list(9), 1, +1), 0);
+    EXPECT_EQ(nudge(f.s, p, list(9), 1, +1), 0);
     EXPECT_EQ(seqs(list()), "5:1 1:2 3:3 4:4 2:5");
 }
 
@@ -251,7 +251,7 @@ TEST_F(PhotoLists, EqualSeqsStayAsTheyWereAndTheChosenLineMoves)
     photo(2, "b");
     link(1, 2);
     link(2, 2);
-    EXPECT_EQ(nudge(db(), p, list(), 1, +1), 2);
+    EXPECT_EQ(nudge(f.s, p, list(), 1, +1), 2);
     EXPECT_EQ(db().scalar("SELECT group_concat(seq) FROM plantpic WHERE deleted = 0").toString(), "2,2");
 }
 
@@ -262,16 +262,16 @@ TEST_F(PhotoLists, MainAndLabelMoveToTheChosenLineAcrossSpecimens)
     link(1, 1, true, true, 4);
     link(2, 2, false, false, 3);
     const PhotoList l = list(3);
-    ASSERT_TRUE(markLine(db(), p, l, 1, Mark::Main, {}));
-    ASSERT_TRUE(markLine(db(), p, l, 1, Mark::Label, {}));
+    ASSERT_TRUE(markLine(f.s, p, l, 1, Mark::Main, {}));
+    ASSERT_TRUE(markLine(f.s, p, l, 1, Mark::Label, {}));
     EXPECT_EQ(db().scalar("SELECT group_concat(picno) FROM plantpic WHERE mainpic <> 0").toString(), "2");
     EXPECT_EQ(db().scalar("SELECT group_concat(picno) FROM plantpic WHERE labelpic <> 0").toString(), "2");
     EXPECT_TRUE(list().lines[1].text.contains(" **  b(Lab) "));
 
     p.expectMessage("Select a Photo");
-    EXPECT_FALSE(markLine(db(), p, l, 0, Mark::Main, {}));
+    EXPECT_FALSE(markLine(f.s, p, l, 0, Mark::Main, {}));
     p.expectMessage("Add a Photo");
-    EXPECT_FALSE(markLine(db(), p, list(9), 1, Mark::Main, {}));
+    EXPECT_FALSE(markLine(f.s, p, list(9), 1, Mark::Main, {}));
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(WebPhotos, ANewAddressTakesTheNextPhotoNumberAndThePlaceAfterItsHighest)
         link(100 + seq, seq, 7, seq == 1);
     qint64 picno = 0;
     const WebPhotoEntry e{" http://new.example/page ", "Rose", " notes ", 2, 3};
-    EXPECT_GT(stopAtEachStep(db(), [&] { picno = addWebPhoto(db(), p, 7, e); }), 2);
+    EXPECT_GT(stopAtEachStep(db(), [&] { picno = addWebPhoto(f.s, p, 7, e); }), 2);
     EXPECT_EQ(picno, 41); // above the deleted 40
     EXPECT_EQ(
         get("SELECT seq || mainpic || specimenno FROM plantpic WHERE deleted = 0 AND picno = 41").toString(),
@@ -95,7 +95,7 @@ TEST_F(WebPhotos, ANewAddressTakesTheNextPhotoNumberAndThePlaceAfterItsHighest)
                   .toString(),
               "W|http://new.example/page|0|notes|23");
     // The first photo of a plant is its main one.
-    EXPECT_EQ(addWebPhoto(db(), p, 9, {"http://other.example/", "T"}), 42);
+    EXPECT_EQ(addWebPhoto(f.s, p, 9, {"http://other.example/", "T"}), 42);
     EXPECT_EQ(get("SELECT seq || mainpic FROM plantpic WHERE deleted = 0 AND plantno = 9").toString(), "11");
 }
 
@@ -107,7 +107,7 @@ TEST_F(WebPhotos, LinkingAKnownAddressSharesItsRowAndReplacesItsTexts)
     EXPECT_GT(
         stopAtEachStep(db(),
                        [&] {
-                           picno = addWebPhoto(db(), p, 7, {"HTTP://shared.example/", "New", "Both"}, known);
+                           picno = addWebPhoto(f.s, p, 7, {"HTTP://shared.example/", "New", "Both"}, known);
                        }),
         1);
     EXPECT_EQ(picno, 5);
@@ -126,14 +126,14 @@ TEST_F(WebPhotos, APlantDeletedMeanwhileGetsNoPhotoAndNoLink)
     db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 7");
     p.expectMessage("ERROR:- Original record not found in PLANTS")
         .expectMessage("ERROR:- Original record not found in PLANTS");
-    EXPECT_EQ(addWebPhoto(db(), p, 7, {"http://new.example/", "New"}), 0);
-    EXPECT_EQ(addWebPhoto(db(), p, 7, {"http://shared.example/", "New", "Both"}, known), 0);
+    EXPECT_EQ(addWebPhoto(f.s, p, 7, {"http://new.example/", "New"}), 0);
+    EXPECT_EQ(addWebPhoto(f.s, p, 7, {"http://shared.example/", "New", "Both"}, known), 0);
     EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 1);
     EXPECT_EQ(get("SELECT phototitle FROM picheads").toString(), "T");
     EXPECT_EQ(get("SELECT group_concat(plantno) FROM plantpic").toString(), "8");
     // A plant number that never stood is refused alike.
     p.expectMessage("ERROR:- Original record not found in PLANTS");
-    EXPECT_EQ(addWebPhoto(db(), p, 70, {"http://new.example/", "New"}), 0);
+    EXPECT_EQ(addWebPhoto(f.s, p, 70, {"http://new.example/", "New"}), 0);
     EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 1);
 }
 
@@ -168,10 +168,10 @@ TEST_F(WebPhotos, AReadOnlyDatabaseRefusesEveryWrite)
         .expectMessage("This database is READ ONLY")
         .expectMessage("This database is READ ONLY")
         .expectMessage("This database is READ ONLY");
-    EXPECT_EQ(addWebPhoto(db(), p, 7, {"http://b.example/", "T"}), 0);
-    EXPECT_FALSE(saveWebPhoto(db(), p, recno, {"http://c.example/", "T"}));
-    EXPECT_FALSE(saveSpecimenRemarks(db(), p, smn, "x"));
-    EXPECT_FALSE(saveSpecimenDates(db(), p, smn, {}));
+    EXPECT_EQ(addWebPhoto(f.s, p, 7, {"http://b.example/", "T"}), 0);
+    EXPECT_FALSE(saveWebPhoto(f.s, p, recno, {"http://c.example/", "T"}));
+    EXPECT_FALSE(saveSpecimenRemarks(f.s, p, smn, "x"));
+    EXPECT_FALSE(saveSpecimenDates(f.s, p, smn, {}));
     EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "frame/PickKeys.h"
+#include "platform/db/DbError.h"
 #include "specimenwindow/Commands.h"
 
 #include "events/EventsFixture.h"
@@ -63,7 +64,7 @@ TEST_F(Commands, ToThisAreaRefusesBeforeItWritesAndMovesAHeldPlantOrAddsAnActive
     };
     const QString notDefined = s.param2().trimmed() + " is not defined\n\nCannot add yet";
     const Case cases[] = {
-        {"read-only", 20, 4, 7, true, "This database is READ ONLY", Focus::None, false},
+        {"read-only", 20, 4, 7, true, db::kReadOnlyRefusal, Focus::None, false},
         {"no plant", 20, 4, kInitNo, false, "Select a PLANT and try again", Focus::None, false},
         {"plant gone", 20, 4, 99, false, "ERROR:- Original record not found", Focus::None, false},
         {"no area row", 20, 0, 7, false,
@@ -127,8 +128,7 @@ TEST_F(Commands, AddASpecimenTakesTheLinesPlantOrTheKeptOneAndNeedsAreas)
     prompter.clearShown();
     EXPECT_EQ(plantForNewSpecimen(s, prompter, &rose, 6), 0);
     EXPECT_FALSE(mayAddPlant(s, prompter));
-    EXPECT_EQ(prompter.messageTexts(),
-              (QStringList{"This database is READ ONLY", "This database is READ ONLY"}));
+    EXPECT_EQ(prompter.messageTexts(), (QStringList{db::kReadOnlyRefusal, db::kReadOnlyRefusal}));
 }
 
 TEST_F(Commands, TheContainerCommandsByViewAndLine)
@@ -176,8 +176,7 @@ TEST_F(Commands, TheContainerCommandsByViewAndLine)
     prompter.clearShown();
     EXPECT_FALSE(mayFillContainer(s, prompter));
     EXPECT_FALSE(containerToEdit(s, prompter, &inPot, View::SPxGA));
-    EXPECT_EQ(prompter.messageTexts(),
-              (QStringList{"This database is READ ONLY", "This database is READ ONLY"}));
+    EXPECT_EQ(prompter.messageTexts(), (QStringList{db::kReadOnlyRefusal, db::kReadOnlyRefusal}));
 }
 
 TEST_F(Commands, TheSuppliersPageFollowsTheOffers)

@@ -1,3 +1,4 @@
+#include "platform/db/DbError.h"
 #include "specimenwindow/QuickEvents.h"
 
 #include "events/EventsFixture.h"
@@ -107,9 +108,9 @@ TEST_F(Quick, RefusalsWriteNothing)
     EXPECT_EQ(prompter.messageTexts().last(), "This specimen is not in a container");
     s.VQreadonly = true;
     applyEvent(s, prompter, request("W"));
-    EXPECT_EQ(prompter.messageTexts().last(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().last(), db::kReadOnlyRefusal);
     EXPECT_FALSE(undoEvent(s, prompter, 1));
-    EXPECT_EQ(prompter.messageTexts().last(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().last(), db::kReadOnlyRefusal);
     EXPECT_EQ(count("spevents"), events);
 }
 

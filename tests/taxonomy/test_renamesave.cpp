@@ -1,4 +1,5 @@
 #include "RenameFixture.h"
+#include "platform/db/DbError.h"
 
 namespace mb::taxonomy {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(Rename, AReadOnlyDatabaseIsRefusedFirst)
     const QString before = g.snapshot();
     EXPECT_FALSE(save(6, [](NewPlantName& n) { n.colour = "red"; }).saved);
     ASSERT_NE(prompter.last(), nullptr);
-    EXPECT_EQ(prompter.last()->text, readOnlyMessage());
+    EXPECT_EQ(prompter.last()->text, db::kReadOnlyRefusal);
     EXPECT_EQ(prompter.last()->icon, Icon::Question);
     EXPECT_EQ(g.snapshot(), before);
 }

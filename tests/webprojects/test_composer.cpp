@@ -1,6 +1,6 @@
 #include "Support.h"
 
-#include "gardens/Refusals.h"
+#include "platform/db/DbError.h"
 #include "support/StopEachStep.h"
 #include "webprojects/ComposerAdd.h"
 #include "webprojects/ComposerLinks.h"
@@ -576,7 +576,7 @@ TEST(PageComposer, NothingIsWrittenToAReadOnlyDatabase)
         t.prompter.clearShown();
         w();
         ASSERT_EQ(t.prompter.shown().size(), 1);
-        EXPECT_EQ(t.prompter.shown()[0].text, gardens::readOnlyText());
+        EXPECT_EQ(t.prompter.shown()[0].text, db::kReadOnlyRefusal);
     }
     EXPECT_EQ(test::tableSnapshot(t.db(), test::allTables(t.db())), before);
 }

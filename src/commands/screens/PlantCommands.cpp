@@ -4,6 +4,7 @@
 #include "culture/screens/CultureSetContract.h"
 #include "events/screens/EventsReportContract.h"
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/screens/ScreenOpener.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "gardens/screens/CataloguesContract.h"
@@ -205,7 +206,7 @@ void offerToArea(MainWindow& w, qint64 plantno)
         return;
     const Placement placed = placeInArea(s, area, plantno);
     if (placed == Placement::ReadOnly) {
-        w.prompter().message(QStringLiteral("This database is READ ONLY"), kWarning, Icon::Exclamation);
+        tellReadOnly(w.prompter());
         return;
     }
     if (placed != Placement::Added)

@@ -1,12 +1,10 @@
 #include "commands/screens/SpreeForms.h"
 
-#include "commands/SpreeRecords.h"
 #include "commands/screens/VenuesContract.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/Screen.h"
-#include "platform/db/DbError.h"
 #include "platform/prompter/Prompter.h"
 
 #include <QFrame>
@@ -94,14 +92,6 @@ QHBoxLayout* RecordForm::buttonRow() const
     row->addWidget(remove);
     row->addWidget(close);
     return row;
-}
-
-bool refuseReadOnly(Screen& screen)
-{
-    if (spreesWritable(screen.session()))
-        return false;
-    screen.prompter().warn(db::kReadOnlyMessage);
-    return true;
 }
 
 } // namespace mb::commands

@@ -49,8 +49,4 @@ struct RecordForm {
 RecordForm recordForm(Screen& screen, const QString& fyiName, const QString& aboutName,
                       const QString& aboutText, const QString& helpCode);
 
-// True, after telling the user, when the venue and spree tables must not be
-// written.
-bool refuseReadOnly(Screen& screen);
-
 } // namespace mb::commands

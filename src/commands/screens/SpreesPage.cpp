@@ -4,6 +4,7 @@
 #include "commands/screens/SpreeSpecimensContract.h"
 #include "commands/screens/SpreesContract.h"
 #include "commands/screens/VenuesContract.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -50,7 +51,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kInformation = QStringLiteral("Information");
 const QString kNotPermitted = QStringLiteral("Not permitted. This database is read only");
-const QString kReadOnly = QStringLiteral("This database is READ ONLY");
 const QString kAddSpree = QStringLiteral("Add or Select a Spree and try again");
 const QString kAddVenue = QStringLiteral("Add or Select a Venue and try again");
 
@@ -99,7 +99,7 @@ const mainwindow::ListLines& SpreesPage::lines() const
 
 bool SpreesPage::readOnly() const
 {
-    return !commands::spreesWritable(session());
+    return !writable(session());
 }
 
 void SpreesPage::build()
@@ -528,7 +528,7 @@ void SpreesPage::editSpree()
 void SpreesPage::totalTyped()
 {
     if (readOnly()) {
-        window_.prompter().message(kReadOnly, kInformation, Icon::Information);
+        tellReadOnly(window_.prompter());
         const int row = spreeRow();
         totalspent_->setText(row >= 0 ? commands::spreeTotalText(session().data(), dets_.at(row))
                                       : QString());

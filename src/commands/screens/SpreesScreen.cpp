@@ -1,6 +1,7 @@
 #include "commands/screens/SpreesScreen.h"
 
 #include "commands/SpreeRecords.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -179,7 +180,7 @@ void SpreesScreen::picked(int datepickerNo, const QDate& d)
 
 void SpreesScreen::add()
 {
-    if (refuseReadOnly(*this) || !datesChecked())
+    if (refuseReadOnly(session(), prompter()) || !datesChecked())
         return;
     result_.newVRecno = addSpree(session(), ospreeVno_, fromDate(), toDate(), total_->value());
     setResults(result_);
@@ -188,7 +189,7 @@ void SpreesScreen::add()
 
 void SpreesScreen::change()
 {
-    if (refuseReadOnly(*this) || !datesChecked())
+    if (refuseReadOnly(session(), prompter()) || !datesChecked())
         return;
     changeSpree(session(), oRecno_, fromDate(), toDate(), total_->value());
     result_.newVRecno = oRecno_;
@@ -198,7 +199,7 @@ void SpreesScreen::change()
 
 void SpreesScreen::remove()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(session(), prompter()))
         return;
     // Counted again now: the question must tell what the delete will touch.
     const qsizetype count = spreeSpecimens(session().data(), ospreeno_).size();

@@ -1,6 +1,7 @@
 #include "commands/screens/VenuesScreen.h"
 
 #include "commands/SpreeRecords.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -80,7 +81,7 @@ ScreenFactory VenuesScreen::factory()
 
 void VenuesScreen::add()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(session(), prompter()))
         return;
     const VenueAdded r = addVenue(session(), venue_->text());
     if (r.refused == VenueRefusal::Blank) {
@@ -103,7 +104,7 @@ void VenuesScreen::add()
 
 void VenuesScreen::change()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(session(), prompter()))
         return;
     const VenueRefusal r = renameVenue(session(), oRecno_, oVenue_, venue_->text());
     if (r == VenueRefusal::Blank) {
@@ -122,7 +123,7 @@ void VenuesScreen::change()
 
 void VenuesScreen::remove()
 {
-    if (refuseReadOnly(*this))
+    if (refuseReadOnly(session(), prompter()))
         return;
     if (!sameVenueName(venue_->text(), oVenue_)) {
         prompter().warn(

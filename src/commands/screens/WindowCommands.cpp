@@ -12,6 +12,7 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/TargetDatabase.h"
 #include "commands/screens/VenuesScreen.h"
+#include "frame/ReadOnly.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/ScreenOpener.h"
 #include "mainwindow/ListPreferences.h"
@@ -52,7 +53,7 @@ bool plantStands(const Session& s, qint64 recno)
 
 bool readOnly(const Session& s)
 {
-    return s.VQreadonly || s.data().isReadOnly();
+    return !writable(s);
 }
 
 // The Gardens and Sprees pages are stepped alike; `click` is the page's line click.

@@ -47,7 +47,7 @@ ContainerPhotoEditorScreen::~ContainerPhotoEditorScreen() = default;
 
 void ContainerPhotoEditorScreen::unlink()
 {
-    if (unlinkContainerPhoto(session().data(), prompter(), names_, session().flow().picno))
+    if (unlinkContainerPhoto(session(), prompter(), names_, session().flow().picno))
         closeUnasked();
 }
 

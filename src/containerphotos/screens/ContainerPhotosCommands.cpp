@@ -3,13 +3,13 @@
 #include "containerphotos/screens/ContainerPhotoAdderContract.h"
 #include "containerphotos/screens/ContainerPhotoEditorContract.h"
 #include "containerphotos/screens/ContainerPhotosScreen.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "photolink/screens/PhotoPanelContract.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
-#include "photostore/Refuse.h"
 #include "photostore/ThumbFolder.h"
 #include "photostore/ThumbnailPool.h"
 #include "plantphotos/PhotoMenus.h"
@@ -70,7 +70,7 @@ bool ContainerPhotosScreen::headRowMissing(const ListedPhoto& photo)
 void ContainerPhotosScreen::addPhoto()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     const FillKey picked = chosenFill();
     const FillKey fill = picked.complete() ? picked : FillKey{};
@@ -238,7 +238,7 @@ void ContainerPhotosScreen::webOptions()
         }
         return;
     case 5: { // greyed without a project
-        if (projno_ == 0 || photostore::refuseReadOnly(db, prompter()))
+        if (projno_ == 0 || refuseReadOnly(session(), prompter()))
             return;
         const qint64 page = wpLastProjNo_ == projno_ && wpLastPageNo_ != 0 ? wpLastPageNo_ : 1;
         const PhotoPlaceContract::Result r =
@@ -251,13 +251,13 @@ void ContainerPhotosScreen::webOptions()
         wpLastProjNo_ = projno_;
         wpLastPageNo_ = r.wsPageNo;
         link.wsPageNo = r.wsPageNo;
-        plantphotos::placeInProject(db, prompter(), link,
+        plantphotos::placeInProject(session(), prompter(), link,
                                     r.before ? plantphotos::Where::Before : plantphotos::Where::After, r.seq);
         return;
     }
     case 6:
         if (projno_ != 0)
-            plantphotos::placeInProject(db, prompter(), link, plantphotos::Where::Append);
+            plantphotos::placeInProject(session(), prompter(), link, plantphotos::Where::Append);
         return;
     case 7:
         if (projno_ == 0)

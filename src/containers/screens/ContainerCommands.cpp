@@ -13,6 +13,7 @@
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotUsageContract.h"
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "plantdata/PlantNames.h"
@@ -536,7 +537,7 @@ void ContainerScreen::editGardenerSite()
     }
     const NotesEditorContract::Result r =
         openPlain<NotesEditorContract>({QStringLiteral("G_AREA_NOTES"), g->name, g->heading, g->website});
-    if (r.acceptchg && specimens::writable(s))
+    if (r.acceptchg && writable(s))
         saveGardenerSite(s, g->recno, r.info);
 }
 

@@ -6,6 +6,7 @@
 #include "containers/Repairs.h"
 #include "containers/screens/ScreenParts.h"
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -66,10 +67,10 @@ ContainerScreen::ContainerScreen(ScreenContext& context,
     setWindowTitle(QStringLiteral("ZK100S90 - Working with Containers"));
     setWindowFlags(kCloseBoxOnly);
     build();
-    if (!specimens::writable(session())) {
+    if (!writable(session())) {
         // The container list is not open on a read-only database: nothing here can work.
         refused_ = true;
-        prompter().message(specimens::readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         QTimer::singleShot(0, this, [this] { reject(); });
     } else {
         startUp();

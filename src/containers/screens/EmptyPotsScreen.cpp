@@ -3,6 +3,7 @@
 #include "containers/ContainerRows.h"
 #include "containers/FillingContents.h"
 #include "containers/screens/ScreenParts.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenHelpWiring.h"
@@ -178,10 +179,8 @@ void EmptyPotsScreen::clicked(int line)
 void EmptyPotsScreen::emptyPicked()
 {
     // Reached from the events screen the database may be read only: refused before any question.
-    if (!specimens::writable(session())) {
-        prompter().message(specimens::readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(session(), prompter()))
         return;
-    }
     if (!prompter().askYesNo(emptyPotsQuestion(potCounts(pots_)), QStringLiteral("Confirmation required")))
         return;
     const std::optional<EventAndDate> chosen = chosenEvent(prompter(), event_, events_, date_);

@@ -3,6 +3,7 @@
 #include "culture/HiddenGroups.h"
 #include "culture/screens/HideGroupsContract.h"
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "platform/prompter/Prompter.h"
@@ -360,7 +361,7 @@ bool CultureGradesScreen::eventFilter(QObject* watched, QEvent* e)
 
 void CultureGradesScreen::runGradeButton(GradeOp op)
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     const QString warning = QStringLiteral("Warning");
     const QString config = QStringLiteral("Configuration Message");
@@ -411,7 +412,7 @@ void CultureGradesScreen::undo()
     const std::optional<QString> group = gradeUndoGroup(log);
     if (log.changeno() <= 0 || !group)
         return;
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     QString question = QStringLiteral("Do you wish to undo your last action?");
     if (*group != condcd()) {

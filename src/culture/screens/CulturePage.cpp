@@ -1,5 +1,6 @@
 #include "culture/screens/CulturePage.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenFoot.h"
@@ -34,12 +35,6 @@ const QString kInformation = QStringLiteral("Information");
 const QString kConfirm = QStringLiteral("Confirmation required...");
 
 } // namespace
-
-QString readOnlyMessage()
-{
-    return db::kReadOnlyMessage +
-           QStringLiteral("\n\nYou can NOT: Add, Change or Delete anything on this database");
-}
 
 CulturePage::CulturePage(ScreenContext& context, CultureSetHost& host, CultureScreen which)
     : Screen(context, QStringLiteral("ZK100S30") + cultureScreenCode(which), &host.hostScreen()), host_(host),
@@ -451,14 +446,6 @@ void CulturePage::wireDone(QPushButton* done)
 
 // ------------------------------------------------------------- actions
 
-bool CulturePage::refuseReadOnly()
-{
-    if (!session().VQreadonly && !set().db().isReadOnly())
-        return false;
-    prompter().message(readOnlyMessage(), kWarning, Icon::Question);
-    return true;
-}
-
 bool CulturePage::confirmed(const QString& question, const QString& otherwise)
 {
     if (prompter().ask(question, kConfirm, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes)
@@ -489,7 +476,7 @@ void CulturePage::afterUndo(const QStringList& notices)
 
 void CulturePage::runUndo(bool canUndo, const std::function<QStringList()>& undo)
 {
-    if (!canUndo || refuseReadOnly())
+    if (!canUndo || refuseReadOnly(session(), prompter()))
         return;
     if (confirmUndo())
         afterUndo(undo());
@@ -515,7 +502,7 @@ std::optional<qint64> CulturePage::checkedLine(const char* noLine, const char* p
 
 void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, const QString& topic)
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     Session& s = session();
     const NoteRecord record = openNotes(set().db(), kind, set().ogenuscd, plantno, code, topic);

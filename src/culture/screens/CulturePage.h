@@ -165,8 +165,6 @@ protected:
     static void paintHeading(QLineEdit* box, bool chosen);
 
     // ---- shared actions
-    // True, after telling the user, on a read-only database.
-    bool refuseReadOnly();
     // The current line's plant, after the checks a button makes; nothing
     // when one failed (told). A null text skips that check.
     std::optional<qint64> checkedLine(const char* noLine, const char* placeholder);
@@ -204,8 +202,5 @@ private:
     CultureScreen which_;
     std::array<QPushButton*, 6> notes_{}; // as the grid shows them
 };
-
-// The read-only refusal of these screens.
-QString readOnlyMessage();
 
 } // namespace mb::culture

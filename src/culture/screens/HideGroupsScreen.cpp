@@ -1,6 +1,7 @@
 #include "culture/screens/HideGroupsScreen.h"
 
 #include "culture/screens/CulturePage.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
@@ -45,7 +46,7 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
     connect(show, &QPushButton::clicked, this, [this] { mark(false); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = list_->row(item);
-        if (row < 0 || row >= groups_.size() || refuseReadOnly())
+        if (row < 0 || row >= groups_.size() || refuseReadOnly(session(), prompter()))
             return;
         toggleGroupHidden(session().data(), groups_[row].recno);
         fill();
@@ -87,21 +88,13 @@ void HideGroupsScreen::fill()
         list_->addItem(g.text);
 }
 
-bool HideGroupsScreen::refuseReadOnly()
-{
-    if (!session().VQreadonly && !session().data().isReadOnly())
-        return false;
-    prompter().message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
-    return true;
-}
-
 void HideGroupsScreen::mark(bool hidden)
 {
     QVector<qint64> recnos;
     for (int row = 0; row < list_->count(); ++row)
         if (list_->item(row)->isSelected() && row < groups_.size())
             recnos.append(groups_[row].recno);
-    if (recnos.isEmpty() || refuseReadOnly())
+    if (recnos.isEmpty() || refuseReadOnly(session(), prompter()))
         return;
     setGroupsHidden(session().data(), recnos, hidden);
     fill();

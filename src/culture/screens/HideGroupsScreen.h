@@ -23,7 +23,6 @@ public:
 private:
     void fill();
     void mark(bool hidden);
-    bool refuseReadOnly();
 
     QListWidget* list_ = nullptr; // CNDindx
     QVector<GroupLine> groups_;

@@ -1,5 +1,6 @@
 #include "culture/screens/PlantCareScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "plantdata/Months.h"
@@ -203,7 +204,7 @@ void PlantCareScreen::showSummary()
 
 void PlantCareScreen::runCareButton(CareOp op)
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     const bool remove =
         op == CareOp::RemoveGenus || op == CareOp::RemoveSpecies || op == CareOp::RemovePlants;

@@ -1,5 +1,6 @@
 #include "culture/screens/PlantDimensionsScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
@@ -445,7 +446,7 @@ void PlantDimensionsScreen::write(bool species, const SizeValue& value)
 
 void PlantDimensionsScreen::apply(bool species)
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     const QString hint = QStringLiteral("Hint");
     const bool text = textEntry();
@@ -471,7 +472,7 @@ void PlantDimensionsScreen::apply(bool species)
 
 void PlantDimensionsScreen::remove(bool species)
 {
-    if (refuseReadOnly())
+    if (refuseReadOnly(session(), prompter()))
         return;
     const QString question = species
                                  ? QStringLiteral("Do you wish to remove dimensions for selected species?")

@@ -1,5 +1,6 @@
 #include "events/screens/OriginScreens.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -96,14 +97,6 @@ ScreenFactory OriginScreen::factory()
     };
 }
 
-bool OriginScreen::refuseReadOnly()
-{
-    if (specimens::writable(session()))
-        return false;
-    prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
-    return true;
-}
-
 bool OriginScreen::refused(OriginRefusal r)
 {
     if (r == OriginRefusal::None)
@@ -126,7 +119,8 @@ void OriginScreen::finish(OriginsContract::Result::Picked picked, int code)
 
 void OriginScreen::add()
 {
-    if (refuseReadOnly() || refused(checkNewOrigin(session().data(), description_->text())))
+    if (refuseReadOnly(session(), prompter()) ||
+        refused(checkNewOrigin(session().data(), description_->text())))
         return;
     const AddedOrigin a = addOrigin(session(), description_->text(), seed_->isChecked());
     if (refused(a.refusal))
@@ -136,7 +130,7 @@ void OriginScreen::add()
 
 void OriginScreen::change()
 {
-    if (!origin_ || refuseReadOnly())
+    if (!origin_ || refuseReadOnly(session(), prompter()))
         return;
     if (refused(changeOrigin(session(), origin_->recno, origin_->description, description_->text(),
                              seed_->isChecked())))
@@ -156,7 +150,7 @@ int OriginScreen::calculate()
 
 void OriginScreen::remove()
 {
-    if (!origin_ || refuseReadOnly())
+    if (!origin_ || refuseReadOnly(session(), prompter()))
         return;
     if (description_->text().trimmed() != origin_->description.trimmed()) {
         refused(OriginRefusal::ChangedBeforeDelete);

@@ -23,7 +23,6 @@ public:
     static ScreenFactory factory();
 
 private:
-    bool refuseReadOnly();
     bool refused(OriginRefusal r);
     void add();
     void change();

@@ -4,6 +4,7 @@
 #include "events/screens/ContainerUsageContract.h"
 #include "events/screens/PotHistoryContract.h"
 #include "events/screens/PotUsageContract.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -561,14 +562,6 @@ void SpecimenEventsScreen::emptyMulti()
     }
 }
 
-bool SpecimenEventsScreen::refuseReadOnly()
-{
-    if (specimens::writable(session()))
-        return false;
-    prompter().message(specimens::readOnlyText(), QStringLiteral("Warning"), Icon::Question);
-    return true;
-}
-
 bool SpecimenEventsScreen::outDate(QDate* out)
 {
     *out = out_->date();
@@ -592,7 +585,7 @@ DateCheckInput SpecimenEventsScreen::dateInput(const QDate& date, const QDate& o
 
 void SpecimenEventsScreen::add()
 {
-    if (refuseReadOnly() || !specimen_ || !date_->check(prompter()))
+    if (refuseReadOnly(session(), prompter()) || !specimen_ || !date_->check(prompter()))
         return;
     const QDate date = date_->date();
     const EventCode* code = chosenCode();
@@ -694,7 +687,7 @@ void SpecimenEventsScreen::add()
 
 void SpecimenEventsScreen::save()
 {
-    if (refuseReadOnly() || !event_ || !date_->check(prompter()))
+    if (refuseReadOnly(session(), prompter()) || !event_ || !date_->check(prompter()))
         return;
     const EventCode* code = chosenCode();
     if (!code) {
@@ -786,7 +779,7 @@ void SpecimenEventsScreen::save()
 
 void SpecimenEventsScreen::remove()
 {
-    if (refuseReadOnly() || !event_)
+    if (refuseReadOnly(session(), prompter()) || !event_)
         return;
     if (const std::optional<QString> text = taskProtection(session().data(), *event_)) {
         prompter().message(*text, QStringLiteral("Warning, and Information"), Icon::Question);

@@ -43,7 +43,6 @@ private:
     int chosenRow() const;
     const EventCode* chosenCode() const;
     bool containerShown() const;
-    bool refuseReadOnly();
     bool outDate(QDate* out);
     DateCheckInput dateInput(const QDate& date, const QDate& out) const;
     void changed();

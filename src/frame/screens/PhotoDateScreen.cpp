@@ -1,6 +1,7 @@
 #include "frame/screens/PhotoDateScreen.h"
 
 #include "frame/PhotoDate.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -77,7 +78,7 @@ void PhotoDateScreen::save()
         return;
     }
     if (s.system().isReadOnly()) {
-        prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(prompter());
         return;
     }
     if (savePhotoDateText(s.system(), s.puUsercd, text_->text()) == PhotoDateSave::NotFound)

@@ -1,5 +1,6 @@
 #include "frame/screens/SurfboardScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
@@ -86,7 +87,7 @@ void SurfboardScreen::done(int result)
         const QString text = edit_->toPlainText();
         if (session().system().isReadOnly()) {
             if (text != board_.text)
-                prompter().warn(db::kReadOnlyMessage);
+                tellReadOnly(prompter());
         } else {
             board_.text = text;
             saveSurfboard(session().system(), board_);

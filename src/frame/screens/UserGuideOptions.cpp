@@ -1,5 +1,6 @@
 #include "frame/screens/UserGuideOptions.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/UserGuide.h"
 #include "frame/screens/Controls.h"
@@ -114,7 +115,7 @@ void UserGuideOptions::saveSetting()
 {
     Session& s = session();
     if (s.hasSystem() && s.system().isReadOnly()) {
-        prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(prompter());
         return;
     }
     saveUserGuideChoice(s, online_->isChecked());
@@ -139,7 +140,7 @@ void UserGuideOptions::saveLocation()
         return;
     }
     if (!session().hasSystem() || session().system().isReadOnly()) {
-        prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(prompter());
         return;
     }
     saveUserGuideLocation(session(), path_->text());

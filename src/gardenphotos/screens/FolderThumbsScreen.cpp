@@ -1,12 +1,12 @@
 #include "gardenphotos/screens/FolderThumbsScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "gardenphotos/FolderThumbMaker.h"
 #include "gardenphotos/FolderThumbs.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PlantLinkContract.h"
-#include "photostore/Refuse.h"
 #include "photostore/screens/ClickPicture.h"
 #include "platform/imaging/PixelCeiling.h"
 #include "platform/imaging/ShownPicture.h"
@@ -279,7 +279,7 @@ void FolderThumbsScreen::link(bool garden)
         return;
     }
     // The linking screens write the photo's records.
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     const photostore::FolderFile& file = files_.at(row - 1);
     const QFileInfo info(file.name);

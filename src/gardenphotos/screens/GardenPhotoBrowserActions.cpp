@@ -2,6 +2,7 @@
 // adder, the nudges, the editor, the viewer and the details panel, the large
 // picture's menu and Web Options, and what the timer takes up afterwards.
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ShortcutMenu.h"
@@ -12,7 +13,6 @@
 #include "photolink/screens/PhotoPanelContract.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
-#include "photostore/Refuse.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/GardenPicturesContract.h"
 #include "plantdata/PickLists.h"
@@ -64,7 +64,7 @@ void GardenPhotoBrowserScreen::addPhoto()
 {
     Session& s = session();
     // The adder links photos: a database that cannot be written is told first.
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     s.grindx = gardenerRow();
     s.areaindx = areaRow();
@@ -188,8 +188,8 @@ void GardenPhotoBrowserScreen::nudge(int direction)
 {
     const Session& s = session();
     const int row = list_.noOfPics() == 0 ? 1 : selectedRow();
-    const int to = gardenphotos::nudge(s.data(), prompter(), list_, row, direction, grnoAt(gardenerRow()),
-                                       areaAt(areaRow()));
+    const int to =
+        gardenphotos::nudge(s, prompter(), list_, row, direction, grnoAt(gardenerRow()), areaAt(areaRow()));
     if (to == 0)
         return;
     initCycle_ = true;
@@ -325,7 +325,7 @@ void GardenPhotoBrowserScreen::insertInProject(qint64 picno, qint64 headRecno)
     lastProjNo_ = oProjNo_;
     lastPageNo_ = r.wsPageNo;
     plantphotos::placeInProject(
-        session().data(), prompter(),
+        session(), prompter(),
         {oProjNo_, r.wsPageNo, 0, 0, picno, headRecno, grnoAt(gardenerRow()), areaAt(areaRow())},
         r.before ? plantphotos::Where::Before : plantphotos::Where::After, r.seq);
 }
@@ -333,7 +333,7 @@ void GardenPhotoBrowserScreen::insertInProject(qint64 picno, qint64 headRecno)
 void GardenPhotoBrowserScreen::appendToProject(qint64 picno, qint64 headRecno)
 {
     plantphotos::placeInProject(
-        session().data(), prompter(),
+        session(), prompter(),
         {oProjNo_, 0, 0, 0, picno, headRecno, grnoAt(gardenerRow()), areaAt(areaRow())},
         plantphotos::Where::Append);
 }
@@ -408,7 +408,6 @@ void GardenPhotoBrowserScreen::webOptions()
 
 void GardenPhotoBrowserScreen::pictureMenu()
 {
-    const db::Database& db = session().data();
     qint64 recno = 0;
     QString kind;
     if (!menuPhoto(recno, kind))
@@ -431,7 +430,7 @@ void GardenPhotoBrowserScreen::pictureMenu()
     } else if (!on) {
         return;
     } else if (choice == 5) {
-        gardenphotos::addToPageOne(db, prompter(),
+        gardenphotos::addToPageOne(session(), prompter(),
                                    {oProjNo_, grnoAt(gardenerRow()), areaAt(areaRow()), picno, recno});
     } else if (choice == 6) {
         insertInProject(picno, recno);

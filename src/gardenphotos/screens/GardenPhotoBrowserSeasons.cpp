@@ -1,6 +1,7 @@
 // The garden photo browser's seasons and calendar years: the four views,
 // the season list and its buttons, the spring date and the date scan that
 // follows its editing.
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -8,7 +9,6 @@
 #include "gardenphotos/PhotoSeasonsDateScan.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
 #include "gardens/screens/ProfileEditorContract.h"
-#include "photostore/Refuse.h"
 #include "platform/clock/Clock.h"
 #include "platform/prompter/Prompter.h"
 
@@ -269,7 +269,7 @@ void GardenPhotoBrowserScreen::scanDates()
 {
     const Session& s = session();
     // Refused before the question: nothing could be written.
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     if (prompter().ask(gardenphotos::dateScanQuestion(), QStringLiteral("Confirmation required"),
                        Icon::Information, Buttons::OkCancel, Answer::Cancel) != Answer::Ok)

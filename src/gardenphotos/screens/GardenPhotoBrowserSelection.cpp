@@ -2,6 +2,7 @@
 // pickers with their step buttons, the type-ahead, All, the gardens with
 // photos only, the gardens screen and the notes reached by a right click.
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
@@ -9,7 +10,6 @@
 #include "gardens/screens/GardensAreasContract.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "photostore/GardenPictures.h"
-#include "photostore/Refuse.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
 
@@ -360,10 +360,9 @@ void GardenPhotoBrowserScreen::gardenerNotes()
     const qint64 grno = grnoAt(gardenerRow());
     if (grno == 0)
         return;
-    editNotes([&](QString* missing) { return gardenphotos::gardenerNotes(session().data(), grno, missing); },
-              [&](const QString& text) {
-                  gardenphotos::storeGardenerNotes(session().data(), prompter(), grno, text);
-              });
+    editNotes(
+        [&](QString* missing) { return gardenphotos::gardenerNotes(session().data(), grno, missing); },
+        [&](const QString& text) { gardenphotos::storeGardenerNotes(session(), prompter(), grno, text); });
 }
 
 void GardenPhotoBrowserScreen::areaNotes()
@@ -375,7 +374,7 @@ void GardenPhotoBrowserScreen::areaNotes()
     editNotes(
         [&](QString* missing) { return gardenphotos::areaNotes(session().data(), grno, gnareacd, missing); },
         [&](const QString& text) {
-            gardenphotos::storeAreaNotes(session().data(), prompter(), grno, gnareacd, text);
+            gardenphotos::storeAreaNotes(session(), prompter(), grno, gnareacd, text);
         });
 }
 
@@ -391,7 +390,7 @@ void GardenPhotoBrowserScreen::editNotes(
         return;
     }
     // Refused before the editor opens, so nothing typed is lost.
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     const NotesEditorContract::Result r =
         openChild<NotesEditorContract>(QStringLiteral("XXXX"), {.mode = QStringLiteral("G_AREA_NOTES"),

@@ -448,7 +448,7 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
                     QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
                     Answer::No) != Answer::Yes)
                 return;
-            if (!gardenphotos::addPlantToArea(s.data(), prompter(), s.flow().grno, s.flow().gnareacd, picked))
+            if (!gardenphotos::addPlantToArea(s, prompter(), s.flow().grno, s.flow().gnareacd, picked))
                 return;
         }
     }

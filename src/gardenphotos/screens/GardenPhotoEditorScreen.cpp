@@ -114,8 +114,7 @@ void GardenPhotoEditorScreen::startArea()
 
 void GardenPhotoEditorScreen::unlink()
 {
-    switch (
-        gardenphotos::unlinkGardenPhoto(session().data(), prompter(), names_, session().flow().picno, ar1_)) {
+    switch (gardenphotos::unlinkGardenPhoto(session(), prompter(), names_, session().flow().picno, ar1_)) {
     case gardenphotos::UnlinkEnd::Close:
         closeUnasked();
         return;

@@ -117,7 +117,7 @@ void PhotoAreasScreen::add()
         return;
     s.flow().grno = keyAt(s.gr, gr + 1).value_or(0);
     s.flow().gnareacd = keyAt(s.area, area + 1).value_or(0);
-    if (!gardenphotos::addAreaLink(s.data(), prompter(), s.flow().picno, s.flow().grno, s.flow().gnareacd))
+    if (!gardenphotos::addAreaLink(s, prompter(), s.flow().picno, s.flow().grno, s.flow().gnareacd))
         return;
     showLinked();
     areaxx_->setFocus();
@@ -136,7 +136,7 @@ void PhotoAreasScreen::remove()
         s.flow().grno = shown[row].grno;
         s.flow().gnareacd = shown[row].gnareacd;
     }
-    if (gardenphotos::removeAreaLink(s.data(), prompter(), s.flow().picno, shown, row))
+    if (gardenphotos::removeAreaLink(s, prompter(), s.flow().picno, shown, row))
         showLinked();
 }
 

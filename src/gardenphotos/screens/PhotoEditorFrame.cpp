@@ -1,6 +1,7 @@
 #include "gardenphotos/screens/PhotoEditorFrame.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -14,7 +15,6 @@
 #include "photostore/PhotoPickers.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoSearch.h"
-#include "photostore/Refuse.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "photostore/screens/RectangleMarking.h"
 #include "photostore/screens/RectanglePhoto.h"
@@ -293,8 +293,7 @@ void PhotoEditorFrame::addRect()
         addRefused();
         return;
     }
-    const qint64 recno =
-        gardenphotos::addRectangle(session().data(), prompter(), adding(marking_->drawnStored()));
+    const qint64 recno = gardenphotos::addRectangle(session(), prompter(), adding(marking_->drawnStored()));
     if (recno == 0)
         return;
     callrecno_ = recno;
@@ -309,8 +308,7 @@ void PhotoEditorFrame::changeRect()
     const int row = onepx_->currentRow();
     if (!chosen() || row < 0 || row >= onep_.size() || onep_[row].recno == 0)
         return;
-    if (!gardenphotos::changeRectangle(session().data(), prompter(), onep_[row].recno,
-                                       marking_->drawnStored()))
+    if (!gardenphotos::changeRectangle(session(), prompter(), onep_[row].recno, marking_->drawnStored()))
         return;
     callrecno_ = onep_[row].recno;
     reshow();
@@ -327,7 +325,7 @@ void PhotoEditorFrame::deleteRect()
         return;
     const bool last = onep_.size() == 1;
     const gardenphotos::RectangleDelete d =
-        gardenphotos::deleteRectangle(session().data(), prompter(), names_, onep_[row].recno, last);
+        gardenphotos::deleteRectangle(session(), prompter(), names_, onep_[row].recno, last);
     callrecno_ = 0;
     if (!d.deleted) {
         onepx_->setFocus();
@@ -491,7 +489,7 @@ void PhotoEditorFrame::setDetails(bool talk)
 void PhotoEditorFrame::saveNotes()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()) || !pickers_->dateChecked())
+    if (refuseReadOnly(s, prompter()) || !pickers_->dateChecked())
         return;
     if (title_->text().trimmed().isEmpty()) {
         prompter().passing(QStringLiteral("Title cannot be blank"), QString(), Icon::None);
@@ -513,7 +511,7 @@ void PhotoEditorFrame::saveNotes()
         notes.photosetno = setNumber(picSet_);
         notes.talksetno = setNumber(tlkSet_);
     }
-    if (!gardenphotos::savePhotoNotes(s.data(), prompter(), s.flow().picno, notes)) {
+    if (!gardenphotos::savePhotoNotes(s, prompter(), s.flow().picno, notes)) {
         title_->setFocus();
         return;
     }

@@ -95,7 +95,7 @@ void RectangleSpecimenScreen::choose(int row)
 {
     if (row < 0 || row >= smns_.size())
         return;
-    if (gardenphotos::tieRectangle(session().data(), prompter(), args_.picdetsRecno, smns_[row].recno))
+    if (gardenphotos::tieRectangle(session(), prompter(), args_.picdetsRecno, smns_[row].recno))
         close();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/screens/FilterPage.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -399,7 +400,7 @@ void FilterPage::saveSettings()
 {
     Session& s = screen_.session();
     if (!s.hasSystem() || s.system().isReadOnly()) {
-        screen_.prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(screen_.prompter());
         return;
     }
     mainwindow::saveFilterFlags(s, state().listOptions().prefs.filters);

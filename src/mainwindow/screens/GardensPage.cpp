@@ -1,6 +1,7 @@
 #include "mainwindow/screens/GardensPage.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -626,7 +627,7 @@ void GardensPage::editAreaNotes()
         {QStringLiteral("G_AREA_NOTES"), notes.grname, notes.areadesc, notes.areanotes});
     if (r.quitting || !r.acceptchg)
         return;
-    if (s.VQreadonly || db.isReadOnly()) {
+    if (!writable(s)) {
         screen_.prompter().message(
             QStringLiteral("This database is READ ONLY\n\nYou can copy plants from this database\n"
                            "You can NOT: Add, Change or Delete anything on this database"),
@@ -857,7 +858,7 @@ void GardensPage::trace()
 void GardensPage::gardenPhotos()
 {
     Session& s = session();
-    if (s.VQreadonly || s.data().isReadOnly()) {
+    if (!writable(s)) {
         screen_.prompter().message(QStringLiteral("Not allowed when using a Read Only database on CD or DVD"),
                                    QStringLiteral("Warning"), Icon::Question);
         return;
@@ -1016,7 +1017,7 @@ void GardensPage::pickMatch(const QString& mode, int row)
     MatchList& arx = matchList();
     if (row < 0 || row >= arx.rows().size())
         return;
-    if (s.VQreadonly || s.data().isReadOnly()) {
+    if (!writable(s)) {
         notice(kCannotAdd, kInformation, 1000);
         return;
     }

@@ -4,6 +4,7 @@
 #include "commands/screens/TargetDatabaseContract.h"
 #include "events/screens/EventsReportContract.h"
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/Tutorial.h"
 #include "frame/VersionCheck.h"
@@ -920,11 +921,8 @@ void MainWindow::editWebAddress(bool gardens)
                                Icon::Exclamation);
         return;
     }
-    if (s.VQreadonly) {
-        prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
-                           Icon::Exclamation);
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0)
         return;

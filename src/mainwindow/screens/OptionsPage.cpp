@@ -1,5 +1,6 @@
 #include "mainwindow/screens/OptionsPage.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -312,7 +313,7 @@ void OptionsPage::saveSettings()
 {
     Session& s = screen_.session();
     if (!s.hasSystem() || s.system().isReadOnly()) {
-        screen_.prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(screen_.prompter());
         return;
     }
     mainwindow::saveListOptions(s, host_.state().listOptions().prefs);

@@ -1,6 +1,7 @@
 #include "mainwindow/screens/PlantDetails.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -248,11 +249,8 @@ void PlantDetails::openWebPage()
 bool PlantDetails::editWebAddress(qint64 recno)
 {
     Session& s = session();
-    if (s.VQreadonly || s.data().isReadOnly()) {
-        screen_.prompter().message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"),
-                                   Icon::Exclamation);
+    if (refuseReadOnly(s, screen_.prompter()))
         return false;
-    }
     const std::optional<QString> stored = mainwindow::storedWebAddress(s.data(), recno);
     if (!stored)
         return false;

@@ -120,7 +120,7 @@ bool PhotoPanelScreen::save()
 {
     const QString title = title_->text();
     const QString notes = photostore::storedDescription(notes_->toPlainText());
-    if (!photolink::savePanel(session().data(), prompter(), photo_.recno, title, notes))
+    if (!photolink::savePanel(session(), prompter(), photo_.recno, title, notes))
         return false;
     if (const auto photo = photolink::readPanelPhoto(session().data(), photo_.recno))
         photo_ = *photo;

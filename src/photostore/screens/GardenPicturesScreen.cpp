@@ -1,6 +1,7 @@
 #include "photostore/screens/GardenPicturesScreen.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
@@ -10,7 +11,6 @@
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRename.h"
 #include "photostore/PhotoUsage.h"
-#include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
 #include "photostore/screens/PhotoFileList.h"
 #include "photostore/screens/PhotoFoldersPage.h"
@@ -223,7 +223,7 @@ void GardenPicturesScreen::openLink()
                                       "broken\n\nDo you wish to remove this link?"),
                        QStringLiteral("Confirmation Required"), Icon::Exclamation, Buttons::YesNo,
                        Answer::No) == Answer::Yes)
-        photostore::removeBrokenLink(s.data(), prompter(), done.brokenPlantLink);
+        photostore::removeBrokenLink(s, prompter(), done.brokenPlantLink);
     if (done.opened && done.quitting)
         return;
     // Keep the page's gardener and its areas together after the editor.

@@ -146,7 +146,7 @@ void PeopleScreen::offerText()
 void PeopleScreen::add()
 {
     offerText();
-    const qint64 recno = photostore::addPeople(session().data(), prompter(), kind_, entry());
+    const qint64 recno = photostore::addPeople(session(), prompter(), kind_, entry());
     if (recno == 0)
         return;
     PeopleResult r;
@@ -159,7 +159,7 @@ void PeopleScreen::add()
 void PeopleScreen::change()
 {
     const qint64 recno =
-        photostore::changePeople(session().data(), prompter(), kind_, args_.recno, opening_.name, entry());
+        photostore::changePeople(session(), prompter(), kind_, args_.recno, opening_.name, entry());
     if (recno == 0)
         return;
     PeopleResult r;
@@ -199,7 +199,7 @@ void PeopleScreen::remove()
 {
     photostore::PeopleEntry now = entry();
     photostore::PeopleEntry at = opening_;
-    if (!photostore::deletePeople(session().data(), prompter(), kind_, args_.recno, at, now,
+    if (!photostore::deletePeople(session(), prompter(), kind_, args_.recno, at, now,
                                   collected_ ? &*collected_ : nullptr))
         return;
     PeopleResult r;

@@ -1,13 +1,13 @@
 #include "photostore/screens/PhotoFileList.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoRecord.h"
 #include "photostore/PhotoRename.h"
-#include "photostore/Refuse.h"
 #include "photostore/RenameFile.h"
 #include "photostore/screens/ClickPicture.h"
 #include "photostore/screens/PhotoRenameContract.h"
@@ -462,7 +462,7 @@ void PhotoFileList::renameChosen()
     // The record of the chosen line, whatever was shown last; it follows the
     // file, so a read-only database is refused before the file is renamed.
     const qint64 recno = photostore::fileRecord(s.data(), chosenPathcd(), name.stem, name.ext).recno;
-    if (recno != 0 && photostore::refuseReadOnly(s.data(), host_.prompter()))
+    if (recno != 0 && refuseReadOnly(s, host_.prompter()))
         return;
     const auto r = host_.openPlain<PhotoRenameContract>({chosenFolderText(), file.name, file.picno});
     if (!r.wasChanged)

@@ -141,7 +141,7 @@ void PhotoFolderScreen::answer(photostore::FolderAnswer a)
 void PhotoFolderScreen::save()
 {
     const photostore::SaveOutcome out = photostore::saveFolder(
-        session().data(), prompter(), info_.pathcd, path_->text(),
+        session(), prompter(), info_.pathcd, path_->text(),
         {pathP_->isChecked(), pathD_->isChecked(), mainP_->isChecked(), mainD_->isChecked()});
     if (out.focusPath)
         path_->setFocus();
@@ -154,7 +154,7 @@ void PhotoFolderScreen::save()
 void PhotoFolderScreen::remove()
 {
     const photostore::FolderAnswer a =
-        photostore::deleteFolder(session().data(), prompter(), info_.pathcd, odesc_, path_->text());
+        photostore::deleteFolder(session(), prompter(), info_.pathcd, odesc_, path_->text());
     if (a == photostore::FolderAnswer::Deleted) {
         answer(a);
         close();
@@ -170,7 +170,7 @@ void PhotoFolderScreen::merge()
         return;
     }
     const photostore::FolderAnswer a =
-        photostore::mergeFolders(session().data(), prompter(), info_.pathcd, info_.dupPathcd);
+        photostore::mergeFolders(session(), prompter(), info_.pathcd, info_.dupPathcd);
     if (a == photostore::FolderAnswer::Deleted) {
         answer(a);
         close();

@@ -320,7 +320,7 @@ void PhotoFoldersPage::findNewFolder()
         return;
     }
     const photostore::FolderCode existing =
-        photostore::findOrAddFolder(host_.session().data(), host_.prompter(), stored, false);
+        photostore::findOrAddFolder(host_.session(), host_.prompter(), stored, false);
     photostore::FolderCode code = existing;
     if (existing.pathcd != 0) {
         host_.prompter().message(
@@ -328,7 +328,7 @@ void PhotoFoldersPage::findNewFolder()
                            "now be selected"),
             QStringLiteral("Information"), Icon::Question);
     } else {
-        code = photostore::findOrAddFolder(host_.session().data(), host_.prompter(), stored, true);
+        code = photostore::findOrAddFolder(host_.session(), host_.prompter(), stored, true);
         if (code.pathcd == 0)
             return;
     }
@@ -416,7 +416,7 @@ void PhotoFoldersPage::findPhoto()
     const photostore::FolderCode code =
         stored.isEmpty()
             ? photostore::FolderCode{}
-            : photostore::findOrAddFolder(s.data(), host_.prompter(), stored, true,
+            : photostore::findOrAddFolder(s, host_.prompter(), stored, true,
                                           options_.adderCommands ? photostore::NewFolderStamp::None
                                                                  : photostore::NewFolderStamp::Now);
     refreshFolders(code.pathcd);
@@ -534,7 +534,7 @@ void PhotoFoldersPage::setMain()
     if (code == 0)
         return;
     Prompter& p = host_.prompter();
-    switch (photostore::setMainFolder(host_.session().data(), p, code)) {
+    switch (photostore::setMainFolder(host_.session(), p, code)) {
     case photostore::MainSet::NotFound:
         p.notice(QStringLiteral("not found"), kWarning, Icon::Question, 1000);
         return;

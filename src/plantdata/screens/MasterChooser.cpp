@@ -1,5 +1,6 @@
 #include "plantdata/screens/MasterChooser.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -202,7 +203,7 @@ void MasterChooser::setEditing(bool pending)
 bool MasterChooser::registerWritable()
 {
     if (session().system().isReadOnly()) {
-        prompter().warn(db::kReadOnlyMessage);
+        tellReadOnly(prompter());
         return false;
     }
     return true;

@@ -199,7 +199,7 @@ void ChoosePhotoScreen::rename()
     }
     const qint64 recno = line->headRecno;
     const QString renamed = plantphotos::renameDiskPhoto(
-        session().data(), prompter(), {recno, pathxname_, newName_->text(), ftype_, log_->isChecked()});
+        session(), prompter(), {recno, pathxname_, newName_->text(), ftype_, log_->isChecked()});
     if (renamed.isEmpty()) {
         newName_->setFocus();
         return;

@@ -1,6 +1,7 @@
 #include "plantphotos/screens/PhotoDetailScreen.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
@@ -8,7 +9,6 @@
 #include "frame/screens/MemoEditorText.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photostore/PhotoFinder.h"
-#include "photostore/Refuse.h"
 #include "photostore/StoredPicture.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "plantphotos/PhotoDetails.h"
@@ -213,7 +213,7 @@ void PhotoDetailScreen::enableSave()
 void PhotoDetailScreen::save()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()) || !pickers_->dateChecked())
+    if (refuseReadOnly(s, prompter()) || !pickers_->dateChecked())
         return;
     plantphotos::PhotoDetails d;
     d.title = title_->text();
@@ -237,7 +237,7 @@ void PhotoDetailScreen::save()
     d.photosetno = sets_->photoSet();
     d.talksetno = sets_->talkSet();
     d.picdate = pickers_->date();
-    switch (plantphotos::savePhotoDetails(s.data(), prompter(), picno_, d)) {
+    switch (plantphotos::savePhotoDetails(s, prompter(), picno_, d)) {
     case plantphotos::DetailsSaved::Refused:
         return;
     case plantphotos::DetailsSaved::Missing:
@@ -255,7 +255,7 @@ void PhotoDetailScreen::save()
 void PhotoDetailScreen::unlinkPlant()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     if (!prompter().askYesNo(QStringLiteral("Unlink this plant from this photo?"), kConfirm,
                              Icon::Exclamation))
@@ -266,7 +266,7 @@ void PhotoDetailScreen::unlinkPlant()
         prompter().message(QStringLiteral("Cannot delete. NOT FOUND in PLANTPIC"), kWarning, Icon::Question);
         return;
     }
-    const photolink::Unlinked done = photolink::unlinkPhoto(s.data(), prompter(), recno);
+    const photolink::Unlinked done = photolink::unlinkPhoto(s, prompter(), recno);
     if (!done.done)
         return;
     result_.waschanged = true;
@@ -286,7 +286,7 @@ void PhotoDetailScreen::unlinkPlant()
 
 void PhotoDetailScreen::unlinkSpecimen()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     if (!prompter().askYesNo(QStringLiteral("Do you wish to unlink this Specimen from this photograph"),
                              kConfirm, Icon::Exclamation))
@@ -298,7 +298,7 @@ void PhotoDetailScreen::unlinkSpecimen()
 
 void PhotoDetailScreen::addSpecimen()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     SpecimenProfileContract::Args args;
     args.adding = true;

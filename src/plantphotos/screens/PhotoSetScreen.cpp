@@ -36,7 +36,7 @@ PhotoSetScreen::PhotoSetScreen(ScreenContext& context, const PhotoSetContract::A
     connect(notes_, &QPlainTextEdit::textChanged, save_, &QWidget::show);
     connect(save_, &QPushButton::clicked, this, [this] {
         if (set_ &&
-            !plantphotos::savePhotoSetNotes(session().data(), prompter(), set_->recno, notes_->toPlainText()))
+            !plantphotos::savePhotoSetNotes(session(), prompter(), set_->recno, notes_->toPlainText()))
             return;
         saved_ = true;
         close();

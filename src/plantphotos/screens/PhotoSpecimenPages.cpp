@@ -213,7 +213,7 @@ bool PhotoSpecimenPages::link(qint64 recno)
     if (linkRecno_ == 0)
         return false;
     const std::optional<plantphotos::PhotoSpecimen> sp = plantphotos::photoSpecimen(s.data(), recno);
-    if (!sp || !photolink::setLinkSpecimen(s.data(), host_.prompter(), linkRecno_, sp->specimenNo))
+    if (!sp || !photolink::setLinkSpecimen(s, host_.prompter(), linkRecno_, sp->specimenNo))
         return false;
     written_ = true;
     show(sp);
@@ -222,8 +222,7 @@ bool PhotoSpecimenPages::link(qint64 recno)
 
 bool PhotoSpecimenPages::unlink()
 {
-    if (linkRecno_ == 0 ||
-        !photolink::setLinkSpecimen(host_.session().data(), host_.prompter(), linkRecno_, 0))
+    if (linkRecno_ == 0 || !photolink::setLinkSpecimen(host_.session(), host_.prompter(), linkRecno_, 0))
         return false;
     written_ = true;
     show(std::nullopt);
@@ -243,7 +242,7 @@ void PhotoSpecimenPages::chooseFromList()
 
 void PhotoSpecimenPages::saveNotes()
 {
-    if (!shown_ || !plantphotos::saveSpecimenRemarks(host_.session().data(), host_.prompter(), shown_->recno,
+    if (!shown_ || !plantphotos::saveSpecimenRemarks(host_.session(), host_.prompter(), shown_->recno,
                                                      remarks_->toPlainText()))
         return;
     written_ = true;
@@ -271,7 +270,7 @@ void PhotoSpecimenPages::saveDates()
     }
     if (options_.perishedDate)
         d.dieddt = died;
-    if (!plantphotos::saveSpecimenDates(host_.session().data(), host_.prompter(), shown_->recno, d))
+    if (!plantphotos::saveSpecimenDates(host_.session(), host_.prompter(), shown_->recno, d))
         return;
     written_ = true;
     save4_->hide();

@@ -240,8 +240,7 @@ void PlantPhotosScreen::build()
 
 void PlantPhotosScreen::nudge(int direction)
 {
-    const int to =
-        plantphotos::nudge(session().data(), prompter(), list_, lines_->currentRow() + 1, direction);
+    const int to = plantphotos::nudge(session(), prompter(), list_, lines_->currentRow() + 1, direction);
     if (to == 0)
         return;
     fillpics();
@@ -250,7 +249,7 @@ void PlantPhotosScreen::nudge(int direction)
 
 void PlantPhotosScreen::mark(bool label)
 {
-    if (!plantphotos::markLine(session().data(), prompter(), list_, lines_->currentRow() + 1,
+    if (!plantphotos::markLine(session(), prompter(), list_, lines_->currentRow() + 1,
                                label ? plantphotos::Mark::Label : plantphotos::Mark::Main,
                                plantphotos::enquiryAddress(session())))
         return;

@@ -1,12 +1,12 @@
 // The plant photo manager's commands that add or edit photos in other
 // screens: Add a Photo, Add Internet Photo, Edit and the quick edit.
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PhotoAdderContract.h"
-#include "photostore/Refuse.h"
 #include "plantphotos/PhotoDetails.h"
 #include "plantphotos/PhotoMenus.h"
 #include "plantphotos/WebPhotos.h"
@@ -88,7 +88,7 @@ bool PlantPhotosScreen::leaving(bool quitting)
 
 void PlantPhotosScreen::addPhoto()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()) || plantGone(false))
+    if (refuseReadOnly(session(), prompter()) || plantGone(false))
         return;
     const Remembered was = remember();
     const plantphotos::AddChoices c = plantphotos::addChoices(session().data(), was.picno);
@@ -127,7 +127,7 @@ void PlantPhotosScreen::addPhoto()
 
 void PlantPhotosScreen::addWebPhoto()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()) || plantGone(false))
+    if (refuseReadOnly(session(), prompter()) || plantGone(false))
         return;
     const Remembered was = remember();
     const auto r = openChild<WebPhotoContract>(kXXXX, {true, 0, plantno_});
@@ -169,7 +169,7 @@ void PlantPhotosScreen::editSpecimen()
 
 void PlantPhotosScreen::addSpecimen()
 {
-    if (photostore::refuseReadOnly(session().data(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     SpecimenProfileContract::Args args;
     args.adding = true;
@@ -192,7 +192,7 @@ void PlantPhotosScreen::editPhoto()
     s.flow().picno = chosen.picno;
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
-        if (plantphotos::removeOrphan(s.data(), prompter(), plantno_, chosen.picno)) {
+        if (plantphotos::removeOrphan(s, prompter(), plantno_, chosen.picno)) {
             fillpics();
             chooseLine(std::min(n, int(lines_->count())));
         }

@@ -70,11 +70,11 @@ void PlantPhotosScreen::webOptions()
             lastProjno_ = projno_;
             lastPageNo_ = r.wsPageNo;
             link.wsPageNo = r.wsPageNo;
-            plantphotos::placeInProject(db, prompter(), link,
+            plantphotos::placeInProject(session(), prompter(), link,
                                         r.before ? plantphotos::Where::Before : plantphotos::Where::After,
                                         r.seq);
         } else if (choice == 6) {
-            plantphotos::placeInProject(db, prompter(), link, plantphotos::Where::Append);
+            plantphotos::placeInProject(session(), prompter(), link, plantphotos::Where::Append);
         } else if (choice == 7) {
             if (!plantphotos::projectCode(db, projno_)) {
                 prompter().message(QStringLiteral("Web Project Header details not found"),

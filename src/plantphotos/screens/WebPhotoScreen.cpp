@@ -1,5 +1,6 @@
 #include "plantphotos/screens/WebPhotoScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -9,7 +10,6 @@
 #include "frame/screens/SurfboardContract.h"
 #include "frame/screens/WebPhotoSearchContract.h"
 #include "photolink/PlantPhotoLinks.h"
-#include "photostore/Refuse.h"
 #include "plantphotos/PhotoDetails.h"
 #include "plantphotos/PhotoPlantName.h"
 #include "plantphotos/WebPhotos.h"
@@ -207,7 +207,7 @@ bool WebPhotoScreen::refused(const QString& text, QWidget* focus)
 void WebPhotoScreen::add()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     const QString address = address_->toPlainText().trimmed();
     if (refused(address.isEmpty() ? QStringLiteral("Web Address Required") : QString(), address_) ||
@@ -220,7 +220,7 @@ void WebPhotoScreen::add()
         refused(knownRecno_ != 0 ? QString() : plantphotos::addressRefusal(address), address_))
         return;
     const qint64 picno = plantphotos::addWebPhoto(
-        s.data(), prompter(), plantno_,
+        s, prompter(), plantno_,
         {address, title_->text(), notes_->toPlainText(), sets_->photoSet(), sets_->talkSet()}, knownRecno_);
     if (picno == 0)
         return;
@@ -231,7 +231,7 @@ void WebPhotoScreen::add()
 void WebPhotoScreen::save()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     const QString address = address_->toPlainText().trimmed();
     if (refused(address.isEmpty() ? QStringLiteral("Web Address Required") : QString(), address_) ||
@@ -244,7 +244,7 @@ void WebPhotoScreen::save()
         refused(plantphotos::addressRefusal(address), address_))
         return;
     if (!plantphotos::saveWebPhoto(
-            s.data(), prompter(), recno_,
+            s, prompter(), recno_,
             {address, title_->text(), notes_->toPlainText(), sets_->photoSet(), sets_->talkSet()}))
         return;
     change_->hide();
@@ -254,7 +254,7 @@ void WebPhotoScreen::save()
 void WebPhotoScreen::unlinkPlant()
 {
     Session& s = session();
-    if (photostore::refuseReadOnly(s.data(), prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     if (!prompter().askYesNo(QStringLiteral("Do you wish to unlink this plant from this Internet photograph"),
                              QStringLiteral("Confirmation Required"), Icon::Exclamation)) {
@@ -264,7 +264,7 @@ void WebPhotoScreen::unlinkPlant()
     }
     const qint64 recno = plantphotos::plantLinkOf(s.data(), plantno_, picno_);
     if (const std::optional<photolink::PlantLink> link = photolink::readLink(s.data(), recno)) {
-        const photolink::Unlinked done = photolink::unlinkPhoto(s.data(), prompter(), recno);
+        const photolink::Unlinked done = photolink::unlinkPhoto(s, prompter(), recno);
         if (!done.done)
             return;
         prompter().message(
@@ -279,7 +279,7 @@ void WebPhotoScreen::unlinkPlant()
 
 void WebPhotoScreen::unlinkSpecimen()
 {
-    if (!photostore::refuseReadOnly(session().data(), prompter()))
+    if (!refuseReadOnly(session(), prompter()))
         specimens_->unlink();
 }
 

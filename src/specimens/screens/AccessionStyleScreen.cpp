@@ -1,5 +1,6 @@
 #include "specimens/screens/AccessionStyleScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
@@ -235,10 +236,8 @@ void AccessionStyleScreen::recommend()
 
 void AccessionStyleScreen::apply()
 {
-    if (!writable(session())) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(session(), prompter()))
         return;
-    }
     const int st = style_->currentIndex() + 1;
     if (st < 1)
         return;

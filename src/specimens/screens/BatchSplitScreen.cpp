@@ -1,6 +1,7 @@
 #include "specimens/screens/BatchSplitScreen.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/ScreenFoot.h"
@@ -267,10 +268,8 @@ void BatchSplitScreen::suggest()
 void BatchSplitScreen::apply()
 {
     Session& s = session();
-    if (!writable(s)) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     const QDate d = eventDate();
     if (!d.isValid()) {
         prompter().message(QStringLiteral("Date required"), QStringLiteral("WARNING"), Icon::Exclamation);

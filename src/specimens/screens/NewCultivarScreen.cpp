@@ -1,6 +1,7 @@
 #include "specimens/screens/NewCultivarScreen.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "gardens/Placements.h"
@@ -198,10 +199,8 @@ void NewCultivarScreen::addAndOverwrite()
     const int areaRow = areas_->currentIndex() + 1;
     s.grindx = grRow;
     s.areaindx = areaRow;
-    if (!writable(s)) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     if (!date_->check(prompter()))
         return;
     const CultivarResult check = checkCultivarName(s.data(), args_.plantRecno, name_->text());

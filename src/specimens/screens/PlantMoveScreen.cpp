@@ -1,6 +1,7 @@
 #include "specimens/screens/PlantMoveScreen.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/ScreenFoot.h"
 #include "plantdata/PickLists.h"
@@ -206,10 +207,8 @@ void PlantMoveScreen::quantityChanged()
 void PlantMoveScreen::apply()
 {
     Session& s = session();
-    if (!writable(s)) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     const int gr = ngr_->currentIndex();
     const int row = narea_list_->currentRow();
     auto refuse = [this](const QString& text, const QString& title, QWidget* focus, bool disable) {

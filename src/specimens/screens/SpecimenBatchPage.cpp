@@ -1,6 +1,7 @@
 // The specimen profile's batch page: the specimens bought or sown as one
 // batch, with the batch's reference, quantity and notes.
 
+#include "frame/ReadOnly.h"
 #include "specimens/screens/SpecimenProfileScreen.h"
 
 #include "frame/Session.h"
@@ -132,10 +133,8 @@ void SpecimenProfileScreen::memberClicked(int row, bool toDetails)
 void SpecimenProfileScreen::applyBatchPage()
 {
     Session& s = session();
-    if (!writable(s)) {
-        warning(readOnlyText());
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     const BatchRefusal r =
         applyBatch(s, oBatchrecno_, pageBatchRef_->text(), batchQty_->value(), batchNotes_->toPlainText());
     if (r != BatchRefusal::None) {

@@ -2,6 +2,7 @@
 // last season in this place, the flags that end it and the row kept from
 // the place before.
 
+#include "frame/ReadOnly.h"
 #include "specimens/screens/SpecimenProfileScreen.h"
 
 #include "frame/Session.h"
@@ -255,10 +256,8 @@ void SpecimenProfileScreen::discardHistory()
 {
     if (oHistRecno_ == 0)
         return;
-    if (!writable(session())) {
-        warning(readOnlyText());
+    if (refuseReadOnly(session(), prompter()))
         return;
-    }
     if (!prompter().askYesNo(QStringLiteral("Do you wish to delete this History record?"),
                              QStringLiteral("Confirmation required")))
         return;

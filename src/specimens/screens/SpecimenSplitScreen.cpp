@@ -1,6 +1,7 @@
 #include "specimens/screens/SpecimenSplitScreen.h"
 
 #include "frame/HelpTexts.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "platform/db/Database.h"
@@ -107,10 +108,8 @@ void SpecimenSplitScreen::showHelpText()
 void SpecimenSplitScreen::addSpecimen()
 {
     Session& s = session();
-    if (!writable(s)) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+    if (refuseReadOnly(s, prompter()))
         return;
-    }
     const auto row = readSpecimen(s.data(), recno_);
     if (!row) {
         prompter().warn(splitRefusalText(SplitRefusal::SourceMissing));
@@ -154,7 +153,7 @@ void SpecimenSplitScreen::saveHelp()
     Session& s = session();
     const db::Database& system = s.system();
     if (system.isReadOnly()) {
-        prompter().message(readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         return;
     }
     const QString text = mesage_->toPlainText();

@@ -1,6 +1,7 @@
 #include "specimenwindow/screens/GardenPickers.h"
 
 #include "containers/GardenerSite.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -131,7 +132,7 @@ void GardenPickers::editNotes(bool gardener)
         }
         const NotesEditorContract::Result r = w.openPlain<NotesEditorContract>(
             {QStringLiteral("G_AREA_NOTES"), g->name, g->heading, g->website});
-        if (r.acceptchg && plantdata::writableData(s))
+        if (r.acceptchg && writable(s))
             containers::saveGardenerSite(s, g->recno, r.info);
         return;
     }
@@ -141,7 +142,7 @@ void GardenPickers::editNotes(bool gardener)
         return;
     const NotesEditorContract::Result r = w.openPlain<NotesEditorContract>(
         {QStringLiteral("G_AREA_NOTES"), notes->grname, notes->datamode, notes->info});
-    if (r.acceptchg && plantdata::writableData(s))
+    if (r.acceptchg && writable(s))
         gardens::saveAreaNotes(s, w.prompter(), notes->grno, notes->gnareacd, r.info);
 }
 

@@ -2,6 +2,7 @@
 
 #include "containerphotos/screens/ContainerPhotosContract.h"
 #include "containers/screens/ContainerScreenContract.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -81,7 +82,7 @@ QWidget* SpecimenCommands::buildContainers()
     auto* grid = new QGridLayout(box);
     const Session& s = host_.hostScreen().session();
     auto* add = windowButton(box, "cmdAddtoList", QStringLiteral("Add to List"));
-    add->setEnabled(!s.VQreadonly && !s.data().isReadOnly());
+    add->setEnabled(writable(s));
     auto* fill = windowButton(box, "cmdFillCont", QStringLiteral("Fill New Container"));
     auto* edit = windowButton(box, "cmdEdiCont", QStringLiteral("Edit Container"));
     auto* photos = windowButton(box, "contnrpics", QStringLiteral("Container Photos"));
@@ -222,7 +223,7 @@ void SpecimenCommands::addToContainerList()
                  QStringLiteral("Information"), Icon::Information, 1000);
         break;
     case Listed::ReadOnly:
-        p.message(QStringLiteral("This database is READ ONLY"), QStringLiteral("Warning"), Icon::Exclamation);
+        tellReadOnly(p);
         break;
     case Listed::Nothing:
     case Listed::ListedAgain:

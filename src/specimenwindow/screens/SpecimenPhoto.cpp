@@ -1,6 +1,7 @@
 #include "specimenwindow/screens/SpecimenPhoto.h"
 
 #include "frame/ErrorHandler.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
 #include "frame/screens/Controls.h"
@@ -163,7 +164,7 @@ void SpecimenPhoto::gardenPhotos()
 {
     Screen& w = host_.hostScreen();
     Session& s = w.session();
-    if (!plantdata::writableData(s)) {
+    if (!writable(s)) {
         w.prompter().message(QStringLiteral("Not allowed when using a Read Only database on CD or DVD"),
                              QStringLiteral("Warning"), Icon::Question);
         return;

@@ -1,6 +1,7 @@
 #include "taxonomy/screens/GenusDivisions.h"
 
 #include "culture/screens/CultureSetContract.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpDrop.h"
@@ -334,7 +335,7 @@ void GenusDivisions::takeOut(MoveScope scope)
     const qint64 leftDivision = line->divRecno;
     switch (takeOutOfDivision(session().data(), line->plantno, scope)) {
     case MoveResult::ReadOnly:
-        prompter().message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         return;
     case MoveResult::NoPlant:
         hint(QStringLiteral("Select a Plant"));
@@ -382,7 +383,7 @@ void GenusDivisions::putIn(MoveScope scope)
     }
     switch (putInDivision(session().data(), plant->plantno, divcd_, scope)) {
     case MoveResult::ReadOnly:
-        prompter().message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         return;
     case MoveResult::NoPlant:
         hint(QStringLiteral("Select a Plant"));

@@ -1,6 +1,7 @@
 #include "taxonomy/screens/SpeciesPicker.h"
 
 #include "frame/PickKeys.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -27,11 +28,6 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kCancelled = QStringLiteral("Operation Cancelled");
 const QString kBlankSpecies = QString(30, QLatin1Char(' '));
-
-void readOnlyBox(Prompter& p)
-{
-    p.message(readOnlyMessage(), kWarning, Icon::Question);
-}
 
 } // namespace
 
@@ -121,10 +117,8 @@ void SpeciesPicker::choose(bool doubleClick)
     const qint64 code = lines_[row].code;
     if (code == 1) {
         if (!readSpecies(s.data(), genuscd_, 1)) {
-            if (s.data().isReadOnly()) {
-                readOnlyBox(prompter()); // the genus' blank species cannot be made
+            if (refuseReadOnly(s, prompter())) // the genus' blank species cannot be made
                 return;
-            }
             ensureBlankSpecies(s.data(), genuscd_);
         }
         handBack(1, kBlankSpecies, QString());
@@ -331,7 +325,7 @@ bool SpeciesEditor::refused(SpeciesEdit outcome, bool change)
     case SpeciesEdit::Done:
         return false;
     case SpeciesEdit::ReadOnly:
-        readOnlyBox(prompter());
+        tellReadOnly(prompter());
         break;
     case SpeciesEdit::Blank:
         prompter().message(
@@ -384,7 +378,7 @@ void SpeciesEditor::change()
 void SpeciesEditor::remove()
 {
     if (session().data().isReadOnly()) {
-        readOnlyBox(prompter());
+        tellReadOnly(prompter());
         return;
     }
     if (prompter().ask(QStringLiteral("Do you wish to delete this Species"),

@@ -1,5 +1,6 @@
 #include "taxonomy/screens/SynonymScreens.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -266,7 +267,7 @@ void SynonymsScreen::refused(LinkResult r)
 {
     switch (r) {
     case LinkResult::ReadOnly:
-        prompter().message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         break;
     case LinkResult::SelfLink:
         prompter().message(QStringLiteral("A plant cannot be a synonym of itself"), QStringLiteral("Warning"),
@@ -497,7 +498,7 @@ void SynonymNameScreen::use()
         return;
     }
     if (addTypedSynonym(session().data(), plantno_, name) == LinkResult::ReadOnly) {
-        prompter().message(readOnlyMessage(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(prompter());
         return;
     }
     SynonymNameContract::Result r;

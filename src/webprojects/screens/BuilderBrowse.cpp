@@ -2,10 +2,10 @@
 // the work copy of the default folder row and the last run's site pages.
 #include "webprojects/screens/BuilderScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/PlainTable.h"
-#include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/TableGrids.h"
@@ -60,7 +60,7 @@ void BuilderScreen::browseTable(const QString& title, const QString& table)
     const db::Database& db = session().data();
     const webprojects::TableGrid grid = webprojects::readTableGrid(db, table);
     showPlainTable(this, title, grid.columns, grid.rows, [&](int row, int column, const QVariant& value) {
-        if (column == 0 || gardens::refuseReadOnly(session(), prompter()))
+        if (column == 0 || refuseReadOnly(session(), prompter()))
             return false;
         try {
             return webprojects::writeTableCell(db, grid, row, column, value.toString());

@@ -1,11 +1,11 @@
 #include "webprojects/screens/BuilderScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenFoot.h"
 #include "frame/screens/UserGuideOptionsContract.h"
-#include "gardens/Refusals.h"
 #include "photostore/DriveList.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/SiteGenerator.h"
@@ -269,7 +269,7 @@ void BuilderScreen::open(qint64 projno)
         row = photostore::readFolderRow(s.data(), projno_);
         if (!row) {
             row = workRow_.value_or(photostore::FolderRow{});
-            if (!s.VQreadonly && !s.data().isReadOnly())
+            if (writable(s))
                 photostore::recordFolderRow(s.data(), projno_, *row);
         }
     }
@@ -365,7 +365,7 @@ bool BuilderScreen::gate()
 void BuilderScreen::savePrefix()
 {
     Session& s = session();
-    if (gardens::refuseReadOnly(s, prompter()))
+    if (refuseReadOnly(s, prompter()))
         return;
     const webprojects::PrefixCheck check = webprojects::cleanPrefix(prefix_->text());
     for (const QString& notice : check.notices)
@@ -393,7 +393,7 @@ void BuilderScreen::savePrefix()
 
 void BuilderScreen::saveTitle()
 {
-    if (gardens::refuseReadOnly(session(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     if (recno_ == 0) {
         prompter().message(QStringLiteral("Web Page Prefix (Step 1) has not been saved"), kWarning,

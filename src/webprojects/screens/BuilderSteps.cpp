@@ -1,8 +1,8 @@
 #include "webprojects/screens/BuilderScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "gardens/LocalDocument.h"
-#include "gardens/Refusals.h"
 #include "platform/links/Links.h"
 #include "platform/paths/PathMap.h"
 #include "platform/prompter/Prompter.h"
@@ -120,7 +120,7 @@ void BuilderScreen::visit()
 bool BuilderScreen::folderStepAllowed()
 {
     Session& s = session();
-    if (gardens::refuseReadOnly(s, prompter()))
+    if (refuseReadOnly(s, prompter()))
         return false;
     if (prefix_->text().trimmed().isEmpty() || recno_ == 0) {
         prompter().message(

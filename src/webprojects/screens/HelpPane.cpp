@@ -1,10 +1,10 @@
 #include "webprojects/screens/HelpPane.h"
 
 #include "frame/HelpTexts.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/Screen.h"
-#include "gardens/Refusals.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/Report.h"
@@ -80,7 +80,7 @@ void HelpPane::save()
     Session& s = screen_.session();
     Prompter& p = screen_.prompter();
     if (!s.hasSystem() || s.system().isReadOnly()) {
-        p.message(gardens::readOnlyText(), QStringLiteral("Warning"), Icon::Question);
+        tellReadOnly(p);
         return;
     }
     const QString code = shownCode_.trimmed();

@@ -1,11 +1,11 @@
 // The page composer's adding, linking, composing, viewing and editing.
 #include "webprojects/screens/PageComposerScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/PlainTable.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/screens/GardenPhotoEditorContract.h"
-#include "gardens/Refusals.h"
 #include "photolink/PlantPhotoLinks.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photolink/screens/PhotoPanelContract.h"
@@ -360,9 +360,9 @@ void PageComposerScreen::edit()
             return;
         }
         if (!webprojects::livePlantLink(db, photo.plantno, photo.picno)) {
-            if (gardens::refuseReadOnly(s, prompter()))
+            if (refuseReadOnly(s, prompter()))
                 return;
-            const photolink::Appended a = photolink::appendLink(db, prompter(), photo.plantno, photo.picno);
+            const photolink::Appended a = photolink::appendLink(s, prompter(), photo.plantno, photo.picno);
             if (a.refused)
                 return;
             if (a.added())
@@ -400,7 +400,7 @@ void PageComposerScreen::browsePages()
     showPlainTable(
         this, QStringLiteral("WPAGdets"), QStringList{QStringLiteral("recno")} + fields, rows,
         [&](int row, int column, const QVariant& value) {
-            if (column == 0 || gardens::refuseReadOnly(session(), prompter()))
+            if (column == 0 || refuseReadOnly(session(), prompter()))
                 return false;
             db.update(QStringLiteral("wpagdets"), rows[row][0].toLongLong(), {{fields[column - 1], value}});
             return true;

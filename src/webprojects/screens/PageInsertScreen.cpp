@@ -1,8 +1,8 @@
 #include "webprojects/screens/PageInsertScreen.h"
 
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "gardens/Refusals.h"
 #include "webprojects/PageComposer.h"
 #include "webprojects/WebTables.h"
 
@@ -59,7 +59,7 @@ ScreenFactory PageInsertScreen::factory()
 
 void PageInsertScreen::insert(bool before)
 {
-    if (gardens::refuseReadOnly(session(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     const webprojects::PageMade made = webprojects::insertPage(
         session().data(), args_.projno, args_.wsPageNo,

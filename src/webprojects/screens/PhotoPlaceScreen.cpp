@@ -1,9 +1,9 @@
 #include "webprojects/screens/PhotoPlaceScreen.h"
 
 #include "frame/HelpTexts.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
-#include "gardens/Refusals.h"
 #include "photostore/ImageTypes.h"
 #include "photostore/PhotoFinder.h"
 #include "photostore/ThumbFolder.h"
@@ -239,7 +239,7 @@ void PhotoPlaceScreen::place(PlaceButton button)
 
 void PhotoPlaceScreen::addPage()
 {
-    if (gardens::refuseReadOnly(session(), prompter()))
+    if (refuseReadOnly(session(), prompter()))
         return;
     webprojects::addPageAtEnd(session().data(), pages_->projno(), webprojects::kNewPageTitle);
     pages_->fillPages();

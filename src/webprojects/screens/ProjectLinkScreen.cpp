@@ -1,11 +1,11 @@
 #include "webprojects/screens/ProjectLinkScreen.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenFoot.h"
-#include "gardens/Refusals.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "webprojects/screens/HelpPane.h"
@@ -155,7 +155,7 @@ void ProjectLinkScreen::trimLinkText()
 
 void ProjectLinkScreen::save()
 {
-    if (gardens::refuseReadOnly(session(), prompter()) || recno_ == 0)
+    if (refuseReadOnly(session(), prompter()) || recno_ == 0)
         return;
     const QString address = address_->toPlainText().trimmed();
     const QString text = text_->text().trimmed();

@@ -6,6 +6,7 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/ScreenOpener.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "support/screen/OpenByName.h"
 #include "support/screen/ScreenTest.h"
 
@@ -342,7 +343,7 @@ TEST_F(SpreeScreenTest, VenueAndSpreeWritesRefuseOnAReadOnlyDatabase)
                 click(&s, c.button);
             },
             true);
-        EXPECT_EQ(prompter.last()->text, "This database is READ ONLY") << c.button;
+        EXPECT_EQ(prompter.last()->text, db::kReadOnlyRefusal) << c.button;
         expectResult(r, 0, false);
     }
     EXPECT_EQ(number("SELECT count(*) FROM sprevens WHERE deleted = 0"), 1);

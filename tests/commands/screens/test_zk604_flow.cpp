@@ -10,6 +10,7 @@
 #include "commands/screens/VenuesScreen.h"
 #include "frame/screens/MemoEditorText.h"
 #include "mainwindow/screens/PlantsPage.h"
+#include "platform/db/DbError.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -295,7 +296,7 @@ TEST_F(ZK604FlowTest, AReadOnlyDatabaseRefusesTheFavouriteWebPage)
     settle();
     EXPECT_TRUE(prompter.verifyDone());
     ASSERT_TRUE(prompter.last());
-    EXPECT_EQ(prompter.last()->text, "This database is READ ONLY");
+    EXPECT_EQ(prompter.last()->text, db::kReadOnlyRefusal);
     EXPECT_EQ(opener.openedNames(), QStringList{"ZK100S70"}) << "no memo editor";
     EXPECT_EQ(field("plants", "webaddr", "plantno = 103").toString(), "www.example.org/lavender");
     expectIdle();

@@ -69,7 +69,7 @@ TEST(PhotoSetsReadOnly, SavingIsRefused)
     plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
     TestPrompter p;
     p.expectMessage("This database is READ ONLY");
-    EXPECT_FALSE(plantphotos::savePhotoSetNotes(f.db(), p, recno, "New"));
+    EXPECT_FALSE(plantphotos::savePhotoSetNotes(f.s, p, recno, "New"));
     EXPECT_EQ(f.db().scalar("SELECT photosetde FROM photoset").toString(), "Old");
 }
 

@@ -8,6 +8,7 @@
 #include "plantdata/Settings.h"
 #include "plantdata/screens/MatchList.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Seed.h"
 #include "platform/volumes/DriveTable.h"
 #include "specimenwindow/WindowPhotos.h"
@@ -528,7 +529,7 @@ TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenR
     click(w.get(), "cmdFillCont");
     click(w.get(), "cmdEdiCont");
     EXPECT_EQ(opener.calls().size(), calls) << "a read-only database opens no container screen";
-    EXPECT_EQ(prompter.messageTexts().last(), "This database is READ ONLY");
+    EXPECT_EQ(prompter.messageTexts().last(), db::kReadOnlyRefusal);
 }
 
 TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)

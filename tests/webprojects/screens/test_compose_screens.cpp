@@ -1,6 +1,6 @@
 #include "WebScreenFixture.h"
 
-#include "gardens/Refusals.h"
+#include "platform/db/DbError.h"
 #include "webprojects/WebHeader.h"
 #include "webprojects/screens/ComposeTextScreen.h"
 #include "webprojects/screens/LinkChoiceScreen.h"
@@ -190,7 +190,7 @@ TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantP
     // A read-only database keeps the plant's notes and says why.
     f.s.VQreadonly = true;
     run<PlantTextContract>(args(12, 2), [this](Screen& s) {
-        prompter.expectMessage(gardens::readOnlyText());
+        prompter.expectMessage(db::kReadOnlyRefusal);
         click(&s, "cmdPlantData");
         click(&s, "cmdClose");
     });

@@ -2,12 +2,12 @@
 
 #include "frame/screens/Balloon.h"
 #include "frame/screens/ShortcutMenu.h"
-#include "gardens/Refusals.h"
 #include "photolink/screens/AreaLinkContract.h"
 #include "photostore/FolderRows.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantphotos/WebPagePhotos.h"
+#include "platform/db/DbError.h"
 #include "support/FailingWrite.h"
 #include "support/screen/CutTexts.h"
 #include "webprojects/WebHeader.h"
@@ -739,19 +739,19 @@ TEST_F(ComposerTest, EveryWriteOfTheScreenRefusesAReadOnlyDatabaseFirst)
     run<PageComposerContract>({projno}, [this](Screen& s) {
         click(&s, "chkEnable");
         for (const char* b : {"cmdNudgeDown", "cmdMoveNext", "cmdRemovePhoto", "cmdRemovePage"}) {
-            prompter.expectMessage(gardens::readOnlyText());
+            prompter.expectMessage(db::kReadOnlyRefusal);
             click(&s, b);
             EXPECT_TRUE(prompter.verifyDone()) << b;
         }
         typeText(&s, "wPicTitle", " red");
-        prompter.expectMessage(gardens::readOnlyText());
+        prompter.expectMessage(db::kReadOnlyRefusal);
         click(&s, "cmdSavePhoto");
         typeText(&s, "PageTitle", " first");
-        prompter.expectMessage(gardens::readOnlyText());
+        prompter.expectMessage(db::kReadOnlyRefusal);
         click(&s, "cmdSavePage");
         // The inserter refuses before it writes.
         when(PageInsertScreen::kName, [this](Screen& i) {
-            prompter.expectMessage(gardens::readOnlyText());
+            prompter.expectMessage(db::kReadOnlyRefusal);
             click(&i, "cmdAfter");
             click(&i, "cmdCancel");
         });
@@ -904,7 +904,7 @@ TEST_F(PlaceTest, ANewPageIsRefusedOnAReadOnlyDatabase)
     const int pages = get("SELECT count(*) FROM wpagdets WHERE deleted = 0").toInt();
     f.s.VQreadonly = true;
     choose(1, [this](Screen& s) {
-        prompter.expectMessage(gardens::readOnlyText());
+        prompter.expectMessage(db::kReadOnlyRefusal);
         click(&s, "cmdAddPage");
         EXPECT_EQ(find<QLineEdit>(s, "PageID")->text(), "Page 1 of 3");
         click(&s, "cmdClose");
@@ -923,7 +923,7 @@ TEST_F(ComposerTest, TheTaggersApplyRefusesAReadOnlyDatabaseAndKeepsTheTags)
         EXPECT_EQ(find<QLineEdit>(t, "txtFileName")->text(), "LILY.jpg");
         find<QSpinBox>(t, "spnTagPage")->setValue(6);
         click(&t, "cmdTag");
-        prompter.expectMessage(gardens::readOnlyText());
+        prompter.expectMessage(db::kReadOnlyRefusal);
         click(&t, "cmdApply");
         EXPECT_TRUE(t.isVisible());
         EXPECT_TRUE(texts(files)[0].startsWith("  6     LILY.JPG"));
