@@ -29,6 +29,8 @@ QString ScriptedPrompter::kindName(Kind k)
         return QStringLiteral("input dialog");
     case Kind::Print:
         return QStringLiteral("print dialog");
+    case Kind::Progress:
+        return QStringLiteral("progress window");
     }
     return {};
 }
@@ -65,6 +67,13 @@ ScriptedPrompter& ScriptedPrompter::expectNotice(const QString& containing)
 ScriptedPrompter& ScriptedPrompter::expectPassing(const QString& containing)
 {
     return push(step(Kind::Passing, containing));
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelProgressAfter(int steps, const QString& containing)
+{
+    Step s = step(Kind::Progress, containing);
+    s.goOnSteps = steps;
+    return push(s);
 }
 
 ScriptedPrompter& ScriptedPrompter::answer(Answer a, const QString& containing)
@@ -176,8 +185,8 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Shown& shown,
     shown_.append(shown);
     shown_.last().serial = ++serial_;
     shown_.last().overPassing = *passingUp_ != 0;
-    const bool isMessage =
-        shown.kind == Kind::Message || shown.kind == Kind::Notice || shown.kind == Kind::Passing;
+    const bool isMessage = shown.kind == Kind::Message || shown.kind == Kind::Notice ||
+                           shown.kind == Kind::Passing || shown.kind == Kind::Progress;
     const QString what = QStringLiteral("%1 \"%2\": %3").arg(kindName(shown.kind), shown.title, checked);
     if (!script_.isEmpty() && script_.first().kind == shown.kind) {
         Step s = script_.takeFirst();
@@ -214,6 +223,7 @@ void ScriptedPrompter::reset()
     script_.clear();
     failures_.clear();
     *passingUp_ = 0;
+    *progressUp_ = {};
     messagesAllowed_ = true;
 }
 
@@ -245,6 +255,39 @@ private:
     int serial_;
 };
 } // namespace
+
+namespace {
+// Goes on for its scripted steps, then cancelled; takes itself down unless a
+// newer progress window has replaced it.
+template <class Up>
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(std::weak_ptr<Up> up, int serial, int goOnSteps)
+        : up_(std::move(up)), serial_(serial), goOnSteps_(goOnSteps)
+    {
+    }
+    ~ScriptedProgress() override
+    {
+        if (const auto up = up_.lock(); up && up->serial == serial_)
+            *up = {};
+    }
+    bool step(int, int) override { return goOnSteps_ < 0 || ++steps_ <= goOnSteps_; }
+
+private:
+    std::weak_ptr<Up> up_;
+    int serial_;
+    int goOnSteps_;
+    int steps_ = 0;
+};
+} // namespace
+
+std::unique_ptr<Progress> ScriptedPrompter::showProgress(const QString& text, const QString& title)
+{
+    const std::optional<Step> scripted = take(prompt(Kind::Progress, Icon::None, title, text), text);
+    *progressUp_ = {shown_.last().serial, text};
+    return std::make_unique<ScriptedProgress<ProgressUp>>(progressUp_, progressUp_->serial,
+                                                          scripted ? scripted->goOnSteps : -1);
+}
 
 std::unique_ptr<PassingNotice> ScriptedPrompter::showWhile(const QString& text, const QString& title,
                                                            Icon icon)

@@ -26,7 +26,8 @@ public:
         SaveFile,
         Folder,
         Input,
-        Print
+        Print,
+        Progress
     };
 
     struct Shown {
@@ -57,6 +58,10 @@ public:
     // Accepts or cancels the print dialog; an accepted dialog can send the
     // printer to a PDF file.
     ScriptedPrompter& answerPrint(bool accept, const QString& pdfFile = {});
+    // The next progress window: its first `steps` steps go on, then the user
+    // cancels it. A progress window nothing is scripted for is recorded, like
+    // a message, and never cancelled.
+    ScriptedPrompter& cancelProgressAfter(int steps, const QString& containing = {});
 
     // Messages and notices that are not scripted are recorded and allowed
     // unless this is switched off.
@@ -74,6 +79,9 @@ public:
     // The texts of the passing notices showing now: those whose work still
     // holds them (the last one only, as a new one replaces the one before).
     QStringList passingUp() const;
+    // The text of the progress window showing now: its work still holds it.
+    // Empty when none shows.
+    QString progressUp() const { return progressUp_->text; }
     // The texts of every prompt of one kind, in order.
     QStringList texts(Kind kind) const;
     // "title: text" of every prompt of one kind, in order.
@@ -104,6 +112,7 @@ public:
     std::optional<QString> inputText(const QString& title, const QString& label,
                                      const QString& text) override;
     bool choosePrinter(QPrinter& printer, const QString& title) override;
+    std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) override;
 
     static QString kindName(Kind k);
 
@@ -115,6 +124,7 @@ private:
         std::optional<QStringList> texts; // file, folder or input answers
         bool accept = false;
         QString pdfFile;
+        int goOnSteps = -1; // progress: the steps before the user cancels; -1 never
     };
     static Step step(Kind kind, const QString& containing)
     {
@@ -137,6 +147,12 @@ private:
     // The serial of the held passing notice showing now, 0 for none; its
     // holder may outlive the prompter.
     std::shared_ptr<int> passingUp_ = std::make_shared<int>(0);
+    // The progress window showing now (serial 0 for none), shared with its holder.
+    struct ProgressUp {
+        int serial = 0;
+        QString text;
+    };
+    std::shared_ptr<ProgressUp> progressUp_ = std::make_shared<ProgressUp>();
 };
 
 } // namespace mb

@@ -11,6 +11,7 @@
 #include "photostore/ThumbGrid.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/DrivesAndGuide.h"
+#include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
 
 #include <functional>
@@ -23,7 +24,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
@@ -186,7 +186,7 @@ private:
     std::unique_ptr<Timer> pictimer_;
     std::unique_ptr<Timer> scanTimer_;
     std::unique_ptr<gardenphotos::PhotoDateScan> scan_;
-    QProgressDialog* scanProgress_ = nullptr;
+    std::unique_ptr<Progress> scanProgress_;
 
     gardenphotos::BrowserEntry entry_;
     QString thumbFolder_;

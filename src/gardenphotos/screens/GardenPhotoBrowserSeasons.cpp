@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -276,14 +275,7 @@ void GardenPhotoBrowserScreen::scanDates()
         return;
     followFolders();
     scan_ = std::make_unique<gardenphotos::PhotoDateScan>(s, finder_);
-    scanProgress_ = new QProgressDialog(QStringLiteral("Finding the dates your photos were taken"),
-                                        QStringLiteral("Cancel"), 0, std::max(scan_->total(), 1), this);
-    scanProgress_->setObjectName(QStringLiteral("dateScanProgress"));
-    scanProgress_->setMinimumDuration(0);
-    scanProgress_->setAutoClose(false);
-    scanProgress_->setAutoReset(false);
-    scanProgress_->setValue(scan_->done());
-    scanProgress_->show();
+    scanProgress_ = prompter().showProgress(QStringLiteral("Finding the dates your photos were taken"), {});
     // One batch per turn of the event loop: the window answers, and Cancel
     // is heard between batches.
     scanTimer_->start(0);
@@ -293,21 +285,16 @@ void GardenPhotoBrowserScreen::scanStep()
 {
     if (!scan_)
         return;
-    const bool cancelled = scanProgress_ && scanProgress_->wasCanceled();
+    const bool cancelled = scanProgress_ && !scanProgress_->step(scan_->done(), std::max(scan_->total(), 1));
     if (!cancelled)
         scan_->step();
-    if (scanProgress_)
-        scanProgress_->setValue(scan_->done());
     if (!cancelled && !scan_->finished()) {
         scanTimer_->start(0);
         return;
     }
     const gardenphotos::DateScanCounts counts = scan_->counts();
     scan_.reset();
-    if (scanProgress_) {
-        scanProgress_->deleteLater();
-        scanProgress_ = nullptr;
-    }
+    scanProgress_.reset();
     prompter().message(gardenphotos::dateScanReport(counts), QStringLiteral("Information"),
                        Icon::Information);
 }

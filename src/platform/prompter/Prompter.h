@@ -22,6 +22,14 @@ public:
     virtual ~PassingNotice() = default;
 };
 
+// A progress window held by the work it shows: destroying it closes the window.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Shows that `done` of `total` are done; false once the user has cancelled.
+    virtual bool step(int done, int total) = 0;
+};
+
 // How long a passing notice that no work holds stays when nobody touches anything.
 inline constexpr int kPassingMs = 2000;
 
@@ -65,6 +73,13 @@ public:
     // The print dialog over `printer`; true when the user chose to print.
     virtual bool choosePrinter(QPrinter& printer, const QString& title) = 0;
 
+    // A progress window with a Cancel button over work the window's thread
+    // does a batch at a time: it shows at once, is never modal (the window
+    // beneath answers between batches) and goes when the holder is
+    // destroyed. A prompter that answers by itself shows nothing, and
+    // nobody cancels.
+    [[nodiscard]] virtual std::unique_ptr<Progress> showProgress(const QString& text, const QString& title);
+
     // The system's usual box: exclamation icon, OK, title "Warning".
     void warn(const QString& text) { message(text, QStringLiteral("Warning"), Icon::Exclamation); }
     // Yes or No with No as the default; true for Yes.
@@ -74,5 +89,13 @@ public:
         return ask(text, title, icon, Buttons::YesNo, Answer::No) == Answer::Yes;
     }
 };
+
+inline std::unique_ptr<Progress> Prompter::showProgress(const QString&, const QString&)
+{
+    struct Unwatched : Progress {
+        bool step(int, int) override { return true; }
+    };
+    return std::make_unique<Unwatched>();
+}
 
 } // namespace mb

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -176,6 +177,28 @@ private:
     QPointer<PassingBox> box_;
 };
 
+class WindowProgress : public Progress {
+public:
+    explicit WindowProgress(QProgressDialog* dialog) : dialog_(dialog) {}
+    ~WindowProgress() override
+    {
+        if (dialog_)
+            dialog_->deleteLater();
+    }
+    bool step(int done, int total) override
+    {
+        if (!dialog_)
+            return false; // closed with the window beneath it
+        if (dialog_->maximum() != total)
+            dialog_->setMaximum(total);
+        dialog_->setValue(done);
+        return !dialog_->wasCanceled();
+    }
+
+private:
+    QPointer<QProgressDialog> dialog_;
+};
+
 } // namespace
 
 QString displayText(const QString& text)
@@ -229,6 +252,20 @@ PassingBox* QtPrompter::openPassing(const QString& text, const QString& title, I
     passing_ = box;
     box->showNow();
     return box;
+}
+
+std::unique_ptr<Progress> QtPrompter::showProgress(const QString& text, const QString& title)
+{
+    auto* dialog = new QProgressDialog(displayText(text), QStringLiteral("Cancel"), 0, 1, parent());
+    dialog->setObjectName(QStringLiteral("progress"));
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+    dialog->show();
+    return std::make_unique<WindowProgress>(dialog);
 }
 
 std::unique_ptr<PassingNotice> QtPrompter::showWhile(const QString& text, const QString& title, Icon icon)

@@ -34,6 +34,7 @@ public:
     std::optional<QString> inputText(const QString& title, const QString& label,
                                      const QString& text) override;
     bool choosePrinter(QPrinter& printer, const QString& title) override;
+    std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) override;
 
 private:
     QWidget* parent() const;

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -766,18 +765,17 @@ TEST_F(Browser, CancelStopsTheDateScanBetweenBatchesKeepingWhatTheyWrote)
     opener.standIn(QStringLiteral("ZK100S11"), [](const QVariantMap&, Screen&) { return ChildResult{}; });
     browse("ZK604", 20, 1, [&](Screen& s) {
         tick(s, "OG1_3");
-        prompter.answer(Answer::Ok, "find the dates your photos were taken");
+        // One batch, then the user cancels before the next.
+        prompter.answer(Answer::Ok, "find the dates your photos were taken")
+            .cancelProgressAfter(1, "Finding the dates your photos were taken");
         click(&s, "cmdEditSprDT");
-        auto* progress = s.findChild<QProgressDialog*>("dateScanProgress");
-        ASSERT_TRUE(progress);
-        EXPECT_TRUE(progress->isVisible());
+        EXPECT_EQ(prompter.progressUp(), "Finding the dates your photos were taken");
         clock.fireNext(); // one batch
         processEvents();
-        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
         prompter.expectMessage("Photos in total were scanned");
         clock.runUntilIdle();
         processEvents();
-        EXPECT_FALSE(s.findChild<QProgressDialog*>("dateScanProgress"));
+        EXPECT_TRUE(prompter.progressUp().isEmpty());
         click(&s, "cmdClose");
     });
     const int dated = db().scalar("SELECT count(*) FROM picheads WHERE picmethod <> ''").toInt();

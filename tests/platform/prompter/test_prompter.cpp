@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -392,6 +393,67 @@ TEST(ScriptedPrompter, RecordsAPassingNoticeAsLongAsItsWorkHoldsIt)
     EXPECT_EQ(r.p.shown()[2].ms, mb::kPassingMs);
     EXPECT_TRUE(r.p.passingUp().isEmpty()) << "a passing notice no work holds is not held";
     EXPECT_EQ(r.p.messageTexts(), (QStringList{"Please wait", "Cannot shuffle up any further"}));
+}
+
+TEST(QtPrompter, AProgressWindowShowsAtOnceWithoutHoldingTheWindowAndTellsItsWorkOfACancel)
+{
+    app();
+    QLineEdit edit;
+    edit.show();
+    mb::QtPrompter p(&edit);
+    const auto shown = [] {
+        QProgressDialog* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+                found = d;
+        return found;
+    };
+    {
+        const auto progress = p.showProgress("Finding the dates your photos were taken", {});
+        QProgressDialog* d = shown();
+        ASSERT_NE(d, nullptr) << "shown before the first step";
+        EXPECT_EQ(d->labelText(), "Finding the dates your photos were taken");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "never modal";
+        EXPECT_TRUE(progress->step(3, 10));
+        EXPECT_EQ(d->maximum(), 10);
+        EXPECT_EQ(d->value(), 3);
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+        EXPECT_FALSE(progress->step(4, 10)) << "the work hears the cancel at its next step";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown(), nullptr) << "gone with its work";
+}
+
+TEST(ScriptedPrompter, AProgressWindowShowsWhileItsWorkHoldsItAndIsCancelledAsScripted)
+{
+    const struct {
+        const char* what;
+        int goOnSteps; // -1: nothing scripted
+        QVector<bool> answers;
+    } cases[] = {
+        {"nothing scripted: never cancelled", -1, {true, true, true, true}},
+        {"cancelled at once", 0, {false, false}},
+        {"two steps, then cancelled", 2, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorded r;
+        if (c.goOnSteps >= 0)
+            r.p.cancelProgressAfter(c.goOnSteps, "Finding the dates");
+        {
+            auto progress = r.p.showProgress("Finding the dates your photos were taken", {});
+            EXPECT_EQ(r.p.progressUp(), "Finding the dates your photos were taken");
+            QVector<bool> answers;
+            for (int i = 0; i < c.answers.size(); ++i)
+                answers << progress->step(i, int(c.answers.size()));
+            EXPECT_EQ(answers, c.answers);
+        }
+        EXPECT_TRUE(r.p.progressUp().isEmpty()) << "gone with its work";
+        EXPECT_TRUE(r.p.verifyDone());
+        EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+        EXPECT_EQ(r.p.texts(ScriptedPrompter::Kind::Progress),
+                  QStringList{"Finding the dates your photos were taken"});
+    }
 }
 
 TEST(QtPrompter, ASaveDialogStartsInTheDocumentsFolderAndThenWhereTheLastFileWent)
