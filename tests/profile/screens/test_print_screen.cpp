@@ -2,7 +2,6 @@
 
 #include "photostore/DriveList.h"
 #include "plantdata/PickLists.h"
-#include "platform/imaging/PixelCeiling.h"
 #include "platform/volumes/DriveTable.h"
 #include "profile/screens/OneLineEntryScreen.h"
 #include "profile/screens/ProfilePrintScreen.h"
@@ -104,15 +103,18 @@ TEST_F(PrintScreen, TheProfileShowsThePrintedSizesPeriodAndMainPhoto)
 }
 
 // A phone's 50-megapixel photo is past what Qt decodes whole: both screens
-// show it scaled into their picture, decoded no larger than the screen needs.
+// show it scaled into their picture box, decoded no larger than the box. The
+// box's size follows the fonts, so it is read, not assumed.
 TEST_F(PrintScreen, APhotoTooLargeToDecodeWholeIsShownScaledDown)
 {
     ASSERT_FALSE(writeBytes(photos + "/FLOWER.jpg", declaredJpeg(8160, 6120)).isEmpty());
-    const QSize bound = imaging::screenBound();
     auto shows = [&](QWidget* screen) {
-        const QPixmap shown = widget<QLabel>(screen, "Image1")->pixmap();
+        const QLabel* box = widget<QLabel>(screen, "Image1");
+        const QPixmap shown = box->pixmap();
         ASSERT_FALSE(shown.isNull());
-        EXPECT_LE(shown.width(), bound.width());
+        EXPECT_LE(shown.width(), box->width());
+        EXPECT_LE(shown.height(), box->height());
+        EXPECT_LT(shown.width(), 8160 / 4) << "reduced while decoding";
         EXPECT_LE(std::abs(shown.width() * 6120 - shown.height() * 8160), 8160) << "its shape kept";
     };
     auto p = print(101);
