@@ -30,6 +30,7 @@ bool addAreaLink(const Session& s, Prompter& prompter, qint64 picno, qint64 grno
         return false;
     db::Transaction tx(db);
     if (linkRecno(db, picno, grno, gnareacd) != 0) {
+        tx.rollback();
         prompter.message(QStringLiteral("This area is already linked to this photo"),
                          QStringLiteral("Warning"), Icon::Exclamation);
         return false;

@@ -64,7 +64,7 @@ qint64 addRectangle(const Session& s, Prompter& prompter, const RectangleAdd& ad
     const db::Database& db = s.data();
     if (refuseReadOnly(s, prompter) || nothingDrawn(prompter, add.rect))
         return 0;
-    std::optional<db::Transaction> tx(std::in_place, db);
+    db::Transaction tx(db);
     QVariantMap row = corners(add.rect);
     row.insert(QStringLiteral("picno"), add.picno);
     row.insert(QStringLiteral("plantno"), add.plantno);
@@ -79,11 +79,11 @@ qint64 addRectangle(const Session& s, Prompter& prompter, const RectangleAdd& ad
     } else if (const photolink::Appended a =
                    photolink::appendLink(s, prompter, add.plantno, add.picno, add.specimenno);
                a.plantGone) {
-        tx.reset(); // no rectangle either for a plant the other program has deleted
+        tx.rollback(); // no rectangle either for a plant the other program has deleted
         prompter.message(photolink::kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
         return 0;
     }
-    tx->commit();
+    tx.commit();
     return recno;
 }
 

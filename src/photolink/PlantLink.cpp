@@ -214,7 +214,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
     const QVariant date = r.date.isValid() ? QVariant(r.date) : QVariant();
 
     PlantLinked out;
-    std::optional<db::Transaction> tx(std::in_place, db);
+    db::Transaction tx(db);
     if (r.picHeadsRecno != 0)
         out.picno = db.scalar(QStringLiteral("SELECT picno FROM picheads WHERE recno = ? AND deleted = 0"),
                               {r.picHeadsRecno})
@@ -246,7 +246,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
     }
     const Appended link = appendLink(s, prompter, r.plantno, out.picno, r.specimenNo);
     if (!link.added()) {
-        tx.reset(); // rolled back: the plant had the photo after all, or has gone
+        tx.rollback(); // the plant had the photo after all, or has gone
         if (link.plantGone)
             prompter.message(kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
         return {};
@@ -265,7 +265,7 @@ PlantLinked linkFileToPlant(Session& s, Prompter& prompter, const PlantLinkReque
         params << r.pathcd;
         db.exec(QStringLiteral("UPDATE paths SET %1 WHERE deleted = 0 AND pathcd = ?").arg(set), params);
     }
-    tx->commit();
+    tx.commit();
     return out;
 }
 

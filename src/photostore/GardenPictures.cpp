@@ -597,6 +597,7 @@ qint64 addGardenLink(Session& s, Prompter& prompter, const LinkRequest& r)
                       "picno = ?"),
                   {r.grno, r.gnareacd, picno})
             .toInt() > 0) {
+        tx.rollback();
         prompter.message(r.linker
                              ? QStringLiteral("This photo is already linked to this area\n\nUse another "
                                               "Photograph or close this screen")

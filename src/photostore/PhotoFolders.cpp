@@ -116,6 +116,7 @@ SaveOutcome saveFolder(const Session& s, Prompter& prompter, qint64 ocode, const
     db::Transaction tx(db);
     const qint64 recno = liveRecno(db, ocode);
     if (recno == 0) {
+        tx.rollback();
         prompter.notice(kNotFound, QString(), Icon::None, 2000);
         return {};
     }
@@ -170,6 +171,7 @@ FolderAnswer deleteFolder(const Session& s, Prompter& prompter, qint64 ocode, co
     db::Transaction tx(db);
     const qint64 recno = liveRecno(db, ocode);
     if (recno == 0) {
+        tx.rollback();
         wait.reset();
         prompter.notice(kNotFound, QString(), Icon::None, 2000);
         return FolderAnswer::None;
@@ -378,6 +380,7 @@ FolderAnswer mergeFolders(const Session& s, Prompter& prompter, qint64 keptPathc
     const qint64 keptRecno = liveRecno(db, keptPathcd);
     const qint64 dupRecno = liveRecno(db, dupPathcd);
     if (keptRecno == 0 || dupRecno == 0 || keptRecno == dupRecno) {
+        tx.rollback();
         prompter.notice(kNotFound, QString(), Icon::None, 2000);
         return FolderAnswer::None;
     }

@@ -135,6 +135,7 @@ qint64 addPeople(const Session& s, Prompter& prompter, PeopleKind kind, const Pe
     db::Transaction tx(db);
     const qint64 key = db.nextKey(n.table, n.key, true);
     if (key > kMaxPeopleKey) {
+        tx.rollback();
         prompter.message(n.limit, kWarning, Icon::Question);
         return 0;
     }

@@ -50,7 +50,8 @@ void priceQuantities(SpecimenForm& f)
 }
 
 // The refusals that other writers can bring about between the question and
-// the write; tested before the questions and again inside the transaction.
+// the write; tested before the questions and again inside the transaction,
+// which is rolled back before the refusal is told.
 enum class Clash { None, Accession, Name, Batch };
 
 Clash clash(const db::Database& db, const SpecimenForm& f, qint64 recno, bool testName, bool newBatch)
@@ -183,8 +184,10 @@ SaveOutcome addSpecimen(const Session& s, Prompter& prompter, SpecimenForm& f)
     bool fromHoldingBed = false;
     {
         db::Transaction tx(db);
-        if (const Clash c = clash(db, f, 0, true, newBatch); c != Clash::None)
+        if (const Clash c = clash(db, f, 0, true, newBatch); c != Clash::None) {
+            tx.rollback();
             return refuseClash(prompter, c);
+        }
         QVariantMap v = formValues(f, parts);
         v.insert(QStringLiteral("plantno"), f.plantno);
         v.insert(QStringLiteral("batchno"), newBatch ? insertBatch(db, f) : 0);
@@ -266,10 +269,13 @@ SaveOutcome changeSpecimen(const Session& s, Prompter& prompter, SpecimenForm& f
             QStringLiteral("Confirmation required"));
     {
         db::Transaction tx(db);
-        if (const Clash c = clash(db, f, loaded.recno, testName, newBatch); c != Clash::None)
+        if (const Clash c = clash(db, f, loaded.recno, testName, newBatch); c != Clash::None) {
+            tx.rollback();
             return refuseClash(prompter, c);
+        }
         const auto stored = readSpecimen(db, loaded.recno);
         if (!stored) {
+            tx.rollback();
             prompter.warn(QStringLiteral("This specimen is no longer in the database\n    NO changes made"));
             return refused({});
         }

@@ -207,20 +207,20 @@ bool linkToPlant(Session& s, Prompter& prompter, const ComposerPhoto& photo, qin
     if (plantno <= 0 || refuseReadOnly(s, prompter))
         return false;
     const db::Database& db = s.data();
-    std::optional<db::Transaction> tx(std::in_place, db);
+    db::Transaction tx(db);
     writeLink(db, photo.recno, {photo.picno, plantno, 0, 0, 0});
     if (!db.scalar(QStringLiteral("SELECT 1 FROM plantpic WHERE deleted = 0 AND plantno = ? AND picno = ?"),
                    {plantno, photo.picno})
              .isValid()) {
         const photolink::Appended a = photolink::appendLink(s, prompter, plantno, photo.picno);
         if (a.refused) {
-            tx.reset();
+            tx.rollback();
             if (a.plantGone)
                 prompter.message(photolink::kPlantGone, QStringLiteral("Warning"), Icon::Exclamation);
             return false;
         }
     }
-    tx->commit();
+    tx.commit();
     return true;
 }
 

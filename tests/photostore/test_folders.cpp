@@ -144,6 +144,42 @@ TEST(PhotoFolders, DeleteTakesThePhotosAndTheirLinksInOneTransaction)
     f.ok();
 }
 
+// A folder another program removed meanwhile is found gone inside the write,
+// which is rolled back before the notice shows.
+TEST(PhotoFolders, AFolderGoneBeforeTheWriteIsToldAfterTheRollback)
+{
+    static const QString kGone = "Original record NOT FOUND in PATHS";
+    const struct {
+        const char* what;
+        std::function<FolderAnswer(Folders&)> write;
+    } cases[] = {
+        {"delete",
+         [](Folders& f) {
+             f.p.answer(Answer::Yes, "Do you wish to delete this Path").expectPassing("Please wait");
+             f.p.expectNotice(kGone);
+             return deleteFolder(f.db(), f.p, 9, "E:\\Gone\\", "E:\\Gone\\");
+         }},
+        {"merge into a folder gone",
+         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 9, 1); }},
+        {"merge from a folder gone",
+         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 1, 9); }},
+        {"merge a folder with itself",
+         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 1, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folders f;
+        f.folder(1, "E:\\Photos\\");
+        f.photo(10, 1, "a");
+        f.p.setMessagesAllowed(false);
+        const int paths = f.live("paths");
+        EXPECT_EQ(c.write(f), FolderAnswer::None);
+        EXPECT_EQ(f.live("paths"), paths);
+        EXPECT_EQ(f.live("picheads", "picpathcd = 1"), 1);
+        f.ok();
+    }
+}
+
 TEST(PhotoFolders, DeleteIsRefusedWhileContainersOrWebPagesUseItsPhotos)
 {
     Folders f;

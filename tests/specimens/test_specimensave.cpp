@@ -338,6 +338,101 @@ TEST_F(SpecimenSave, ApplyChangesIsAllOrNothing)
     EXPECT_EQ(writes, 5); // batch, specimen, the old row, the new row, the history row
 }
 
+// Another program writes between the checks and the write: the write finds it
+// inside its transaction and says why only once that is rolled back (the
+// scripted prompter fails a box shown while the write lock is held).
+TEST_F(SpecimenSave, WhatAnotherProgramWroteMeanwhileIsToldAfterTheRollback)
+{
+    const qint64 r =
+        specimen(5, 1, "A", {{"grno", 20}, {"gnareacd", 1}, {"origincd", 4}, {"showfrom", 2020}});
+    place(20, 1, 5, 1);
+    const auto other = db::Database::open(db().file(), db::Location::User, {});
+    auto state = [&] {
+        return other
+            ->scalar("SELECT (SELECT group_concat(recno || gardref || deleted) FROM specimen) || '/' || "
+                     "(SELECT group_concat(qty) FROM gardens) || '/' || "
+                     "(SELECT count(*) FROM batches)")
+            .toString();
+    };
+    struct Case {
+        const char* what;
+        std::function<SaveOutcome()> save;
+        std::function<void()> meanwhile;
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"add, the number taken",
+         [&] {
+             SpecimenForm f = form("B-1");
+             return addSpecimen(s, prompter, f);
+         },
+         [&] {
+             other->insert("specimen", {{"plantno", 6}, {"specimenno", 1}, {"gardref", "b-1"}});
+         },
+         "already already exists", "GARDREF"},
+        {"add, the name taken",
+         [&] {
+             SpecimenForm f = form("B-2");
+             f.specimende = "Red one";
+             return addSpecimen(s, prompter, f);
+         },
+         [&] {
+             other->insert(
+                 "specimen",
+                 {{"plantno", 5}, {"specimenno", 2}, {"gardref", "X-2"}, {"specimende", "RED ONE"}});
+         },
+         "Specimen Name already exists", "specimende"},
+        {"add, the batch reference taken",
+         [&] {
+             SpecimenForm f = form("B-3");
+             f.batchref = "NEW3";
+             return addSpecimen(s, prompter, f);
+         },
+         [&] {
+             other->insert("batches", {{"batchno", 90}, {"batchref", "NEW3"}, {"plantno", 6}});
+         },
+         "Batch Reference already exists", "BatchRef"},
+        {"change, the number taken",
+         [&] {
+             SpecimenForm f = formOf(r);
+             f.gardref = "B-4";
+             f.smnsqty = 3;
+             return changeSpecimen(s, prompter, f, loaded(r));
+         },
+         [&] {
+             other->insert("specimen", {{"plantno", 6}, {"specimenno", 2}, {"gardref", "B-4"}});
+         },
+         "already already exists", "GARDREF"},
+        {"change, the specimen deleted",
+         [&] {
+             SpecimenForm f = formOf(r);
+             f.smnsqty = 3;
+             return changeSpecimen(s, prompter, f, loaded(r));
+         },
+         [&] { other->markDeleted("specimen", r); }, "This specimen is no longer in the database", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString before;
+        db().setStepHook([&, ran = false](const QString& sql) mutable {
+            if (ran || !sql.startsWith("BEGIN"))
+                return;
+            ran = true;
+            c.meanwhile();
+            before = state();
+        });
+        prompter.expectMessage(c.message);
+        const SaveOutcome o = c.save();
+        db().setStepHook({});
+        EXPECT_FALSE(o.saved);
+        EXPECT_EQ(o.focus, c.focus);
+        EXPECT_TRUE(prompter.verifyDone());
+        EXPECT_FALSE(before.isEmpty()) << "the other program wrote";
+        EXPECT_EQ(state(), before) << "nothing of the refused write stays";
+    }
+}
+
 struct Deleting : Saving {
     qint64 recno = 0;
     Deleting()

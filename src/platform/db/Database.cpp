@@ -1478,8 +1478,14 @@ Transaction::Transaction(const Database& db) : db_(db), level_(db.txDepth_)
 
 Transaction::~Transaction()
 {
+    rollback();
+}
+
+void Transaction::rollback()
+{
     if (done_)
         return;
+    done_ = true;
     --db_.txDepth_;
     // Rollback must not throw from a destructor; failures here leave SQLite to
     // roll back when the connection closes.

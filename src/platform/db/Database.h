@@ -289,6 +289,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
     void commit();
+    // Rolls back now, as going out of scope would: a refusal found inside
+    // the write is told once the write lock is let go.
+    void rollback();
 
 private:
     const Database& db_;

@@ -342,6 +342,16 @@ TEST(Database, TransactionsAreAllOrNothing)
         tx.commit();
     }
     EXPECT_EQ(db->scalar("SELECT group_concat(plantno) FROM plants").toString(), "1");
+
+    // Rolled back before its end: nothing of it stays, and going out of scope does no more.
+    {
+        Transaction tx(*db);
+        db->insert("plants", {{"plantno", 4}});
+        tx.rollback();
+        EXPECT_EQ(db->transactionDepth(), 0);
+        db->insert("plants", {{"plantno", 5}});
+    }
+    EXPECT_EQ(db->scalar("SELECT group_concat(plantno) FROM plants").toString(), "1,5");
 }
 
 TEST(Database, ReadOnlyDatabaseRefusesEveryWriteAndKeepsItsRows)
