@@ -176,6 +176,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     }
     Session session;
     ErrorHandler handler(session, prompter, info.program);
+    prompter.setLockReport(
+        [&handler](const QString& file, const QString& prompt) { handler.logPromptUnderLock(file, prompt); });
     DesktopLinkOpener links(nullptr, &prompter); // tells when no browser takes a page
     handler.setShutdown(Application::shutdownSteps(&links));
     app.setErrorHandler(&handler);
@@ -184,12 +186,14 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const MakeWindow&
     UpgradeProgress upgrade(systemClock());
     db::setSchemaProgress(&upgrade);
     struct ForgetPrompt {
+        QtPrompter& prompter;
         ~ForgetPrompt()
         {
             db::setSchemaProgress(nullptr);
             db::Database::setDefaultBusyPrompt({});
+            prompter.setLockReport({}); // the handler it logs through goes first
         }
-    } forget;
+    } forget{prompter};
 
     ProgramParts parts{session, prompter, links, options};
     ProgramWindow started = buildWindow(parts, handler, makeWindow);

@@ -210,6 +210,24 @@ ErrorHandler::Outcome ErrorHandler::handle(const ErrorInfo& error)
     return Outcome::ShutDown;
 }
 
+void ErrorHandler::logPromptUnderLock(const QString& file, const QString& prompt)
+{
+    if (loggingLock_)
+        return;
+    loggingLock_ = true;
+    ErrorInfo e;
+    e.message =
+        QStringLiteral("A box showed while the write lock of %1 was held").arg(QFileInfo(file).fileName());
+    e.statement = prompt;
+    e.procedure = QStringLiteral("Prompter");
+    try {
+        writeErrorLog(session_.system(), session_.progname, e, now_());
+    } catch (const db::DbError& failed) {
+        qWarning().noquote() << e.message << "(not logged:" << failed.message() << ")";
+    }
+    loggingLock_ = false;
+}
+
 ErrorHandler::Outcome ErrorHandler::handle(std::exception_ptr error)
 {
     return handle(describe(error));

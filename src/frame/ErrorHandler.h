@@ -127,6 +127,11 @@ public:
     // folder was invalid (error 202); the user has been told. Other errors go on up.
     bool tryFolder(const QString& protocolCode, const std::function<void()>& change);
 
+    // A box shown while this program held the write lock of `file`: a fault
+    // of its own, as the other program waits for as long as the box is up.
+    // Writes one errfile row with the box's text; shows nothing, throws nothing.
+    void logPromptUnderLock(const QString& file, const QString& prompt);
+
     // The last handled error was a 202 under the folder protocol.
     bool err202() const { return err202_; }
     bool shuttingDown() const { return shuttingDown_; }
@@ -145,6 +150,7 @@ private:
     std::function<QDateTime()> now_;
     bool err202_ = false;
     bool shuttingDown_ = false;
+    bool loggingLock_ = false; // the log's own write may ask (a busy file)
 };
 
 // Expected failures, caught at the step that expects them. Only errors that

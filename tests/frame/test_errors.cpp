@@ -240,6 +240,31 @@ TEST_F(ErrorHandlerTest, ALogThatCannotBeWrittenIsToldAndTheProgramStillEnds)
     EXPECT_TRUE(b.shown()[0].text.contains("could not be written"));
 }
 
+// The program's prompter reports a box shown while it holds a write lock:
+// one row with the box's text, nothing shown, never a shutdown, and a log
+// that cannot be written costs nothing more.
+TEST_F(ErrorHandlerTest, ABoxShownUnderAWriteLockIsLoggedAndNothingElse)
+{
+    for (const bool readOnlyLog : {false, true}) {
+        SCOPED_TRACE(readOnlyLog ? "log read-only" : "log writable");
+        openSystem(readOnlyLog);
+        {
+            db::Transaction tx(session.data());
+            handler.logPromptUnderLock(session.data().file(), "This area is already linked to this photo");
+        }
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(shutdown.isEmpty());
+        EXPECT_FALSE(handler.shuttingDown());
+    }
+    const auto rows = logRows();
+    ASSERT_EQ(rows.size(), 1) << "the row outlives the write it was shown in";
+    EXPECT_EQ(rows[0][0].toString(), "ZK604/34");
+    EXPECT_EQ(rows[0][1].toInt(), errcode::Unexpected);
+    EXPECT_EQ(rows[0][2].toString(), "A box showed while the write lock of marrowby.sqlite was held");
+    EXPECT_EQ(rows[0][4].toString(), "This area is already linked to this photo");
+    EXPECT_EQ(rows[0][5].toString(), "Prompter");
+}
+
 TEST_F(ErrorHandlerTest, ABusyDatabaseNeverShutsDownAndADamagedOneIsNamed)
 {
     // The user already chose Cancel at the busy question: nothing more is said.

@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompter.h"
 
+#include "platform/db/Database.h"
+
 #include <QPrinter>
 
 namespace mb {
@@ -188,6 +190,9 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Shown& shown,
     const bool isMessage = shown.kind == Kind::Message || shown.kind == Kind::Notice ||
                            shown.kind == Kind::Passing || shown.kind == Kind::Progress;
     const QString what = QStringLiteral("%1 \"%2\": %3").arg(kindName(shown.kind), shown.title, checked);
+    // The other program waits for the lock as long as the box is up.
+    if (const QString locked = db::Database::writeLockedFile(); !locked.isEmpty())
+        fail(QStringLiteral("%1 shown while the write lock of %2 is held").arg(what, locked));
     if (!script_.isEmpty() && script_.first().kind == shown.kind) {
         Step s = script_.takeFirst();
         if (!s.containing.isEmpty() && !checked.contains(s.containing))

@@ -13,7 +13,9 @@ namespace mb {
 // dialogs from a script, in order. A question or dialog with nothing scripted
 // for it, a script step of another kind, or a message while messages are not
 // allowed, is reported to the failure handler (the test harness turns it into
-// a test failure) and answered as if the user had cancelled.
+// a test failure) and answered as if the user had cancelled. Any prompt shown
+// while a connection of this thread holds a database's write lock is
+// reported too (and answered as scripted).
 class ScriptedPrompter : public Prompter {
 public:
     enum class Kind {

@@ -7,8 +7,9 @@
 namespace mb::test {
 
 // The scripted prompter of a test: a question or dialog nothing was scripted
-// for, or a script step of another kind, fails the running test; messages are
-// recorded and allowed unless switched off.
+// for, a script step of another kind, or any prompt while the test's database
+// holds its write lock, fails the running test; messages are recorded and
+// allowed unless switched off.
 class TestPrompter : public ScriptedPrompter {
 public:
     TestPrompter()

@@ -24,6 +24,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace mb::db {
 
@@ -34,6 +37,18 @@ constexpr int kApplicationId = 0x4D525742;
 constexpr int kBusyTimeoutMs = 5000;
 
 std::atomic<int> defaultBusyTimeout{kBusyTimeoutMs};
+
+// Every connection Database::open made, with the thread that made it, so
+// that a thread can tell whether one of its own holds a write lock.
+struct OpenConnections {
+    std::mutex mutex;
+    std::vector<std::pair<const Database*, std::thread::id>> list;
+};
+OpenConnections& openConnections()
+{
+    static OpenConnections open;
+    return open;
+}
 
 Database::BusyPrompt& defaultBusyPrompt()
 {
@@ -369,6 +384,11 @@ std::unique_ptr<Database> Database::open(const QString& file, Location where, co
                       QStringLiteral("Database::open"));
 
     std::unique_ptr<Database> d(new Database);
+    {
+        OpenConnections& open = openConnections();
+        const std::lock_guard lock(open.mutex);
+        open.list.emplace_back(d.get(), std::this_thread::get_id());
+    }
     d->file_ = fi.absoluteFilePath();
     d->schema_ = &schema;
     d->where_ = where;
@@ -593,6 +613,22 @@ void Database::openWithLog(const Options& options, int& appId, int& objects)
             .arg(QDir::toNativeSeparators(file_), QFileInfo(file_ + QStringLiteral("-wal")).fileName(), why);
 }
 
+bool Database::holdsWriteLock() const
+{
+    return db_ && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE;
+}
+
+QString Database::writeLockedFile()
+{
+    OpenConnections& open = openConnections();
+    const std::lock_guard lock(open.mutex);
+    // Only this thread's: a connection is used on one thread at a time.
+    for (const auto& [db, thread] : open.list)
+        if (thread == std::this_thread::get_id() && db->holdsWriteLock())
+            return db->file();
+    return {};
+}
+
 quint64 Database::nextSerial()
 {
     static std::atomic<quint64> last{0};
@@ -657,6 +693,11 @@ void tidyLog(const QString& file)
 
 Database::~Database()
 {
+    {
+        OpenConnections& open = openConnections();
+        const std::lock_guard lock(open.mutex);
+        std::erase_if(open.list, [this](const auto& c) { return c.first == this; });
+    }
     opening_.clear();
     readers_.clear();
     // The files this connection only read: its own and those attached for reading.

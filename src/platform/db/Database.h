@@ -161,6 +161,14 @@ public:
     QVariant checkValue(const TableDef& table, const FieldDef& field, const QVariant& value) const;
 
     int transactionDepth() const { return txDepth_; }
+    // True while this connection holds its file's write lock (a write
+    // transaction is open on it or on a file attached to it): the other
+    // program's writes wait until it ends.
+    bool holdsWriteLock() const;
+    // The file of a connection opened on this thread that holds its write
+    // lock, or empty. No box may show then: the other program would wait for
+    // as long as it is up.
+    static QString writeLockedFile();
 
     // Reads [0, n) in contiguous parts of at least `minPart` items, as
     // db::forChunks runs them: fn(conn, part, begin, end) reads through

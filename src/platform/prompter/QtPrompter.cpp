@@ -1,5 +1,6 @@
 #include "platform/prompter/QtPrompter.h"
 
+#include "platform/db/Database.h"
 #include "platform/prompter/PassingBox.h"
 
 #include <QApplication>
@@ -220,14 +221,24 @@ QWidget* QtPrompter::parent() const
     return QApplication::activeWindow();
 }
 
+void QtPrompter::checkLock(const QString& prompt) const
+{
+    if (!lockReport_)
+        return;
+    if (const QString locked = db::Database::writeLockedFile(); !locked.isEmpty())
+        lockReport_(locked, prompt);
+}
+
 void QtPrompter::message(const QString& text, const QString& title, Icon icon)
 {
+    checkLock(text);
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent());
     box.exec();
 }
 
 void QtPrompter::notice(const QString& text, const QString& title, Icon icon, int ms)
 {
+    checkLock(text);
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent());
     auto* input = new NoticeInput(&box);
     const std::unique_ptr<Timer> closing = clock_.timer([&box] {
@@ -243,6 +254,7 @@ void QtPrompter::notice(const QString& text, const QString& title, Icon icon, in
 
 PassingBox* QtPrompter::openPassing(const QString& text, const QString& title, Icon icon)
 {
+    checkLock(text);
     if (passing_)
         passing_->close();
     // The picture of a message box with that icon.
@@ -283,6 +295,7 @@ void QtPrompter::passing(const QString& text, const QString& title, Icon icon, i
 Answer QtPrompter::ask(const QString& text, const QString& title, Icon icon, Buttons buttons,
                        Answer defaultAnswer)
 {
+    checkLock(text);
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
     switch (buttons) {
@@ -315,6 +328,7 @@ Answer QtPrompter::ask(const QString& text, const QString& title, Icon icon, But
 std::optional<QString> QtPrompter::openFile(const QString& caption, const QString& folder,
                                             const QString& filter)
 {
+    checkLock(caption);
     const QString f = QFileDialog::getOpenFileName(parent(), caption, folder, filter);
     if (f.isEmpty())
         return std::nullopt;
@@ -324,6 +338,7 @@ std::optional<QString> QtPrompter::openFile(const QString& caption, const QStrin
 std::optional<QStringList> QtPrompter::openFiles(const QString& caption, const QString& folder,
                                                  const QString& filter)
 {
+    checkLock(caption);
     const QStringList f = QFileDialog::getOpenFileNames(parent(), caption, folder, filter);
     if (f.isEmpty())
         return std::nullopt;
@@ -345,6 +360,7 @@ QString saveStart(const QString& file, const QString& lastFolder)
 std::optional<QString> QtPrompter::saveFile(const QString& caption, const QString& file,
                                             const QString& filter)
 {
+    checkLock(caption);
     const QString f =
         QFileDialog::getSaveFileName(parent(), caption, saveStart(file, lastSaveFolder_), filter);
     if (f.isEmpty())
@@ -355,6 +371,7 @@ std::optional<QString> QtPrompter::saveFile(const QString& caption, const QStrin
 
 std::optional<QString> QtPrompter::chooseFolder(const QString& caption, const QString& folder)
 {
+    checkLock(caption);
     const QString f = QFileDialog::getExistingDirectory(parent(), caption, folder);
     if (f.isEmpty())
         return std::nullopt;
@@ -363,6 +380,7 @@ std::optional<QString> QtPrompter::chooseFolder(const QString& caption, const QS
 
 std::optional<QString> QtPrompter::inputText(const QString& title, const QString& label, const QString& text)
 {
+    checkLock(label);
     bool ok = false;
     const QString s =
         QInputDialog::getText(parent(), title, displayText(label), QLineEdit::Normal, text, &ok);
@@ -373,6 +391,7 @@ std::optional<QString> QtPrompter::inputText(const QString& title, const QString
 
 bool QtPrompter::choosePrinter(QPrinter& printer, const QString& title)
 {
+    checkLock(title);
     QPrintDialog dialog(&printer, parent());
     if (!title.isEmpty())
         dialog.setWindowTitle(title);

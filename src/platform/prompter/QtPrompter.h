@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QWidget;
 
 namespace mb {
@@ -36,13 +38,21 @@ public:
     bool choosePrinter(QPrinter& printer, const QString& title) override;
     std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) override;
 
+    // Told of a box or dialog about to show while a connection of this
+    // thread holds a database's write lock (its file, then the box's text):
+    // the other program waits as long as the box is up. The box still shows.
+    using LockReport = std::function<void(const QString& file, const QString& prompt)>;
+    void setLockReport(LockReport report) { lockReport_ = std::move(report); }
+
 private:
     QWidget* parent() const;
+    void checkLock(const QString& prompt) const;
     PassingBox* openPassing(const QString& text, const QString& title, Icon icon);
     QPointer<QWidget> parent_;
     QPointer<QWidget> passing_; // the passing notice showing now
     QString lastSaveFolder_;    // where the last file was saved
     Clock& clock_;
+    LockReport lockReport_;
 };
 
 // Where a save dialog starts for `file`: a file with a folder there; a bare

@@ -1,6 +1,8 @@
+#include "platform/db/Database.h"
 #include "platform/prompter/QtPrompter.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using mb::Answer;
 using mb::Buttons;
@@ -511,4 +516,146 @@ TEST(QtPrompter, ASaveDialogStartsInTheDocumentsFolderAndThenWhereTheLastFileWen
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+namespace {
+
+// A database of one table, for the prompts shown while its write lock is held.
+std::unique_ptr<mb::db::Database> openPlants(const QString& file)
+{
+    static const mb::db::SchemaRegistry layout = [] {
+        mb::db::SchemaRegistry r;
+        r.parse("table plants user\n  plantno N 8 0\n", "test.schema");
+        return r;
+    }();
+    return mb::db::Database::open(file, mb::db::Location::User, layout, {.create = true});
+}
+
+} // namespace
+
+// The other program waits for the write lock as long as a box is up: every
+// kind of prompt then fails the test, and none does once the lock is let go.
+TEST(ScriptedPrompter, APromptWhileAWriteLockIsHeldIsReported)
+{
+    app();
+    mb::test::TempFolder tmp;
+    const auto db = openPlants(tmp.file("u.sqlite"));
+    const std::function<void(ScriptedPrompter&)> prompts[] = {
+        [](ScriptedPrompter& p) { p.warn("This area is already linked to this photo"); },
+        [](ScriptedPrompter& p) { p.notice("Saved", "Information", Icon::Information, 1000); },
+        [](ScriptedPrompter& p) { p.passing("Cannot shuffle up any further", {}, Icon::None); },
+        [](ScriptedPrompter& p) { (void)p.showWhile("Please wait", "Information", Icon::Information); },
+        [](ScriptedPrompter& p) { p.answer(Answer::Yes).askYesNo("Delete this plant?"); },
+        [](ScriptedPrompter& p) { p.answerOpenFile({}).openFile("Choose a photo", {}, {}); },
+        [](ScriptedPrompter& p) { p.answerOpenFiles({}).openFiles("Choose photos", {}, {}); },
+        [](ScriptedPrompter& p) { p.answerSaveFile({}).saveFile("Save the report", {}, {}); },
+        [](ScriptedPrompter& p) { p.answerFolder({}).chooseFolder("Choose a folder", {}); },
+        [](ScriptedPrompter& p) { p.answerInput({}).inputText("New area", "Name of the area", {}); },
+        [](ScriptedPrompter& p) {
+            QPrinter printer;
+            p.answerPrint(false).choosePrinter(printer, "Culture report");
+        },
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::function<void()>&)> around; // runs the prompt
+        bool reported;
+    } cases[] = {
+        {"no transaction", [](const std::function<void()>& prompt) { prompt(); }, false},
+        {"a transaction open",
+         [&](const std::function<void()>& prompt) {
+             mb::db::Transaction tx(*db);
+             db->insert("plants", {{"plantno", 1}});
+             prompt();
+         },
+         true},
+        {"a savepoint inside it",
+         [&](const std::function<void()>& prompt) {
+             mb::db::Transaction tx(*db);
+             mb::db::Transaction inner(*db);
+             inner.commit();
+             prompt();
+             tx.commit();
+         },
+         true},
+        {"after the commit",
+         [&](const std::function<void()>& prompt) {
+             {
+                 mb::db::Transaction tx(*db);
+                 db->insert("plants", {{"plantno", 2}});
+                 tx.commit();
+             }
+             prompt();
+         },
+         false},
+        {"rolled back before the prompt",
+         [&](const std::function<void()>& prompt) {
+             mb::db::Transaction tx(*db);
+             db->insert("plants", {{"plantno", 3}});
+             tx.rollback();
+             prompt();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < std::size(prompts); ++i) {
+            SCOPED_TRACE(testing::Message() << c.name << ", prompt " << i);
+            Recorded r;
+            c.around([&] { prompts[i](r.p); });
+            if (c.reported) {
+                ASSERT_EQ(r.failures.size(), 1) << r.failures.join('\n').toStdString();
+                EXPECT_THAT(r.failures[0].toStdString(), HasSubstr("while the write lock of"));
+                EXPECT_THAT(r.failures[0].toStdString(), HasSubstr(db->file().toStdString()));
+            } else {
+                EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+            }
+            EXPECT_EQ(r.p.pending(), 0) << "answered as scripted";
+        }
+    }
+}
+
+// Only this thread's connections count: the prompt cannot hold up another
+// thread's write, and that connection is not this thread's to ask.
+TEST(ScriptedPrompter, AWriteLockOfAnotherThreadIsNotReported)
+{
+    mb::test::TempFolder tmp;
+    std::promise<void> holding;
+    std::promise<void> asked;
+    std::thread writer([&] {
+        const auto db = openPlants(tmp.file("other.sqlite"));
+        mb::db::Transaction tx(*db);
+        holding.set_value();
+        asked.get_future().wait();
+    });
+    holding.get_future().wait();
+    Recorded r;
+    r.p.warn("Saved");
+    asked.set_value();
+    writer.join();
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+}
+
+// The program's prompter still shows the box, and tells who logs it.
+TEST(QtPrompter, ABoxShownWhileAWriteLockIsHeldIsReportedAndStillShows)
+{
+    app();
+    mb::test::ManualClock clock;
+    mb::test::TempFolder tmp;
+    const auto db = openPlants(tmp.file("u.sqlite"));
+    QLineEdit edit;
+    edit.show();
+    mb::QtPrompter p(&edit, clock);
+    QStringList reported;
+    p.setLockReport([&](const QString& file, const QString& prompt) { reported << file + " | " + prompt; });
+
+    {
+        mb::db::Transaction tx(*db);
+        p.passing("Cannot shuffle up any further", {}, Icon::None, 2000);
+        EXPECT_EQ(passingText(), "Cannot shuffle up any further") << "the box still shows";
+        const auto wait = p.showWhile("Please wait", "Information", Icon::Information);
+    }
+    p.passing("Cannot nudge down any further", {}, Icon::None, 2000);
+    EXPECT_EQ(reported,
+              (QStringList{db->file() + " | Cannot shuffle up any further", db->file() + " | Please wait"}));
+    clock.advance(2000);
 }
