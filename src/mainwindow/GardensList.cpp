@@ -154,27 +154,6 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
     std::vector<Placed> placed;
     const bool tags = db.hasIndex(QStringLiteral("gardens"), QStringLiteral("grxaaxpno")) &&
                       db.hasIndex(QStringLiteral("gardens"), QStringLiteral("deletedrows"));
-    db::Statement st = db.prepare(
-        tags
-            ? QStringLiteral("SELECT g.recno, g.plantno FROM gardens g INDEXED BY gardens_grxaaxpno "
-                             "WHERE g.grno = ? AND g.gnareacd = ? AND NOT EXISTS (SELECT 1 FROM gardens d "
-                             "INDEXED BY gardens_deletedrows WHERE d.deleted IS NOT 0 AND d.recno = g.recno) "
-                             "ORDER BY g.recno")
-            : QStringLiteral("SELECT g.recno, g.plantno FROM gardens g "
-                             "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno"));
-    st.bind(1, choice.grno).bind(2, choice.gnareacd);
-    while (st.next())
-        placed.push_back({st.integer(0), st.integer(1)});
-    if (o.showHistoric()) {
-        db::Statement h =
-            db.prepare(QStringLiteral("SELECT sh.plantno FROM spechist sh "
-                                      "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
-                                      "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno"));
-        h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
-        while (h.next())
-            placed.push_back({0, h.integer(0)});
-    }
-
     // Each plant's first live record, read once however often it is placed,
     // with its order key. A large area's plants lie on pages all over a long
     // table: their parts are read and keyed on several connections at once.
@@ -184,34 +163,65 @@ AreaLines::Read::Read(const Session& session, const ListOptions& options, const 
         PlantOrderRow row;
     };
     std::vector<qint64> plantnos;
-    plantnos.reserve(placed.size());
-    for (const Placed& p : placed)
-        plantnos.push_back(p.plantno);
-    std::sort(plantnos.begin(), plantnos.end());
-    plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
     std::vector<std::vector<Plant>> read(db::Database::kMostParts);
     const QString plantsSql =
         QStringLiteral("SELECT %1, p.recno FROM plants p WHERE p.deleted = 0 AND p.plantno IN (%2)")
             .arg(plantdata::plantNameBaseColumns());
-    db.readInParts(plantnos.size(), 400, [&](const db::Database& conn, int part, size_t begin, size_t end) {
-        std::vector<Plant>& out = read[size_t(part)];
-        out.clear();
-        const std::vector<qint64> ids(plantnos.begin() + qint64(begin), plantnos.begin() + qint64(end));
-        db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& params) {
-            db::Statement pl = conn.prepare(plantsSql.arg(marks));
-            pl.bindAll(params);
-            const int recnoColumn = pl.columnCount() - 1;
-            while (pl.next())
-                out.push_back(Plant{pl.integer(recnoColumn), plantdata::plantNamePartsAt(pl), {}});
-        });
-        for (Plant& plant : out) {
-            const PlantNameParts& p = plant.parts;
-            plant.row.plantno = p.plantno;
-            plant.row.plixname = getPlxname(p, prefs, types);
-            plant.row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
-            plant.row.plgroup = plantdata::typeText(p.group);
-            plant.row.colour = plantdata::colourText(p.colour);
+    // The placements and their plants, of one committed state: a read
+    // that another program's commit crossed is made again.
+    db.readOneState([&] {
+        placed.clear();
+        for (std::vector<Plant>& part : read)
+            part.clear();
+        db::Statement st = db.prepare(
+            tags ? QStringLiteral(
+                       "SELECT g.recno, g.plantno FROM gardens g INDEXED BY gardens_grxaaxpno "
+                       "WHERE g.grno = ? AND g.gnareacd = ? AND NOT EXISTS (SELECT 1 FROM gardens d "
+                       "INDEXED BY gardens_deletedrows WHERE d.deleted IS NOT 0 AND d.recno = g.recno) "
+                       "ORDER BY g.recno")
+                 : QStringLiteral("SELECT g.recno, g.plantno FROM gardens g "
+                                  "WHERE g.deleted = 0 AND g.grno = ? AND g.gnareacd = ? ORDER BY g.recno"));
+        st.bind(1, choice.grno).bind(2, choice.gnareacd);
+        while (st.next())
+            placed.push_back({st.integer(0), st.integer(1)});
+        if (o.showHistoric()) {
+            db::Statement h =
+                db.prepare(QStringLiteral("SELECT sh.plantno FROM spechist sh "
+                                          "WHERE sh.deleted = 0 AND sh.grno = ? AND sh.gnareacd = ? "
+                                          "AND sh.showfrom <= ? AND sh.showto >= ? ORDER BY sh.recno"));
+            h.bind(1, choice.grno).bind(2, choice.gnareacd).bind(3, o.snapyear).bind(4, o.snapyear);
+            while (h.next())
+                placed.push_back({0, h.integer(0)});
         }
+
+        plantnos.clear();
+        plantnos.reserve(placed.size());
+        for (const Placed& p : placed)
+            plantnos.push_back(p.plantno);
+        std::sort(plantnos.begin(), plantnos.end());
+        plantnos.erase(std::unique(plantnos.begin(), plantnos.end()), plantnos.end());
+        db.readInParts(
+            plantnos.size(), 400, [&](const db::Database& conn, int part, size_t begin, size_t end) {
+                std::vector<Plant>& out = read[size_t(part)];
+                out.clear();
+                const std::vector<qint64> ids(plantnos.begin() + qint64(begin),
+                                              plantnos.begin() + qint64(end));
+                db::inBatches(ids, {}, 500, [&](const QString& marks, const QVariantList& params) {
+                    db::Statement pl = conn.prepare(plantsSql.arg(marks));
+                    pl.bindAll(params);
+                    const int recnoColumn = pl.columnCount() - 1;
+                    while (pl.next())
+                        out.push_back(Plant{pl.integer(recnoColumn), plantdata::plantNamePartsAt(pl), {}});
+                });
+                for (Plant& plant : out) {
+                    const PlantNameParts& p = plant.parts;
+                    plant.row.plantno = p.plantno;
+                    plant.row.plixname = getPlxname(p, prefs, types);
+                    plant.row.abrcollect = p.collector.left(plantdata::PlantOrderWidths::abrcollect);
+                    plant.row.plgroup = plantdata::typeText(p.group);
+                    plant.row.colour = plantdata::colourText(p.colour);
+                }
+            });
     });
     QHash<qint64, const Plant*> plants;
     plants.reserve(qsizetype(plantnos.size()));

@@ -19,15 +19,7 @@ QDate dateOf(const db::Statement& st, int col)
     return QDate::fromString(st.text(col), Qt::ISODate);
 }
 
-} // namespace
-
-QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
-                                                   const QVariantList& params)
-{
-    return readSpecimenFacts(db, FactsFilter{where, params, {}, true});
-}
-
-QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const FactsFilter& filter)
+QHash<qint64, QVector<Specimen>> readFactsOnce(const db::Database& db, const FactsFilter& filter)
 {
     const QString& where = filter.where;
     const QVariantList& params = filter.params;
@@ -197,6 +189,22 @@ QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const
             out[it->first][it->second].tasks << TaskRow{st.integer(1), dateOf(st, 2), st.text(3)};
         }
     }
+    return out;
+}
+
+} // namespace
+
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
+                                                   const QVariantList& params)
+{
+    return readSpecimenFacts(db, FactsFilter{where, params, {}, true});
+}
+
+QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const FactsFilter& filter)
+{
+    // The row numbers, the parts read by them and the tasks, of one state.
+    QHash<qint64, QVector<Specimen>> out;
+    db.readOneState([&] { out = readFactsOnce(db, filter); });
     return out;
 }
 

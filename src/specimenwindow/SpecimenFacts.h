@@ -73,7 +73,8 @@ struct FactsFilter {
     size_t partRows = 0;
 };
 
-// The specimens of the filter, by plant, in specimen order.
+// The specimens of the filter, by plant, in specimen order, all of one
+// committed state (Database::readOneState).
 QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const FactsFilter& filter);
 QHash<qint64, QVector<Specimen>> readSpecimenFacts(const db::Database& db, const QString& where,
                                                    const QVariantList& params);

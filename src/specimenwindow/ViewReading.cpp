@@ -343,13 +343,24 @@ struct ViewReading::Impl {
             return false;
         }
         const size_t before = ready.size();
+        const int countBefore = plantCount;
+        const double valueBefore = value;
         try {
-            if (plantsLeft) {
-                plantsLeft = false;
-                readPlants();
-            } else {
-                readAreas(areaGroups[nextGroup++]);
-            }
+            const bool plants = plantsLeft;
+            plantsLeft = false;
+            const QVector<AreaInfo> areas = plants ? QVector<AreaInfo>{} : areaGroups[nextGroup++];
+            // The group's rows, in parts or not, are of one committed state:
+            // a read that another program's commit crossed is made again.
+            db().readOneState([&] {
+                while (ready.size() > before)
+                    ready.pop_back();
+                plantCount = countBefore;
+                value = valueBefore;
+                if (plants)
+                    readPlants();
+                else
+                    readAreas(areas);
+            });
         } catch (...) {
             // What was read stays listed, without totals; a failing read is
             // not tried again at every idle moment.

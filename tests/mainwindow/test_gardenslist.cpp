@@ -2,6 +2,7 @@
 
 #include "MainFixture.h"
 #include "mainwindow/PlantsList.h"
+#include "support/CommitBetweenParts.h"
 
 #include <gtest/gtest.h>
 
@@ -623,5 +624,61 @@ TEST(GardensList, ALargeAreaReadInPartsGivesTheLinesOfOneRead)
         const std::string parted = dumpOf(f.fill());
         db::Transaction tx(f.db());
         EXPECT_EQ(dumpOf(f.fill()), parted);
+    }
+}
+
+// Another program commits while a large area's plants are read in parts:
+// the first part has read its plants as they stood, the others see the
+// commit, which changes a plant of the first part and one of the last
+// together. The area is read again and gives the lines of one read.
+TEST(GardensList, ALargeAreaThatACommitCrossesIsReadAgain)
+{
+    Garden f;
+    f.o.streamLists = false;
+    f.nextPlant = 2;
+    qint64 first = 0, last = 0;
+    {
+        db::Transaction tx(f.db());
+        for (int i = 0; i < 1200; ++i) {
+            last = f.plant(i % 2 ? QStringLiteral("Rosa") : QStringLiteral("Acer"),
+                           QStringLiteral("sp%1").arg(i));
+            first = first ? first : last;
+            f.place(20, 1, last, 1);
+        }
+        // Placed, with no plant record yet.
+        f.place(20, 1, 1, 1);
+        f.place(20, 1, 5000, 1);
+        tx.commit();
+    }
+    struct Case {
+        const char* what;
+        QString sql;
+        QVariantList plants;
+    };
+    const Case cases[] = {
+        {"two plants moved to another genus together",
+         "UPDATE plants SET genus = 'Zelkova' WHERE plantno IN (?, ?)",
+         {first, last}},
+        {"the records of two placed plants inserted",
+         "INSERT INTO plants (plantno, genus, species) VALUES (?, 'Abies', 'alba'), (?, 'Abies', 'koreana')",
+         {1, 5000}},
+        {"two plants deleted",
+         "UPDATE plants SET deleted = 1 WHERE plantno IN (?, ?)",
+         {first + 1, last - 1}},
+    };
+    const auto writer = db::Database::open(f.db().file(), db::Location::User, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = dumpOf(f.fill());
+        std::string read;
+        {
+            const test::CommitBetweenParts commits(f.db(), [&] { writer->exec(c.sql, c.plants); });
+            read = dumpOf(f.fill());
+            EXPECT_EQ(commits.commits(), 1);
+        }
+        db::Transaction one(f.db());
+        const std::string v = dumpOf(f.fill());
+        EXPECT_NE(v, before);
+        EXPECT_EQ(read, v);
     }
 }

@@ -4,6 +4,7 @@
 #include "specimenwindow/SpecimenFacts.h"
 #include "specimenwindow/SpecimenViews.h"
 #include "specimenwindow/ViewReading.h"
+#include "support/CommitBetweenParts.h"
 
 #include <gtest/gtest.h>
 
@@ -758,5 +759,56 @@ TEST_F(Views, ALargeAreaReadInPartsListsWhatOneConnectionLists)
         const QStringList one = facts(0, lastOnly);
         EXPECT_EQ(one.size(), 297);
         EXPECT_EQ(facts(96, lastOnly), one);
+    }
+}
+
+// Another program commits while a large area is read in parts: its first
+// part has read the specimens as they stood, the others see the commit,
+// which changes a specimen of the first part and one of the last together.
+// The view is read again and lists what one read in one transaction lists.
+TEST_F(Views, ALargeAreaThatACommitCrossesIsReadAgain)
+{
+    {
+        db::Transaction t(db());
+        for (int i = 1; i <= 200; ++i) {
+            plant(i, i % 2 ? "Acer" : "Rosa", QString("sp%1").arg(i));
+            place(20, 1, i, 1);
+            specimen(i, 1, QString("S%1").arg(i),
+                     {{"grno", 20}, {"gnareacd", 1}, {"cost", 2}, {"costqty", 1}});
+            event(i, 1, jan.addDays(i % 30), "W");
+        }
+        t.commit();
+    }
+    struct Case {
+        const char* what;
+        const char* sql;
+        int first, last; // plants of the first part and of the last
+    };
+    const Case cases[] = {
+        {"two specimens moved together", "UPDATE specimen SET gnareacd = 2 WHERE plantno IN (?, ?)", 1, 200},
+        {"an event inserted for each",
+         "INSERT INTO spevents (plantno, specimenno, eventdt, culturecd, statuscd) VALUES "
+         "(?, 1, '2024-06-01', 'W', 'D'), (?, 1, '2024-06-01', 'W', 'D')",
+         2, 199},
+        {"two specimens deleted", "UPDATE specimen SET deleted = 1 WHERE plantno IN (?, ?)", 3, 198},
+    };
+    const auto writer = db::Database::open(db().file(), db::Location::User, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = everything(areaView(s, 20, 1, o).lines);
+        ViewLines read;
+        {
+            const test::CommitBetweenParts commits(db(), [&] {
+                writer->exec(QString::fromLatin1(c.sql), {c.first, c.last});
+            });
+            read = areaView(s, 20, 1, o);
+            EXPECT_EQ(commits.commits(), 1);
+        }
+        db::Transaction one(db());
+        const ViewLines v = areaView(s, 20, 1, o);
+        EXPECT_NE(everything(v.lines), before);
+        EXPECT_EQ(everything(read.lines), everything(v.lines));
+        EXPECT_DOUBLE_EQ(read.value, v.value);
+        EXPECT_EQ(read.plantCount, v.plantCount);
     }
 }

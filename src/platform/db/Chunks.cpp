@@ -9,6 +9,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mb::db {
@@ -64,14 +65,28 @@ void awaitChunks(QSemaphore& done, int chunks)
     }
 }
 
+// How many chunks [0, n) makes, and the items of each but the last.
+std::pair<size_t, size_t> chunksOf(size_t n, size_t minChunk)
+{
+    const size_t most = std::clamp<size_t>(size_t(QThread::idealThreadCount()), 1, 8);
+    const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, most);
+    return {chunks, (n + chunks - 1) / chunks};
+}
+
 } // namespace
+
+int forChunksHere(size_t n, size_t minChunk, const std::function<void(int, size_t, size_t)>& fn)
+{
+    const auto [chunks, per] = chunksOf(n, minChunk);
+    for (size_t c = 0; c < chunks; ++c)
+        fn(int(c), std::min(n, c * per), std::min(n, (c + 1) * per));
+    return int(chunks);
+}
 
 int forChunks(size_t n, size_t minChunk, const std::function<void(int, size_t, size_t)>& fn)
 {
     QThreadPool& pool = chunkPool();
-    const size_t most = std::clamp<size_t>(size_t(QThread::idealThreadCount()), 1, 8);
-    const size_t chunks = std::clamp<size_t>(n / std::max<size_t>(minChunk, 1), 1, most);
-    const size_t per = (n + chunks - 1) / chunks;
+    const auto [chunks, per] = chunksOf(n, minChunk);
     QSemaphore done;
     std::vector<std::unique_ptr<Chunk>> tasks;
     tasks.reserve(chunks);

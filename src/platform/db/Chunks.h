@@ -16,5 +16,8 @@ namespace mb::db {
 // first exception of a chunk is thrown again here once every chunk has
 // ended. Gives the number of chunks.
 int forChunks(size_t n, size_t minChunk, const std::function<void(int chunk, size_t begin, size_t end)>& fn);
+// The same chunks one after another on the calling thread, in order.
+int forChunksHere(size_t n, size_t minChunk,
+                  const std::function<void(int chunk, size_t begin, size_t end)>& fn);
 
 } // namespace mb::db

@@ -177,12 +177,29 @@ public:
     // for the next call, with a small cache: such rows are read once). Where
     // another connection might not see what this one sees (a transaction
     // open, a file that is read-only, read from a private copy or through
-    // the rollback journal), every part runs here on this connection, as
-    // does a part whose reader failed; fn must fill its part afresh each
-    // time it is called. Gives the number of parts, at most kMostParts.
+    // the rollback journal), the same parts run here on this connection one
+    // after another, as does a part whose reader failed; fn must fill its
+    // part afresh each time it is called. The parts read one committed
+    // state, as readOneState gives. Gives the number of parts, at most
+    // kMostParts.
     using PartRead = std::function<void(const Database& conn, int part, size_t begin, size_t end)>;
     static constexpr int kMostParts = 8;
     int readInParts(size_t n, size_t minPart, const PartRead& fn) const;
+    // Runs `read`, whose statements on this connection and reads in parts
+    // must all see one committed state. Each reader and each statement here
+    // outside a transaction sees the state of its own moment, so PRAGMA
+    // data_version is read before and after: when another connection
+    // committed meanwhile, `read` runs again, and after kReadsInParts such
+    // reads once more with every part here, inside one read transaction.
+    // `read` must make its results afresh each time. Inside a transaction,
+    // or inside another readOneState, it simply runs.
+    static constexpr int kReadsInParts = 3;
+    void readOneState(const std::function<void()>& read) const;
+    // Called on a part's own thread before each part of readInParts reads
+    // (done false) and once it has read (done true), so that a test can
+    // commit between two parts.
+    using PartHook = std::function<void(int part, bool done)>;
+    void setPartHook(PartHook hook) const { partHook_ = std::move(hook); }
     // Opens the readers of readInParts that are not open, each on a thread
     // of its own and with the file's layout read, so that a read in parts
     // soon after need not wait for them. Nothing where the parts would run
@@ -219,6 +236,8 @@ private:
     Database() = default;
     void connect(const QString& uri, int flags);
     bool readersSeeThis() const;
+    int readPartsOnce(size_t n, size_t minPart, const PartRead& fn) const;
+    qint64 dataVersion() const;
     std::unique_ptr<Database> openReader() const;
     int tryHeader(int& appId, int& objects) const;
     void readHeader(int& appId, int& objects) const;
@@ -264,6 +283,8 @@ private:
     bool wal_ = false;
     mutable BusyPrompt busyPrompt_;
     mutable StepHook stepHook_;
+    mutable PartHook partHook_;
+    mutable bool readingOneState_ = false;
     const quint64 serial_ = nextSerial();
     static quint64 nextSerial();
     mutable std::vector<std::pair<int, WriteWatch>> writeWatches_;

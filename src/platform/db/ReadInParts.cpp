@@ -18,16 +18,69 @@ bool Database::readersSeeThis() const
 
 int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
 {
-    if (!readersSeeThis()) {
-        fn(*this, 0, 0, n);
-        return 1;
+    int parts = 0;
+    readOneState([&] { parts = readPartsOnce(n, minPart, fn); });
+    return parts;
+}
+
+void Database::readOneState(const std::function<void()>& read) const
+{
+    if (readingOneState_ || sqlite3_get_autocommit(db_) == 0) {
+        read();
+        return;
     }
+    struct Reading {
+        bool& flag;
+        ~Reading() { flag = false; }
+    } reading{readingOneState_};
+    readingOneState_ = true;
+    for (int i = 0; i < kReadsInParts; ++i) {
+        const qint64 before = dataVersion();
+        read();
+        if (dataVersion() == before)
+            return;
+    }
+    // Another program keeps committing: one snapshot, every part here.
+    exec(QStringLiteral("BEGIN"));
+    struct Ending {
+        sqlite3* db;
+        bool done = false;
+        ~Ending()
+        {
+            if (!done)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    } ending{db_};
+    read();
+    exec(QStringLiteral("COMMIT"));
+    ending.done = true;
+}
+
+qint64 Database::dataVersion() const
+{
+    return scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+}
+
+int Database::readPartsOnce(size_t n, size_t minPart, const PartRead& fn) const
+{
+    const PartHook hook = partHook_;
+    const auto run = [&](const Database& conn, int part, size_t begin, size_t end) {
+        if (hook)
+            hook(part, false);
+        fn(conn, part, begin, end);
+        if (hook)
+            hook(part, true);
+    };
+    // The same parts here, so that each part of an earlier read is read again.
+    if (!readersSeeThis())
+        return forChunksHere(n, minPart,
+                             [&](int part, size_t begin, size_t end) { run(*this, part, begin, end); });
     readers_.resize(kMostParts);
     std::vector<std::optional<std::pair<size_t, size_t>>> failed(kMostParts);
     const int parts = forChunks(n, minPart, [&](int part, size_t begin, size_t end) {
         Q_ASSERT(part < kMostParts); // forChunks makes no more
         if (part == 0) {
-            fn(*this, part, begin, end);
+            run(*this, part, begin, end);
             return;
         }
         std::unique_ptr<Database>& reader = readers_[size_t(part)];
@@ -41,7 +94,7 @@ int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
             }
             if (!reader)
                 reader = openReader();
-            fn(*reader, part, begin, end);
+            run(*reader, part, begin, end);
         } catch (const DbError&) {
             reader.reset();
             failed[size_t(part)] = std::pair(begin, end);
@@ -49,7 +102,7 @@ int Database::readInParts(size_t n, size_t minPart, const PartRead& fn) const
     });
     for (int part = 1; part < parts; ++part)
         if (const auto& range = failed[size_t(part)])
-            fn(*this, part, range->first, range->second);
+            run(*this, part, range->first, range->second);
     return parts;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RawQuery.h"
 #include "platform/db/TextRules.h"
+#include "support/CommitBetweenParts.h"
 #include "support/EndedProcess.h"
 #include "support/LockedFolder.h"
 #include "support/TempFolder.h"
@@ -23,6 +24,7 @@
 #include <optional>
 
 using namespace mb::db;
+using mb::test::CommitBetweenParts;
 using mb::test::LockedFolder;
 using mb::test::TempFolder;
 
@@ -1618,4 +1620,68 @@ TEST(Database, ReadersOpenedAheadSeeWhatIsCommittedAfter)
     auto other = Database::open(tmp.file("user.sqlite"), Location::User, reg, {});
     other->openReadersAhead();
     other.reset();
+}
+
+// Another program commits between two parts of a read: the first part has
+// read the rows as they stood, the others see the commit. The read notices
+// and reads again, so it gives what one read in one transaction gives; a
+// writer that commits in every read makes it read once inside one
+// transaction. Each commit changes a row of the first part and one of the
+// last together.
+TEST(Database, AReadInPartsThatACommitCrossesIsReadAgain)
+{
+    struct Case {
+        const char* what;
+        QString sql;
+    };
+    const Case cases[] = {
+        {"a move of two rows together",
+         "UPDATE plants SET plantno = CASE plantno WHEN 10 THEN 3010 WHEN 3010 "
+         "THEN 10 WHEN 2990 THEN 3020 WHEN 3020 THEN 2990 END "
+         "WHERE plantno IN (10, 3010, 2990, 3020)"},
+        {"an insert", "INSERT INTO plants (plantno, genus) VALUES (5, 'New'), (2995, 'New')"},
+        {"a delete", "DELETE FROM plants WHERE plantno IN ((SELECT min(plantno) FROM plants WHERE plantno "
+                     ">= 20), (SELECT max(plantno) FROM plants WHERE plantno <= 2980))"},
+    };
+    for (const Case& c : cases)
+        for (const bool everyRead : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (everyRead ? ", in every read" : ", once"));
+            TempFolder tmp;
+            const auto reg = layout();
+            auto db = threeThousandPlants(tmp, reg);
+            auto writer = Database::open(tmp.file("user.sqlite"), Location::User, reg, {});
+            // What one read of the plants 1..3000 gives in every state a commit
+            // left, the first one too.
+            const auto rowsOf = [](const Database& d) {
+                std::vector<qint64> out;
+                Statement st = d.prepare(kByPlant);
+                st.bind(1, 1).bind(2, 3000);
+                while (st.next())
+                    out.push_back(st.integer(0));
+                return out;
+            };
+            std::vector<std::vector<qint64>> states{rowsOf(*writer)};
+            PartsRead r;
+            {
+                const CommitBetweenParts commits(
+                    *db,
+                    [&] {
+                        Transaction tx(*writer);
+                        writer->exec(c.sql);
+                        tx.commit();
+                        states.push_back(rowsOf(*writer));
+                    },
+                    everyRead);
+                r = readInParts(*db, kByPlant);
+                ASSERT_GE(commits.commits(), 1);
+                if (everyRead) {
+                    EXPECT_EQ(commits.commits(), Database::kReadsInParts + 1) << "then one transaction";
+                }
+            }
+            EXPECT_NE(states[0], states[1]);
+            if (everyRead)
+                EXPECT_NE(std::find(states.begin(), states.end(), r.plantnos), states.end());
+            else
+                EXPECT_EQ(r.plantnos, states.back());
+        }
 }
