@@ -3,9 +3,11 @@
 // Gardens page, each plain and with the specimen filters on. Each is timed to
 // its whole order (a streamed list read on to its end; its first screen and
 // its longest idle slice printed too) beside the statements it ran, captured
-// in a first run and replayed bare (bare_ms, x_bare). Budgets: a letter or an
-// area under 100 ms, the whole list under 1 s; the whole order within 1.5 x
-// its bare read; no idle slice over 50 ms.
+// in a first run and replayed bare (bare_ms, x_bare; an area's every part,
+// prepared once and bound per run, as the list runs them, and beside it the
+// area with every part on the list's connection, one_conn_ms). Budgets: a
+// letter or an area under 100 ms, the whole list under 1 s; the whole order
+// within 1.5 x its bare read; no idle slice over 50 ms.
 //
 // Make the database first (bench/README.md); MARROWBY_BENCH_DB names another folder.
 
@@ -161,14 +163,13 @@ void gardensList(benchmark::State& state, bool filtered)
     }
     const auto [gr, area] = firstGarden(*s);
     int showing = 0;
-    auto run = [&] {
+    // Its plants are read in parts: every statement, the readers' too, is
+    // replayed as the list runs it.
+    bench::besideItsStatementsInParts(state, s->data(), [&] {
         const GardensList l = fillGardensList(*s, o, gr, area);
         benchmark::DoNotOptimize(l.lines.wholeSize()); // read to its end
         showing = l.showing();
-    };
-    sqlite3* h = s->data().handle();
-    const QStringList statements = bench::captureStatements(h, run);
-    bench::besideBare(state, run, [&] { benchmark::DoNotOptimize(bench::bareRows(h, statements)); });
+    });
     state.counters["plants listed"] = showing;
 }
 

@@ -2,7 +2,9 @@
 // usable window, each view as the window builds it, a type-ahead keystroke,
 // an Apply with its rebuild and a line click on a plant whose photo is
 // missing while a dead network mount is listed. The start and the views
-// print beside the replay of the statements they ran (bare_ms, x_bare).
+// print beside the replay of the statements they ran, every part's, as
+// they ran them (bare_ms, x_bare); the views also beside the same work
+// with every part on the window's connection (one_conn_ms).
 // The start ends at a usable window; "Plants this Garden", a count of the
 // gardener's placements, follows once it has painted (counted_ms).
 // Budgets: start under 300 ms at a million plants and within 1.5x its time
@@ -126,8 +128,9 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
                            false};
     qsizetype lines = 0;
     // The window's part of the start (after the opening that ZK604 shares),
-    // beside the replay of the statements it ran, captured in the first round.
-    QStringList statements;
+    // beside the replay of the statements it ran, captured in the first round
+    // and replayed as it runs them, on the start's own new connection.
+    std::vector<bench::RanStatement> statements;
     std::vector<double> windowMs, bareMs, countedMs;
     for (auto _ : state) {
         Session s;
@@ -150,8 +153,8 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
             window->show();
             QCoreApplication::processEvents();
         };
-        if (statements.isEmpty())
-            statements = bench::captureStatementsOfAllParts(s.data(), build);
+        if (statements.empty())
+            statements = bench::captureRanStatementsOfAllParts(s.data(), build);
         else
             build();
         windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -169,7 +172,7 @@ void BM_ZK629StartToUsableWindow(benchmark::State& state)
         window->hide();
         window.reset();
         clock.start();
-        benchmark::DoNotOptimize(bench::bareRows(s.data().handle(), statements));
+        benchmark::DoNotOptimize(bench::PreparedReplay(s.data().handle()).rows(statements));
         bareMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.ResumeTiming();
     }
@@ -198,17 +201,14 @@ void BM_ZK629View(benchmark::State& state, View view)
     const Largest& l = largestOf(*s);
     const ViewOptions o;
     qint64 rows = 0;
-    bench::besideItsStatements(
-        state, s->data(),
-        [&] {
-            if (view == View::SPxGA)
-                rows = areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
-            else if (view == View::SPxGRDN)
-                rows = gardenView(*s, l.gardenGrno, o).lines.size();
-            else
-                rows = plantView(*s, view, l.genusPlant, o).lines.size();
-        },
-        true);
+    bench::besideItsStatementsInParts(state, s->data(), [&] {
+        if (view == View::SPxGA)
+            rows = areaView(*s, l.areaGrno, l.gnareacd, o).lines.size();
+        else if (view == View::SPxGRDN)
+            rows = gardenView(*s, l.gardenGrno, o).lines.size();
+        else
+            rows = plantView(*s, view, l.genusPlant, o).lines.size();
+    });
     state.counters["rows"] = double(rows);
 }
 BENCHMARK_CAPTURE(BM_ZK629View, Area, View::SPxGA)->Unit(benchmark::kMillisecond);
@@ -227,14 +227,11 @@ void BM_ZK629ViewFirstScreen(benchmark::State& state, View view)
     const qint64 grno = view == View::SPxGA ? l.areaGrno : l.gardenGrno;
     qint64 rows = 0;
     bool complete = false;
-    bench::besideItsStatements(
-        state, s->data(),
-        [&] {
-            const auto r = ViewReading::open(*s, view, grno, l.gnareacd, l.genusPlant, o);
-            rows = r->lines().size();
-            complete = r->complete();
-        },
-        true);
+    bench::besideItsStatementsInParts(state, s->data(), [&] {
+        const auto r = ViewReading::open(*s, view, grno, l.gnareacd, l.genusPlant, o);
+        rows = r->lines().size();
+        complete = r->complete();
+    });
     state.counters["rows"] = double(rows);
     state.counters["complete"] = complete ? 1 : 0;
 }
