@@ -1,5 +1,6 @@
 #include "frame/screens/Controls.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
@@ -16,9 +17,26 @@
 
 namespace mb {
 
+QString captionText(const QString& caption)
+{
+    QString shown = caption;
+    return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void giveAccessKey(QAbstractButton& button, QChar key)
+{
+    QString caption = button.text();
+    caption.replace(QLatin1String("&&"), QLatin1String("&"));
+    const qsizetype at = caption.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    button.setText(captionText(caption.left(at)) + QLatin1Char('&') + captionText(caption.mid(at)));
+    button.setProperty(kAccessKey, QString(key));
+}
+
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(captionText(caption), parent);
     b->setObjectName(name);
     if (!tip.isEmpty())
         b->setToolTip(tip);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <qnamespace.h>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
@@ -17,9 +18,21 @@ namespace mb {
 inline constexpr Qt::WindowFlags kCloseBoxOnly =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+// Buttons, check boxes, option buttons, group boxes and tabs read "&" as the
+// mark of the access key that follows it: a caption shows as given once each
+// of its "&" is doubled. The kit's makers do it; a screen that sets one of
+// those captions itself passes it through here.
+QString captionText(const QString& caption);
+
+// Gives a control of the kit the access key `key`, marking the first letter
+// `key` of its caption (either case). It keeps the mark in kAccessKey, so a
+// check of the shown captions knows the "&" is meant.
+void giveAccessKey(QAbstractButton& button, QChar key);
+inline constexpr const char* kAccessKey = "mbAccessKey";
+
 // A button named for its control, with its tip when one is given. Enter
 // presses it only when a screen makes it the default, so typing in a box
-// never sets it off.
+// never sets it off. Its caption shows as given (captionText).
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& tip = {});
 

@@ -60,12 +60,12 @@ QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines)
 
 QCheckBox* tickBox(QWidget* parent, const QString& name, const QString& caption)
 {
-    return named(new QCheckBox(caption, parent), name);
+    return named(new QCheckBox(captionText(caption), parent), name);
 }
 
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption)
 {
-    return named(new QRadioButton(caption, parent), name);
+    return named(new QRadioButton(captionText(caption), parent), name);
 }
 
 QListWidget* namedList(QWidget* parent, const QString& name)

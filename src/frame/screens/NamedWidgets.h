@@ -32,6 +32,7 @@ QLineEdit* readOnlyBox(QWidget* parent, const QString& name, const QString& text
 // A pickBox that drops `visibleLines` lines.
 QComboBox* dropDown(QWidget* parent, const QString& name, int visibleLines);
 
+// Their captions show as given (captionText in Controls.h).
 QCheckBox* tickBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption);
 QListWidget* namedList(QWidget* parent, const QString& name);

@@ -2,6 +2,7 @@
 
 #include "frame/Captions.h"
 #include "frame/Session.h"
+#include "frame/screens/Controls.h"
 #include "frame/screens/ScreenStyle.h"
 #include "platform/imaging/PixelCeiling.h"
 #include "platform/imaging/ShownPicture.h"
@@ -69,9 +70,13 @@ public:
         if (const auto c = captionOf(w)) {
             const QString next = step(dad, w.objectName(), *c);
             if (next != *c)
-                setCaption(w, next);
+                setCaption(w, qobject_cast<QLabel*>(&w) ? next : shown(next));
         }
     }
+
+    // A caption of the table shows as given; one kept from the design is
+    // put back as it was.
+    QString shown(const QString& caption) const { return toOther_ ? captionText(caption) : caption; }
 
     void buttons(QWidget& group, const QString& dad)
     {
@@ -105,7 +110,7 @@ void getcaptions(QWidget& form, const QString& formName, const QString& code, co
                 const QString tab = tabs->tabText(i);
                 const QString next = sw.step(tabs->objectName(), page->objectName(), tab);
                 if (next != tab)
-                    tabs->setTabText(i, next);
+                    tabs->setTabText(i, sw.shown(next));
                 const QString pagePath = tabs->objectName() + '.' + page->objectName();
                 for (QWidget* pc : directWidgets(*page)) {
                     if (isButtonGroup(pc))

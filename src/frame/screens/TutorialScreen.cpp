@@ -114,7 +114,7 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     tutname_->setText(QStringLiteral("Tutorial ") + s.tutorde);
     // The name comes from priming; a session that was never primed keeps "Other".
     if (!s.olangname.isEmpty() && s.olangname != s.initchar)
-        other_->setText(s.olangname);
+        other_->setText(captionText(s.olangname));
 
     const tutorial::Opening o = tutorials_.open(s.tutorno, s.stepno, callformcd_);
     if (!o.notice.isEmpty())

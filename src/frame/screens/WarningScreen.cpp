@@ -70,7 +70,7 @@ WarningScreen::WarningScreen(ScreenContext& context, const WarningContract::Args
     language_ = help::messagesLanguage(sys);
     if (language_.hasMessages) {
         if (language_.language) {
-            other_->setText(language_.language->olangname.trimmed());
+            other_->setText(captionText(language_.language->olangname.trimmed()));
         } else {
             prompter().message(QStringLiteral("Record not found in Language"), QStringLiteral("Warning"),
                                Icon::Question);

@@ -154,13 +154,15 @@ void SendPlantScreen::build()
         buttons->addWidget(b, r, c);
         return b;
     };
-    select_ = button(QStringLiteral("cmdSelect"), QStringLiteral("&Select another"), 0, 0,
+    select_ = button(QStringLiteral("cmdSelect"), QStringLiteral("Select another"), 0, 0,
                      [this] { selectAnother(); });
+    giveAccessKey(*select_, QLatin1Char('S'));
     attach_ = button(QStringLiteral("cmdAttach"), QStringLiteral("Attach"), 0, 1, [this] { attach(); });
     button(QStringLiteral("cmdAttachAll"), QStringLiteral("Attach All"), 0, 2, [this] { attachAll(); });
     detach_ = button(QStringLiteral("cmdDetach"), QStringLiteral("Detach"), 1, 1, [this] { detach(); });
     button(QStringLiteral("cmdDetachAll"), QStringLiteral("Detach All"), 1, 2, [this] { detachAll(); });
-    button(QStringLiteral("cmdSend"), QStringLiteral("&SEND"), 2, 0, [this] { send(); });
+    giveAccessKey(*button(QStringLiteral("cmdSend"), QStringLiteral("SEND"), 2, 0, [this] { send(); }),
+                  QLatin1Char('S'));
     auto* lesson = button(QStringLiteral("cmdLesson"), QStringLiteral("Lesson"), 2, 1,
                           [this] { openPlain<TutorialContract>({formName()}); });
     lesson->setVisible(session().tutison);

@@ -38,8 +38,7 @@ QButtonGroup* optionGroup(QWidget* parent, QLayout* into, const char* name, cons
     auto* layout = new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);
     for (int i = 0; i < captions.size(); ++i) {
-        auto* option = new QRadioButton(captions.at(i), box);
-        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        QRadioButton* option = optionButton(box, QStringLiteral("Option%1").arg(i + 1), captions.at(i));
         if (i < tips.size())
             option->setToolTip(tips.at(i));
         group->addButton(option, i + 1);
@@ -129,7 +128,7 @@ OptionsPage::OptionsPage(WindowHost& host, QWidget* parent)
     acts->addLayout(addRow);
     addOptions_ =
         optionGroup(this, acts, "OGaddopts",
-                    {QStringLiteral("Key every data field"), QStringLiteral("Search && Add from Master"),
+                    {QStringLiteral("Key every data field"), QStringLiteral("Search & Add from Master"),
                      QStringLiteral("One line data entry")},
                     {QStringLiteral("Uses screen ZK100S01 with predictive text"),
                      QStringLiteral("Uses screen ZK100S01 referring to the Master Database"),

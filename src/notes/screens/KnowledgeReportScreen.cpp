@@ -169,8 +169,7 @@ ScreenFactory KnowledgeReportScreen::factory()
 
 QCheckBox* KnowledgeReportScreen::box(const QString& name, const QString& caption)
 {
-    auto* b = new QCheckBox(caption, this);
-    b->setObjectName(name);
+    QCheckBox* b = tickBox(this, name, caption);
     boxes_.insert(name, b);
     return b;
 }

@@ -260,7 +260,8 @@ void AddPlantScreen::build()
     addSpecimen_->setToolTip(QStringLiteral("Add a specimen after clicking Add"));
     repeatAdd_ = tickBox(this, QStringLiteral("RepeatADD"), QStringLiteral("Repeat ADD mode"));
     addCount_ = namedLabel(this, QStringLiteral("lblAddCount"), QStringLiteral("Number of Plants added"));
-    auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("A&dd"));
+    auto* addButton = pushButton(this, QStringLiteral("ADD"), QStringLiteral("Add"));
+    giveAccessKey(*addButton, QLatin1Char('d'));
     connect(addButton, &QPushButton::clicked, this, [this] { add(); });
 
     auto* home = homeButton(*this);

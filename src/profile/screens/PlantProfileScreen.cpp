@@ -149,6 +149,10 @@ void PlantProfileScreen::build()
     }
     auto* nextData = pushButton(this, QStringLiteral("NextData"), QStringLiteral(">"));
     row->addWidget(nextData);
+    // The arrows take no more than their captions: the thirteen buttons
+    // between them fill a laptop's display.
+    narrowToCaption(*prevData);
+    narrowToCaption(*nextData);
     connect(prevData, &QPushButton::clicked, this,
             [this] { pageButtons_[nextPage(pageshowing_, false) - 1]->click(); });
     connect(nextData, &QPushButton::clicked, this,

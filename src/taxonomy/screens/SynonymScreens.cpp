@@ -394,9 +394,11 @@ SynonymNameScreen::SynonymNameScreen(ScreenContext& context, const SynonymNameCo
             [this] { typed(subspecies_, NameSource::Subspecies); });
     connect(cultivar_, &QLineEdit::textEdited, this, [this] { typed(cultivar_, NameSource::Cultivar); });
 
-    auto* useIt = pushButton(this, QStringLiteral("cmdUse"), QStringLiteral("&Use this name"));
+    auto* useIt = pushButton(this, QStringLiteral("cmdUse"), QStringLiteral("Use this name"));
+    giveAccessKey(*useIt, QLatin1Char('U'));
     connect(useIt, &QPushButton::clicked, this, &SynonymNameScreen::use);
-    done_ = pushButton(this, QStringLiteral("cmdDone"), QStringLiteral("&Done"));
+    done_ = pushButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
+    giveAccessKey(*done_, QLatin1Char('D'));
     connect(done_, &QPushButton::clicked, this, [this] { leaving_ = true; });
     wireCloseButton(done_);
 

@@ -1,6 +1,7 @@
 #include "ProbeScreen.h"
 
 #include "frame/Session.h"
+#include "support/screen/CutTexts.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -73,11 +74,11 @@ protected:
             row(screen, "", screen, "Profil");
             row(screen, screen, "lblName", "Nom");
         }
-        row("ZK100S36", "pgfMain", "pgePlants", "Plantes");
+        row("ZK100S36", "pgfMain", "pgePlants", "Plantes & Arbres");
         row("ZK100S36", "pgfMain.pgePlants", "lblOnPage", "Genre");
         row("ZK100S36", "pgfMain.pgePlants", "lblInBox", "En boite");
         row("ZK100S36", "pgfMain.pgePlants.optSort", "Option1", "Par nom");
-        row("ZK100S36", "optView", "Option1", "Liste");
+        row("ZK100S36", "optView", "Option1", "Liste & Plan");
         row("ZK100S36", "ZK100S36", "cmdOk", "D'accord");
         row("ZK100S36", "ZK100S36", "lblBlank", "Vide");
         row("ZK100S36", "ZK100S36", "lblVary", "Nombre", true);
@@ -125,10 +126,12 @@ TEST_F(CaptionsScreenTest, TheFlagSwitchesThatScreenOnlyAndBack)
     EXPECT_EQ(flag->property("flagno").toInt(), 2);
     EXPECT_EQ(a.windowTitle(), "Profil");
     EXPECT_EQ(text(&a, "lblName"), "Nom");
-    EXPECT_EQ(widget<QTabWidget>(&a, "pgfMain")->tabText(0), "Plantes");
+    EXPECT_EQ(widget<QTabWidget>(&a, "pgfMain")->tabText(0), "Plantes && Arbres");
     EXPECT_EQ(text(&a, "lblOnPage"), "Genre");
     EXPECT_EQ(option(&a, "optSort"), "Par nom") << "a page's group is keyed with frame, page and group";
-    EXPECT_EQ(option(&a, "optView"), "Liste") << "a group on the screen is keyed by its own name";
+    EXPECT_EQ(option(&a, "optView"), "Liste && Plan")
+        << "a group on the screen is keyed by its own name, and its caption shows as given";
+    EXPECT_EQ(misreadCaptions(a), QStringList());
     EXPECT_EQ(text(&a, "lblInBox"), "Boxed") << "inside a container nothing is switched";
     EXPECT_EQ(text(&a, "cmdOk"), "OK") << "a command group's buttons keep their captions";
     EXPECT_EQ(text(&a, "lblBlank"), "") << "an empty design caption is never switched";
@@ -147,6 +150,7 @@ TEST_F(CaptionsScreenTest, TheFlagSwitchesThatScreenOnlyAndBack)
     EXPECT_EQ(text(&a, "lblName"), "Name");
     EXPECT_EQ(text(&a, "lblOnPage"), "Genus");
     EXPECT_EQ(option(&a, "optSort"), "By name");
+    EXPECT_EQ(option(&a, "optView"), "List");
     EXPECT_EQ(widget<QTabWidget>(&a, "pgfMain")->tabText(0), "Plants");
     EXPECT_EQ(text(&a, "lblVary"), "12 plants") << "a canvary caption stays as the screen set it";
     a.close();

@@ -6,14 +6,20 @@
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
 #include "frame/screens/TutorialContract.h"
+#include "support/screen/CutTexts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace mb;
 using namespace mb::test;
@@ -258,4 +264,76 @@ TEST(NamedWidgets, TextBoxesShowLineFeedsWhereTheTablesKeepCarriageReturns)
         EXPECT_EQ(shownText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown));
         EXPECT_EQ(storedText(shownText(QString::fromLatin1(c.stored))), QString::fromLatin1(c.storedAgain));
     }
+}
+
+// Buttons, check boxes, option buttons, group boxes and tabs read "&" as an
+// access key's mark: every maker of the kit shows its caption as given, a
+// key given on purpose is the one mark, and the sweep's check names a
+// caption made without the kit that would lose its "&".
+TEST(NamedWidgets, ACaptionHoldingAnAmpersandShowsItAndAnAccessKeyIsGivenOnPurpose)
+{
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    struct Case {
+        const char* what;
+        QAbstractButton* made;
+        const char* caption; // as it shows
+        QKeySequence key;
+    };
+    QPushButton* add = pushButton(&form, QStringLiteral("ADD"), QStringLiteral("Add"));
+    giveAccessKey(*add, QLatin1Char('d'));
+    QPushButton* pest = pushButton(&form, QStringLiteral("cmdPestKeyed"), QStringLiteral("Pest & Diseases"));
+    giveAccessKey(*pest, QLatin1Char('d'));
+    const Case cases[] = {
+        {"button",
+         pushButton(&form, QStringLiteral("cmdPest"), QStringLiteral("Pest & Diseases")),
+         "Pest & Diseases",
+         {}},
+        {"tick box",
+         tickBox(&form, QStringLiteral("PDdata"), QStringLiteral("Pest & Diseases Notes")),
+         "Pest & Diseases Notes",
+         {}},
+        {"option",
+         optionButton(&form, QStringLiteral("OGdatesPots"), QStringLiteral("Dates & Pots")),
+         "Dates & Pots",
+         {}},
+        {"two marks", tickBox(&form, QStringLiteral("both"), QStringLiteral("A && B & C")), "A && B & C", {}},
+        {"a mark at the end",
+         pushButton(&form, QStringLiteral("end"), QStringLiteral("Roses &")),
+         "Roses &",
+         {}},
+        {"an access key", add, "Add", QKeySequence(Qt::ALT | Qt::Key_D)},
+        {"an access key after an ampersand", pest, "Pest & Diseases", QKeySequence(Qt::ALT | Qt::Key_D)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        column->addWidget(c.made);
+        // As Qt draws it: "&&" stands for itself, a lone "&" marks the key.
+        QString shown;
+        const QString text = c.made->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+                break;
+            shown += text.at(i);
+        }
+        EXPECT_EQ(shown, QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.made->shortcut(), c.key);
+    }
+
+    auto* raw = new QCheckBox(QStringLiteral("Pest & Diseases"), &form);
+    raw->setObjectName(QStringLiteral("raw"));
+    auto* group = new QGroupBox(QStringLiteral("Dates & Specimens"), &form);
+    group->setObjectName(QStringLiteral("rawGroup"));
+    auto* tabs = new QTabWidget(&form);
+    tabs->setObjectName(QStringLiteral("rawTabs"));
+    tabs->addTab(new QWidget, QStringLiteral("P&D"));
+    tabs->addTab(new QWidget, captionText(QStringLiteral("P&D")));
+    for (QWidget* w : std::initializer_list<QWidget*>{raw, group, tabs})
+        column->addWidget(w);
+    form.show();
+    processEvents();
+    const QStringList misread = misreadCaptions(form);
+    EXPECT_EQ(misread.size(), 3) << misread.join('\n').toStdString();
+    for (const char* name : {"raw (QCheckBox)", "rawGroup (QGroupBox)", "(QTabBar) \"P&D\""})
+        EXPECT_TRUE(misread.filter(QString::fromLatin1(name)).size() == 1) << name;
 }

@@ -1,11 +1,13 @@
 #include "support/screen/CutTexts.h"
 
+#include "frame/screens/Controls.h"
 #include "frame/screens/ElidedLabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTemporaryFile>
 #include <QTextEdit>
 
@@ -150,11 +153,11 @@ void check(const QWidget& w, const QStringList& wholeBoxes, QStringList& out)
         checkText(*t, t->toPlainText(), t->isReadOnly(), out);
 }
 
-} // namespace
-
-QStringList cutTexts(const QWidget& root, const QStringList& wholeBoxes)
+// `root` and the controls on it that show in its window; none while the
+// window is hidden.
+QList<const QWidget*> shownIn(const QWidget& root)
 {
-    QStringList out;
+    QList<const QWidget*> out;
     const QWidget* window = root.window();
     if (!window->isVisible())
         return out;
@@ -163,7 +166,65 @@ QStringList cutTexts(const QWidget& root, const QStringList& wholeBoxes)
         all << w;
     for (const QWidget* w : std::as_const(all))
         if (w->isVisible() && w->window() == window)
-            check(*w, wholeBoxes, out);
+            out << w;
+    return out;
+}
+
+} // namespace
+
+QStringList cutTexts(const QWidget& root, const QStringList& wholeBoxes)
+{
+    QStringList out;
+    for (const QWidget* w : shownIn(root))
+        check(*w, wholeBoxes, out);
+    return out;
+}
+
+namespace {
+
+// Where a caption holds an "&" that Qt reads as a mark: -1 when it holds none.
+qsizetype loneMark(const QString& caption, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+void checkCaption(const QWidget& w, const QString& caption, QStringList& out)
+{
+    qsizetype mark = loneMark(caption);
+    if (mark < 0)
+        return;
+    const QString key = w.property(kAccessKey).toString();
+    if (!key.isEmpty() && caption.mid(mark + 1, 1).compare(key, Qt::CaseInsensitive) == 0)
+        mark = loneMark(caption, mark + 1);
+    if (mark >= 0)
+        out << QStringLiteral("%1 \"%2\" shows as \"%3\"").arg(named(w), caption, drawn(caption));
+}
+
+} // namespace
+
+QStringList misreadCaptions(const QWidget& root)
+{
+    QStringList out;
+    for (const QWidget* w : shownIn(root)) {
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            checkCaption(*b, b->text(), out);
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            checkCaption(*g, g->title(), out);
+        else if (auto* t = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                checkCaption(*t, t->tabText(i), out);
+        else if (auto* l = qobject_cast<const QLabel*>(w); l && l->buddy())
+            checkCaption(*l, l->text(), out);
+    }
     return out;
 }
 

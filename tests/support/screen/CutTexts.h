@@ -11,8 +11,8 @@ namespace mb::test {
 // The texts shown cut in the visible window of `root` (its own controls and
 // those of the widgets on it), one line each naming the control, its text and
 // the pixels it needs beside those it has:
-// - a label (but an ElidedLabel, which cuts on purpose), check box, radio button or push button whose caption
-// is wider
+// - a label (but an ElidedLabel, which cuts on purpose), check box, radio
+//   button or push button whose caption is wider
 //   than the room its style gives it (a label that wraps: taller);
 // - an entry box whose placeholder is wider than the box, or whose text is
 //   wider and does not show its start while the box has no focus;
@@ -20,6 +20,13 @@ namespace mb::test {
 //   not a stored text that may be longer than any box) whose text is wider;
 // - a read-only text box with its scroll bars off whose text does not fit.
 QStringList cutTexts(const QWidget& root, const QStringList& wholeBoxes = {});
+
+// The captions in the visible window of `root` that Qt shows otherwise than
+// they are written: a button's, check box's, option button's, group box's,
+// tab's or buddied label's caption holding a lone "&", which Qt takes for the
+// mark of an access key and does not show; one line each. A control the kit
+// gave an access key (giveAccessKey) may hold the one mark before its key.
+QStringList misreadCaptions(const QWidget& root);
 
 // The lines of a list that are wider than the list shows.
 QStringList cutLines(const QListWidget& list);

@@ -67,6 +67,7 @@ QStringList windowFaults(const QWidget& window, const QRect& available)
 {
     QStringList out = outsideFaults(window, available);
     out << cutTexts(window);
+    out << misreadCaptions(window);
     return out;
 }
 

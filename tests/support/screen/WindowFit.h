@@ -9,8 +9,9 @@ namespace mb::test {
 
 // The checks a shown window must pass on a display whose area less its panels
 // is `available`: one line for each fault, none when it passes. Each check
-// below is one part of it, and so is cutTexts (support/screen/CutTexts.h):
-// no text shown cut. A check added here runs in every sweep.
+// below is one part of it, and so are cutTexts and misreadCaptions
+// (support/screen/CutTexts.h): no text shown cut or shown otherwise than
+// written. A check added here runs in every sweep.
 QStringList windowFaults(const QWidget& window, const QRect& available);
 
 // The window's frame, title bar included, lies outside `available` (but a
