@@ -134,8 +134,11 @@ void PhotoPane::build()
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(image_, 1);
     l->addWidget(browser_->widget(), 1);
+    // A line of its own: the steppers that come for several photos leave it
+    // its whole width.
+    l->addWidget(hint_);
     auto* row = new QHBoxLayout;
-    row->addWidget(hint_, 1);
+    row->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{first_, prev_, picid_, next_, last_})
         row->addWidget(w);
     l->addLayout(row);

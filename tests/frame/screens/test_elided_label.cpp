@@ -1,4 +1,5 @@
 #include "frame/screens/ElidedLabel.h"
+#include "support/screen/CutTexts.h"
 #include "support/screen/ScreenTest.h"
 
 #include <QHBoxLayout>
@@ -8,7 +9,8 @@ using namespace mb;
 using namespace mb::test;
 
 // A label for values of any length keeps its window's width and shows what
-// fits, the whole text still its own.
+// fits, the whole text still its own; the check of texts shown whole lets it
+// cut only in a window as narrow as it goes.
 TEST(ElidedLabel, ALongValueIsCutToTheLabelAndNeverWidensItsWindow)
 {
     const struct {
@@ -36,5 +38,9 @@ TEST(ElidedLabel, ALongValueIsCutToTheLabelAndNeverWidensItsWindow)
         EXPECT_EQ(label->text(), c.text);
         EXPECT_EQ(label->shownText() != c.text, c.cut) << label->shownText().toStdString();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->shownText()), label->contentsRect().width());
+        EXPECT_EQ(cutTexts(window).size(), c.cut ? 1 : 0) << cutTexts(window).join('\n').toStdString();
+        window.resize(window.minimumSizeHint());
+        processEvents();
+        EXPECT_EQ(cutTexts(window), QStringList()) << "at its narrowest";
     }
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/screens/PlantsPage.h"
 #include "plantdata/OpenDatabase.h"
 #include "plantdata/PickLists.h"
+#include "support/screen/CutTexts.h"
 #include "support/screen/OpenByName.h"
 #include "support/screen/WindowFit.h"
 
@@ -202,8 +203,8 @@ TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)
         }
     }
 
-    // A plant with several photos, of long names: the steppers come, and the
-    // window does not widen for them.
+    // A plant with several photos, of long names: the steppers come, the
+    // window does not widen for them and the hint still shows whole.
     w.fitToScreen(kLaptop);
     processEvents();
     const QString longName =
@@ -223,6 +224,7 @@ TEST_F(MainWindowTest, TheWindowFitsALaptopScreen)
         SCOPED_TRACE(step);
         EXPECT_EQ(w.width(), width) << "widened by what it shows";
         EXPECT_EQ(outsideFaults(w, kLaptop).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(cutTexts(w).join(QLatin1Char('\n')).toStdString(), "");
         click(&w, step);
         processEvents();
     }

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -658,4 +659,53 @@ TEST(QtPrompter, ABoxShownWhileAWriteLockIsHeldIsReportedAndStillShows)
     EXPECT_EQ(reported,
               (QStringList{db->file() + " | Cannot shuffle up any further", db->file() + " | Please wait"}));
     clock.advance(2000);
+}
+
+// A question shows its whole text, a long line wrapped within the display.
+TEST(QtPrompter, AMessageBoxShowsItsWholeTextWrapped)
+{
+    app();
+    const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a question of two lines",
+         "Changes have not been saved\r\rDo you wish to continue (Changes will NOT be saved"},
+        {"a long line",
+         QString("Cannot find Catalog record for Clematis armandii 'Apple Blossom' ").repeated(8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mb::QtPrompter p;
+        bool seen = false;
+        QStringList cut;
+        onBox(
+            [&](QMessageBox* box) {
+                QApplication::processEvents();
+                auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                if (!label) {
+                    cut << "no label";
+                } else {
+                    const QSize needs(label->wordWrap() ? 0 : label->minimumSizeHint().width(),
+                                      label->wordWrap() ? label->heightForWidth(label->width())
+                                                        : label->minimumSizeHint().height());
+                    if (needs.width() > label->width() || needs.height() > label->height())
+                        cut << QStringLiteral("needs %1x%2, has %3x%4")
+                                   .arg(needs.width())
+                                   .arg(needs.height())
+                                   .arg(label->width())
+                                   .arg(label->height());
+                    if (!box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())))
+                        cut << "the label is outside its box";
+                }
+                if (!display.contains(box->frameGeometry()))
+                    cut << "the box is off the display";
+                box->defaultButton()->click();
+            },
+            &seen);
+        p.ask(c.text, "WARNING", Icon::Question, Buttons::YesNo, Answer::No);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(cut.join('\n').toStdString(), "");
+    }
 }

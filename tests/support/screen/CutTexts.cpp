@@ -58,11 +58,24 @@ int widest(const QFontMetrics& metrics, const QString& text)
     return w;
 }
 
+// A window as narrow as it goes, where a label that cuts a long value on
+// purpose may cut it.
+bool atItsNarrowest(const QWidget& window)
+{
+    return window.width() <= std::max(window.minimumWidth(), window.minimumSizeHint().width());
+}
+
 void checkLabel(const QLabel& l, QStringList& out)
 {
-    // It cuts a long value on purpose and shows the whole as its tooltip.
-    if (l.text().isEmpty() || dynamic_cast<const ElidedLabel*>(&l))
+    if (l.text().isEmpty())
         return;
+    if (auto* e = dynamic_cast<const ElidedLabel*>(&l)) {
+        if (e->shownText() != e->text() && !atItsNarrowest(*e->window()))
+            out << cut(*e, e->text(), e->fontMetrics().horizontalAdvance(e->text()),
+                       e->contentsRect().width()) +
+                       QStringLiteral(" as \"%1\"").arg(e->shownText());
+        return;
+    }
     if (l.wordWrap()) {
         const int needs = l.heightForWidth(l.width());
         if (needs > l.height())

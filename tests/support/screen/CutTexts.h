@@ -11,9 +11,10 @@ namespace mb::test {
 // The texts shown cut in the visible window of `root` (its own controls and
 // those of the widgets on it), one line each naming the control, its text and
 // the pixels it needs beside those it has:
-// - a label (but an ElidedLabel, which cuts on purpose), check box, radio
-//   button or push button whose caption is wider
+// - a label, check box, radio button or push button whose caption is wider
 //   than the room its style gives it (a label that wraps: taller);
+// - an ElidedLabel that shows its text cut in a window wider than its least
+//   width: it may cut only once the window is as narrow as it goes;
 // - an entry box whose placeholder is wider than the box, or whose text is
 //   wider and does not show its start while the box has no focus;
 // - an entry box named in `wholeBoxes` (one that shows a caption or a count,
