@@ -119,15 +119,24 @@ void dropListUnder(QAbstractItemView& list, const QWidget& box, int height)
     list.ensurePolished();
     const int frame = 2 * list.frameWidth();
     const int rows = list.model() ? list.model()->rowCount(list.rootIndex()) : 0;
+    const int lines = rows * std::max(list.sizeHintForRow(0), 1);
     int width = std::max(list.sizeHintForColumn(0), 0) + frame;
     // Lines that run past the height bring a scroll bar beside them.
-    if (rows > 0 && rows * std::max(list.sizeHintForRow(0), 1) > height - frame)
+    if (rows > 0 && lines > height - frame)
         width += list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    // No taller than its lines: no empty room hides the boxes beneath, which
+    // a click then reaches.
+    if (rows > 0)
+        height = std::min(height, lines + frame);
     width = std::min(std::max(width, box.width()), parent->width());
     height = std::min(height, parent->height());
     const QPoint under = box.mapTo(parent, QPoint(0, box.height()));
     const int x = std::clamp(under.x(), 0, parent->width() - width);
-    const int y = std::clamp(under.y(), 0, parent->height() - height);
+    // Where it does not fit below the box it goes above it, never over it.
+    int y = under.y();
+    if (y + height > parent->height() && under.y() - box.height() - height >= 0)
+        y = under.y() - box.height() - height;
+    y = std::clamp(y, 0, parent->height() - height);
     list.setGeometry(x, y, width, height);
     list.show();
     list.raise();

@@ -63,8 +63,9 @@ void sizeAsPickBox(QComboBox& box, int chars = kPickBoxChars);
 // A value longer than the box shows from its start.
 QLineEdit* shownBox(QWidget* parent, const QString& name, const QString& text);
 
-// Shows `list` dropped from under `box` (both on the list's parent), `height`
-// high and as wide as its widest line or the box, whichever is wider, moved
+// Shows `list` dropped from under `box` (both on the list's parent), as tall
+// as its lines up to `height` and as wide as its widest line or the box,
+// whichever is wider; above the box where it does not fit below, and moved
 // and cut to stay inside the parent. Call it after the lines are in.
 void dropListUnder(QAbstractItemView& list, const QWidget& box, int height);
 

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -294,9 +295,16 @@ void Screen::onChildClosed(const QString&) {}
 
 void Screen::wireCloseButton(QAbstractButton* button)
 {
+    if (!escape_)
+        escape_ = button;
     button->setProperty(kCloseRole, QStringLiteral("close"));
     connect(button, &QAbstractButton::clicked, this, &QWidget::close);
     button->installEventFilter(this);
+}
+
+void Screen::setEscapeButton(QAbstractButton* button)
+{
+    escape_ = button;
 }
 
 void Screen::wireQuitButton(QAbstractButton* button)
@@ -395,6 +403,21 @@ bool Screen::event(QEvent* e)
             fitOnScreen(*this, scr->availableGeometry());
     }
     return handled;
+}
+
+void Screen::keyPressEvent(QKeyEvent* e)
+{
+    // A dialog's own Escape would reject it, passing by whatever its Close
+    // asks first.
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        if (escape_ && escape_->isVisible() && escape_->isEnabled())
+            escape_->click();
+        else
+            close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Screen::showEvent(QShowEvent* e)

@@ -146,8 +146,14 @@ public:
     bool shadeUp() const;
 
     // Close button wiring: click closes, right-click quits the program's
-    // screens, the wheel over it goes back to the main window.
+    // screens, the wheel over it goes back to the main window. Escape
+    // presses it too.
     void wireCloseButton(QAbstractButton* button);
+    // The button Escape presses, for a screen that wires its Close itself:
+    // Escape does what its Close does, a question included. While none is
+    // named, or it is hidden or disabled, Escape closes the screen as its
+    // window's close box does.
+    void setEscapeButton(QAbstractButton* button);
     // "M" (the program) and "H" (back home) buttons.
     void wireQuitButton(QAbstractButton* button);
     void wireHomeButton(QAbstractButton* button);
@@ -203,6 +209,7 @@ protected:
     virtual void onChildClosed(const QString& code);
 
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -229,6 +236,7 @@ private:
     QVariantMap results_;
     QVariantMap arguments_;
     QVector<QPointer<Screen>> modeless_;
+    QPointer<QAbstractButton> escape_;
     QuitChain chain_ = QuitChain::none;
     WindowShade* shade_ = nullptr;
     QLabel* flag_ = nullptr;

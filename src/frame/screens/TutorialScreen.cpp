@@ -76,6 +76,7 @@ TutorialScreen::TutorialScreen(ScreenContext& context, const QString& callingScr
     connect(english_, &QRadioButton::clicked, this, [this] { chooseLanguage(false); });
     connect(other_, &QRadioButton::clicked, this, [this] { chooseLanguage(true); });
     connect(quitButton, &QPushButton::clicked, this, &TutorialScreen::quit);
+    setEscapeButton(quitButton);
     connect(add_, &QPushButton::clicked, this, &TutorialScreen::addStep);
     connect(change_, &QPushButton::clicked, this, &TutorialScreen::updateStep);
     connect(ins_, &QPushButton::clicked, this, &TutorialScreen::insertStep);

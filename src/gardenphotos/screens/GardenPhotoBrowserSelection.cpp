@@ -5,6 +5,7 @@
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
+#include "frame/screens/PopupList.h"
 #include "gardenphotos/GardenPhotoBrowserLookups.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
 #include "gardens/screens/GardensAreasContract.h"
@@ -82,6 +83,7 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
     arx_->setFixedHeight(170);
     arx_->hide();
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
     connect(arx_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseMatch(arx_->row(item)); });
 

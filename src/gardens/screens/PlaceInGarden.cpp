@@ -48,6 +48,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
     connect(linkStay, &QPushButton::clicked, this, [this] { link(true); });
     connect(takeOut, &QPushButton::clicked, this, &PlaceInGarden::takeOut);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    setEscapeButton(done);
 
     auto* form = new QVBoxLayout;
     form->addWidget(new QLabel(QStringLiteral("Linking a plant to a garden area"), this));

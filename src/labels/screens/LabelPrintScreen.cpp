@@ -185,6 +185,7 @@ void LabelPrintScreen::build()
     buttons->addWidget(tutorialButton(*this, AfterTutorial::Stays, QStringLiteral("cmdTutorial")));
     done_ = pushButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
     connect(done_, &QPushButton::clicked, this, [this] { finish(0); });
+    setEscapeButton(done_);
     done_->installEventFilter(this);
     buttons->addWidget(done_);
     top->addLayout(buttons);

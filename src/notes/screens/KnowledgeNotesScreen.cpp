@@ -89,6 +89,7 @@ KnowledgeNotesScreen::KnowledgeNotesScreen(ScreenContext& context, const Knowled
     connect(change_, &QPushButton::clicked, this, &KnowledgeNotesScreen::save);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_ = new GuardedClose(*this, closeButton, [this] { return mayLeavePlant(); });
+    setEscapeButton(closeButton);
     auto* tutorial = tutorialButton(*this);
     auto* prev = pushButton(this, QStringLiteral("Prev"), QStringLiteral("<"));
     auto* next = pushButton(this, QStringLiteral("Next"), QStringLiteral(">"));

@@ -86,6 +86,7 @@ NotesEditor::NotesEditor(ScreenContext& context, const NotesEditorContract::Args
     connect(change_, &QPushButton::clicked, this, &NotesEditor::save);
     auto* closeButton = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_ = new GuardedClose(*this, closeButton, [this] { return mayDiscard(); });
+    setEscapeButton(closeButton);
     auto* tutorial = tutorialButton(*this);
     auto* help = helpButton(this, QStringLiteral("HELP30PD"));
 

@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/PhotoDateTextContract.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/Screen.h"
 #include "photostore/screens/PeopleContract.h"
 #include "plantdata/PickLists.h"
@@ -142,6 +143,7 @@ void PhotoPickersBox::build()
     arx_->setObjectName(QStringLiteral("arx"));
     arx_->hide();
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
     arx_->setMouseTracking(true);
     lokupTxt_->installEventFilter(this);
     lokupLoc_->installEventFilter(this);

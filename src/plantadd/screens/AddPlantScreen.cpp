@@ -5,6 +5,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/ScreenFoot.h"
 #include "plantadd/AddPlantSave.h"
 #include "plantadd/NameEntry.h"
@@ -225,6 +226,7 @@ void AddPlantScreen::build()
     arx_->setObjectName(QStringLiteral("arx"));
     arx_->hide();
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
     connect(arx_, &QListWidget::itemClicked, this, [this] { pickPredictive(arx_->currentRow()); });
 
     auto* sourceLabel =

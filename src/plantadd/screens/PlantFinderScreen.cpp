@@ -4,6 +4,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/ScreenFoot.h"
 #include "plantadd/NameEntry.h"
 #include "plantdata/PlantIdentity.h"
@@ -54,6 +55,7 @@ QListWidget* popupList(QWidget* parent, const QString& name)
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->hide();
+    actAsPopup(*l);
     return l;
 }
 

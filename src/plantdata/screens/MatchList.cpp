@@ -1,6 +1,7 @@
 #include "plantdata/screens/MatchList.h"
 
 #include "frame/Session.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/Screen.h"
 #include "plantdata/Masters.h"
 
@@ -104,6 +105,7 @@ MatchList::MatchList(QWidget* window, Clock& clock)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::Box);
     hide();
+    actAsPopup(*this);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             pick(i.row());

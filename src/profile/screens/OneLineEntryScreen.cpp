@@ -229,6 +229,7 @@ void OneLineEntryScreen::build()
     done_ = pushButton(this, QStringLiteral("DONE"), QStringLiteral("Done"));
     done_->installEventFilter(this);
     connect(done_, &QPushButton::clicked, this, [this] { doneAsked(0); });
+    setEscapeButton(done_);
     for (QPushButton* b : {addButton_, save_, edit_, print_, google_, rhs, bbc, surf, done_})
         buttons->addWidget(b);
     top->addLayout(buttons);

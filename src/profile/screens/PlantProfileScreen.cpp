@@ -204,6 +204,7 @@ void PlantProfileScreen::build()
     close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_->installEventFilter(this);
     connect(close_, &QPushButton::clicked, this, [this] { closeAsked(0); });
+    setEscapeButton(close_);
     for (QWidget* w :
          {static_cast<QWidget*>(save_), static_cast<QWidget*>(prev), static_cast<QWidget*>(next),
           static_cast<QWidget*>(editGenus), static_cast<QWidget*>(dupe), static_cast<QWidget*>(photosButton),

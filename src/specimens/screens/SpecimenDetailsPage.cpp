@@ -10,6 +10,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/HelpContract.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 #include "plantdata/Months.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
@@ -194,6 +195,7 @@ void SpecimenProfileScreen::buildDetails(QWidget* p)
     arx_ = namedList(p, QStringLiteral("arx"));
     arx_->hide();
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
 
     // Accession number.
     connect(gardref_, &QLineEdit::textEdited, this, &SpecimenProfileScreen::accessionTyped);

@@ -3,6 +3,7 @@
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -49,6 +50,7 @@ PlantPicker::PlantPicker(ScreenContext& context, QWidget* parent)
     arx_->hide();
     arx_->setMouseTracking(true);
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
     connect(arx_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { suggestionChosen(arx_->row(item)); });
 

@@ -5,6 +5,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantadd/screens/PlantFinderContract.h"
 #include "platform/links/Links.h"
@@ -387,6 +388,7 @@ SynonymNameScreen::SynonymNameScreen(ScreenContext& context, const SynonymNameCo
     arx_->setObjectName(QStringLiteral("arx"));
     arx_->hide();
     arx_->installEventFilter(this);
+    actAsPopup(*arx_);
     connect(arx_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(arx_->row(item)); });
     connect(genus_, &QLineEdit::textEdited, this, [this] { typed(genus_, NameSource::Genus); });
     connect(species_, &QLineEdit::textEdited, this, [this] { typed(species_, NameSource::Species); });

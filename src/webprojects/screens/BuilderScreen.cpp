@@ -193,6 +193,9 @@ void BuilderScreen::build()
 
     close_ = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     close_->installEventFilter(this);
+    // Its mouse and keys are taken in eventFilter; a click comes only from Escape.
+    connect(close_, &QPushButton::clicked, this, [this] { askClose(Click); });
+    setEscapeButton(close_);
     auto* home = homeButton(*this);
     auto* menu = menuButton(*this);
     screenHelp_ = wireScreenHelp(

@@ -195,6 +195,7 @@ ComposeTextScreen::ComposeTextScreen(ScreenContext& context, Kind kind, LinkOpen
         if (askClose(QStringLiteral("Discard changes?")))
             close();
     });
+    setEscapeButton(close_);
 
     showDescription();
     if (kind == Kind::Plant) {

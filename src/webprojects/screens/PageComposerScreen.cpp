@@ -320,6 +320,7 @@ void PageComposerScreen::build()
         if (askUnsaved())
             close();
     });
+    setEscapeButton(close_);
 }
 
 void PageComposerScreen::findThumbFolder()

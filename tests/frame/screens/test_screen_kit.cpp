@@ -4,6 +4,7 @@
 #include "frame/screens/Controls.h"
 #include "frame/screens/MonthPair.h"
 #include "frame/screens/NamedWidgets.h"
+#include "frame/screens/PopupList.h"
 #include "frame/screens/ScreenFoot.h"
 #include "frame/screens/TutorialContract.h"
 #include "support/screen/CutTexts.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -336,4 +338,78 @@ TEST(NamedWidgets, ACaptionHoldingAnAmpersandShowsItAndAnAccessKeyIsGivenOnPurpo
     EXPECT_EQ(misread.size(), 3) << misread.join('\n').toStdString();
     for (const char* name : {"raw (QCheckBox)", "rawGroup (QGroupBox)", "(QTabBar) \"P&D\""})
         EXPECT_TRUE(misread.filter(QString::fromLatin1(name)).size() == 1) << name;
+}
+
+// A list a screen shows over its boxes while the user types acts as a
+// pop-up: a click outside it closes it and reaches what was clicked, Escape
+// closes the list alone, and the keyboard goes back to the box typed in.
+TEST_F(ProtocolTest, ATypeAheadListActsAsAPopUp)
+{
+    ProbeScreen s(context, "ZK100S01");
+    auto* cultivar = new QLineEdit(&s);
+    cultivar->setObjectName("Cultivar");
+    auto* colour = new QLineEdit(&s);
+    colour->setObjectName("Colour");
+    auto* proper = new QLabel(QStringLiteral("Proper"), &s);
+    proper->setObjectName("lblProper");
+    for (QWidget* w : std::initializer_list<QWidget*>{cultivar, colour, proper})
+        s.layout()->addWidget(w);
+    auto* list = new QListWidget(&s);
+    list->setObjectName("arx");
+    list->hide();
+    actAsPopup(*list);
+    QObject::connect(cultivar, &QLineEdit::textEdited, &s, [&] {
+        list->clear();
+        list->addItems({"Albertine", "Alba Maxima"});
+        // Beside the boxes' left ends, where the clicks below land.
+        list->setGeometry(s.width() / 2, cultivar->geometry().bottom(), s.width() / 2, 60);
+        list->show();
+        list->raise();
+    });
+    s.init();
+    s.show();
+    s.activateWindow();
+    QApplication::setActiveWindow(&s);
+    processEvents();
+
+    struct Case {
+        const char* what;
+        bool listHasKeys; // the mouse went over the list, which took the keyboard
+        std::function<void()> act;
+        bool listShows;
+        QWidget* keys; // where the keys go next
+    };
+    const Case cases[] = {
+        {"a click on another box", true,
+         [&] { QTest::mouseClick(colour, Qt::LeftButton, {}, QPoint(4, colour->height() / 2)); }, false,
+         colour},
+        {"a click on a label", true,
+         [&] { QTest::mouseClick(proper, Qt::LeftButton, {}, QPoint(4, proper->height() / 2)); }, false,
+         cultivar},
+        {"Escape in the list", true, [&] { QTest::keyClick(list, Qt::Key_Escape); }, false, cultivar},
+        {"Escape in the box", false, [&] { QTest::keyClick(cultivar, Qt::Key_Escape); }, false, cultivar},
+        {"a click in the list", true,
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(4, 4)); }, true, list},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cultivar->clear();
+        colour->clear();
+        typeText(&s, "Cultivar", "Al");
+        ASSERT_TRUE(list->isVisible());
+        if (c.listHasKeys)
+            list->setFocus();
+        c.act();
+        processEvents();
+        EXPECT_TRUE(s.isVisible()) << "the screen stays";
+        EXPECT_EQ(list->isVisible(), c.listShows);
+        EXPECT_EQ(QApplication::focusWidget(), c.keys);
+        if (auto* box = qobject_cast<QLineEdit*>(c.keys)) {
+            const QString before = box->text();
+            QTest::keyClicks(QApplication::focusWidget(), "Red");
+            EXPECT_EQ(box->text(), before + "Red") << "typing goes on in the box";
+        }
+        list->hide();
+    }
+    s.close();
 }

@@ -6,8 +6,12 @@
 #include "support/screen/OpenByName.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <optional>
 
 using namespace mb;
 using namespace mb::test;
@@ -308,4 +312,55 @@ TEST_F(ProtocolTest, AContractCarriesItsArgumentsAndReadsItsTypedResult)
     EXPECT_FALSE(specimen.changedNothing());
     EXPECT_FALSE(caller.isVisible());
     EXPECT_EQ(caller.quitting(), QuitChain::home);
+}
+
+// Escape, wherever the keyboard is on the screen, does what the screen's
+// Close does: a Close that asks before dropping changes asks on Escape too,
+// and without a Close in sight the screen closes as its close box does.
+TEST_F(ProtocolTest, EscapeDoesWhatTheScreensCloseDoes)
+{
+    const QString question = QStringLiteral("Changes have not been saved");
+    struct Case {
+        const char* what;
+        bool ownClose;                // a Close of its own that asks first
+        bool closeHidden;             // no Close in sight
+        std::optional<Answer> answer; // to the Close's question
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the protocol's Close", false, false, std::nullopt, true},
+        {"a Close that asks, kept", true, false, Answer::No, false},
+        {"a Close that asks, left", true, false, Answer::Yes, true},
+        {"no Close in sight", false, true, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProbeScreen s(context, "ZK100S36");
+        auto* box = new QLineEdit(&s);
+        box->setObjectName("Cultivar");
+        s.layout()->addWidget(box);
+        if (c.ownClose) {
+            auto* done = new QPushButton(QStringLiteral("Done"), &s);
+            done->setObjectName("DONE");
+            s.layout()->addWidget(done);
+            QObject::connect(done, &QPushButton::clicked, &s, [&] {
+                if (prompter.ask(question, "WARNING", Icon::Question, Buttons::YesNo, Answer::No) ==
+                    Answer::Yes)
+                    s.close();
+            });
+            s.setEscapeButton(done);
+        }
+        s.init();
+        s.show();
+        widget(&s, "cmdClose")->setVisible(!c.closeHidden);
+        processEvents();
+        if (c.answer)
+            prompter.answer(*c.answer, question);
+        typeText(&s, "Cultivar", "Albertine");
+        pressKey(&s, "Cultivar", Qt::Key_Escape);
+        processEvents();
+        EXPECT_EQ(s.isVisible(), !c.closes);
+        EXPECT_EQ(prompter.pending(), 0) << "the question was not asked";
+        s.close();
+    }
 }

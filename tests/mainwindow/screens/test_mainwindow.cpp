@@ -56,17 +56,31 @@ TEST_F(MainWindowTest, StartsOnTheGardensPageWithTheLastGardenerAndAreaAndSavesT
     EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QStringLiteral("Greenhouse"));
     EXPECT_GE(rowOf("GPLTSx", "Acer palmatum"), 0);
 
-    // The user picks the other area, then closes the program.
-    auto* areas = widget<QComboBox>(&w, "Areaindx");
-    areas->setFocus();
-    QTest::keyClick(areas, Qt::Key_Up);
-    processEvents();
-    ASSERT_EQ(areas->currentText(), QStringLiteral("Allotment"));
-    click(&w, "cmdClose");
-    processEvents();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(field("settings", "settingn1", "settingcd = 'ZK604S0101'").toLongLong(), 22);
-    EXPECT_EQ(field("settings", "settingn2", "settingcd = 'ZK604S0101'").toLongLong(), 1);
+    // The user picks the other area, then closes the program: by Close, or
+    // by Escape, which does what Close does.
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> close;
+    } closings[] = {
+        {"Close", [](MainWindow& m) { click(&m, "cmdClose"); }},
+        {"Escape", [](MainWindow& m) { QTest::keyClick(&m, Qt::Key_Escape); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.what);
+        MainWindow& shown = window ? *window : startAndOpen();
+        auto* areas = widget<QComboBox>(&shown, "Areaindx");
+        const bool first = areas->currentIndex() == 0;
+        areas->setFocus();
+        QTest::keyClick(areas, first ? Qt::Key_Down : Qt::Key_Up);
+        processEvents();
+        ASSERT_EQ(areas->currentText(), first ? QStringLiteral("Greenhouse") : QStringLiteral("Allotment"));
+        c.close(shown);
+        processEvents();
+        EXPECT_FALSE(shown.isVisible());
+        EXPECT_EQ(field("settings", "settingn1", "settingcd = 'ZK604S0101'").toLongLong(), 22);
+        EXPECT_EQ(field("settings", "settingn2", "settingcd = 'ZK604S0101'").toLongLong(), first ? 2 : 1);
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, AStartWithoutASavedViewOpensOnTheMainGardener)

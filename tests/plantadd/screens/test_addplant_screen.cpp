@@ -6,14 +6,17 @@
 #include "support/screen/CutTexts.h"
 #include "taxonomy/screens/SpeciesPickerContract.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <ostream>
 
@@ -252,6 +255,64 @@ TEST_F(AddScreen, EnterTakesTheChosenLineAndTabOrEscapeCloseTheList)
     EXPECT_FALSE(shown(a.get(), "arx"));
     EXPECT_EQ(text(a.get(), "Genus"), "Rosa");
     EXPECT_EQ(text(a.get(), "opmode"), "Adding another plant to a KNOWN genus");
+}
+
+// Nothing typed is lost to the list: a click outside the open list closes
+// it and reaches the box clicked, where the next keys go; Escape with the
+// list open closes the list alone, the keyboard back in its box; Escape
+// with none open does what Close does, which closes without a question.
+TEST_F(AddScreen, AClickOutsideTheListReachesItsBoxAndEscapeClosesOnlyTheList)
+{
+    auto a = open("Rosa", 0);
+    a->activateWindow();
+    QApplication::setActiveWindow(a.get());
+    clickRadio(widget<QRadioButton>(widget(a.get(), "OGmaster"), "Option1"));
+    processEvents();
+    auto* arx = widget<QListWidget>(a.get(), "arx");
+    auto* cultivar = widget<QLineEdit>(a.get(), "Cultivar");
+    auto* colour = widget<QLineEdit>(a.get(), "Colour");
+    const auto typeCultivar = [&] {
+        cultivar->clear();
+        typeText(a.get(), "Cultivar", "al");
+        ASSERT_TRUE(arx->isVisible()) << "no list for the cultivar";
+    };
+    // The mouse passes over the list, which takes the keyboard.
+    const auto hoverList = [&] {
+        QEnterEvent in(QPointF(2, 2), arx->mapTo(a.get(), QPointF(2, 2)), arx->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(arx, &in);
+        ASSERT_EQ(QApplication::focusWidget(), arx);
+    };
+
+    typeCultivar();
+    hoverList();
+    const QPoint inColour = colour->rect().center();
+    ASSERT_FALSE(arx->geometry().contains(colour->mapTo(a.get(), inColour))) << "the box is under the list";
+    QTest::mouseClick(colour, Qt::LeftButton, {}, inColour);
+    EXPECT_FALSE(arx->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), colour) << "the click reached the Colour box";
+    QTest::keyClicks(colour, "red");
+    EXPECT_EQ(colour->text(), "red");
+    EXPECT_EQ(cultivar->text(), "'Al'") << "the cultivar as typed, no line picked";
+
+    const struct {
+        const char* what;
+        bool overList; // the mouse went over the list
+    } withList[] = {{"Escape in the list", true}, {"Escape in the box", false}};
+    for (const auto& c : withList) {
+        SCOPED_TRACE(c.what);
+        typeCultivar();
+        if (c.overList)
+            hoverList();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        processEvents();
+        EXPECT_FALSE(arx->isVisible());
+        EXPECT_TRUE(a->isVisible()) << "the list closed, not the screen";
+        EXPECT_EQ(QApplication::focusWidget(), cultivar) << "the keys go on in the box";
+    }
+    // Close closes at once, and so does Escape without a list.
+    pressKey(a.get(), "Cultivar", Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(a->isVisible());
 }
 
 TEST_F(AddScreen, SizesShownAndCleared)
