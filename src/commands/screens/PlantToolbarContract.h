@@ -12,36 +12,17 @@ namespace mb {
 struct PlantToolbarContract {
     static constexpr const char* name = "ZK100S70";
     struct Args {
-        qint64 recno = 0; // plants record
-        int dockTop = 0;  // global point where a shrunk toolbar docks, its top right corner
-        int dockLeft = 0;
+        MB_FIELD(qint64, recno, 0); // plants record
+        MB_FIELD(int, dockTop, 0);  // global point where a shrunk toolbar docks, its top right corner
+        MB_FIELD(int, dockLeft, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("recno"), recno},
-                    {QStringLiteral("dockTop"), dockTop},
-                    {QStringLiteral("dockLeft"), dockLeft}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("recno")).toLongLong(), m.value(QStringLiteral("dockTop")).toInt(),
-                    m.value(QStringLiteral("dockLeft")).toInt()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        std::optional<QString> PLToption = {}; // the entry's code, trimmed; none without a choice
+        // the entry's code, trimmed; none without a choice
+        MB_FIELD_TRIMMED(std::optional<QString>, PLToption, {});
 
-        QVariantMap toMap() const
-        {
-            return PLToption ? QVariantMap{{QStringLiteral("PLToption"), *PLToption}} : QVariantMap{};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            if (raw.values.contains(QStringLiteral("PLToption")))
-                r.PLToption = raw.values.value(QStringLiteral("PLToption")).toString().trimmed();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -12,47 +12,18 @@ namespace mb {
 struct SpecimenToolbarContract {
     static constexpr const char* name = "ZK100S69";
     struct Args {
-        qint64 recno = 0; // specimen record
-        int page = 0;     // the window's page, counted from 1
-        qint64 grno = 0;  // the window's gardener and area (not needed to show)
-        qint64 gnareacd = 0;
+        MB_FIELD(qint64, recno, 0); // specimen record
+        MB_FIELD(int, page, 0);     // the window's page, counted from 1
+        MB_FIELD(qint64, grno, 0);  // the window's gardener and area (not needed to show)
+        MB_FIELD(qint64, gnareacd, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("recno"), recno},
-                    {QStringLiteral("page"), page},
-                    {QStringLiteral("grno"), grno},
-                    {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("recno")).toLongLong(), m.value(QStringLiteral("page")).toInt(),
-                    m.value(QStringLiteral("grno")).toLongLong(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        std::optional<QString> SMNoption = {};  // trimmed; none when closed without a choice
-        std::optional<QString> addtospree = {}; // "Y" with "SPREE"
+        MB_FIELD_TRIMMED(std::optional<QString>, SMNoption, {}); // trimmed; none when closed without a choice
+        MB_FIELD_TRIMMED(std::optional<QString>, addtospree, {}); // "Y" with "SPREE"
 
-        QVariantMap toMap() const
-        {
-            QVariantMap m;
-            if (SMNoption)
-                m.insert(QStringLiteral("SMNoption"), *SMNoption);
-            if (addtospree)
-                m.insert(QStringLiteral("addtospree"), *addtospree);
-            return m;
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            if (raw.values.contains(QStringLiteral("SMNoption")))
-                r.SMNoption = raw.values.value(QStringLiteral("SMNoption")).toString().trimmed();
-            if (raw.values.contains(QStringLiteral("addtospree")))
-                r.addtospree = raw.values.value(QStringLiteral("addtospree")).toString().trimmed();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -9,34 +9,16 @@ namespace mb {
 struct SpreeSpecimensContract {
     static constexpr const char* name = "ZK604S27";
     struct Args {
-        qint64 plantno = 0;  // whose live specimens are listed
-        QString plname = {}; // its display name, shown read-only
+        MB_FIELD(qint64, plantno, 0);  // whose live specimens are listed
+        MB_FIELD(QString, plname, {}); // its display name, shown read-only
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantno"), plantno}, {QStringLiteral("plname"), plname}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong(),
-                    m.value(QStringLiteral("plname")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 smnRecno = 0; // the chosen specimen; 0 = add a new one
-        bool cancelled = false;
+        MB_FIELD(qint64, smnRecno, 0); // the chosen specimen; 0 = add a new one
+        MB_FIELD(bool, cancelled, false);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("smnRecno"), smnRecno}, {QStringLiteral("cancelled"), cancelled}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.smnRecno = raw.values.value(QStringLiteral("smnRecno")).toLongLong();
-            r.cancelled = raw.values.value(QStringLiteral("cancelled")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -9,25 +9,12 @@ namespace mb {
 struct SpreesContract {
     static constexpr const char* name = "ZK604S29";
     struct Args {
-        bool adding = true;
-        qint64 spreeVno = 0;   // the venue (adding: the spree is added to it)
-        qint64 spreeRecno = 0; // (changing) the spree's record in sprees; its venue is its own
+        MB_FIELD(bool, adding, true);
+        MB_FIELD_WHEN_SET(qint64, spreeVno, 0); // the venue (adding: the spree is added to it)
+        // (changing) the spree's record in sprees; its venue is its own
+        MB_FIELD_WHEN_SET(qint64, spreeRecno, 0);
 
-        QVariantMap toMap() const
-        {
-            QVariantMap m{{QStringLiteral("adding"), adding}};
-            if (spreeVno != 0)
-                m.insert(QStringLiteral("spreeVno"), spreeVno);
-            if (spreeRecno != 0)
-                m.insert(QStringLiteral("spreeRecno"), spreeRecno);
-            return m;
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding"), true).toBool(),
-                    m.value(QStringLiteral("spreeVno")).toLongLong(),
-                    m.value(QStringLiteral("spreeRecno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = RecordFormResult;
 };

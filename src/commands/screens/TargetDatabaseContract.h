@@ -10,20 +10,10 @@ struct TargetDatabaseContract {
     static constexpr const char* name = "ZK604S30";
     using Args = NoArgs;
     struct Result : ScreenOutcome {
-        QString copypath = {};  // the folder as the screen showed it, trimmed
-        QString localpath = {}; // the same folder here
+        MB_FIELD_TRIMMED(QString, copypath, {}); // the folder as the screen showed it, trimmed
+        MB_FIELD(QString, localpath, {});        // the same folder here
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("copypath"), copypath}, {QStringLiteral("localpath"), localpath}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.copypath = raw.values.value(QStringLiteral("copypath")).toString().trimmed();
-            r.localpath = raw.values.value(QStringLiteral("localpath")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

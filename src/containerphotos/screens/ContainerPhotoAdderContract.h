@@ -11,28 +11,13 @@ namespace mb {
 struct ContainerPhotoAdderContract {
     static constexpr const char* name = "ZK629S04";
     struct Args {
-        QString goOption = {}; // FINDPHOTO, LASTFOLDER, GOTOFOLDER or NEWFOLDER
-        qint64 parmPathCd = 0; // LASTFOLDER's and GOTOFOLDER's folder
-        qint64 potcd = 0;
-        qint64 potno = 0;
-        qint64 fillno = 0;
+        MB_FIELD(QString, goOption, {}); // FINDPHOTO, LASTFOLDER, GOTOFOLDER or NEWFOLDER
+        MB_FIELD(qint64, parmPathCd, 0); // LASTFOLDER's and GOTOFOLDER's folder
+        MB_FIELD(qint64, potcd, 0);
+        MB_FIELD(qint64, potno, 0);
+        MB_FIELD(qint64, fillno, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("goOption"), goOption},
-                    {QStringLiteral("parmPathCd"), parmPathCd},
-                    {QStringLiteral("potcd"), potcd},
-                    {QStringLiteral("potno"), potno},
-                    {QStringLiteral("fillno"), fillno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("goOption")).toString(),
-                    m.value(QStringLiteral("parmPathCd")).toLongLong(),
-                    m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potno")).toLongLong(),
-                    m.value(QStringLiteral("fillno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = PhotoAdderContract::Result; // puNewRecno: the picno linked last
 };

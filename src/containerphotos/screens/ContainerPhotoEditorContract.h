@@ -10,31 +10,14 @@ namespace mb {
 struct ContainerPhotoEditorContract {
     static constexpr const char* name = "ZK629S05";
     struct Args {
-        qint64 picno = 0;
-        int startpage = 1;   // 1 the photo with its rectangles, 2 its details
-        int plantoption = 1; // taken and not used
-        qint64 potcd = 0;
-        qint64 potno = 0;
-        qint64 fillno = 0;
+        MB_FIELD(qint64, picno, 0);
+        MB_FIELD(int, startpage, 1);   // 1 the photo with its rectangles, 2 its details
+        MB_FIELD(int, plantoption, 1); // taken and not used
+        MB_FIELD(qint64, potcd, 0);
+        MB_FIELD(qint64, potno, 0);
+        MB_FIELD(qint64, fillno, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("picno"), picno},
-                    {QStringLiteral("startpage"), startpage},
-                    {QStringLiteral("plantoption"), plantoption},
-                    {QStringLiteral("potcd"), potcd},
-                    {QStringLiteral("potno"), potno},
-                    {QStringLiteral("fillno"), fillno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("picno")).toLongLong(),
-                    m.value(QStringLiteral("startpage"), 1).toInt(),
-                    m.value(QStringLiteral("plantoption"), 1).toInt(),
-                    m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potno")).toLongLong(),
-                    m.value(QStringLiteral("fillno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

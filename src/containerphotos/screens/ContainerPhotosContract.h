@@ -10,22 +10,11 @@ struct ContainerPhotosContract {
     static constexpr const char* name = "ZK629S03";
     static constexpr const char* program = "ZK629";
     struct Args {
-        qint64 potcd = 0;
-        qint64 potno = 0;
-        qint64 fillno = 0;
+        MB_FIELD(qint64, potcd, 0);
+        MB_FIELD(qint64, potno, 0);
+        MB_FIELD(qint64, fillno, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("potcd"), potcd},
-                    {QStringLiteral("potno"), potno},
-                    {QStringLiteral("fillno"), fillno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potno")).toLongLong(),
-                    m.value(QStringLiteral("fillno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

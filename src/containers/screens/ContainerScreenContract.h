@@ -12,28 +12,14 @@ struct ContainerScreenContract {
     static constexpr const char* name = "ZK100S90";
     static constexpr const char* program = "ZK629";
     struct Args {
-        bool adding = true;
-        int grindx = 0;
-        int areaindx = 0;
-        qint64 potcd = 0; // editing: the filling
-        qint64 potno = 0;
-        qint64 fillno = 0;
+        MB_FIELD(bool, adding, true);
+        MB_FIELD(int, grindx, 0);
+        MB_FIELD(int, areaindx, 0);
+        MB_FIELD(qint64, potcd, 0); // editing: the filling
+        MB_FIELD(qint64, potno, 0);
+        MB_FIELD(qint64, fillno, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},     {QStringLiteral("grindx"), grindx},
-                    {QStringLiteral("areaindx"), areaindx}, {QStringLiteral("potcd"), potcd},
-                    {QStringLiteral("potno"), potno},       {QStringLiteral("fillno"), fillno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding"), true).toBool(),
-                    m.value(QStringLiteral("grindx")).toInt(),
-                    m.value(QStringLiteral("areaindx")).toInt(),
-                    m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potno")).toLongLong(),
-                    m.value(QStringLiteral("fillno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -11,28 +11,14 @@ namespace mb {
 struct EmptyPotsContract {
     static constexpr const char* name = "ZK629S07";
     struct Args {
-        qint64 plantno = 0;
-        qint64 specimenno = 0;
-        qint64 multino = 0; // the placing
-        qint64 potcd = 0;   // container
-        qint64 potno = 0;   // item
-        qint64 fillno = 0;  // fill
+        MB_FIELD(qint64, plantno, 0);
+        MB_FIELD(qint64, specimenno, 0);
+        MB_FIELD(qint64, multino, 0); // the placing
+        MB_FIELD(qint64, potcd, 0);   // container
+        MB_FIELD(qint64, potno, 0);   // item
+        MB_FIELD(qint64, fillno, 0);  // fill
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantno"), plantno}, {QStringLiteral("specimenno"), specimenno},
-                    {QStringLiteral("multino"), multino}, {QStringLiteral("potcd"), potcd},
-                    {QStringLiteral("potno"), potno},     {QStringLiteral("fillno"), fillno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong(),
-                    m.value(QStringLiteral("specimenno")).toLongLong(),
-                    m.value(QStringLiteral("multino")).toLongLong(),
-                    m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potno")).toLongLong(),
-                    m.value(QStringLiteral("fillno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

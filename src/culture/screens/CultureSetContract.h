@@ -10,18 +10,11 @@ namespace mb {
 struct CultureSetContract {
     static constexpr const char* name = "ZK100S30";
     struct Args {
-        QString screen = {}; // "CG" culture grades, "PC" care plan, "PD" dimensions
-        QString caller = {}; // "ZK100S36": its Profile buttons close the set; any other opens a profile
+        MB_FIELD(QString, screen, {}); // "CG" culture grades, "PC" care plan, "PD" dimensions
+        // "ZK100S36": its Profile buttons close the set; any other opens a profile
+        MB_FIELD(QString, caller, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("screen"), screen}, {QStringLiteral("caller"), caller}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("screen")).toString(),
-                    m.value(QStringLiteral("caller")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -15,22 +15,9 @@ struct HideGroupsContract {
     using Args = NoArgs;
     struct Result : ScreenOutcome {
         // usehide: true after "Use Hide", false after "Use ALL"; none when closed otherwise.
-        std::optional<bool> usehide = {};
+        MB_FIELD(std::optional<bool>, usehide, {});
 
-        QVariantMap toMap() const
-        {
-            if (!usehide)
-                return {};
-            return {{QStringLiteral("usehide"), *usehide}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            const QVariant v = raw.values.value(QStringLiteral("usehide"));
-            if (v.isValid())
-                r.usehide = v.toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

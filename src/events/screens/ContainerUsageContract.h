@@ -8,18 +8,10 @@ namespace mb {
 struct ContainerUsageContract {
     static constexpr const char* name = "ZK100S43";
     struct Args {
-        qint64 potcd = 0;
-        QString potde = {};
+        MB_FIELD(qint64, potcd, 0);
+        MB_FIELD(QString, potde, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("potcd"), potcd}, {QStringLiteral("potde"), potde}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("potcd")).toLongLong(),
-                    m.value(QStringLiteral("potde")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

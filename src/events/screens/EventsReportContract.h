@@ -3,7 +3,6 @@
 #include "frame/screens/ScreenContract.h"
 
 #include <QList>
-#include <QVariantList>
 
 namespace mb {
 
@@ -14,22 +13,9 @@ struct EventsReportContract {
     static constexpr const char* name = "ZK629S02";
     static constexpr const char* program = "ZK604"; // the only program that carries it
     struct Args {
-        QList<qint64> plants = {}; // plant numbers, in the list's order
+        MB_FIELD(QList<qint64>, plants, {}); // plant numbers, in the list's order
 
-        QVariantMap toMap() const
-        {
-            QVariantList list;
-            for (qint64 p : plants)
-                list << p;
-            return {{QStringLiteral("plants"), list}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            Args a;
-            for (const QVariant& v : m.value(QStringLiteral("plants")).toList())
-                a.plants << v.toLongLong();
-            return a;
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

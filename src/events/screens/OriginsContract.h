@@ -9,35 +9,17 @@ namespace mb {
 struct OriginsContract {
     static constexpr const char* name = "ZK641S02";
     struct Args {
-        bool adding = true;
-        int origincd = 0; // changing: the origin (OriginCdE)
+        MB_FIELD(bool, adding, true);
+        MB_FIELD(int, origincd, 0); // changing: the origin (OriginCdE)
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding}, {QStringLiteral("origincd"), origincd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding"), true).toBool(),
-                    m.value(QStringLiteral("origincd")).toInt()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
         enum Picked { Nothing = 0, Added = 1, Changed = 2, Deleted = 3 };
-        int optPicked = Nothing;
-        int newOrigcd = 0;
+        MB_FIELD(int, optPicked, Nothing);
+        MB_FIELD(int, newOrigcd, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("optPicked"), optPicked}, {QStringLiteral("newOrigcd"), newOrigcd}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.optPicked = raw.values.value(QStringLiteral("optPicked")).toInt();
-            r.newOrigcd = raw.values.value(QStringLiteral("newOrigcd")).toInt();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 
@@ -45,10 +27,9 @@ struct OriginsContract {
 struct OriginUsageContract {
     static constexpr const char* name = "ZK641S03";
     struct Args {
-        int origincd = 0;
+        MB_FIELD(int, origincd, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("origincd"), origincd}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("origincd")).toInt()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

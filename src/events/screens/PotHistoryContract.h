@@ -8,22 +8,11 @@ namespace mb {
 struct PotHistoryContract {
     static constexpr const char* name = "ZK100S44";
     struct Args {
-        qint64 plantno = 0;
-        qint64 specimenno = 0;
-        QString plname = {}; // the plant's display name, every option off
+        MB_FIELD(qint64, plantno, 0);
+        MB_FIELD(qint64, specimenno, 0);
+        MB_FIELD(QString, plname, {}); // the plant's display name, every option off
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantno"), plantno},
-                    {QStringLiteral("specimenno"), specimenno},
-                    {QStringLiteral("plname"), plname}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong(),
-                    m.value(QStringLiteral("specimenno")).toLongLong(),
-                    m.value(QStringLiteral("plname")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

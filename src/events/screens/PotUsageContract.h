@@ -11,28 +11,21 @@ namespace mb {
 struct PotUsageContract {
     static constexpr const char* name = "ZK100S45";
     struct Args {
-        QString mode = QStringLiteral("FREE"); // "ALL", "FREE" or "INUSE"
+        MB_FIELD(QString, mode, QStringLiteral("FREE")); // "ALL", "FREE" or "INUSE"
 
-        QVariantMap toMap() const { return {{QStringLiteral("mode"), mode}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("mode"), QStringLiteral("FREE")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 potcd = 0; // nPubVar1; 0: nothing chosen
-        qint64 potno = 0; // nPubVar2
+        MB_FIELD(qint64, potcd, 0); // nPubVar1; 0: nothing chosen
+        MB_FIELD(qint64, potno, 0); // nPubVar2
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("potcd"), potcd}, {QStringLiteral("potno"), potno}};
-        }
+        MB_FIELDS(Result);
+        // An item without its container is no choice.
         static Result from(const ChildResult& raw, const Session&)
         {
-            Result r;
-            r.potcd = raw.values.value(QStringLiteral("potcd")).toLongLong();
-            if (r.potcd != 0)
-                r.potno = raw.values.value(QStringLiteral("potno")).toLongLong();
+            Result r = fromMap(raw.values);
+            if (r.potcd == 0)
+                r.potno = 0;
             return r;
         }
     };

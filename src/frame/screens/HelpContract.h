@@ -8,23 +8,11 @@ namespace mb {
 struct HelpContract {
     static constexpr const char* name = "ZK000S01";
     struct Args {
-        QString callcode = {}; // the text's code (a screen name and two digits)
-        QString uglink = {};   // the product's web address; empty: the session's on-line guide
+        MB_FIELD_WHEN_SET(QString, callcode, {}); // the text's code (a screen name and two digits)
+        // the product's web address; empty: the session's on-line guide
+        MB_FIELD_WHEN_SET(QString, uglink, {});
 
-        QVariantMap toMap() const
-        {
-            QVariantMap m;
-            if (!callcode.isEmpty())
-                m.insert(QStringLiteral("callcode"), callcode);
-            if (!uglink.isEmpty())
-                m.insert(QStringLiteral("uglink"), uglink);
-            return m;
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("callcode")).toString(),
-                    m.value(QStringLiteral("uglink")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

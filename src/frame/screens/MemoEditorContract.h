@@ -12,33 +12,15 @@ namespace mb {
 struct MemoEditorContract {
     static constexpr const char* name = "ZK100S54";
     struct Args {
-        QString label = {}; // the caption of the field being edited
-        QString text = {};  // fText: the text to edit
+        MB_FIELD(QString, label, {}); // the caption of the field being edited
+        MB_FIELD(QString, text, {});  // fText: the text to edit
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("label"), label}, {QStringLiteral("text"), text}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("label")).toString(), m.value(QStringLiteral("text")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        std::optional<QString> text = {}; // fText, only when the user chose OK (goon)
+        MB_FIELD(std::optional<QString>, text, {}); // fText, only when the user chose OK (goon)
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("goon"), text.has_value()},
-                    {QStringLiteral("text"), text.value_or(QString())}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            if (raw.values.value(QStringLiteral("goon")).toBool())
-                r.text = raw.values.value(QStringLiteral("text")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/screens/FieldMaps.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -34,22 +36,21 @@ struct ScreenOutcome {
 
 // A screen opened without arguments.
 struct NoArgs {
-    QVariantMap toMap() const { return {}; }
-    static NoArgs fromMap(const QVariantMap&) { return {}; }
+    MB_FIELDS(NoArgs);
 };
 
 // A screen that hands nothing back: the caller reads the tables again.
 struct NoResult : ScreenOutcome {
-    static NoResult from(const ChildResult&, const Session&) { return {}; }
+    MB_RESULT_FIELDS(NoResult);
 };
 
 // The contract of a screen that others open: its name, its arguments and
 // its result, with the conversion to and from the opener's maps in one
-// place. A contract is a header of its subsystem's screens folder and needs
-// only this file and the session, so it stands before its screen is built
-// and any screen may include it. What a screen takes travels in its Args
-// alone: a contract that still sets session variables before the open
-// (a `handOver`) is refused.
+// place: the fields of Args and Result (FieldMaps.h). A contract is a
+// header of its subsystem's screens folder and needs only this file and the
+// session, so it stands before its screen is built and any screen may
+// include it. What a screen takes travels in its Args alone: a contract that
+// still sets session variables before the open (a `handOver`) is refused.
 template <class C>
 concept ScreenContract = requires(const typename C::Args& args, const ChildResult& raw, const Session& s)
 {

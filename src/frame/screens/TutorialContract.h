@@ -9,10 +9,9 @@ namespace mb {
 struct TutorialContract {
     static constexpr const char* name = "ZKT01S01";
     struct Args {
-        QString caller = {}; // the calling screen's name
+        MB_FIELD(QString, caller, {}); // the calling screen's name
 
-        QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

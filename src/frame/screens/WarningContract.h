@@ -10,28 +10,15 @@ namespace mb {
 struct WarningContract {
     static constexpr const char* name = "ZK000S03";
     struct Args {
-        QString callcode = {}; // the text's code
-        bool goon = false;     // the answer when the screen is closed without one
+        MB_FIELD(QString, callcode, {}); // the text's code
+        MB_FIELD(bool, goon, false);     // the answer when the screen is closed without one
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("callcode"), callcode}, {QStringLiteral("goon"), goon}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("callcode")).toString(), m.value(QStringLiteral("goon")).toBool()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool goon = false; // Yes
+        MB_FIELD(bool, goon, false); // Yes
 
-        QVariantMap toMap() const { return {{QStringLiteral("goon"), goon}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -10,21 +10,10 @@ namespace mb {
 struct WebPhotoSearchContract {
     static constexpr const char* name = "ZK100S33";
     struct Args {
-        QString mode = {};  // "MY": the plant in hand; "MASTER": the master plant in hand
-        qint64 plantno = 0; // the plant, when the caller names it
+        MB_FIELD(QString, mode, {});           // "MY": the plant in hand; "MASTER": the master plant in hand
+        MB_FIELD_WHEN_SET(qint64, plantno, 0); // the plant, when the caller names it
 
-        QVariantMap toMap() const
-        {
-            QVariantMap m{{QStringLiteral("mode"), mode}};
-            if (plantno != 0)
-                m.insert(QStringLiteral("plantno"), plantno);
-            return m;
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("mode")).toString(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

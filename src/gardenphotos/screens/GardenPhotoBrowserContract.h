@@ -12,22 +12,11 @@ namespace mb {
 struct GardenPhotoBrowserContract {
     static constexpr const char* name = "ZK605S01";
     struct Args {
-        QString caller;
-        qint64 grno = 0;
-        qint64 gnareacd = 0;
+        MB_FIELD(QString, caller, {});
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("caller"), caller},
-                    {QStringLiteral("grno"), grno},
-                    {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("caller")).toString(),
-                    m.value(QStringLiteral("grno")).toLongLong(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

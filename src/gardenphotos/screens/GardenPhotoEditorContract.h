@@ -9,22 +9,11 @@ namespace mb {
 struct GardenPhotoEditorContract {
     static constexpr const char* name = "ZK605S04";
     struct Args {
-        int startpage = 1;
-        int plantoption = 2; // 2: the plants with rectangles
-        qint64 plantno = 0;  // the plant to select
+        MB_FIELD(int, startpage, 1);
+        MB_FIELD(int, plantoption, 2); // 2: the plants with rectangles
+        MB_FIELD(qint64, plantno, 0);  // the plant to select
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("startpage"), startpage},
-                    {QStringLiteral("plantoption"), plantoption},
-                    {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("startpage"), 1).toInt(),
-                    m.value(QStringLiteral("plantoption"), 2).toInt(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

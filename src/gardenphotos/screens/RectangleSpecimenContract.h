@@ -9,28 +9,14 @@ namespace mb {
 struct RectangleSpecimenContract {
     static constexpr const char* name = "ZK100S88";
     struct Args {
-        QString plantName = {}; // shown as given
-        qint64 grno = 0;        // the area whose specimens are offered
-        qint64 gnareacd = 0;
-        qint64 picdetsRecno = 0; // the rectangle
-        QString areaName = {};   // shown as given
-        qint64 plantno = 0;      // the rectangle's plant
+        MB_FIELD(QString, plantName, {}); // shown as given
+        MB_FIELD(qint64, grno, 0);        // the area whose specimens are offered
+        MB_FIELD(qint64, gnareacd, 0);
+        MB_FIELD(qint64, picdetsRecno, 0); // the rectangle
+        MB_FIELD(QString, areaName, {});   // shown as given
+        MB_FIELD(qint64, plantno, 0);      // the rectangle's plant
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantName"), plantName}, {QStringLiteral("grno"), grno},
-                    {QStringLiteral("gnareacd"), gnareacd},   {QStringLiteral("picdetsRecno"), picdetsRecno},
-                    {QStringLiteral("areaName"), areaName},   {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantName")).toString(),
-                    m.value(QStringLiteral("grno")).toLongLong(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong(),
-                    m.value(QStringLiteral("picdetsRecno")).toLongLong(),
-                    m.value(QStringLiteral("areaName")).toString(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

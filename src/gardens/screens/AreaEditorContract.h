@@ -11,32 +11,16 @@ namespace mb {
 struct AreaEditorContract {
     static constexpr const char* name = "ZK100S12";
     struct Args {
-        bool adding = false;
-        qint64 grno = 0;     // the gardener
-        qint64 gnareacd = 0; // changing: the area
+        MB_FIELD(bool, adding, false);
+        MB_FIELD(qint64, grno, 0);     // the gardener
+        MB_FIELD(qint64, gnareacd, 0); // changing: the area
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},
-                    {QStringLiteral("grno"), grno},
-                    {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("grno")).toLongLong(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        QString areadesc = {}; // the name last typed; a heading's dashed form once made
+        MB_FIELD(QString, areadesc, {}); // the name last typed; a heading's dashed form once made
 
-        QVariantMap toMap() const { return {{QStringLiteral("areadesc"), areadesc}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.areadesc = raw.values.value(QStringLiteral("areadesc")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

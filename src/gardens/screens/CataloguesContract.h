@@ -8,24 +8,15 @@ namespace mb {
 struct CataloguesContract {
     static constexpr const char* name = "ZK604S20";
     struct Args {
-        qint64 gnareacd = 0; // above 0: the supplier whose buy-list area of gardener 3 has this code
+        // above 0: the supplier whose buy-list area of gardener 3 has this code
+        MB_FIELD(qint64, gnareacd, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("gnareacd"), gnareacd}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 suppno = 0; // the buy-list area (of gardener 3) of the supplier chosen last; 0 none
+        MB_FIELD(qint64, suppno, 0); // the buy-list area (of gardener 3) of the supplier chosen last; 0 none
 
-        QVariantMap toMap() const { return {{QStringLiteral("suppno"), suppno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.suppno = raw.values.value(QStringLiteral("suppno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

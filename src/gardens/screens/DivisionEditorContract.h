@@ -12,21 +12,11 @@ namespace mb {
 struct DivisionEditorContract {
     static constexpr const char* name = "ZK100S13";
     struct Args {
-        bool adding = false;
-        int grRow = 0;       // the gardener's row of the session's gr
-        qint64 gnareacd = 0; // changing: the heading
+        MB_FIELD(bool, adding, false);
+        MB_FIELD(int, grRow, 0);       // the gardener's row of the session's gr
+        MB_FIELD(qint64, gnareacd, 0); // changing: the heading
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},
-                    {QStringLiteral("grRow"), grRow},
-                    {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("grRow")).toInt(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = AreaEditorContract::Result; // areadesc
 };

@@ -9,10 +9,9 @@ namespace mb {
 struct DocumentViewerContract {
     static constexpr const char* name = "ZK100S34";
     struct Args {
-        QString address = {}; // a web address or the full path of a local file
+        MB_FIELD(QString, address, {}); // a web address or the full path of a local file
 
-        QVariantMap toMap() const { return {{QStringLiteral("address"), address}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("address")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -9,10 +9,9 @@ namespace mb {
 struct GardensAreasContract {
     static constexpr const char* name = "ZK100S10";
     struct Args {
-        int grindx = 0; // the gardener's row in the session's gr
+        MB_FIELD(int, grindx, 0); // the gardener's row in the session's gr
 
-        QVariantMap toMap() const { return {{QStringLiteral("grindx"), grindx}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("grindx")).toInt()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -8,10 +8,9 @@ namespace mb {
 struct GrowersContract {
     static constexpr const char* name = "ZK100S58";
     struct Args {
-        QString page = {}; // "G" gardeners, "P" plant suppliers, "S" seed suppliers, "B" both kinds
+        MB_FIELD(QString, page, {}); // "G" gardeners, "P" plant suppliers, "S" seed suppliers, "B" both kinds
 
-        QVariantMap toMap() const { return {{QStringLiteral("page"), page}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("page")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

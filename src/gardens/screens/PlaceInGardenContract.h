@@ -10,21 +10,11 @@ namespace mb {
 struct PlaceInGardenContract {
     static constexpr const char* name = "ZK100S48";
     struct Args {
-        int grindx = 0;     // the caller's gardener row; 0: the screen starts from its settings record
-        int areaindx = 0;   // the caller's area row
-        qint64 plantno = 0; // the plant (the session's plantno)
+        MB_FIELD(int, grindx, 0); // the caller's gardener row; 0: the screen starts from its settings record
+        MB_FIELD(int, areaindx, 0);   // the caller's area row
+        MB_FIELD(qint64, plantno, 0); // the plant (the session's plantno)
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("grindx"), grindx},
-                    {QStringLiteral("areaindx"), areaindx},
-                    {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("grindx")).toInt(), m.value(QStringLiteral("areaindx")).toInt(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -11,32 +11,16 @@ namespace mb {
 struct ProfileEditorContract {
     static constexpr const char* name = "ZK100S11";
     struct Args {
-        bool adding = false;
-        QString code = {}; // "G", "P", "S", "O"; a caller passing the row's own code may pass "B"
-        qint64 grno = 0;   // changing: the profile
+        MB_FIELD(bool, adding, false);
+        MB_FIELD(QString, code, {}); // "G", "P", "S", "O"; a caller passing the row's own code may pass "B"
+        MB_FIELD(qint64, grno, 0);   // changing: the profile
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},
-                    {QStringLiteral("code"), code},
-                    {QStringLiteral("grno"), grno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("code")).toString(),
-                    m.value(QStringLiteral("grno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 newgr = 0; // the profile added; 0 when none was
+        MB_FIELD(qint64, newgr, 0); // the profile added; 0 when none was
 
-        QVariantMap toMap() const { return {{QStringLiteral("newgr"), newgr}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.newgr = raw.values.value(QStringLiteral("newgr")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
         bool added(const Session& s) const { return newgr > 0 && !s.isNoRecord(newgr); }
     };
 };

@@ -9,25 +9,12 @@ namespace mb {
 struct ReviewTitleContract {
     static constexpr const char* name = "ZK100S38";
     struct Args {
-        bool adding = false;
-        qint64 revuer = 0;
-        QString revuerText = {}; // shown
-        qint64 recno = 0;        // changing: the revucds row
+        MB_FIELD(bool, adding, false);
+        MB_FIELD(qint64, revuer, 0);
+        MB_FIELD(QString, revuerText, {}); // shown
+        MB_FIELD(qint64, recno, 0);        // changing: the revucds row
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},
-                    {QStringLiteral("revuer"), revuer},
-                    {QStringLiteral("revuerText"), revuerText},
-                    {QStringLiteral("recno"), recno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(),
-                    m.value(QStringLiteral("revuer")).toLongLong(),
-                    m.value(QStringLiteral("revuerText")).toString(),
-                    m.value(QStringLiteral("recno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -10,14 +10,10 @@ namespace mb {
 struct ReviewersContract {
     static constexpr const char* name = "ZK100S37";
     struct Args {
-        QString kind = {}; // "G" gardeners, "P" suppliers, "O" others
-        qint64 grno = 0;   // the reviewer to start on; any other number starts on the first
+        MB_FIELD(QString, kind, {}); // "G" gardeners, "P" suppliers, "O" others
+        MB_FIELD(qint64, grno, 0);   // the reviewer to start on; any other number starts on the first
 
-        QVariantMap toMap() const { return {{QStringLiteral("kind"), kind}, {QStringLiteral("grno"), grno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("grno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -9,10 +9,9 @@ namespace mb {
 struct TextSearchContract {
     static constexpr const char* name = "ZK100S35";
     struct Args {
-        QString text = {};
+        MB_FIELD(QString, text, {});
 
-        QVariantMap toMap() const { return {{QStringLiteral("text"), text}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("text")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -8,20 +8,10 @@ namespace mb {
 // label (1 the start, 2 the end, 0 nothing chosen) and the text, trimmed. A
 // caller acts only on a text that is not empty.
 struct LabelPick : ScreenOutcome {
-    int inscode = 0;
-    QString instext = {};
+    MB_FIELD(int, inscode, 0);
+    MB_FIELD(QString, instext, {});
 
-    QVariantMap toMap() const
-    {
-        return {{QStringLiteral("inscode"), inscode}, {QStringLiteral("instext"), instext}};
-    }
-    static LabelPick from(const ChildResult& raw, const Session&)
-    {
-        LabelPick r;
-        r.inscode = raw.values.value(QStringLiteral("inscode")).toInt();
-        r.instext = raw.values.value(QStringLiteral("instext")).toString();
-        return r;
-    }
+    MB_RESULT_FIELDS(LabelPick);
 };
 
 // The four pickers work on the plant in hand (the session's plant

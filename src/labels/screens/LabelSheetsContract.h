@@ -2,7 +2,6 @@
 
 #include "frame/screens/ScreenContract.h"
 
-#include <QVariantList>
 #include <QVector>
 
 namespace mb {
@@ -14,29 +13,15 @@ struct LabelSheetsContract {
     static constexpr const char* name = "ZK100S51";
     static constexpr const char* program = "ZK604"; // the only program that carries it
     struct Label {
-        QString text = {}; // the list line's text
-        qint64 plantno = 0;
+        MB_FIELD(QString, text, {}); // the list line's text
+        MB_FIELD(qint64, plantno, 0);
+
+        MB_FIELDS(Label);
     };
     struct Args {
-        QVector<Label> plants = {};
+        MB_FIELD(QVector<Label>, plants, {});
 
-        QVariantMap toMap() const
-        {
-            QVariantList list;
-            for (const Label& l : plants)
-                list << QVariantMap{{QStringLiteral("text"), l.text}, {QStringLiteral("plantno"), l.plantno}};
-            return {{QStringLiteral("plants"), list}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            Args a;
-            for (const QVariant& v : m.value(QStringLiteral("plants")).toList()) {
-                const QVariantMap l = v.toMap();
-                a.plants.append({l.value(QStringLiteral("text")).toString(),
-                                 l.value(QStringLiteral("plantno")).toLongLong()});
-            }
-            return a;
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

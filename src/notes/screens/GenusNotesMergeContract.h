@@ -13,45 +13,19 @@ namespace mb {
 struct GenusNotesMergeContract {
     static constexpr const char* name = "ZK100S08";
     struct Args {
-        qint64 ngenuscd = 0;
-        QString newName = {};  // the plant's new name as one text
-        QString newGenus = {}; // the new genus' name
+        MB_FIELD(qint64, ngenuscd, 0);
+        MB_FIELD(QString, newName, {});  // the plant's new name as one text
+        MB_FIELD(QString, newGenus, {}); // the new genus' name
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("ngenuscd"), ngenuscd},
-                    {QStringLiteral("newName"), newName},
-                    {QStringLiteral("newGenus"), newGenus}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("ngenuscd")).toLongLong(),
-                    m.value(QStringLiteral("newName")).toString(),
-                    m.value(QStringLiteral("newGenus")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool goon = false;
-        QString genusrem = {};
-        QString culture = {};
-        QString proponotes = {};
+        MB_FIELD(bool, goon, false);
+        MB_FIELD(QString, genusrem, {});
+        MB_FIELD(QString, culture, {});
+        MB_FIELD(QString, proponotes, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("goon"), goon},
-                    {QStringLiteral("genusrem"), genusrem},
-                    {QStringLiteral("culture"), culture},
-                    {QStringLiteral("proponotes"), proponotes}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
-            r.genusrem = raw.values.value(QStringLiteral("genusrem")).toString();
-            r.culture = raw.values.value(QStringLiteral("culture")).toString();
-            r.proponotes = raw.values.value(QStringLiteral("proponotes")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

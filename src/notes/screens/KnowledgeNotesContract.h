@@ -10,28 +10,14 @@ namespace mb {
 struct KnowledgeNotesContract {
     static constexpr const char* name = "ZK604S23";
     struct Args {
-        bool allowCOLOR = false;
-        bool allowPLTYP = false;
-        bool allowDIV = false;
-        bool allowPBR = false;
-        bool allowAGM = false;
-        bool allowSYMBOL = false;
+        MB_FIELD(bool, allowCOLOR, false);
+        MB_FIELD(bool, allowPLTYP, false);
+        MB_FIELD(bool, allowDIV, false);
+        MB_FIELD(bool, allowPBR, false);
+        MB_FIELD(bool, allowAGM, false);
+        MB_FIELD(bool, allowSYMBOL, false);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("allowCOLOR"), allowCOLOR}, {QStringLiteral("allowPLTYP"), allowPLTYP},
-                    {QStringLiteral("allowDIV"), allowDIV},     {QStringLiteral("allowPBR"), allowPBR},
-                    {QStringLiteral("allowAGM"), allowAGM},     {QStringLiteral("allowSYMBOL"), allowSYMBOL}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("allowCOLOR")).toBool(),
-                    m.value(QStringLiteral("allowPLTYP")).toBool(),
-                    m.value(QStringLiteral("allowDIV")).toBool(),
-                    m.value(QStringLiteral("allowPBR")).toBool(),
-                    m.value(QStringLiteral("allowAGM")).toBool(),
-                    m.value(QStringLiteral("allowSYMBOL")).toBool()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -9,10 +9,9 @@ namespace mb {
 struct KnowledgeReportContract {
     static constexpr const char* name = "ZK100S18";
     struct Args {
-        QString caller = {}; // the calling screen ("ZK604S01")
+        MB_FIELD(QString, caller, {}); // the calling screen ("ZK604S01")
 
-        QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

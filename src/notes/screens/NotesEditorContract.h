@@ -3,8 +3,6 @@
 #include "frame/Session.h"
 #include "frame/screens/ScreenContract.h"
 
-#include <utility>
-
 namespace mb {
 
 // ZK100S09, the notes editor shared by many screens. The text goes over
@@ -13,62 +11,27 @@ namespace mb {
 struct NotesEditorContract {
     static constexpr const char* name = "ZK100S09";
     struct Args {
-        QString mode = {};     // "Cultivar", "G_AREA_NOTES", "Photo", "Division", "Species", "Family", ...
-        QString grname = {};   // G_AREA_NOTES: the gardener's name on the name line
-        QString datamode = {}; // the heading above the text
-        QString info = {};     // the text
-        // The names on the mode's name line.
-        QString family = {};   // "Family"
-        QString conddesc = {}; // "CULTURE/PROPERTIES"
-        qint64 specimenno = 0; // "Specimen": the specimen of plant `plantno`
-        QString divdesc = {};  // "Division": the division's name (divdesc)
-        QString areadesc = {}; // "Photo" (areadesc)
-        qint64 plantno = 0;    // "Cultivar", "Specimen": the plant whose name shows
-        QString genus = {};    // "Genus", "Species", "Division"
-        QString hybridg = {};  // the genus' hybrid mark (hybridg); empty: none
-        QString species = {};  // "Species"
-        QString hybridsp = {}; // the species' hybrid mark (hybridsp); empty: none
-        QString comname = {};  // "Genus" and other modes, where no genus is given
-        QString colour = {};   // "Cultivar", "Specimen"
+        // "Cultivar", "G_AREA_NOTES", "Photo", "Division", "Species", "Family", ...
+        MB_FIELD(QString, mode, {});
+        MB_FIELD_WHEN_SET(QString, grname, {}); // G_AREA_NOTES: the gardener's name on the name line
+        MB_FIELD(QString, datamode, {});        // the heading above the text
+        MB_FIELD(QString, info, {});            // the text
+        // The names on the mode's name line; they go over only where given.
+        MB_FIELD_WHEN_SET(QString, family, {});   // "Family"
+        MB_FIELD_WHEN_SET(QString, conddesc, {}); // "CULTURE/PROPERTIES"
+        MB_FIELD_WHEN_SET(qint64, specimenno, 0); // "Specimen": the specimen of plant `plantno`
+        MB_FIELD_WHEN_SET(QString, divdesc, {});  // "Division": the division's name (divdesc)
+        MB_FIELD_WHEN_SET(QString, areadesc, {}); // "Photo" (areadesc)
+        MB_FIELD_WHEN_SET(qint64, plantno, 0);    // "Cultivar", "Specimen": the plant whose name shows
+        MB_FIELD_WHEN_SET(QString, genus, {});    // "Genus", "Species", "Division"
+        MB_FIELD_WHEN_SET(QString, hybridg, {});  // the genus' hybrid mark (hybridg); empty: none
+        MB_FIELD_WHEN_SET(QString, species, {});  // "Species"
+        MB_FIELD_WHEN_SET(QString, hybridsp, {}); // the species' hybrid mark (hybridsp); empty: none
+        MB_FIELD_WHEN_SET(QString, comname, {});  // "Genus" and other modes, where no genus is given
+        MB_FIELD_WHEN_SET(QString, colour, {});   // "Cultivar", "Specimen"
 
-        QVariantMap toMap() const
-        {
-            QVariantMap m{{QStringLiteral("mode"), mode},
-                          {QStringLiteral("datamode"), datamode},
-                          {QStringLiteral("info"), info}};
-            // The names go over only where given.
-            const std::pair<const char*, const QString&> names[] = {
-                {"grname", grname},     {"family", family},   {"conddesc", conddesc}, {"divdesc", divdesc},
-                {"areadesc", areadesc}, {"genus", genus},     {"hybridg", hybridg},   {"species", species},
-                {"hybridsp", hybridsp}, {"comname", comname}, {"colour", colour}};
-            for (const auto& [key, value] : names)
-                if (!value.isEmpty())
-                    m.insert(QLatin1String(key), value);
-            if (specimenno != 0)
-                m.insert(QStringLiteral("specimenno"), specimenno);
-            if (plantno != 0)
-                m.insert(QStringLiteral("plantno"), plantno);
-            return m;
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("mode")).toString(),
-                    m.value(QStringLiteral("grname")).toString(),
-                    m.value(QStringLiteral("datamode")).toString(),
-                    m.value(QStringLiteral("info")).toString(),
-                    m.value(QStringLiteral("family")).toString(),
-                    m.value(QStringLiteral("conddesc")).toString(),
-                    m.value(QStringLiteral("specimenno")).toLongLong(),
-                    m.value(QStringLiteral("divdesc")).toString(),
-                    m.value(QStringLiteral("areadesc")).toString(),
-                    m.value(QStringLiteral("plantno")).toLongLong(),
-                    m.value(QStringLiteral("genus")).toString(),
-                    m.value(QStringLiteral("hybridg")).toString(),
-                    m.value(QStringLiteral("species")).toString(),
-                    m.value(QStringLiteral("hybridsp")).toString(),
-                    m.value(QStringLiteral("comname")).toString(),
-                    m.value(QStringLiteral("colour")).toString()};
-        }
+        MB_FIELDS(Args);
+
         // `a` with the names of the plant in hand in `s`: its number, genus,
         // species, common name and colour, and the hybrid marks the session
         // holds (hybridg, hybridsp), whichever plant they were set for.
@@ -86,24 +49,11 @@ struct NotesEditorContract {
         }
     };
     struct Result : ScreenOutcome {
-        bool acceptchg = false; // the user saved
-        QString info = {};      // the edited text; the text handed over when not saved
-        QString datamode = {};  // the heading shown: the mode's own where it has one
+        MB_FIELD(bool, acceptchg, false); // the user saved
+        MB_FIELD(QString, info, {});      // the edited text; the text handed over when not saved
+        MB_FIELD(QString, datamode, {});  // the heading shown: the mode's own where it has one
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("acceptchg"), acceptchg},
-                    {QStringLiteral("info"), info},
-                    {QStringLiteral("datamode"), datamode}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.acceptchg = raw.values.value(QStringLiteral("acceptchg")).toBool();
-            r.info = raw.values.value(QStringLiteral("info")).toString();
-            r.datamode = raw.values.value(QStringLiteral("datamode")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -9,18 +9,10 @@ namespace mb {
 struct ReadAllNotesContract {
     static constexpr const char* name = "ZK604S24";
     struct Args {
-        QString plname = {};   // the name line it shows
-        QString artnotes = {}; // the text
+        MB_FIELD(QString, plname, {});   // the name line it shows
+        MB_FIELD(QString, artnotes, {}); // the text
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plname"), plname}, {QStringLiteral("artnotes"), artnotes}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plname")).toString(),
-                    m.value(QStringLiteral("artnotes")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

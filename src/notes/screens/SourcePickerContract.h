@@ -10,15 +10,14 @@ struct SourcePickerContract {
     static constexpr const char* name = "ZK100S17";
     using Args = NoArgs;
     struct Result : ScreenOutcome {
-        bool picked = false;
-        qint64 bookmagno = 0;
+        bool picked = false; // accepted with a number; not in the map
+        MB_FIELD(qint64, bookmagno, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("bookmagno"), bookmagno}}; }
+        MB_FIELDS(Result);
         static Result from(const ChildResult& raw, const Session&)
         {
-            Result r;
+            Result r = fromMap(raw.values);
             r.picked = raw.code == 1 && raw.values.contains(QStringLiteral("bookmagno"));
-            r.bookmagno = raw.values.value(QStringLiteral("bookmagno")).toLongLong();
             return r;
         }
     };

@@ -13,21 +13,11 @@ struct AreaLinkContract {
     static constexpr const char* name = "ZK630S02";
     using Args = PhotoLinkArgs;
     struct Result : ScreenOutcome {
-        qint64 grno = 0;
-        qint64 gnareacd = 0;
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
         bool linked() const { return grno != 0 || gnareacd != 0; }
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("grno"), grno}, {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.grno = raw.values.value(QStringLiteral("grno")).toLongLong();
-            r.gnareacd = raw.values.value(QStringLiteral("gnareacd")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

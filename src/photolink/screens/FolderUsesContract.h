@@ -9,10 +9,9 @@ namespace mb {
 struct FolderUsesContract {
     static constexpr const char* name = "ZK196S03";
     struct Args {
-        qint64 pathcd = 0; // the folder's paths code
+        MB_FIELD(qint64, pathcd, 0); // the folder's paths code
 
-        QVariantMap toMap() const { return {{QStringLiteral("pathcd"), pathcd}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("pathcd")).toLongLong()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -11,33 +11,17 @@ namespace mb {
 struct PhotoAdderContract {
     static constexpr const char* name = "ZK604S16";
     struct Args {
-        QString goOption = {}; // FINDPHOTO, LASTFOLDER, GOTOFOLDER, NEWFOLDER; any other: the folders page
-        qint64 parmPathCd = 0; // LASTFOLDER's and GOTOFOLDER's folder
-        qint64 paSmnRecno = 0; // record number of a specimen of the plant to choose, 0 none
+        // FINDPHOTO, LASTFOLDER, GOTOFOLDER, NEWFOLDER; any other: the folders page
+        MB_FIELD(QString, goOption, {});
+        MB_FIELD(qint64, parmPathCd, 0); // LASTFOLDER's and GOTOFOLDER's folder
+        MB_FIELD(qint64, paSmnRecno, 0); // record number of a specimen of the plant to choose, 0 none
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("goOption"), goOption},
-                    {QStringLiteral("parmPathCd"), parmPathCd},
-                    {QStringLiteral("paSmnRecno"), paSmnRecno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("goOption")).toString(),
-                    m.value(QStringLiteral("parmPathCd")).toLongLong(),
-                    m.value(QStringLiteral("paSmnRecno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 puNewRecno = 0; // picno of the photo added last
+        MB_FIELD(qint64, puNewRecno, 0); // picno of the photo added last
 
-        QVariantMap toMap() const { return {{QStringLiteral("puNewRecno"), puNewRecno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.puNewRecno = raw.values.value(QStringLiteral("puNewRecno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -11,34 +11,17 @@ namespace mb {
 struct PhotoPanelContract {
     static constexpr const char* name = "ZK100S71";
     struct Args {
-        qint64 picRecno = 0;   // the photo's picheads record
-        QString paPaxFna = {}; // the file's full path as the caller found it; no folder part when not found
+        MB_FIELD(qint64, picRecno, 0); // the photo's picheads record
+        // the file's full path as the caller found it; no folder part when not found
+        MB_FIELD(QString, paPaxFna, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("picRecno"), picRecno}, {QStringLiteral("paPaxFna"), paPaxFna}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("picRecno")).toLongLong(),
-                    m.value(QStringLiteral("paPaxFna")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool wasDeleted = false;
-        bool wasChanged = false;
+        MB_FIELD(bool, wasDeleted, false);
+        MB_FIELD(bool, wasChanged, false);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("wasDeleted"), wasDeleted}, {QStringLiteral("wasChanged"), wasChanged}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.wasDeleted = raw.values.value(QStringLiteral("wasDeleted")).toBool();
-            r.wasChanged = raw.values.value(QStringLiteral("wasChanged")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

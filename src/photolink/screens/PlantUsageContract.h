@@ -10,13 +10,9 @@ namespace mb {
 struct PlantUsageContract {
     static constexpr const char* name = "ZK604S04";
     struct Args {
-        qint64 plantno = 0; // 0: the session's current plant
+        MB_FIELD(qint64, plantno, 0); // 0: the session's current plant
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -11,33 +11,16 @@ namespace mb {
 struct SelectPlantContract {
     static constexpr const char* name = "ZK630S04";
     struct Args {
-        QString mode = QStringLiteral("S");
-        qint64 genuscd = 0;
-        qint64 speciescd = 0;
+        MB_FIELD(QString, mode, QStringLiteral("S"));
+        MB_FIELD(qint64, genuscd, 0);
+        MB_FIELD(qint64, speciescd, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("mode"), mode},
-                    {QStringLiteral("genuscd"), genuscd},
-                    {QStringLiteral("speciescd"), speciescd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("mode"), QStringLiteral("S")).toString(),
-                    m.value(QStringLiteral("genuscd")).toLongLong(),
-                    m.value(QStringLiteral("speciescd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 plantno = 0; // nPubVar1
+        MB_FIELD(qint64, plantno, 0); // nPubVar1
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.plantno = raw.values.value(QStringLiteral("plantno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -12,34 +12,16 @@ namespace mb {
 struct GardenPicturesContract {
     static constexpr const char* name = "ZK605S02";
     struct Args {
-        QString option = {}; // FINDPHOTO, LASTFOLDER, GOTOFOLDER, NEWFOLDER; any other: page 2
-        qint64 pathcd = 0;   // GOTOFOLDER's folder
+        MB_FIELD(QString, option, {}); // FINDPHOTO, LASTFOLDER, GOTOFOLDER, NEWFOLDER; any other: page 2
+        MB_FIELD(qint64, pathcd, 0);   // GOTOFOLDER's folder
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("option"), option}, {QStringLiteral("pathcd"), pathcd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("option")).toString(),
-                    m.value(QStringLiteral("pathcd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 wfPicno = 0; // the last photo linked
-        bool wasChanged = false;
+        MB_FIELD(qint64, wfPicno, 0); // the last photo linked
+        MB_FIELD(bool, wasChanged, false);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("wfPicno"), wfPicno}, {QStringLiteral("wasChanged"), wasChanged}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.wfPicno = raw.values.value(QStringLiteral("wfPicno")).toLongLong();
-            r.wasChanged = raw.values.value(QStringLiteral("wasChanged")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -10,21 +10,14 @@ namespace mb {
 struct PhotoFolderContract {
     static constexpr const char* name = "ZK100S62";
     struct Args {
-        qint64 pathcd = 0;
+        MB_FIELD(qint64, pathcd, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("pathcd"), pathcd}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("pathcd")).toLongLong()}; }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        QString actioncode = QStringLiteral(" ");
+        MB_FIELD(QString, actioncode, QStringLiteral(" "));
 
-        QVariantMap toMap() const { return {{QStringLiteral("actioncode"), actioncode}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.actioncode = raw.values.value(QStringLiteral("actioncode"), QStringLiteral(" ")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

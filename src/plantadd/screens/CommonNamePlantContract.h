@@ -11,24 +11,21 @@ namespace mb {
 struct CommonNamePlantContract {
     static constexpr const char* name = "ZK100S03";
     struct Args {
-        QString comname = {};
+        MB_FIELD(QString, comname, {});
 
-        QVariantMap toMap() const { return {{QStringLiteral("comname"), comname}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("comname")).toString()}; }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool pubvar1 = false; // true once the plant was added
-        qint64 plantno = 0;   // the plant added; 0 none
+        MB_FIELD(bool, pubvar1, false); // true once the plant was added
+        MB_FIELD(qint64, plantno, 0);   // the plant added; 0 none
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("pubvar1"), pubvar1}, {QStringLiteral("plantno"), plantno}};
-        }
+        MB_FIELDS(Result);
+        // A plant is handed back only once one was added.
         static Result from(const ChildResult& raw, const Session&)
         {
-            Result r;
-            r.pubvar1 = raw.values.value(QStringLiteral("pubvar1")).toBool();
-            r.plantno = r.pubvar1 ? raw.values.value(QStringLiteral("plantno")).toLongLong() : 0;
+            Result r = fromMap(raw.values);
+            if (!r.pubvar1)
+                r.plantno = 0;
             return r;
         }
     };

@@ -15,31 +15,15 @@ namespace mb {
 struct PlantFinderContract {
     static constexpr const char* name = "ZK100S00";
     struct Args {
-        QString mode = {}; // "A" adding, "S" searching (the user may also add)
+        MB_FIELD(QString, mode, {}); // "A" adding, "S" searching (the user may also add)
 
-        QVariantMap toMap() const { return {{QStringLiteral("mode"), mode}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("mode")).toString()}; }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        QList<qint64> tempPlants = {}; // in the order chosen or added
-        qint64 newplantno = 0;         // nPubVar1: the last of them; 0 nothing chosen
+        MB_FIELD(QList<qint64>, tempPlants, {}); // in the order chosen or added
+        MB_FIELD(qint64, newplantno, 0);         // nPubVar1: the last of them; 0 nothing chosen
 
-        QVariantMap toMap() const
-        {
-            QVariantList rows;
-            for (qint64 p : tempPlants)
-                rows << p;
-            return {{QStringLiteral("tempPlants"), rows},
-                    {QStringLiteral("newplantno"), tempPlants.isEmpty() ? 0 : tempPlants.last()}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            for (const QVariant& v : raw.values.value(QStringLiteral("tempPlants")).toList())
-                r.tempPlants << v.toLongLong();
-            r.newplantno = raw.values.value(QStringLiteral("newplantno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

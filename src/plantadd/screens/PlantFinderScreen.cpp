@@ -333,6 +333,7 @@ void PlantFinderScreen::done(int result)
         rememberFinder(s, order_, picked);
         PlantFinderContract::Result r;
         r.tempPlants = tempPlants_;
+        r.newplantno = tempPlants_.isEmpty() ? 0 : tempPlants_.last();
         setResults(r);
     }
     Screen::done(result);

@@ -11,21 +11,11 @@ struct MasterChooserContract {
     static constexpr const char* name = "ZK100S77";
     using Args = NoArgs;
     struct Result : ScreenOutcome {
-        QString vsno = {};      // the master's volume serial, eight hex digits
-        QString shortname = {}; // its short name in the register
+        MB_FIELD(QString, vsno, {});      // the master's volume serial, eight hex digits
+        MB_FIELD(QString, shortname, {}); // its short name in the register
 
         bool chosen() const { return !vsno.trimmed().isEmpty() || !shortname.trimmed().isEmpty(); }
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("vsno"), vsno}, {QStringLiteral("shortname"), shortname}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.vsno = raw.values.value(QStringLiteral("vsno")).toString();
-            r.shortname = raw.values.value(QStringLiteral("shortname")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -8,25 +8,15 @@ namespace mb {
 struct MasterOptionContract {
     static constexpr const char* name = "ZK100S78";
     struct Args {
-        QString foldername = {}; // the folder picked, in its stored form
+        MB_FIELD(QString, foldername, {}); // the folder picked, in its stored form
 
-        QVariantMap toMap() const { return {{QStringLiteral("foldername"), foldername}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("foldername")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
         enum Option { None = 0, Master = 1, MainMaster = 2, Cancel = 3 };
-        int optPicked = None;
+        MB_FIELD(int, optPicked, None);
 
-        QVariantMap toMap() const { return {{QStringLiteral("optPicked"), optPicked}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.optPicked = raw.values.value(QStringLiteral("optPicked")).toInt();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

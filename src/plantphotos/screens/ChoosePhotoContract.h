@@ -11,29 +11,15 @@ namespace mb {
 struct ChoosePhotoContract {
     static constexpr const char* name = "ZK100S49";
     struct Args {
-        QString plantName = {}; // the plant's name as the caller shows it
-        qint64 plantno = 0;     // 0: the plant in hand
+        MB_FIELD(QString, plantName, {}); // the plant's name as the caller shows it
+        MB_FIELD(qint64, plantno, 0);     // 0: the plant in hand
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantName"), plantName}, {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantName")).toString(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 newpicno = 0;
+        MB_FIELD(qint64, newpicno, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("newpicno"), newpicno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.newpicno = raw.values.value(QStringLiteral("newpicno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

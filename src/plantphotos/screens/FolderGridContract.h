@@ -12,29 +12,15 @@ namespace mb {
 struct FolderGridContract {
     static constexpr const char* name = "ZK100S56";
     struct Args {
-        QString folder = {};    // ending with a separator
-        QStringList files = {}; // names with their extensions, in the caller's order
+        MB_FIELD(QString, folder, {});    // ending with a separator
+        MB_FIELD(QStringList, files, {}); // names with their extensions, in the caller's order
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("folder"), folder}, {QStringLiteral("files"), files}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("folder")).toString(),
-                    m.value(QStringLiteral("files")).toStringList()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        int row = 0;
+        MB_FIELD(int, row, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("row"), row}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.row = raw.values.value(QStringLiteral("row")).toInt();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

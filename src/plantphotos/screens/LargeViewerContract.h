@@ -3,7 +3,6 @@
 #include "frame/Session.h"
 #include "frame/screens/ScreenContract.h"
 
-#include <QVariantList>
 #include <QVector>
 
 namespace mb {
@@ -16,63 +15,27 @@ struct LargeViewerContract {
     static constexpr const char* name = "ZK100S27";
     // One line of the caller's file list, in the caller's order.
     struct Line {
-        int filsx = 0;                            // the line's number in the caller's list
-        QString callpath = {};                    // the folder, ending with a backslash
-        QString filename = {};                    // with its extension
-        bool itsUsed = false;                     // the file's photo is linked to a plant or a garden area
-        qint64 phPicno = 0;                       // its picheads record in this folder, 0 when none
-        QString rotateFlag = QStringLiteral("X"); // viewing turn: X none, R right, L left
+        MB_FIELD(int, filsx, 0);         // the line's number in the caller's list
+        MB_FIELD(QString, callpath, {}); // the folder, ending with a backslash
+        MB_FIELD(QString, filename, {}); // with its extension
+        // the file's photo is linked to a plant or a garden area
+        MB_FIELD_KEYED(bool, itsUsed, "ItsUsed", false);
+        MB_FIELD(qint64, phPicno, 0);                       // its picheads record in this folder, 0 when none
+        MB_FIELD(QString, rotateFlag, QStringLiteral("X")); // viewing turn: X none, R right, L left
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("filsx"), filsx},       {QStringLiteral("callpath"), callpath},
-                    {QStringLiteral("filename"), filename}, {QStringLiteral("ItsUsed"), itsUsed},
-                    {QStringLiteral("phPicno"), phPicno},   {QStringLiteral("rotateFlag"), rotateFlag}};
-        }
-        static Line fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("filsx")).toInt(),
-                    m.value(QStringLiteral("callpath")).toString(),
-                    m.value(QStringLiteral("filename")).toString(),
-                    m.value(QStringLiteral("ItsUsed")).toBool(),
-                    m.value(QStringLiteral("phPicno")).toLongLong(),
-                    m.value(QStringLiteral("rotateFlag"), QStringLiteral("X")).toString()};
-        }
+        MB_FIELDS(Line);
     };
     struct Args {
-        QVector<Line> lines = {};
-        int current = 0;        // list mode: the line shown first, from 1
-        QString pathxname = {}; // the file's full path (single mode)
+        MB_FIELD_KEYED(QVector<Line>, lines, "wfshowin27", {});
+        MB_FIELD(int, current, 0);        // list mode: the line shown first, from 1
+        MB_FIELD(QString, pathxname, {}); // the file's full path (single mode)
 
-        QVariantMap toMap() const
-        {
-            QVariantList rows;
-            for (const Line& l : lines)
-                rows << l.toMap();
-            return {{QStringLiteral("wfshowin27"), rows},
-                    {QStringLiteral("current"), current},
-                    {QStringLiteral("pathxname"), pathxname}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            Args a;
-            for (const QVariant& row : m.value(QStringLiteral("wfshowin27")).toList())
-                a.lines << Line::fromMap(row.toMap());
-            a.current = m.value(QStringLiteral("current")).toInt();
-            a.pathxname = m.value(QStringLiteral("pathxname")).toString();
-            return a;
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        int current = 0; // the line left current, 0 when the viewer left none
+        MB_FIELD(int, current, 0); // the line left current, 0 when the viewer left none
 
-        QVariantMap toMap() const { return {{QStringLiteral("current"), current}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.current = raw.values.value(QStringLiteral("current")).toInt();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -12,24 +12,13 @@ namespace mb {
 struct ListThumbnailsContract {
     static constexpr const char* name = "ZK604S22";
     struct Args {
-        QString list = {}; // "G" the Gardens list, "S" the Sprees list, "P" the Plants list
+        MB_FIELD(QString, list, {}); // "G" the Gardens list, "S" the Sprees list, "P" the Plants list
         // The list's plant lines in order (lines shown under a plant left
         // out): each one's text and plant (initno on header and message lines).
-        QStringList texts = {};
-        QList<qint64> plantnos = {};
+        MB_FIELD(QStringList, texts, {});
+        MB_FIELD(QList<qint64>, plantnos, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("list"), list},
-                    {QStringLiteral("texts"), texts},
-                    {QStringLiteral("plantnos"), QVariant::fromValue(plantnos)}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("list")).toString(),
-                    m.value(QStringLiteral("texts")).toStringList(),
-                    m.value(QStringLiteral("plantnos")).value<QList<qint64>>()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

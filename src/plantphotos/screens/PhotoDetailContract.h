@@ -10,37 +10,17 @@ namespace mb {
 struct PhotoDetailContract {
     static constexpr const char* name = "ZK100S20";
     struct Args {
-        qint64 picno = 0;
-        qint64 plantno = 0; // 0: the plant in hand
+        MB_FIELD(qint64, picno, 0);
+        MB_FIELD(qint64, plantno, 0); // 0: the plant in hand
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("picno"), picno}, {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("picno")).toLongLong(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     // wf100s20.
     struct Result : ScreenOutcome {
-        qint64 nwSMNrecno = 0;   // the specimen added there and linked to the photo, 0 none
-        bool waschanged = false; // the photo, its link or its specimen was written
+        MB_FIELD(qint64, nwSMNrecno, 0);   // the specimen added there and linked to the photo, 0 none
+        MB_FIELD(bool, waschanged, false); // the photo, its link or its specimen was written
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("nwSMNrecno"), nwSMNrecno}, {QStringLiteral("waschanged"), waschanged}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.code = raw.code;
-            r.quitting = raw.quitting;
-            r.nwSMNrecno = raw.values.value(QStringLiteral("nwSMNrecno")).toLongLong();
-            r.waschanged = raw.values.value(QStringLiteral("waschanged")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

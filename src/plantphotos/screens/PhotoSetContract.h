@@ -9,13 +9,9 @@ namespace mb {
 struct PhotoSetContract {
     static constexpr const char* name = "ZK100S24";
     struct Args {
-        qint64 photosetno = 0;
+        MB_FIELD(qint64, photosetno, 0);
 
-        QVariantMap toMap() const { return {{QStringLiteral("photosetno"), photosetno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("photosetno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -7,13 +7,9 @@ namespace mb {
 
 // One photo, by its picno.
 struct OnePhotoArgs {
-    qint64 picno = 0;
+    MB_FIELD(qint64, picno, 0);
 
-    QVariantMap toMap() const { return {{QStringLiteral("picno"), picno}}; }
-    static OnePhotoArgs fromMap(const QVariantMap& m)
-    {
-        return {m.value(QStringLiteral("picno")).toLongLong()};
-    }
+    MB_FIELDS(OnePhotoArgs);
 };
 
 // ZK100S07, the photo viewer of one photo (`picno`). Nothing is

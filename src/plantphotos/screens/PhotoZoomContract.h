@@ -9,10 +9,9 @@ namespace mb {
 struct PhotoZoomContract {
     static constexpr const char* name = "ZK100S25";
     struct Args {
-        QString file = {}; // the photo file on this machine
+        MB_FIELD(QString, file, {}); // the photo file on this machine
 
-        QVariantMap toMap() const { return {{QStringLiteral("file"), file}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("file")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

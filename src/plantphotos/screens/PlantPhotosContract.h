@@ -9,18 +9,10 @@ namespace mb {
 struct PlantPhotosContract {
     static constexpr const char* name = "ZK604S15";
     struct Args {
-        qint64 specimenno = 0; // the photos of one specimen; 0 the whole plant
-        qint64 plantno = 0;    // the plant; 0 the plant in hand
+        MB_FIELD(qint64, specimenno, 0); // the photos of one specimen; 0 the whole plant
+        MB_FIELD(qint64, plantno, 0);    // the plant; 0 the plant in hand
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("specimenno"), specimenno}, {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("specimenno")).toLongLong(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

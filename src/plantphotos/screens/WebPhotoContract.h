@@ -10,34 +10,16 @@ namespace mb {
 struct WebPhotoContract {
     static constexpr const char* name = "ZK100S31";
     struct Args {
-        bool adding = false; // true: a new photo; false: the photo `picno`
-        qint64 picno = 0;    // the photo when not adding
-        qint64 plantno = 0;  // 0: the plant in hand
+        MB_FIELD(bool, adding, false); // true: a new photo; false: the photo `picno`
+        MB_FIELD(qint64, picno, 0);    // the photo when not adding
+        MB_FIELD(qint64, plantno, 0);  // 0: the plant in hand
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding},
-                    {QStringLiteral("picno"), picno},
-                    {QStringLiteral("plantno"), plantno}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(), m.value(QStringLiteral("picno")).toLongLong(),
-                    m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 puNewRecno = 0; // after adding: the picno of the photo linked; 0 when none
+        MB_FIELD(qint64, puNewRecno, 0); // after adding: the picno of the photo linked; 0 when none
 
-        QVariantMap toMap() const { return {{QStringLiteral("puNewRecno"), puNewRecno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.code = raw.code;
-            r.quitting = raw.quitting;
-            r.puNewRecno = raw.values.value(QStringLiteral("puNewRecno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -9,18 +9,10 @@ namespace mb {
 struct OneLineEditContract {
     static constexpr const char* name = "ZK100S40";
     struct Args {
-        bool adding = false;
-        bool PLANTduping = false; // false whenever adding
+        MB_FIELD(bool, adding, false);
+        MB_FIELD(bool, PLANTduping, false); // false whenever adding
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("adding"), adding}, {QStringLiteral("PLANTduping"), PLANTduping}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("adding")).toBool(),
-                    m.value(QStringLiteral("PLANTduping")).toBool()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = AddedPlantResult; // after adding; nothing when editing
 };

@@ -11,10 +11,10 @@ namespace mb {
 struct PlantProfileContract {
     static constexpr const char* name = "ZK100S36";
     struct Args {
-        QString caller = {}; // "ZK604S01" from the window's commands, "ZK037S01" from the Gardens list
+        // "ZK604S01" from the window's commands, "ZK037S01" from the Gardens list
+        MB_FIELD(QString, caller, {});
 
-        QVariantMap toMap() const { return {{QStringLiteral("caller"), caller}}; }
-        static Args fromMap(const QVariantMap& m) { return {m.value(QStringLiteral("caller")).toString()}; }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -11,24 +11,14 @@ namespace mb {
 struct PrintPhotoPickerContract {
     static constexpr const char* name = "ZK100S42";
     struct Args {
-        QString plantName = {}; // the display name the print screen shows
+        MB_FIELD(QString, plantName, {}); // the display name the print screen shows
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantName"), plantName}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantName")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 newpicno = 0; // 0: nothing chosen
+        MB_FIELD(qint64, newpicno, 0); // 0: nothing chosen
 
-        QVariantMap toMap() const { return {{QStringLiteral("newpicno"), newpicno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.newpicno = raw.values.value(QStringLiteral("newpicno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

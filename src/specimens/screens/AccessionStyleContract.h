@@ -10,15 +10,9 @@ struct AccessionStyleContract {
     static constexpr const char* name = "ZK100S22";
     using Args = NoArgs;
     struct Result : ScreenOutcome {
-        bool stylechgd = false; // Apply was used
+        MB_FIELD(bool, stylechgd, false); // Apply was used
 
-        QVariantMap toMap() const { return {{QStringLiteral("stylechgd"), stylechgd}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.stylechgd = raw.values.value(QStringLiteral("stylechgd")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -10,34 +10,15 @@ namespace mb {
 struct BatchSplitContract {
     static constexpr const char* name = "ZK604S10";
     struct Args {
-        int grRow = 0;   // the specimen's gardener in gr
-        int areaRow = 0; // its area in area
-        int qty = 0;     // the specimen's quantity as shown
-        qint64 specimen = 0;
-        QString plantName = {};
-        QString batchref = {};
-        int batchQty = 0;
+        MB_FIELD(int, grRow, 0);   // the specimen's gardener in gr
+        MB_FIELD(int, areaRow, 0); // its area in area
+        MB_FIELD(int, qty, 0);     // the specimen's quantity as shown
+        MB_FIELD(qint64, specimen, 0);
+        MB_FIELD(QString, plantName, {});
+        MB_FIELD(QString, batchref, {});
+        MB_FIELD(int, batchQty, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("grRow"), grRow},
-                    {QStringLiteral("areaRow"), areaRow},
-                    {QStringLiteral("qty"), qty},
-                    {QStringLiteral("specimen"), specimen},
-                    {QStringLiteral("plantName"), plantName},
-                    {QStringLiteral("batchref"), batchref},
-                    {QStringLiteral("batchQty"), batchQty}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("grRow")).toInt(),
-                    m.value(QStringLiteral("areaRow")).toInt(),
-                    m.value(QStringLiteral("qty")).toInt(),
-                    m.value(QStringLiteral("specimen")).toLongLong(),
-                    m.value(QStringLiteral("plantName")).toString(),
-                    m.value(QStringLiteral("batchref")).toString(),
-                    m.value(QStringLiteral("batchQty")).toInt()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

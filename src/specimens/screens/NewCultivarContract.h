@@ -9,25 +9,12 @@ namespace mb {
 struct NewCultivarContract {
     static constexpr const char* name = "ZK100S89";
     struct Args {
-        qint64 plantRecno = 0;
-        qint64 specimenRecno = 0;
-        qint64 grno = 0; // the specimen's stored place
-        qint64 gnareacd = 0;
+        MB_FIELD(qint64, plantRecno, 0);
+        MB_FIELD(qint64, specimenRecno, 0);
+        MB_FIELD(qint64, grno, 0); // the specimen's stored place
+        MB_FIELD(qint64, gnareacd, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("plantRecno"), plantRecno},
-                    {QStringLiteral("specimenRecno"), specimenRecno},
-                    {QStringLiteral("grno"), grno},
-                    {QStringLiteral("gnareacd"), gnareacd}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantRecno")).toLongLong(),
-                    m.value(QStringLiteral("specimenRecno")).toLongLong(),
-                    m.value(QStringLiteral("grno")).toLongLong(),
-                    m.value(QStringLiteral("gnareacd")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -10,19 +10,12 @@ namespace mb {
 struct PlantPickerContract {
     static constexpr const char* name = "ZK100S59";
     struct Args {
-        QVariantMap toMap() const { return {}; }
-        static Args fromMap(const QVariantMap&) { return {}; }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 plantno = 0; // nPubVar1
+        MB_FIELD(qint64, plantno, 0); // nPubVar1
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.plantno = raw.values.value(QStringLiteral("plantno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -11,13 +11,9 @@ namespace mb {
 struct PlantRenameContract {
     static constexpr const char* name = "ZK100S02";
     struct Args {
-        qint64 plantno = 0; // 0: the session's current plant
+        MB_FIELD(qint64, plantno, 0); // 0: the session's current plant
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

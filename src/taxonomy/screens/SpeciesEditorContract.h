@@ -10,28 +10,13 @@ namespace mb {
 struct SpeciesEditorContract {
     static constexpr const char* name = "ZK100S06";
     struct Args {
-        bool addingsp = false;
-        qint64 genuscd = 0;
-        QString genus = {};
-        qint64 speciescd = 0; // the species changed or deleted
-        QString species = {};
+        MB_FIELD(bool, addingsp, false);
+        MB_FIELD(qint64, genuscd, 0);
+        MB_FIELD(QString, genus, {});
+        MB_FIELD(qint64, speciescd, 0); // the species changed or deleted
+        MB_FIELD(QString, species, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("addingsp"), addingsp},
-                    {QStringLiteral("genuscd"), genuscd},
-                    {QStringLiteral("genus"), genus},
-                    {QStringLiteral("speciescd"), speciescd},
-                    {QStringLiteral("species"), species}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("addingsp")).toBool(),
-                    m.value(QStringLiteral("genuscd")).toLongLong(),
-                    m.value(QStringLiteral("genus")).toString(),
-                    m.value(QStringLiteral("speciescd")).toLongLong(),
-                    m.value(QStringLiteral("species")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     using Result = NoResult;
 };

@@ -14,41 +14,18 @@ namespace mb {
 struct SpeciesMergeContract {
     static constexpr const char* name = "ZK100S04";
     struct Args {
-        qint64 ngenuscd = 0;
-        qint64 nspeciescd = 0;
-        QString newName = {};    // the plant's new name as one text
-        QString newSpecies = {}; // the typed new species
+        MB_FIELD(qint64, ngenuscd, 0);
+        MB_FIELD(qint64, nspeciescd, 0);
+        MB_FIELD(QString, newName, {});    // the plant's new name as one text
+        MB_FIELD(QString, newSpecies, {}); // the typed new species
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("ngenuscd"), ngenuscd},
-                    {QStringLiteral("nspeciescd"), nspeciescd},
-                    {QStringLiteral("newName"), newName},
-                    {QStringLiteral("newSpecies"), newSpecies}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("ngenuscd")).toLongLong(),
-                    m.value(QStringLiteral("nspeciescd")).toLongLong(),
-                    m.value(QStringLiteral("newName")).toString(),
-                    m.value(QStringLiteral("newSpecies")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool goon = false;  // the user accepted
-        QString notes = {}; // the new species' notes, when accepted
+        MB_FIELD(bool, goon, false);  // the user accepted
+        MB_FIELD(QString, notes, {}); // the new species' notes, when accepted
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("goon"), goon}, {QStringLiteral("notes"), notes}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
-            r.notes = raw.values.value(QStringLiteral("notes")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

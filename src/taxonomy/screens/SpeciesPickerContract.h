@@ -12,45 +12,19 @@ namespace mb {
 struct SpeciesPickerContract {
     static constexpr const char* name = "ZK100S05";
     struct Args {
-        qint64 genuscd = 0;
-        QString genus = {};
-        qint64 speciescd = 0;
-        QString species = {};
+        MB_FIELD(qint64, genuscd, 0);
+        MB_FIELD(QString, genus, {});
+        MB_FIELD(qint64, speciescd, 0);
+        MB_FIELD(QString, species, {});
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("genuscd"), genuscd},
-                    {QStringLiteral("genus"), genus},
-                    {QStringLiteral("speciescd"), speciescd},
-                    {QStringLiteral("species"), species}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("genuscd")).toLongLong(),
-                    m.value(QStringLiteral("genus")).toString(),
-                    m.value(QStringLiteral("speciescd")).toLongLong(),
-                    m.value(QStringLiteral("species")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 speciescd = 0;
-        QString species = {};  // 30 blanks for the blank species
-        QString hybridSP = {}; // hybridsp
+        MB_FIELD(qint64, speciescd, 0);
+        MB_FIELD(QString, species, {});                    // 30 blanks for the blank species
+        MB_FIELD_KEYED(QString, hybridSP, "hybridsp", {}); // hybridsp
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("speciescd"), speciescd},
-                    {QStringLiteral("species"), species},
-                    {QStringLiteral("hybridsp"), hybridSP}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.speciescd = raw.values.value(QStringLiteral("speciescd")).toLongLong();
-            r.species = raw.values.value(QStringLiteral("species")).toString();
-            r.hybridSP = raw.values.value(QStringLiteral("hybridsp")).toString();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

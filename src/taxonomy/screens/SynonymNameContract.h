@@ -9,24 +9,14 @@ namespace mb {
 struct SynonymNameContract {
     static constexpr const char* name = "ZK604S26";
     struct Args {
-        qint64 plantno = 0; // the accepted plant
+        MB_FIELD(qint64, plantno, 0); // the accepted plant
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool added = false; // the tempPlants row of the old hand-over
+        MB_FIELD(bool, added, false); // the tempPlants row of the old hand-over
 
-        QVariantMap toMap() const { return {{QStringLiteral("added"), added}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.added = raw.values.value(QStringLiteral("added")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

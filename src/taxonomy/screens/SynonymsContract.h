@@ -11,24 +11,14 @@ namespace mb {
 struct SynonymsContract {
     static constexpr const char* name = "ZK604S25";
     struct Args {
-        qint64 plantno = 0; // 0: the session's current plant
+        MB_FIELD(qint64, plantno, 0); // 0: the session's current plant
 
-        QVariantMap toMap() const { return {{QStringLiteral("plantno"), plantno}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("plantno")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool goon = false;
+        MB_FIELD(bool, goon, false);
 
-        QVariantMap toMap() const { return {{QStringLiteral("goon"), goon}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.goon = raw.values.value(QStringLiteral("goon")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -10,38 +10,17 @@ namespace mb {
 struct PageInsertContract {
     static constexpr const char* name = "ZK642S07";
     struct Args {
-        qint64 projno = 0;
-        int position = 0;
-        qint64 wsPageNo = 0;
+        MB_FIELD(qint64, projno, 0);
+        MB_FIELD(int, position, 0);
+        MB_FIELD(qint64, wsPageNo, 0);
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("projno"), projno},
-                    {QStringLiteral("position"), position},
-                    {QStringLiteral("wsPageNo"), wsPageNo}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("projno")).toLongLong(),
-                    m.value(QStringLiteral("position")).toInt(),
-                    m.value(QStringLiteral("wsPageNo")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        bool wasChanged = false;
-        qint64 wsPageNo = 0; // the new page
+        MB_FIELD(bool, wasChanged, false);
+        MB_FIELD(qint64, wsPageNo, 0); // the new page
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("wasChanged"), wasChanged}, {QStringLiteral("wsPageNo"), wsPageNo}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.wasChanged = raw.values.value(QStringLiteral("wasChanged")).toBool();
-            r.wsPageNo = raw.values.value(QStringLiteral("wsPageNo")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -11,42 +11,18 @@ namespace mb {
 struct PhotoPlaceContract {
     static constexpr const char* name = "ZK100S74";
     struct Args {
-        QString callProgNm = {};
-        qint64 projno = 0;
-        qint64 wsPageNo = 0; // the page to show first, 0 the first page
+        MB_FIELD(QString, callProgNm, {});
+        MB_FIELD(qint64, projno, 0);
+        MB_FIELD(qint64, wsPageNo, 0); // the page to show first, 0 the first page
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("callProgNm"), callProgNm},
-                    {QStringLiteral("projno"), projno},
-                    {QStringLiteral("wsPageNo"), wsPageNo}};
-        }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("callProgNm")).toString(),
-                    m.value(QStringLiteral("projno")).toLongLong(),
-                    m.value(QStringLiteral("wsPageNo")).toLongLong()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 wsPageNo = 0; // the chosen page, 0 for none
-        qint64 seq = 0;      // the photo the new one goes beside; 1 on a page without photos
-        bool before = false; // before that photo, else after it
+        MB_FIELD(qint64, wsPageNo, 0); // the chosen page, 0 for none
+        MB_FIELD(qint64, seq, 0);      // the photo the new one goes beside; 1 on a page without photos
+        MB_FIELD(bool, before, false); // before that photo, else after it
 
-        QVariantMap toMap() const
-        {
-            return {{QStringLiteral("wsPageNo"), wsPageNo},
-                    {QStringLiteral("seq"), seq},
-                    {QStringLiteral("before"), before}};
-        }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.wsPageNo = raw.values.value(QStringLiteral("wsPageNo")).toLongLong();
-            r.seq = raw.values.value(QStringLiteral("seq")).toLongLong();
-            r.before = raw.values.value(QStringLiteral("before")).toBool();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QVariantMap>
+#include "frame/screens/FieldMaps.h"
 
 namespace mb {
 
 // The arguments of the screens that work on one web project: its number.
 struct ProjectArgs {
-    qint64 projno = 0;
+    MB_FIELD(qint64, projno, 0);
 
-    QVariantMap toMap() const { return {{QStringLiteral("projno"), projno}}; }
-    static ProjectArgs fromMap(const QVariantMap& m)
-    {
-        return {m.value(QStringLiteral("projno")).toLongLong()};
-    }
+    MB_FIELDS(ProjectArgs);
 };
 
 } // namespace mb

@@ -10,25 +10,15 @@ namespace mb {
 struct WebProjectListContract {
     static constexpr const char* name = "ZK100S73";
     struct Args {
-        QString callProgNm = {}; // the calling program, "ZK604" or "ZK605"
+        MB_FIELD(QString, callProgNm, {}); // the calling program, "ZK604" or "ZK605"
 
-        QVariantMap toMap() const { return {{QStringLiteral("callProgNm"), callProgNm}}; }
-        static Args fromMap(const QVariantMap& m)
-        {
-            return {m.value(QStringLiteral("callProgNm")).toString()};
-        }
+        MB_FIELDS(Args);
     };
     struct Result : ScreenOutcome {
-        qint64 projno = 0; // the chosen project, 0 for none
+        MB_FIELD(qint64, projno, 0); // the chosen project, 0 for none
 
         bool chosen() const { return projno != 0; }
-        QVariantMap toMap() const { return {{QStringLiteral("projno"), projno}}; }
-        static Result from(const ChildResult& raw, const Session&)
-        {
-            Result r;
-            r.projno = raw.values.value(QStringLiteral("projno")).toLongLong();
-            return r;
-        }
+        MB_RESULT_FIELDS(Result);
     };
 };
 

@@ -11,10 +11,63 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
 #include <optional>
 
 using namespace mb;
 using namespace mb::test;
+
+namespace {
+
+// A struct of a core, carried in a contract by naming its members.
+struct CoreRow {
+    QString name;
+    int count = 0;
+    bool operator==(const CoreRow&) const = default;
+};
+
+enum class Shade { none, light, deep };
+
+// Every kind of field a contract declares.
+struct Sample {
+    struct Row {
+        MB_FIELD(QString, text, {});
+        MB_FIELD(qint64, plantno, 0);
+        MB_FIELDS(Row);
+        bool operator==(const Row&) const = default;
+    };
+    struct Place {
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
+        MB_FIELDS(Place);
+        bool operator==(const Place&) const = default;
+    };
+    MB_FIELD(int, page, 1);
+    MB_FIELD(qint64, plantno, 0);
+    MB_FIELD(bool, adding, true);
+    MB_FIELD(QString, mode, QStringLiteral("FREE"));
+    MB_FIELD(QStringList, files, {});
+    MB_FIELD(QVariantList, values, {});
+    MB_FIELD(QList<qint64>, plants, {});
+    MB_FIELD(QDate, date, {});
+    MB_FIELD(Shade, shade, Shade::light);
+    MB_FIELD(std::optional<bool>, usehide, {});
+    MB_FIELD(QVector<Row>, rows, {});
+    MB_FIELD(QVector<CoreRow>, cores, {});
+    MB_FIELD_WHEN_SET(qint64, recno, 0);
+    MB_FIELD_TRIMMED(std::optional<QString>, code, {});
+    MB_FIELD_KEYED(bool, itsUsed, "ItsUsed", false);
+    MB_FIELD_SPREAD(Place, place, {});
+
+    MB_FIELDS(Sample);
+    bool operator==(const Sample&) const = default;
+};
+
+} // namespace
+
+template <>
+inline constexpr auto mb::fields::record<CoreRow> = std::make_tuple(MB_MEMBER(CoreRow, name),
+                                                                    MB_MEMBER(CoreRow, count));
 
 TEST_F(ProtocolTest, ScreensRegisterAsTheyShowAndACallerUnwindsWhatFollowsIt)
 {
@@ -363,4 +416,92 @@ TEST_F(ProtocolTest, EscapeDoesWhatTheScreensCloseDoes)
         EXPECT_EQ(prompter.pending(), 0) << "the question was not asked";
         s.close();
     }
+}
+
+TEST(ContractFields, EachFieldGoesToItsKeyAndBack)
+{
+    const struct {
+        const char* what;
+        std::function<void(Sample&)> set;
+        const char* key;
+        QVariant stored; // invalid: no key
+    } cases[] = {
+        {"int", [](Sample& a) { a.page = 6; }, "page", 6},
+        {"qint64", [](Sample& a) { a.plantno = 99999999999LL; }, "plantno", QVariant(99999999999LL)},
+        {"bool", [](Sample& a) { a.adding = false; }, "adding", false},
+        {"text", [](Sample& a) { a.mode = "ALL"; }, "mode", "ALL"},
+        {"texts",
+         [](Sample& a) {
+             a.files = {"a.jpg", "b.jpg"};
+         },
+         "files", QStringList{"a.jpg", "b.jpg"}},
+        {"values",
+         [](Sample& a) {
+             a.values = {1, "x"};
+         },
+         "values", QVariantList{1, "x"}},
+        {"numbers",
+         [](Sample& a) {
+             a.plants = {12, 40};
+         },
+         "plants", QVariantList{12LL, 40LL}},
+        {"date", [](Sample& a) { a.date = QDate(2024, 5, 1); }, "date", QDate(2024, 5, 1)},
+        {"enum, as its number", [](Sample& a) { a.shade = Shade::deep; }, "shade", 2},
+        {"optional, set", [](Sample& a) { a.usehide = false; }, "usehide", false},
+        {"optional, empty", [](Sample&) {}, "usehide", {}},
+        {"rows of fields",
+         [](Sample& a) {
+             a.rows = {{"Acer", 5}};
+         },
+         "rows", QVariantList{QVariantMap{{"text", "Acer"}, {"plantno", 5LL}}}},
+        {"rows of a core's struct",
+         [](Sample& a) {
+             a.cores = {{"Buxus", 2}};
+         },
+         "cores", QVariantList{QVariantMap{{"name", "Buxus"}, {"count", 2}}}},
+        {"when set, set", [](Sample& a) { a.recno = 7; }, "recno", 7LL},
+        {"when set, not set", [](Sample&) {}, "recno", {}},
+        {"trimmed, as given", [](Sample& a) { a.code = " PROFIL "; }, "code", " PROFIL "},
+        {"under its own key", [](Sample& a) { a.itsUsed = true; }, "ItsUsed", true},
+        {"spread: its keys beside the others",
+         [](Sample& a) {
+             a.place = {3, 7};
+         },
+         "gnareacd", 7LL},
+    };
+    for (const auto& c : cases) {
+        Sample a;
+        c.set(a);
+        const QVariantMap m = a.toMap();
+        EXPECT_EQ(m.contains(c.key), c.stored.isValid()) << c.what;
+        if (c.stored.isValid()) {
+            EXPECT_EQ(m.value(c.key), c.stored) << c.what;
+        }
+        Sample back = Sample::fromMap(m);
+        if (a.code)
+            a.code = a.code->trimmed();
+        EXPECT_TRUE(back == a) << c.what;
+    }
+}
+
+TEST(ContractFields, AKeyTheMapLacksLeavesItsFieldAtItsDefault)
+{
+    EXPECT_TRUE(Sample::fromMap({}) == Sample{});
+    const Sample a = Sample::fromMap({{"plantno", 5}, {"recno", 3}, {"code", "  "}, {"grno", 3}});
+    EXPECT_EQ(a.plantno, 5);
+    EXPECT_EQ(a.recno, 3);
+    EXPECT_EQ(a.code, QString());
+    EXPECT_EQ(a.page, 1);
+    EXPECT_TRUE(a.adding);
+    EXPECT_EQ(a.mode, "FREE");
+    EXPECT_EQ(a.shade, Shade::light);
+    EXPECT_FALSE(a.usehide);
+    EXPECT_EQ(a.place.grno, 3);
+    EXPECT_EQ(a.place.gnareacd, 0);
+    // A caller names only what it sets, by name or in order.
+    EXPECT_TRUE((Sample{.plantno = 5, .mode = "A"}) == Sample::fromMap({{"plantno", 5}, {"mode", "A"}}));
+    EXPECT_TRUE((Sample{6, 5}) == Sample::fromMap({{"page", 6}, {"plantno", 5}}));
+    // The defaults a caller leaves go over as they are, so the screen opens alike.
+    EXPECT_EQ(Sample{}.toMap().value("mode"), "FREE");
+    EXPECT_FALSE(Sample{}.toMap().contains("recno"));
 }
