@@ -11,13 +11,24 @@
 #   comment marked [context] opens (a run ends at a blank line or another
 #   mark). The header's [context writers] block lists the writes allowed,
 #   one line each: "//   <path under DIR>: <field> ... -- <why>".
+# - hand-overs through the session only go down: outside the main windows
+#   (the screens/ folders of the MAIN folders), a screens/ file calls the
+#   session's setPlant and writes the fields of its FlowState and PickLists
+#   (an assignment, a step, a changing call of a list, or a non-const
+#   binding of the flow state or the lists) no more often than the
+#   HANDOVERS list allows it, one line a file:
+#   "<path under DIR>: [setPlant <n>] [writes <n>] -- <why>". An allowance
+#   higher than the file's count is refused too, so the list stays what the
+#   code does and a number, once lowered, stays down.
 #
 # mb_check_layers(DIR LAYERS <lowest> ... <highest> [BASE <folder> ...]
-# [SESSION <header under DIR>]) reads every .cpp and .h under DIR and stops the
-# configure naming each file, line and include, statement or write that breaks
-# a rule. As a script it checks a tree:
+# [SESSION <header under DIR>] [HANDOVERS <list under DIR> MAIN <folder> ...])
+# reads every .cpp and .h under DIR and stops the configure naming each file,
+# line and include, statement or write that breaks a rule. As a script it
+# checks a tree:
 #   cmake -DMB_LAYER_SRC=<dir> -DMB_LAYERS=a,b,c [-DMB_LAYER_BASE=a]
-#         [-DMB_LAYER_SESSION=a/Session.h] -P LayerCheck.cmake
+#         [-DMB_LAYER_SESSION=a/Session.h] [-DMB_LAYER_HANDOVERS=a/HandOvers.txt
+#         -DMB_LAYER_MAIN=b,c] -P LayerCheck.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_policy(VERSION 3.25)
@@ -42,6 +53,11 @@ set(_mb_session "(s|s_|session|session_|session[(][)])(\\.|->)")
 set(_mb_session_write
     "[^A-Za-z0-9_]${_mb_session}[A-Za-z_][A-Za-z0-9_]*[ \t]*([-+*/|&^]?=[^=]|[-+*/|&^]?=$|[+][+]|--)|([+][+]|--)[ \t]*${_mb_session}[A-Za-z_][A-Za-z0-9_]*")
 
+# A hand-over write after the member's name: an assignment, a compound one, a
+# step, a call that changes a list, or an assignment into one of its rows.
+set(_mb_write_op
+    "[ \t]*([-+*/|&^]?=[^=]|[-+*/|&^]?=$|[+][+]|--|[.](clear|append|insert|remove|removeAt|removeOne|removeAll|removeFirst|removeLast|push_back|push_front|prepend|emplace_back|emplaceBack|resize|swap|erase|fill|squeeze|replace|take|takeAt|takeFirst|takeLast)[ \t]*[(]|[[][^]]*[]][^;=]*[^=!<>]=[^=])")
+set(_mb_set_plant "(\\.|->)[ \t]*setPlant[ \t]*[(]")
 # The line number (from 1) of the first `text` in `content` at or after the
 # character `from`, 0 when absent; `next` is where the next search starts.
 function(_mb_line_of content from text out next)
@@ -169,8 +185,214 @@ function(_mb_context_writes dir label rel session context allowed used_out fault
   set(${faults_out} "${faults}" PARENT_SCOPE)
 endfunction()
 
+# The fields of `struct <name> {` in `content`, up to its closing "};".
+function(_mb_struct_fields content name out)
+  set(fields)
+  string(FIND "${content}" "struct ${name} {" at)
+  if(at GREATER_EQUAL 0)
+    string(SUBSTRING "${content}" ${at} -1 rest)
+    string(FIND "${rest}" "\n};" end)
+    string(SUBSTRING "${rest}" 0 ${end} body)
+    string(REPLACE ";" "," body "${body}")
+    string(REPLACE "\n" ";" lines "${body}")
+    foreach(line ${lines})
+      string(REGEX REPLACE "//.*$" "" line "${line}")
+      if(line MATCHES "^[ \t]+[A-Za-z_][A-Za-z0-9_:<>]*[ *&]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*(=|{|,)")
+        list(APPEND fields "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${fields}" PARENT_SCOPE)
+endfunction()
+
+# The hand-over allowances of the list `file` (a path under `dir`): for each
+# listed path "path|setPlant|n|line" and "path|writes|n|line".
+function(_mb_handovers_of dir label file allowed_out faults_out)
+  set(allowed)
+  set(faults)
+  set(where "${label}/${file}")
+  if(NOT EXISTS "${dir}/${file}")
+    set(${faults_out} "${where}: the list of hand-over allowances is missing" PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS "${dir}/${file}" lines)
+  set(n 0)
+  set(paths)
+  foreach(line ${lines})
+    math(EXPR n "${n} + 1")
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([^ :]+): ((setPlant [0-9]+|writes [0-9]+)( (setPlant [0-9]+|writes [0-9]+))?) -- [^ ]")
+      list(APPEND faults "${where}:${n}: an allowance is written \"<path>: [setPlant <n>] [writes <n>] -- <why>\"")
+      continue()
+    endif()
+    set(path "${CMAKE_MATCH_1}")
+    set(counts "${CMAKE_MATCH_2}")
+    if(path IN_LIST paths)
+      list(APPEND faults "${where}:${n}: ${path} is listed twice")
+      continue()
+    endif()
+    list(APPEND paths "${path}")
+    foreach(kind setPlant writes)
+      if(counts MATCHES "${kind} ([0-9]+)")
+        list(APPEND allowed "${path}|${kind}|${CMAKE_MATCH_1}|${n}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${allowed_out} "${allowed}" PARENT_SCOPE)
+  set(${faults_out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# `names` with the longer ones first.
+function(_mb_longest_first names out)
+  set(sorted)
+  foreach(len RANGE 40 1 -1)
+    foreach(n ${names})
+      string(LENGTH "${n}" l)
+      if(l EQUAL len)
+        list(APPEND sorted "${n}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${sorted}" PARENT_SCOPE)
+endfunction()
+
+# The hand-overs of `rel`: `hits_out` gets "line|setPlant|field" for each
+# setPlant call and "line|writes|field|part" for each write of a field of
+# `flow` (through flow()) or `picks` (through the session).
+function(_mb_handover_hits dir rel flow picks hits_out)
+  set(hits)
+  # Longest names first, so "grindx" is not read as "gr".
+  _mb_longest_first("${flow}" flow)
+  _mb_longest_first("${picks}" picks)
+  list(JOIN flow "|" flowAlt)
+  list(JOIN picks "|" pickAlt)
+  set(flowWrite "flow[(][)][ \t]*(\\.|->)[ \t]*(${flowAlt})${_mb_write_op}")
+  set(flowStep "([+][+]|--)[ \t]*[A-Za-z0-9_.()>-]*flow[(][)][ \t]*(\\.|->)[ \t]*(${flowAlt})")
+  set(pickWrite "[^A-Za-z0-9_]${_mb_session}(${pickAlt})${_mb_write_op}")
+  set(pickStep "([+][+]|--)[ \t]*${_mb_session}(${pickAlt})")
+  # A binding through which the flow state or a pick list could be changed
+  # out of sight of the count.
+  set(binding "(^|[^A-Za-z0-9_])(const[ \t]+)?(FlowState|PickLists)[ \t]*&")
+  set(autoBinding "(^|[^A-Za-z0-9_])(const[ \t]+)?auto[ \t]*&[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[^;=]*")
+  file(STRINGS "${dir}/${rel}" lines REGEX "setPlant|flow[(][)]|FlowState|PickLists|${_mb_session}(${pickAlt})")
+  if(NOT lines)
+    set(${hits_out} "" PARENT_SCOPE)
+    return()
+  endif()
+  file(READ "${dir}/${rel}" content)
+  set(from 0)
+  foreach(hit ${lines})
+    _mb_line_of("${content}" ${from} "${hit}" line from)
+    string(REGEX REPLACE "//.*$" "" code " ${hit}")
+    string(REGEX MATCHALL "${_mb_set_plant}[^)]*" calls "${code}")
+    foreach(c ${calls})
+      set(field "")
+      if(c MATCHES "\"([A-Za-z0-9_]+)\"")
+        set(field " (${CMAKE_MATCH_1})")
+      endif()
+      list(APPEND hits "${line}|setPlant|${field}")
+    endforeach()
+    foreach(kind flowWrite flowStep pickWrite pickStep)
+      string(REGEX MATCHALL "${${kind}}" found "${code}")
+      foreach(f ${found})
+        if(kind MATCHES "^flow")
+          string(REGEX MATCH "flow[(][)][ \t]*(\\.|->)[ \t]*(${flowAlt})" name "${f}")
+          string(REGEX REPLACE "^.*(\\.|->)[ \t]*" "" name "${name}")
+          list(APPEND hits "${line}|writes|${name}|flow-state")
+        else()
+          string(REGEX MATCH "${_mb_session}(${pickAlt})" name "${f}")
+          string(REGEX REPLACE "^.*(\\.|->)" "" name "${name}")
+          list(APPEND hits "${line}|writes|${name}|pick-list")
+        endif()
+      endforeach()
+    endforeach()
+    string(REGEX MATCHALL "${binding}" found "${code}")
+    string(REGEX MATCHALL "${autoBinding}" bound "${code}")
+    set(autos)
+    foreach(f ${bound})
+      if(f MATCHES "flow[(][)][ \t]*$" OR f MATCHES "flow[(][)][ \t]*(\\.|->)[ \t]*(${flowAlt})[ \t]*$"
+         OR f MATCHES "${_mb_session}(${pickAlt})[ \t]*$")
+        list(APPEND autos "${f}")
+      endif()
+    endforeach()
+    foreach(f ${found} ${autos})
+      if(f MATCHES "const[ \t]")
+        continue()
+      elseif(f MATCHES "FlowState|flow[(][)]")
+        list(APPEND hits "${line}|writes|the flow state|binding")
+      else()
+        list(APPEND hits "${line}|writes|the pick lists|binding")
+      endif()
+    endforeach()
+  endforeach()
+  set(${hits_out} "${hits}" PARENT_SCOPE)
+endfunction()
+
+# Adds to `faults_out` the hand-overs of `rel` beyond what `allowed` lists
+# for it (each one named when there are too many), and an allowance above
+# its count; `seen_out` gets the allowances checked.
+function(_mb_handover_faults dir label rel session handovers flow picks allowed seen_out faults_out)
+  set(seen ${${seen_out}})
+  set(faults ${${faults_out}})
+  _mb_handover_hits("${dir}" "${rel}" "${flow}" "${picks}" hits)
+  foreach(kind setPlant writes)
+    set(count 0)
+    set(mine)
+    foreach(h ${hits})
+      if(h MATCHES "^[0-9]+[|]${kind}[|]")
+        math(EXPR count "${count} + 1")
+        list(APPEND mine "${h}")
+      endif()
+    endforeach()
+    set(allow 0)
+    set(listedAt "")
+    foreach(a ${allowed})
+      if(a MATCHES "^([^|]+)[|]${kind}[|]([0-9]+)[|]([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL rel)
+        set(allow ${CMAKE_MATCH_2})
+        set(listedAt ${CMAKE_MATCH_3})
+        list(APPEND seen "${a}")
+      endif()
+    endforeach()
+    if(kind STREQUAL "setPlant")
+      set(what "setPlant calls")
+    else()
+      set(what "writes of the flow state and pick lists")
+    endif()
+    if(count GREATER allow)
+      if(listedAt)
+        set(why "${count} ${what}, ${allow} allowed by ${handovers}:${listedAt}")
+      else()
+        set(why "${count} ${what}, none allowed by ${handovers}")
+      endif()
+      foreach(h ${mine})
+        string(REPLACE "|" ";" parts "${h}")
+        list(GET parts 0 line)
+        list(GET parts 2 field)
+        if(kind STREQUAL "setPlant")
+          set(act "calls the session's setPlant${field}")
+        else()
+          list(GET parts 3 part)
+          if(part STREQUAL "binding")
+            set(act "binds ${field} of the session to change them")
+          else()
+            set(act "writes ${field}, a ${part} field of the session (${session})")
+          endif()
+        endif()
+        list(APPEND faults "${label}/${rel}:${line}: ${act}: the file makes ${why}")
+      endforeach()
+    elseif(count LESS allow)
+      list(APPEND faults
+        "${label}/${handovers}:${listedAt}: allows ${rel} ${allow} ${what}, but it makes ${count}: lower the allowance")
+    endif()
+  endforeach()
+  set(${seen_out} "${seen}" PARENT_SCOPE)
+  set(${faults_out} "${faults}" PARENT_SCOPE)
+endfunction()
+
 # The faults of the tree under `dir` as a list, each "path:line: what".
-function(mb_layer_faults dir layers base session out)
+function(mb_layer_faults dir layers base session handovers main out)
   get_filename_component(dir "${dir}" ABSOLUTE)
   get_filename_component(label "${dir}" NAME)
   set(faults)
@@ -179,6 +401,20 @@ function(mb_layer_faults dir layers base session out)
   set(used)
   if(session)
     _mb_context_of("${dir}" "${label}" "${session}" context allowed allowedLines faults)
+  endif()
+  set(flow)
+  set(picks)
+  set(handoversAllowed)
+  set(handoversSeen)
+  if(handovers)
+    file(READ "${dir}/${session}" sessionText)
+    _mb_struct_fields("${sessionText}" FlowState flow)
+    _mb_struct_fields("${sessionText}" PickLists picks)
+    if(NOT flow OR NOT picks)
+      list(APPEND faults "${label}/${session}: no struct FlowState or PickLists to count the hand-overs of")
+    endif()
+    _mb_handovers_of("${dir}" "${label}" "${handovers}" handoversAllowed handoverFaults)
+    list(APPEND faults ${handoverFaults})
   endif()
 
   file(GLOB entries RELATIVE "${dir}" "${dir}/*")
@@ -214,6 +450,10 @@ function(mb_layer_faults dir layers base session out)
     endif()
     if(writes)
       _mb_context_writes("${dir}" "${label}" "${rel}" "${session}" "${context}" "${allowed}" used faults)
+    endif()
+    if(screens AND flow AND picks AND NOT own IN_LIST main)
+      _mb_handover_faults("${dir}" "${label}" "${rel}" "${session}" "${handovers}" "${flow}" "${picks}"
+                          "${handoversAllowed}" handoversSeen faults)
     endif()
     file(STRINGS "${dir}/${rel}" hits REGEX "${pattern}")
     if(NOT hits)
@@ -273,28 +513,41 @@ function(mb_layer_faults dir layers base session out)
       list(APPEND faults "${label}/${session}:${n}: listed as a writer of the program context, but ${what}")
     endif()
   endforeach()
+  # An allowance of a file that is gone or no screens/ file of the count.
+  foreach(a ${handoversAllowed})
+    if(NOT a IN_LIST handoversSeen)
+      string(REPLACE "|" ";" parts "${a}")
+      list(GET parts 0 path)
+      list(GET parts 3 n)
+      list(APPEND faults "${label}/${handovers}:${n}: allows ${path}, which is no screens/ file outside the main windows")
+    endif()
+  endforeach()
   set(${out} "${faults}" PARENT_SCOPE)
 endfunction()
 
 function(mb_check_layers dir)
-  cmake_parse_arguments(ARG "" "SESSION" "LAYERS;BASE" ${ARGN})
-  mb_layer_faults("${dir}" "${ARG_LAYERS}" "${ARG_BASE}" "${ARG_SESSION}" faults)
+  cmake_parse_arguments(ARG "" "SESSION;HANDOVERS" "LAYERS;BASE;MAIN" ${ARGN})
+  mb_layer_faults("${dir}" "${ARG_LAYERS}" "${ARG_BASE}" "${ARG_SESSION}" "${ARG_HANDOVERS}" "${ARG_MAIN}" faults)
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR
       "The layers of the sources are broken: a folder includes a folder above it only through its "
-      "*Contract.h headers, no screens/ file holds SQL, and no screens/ file outside the base writes "
-      "the session's program context. These break them:\n  ${text}\n"
+      "*Contract.h headers, no screens/ file holds SQL, no screens/ file outside the base writes "
+      "the session's program context, and no screens/ file outside the main windows hands values "
+      "over through the session beyond its allowance. These break them:\n  ${text}\n"
       "Move the code to the lowest folder that owns it, a screen's statements into its core as "
-      "named functions with bound parameters, and a write of the program context into a named "
+      "named functions with bound parameters, a write of the program context into a named "
       "function of the frame or a core (or onto the session header's [context writers] list, "
-      "with the reason).")
+      "with the reason), and a hand-over into the contract's Args or Result (an allowance that "
+      "is higher than the file's count is lowered to it).")
   endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND MB_LAYER_SRC)
   string(REPLACE "," ";" layers "${MB_LAYERS}")
   string(REPLACE "," ";" base "${MB_LAYER_BASE}")
-  mb_check_layers("${MB_LAYER_SRC}" LAYERS ${layers} BASE ${base} SESSION "${MB_LAYER_SESSION}")
+  string(REPLACE "," ";" main "${MB_LAYER_MAIN}")
+  mb_check_layers("${MB_LAYER_SRC}" LAYERS ${layers} BASE ${base} SESSION "${MB_LAYER_SESSION}"
+                  HANDOVERS "${MB_LAYER_HANDOVERS}" MAIN ${main})
   message(STATUS "Layers kept: ${MB_LAYER_SRC}")
 endif()

@@ -1,8 +1,9 @@
 # Runs the layer check over small trees made here, one case at a time:
 # cmake -DMB_ROOT=<source> -DWORK=<folder> -P check_layers.cmake
-# Every tree has three folders, low (the base), mid and high; a case adds one
-# file to the clean tree (or puts its own in place of one) and names what the
-# check must say, or "kept". low/Session.h is the session header.
+# Every tree has three folders, low (the base), mid and high (the main
+# window); a case adds one file to the clean tree (or puts its own in place of
+# one) and names what the check must say, or "kept". low/Session.h is the
+# session header, low/HandOvers.txt the list of hand-over allowances.
 
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 
@@ -31,6 +32,16 @@ auto* hint = QStringLiteral("Select a plant from this list");
     const QString folder = s.fipath; // s.fipath = folder;
     other.fipath = folder;
     xs.fipath = folder;
+    s.setPlant(QStringLiteral("plantno"), 5);
+    session().flow().picno = 3;
+    s.grindx =
+        2;
+    if (s.grindx == 2 || s.flow().grno != 0 || s.gr.size() > 1 || s.flow().picno <= 0)
+        row = s.areaindx + s.gr[1].key.toInt();
+    args.grindx = 1; // s.grindx = 3;
+    const FlowState& place = s.flow();
+    const auto& rows = session().gr;
+    refill(s.gr);
 ]=])
 
 # The session: fields in runs marked [context] (up to a blank line or the next
@@ -62,6 +73,23 @@ public:
     QString progname;
     const Database& data() const;
 };
+struct PickLists {
+    PickList gr{PickRow{{}, false, {}}};
+    PickList grps;
+    int grindx = 1;
+    int areaindx = 1; // chosen row
+};
+struct FlowState {
+    qint64 grno = 0;
+    qint64 picno = 0;
+    QVariantMap plantFields;
+};
+]=])
+
+# What the clean tree's screen may still hand over.
+set(clean_handovers [=[# The allowances.
+mid/screens/Screen.cpp: setPlant 1 writes 2 -- the clean tree's own hand-over
+
 ]=])
 
 set(cases
@@ -97,7 +125,27 @@ set(cases
   "allowed write gone|mid/screens/Screen.cpp|    s.grno = 1\n|src/low/Session.h:4: listed as a writer of the program context, but mid/screens/Screen.cpp no longer writes datefmt"
   "allowance of a flow field|low/Session.h|// [context writers]\n//   mid/screens/Screen.cpp: datefmt grno -- why\n// [end context writers]\nstruct Host {\n    // The folders. [context]\n    QString datefmt = {}\n    // The flow. [flow]\n    qint64 grno = 0\n}\n|src/low/Session.h:2: grno is listed as a writer's but is no program-context field"
   "allowance without a reason|low/Session.h|// [context writers]\n//   mid/screens/Screen.cpp: datefmt\n// [end context writers]\nstruct Host {\n    // The folders. [context]\n    QString datefmt = {}\n}\n|src/low/Session.h:2: a writer is listed as"
-  "no context marked|low/Session.h|struct Host {\n    QString fipath = {}\n}\n|src/low/Session.h: no field is marked [context]")
+  "no context marked|low/Session.h|struct Host {\n    QString fipath = {}\n}\n|src/low/Session.h: no field is marked [context]"
+  "hand-overs in the main window and a core|high/screens/Main.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.flow().grno = 2\n    s.grindx = 1\n|kept"
+  "hand-overs of a core|mid/Start.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.gr.clear()\n|kept"
+  "setPlant not allowed|mid/screens/Bad.cpp|int a\n    session().setPlant(QStringLiteral(\"genus\"), g)\n|src/mid/screens/Bad.cpp:2: calls the session's setPlant (genus): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
+  "flow write|mid/screens/Bad.cpp|    s.flow().picno = p\n|src/mid/screens/Bad.cpp:1: writes picno, a flow-state field of the session (low/Session.h)"
+  "compound flow write|mid/screens/Bad.cpp|    session().flow().grno += 1\n|Bad.cpp:1: writes grno, a flow-state field"
+  "plant fields filled|mid/screens/Bad.cpp|    s.flow().plantFields.insert(key, v)\n|Bad.cpp:1: writes plantFields, a flow-state field"
+  "pick list cleared|mid/screens/Bad.cpp|    s.grps.clear()\n|Bad.cpp:1: writes grps, a pick-list field"
+  "row of a pick list written|mid/screens/Bad.cpp|    s.gr[row].text = t\n|Bad.cpp:1: writes gr, a pick-list field"
+  "row index, not its list|mid/screens/Bad.cpp|    s_.grindx = 4\n|Bad.cpp:1: writes grindx, a pick-list field"
+  "row index stepped|mid/screens/Bad.cpp|    ++session.areaindx\n|Bad.cpp:1: writes areaindx, a pick-list field"
+  "flow state bound to change|mid/screens/Bad.cpp|    FlowState& place = s.flow()\n|Bad.cpp:1: binds the flow state of the session to change them"
+  "flow state bound by auto|mid/screens/Bad.cpp|    auto& place = session().flow()\n|Bad.cpp:1: binds the flow state"
+  "flow field bound by auto|mid/screens/Bad.cpp|int a\n    auto& row = s.flow().plantFields\n|Bad.cpp:2: binds the flow state"
+  "pick list bound by auto|mid/screens/Bad.cpp|    auto& rows = s.gr\n|Bad.cpp:1: binds the pick lists"
+  "over its allowance|mid/screens/Screen.cpp|    s.setPlant(QStringLiteral(\"plantno\"), 5)\n    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.grindx = 2\n    s.areaindx = 1\n    s.flow().grno = 0\n|src/mid/screens/Screen.cpp:5: writes grno, a flow-state field of the session (low/Session.h): the file makes 3 writes of the flow state and pick lists, 2 allowed by low/HandOvers.txt:2"
+  "allowance above the count|mid/screens/Screen.cpp|    s.setPlant(QStringLiteral(\"plantno\"), 5)\n    s.grindx = 2\n|src/low/HandOvers.txt:2: allows mid/screens/Screen.cpp 2 writes of the flow state and pick lists, but it makes 1: lower the allowance"
+  "allowance of a file that is gone|low/HandOvers.txt|mid/screens/Screen.cpp: setPlant 1 writes 2 -- why\nmid/screens/Gone.cpp: writes 1 -- why\n|src/low/HandOvers.txt:2: allows mid/screens/Gone.cpp, which is no screens/ file outside the main windows"
+  "allowance of a main window|low/HandOvers.txt|mid/screens/Screen.cpp: setPlant 1 writes 2 -- why\nhigh/screens/ThingContract.h: writes 1 -- why\n|src/low/HandOvers.txt:2: allows high/screens/ThingContract.h, which is no screens/ file"
+  "allowance without a reason|low/HandOvers.txt|mid/screens/Screen.cpp: setPlant 1 writes 2\n|src/low/HandOvers.txt:1: an allowance is written"
+  "file listed twice|low/HandOvers.txt|mid/screens/Screen.cpp: setPlant 1 -- why\nmid/screens/Screen.cpp: writes 2 -- why\n|src/low/HandOvers.txt:2: mid/screens/Screen.cpp is listed twice")
 
 set(faults)
 foreach(c ${cases})
@@ -110,10 +158,12 @@ foreach(c ${cases})
   file(WRITE ${tree}/mid/screens/Screen.cpp "${clean_mid_screen}")
   file(WRITE ${tree}/high/screens/ThingContract.h "#pragma once\n#include \"mid/Core.h\"\n")
   file(WRITE ${tree}/low/Session.h "${clean_session}")
+  file(WRITE ${tree}/low/HandOvers.txt "${clean_handovers}")
   string(REPLACE "\\n" "\n" content "${content}")
   file(WRITE ${tree}/${file} "${content}")
   mb_case_run(text rc ${CMAKE_COMMAND} -DMB_LAYER_SRC=${tree} -DMB_LAYERS=low,mid,high -DMB_LAYER_BASE=low
-              -DMB_LAYER_SESSION=low/Session.h -P ${MB_ROOT}/cmake/LayerCheck.cmake)
+              -DMB_LAYER_SESSION=low/Session.h -DMB_LAYER_HANDOVERS=low/HandOvers.txt -DMB_LAYER_MAIN=high
+              -P ${MB_ROOT}/cmake/LayerCheck.cmake)
   if(expected STREQUAL "kept")
     if(NOT rc EQUAL 0)
       list(APPEND faults "${name}: refused a clean tree: ${text}")
