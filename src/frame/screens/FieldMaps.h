@@ -35,7 +35,9 @@
 //   map itself, beside the others.
 // Types: numbers, bool, enums (as int), QString, QDate, QStringList,
 // QVariantList, QVariantMap; std::optional<T> (no key while empty); a struct
-// with fields of its own (a map); a list of any of these (a QVariantList).
+// with fields of its own (a map); a list of such structs (a QVariantList of
+// maps); a list of plain values as itself (read back from a QVariantList
+// too).
 // A core's struct carried in a contract (a map too) names its members once
 // in fields::record with MB_MEMBER (SpeciesPlantsContract.h).
 #define MB_FIELD(Type, name, ...) MB_FIELD_AS(::mb::fields::Always, Type, name, #name, __VA_ARGS__)
@@ -140,6 +142,14 @@ QVariantMap toMap(const T& self);
 template <class T>
 T fromMap(const QVariantMap& m);
 
+// A list whose elements go over as maps.
+template <class T>
+struct IsListOfMaps : std::false_type {
+};
+template <class T>
+struct IsListOfMaps<QList<T>> : std::bool_constant<HasFields<T> || HasRecord<T>> {
+};
+
 template <class T>
 QVariant toVariant(const T& v)
 {
@@ -151,7 +161,7 @@ QVariant toVariant(const T& v)
             [&](const auto&... f) { ((m.insert(QLatin1String(f.key), toVariant(v.*(f.member)))), ...); },
             record<T>);
         return m;
-    } else if constexpr (IsList<T>::value) {
+    } else if constexpr (IsListOfMaps<T>::value) {
         QVariantList list;
         for (const auto& e : v)
             list << toVariant(e);
@@ -182,6 +192,10 @@ T fromVariant(const QVariant& v)
             record<T>);
         return out;
     } else if constexpr (IsList<T>::value) {
+        if constexpr (!IsListOfMaps<T>::value) {
+            if (v.metaType() == QMetaType::fromType<T>())
+                return v.value<T>();
+        }
         T out;
         for (const QVariant& e : v.toList())
             out << fromVariant<typename T::value_type>(e);

@@ -444,7 +444,7 @@ TEST(ContractFields, EachFieldGoesToItsKeyAndBack)
          [](Sample& a) {
              a.plants = {12, 40};
          },
-         "plants", QVariantList{12LL, 40LL}},
+         "plants", QVariant::fromValue(QList<qint64>{12, 40})},
         {"date", [](Sample& a) { a.date = QDate(2024, 5, 1); }, "date", QDate(2024, 5, 1)},
         {"enum, as its number", [](Sample& a) { a.shade = Shade::deep; }, "shade", 2},
         {"optional, set", [](Sample& a) { a.usehide = false; }, "usehide", false},
@@ -487,7 +487,8 @@ TEST(ContractFields, EachFieldGoesToItsKeyAndBack)
 TEST(ContractFields, AKeyTheMapLacksLeavesItsFieldAtItsDefault)
 {
     EXPECT_TRUE(Sample::fromMap({}) == Sample{});
-    const Sample a = Sample::fromMap({{"plantno", 5}, {"recno", 3}, {"code", "  "}, {"grno", 3}});
+    const Sample a = Sample::fromMap(
+        {{"plantno", 5}, {"recno", 3}, {"code", "  "}, {"grno", 3}, {"plants", QVariantList{12, 40LL}}});
     EXPECT_EQ(a.plantno, 5);
     EXPECT_EQ(a.recno, 3);
     EXPECT_EQ(a.code, QString());
@@ -498,6 +499,7 @@ TEST(ContractFields, AKeyTheMapLacksLeavesItsFieldAtItsDefault)
     EXPECT_FALSE(a.usehide);
     EXPECT_EQ(a.place.grno, 3);
     EXPECT_EQ(a.place.gnareacd, 0);
+    EXPECT_EQ(a.plants, (QList<qint64>{12, 40})) << "numbers handed over as a list of values";
     // A caller names only what it sets, by name or in order.
     EXPECT_TRUE((Sample{.plantno = 5, .mode = "A"}) == Sample::fromMap({{"plantno", 5}, {"mode", "A"}}));
     EXPECT_TRUE((Sample{6, 5}) == Sample::fromMap({{"page", 6}, {"plantno", 5}}));
