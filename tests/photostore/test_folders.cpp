@@ -157,14 +157,14 @@ TEST(PhotoFolders, AFolderGoneBeforeTheWriteIsToldAfterTheRollback)
          [](Folders& f) {
              f.p.answer(Answer::Yes, "Do you wish to delete this Path").expectPassing("Please wait");
              f.p.expectNotice(kGone);
-             return deleteFolder(f.db(), f.p, 9, "E:\\Gone\\", "E:\\Gone\\");
+             return deleteFolder(f.s, f.p, 9, "E:\\Gone\\", "E:\\Gone\\");
          }},
         {"merge into a folder gone",
-         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 9, 1); }},
+         [](Folders& f) { return mergeFolders(f.s, f.p.expectNotice(kGone), 9, 1); }},
         {"merge from a folder gone",
-         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 1, 9); }},
+         [](Folders& f) { return mergeFolders(f.s, f.p.expectNotice(kGone), 1, 9); }},
         {"merge a folder with itself",
-         [](Folders& f) { return mergeFolders(f.db(), f.p.expectNotice(kGone), 1, 1); }},
+         [](Folders& f) { return mergeFolders(f.s, f.p.expectNotice(kGone), 1, 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
