@@ -21,7 +21,7 @@ struct SpecimenChoice {
 
 inline const QString kAllSpecimens = QStringLiteral(" Show photos for All specimens");
 
-// `grno` is the session's current gardener: its areas show without its name.
+// `grno` is the caller's gardener: its areas show without its name.
 QVector<SpecimenChoice> specimenChoices(const db::Database& db, qint64 plantno, qint64 grno,
                                         const QString& datefmt);
 

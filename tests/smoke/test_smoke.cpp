@@ -414,11 +414,12 @@ protected:
             QStringLiteral("SELECT recno, plantno FROM specimen WHERE deleted = 0 ORDER BY recno LIMIT 1"));
         ASSERT_EQ(first.size(), 1) << "the demo has no specimen";
         firstSpecimen = first[0].value(0).toLongLong();
-        ASSERT_NE(plantdata::makePlantCurrent(session, first[0].value(1).toLongLong()), 0);
+        firstPlant = first[0].value(1).toLongLong();
+        ASSERT_NE(plantdata::makePlantCurrent(session, firstPlant), 0);
     }
 
     // The arguments of a caller that sets none; a specimen the screen works
-    // on is the demo's first.
+    // on is the demo's first, and a plant it works on that specimen's.
     QVariantMap defaultArguments(const QString& name)
     {
         QVariantMap args;
@@ -430,6 +431,9 @@ protected:
             args.contains(QStringLiteral("specimen")) || name == QLatin1String("ZK100S23");
         if (takesSpecimen && args.value(QStringLiteral("specimen")).toLongLong() == 0)
             args.insert(QStringLiteral("specimen"), firstSpecimen);
+        if (args.contains(QStringLiteral("plantno")) &&
+            args.value(QStringLiteral("plantno")).toLongLong() == 0)
+            args.insert(QStringLiteral("plantno"), firstPlant);
         return args;
     }
 
@@ -645,6 +649,7 @@ protected:
     ProgramServices services;
     ScreenRegistry registry;
     qint64 firstSpecimen = 0;
+    qint64 firstPlant = 0;
     QStringList unscripted;
     QStringList childrenClosed;
     bool pressWriting = false;

@@ -308,7 +308,6 @@ void WindowCommands::specimenAdded()
 void WindowCommands::photosOfSelection()
 {
     MainWindow& w = window_;
-    Session& s = w.session();
     w.state().takePlantOption();
     const MainWindow::Page page = w.activePage();
     ListThumbnailsContract::Args args;
@@ -323,11 +322,7 @@ void WindowCommands::photosOfSelection()
             args.texts << l.text;
             args.plantnos << l.plantno;
         }
-    // The thumbnails move the window's photo on; the window keeps its own.
-    const qint64 picno = s.flow().picno;
-    const bool quitting = w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), args).quitting;
-    s.flow().picno = picno;
-    if (quitting)
+    if (w.openChild<ListThumbnailsContract>(QStringLiteral("XXXX"), args).quitting)
         return;
     w.doagain(QStringLiteral("DoZK100S70"));
 }

@@ -231,7 +231,8 @@ void EventsReportScreen::photos()
     const int row = currentRow();
     if (row < 0 || plantdata::makePlantCurrent(session(), rows_[row].plantno) == 0)
         return;
-    openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0});
+    const FlowState& flow = session().flow();
+    openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, rows_[row].plantno, flow.grno, flow.gnareacd});
 }
 
 void EventsReportScreen::showMainPhoto()

@@ -547,7 +547,10 @@ void PhotoPane::openPlantPhotos()
         screen_.prompter().message(QStringLiteral("ERROR:- Not found in PLANTS"), kWarning, Icon::Question);
         return;
     }
-    if (screen_.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {specimenno}).quitting)
+    if (screen_
+            .openChild<PlantPhotosContract>(QStringLiteral("XXXX"),
+                                            {specimenno, line.plantno, s.flow().grno, s.flow().gnareacd})
+            .quitting)
         return;
     list->clickLine();
 }

@@ -389,7 +389,8 @@ void KnowledgeNotesScreen::openPhotos()
 {
     if (!askUnsaved() || !positionPlant())
         return;
-    if (openChild<PlantPhotosContract>(kXXXX, {0}).quitting)
+    const FlowState& flow = session().flow();
+    if (openChild<PlantPhotosContract>(kXXXX, {0, shown_.plantno, flow.grno, flow.gnareacd}).quitting)
         return;
     shownRow_ = -1;
     loadRow(kPlantRow);

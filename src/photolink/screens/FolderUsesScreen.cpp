@@ -70,10 +70,7 @@ void FolderUsesScreen::rightClicked()
         prompter().message(QStringLiteral("Not coded"), warning, Icon::Question);
         return;
     }
-    Session& s = session();
-    s.setPlant(QStringLiteral("plantno"), use.plantno);
-    s.flow().picno = use.picno;
-    switch (photolink::useTarget(s.data(), use.plantno, use.picno)) {
+    switch (photolink::useTarget(session().data(), use.plantno, use.picno)) {
     case photolink::UseTarget::NoPlant:
         prompter().message(QStringLiteral("Record not found in PLANTS"), warning, Icon::Question);
         return;
@@ -87,7 +84,7 @@ void FolderUsesScreen::rightClicked()
         prompter().message(QStringLiteral("Not used in Marrowby 6"), warning, Icon::Question);
         return;
     case photolink::UseTarget::Internet:
-        openPlain<WebPhotoContract>({false, use.picno});
+        openPlain<WebPhotoContract>({false, use.picno, use.plantno});
         return;
     case photolink::UseTarget::File:
         openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {use.picno});

@@ -12,7 +12,7 @@ struct ChoosePhotoContract {
     static constexpr const char* name = "ZK100S49";
     struct Args {
         MB_FIELD(QString, plantName, {}); // the plant's name as the caller shows it
-        MB_FIELD(qint64, plantno, 0);     // 0: the plant in hand
+        MB_FIELD(qint64, plantno, 0);     // the plant
 
         MB_FIELDS(Args);
     };

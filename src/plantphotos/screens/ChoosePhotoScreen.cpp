@@ -33,7 +33,7 @@ ChoosePhotoScreen::ChoosePhotoScreen(ScreenContext& context, const ChoosePhotoCo
       drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>())
 {
     setWindowTitle(QStringLiteral("ZK100S49 - Select a Plant Photograph"));
-    plantno_ = args.plantno != 0 ? args.plantno : session().plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     auto* name = shownBox(this, QStringLiteral("pltname"), args.plantName);
     auto* number = shownBox(this, QStringLiteral("plantno"), QString::number(plantno_));
     list_ = new QListWidget(this);

@@ -7,8 +7,8 @@
 
 namespace mb {
 
-// ZK604S22, thumbnails of the plants of the calling window's list. It moves
-// the session's picno, so the caller keeps and restores its own.
+// ZK604S22, thumbnails of the plants of the calling window's list, given
+// line by line. Nothing is read back.
 struct ListThumbnailsContract {
     static constexpr const char* name = "ZK604S22";
     struct Args {

@@ -298,7 +298,6 @@ void ListThumbnailsScreen::setPicfDets(const QString& text)
 
 photostore::PhotoFile ListThumbnailsScreen::findPhoto(const photostore::PhotoRecord& photo)
 {
-    session().flow().picno = photo.picno;
     // One notice, naming the photo drive, once the file is not at its own
     // place; not one for each further drive tried.
     const QString drive = session().photodrive.trimmed();

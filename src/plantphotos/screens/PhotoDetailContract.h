@@ -11,7 +11,7 @@ struct PhotoDetailContract {
     static constexpr const char* name = "ZK100S20";
     struct Args {
         MB_FIELD(qint64, picno, 0);
-        MB_FIELD(qint64, plantno, 0); // 0: the plant in hand
+        MB_FIELD(qint64, plantno, 0); // the plant whose photo it is
 
         MB_FIELDS(Args);
     };

@@ -50,7 +50,7 @@ PhotoDetailScreen::PhotoDetailScreen(ScreenContext& context, const PhotoDetailCo
     setWindowTitle(kTitle);
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     linkRecno_ = plantphotos::plantLinkOf(s.data(), plantno_, picno_);
 
     pages_ = new QTabWidget(this);

@@ -189,7 +189,7 @@ void PlantPhotosScreen::editPhoto()
         return;
     const int n = std::max(line(), 1);
     const plantphotos::PhotoLine chosen = list_.lines.at(n - 1);
-    s.flow().picno = chosen.picno;
+    picno_ = chosen.picno;
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
         if (plantphotos::removeOrphan(s, prompter(), plantno_, chosen.picno)) {
@@ -237,15 +237,19 @@ void PlantPhotosScreen::editPhoto()
             break;
         case 5:
             if (g.gardenPhoto)
-                quitting =
-                    openChild<GardenPhotoEditorContract>(kXXXX, {1, g.lassoed ? 2 : 1, plantno_}).quitting;
+                quitting = openGardenEditor(chosen.picno, g.lassoed ? 2 : 1);
             break;
         case 7:
             if (!g.gardenPhoto) {
-                PhotoLinkArgs args{{}, 0, 0, s.flow().grno, s.flow().gnareacd};
+                PhotoLinkArgs args{{}, 0, 0, grno_, gnareacd_};
                 args.file = {shownPath_, photo->picpathcd, photo->picfname.trimmed().toUpper(),
                              photo->picftype.trimmed()};
-                quitting = openChild<AreaLinkContract>(kXXXX, args).quitting;
+                const AreaLinkContract::Result r = openChild<AreaLinkContract>(kXXXX, args);
+                quitting = r.quitting;
+                if (r.linked()) { // the next link starts where this one went
+                    grno_ = r.grno;
+                    gnareacd_ = r.gnareacd;
+                }
             }
             break;
         case 9:
@@ -270,6 +274,12 @@ void PlantPhotosScreen::editPhoto()
     fillpics();
     chooseLine(std::min(n, int(lines_->count())));
     lines_->setFocus();
+}
+
+bool PlantPhotosScreen::openGardenEditor(qint64 picno, int plantoption)
+{
+    session().flow().picno = picno;
+    return openChild<GardenPhotoEditorContract>(kXXXX, {1, plantoption, plantno_}).quitting;
 }
 
 void PlantPhotosScreen::quickEdit()
@@ -297,7 +307,7 @@ void PlantPhotosScreen::quickEdit()
         prompter().passing(QStringLiteral("Record not found in PLANTPIC"), QString(), Icon::None, 1000);
         return;
     }
-    const bool quitting = lassoed ? openChild<GardenPhotoEditorContract>(kXXXX, {1, 2, plantno_}).quitting
+    const bool quitting = lassoed ? openGardenEditor(chosen.picno, 2)
                                   : openChild<PhotoDetailContract>(kXXXX, {chosen.picno, plantno_}).quitting;
     if (!leaving(quitting))
         rechoose({was.line, 0}, 0);

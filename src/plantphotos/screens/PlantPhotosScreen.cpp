@@ -51,7 +51,9 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
     setWindowTitle(kTitle);
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
+    grno_ = args.grno;
+    gnareacd_ = args.gnareacd;
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     // Before the window shows: the location screen when nothing is recorded,
     // a word while a server answers, a message when the folder is not ready.
@@ -93,7 +95,7 @@ PlantPhotosScreen::~PlantPhotosScreen() = default;
 void PlantPhotosScreen::fillsmns()
 {
     const Session& s = session();
-    specimens_ = plantphotos::specimenChoices(s.data(), plantno_, s.flow().grno, s.datefmt);
+    specimens_ = plantphotos::specimenChoices(s.data(), plantno_, grno_, s.datefmt);
     const QSignalBlocker block(specimenBox_);
     specimenBox_->clear();
     for (const plantphotos::SpecimenChoice& c : std::as_const(specimens_))
@@ -170,7 +172,7 @@ void PlantPhotosScreen::listClick()
     }
     picid_->setText(plantphotos::positionText(n, lines_->count()));
     const plantphotos::PhotoLine& chosen = list_.lines.at(n - 1);
-    s.flow().picno = chosen.picno;
+    picno_ = chosen.picno;
     shownPath_.clear();
     const std::optional<plantphotos::ShownPhoto> photo = plantphotos::shownPhoto(s.data(), chosen.picno);
     if (!photo) {
@@ -266,9 +268,8 @@ void PlantPhotosScreen::showPage(int position)
 {
     int k = position;
     if (k == 0) {
-        const qint64 picno = session().flow().picno;
         for (int i = 0; i < list_.thumbs.size() && k == 0; ++i)
-            if (list_.thumbs.at(i).picno == picno)
+            if (list_.thumbs.at(i).picno == picno_)
                 k = i + 1;
     }
     if (k == 0)

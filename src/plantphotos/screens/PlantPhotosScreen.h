@@ -109,6 +109,9 @@ private:
     void editSpecimen();
     void addSpecimen();
     void editPhoto();
+    // The garden photo editor of photo `picno`, which it still finds in the
+    // session's flow state.
+    bool openGardenEditor(qint64 picno, int plantoption);
     void quickEdit();
     void chooseProject();
     int line() const;
@@ -122,6 +125,8 @@ private:
     std::shared_ptr<photostore::PhotoFinder> finder_;
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     qint64 plantno_ = 0;
+    qint64 grno_ = 0, gnareacd_ = 0; // where a new garden link starts
+    qint64 picno_ = 0;               // the photo of the chosen line
     ShortcutMenu* menu_ = nullptr;
     Launcher* launcher_ = nullptr;
     std::unique_ptr<ShortcutMenu> ownMenu_;

@@ -12,7 +12,7 @@ struct WebPhotoContract {
     struct Args {
         MB_FIELD(bool, adding, false); // true: a new photo; false: the photo `picno`
         MB_FIELD(qint64, picno, 0);    // the photo when not adding
-        MB_FIELD(qint64, plantno, 0);  // 0: the plant in hand
+        MB_FIELD(qint64, plantno, 0);  // the plant
 
         MB_FIELDS(Args);
     };

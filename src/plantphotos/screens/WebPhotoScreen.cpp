@@ -42,7 +42,7 @@ WebPhotoScreen::WebPhotoScreen(ScreenContext& context, const WebPhotoContract::A
 {
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     picno_ = adding_ ? 0 : args.picno;
     plantName_ = plantphotos::photoPlantName(s, plantno_);
     QString caption = QStringLiteral("ZK100S31 - Internet photo of ") + plantName_;

@@ -319,7 +319,8 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
     auto* photos = pushButton(page, QStringLiteral("cmdPhotos"), QStringLiteral("Plant Photos"));
     connect(photos, &QPushButton::clicked, this, [this] {
         plantdata::makePlantCurrent(session(), plantno_);
-        openChild<PlantPhotosContract>(kXXXX, {0});
+        const FlowState& flow = session().flow();
+        openChild<PlantPhotosContract>(kXXXX, {0, plantno_, flow.grno, flow.gnareacd});
         closeOnQuit();
     });
     nav->addWidget(photos);

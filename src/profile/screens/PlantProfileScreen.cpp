@@ -665,7 +665,8 @@ void PlantProfileScreen::photos()
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
     plantdata::makePlantCurrent(session(), oplantno_);
-    if (openChild<PlantPhotosContract>(kXXXX, {0}).quitting)
+    const FlowState& flow = session().flow();
+    if (openChild<PlantPhotosContract>(kXXXX, {0, oplantno_, flow.grno, flow.gnareacd}).quitting)
         return;
     if (!plantStands(session().data(), oplantno_)) {
         release();
@@ -714,7 +715,7 @@ void PlantProfileScreen::showMainPhoto()
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
     else if (photo.kind == QLatin1String("W"))
-        openChild<WebPhotoContract>(kXXXX, {false, photo.picno});
+        openChild<WebPhotoContract>(kXXXX, {false, photo.picno, oplantno_});
     else
         openModeless<PhotoViewerContract>(kXXXX, {photo.picno});
 }

@@ -138,7 +138,7 @@ void SpecimenPhoto::showMainPhoto()
         return;
     }
     if (flag == QLatin1String("W")) {
-        w.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, shown->photo.picno});
+        w.openChild<WebPhotoContract>(QStringLiteral("XXXX"), {false, shown->photo.picno, l->plantno});
         return;
     }
     w.openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {shown->photo.picno});
@@ -157,7 +157,8 @@ void SpecimenPhoto::plantPhotos()
     if (plantdata::makePlantCurrent(s, l->plantno) == 0)
         return;
     s.flow().grno = host_.state().grno();
-    w.openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, l->plantno});
+    w.openChild<PlantPhotosContract>(QStringLiteral("XXXX"),
+                                     {0, l->plantno, s.flow().grno, s.flow().gnareacd});
 }
 
 void SpecimenPhoto::gardenPhotos()

@@ -302,7 +302,8 @@ bool GenusDivisions::openPlant(qint64 plantno)
     if (goTo_[0]->isChecked())
         quitting = openChild<PlantProfileContract>(xxxx, {kCaller}).quitting;
     else if (goTo_[1]->isChecked())
-        quitting = openChild<PlantPhotosContract>(xxxx, {0}).quitting;
+        quitting =
+            openChild<PlantPhotosContract>(xxxx, {0, plantno, s.flow().grno, s.flow().gnareacd}).quitting;
     else if (goTo_[2]->isChecked())
         quitting = openChild<CultureSetContract>(xxxx, {QStringLiteral("CG"), kCaller}).quitting;
     else if (goTo_[3]->isChecked())

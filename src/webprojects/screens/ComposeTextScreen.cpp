@@ -340,7 +340,7 @@ void ComposeTextScreen::edit()
         if (lasooed)
             openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {2, 2, args_.plantno});
         else
-            openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {args_.picno});
+            openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {args_.picno, args_.plantno});
         if (isVisible())
             setSource(Source::PhotoDesc);
         return;

@@ -373,7 +373,8 @@ void PageComposerScreen::edit()
         quitting =
             photostore::getLasooed(db, photo.picno, photo.plantno)
                 ? openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, photo.plantno}).quitting
-                : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno}).quitting;
+                : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno, photo.plantno})
+                      .quitting;
     } else if (photo.grno > 0 && photo.gnareacd > 0) {
         s.flow().grno = photo.grno;
         s.flow().gnareacd = photo.gnareacd;

@@ -185,10 +185,7 @@ TEST_F(ToolbarTest, PhotosOfTheSelectionShowTheActiveListAndKeepTheWindowsPhoto)
 {
     MainWindow& w = startWithToolbars();
     toolbarAnswers(QStringLiteral("ZK100S70"), QStringLiteral("PLToption"), {});
-    opener.standIn(QStringLiteral("ZK604S22"), [this](const QVariantMap&, Screen&) {
-        session.flow().picno = 4242; // the thumbnails move the photo on
-        return ChildResult{};
-    });
+    opener.standIn(QStringLiteral("ZK604S22"), ChildResult{});
     const struct {
         MainWindow::Page page;
         const char* list;

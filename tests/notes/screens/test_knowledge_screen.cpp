@@ -353,7 +353,7 @@ TEST_F(Knowledge, OtherScreensGetThePlantAndTheRowsCode)
         calls << call.name + " " + args.join(',');
     }
     EXPECT_EQ(calls, (QStringList{"ZK100S30 ZK022S02L,CG", "ZK100S30 ZK022S02*,CG", "ZK100S30 ZK022S02P,PC",
-                                  "ZK100S36 ZK022S02", "ZK604S15 0,0"}));
+                                  "ZK100S36 ZK022S02", "ZK604S15 0,0,1,0"}));
     EXPECT_EQ(session.plant("plantno").toLongLong(), 1);
 }
 

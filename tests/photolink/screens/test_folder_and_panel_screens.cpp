@@ -74,9 +74,11 @@ TEST_F(FolderAndPanel, TheFolderUsesListAndItsRightClick)
         emit list->customContextMenuRequested(list->visualItemRect(list->item(0)).center());
         // the web page of plant 8, which has no link to the photo
         emit list->customContextMenuRequested(list->visualItemRect(list->item(2)).center());
-        EXPECT_EQ(f.s.flow().picno, 1);
         emit list->customContextMenuRequested(list->visualItemRect(list->item(1)).center());
-        EXPECT_EQ(opener.openedNames().count("ZK100S07"), 1);
+        ASSERT_EQ(opener.openedNames().count("ZK100S07"), 1);
+        EXPECT_EQ(opener.calls().back().args.value("picno").toLongLong(), 1)
+            << "the photo goes in the arguments";
+        EXPECT_EQ(f.s.flow().picno, 0) << "and is left nowhere else";
         click(&s, "cmdDone");
     });
 }

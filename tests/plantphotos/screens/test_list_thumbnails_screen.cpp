@@ -81,6 +81,7 @@ TEST_F(ListThumbnails, WithoutPhotosOnlyCloseIsLeft)
 TEST_F(ListThumbnails, PagesStepAcrossAndTheFullViewKeepsItsTurn)
 {
     photos(100);
+    f.s.flow().picno = 17; // the calling window's photo
     thumbnails([&](ListThumbnailsScreen& s) {
         const int cells = s.grid().perPage();
         ASSERT_LT(2 * cells, 100);
@@ -124,6 +125,7 @@ TEST_F(ListThumbnails, PagesStepAcrossAndTheFullViewKeepsItsTurn)
         EXPECT_EQ(box(s, "plantDets"), QString("Rosa\n\nPhoto %1\n").arg(lastStart - 2));
         click(&s, "cmdClose");
     });
+    EXPECT_EQ(f.s.flow().picno, 17) << "the photos shown leave the window's own alone";
 }
 
 // On a laptop's display the page count shows whole, from one photo to the

@@ -43,7 +43,11 @@ struct ManagerEdits : PhotoScreenTest {
         return f.add("plantpic", {{"plantno", 7}, {"picno", picno}, {"seq", seq}, {"mainpic", main}});
     }
     static QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "Picsindx")); }
-    void manage(const std::function<void(Screen&)>& act) { run<PlantPhotosContract>({0, 7}, act); }
+    qint64 grno = 0, gnareacd = 0; // the caller's gardener and area
+    void manage(const std::function<void(Screen&)>& act)
+    {
+        run<PlantPhotosContract>({0, 7, grno, gnareacd}, act);
+    }
     QVector<QVariantMap> argsOf(const QString& name) const
     {
         QVector<QVariantMap> out;
@@ -118,7 +122,10 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
     link(1, 1, true);
     f.add("gardpics", {{"picno", 1}, {"grno", 1}, {"gnareacd", 1}});
     f.add("picdets", {{"picno", 1}, {"plantno", 7}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
-    opener.standIn("ZK605S04", ChildResult{});
+    opener.standIn("ZK605S04", [this](const QVariantMap&, Screen&) {
+        EXPECT_EQ(f.s.flow().picno, 1) << "the editor finds its photo there";
+        return ChildResult{};
+    });
     manage([&](Screen& s) {
         menu.cancel().choose(5);
         click(&s, "cmdEdit");
@@ -140,24 +147,36 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
 
 // Link to a garden area hands over the path of the disk photo shown, and
 // none for a line that shows no disk photo: never the path shown before it.
+// The first link starts on the caller's gardener and area, the next where
+// the one before went.
 TEST_F(ManagerEdits, LinkToAGardenAreaHandsOverThePathOfThePhotoShown)
 {
     photo(1);
     photo(2, 2, "M");
     link(1, 1, true);
     link(2, 2);
-    opener.standIn("ZK630S02", ChildResult{});
+    int links = 0;
+    opener.standIn("ZK630S02", [&](const QVariantMap&, Screen&) {
+        return ++links == 1 ? ChildResult{1, {{"grno", 3}, {"gnareacd", 4}}} : ChildResult{};
+    });
+    grno = 20;
+    gnareacd = 1;
     const struct {
         int row;
         QString pathxname;
-    } cases[] = {{0, "P:\\Photos\\Roses\\p1.jpg"}, {1, ""}};
+        qint64 grno, gnareacd;
+    } cases[] = {{0, "P:\\Photos\\Roses\\p1.jpg", 20, 1}, {1, "", 3, 4}};
     manage([&](Screen& s) {
         for (const auto& c : cases) {
             clickRow(find<QListWidget>(s, "Picsindx"), c.row);
             menu.choose(7);
             click(&s, "cmdEdit");
             ASSERT_FALSE(argsOf("ZK630S02").isEmpty()) << c.row;
-            EXPECT_EQ(argsOf("ZK630S02").last().value("pathxname").toString(), c.pathxname) << c.row;
+            const QVariantMap args = argsOf("ZK630S02").last();
+            EXPECT_EQ(args.value("pathxname").toString(), c.pathxname) << c.row;
+            EXPECT_EQ((QList<qint64>{args.value("grno").toLongLong(), args.value("gnareacd").toLongLong()}),
+                      (QList<qint64>{c.grno, c.gnareacd}))
+                << c.row;
         }
         click(&s, "cmdClose");
     });

@@ -73,9 +73,10 @@ struct Manager : PhotoScreenTest {
     }
     static QStringList lines(Screen& s) { return texts(find<QListWidget>(s, "Picsindx")); }
     static QString box(Screen& s, const QString& name) { return find<QLineEdit>(s, name)->text(); }
+    qint64 gardener = 0; // the caller's
     void manage(qint64 specimenno, const std::function<void(Screen&)>& act)
     {
-        run<PlantPhotosContract>({specimenno, 7}, act);
+        run<PlantPhotosContract>({specimenno, 7, gardener}, act);
     }
     QString marks(const char* field) const
     {
@@ -172,7 +173,7 @@ TEST_F(Manager, TheOrderAndTheMarksChangeByTheButtons)
 
 TEST_F(Manager, OpenedOnASpecimenItListsThatSpecimensPhotosWithItsLocation)
 {
-    f.s.flow().grno = 1;
+    gardener = 1;
     f.add("gardener", {{"grno", 2}, {"firstname", "Ann"}, {"surname", "Lee"}});
     f.add("gnareas", {{"grno", 2}, {"gnareacd", 4}, {"areadesc", "Pond"}});
     f.add("specimen", {{"plantno", 7}, {"specimenno", 1}, {"gardref", "AC-1"}, {"grno", 2}, {"gnareacd", 4}});
