@@ -2,6 +2,7 @@
 
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
+#include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 
 namespace mb::photolink {
@@ -104,6 +105,16 @@ FolderChange folderChange(const PickList& before, const PickList& after)
         if (before[i].text.compare(after[i].text, Qt::CaseInsensitive) != 0)
             return FolderChange::Text;
     return FolderChange::None;
+}
+
+FolderChange refreshFolders(Session& s)
+{
+    const PickList before = s.pths;
+    plantdata::Q6FillPTHS(s);
+    const FolderChange change = folderChange(before, s.pths);
+    if (change == FolderChange::None)
+        s.pths = before;
+    return change;
 }
 
 bool folderLive(const db::Database& db, qint64 pathcd)

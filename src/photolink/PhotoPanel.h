@@ -46,6 +46,9 @@ bool savePanel(const Session& s, Prompter& prompter, qint64 recno, const QString
 // How the folder list changed across a repair.
 enum class FolderChange { None, Count, Text };
 FolderChange folderChange(const PickList& before, const PickList& after);
+// Reads the session's photo folders (pths) again after a repair and tells
+// how they changed; when they did not, the list is left as it was.
+FolderChange refreshFolders(Session& s);
 
 // Whether a live photo folder row has this code.
 bool folderLive(const db::Database& db, qint64 pathcd);

@@ -289,6 +289,8 @@ void FolderThumbsScreen::link(bool garden)
     linkArgs.picowner = credits.picowner;
     linkArgs.locationno = credits.locationno;
     linkArgs.file = {paxfna_, args_.picpathcd, info.completeBaseName().toUpper(), info.suffix()};
+    // The program's current plant.
+    linkArgs.plantno = session().plant(QStringLiteral("plantno")).toLongLong();
     const bool quitting = garden ? openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting
                                  : openChild<PlantLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;
     if (quitting)

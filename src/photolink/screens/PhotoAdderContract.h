@@ -5,9 +5,10 @@
 namespace mb {
 
 // ZK604S16 "Adding Photos for Plants": walks the photo folders file by file
-// and links chosen files to the plant in hand and, optionally, one of its
-// specimens. The result is the photo linked last (puNewRecno, 0 none); the
-// session's pths is rebuilt and its plantno is the screen's plant.
+// and links chosen files to plant `plantno` (or another chosen there) and,
+// optionally, one of its specimens. The result is the photo linked last
+// (puNewRecno, 0 none); the session's photo folders are read again as it
+// closes.
 struct PhotoAdderContract {
     static constexpr const char* name = "ZK604S16";
     struct Args {
@@ -15,6 +16,7 @@ struct PhotoAdderContract {
         MB_FIELD(QString, goOption, {});
         MB_FIELD(qint64, parmPathCd, 0); // LASTFOLDER's and GOTOFOLDER's folder
         MB_FIELD(qint64, paSmnRecno, 0); // record number of a specimen of the plant to choose, 0 none
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

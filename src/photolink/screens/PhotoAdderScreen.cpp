@@ -53,7 +53,7 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
 
     Session& s = session();
     pickers_->start(0, 0);
-    initpartly(s.plant(QStringLiteral("plantno")).toLongLong());
+    initpartly(args.plantno);
     startOn(args.goOption, args.parmPathCd);
     // The caller's specimen, when it is one of the plant's.
     if (args.paSmnRecno > 0)
@@ -68,11 +68,8 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
 PhotoAdderScreen::~PhotoAdderScreen()
 {
     Session& s = session();
-    if (s.hasData()) {
+    if (s.hasData())
         plantdata::Q6FillPTHS(s);
-        if (oplantno_ != 0)
-            plantdata::makePlantCurrent(s, oplantno_);
-    }
 }
 
 ScreenFactory PhotoAdderScreen::factory(std::shared_ptr<const volumes::DriveTable> drives)
@@ -127,8 +124,6 @@ void PhotoAdderScreen::initpartly(qint64 plantno)
 {
     Session& s = session();
     oplantno_ = plantno != 0 && photolink::livePlantRecno(s.data(), plantno) != 0 ? plantno : 0;
-    if (oplantno_ != 0)
-        plantdata::makePlantCurrent(s, oplantno_);
     QString name;
     if (const auto parts =
             oplantno_ == 0 ? std::nullopt : plantdata::readPlantNameParts(s.data(), oplantno_)) {
@@ -230,6 +225,10 @@ void PhotoAdderScreen::getnewplant()
 {
     Session& s = session();
     const bool shown = !files_->shownStem().isEmpty();
+    // The finder starts on the current plant's genus; a plant added there
+    // fills the session's plants list, which is put back.
+    if (oplantno_ != 0)
+        plantdata::makePlantCurrent(s, oplantno_);
     const PickList plts = s.plts;
     const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
     if (r.quitting)

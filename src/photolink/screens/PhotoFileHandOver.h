@@ -21,7 +21,7 @@ struct PhotoFileHandOver {
 
 // The linking screens' arguments: the file's date, the photographer and
 // location to choose (0 none), the gardener and area to choose (0 none),
-// and the file itself.
+// the file itself, and the plant to link to (0 none).
 struct PhotoLinkArgs {
     MB_FIELD(QDate, date, {});
     MB_FIELD(qint64, picowner, 0);
@@ -29,6 +29,7 @@ struct PhotoLinkArgs {
     MB_FIELD(qint64, grno, 0);
     MB_FIELD(qint64, gnareacd, 0);
     MB_FIELD_SPREAD(PhotoFileHandOver, file, {}); // its fields beside the others
+    MB_FIELD(qint64, plantno, 0);
 
     MB_FIELDS(PhotoLinkArgs);
 };

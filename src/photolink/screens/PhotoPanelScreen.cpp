@@ -6,7 +6,6 @@
 #include "photostore/PhotoFinder.h"
 #include "photostore/PhotoPickers.h"
 #include "photostore/screens/PhotoFolderContract.h"
-#include "plantdata/PickLists.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
@@ -143,10 +142,8 @@ void PhotoPanelScreen::fix()
     const auto r = openChild<PhotoFolderContract>(QStringLiteral("XXXX"), {details_.pcd});
     if (r.quitting)
         return;
-    const PickList before = s.pths;
-    plantdata::Q6FillPTHS(s);
     PhotoPanelContract::Result result;
-    switch (photolink::folderChange(before, s.pths)) {
+    switch (photolink::refreshFolders(s)) {
     case photolink::FolderChange::Count:
         result.wasDeleted = true;
         break;
@@ -154,7 +151,6 @@ void PhotoPanelScreen::fix()
         result.wasChanged = true;
         break;
     case photolink::FolderChange::None:
-        s.pths = before;
         break;
     }
     setResults(result);

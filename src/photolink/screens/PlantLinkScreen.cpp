@@ -49,8 +49,8 @@ PlantLinkScreen::PlantLinkScreen(ScreenContext& context, const PlantLinkContract
     setWindowTitle(QStringLiteral("Linking a Photo to a Plant - ZK630S03"));
     setWindowFlags(kCloseBoxOnly);
     Session& s = session();
-    const qint64 current = s.plant(QStringLiteral("plantno")).toLongLong();
-    oplantno_ = current != 0 && photolink::livePlantRecno(s.data(), current) != 0 ? current : 0;
+    oplantno_ =
+        args.plantno != 0 && photolink::livePlantRecno(s.data(), args.plantno) != 0 ? args.plantno : 0;
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -316,7 +316,7 @@ void PlantLinkScreen::picked(char kind, qint64 recno)
     if (kind == 'G') {
         gen_->clear();
         if (const std::optional<photolink::GenusPick> g = photolink::genusOfRecord(db, recno)) {
-            session().setPlant(QStringLiteral("genus"), g->genus);
+            pickedGenus_ = g->genus;
             taxonPicked(g->genuscd, std::nullopt, QStringLiteral("G"));
         }
     } else if (kind == 'S') {
@@ -345,6 +345,9 @@ void PlantLinkScreen::taxonPicked(qint64 genuscd, std::optional<qint64> speciesc
 
 void PlantLinkScreen::findPlant(const QString& mode)
 {
+    // The finder starts on the current plant's genus: the one picked here last.
+    if (!pickedGenus_.isEmpty())
+        session().setPlant(QStringLiteral("genus"), pickedGenus_);
     const auto r = openChild<PlantFinderContract>(
         mode == QLatin1String("S") ? QStringLiteral("GETAPLANT") : QStringLiteral("XXXX"), {mode});
     if (r.quitting)

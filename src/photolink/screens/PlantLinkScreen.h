@@ -49,6 +49,7 @@ private:
     std::shared_ptr<const volumes::DriveTable> drives_;
     PhotoFileHandOver file_;
     qint64 oplantno_ = 0;
+    QString pickedGenus_; // the genus last picked by its name
     qint64 specimenNo_ = 0;
     photostore::FileRecord record_;
     QString picmethod_;

@@ -19,12 +19,7 @@ PlantUsageScreen::PlantUsageScreen(ScreenContext& context, const PlantUsageContr
     : Screen(context, kName, parent)
 {
     setWindowTitle(QStringLiteral("Usage for this Plant- ZK604S04"));
-    Session& s = session();
-    const qint64 plantno = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
-    const QStringList lines = photolink::placesOf(s.data(), plantno);
-    s.ownr.clear();
-    for (const QString& line : lines)
-        s.ownr.append(PickRow{line, {}, {}});
+    const QStringList lines = photolink::placesOf(session().data(), args.plantno);
 
     auto* list = namedList(this, QStringLiteral("Ownrindx"));
     gardens::fillLines(list, lines, 1);

@@ -95,18 +95,18 @@ void PlantPhotosScreen::addPhoto()
     const QStringList prompts = plantphotos::addPhotoPrompts(c);
     const int row = specimenBox_->currentIndex();
     const qint64 smnRecno = row > 0 && row < specimens_.size() ? specimens_.at(row).recno : 0;
-    PhotoAdderContract::Args args{{}, 0, smnRecno};
+    PhotoAdderContract::Args args{{}, 0, smnRecno, plantno_};
     switch (menu_->showMenu(prompts)) {
     case 1:
         args.goOption = QStringLiteral("FINDPHOTO");
         break;
     case 3:
         if (c.lastFolder != 0)
-            args = {QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno};
+            args = {QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno, plantno_};
         break;
     case 5: // shown greyed when the folder is unknown
         if (c.photoFolder != 0)
-            args = {QStringLiteral("GOTOFOLDER"), c.photoFolder, smnRecno};
+            args = {QStringLiteral("GOTOFOLDER"), c.photoFolder, smnRecno, plantno_};
         break;
     case 7:
         args.goOption = QStringLiteral("NEWFOLDER");

@@ -45,7 +45,6 @@ struct PhotoAdder : PhotoScreenTest {
         f.add("locatns", {{"locationno", 1}, {"locationna", "Home"}, {"loctext", "t"}});
         for (const char* n : {"a1.jpg", "B2.jpg", "c3.jpg", "clip.mp4"})
             writeJpeg(mount + "/Photos/" + n, 40, 30);
-        plantdata::makePlantCurrent(f.s, 7);
         opener.runReal(PhotoAdderScreen::kName, PhotoAdderScreen::factory(drives));
         opener.runReal(PhotoRenameScreen::kName, PhotoRenameScreen::factory(drives));
     }
@@ -107,7 +106,7 @@ TEST_F(PhotoAdder, TheFourModesOpenOnTheirPages)
                  {"GOTOFOLDER", 9, 1, "a1"},
                  {"ANYTHING", 0, 1, "a1"}};
     for (const Case& c : cases) {
-        run<PhotoAdderContract>({c.option, c.pathcd, 0}, [&](Screen& s) {
+        run<PhotoAdderContract>({c.option, c.pathcd, 0, 7}, [&](Screen& s) {
             EXPECT_EQ(page(s), c.page) << c.option.toStdString();
             EXPECT_EQ(shownName(s), c.shown);
             EXPECT_TRUE(find<QLineEdit>(s, "PLname")->text().startsWith("Rosa canina"));
@@ -120,7 +119,7 @@ TEST_F(PhotoAdder, TheFourModesOpenOnTheirPages)
     db().exec("UPDATE paths SET deleted = 1");
     plantdata::Q6FillPTHS(f.s);
     prompter.expectMessage("Begin by adding a photo");
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         EXPECT_EQ(page(s), 1);
         click(&s, "cmdClose");
     });
@@ -130,7 +129,7 @@ TEST_F(PhotoAdder, TheFourModesOpenOnTheirPages)
 TEST_F(PhotoAdder, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
 {
     const QStringList every{"a1.jpg", "B2.jpg", "c3.jpg", "clip.mp4"};
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         auto* types = find<QComboBox>(s, "FTYPx");
         EXPECT_EQ(types->itemText(0), "ALL");
         EXPECT_EQ(types->itemText(1), "jpg") << "then the table's types in order";
@@ -161,7 +160,7 @@ TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
     writeJpeg(mount + "/Other/Rose.jpg", 40, 30);
     writeJpeg(mount + "/New/x.tiff", 40, 30);
     prompter.answerOpenFile(mount + "/Other/Rose.jpg", "File name");
-    run<PhotoAdderContract>({"FINDPHOTO", 0, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"FINDPHOTO", 0, 0, 7}, [&](Screen& s) {
         EXPECT_EQ(page(s), 0);
         EXPECT_EQ(shownName(s), "Rose") << "not primrose";
         EXPECT_EQ(find<QComboBox>(s, "FTYPx")->currentText(), "jpg") << "the file's type";
@@ -179,7 +178,7 @@ TEST_F(PhotoAdder, FindAPhotoTakesTheWholeNameAndNewFolderAddsOne)
     });
     prompter.answerFolder(mount + "/New", "Select a Folder")
         .answer(Answer::Yes, "Do you wish to ADD this path to the list?");
-    run<PhotoAdderContract>({"NEWFOLDER", 0, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"NEWFOLDER", 0, 0, 7}, [&](Screen& s) {
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 3").toString(), "P:\\New\\");
         EXPECT_TRUE(get("SELECT lastdttime FROM paths WHERE pathcd = 3").toDateTime().isValid());
         EXPECT_EQ(page(s), 0);
@@ -197,7 +196,7 @@ TEST_F(PhotoAdder, AddLinksFilesInTurnAndGoesOnToTheNext)
     const qint64 gone = f.add("picheads", {{"picno", 9}, {"picpathcd", 1}, {"picfname", "gone"}});
     db().exec("UPDATE picheads SET deleted = 1 WHERE recno = ?", {gone});
     prompter.expectNotice("Photo has been added");
-    const auto r = run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    const auto r = run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         people(s);
         click(&s, "ADD");
         EXPECT_EQ(shownName(s), "B2") << "the next file";
@@ -226,7 +225,7 @@ TEST_F(PhotoAdder, AddLinksFilesInTurnAndGoesOnToTheNext)
 TEST_F(PhotoAdder, ASpecimenIsChosenKeptAndARefusedChoiceLeavesNone)
 {
     prompter.expectNotice("Photo has been added");
-    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen, 7}, [&](Screen& s) {
         auto* box = find<QLineEdit>(s, "specimenDE");
         EXPECT_EQ(box->text(), "A1 : big");
         people(s);
@@ -269,7 +268,7 @@ TEST_F(PhotoAdder, RenameWritesTheChosenLinesRecord)
             });
     });
     prompter.expectNotice("File has been renamed");
-    caller.openChild<PhotoAdderContract>("XXXX", {"LASTFOLDER", 1, 0});
+    caller.openChild<PhotoAdderContract>("XXXX", {"LASTFOLDER", 1, 0, 7});
     EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {b2}).toString(), "Rose");
     EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {a1}).toString(), "a1");
     EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/Rose.jpg"));
@@ -285,8 +284,11 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     opener.standIn("ZK100S20", ChildResult{1, {}, false});
     opener.standIn("ZK605S04", ChildResult{1, {}, false});
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
-    opener.standIn("ZK100S00", ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false});
-    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen}, [&](Screen& s) {
+    opener.standIn("ZK100S00", [this](const QVariantMap&, Screen&) {
+        EXPECT_EQ(f.s.plant("genus").toString(), "Rosa") << "the finder starts on the adder's plant";
+        return ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false};
+    });
+    run<PhotoAdderContract>({"LASTFOLDER", 1, specimen, 7}, [&](Screen& s) {
         EXPECT_TRUE(find<QPushButton>(s, "showlink")->isVisible());
         EXPECT_EQ(lines(s, "LNKSx"), (QStringList{"PLANT:- Rodgersia pinnata", "GDN:- Anne Smith:Pond"}));
         click(&s, "showlink"); // no line chosen: the first, the plant's
@@ -367,8 +369,7 @@ TEST_F(PhotoAdder, APlantWithoutAGenusShowsItsCommonNameAndColour)
         QString name;
     } cases[] = {{9, "Daisy ( red )"}, {10, "Fern"}};
     for (const auto& c : cases) {
-        plantdata::makePlantCurrent(f.s, c.plantno);
-        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0, c.plantno}, [&](Screen& s) {
             EXPECT_EQ(find<QLineEdit>(s, "PLname")->text(), c.name);
             click(&s, "cmdClose");
         });
@@ -386,7 +387,7 @@ TEST_F(PhotoAdder, ANamesakeInAnotherFolderIsToldOfAndCanStillBeAdded)
         SCOPED_TRACE(warn);
         f.s.picdupwarn = warn;
         prompter.clearShown();
-        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
             EXPECT_EQ(shownName(s), "a1");
             if (warn) {
                 people(s);
@@ -423,7 +424,7 @@ TEST_F(PhotoAdder, StepsZoomAndAnEmptyListingFollowTheAddersRules)
         return ChildResult{1, {{"current", 2}}, false};
     });
     prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         expectFileListWords(s, {"Types", "Click line to select", "This Photo has been selected"}, "Thumbs");
         click(&s, "PREVpic");
         click(&s, "LastPic");
@@ -450,7 +451,7 @@ TEST_F(PhotoAdder, ALongNameIsShownThenRefusedWithItsLabel)
     const QString stem = "L" + QString(100, 'x'); // 101 characters
     writeJpeg(mount + "/Photos/" + stem + ".jpg", 40, 30);
     prompter.expectMessage("Cannot use this photo");
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         auto* label = find<QLabel>(s, "lb_longNames");
         EXPECT_EQ(label->text(), "Photo file name exceeds 100 characters");
         EXPECT_FALSE(label->isVisible());
@@ -484,7 +485,7 @@ TEST_F(PhotoAdder, ANameWithAControlCharacterIsListedThenRefusedAsALongOneIs)
         writeJpeg(mount + "/Photos/" + stem + ".jpg", 40, 30);
         prompter.expectMessage("Cannot use this photo\n\nThe file name holds a line break or another control "
                                "character");
-        run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+        run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
             auto* label = find<QLabel>(s, "lb_longNames");
             const QStringList listed = lines(s, "filsx");
             int line = 0;
@@ -520,7 +521,7 @@ TEST_F(PhotoAdder, AChildOpensUnderTheShadeAndTheHelpDropsNowhere)
         seen << caller.offdoing() + (caller.shadeUp() ? "/shade" : "/bare");
         return ChildResult{1, {}, false};
     });
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         click(&s, "cmdZOOM");
         processEvents();
         EXPECT_FALSE(s.shadeUp()) << "lifted when the child is gone";
@@ -554,7 +555,7 @@ TEST_F(PhotoAdder, TheFoldersPageSetsTheMainFolderCountsUsesAndStepsUp)
     plantdata::Q6FillPTHS(f.s);
     prompter.expectMessage("set to Main").expectMessage("To remove a Path with photos linked");
     prompter.expectMessage("Can delete this empty folder");
-    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"ANYTHING", 0, 0, 7}, [&](Screen& s) {
         auto* list = find<QListWidget>(s, "filtpthsx");
         int photos = -1, other = -1;
         for (int i = 0; i < list->count(); ++i)
@@ -584,9 +585,8 @@ TEST_F(PhotoAdder, AReadOnlyDatabaseRefusesAddAndSetMainFirst)
     f.s.closeDatabases();
     plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
     plantdata::Q6openfiles(f.s);
-    plantdata::makePlantCurrent(f.s, 7);
     prompter.expectMessage("This database is READ ONLY").expectMessage("This database is READ ONLY");
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         people(s);
         click(&s, "ADD");
         find<QTabWidget>(s, "pages")->setCurrentIndex(1);
@@ -607,7 +607,7 @@ TEST_F(PhotoAdder, LinesShowSizesAndFindAPhotoFallsBackOnTheFolderUsedLast)
     const qint64 size = QFileInfo(mount + "/Photos/c3.jpg").size();
     prompter.expectMessage("Most recently used photos folder not found");
     prompter.answerOpenFile(mount + "/Photos/c3.jpg", "File name");
-    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"ANYTHING", 0, 0, 7}, [&](Screen& s) {
         const QString line = lines(s, "filsx").value(2);
         EXPECT_TRUE(line.startsWith(QString("c3.jpg %1 ").arg(size, 8))) << line.toStdString();
         auto* list = find<QListWidget>(s, "filtpthsx");
@@ -638,7 +638,7 @@ TEST_F(PhotoAdder, GetANewFolderStartsWhereItCan)
     prompter.answerFolder(std::nullopt, "Select a Folder");
     prompter.expectMessage("The START folder is Invalid.\n\nMarrowby will use another setting");
     prompter.answerFolder(std::nullopt, "Select a Folder");
-    run<PhotoAdderContract>({"ANYTHING", 0, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"ANYTHING", 0, 0, 7}, [&](Screen& s) {
         EXPECT_EQ(find<QLabel>(s, "lblSearchPath")->text(), "P:\\Photos\\") << "the folder used last";
         click(&s, "GetNewPath");
         auto* list = find<QListWidget>(s, "filtpthsx");
@@ -662,7 +662,7 @@ TEST_F(PhotoAdder, AFileThatIsNoPictureIsAskedAboutAtAdd)
 {
     disk.write("disk/Photos/not an image.jpg", "plain words, no picture");
     const QString question = "This file is not a picture it can show: link it anyway?";
-    run<PhotoAdderContract>({"LASTFOLDER", 1, 0}, [&](Screen& s) {
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7}, [&](Screen& s) {
         choose(s, int(lines(s, "filsx").indexOf(QRegularExpression("^ *not an image.*"))) + 1);
         ASSERT_EQ(shownName(s), "not an image");
         people(s);

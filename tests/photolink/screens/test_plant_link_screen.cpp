@@ -50,13 +50,12 @@ struct PlantLink : PhotoScreenTest {
         f.add("photogrs", {{"picowner", 4}, {"picownerna", "Ann"}, {"piccredits", "(c) Ann"}});
         writeJpeg(mount + "/Photos/rose.jpg", 40, 30);
         plantdata::Q6FillPTHS(f.s);
-        plantdata::makePlantCurrent(f.s, 7);
         opener.runReal(PlantLinkScreen::kName, PlantLinkScreen::factory(drives));
         opener.runReal(SelectPlantScreen::kName, SelectPlantScreen::factory());
     }
     static PhotoLinkArgs file(qint64 owner = 4)
     {
-        return {QDate(), owner, 0, 0, 0, {"P:\\Photos\\rose.jpg", 1, "ROSE", "jpg"}};
+        return {QDate(), owner, 0, 0, 0, {"P:\\Photos\\rose.jpg", 1, "ROSE", "jpg"}, 7};
     }
 };
 
@@ -277,7 +276,7 @@ TEST_F(PlantLink, AFileThatIsNoPictureIsAskedAboutAtAdd)
 {
     disk.write("disk/Photos/notes.jpg", "plain words, no picture");
     const QString question = "This file is not a picture it can show: link it anyway?";
-    run<PlantLinkContract>({QDate(), 4, 0, 0, 0, {"P:\\Photos\\notes.jpg", 1, "NOTES", "jpg"}},
+    run<PlantLinkContract>({QDate(), 4, 0, 0, 0, {"P:\\Photos\\notes.jpg", 1, "NOTES", "jpg"}, 7},
                            [&](Screen& s) {
                                prompter.answer(Answer::No, question);
                                click(&s, "ADD");

@@ -46,7 +46,7 @@ TEST_F(SmallScreens, WhereAPlantGrowsListsEveryPlaceInGardenerOrder)
         EXPECT_FALSE(find(s, "TUT")->isVisible());
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(f.s.ownr.size(), 4);
+    EXPECT_TRUE(f.s.ownr.isEmpty()) << "the places stay the screen's own";
 
     const auto quit = run<PlantUsageContract>({9}, [](Screen& s) {
         EXPECT_EQ(lines(s, "Ownrindx"), QStringList({"Nobody has this plant"}));
