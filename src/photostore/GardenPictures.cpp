@@ -1,6 +1,7 @@
 #include "photostore/GardenPictures.h"
 
 #include "frame/FieldWidths.h"
+#include "frame/PickKeys.h"
 
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
@@ -480,15 +481,34 @@ void tellPhotoLinked(Prompter& prompter, bool newPhoto, bool toldUpdated)
                          confirmation, Icon::Question);
 }
 
-LinkRequest linkRequest(const Session& s, int grRow, int areaRow, const FileInHand& file)
+GardenerChoice gardenerChoiceOfRow(const Session& s, int grRow)
+{
+    GardenerChoice g;
+    g.grRow = grRow >= 1 && grRow <= s.gr.size() ? grRow : 0;
+    g.areas = plantdata::gardenerAreas(s, g.grRow == 0 ? 0 : s.gr.at(g.grRow - 1).key.toLongLong(),
+                                       QStringLiteral("None"));
+    return g;
+}
+
+GardenerChoice gardenerChoice(const Session& s, qint64 grno, qint64 gnareacd)
+{
+    const int row = recordRowOf(s, s.gr, grno);
+    GardenerChoice g = gardenerChoiceOfRow(s, row != 0 ? row : s.maingrx);
+    if (const int area = recordRowOf(s, g.areas, gnareacd))
+        g.areaRow = area;
+    return g;
+}
+
+LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int areaRow,
+                        const FileInHand& file)
 {
     LinkRequest r;
-    r.areaChosen = grRow >= 0 && areaRow >= 0 && areaRow < s.area.size();
+    r.areaChosen = grRow >= 0 && areaRow >= 0 && areaRow < areas.size();
     if (grRow >= 0 && grRow < s.gr.size())
         r.grno = s.isNoRecord(s.gr[grRow].key) ? 0 : s.gr[grRow].key.toLongLong();
     if (r.areaChosen) {
-        r.gnareacd = s.area[areaRow].key.toLongLong();
-        r.division = s.area[areaRow].more.value(1).toBool();
+        r.gnareacd = areas[areaRow].key.toLongLong();
+        r.division = areas[areaRow].more.value(1).toBool();
     }
     r.pathcd = file.pathcd;
     r.fname = file.fname;

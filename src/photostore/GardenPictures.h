@@ -83,7 +83,7 @@ FolderListing listFolderFiles(const db::Database& db, Prompter& prompter, const 
 // latest stamp, row 0 when none is stamped); -1 when no folder is known.
 int lastUsedFolderRow(const Session& s);
 
-// The session's fils for a listing: the placeholder "None" when empty.
+// The lines of a listing as pick rows: the placeholder "None" when empty.
 PickList filsRows(const FolderListing& listing);
 
 // A line of the link list: text, record number (the session's initno for a
@@ -148,9 +148,26 @@ struct LinkRequest {
     bool notPicture = false; // the file does not show as a picture: asked about first
 };
 
+// A gardener of the session's gardener list and the rows of its garden
+// areas, as a screen that shows them holds them: its own, never the
+// session's `area`.
+struct GardenerChoice {
+    int grRow = 0;   // row of the session's gr, from 1; 0 none
+    PickList areas;  // the gardener's areas, as plantdata::fillarea lists them
+    int areaRow = 1; // row of `areas`, from 1
+};
+
+// The areas of row `grRow` of the gardener list (0 or beyond it: none), on
+// their first row.
+GardenerChoice gardenerChoiceOfRow(const Session& s, int grRow);
+// Gardener `grno` on its area `gnareacd`. A gardener not in the list is the
+// main gardener's row (maingrx); an area the gardener has not, its first row.
+GardenerChoice gardenerChoice(const Session& s, qint64 grno, qint64 gnareacd);
+
 // A Link's gardener and area from the rows chosen in the session's gr and
-// area (from 0, -1 none), and the file in hand.
-LinkRequest linkRequest(const Session& s, int grRow, int areaRow, const FileInHand& file);
+// the gardener's `areas` (from 0, -1 none), and the file in hand.
+LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int areaRow,
+                        const FileInHand& file);
 
 // Add Link: the checks and questions, then the photo record, the area link
 // and the folder's last use in one transaction. Gives the photo's number,

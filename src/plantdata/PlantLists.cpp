@@ -566,14 +566,8 @@ void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder)
     fillPltsFrom(s, plorder);
 }
 
-void fillAreaPhotos(Session& s, Prompter& prompter, int grindx, int areaindx)
+PickList areaPhotos(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd)
 {
-    s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
-    if (grindx < 1 || areaindx < 1 || grindx > s.gr.size() || areaindx > s.area.size())
-        return;
-    const qint64 grno = s.gr.at(grindx - 1).key.toLongLong();
-    const qint64 gnareacd = s.area.at(areaindx - 1).key.toLongLong();
-
     static const int setWidth = fieldWidth("photoset", "photosetid", 30);
     static const int titleWidth = fieldWidth("picheads", "phototitle", 60);
     static const int fnameWidth = fieldWidth("picheads", "picfname", 254);
@@ -610,8 +604,9 @@ void fillAreaPhotos(Session& s, Prompter& prompter, int grindx, int areaindx)
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const PickRow& a, const PickRow& b) { return a.text < b.text; });
-    if (!rows.isEmpty())
-        s.pics = std::move(rows);
+    if (rows.isEmpty())
+        rows = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+    return rows;
 }
 
 // ------------------------------------------------------- whole-database lists

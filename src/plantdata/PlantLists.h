@@ -146,12 +146,12 @@ void fillCommonNamePlants(Session& s, qint64 genuscd); // fillpltsco
 // Throws std::out_of_range for a row beyond its list.
 void fillAreaPlants(Session& s, int grindx, int areaindx, PlantOrder& plorder); // fillplts2
 
-// `pics`: the photos linked to the garden area, by sequence. Columns: the line
-// text; the file name trimmed (initchar when the photo record is missing);
-// seq; picno; oleflag ("L" when missing). "None", initchar, initno, initno,
-// initchar when there is none, or either row is 0 or beyond its list. A link
-// to a missing photo shows a one-second notice.
-void fillAreaPhotos(Session& s, Prompter& prompter, int grindx, int areaindx); // fillpics
+// The photos linked to garden area `gnareacd` of gardener `grno`, by
+// sequence, as the rows of `pics`. Columns: the line text; the file name
+// trimmed (initchar when the photo record is missing); seq; picno; oleflag
+// ("L" when missing). "None", initchar, initno, initno, initchar when there
+// is none. A link to a missing photo shows a one-second notice.
+PickList areaPhotos(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd); // fillpics
 
 // The whole-database plant lists of the main window's Plants page.
 struct PlantListQuery {

@@ -262,16 +262,16 @@ TEST(FillPics, PhotoLinesInSequenceOrder)
     f.add("gardpics", {{"picno", 31}, {"grno", 20}, {"gnareacd", 1}, {"seq", 2}});
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);
-    fillAreaPhotos(f.s, prompter, f.grRow(20), 1);
-    ASSERT_EQ(f.s.pics.size(), 2);
-    const PickRow& first = f.s.pics[0];
+    const PickList pics = areaPhotos(f.s, prompter, 20, 1);
+    ASSERT_EQ(pics.size(), 2);
+    const PickRow& first = pics[0];
     EXPECT_EQ(first.text, "  2 " + QString("Spring").leftJustified(30) + " " +
                               QString("Roses").leftJustified(60) + " " + QString("rose").leftJustified(254) +
                               "     31");
     EXPECT_EQ(first.key.toString(), "rose");
     EXPECT_EQ(first.more, (QVariantList{2, 31, "L"}));
-    EXPECT_TRUE(f.s.pics[1].text.startsWith(" 10 " + QString(30, ' ') + " "));
-    EXPECT_EQ(f.s.pics[1].more.value(2).toString(), "W");
+    EXPECT_TRUE(pics[1].text.startsWith(" 10 " + QString(30, ' ') + " "));
+    EXPECT_EQ(pics[1].more.value(2).toString(), "W");
     EXPECT_TRUE(prompter.failures().isEmpty());
 }
 
@@ -282,29 +282,29 @@ TEST(FillPics, LinkToAMissingPhotoIsToldAndMarked)
     f.add("gardpics", {{"picno", 9}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
     ScriptedPrompter prompter;
     prompter.expectNotice("ERROR:- Record not found in PICHEADS");
-    fillAreaPhotos(f.s, prompter, f.grRow(20), 1);
+    const PickList pics = areaPhotos(f.s, prompter, 20, 1);
     EXPECT_TRUE(prompter.verifyDone());
-    ASSERT_EQ(f.s.pics.size(), 1);
-    EXPECT_EQ(f.s.pics[0].text, "  1 Record not found in PICHEADS      9");
-    EXPECT_EQ(f.s.pics[0].key.toString(), f.s.initchar);
-    EXPECT_EQ(f.s.pics[0].more.value(2).toString(), "L");
+    ASSERT_EQ(pics.size(), 1);
+    EXPECT_EQ(pics[0].text, "  1 Record not found in PICHEADS      9");
+    EXPECT_EQ(pics[0].key.toString(), f.s.initchar);
+    EXPECT_EQ(pics[0].more.value(2).toString(), "L");
     EXPECT_EQ(prompter.last()->ms, 1000);
 }
 
-TEST(FillPics, NoRowOrARowBeyondTheListGivesThePlaceholder)
+TEST(FillPics, NoGardenerOrAreaOrOneWithoutPhotosGivesThePlaceholder)
 {
     Lists f;
     f.area();
     f.add("picheads", {{"picno", 31}, {"picfname", "rose"}});
     f.add("gardpics", {{"picno", 31}, {"grno", 20}, {"gnareacd", 1}, {"seq", 1}});
     ScriptedPrompter prompter;
-    const int gr = f.grRow(20);
-    for (auto [g, a] : {std::pair{0, 1}, std::pair{gr, 0}, std::pair{gr, 99}, std::pair{99, 1}}) {
-        fillAreaPhotos(f.s, prompter, g, a);
-        ASSERT_EQ(f.s.pics.size(), 1);
-        EXPECT_EQ(f.s.pics[0].text, "None");
-        EXPECT_EQ(f.s.pics[0].key.toString(), f.s.initchar);
-        EXPECT_EQ(f.s.pics[0].more, (QVariantList{kInitNo, kInitNo, f.s.initchar}));
+    for (auto [g, a] : {std::pair{0, 1}, std::pair{20, 0}, std::pair{20, 99}, std::pair{99, 1}}) {
+        const PickList pics = areaPhotos(f.s, prompter, g, a);
+        ASSERT_EQ(pics.size(), 1);
+        EXPECT_EQ(pics[0].text, "None");
+        EXPECT_EQ(pics[0].key.toString(), f.s.initchar);
+        EXPECT_EQ(pics[0].more, (QVariantList{kInitNo, kInitNo, f.s.initchar}));
+        EXPECT_TRUE(f.s.pics.isEmpty()) << "the session's list is left alone";
     }
 }
 

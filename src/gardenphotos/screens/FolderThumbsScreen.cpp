@@ -1,5 +1,6 @@
 #include "gardenphotos/screens/FolderThumbsScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
@@ -289,8 +290,11 @@ void FolderThumbsScreen::link(bool garden)
     linkArgs.picowner = credits.picowner;
     linkArgs.locationno = credits.locationno;
     linkArgs.file = {paxfna_, args_.picpathcd, info.completeBaseName().toUpper(), info.suffix()};
-    // The program's current plant.
-    linkArgs.plantno = session().plant(QStringLiteral("plantno")).toLongLong();
+    // The program's gardener, area and current plant.
+    const Session& s = session();
+    linkArgs.grno = recordAt(s, s.gr, s.grindx).value_or(0);
+    linkArgs.gnareacd = recordAt(s, s.area, s.areaindx).value_or(0);
+    linkArgs.plantno = s.plant(QStringLiteral("plantno")).toLongLong();
     const bool quitting = garden ? openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting
                                  : openChild<PlantLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;
     if (quitting)

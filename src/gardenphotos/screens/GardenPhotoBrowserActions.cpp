@@ -66,8 +66,6 @@ void GardenPhotoBrowserScreen::addPhoto()
     // The adder links photos: a database that cannot be written is told first.
     if (refuseReadOnly(s, prompter()))
         return;
-    s.grindx = gardenerRow();
-    s.areaindx = areaRow();
     if (gardenphotos::isHeading(s.area, areaRow())) {
         prompter().message(
             QStringLiteral("A Garden Division is selected\n\nYou cannot add photos to a garden "
@@ -97,13 +95,17 @@ void GardenPhotoBrowserScreen::addPhoto()
         args = {QStringLiteral("NEWFOLDER"), 0};
     else
         return;
+    args.grno = grnoAt(gardenerRow());
+    args.gnareacd = areaAt(areaRow());
     wf605_ = {};
-    wf605_.oGRindx = s.grindx;
-    wf605_.oAREAindx = s.areaindx;
+    wf605_.oGrno = args.grno;
+    wf605_.oGnareacd = args.gnareacd;
     const GardenPicturesContract::Result r =
         openChild<GardenPicturesContract>(QStringLiteral("ZK605S02"), args);
     wf605_.wfPicno = r.wfPicno;
     wf605_.wasChanged = r.wasChanged;
+    wf605_.grno = r.grno;
+    wf605_.gnareacd = r.gnareacd;
     if (r.quitting)
         return;
     // Taken up from the event loop once the adder has gone.
@@ -112,20 +114,14 @@ void GardenPhotoBrowserScreen::addPhoto()
 
 void GardenPhotoBrowserScreen::backFromAdder()
 {
-    Session& s = session();
     if (leaving(false))
         return;
     const qint64 picno = wf605_.wfPicno;
-    const bool gardener = s.grindx != wf605_.oGRindx;
-    const bool area = !gardener && s.areaindx != wf605_.oAREAindx;
-    if (gardener) {
-        fillGardeners();
-        grindx_->setCurrentIndex(std::clamp(s.grindx, 1, int(s.gr.size())) - 1);
-    }
-    if (gardener || area) {
-        fillAreas();
-        areaindx_->setCurrentIndex(std::clamp(s.areaindx, 1, int(s.area.size())) - 1);
-    }
+    // The adder hands back the gardener and area it showed last.
+    const bool gardener = wf605_.grno != wf605_.oGrno;
+    const bool area = !gardener && wf605_.gnareacd != wf605_.oGnareacd;
+    if (gardener || area)
+        reselect(wf605_.grno, wf605_.gnareacd, 0, false);
     const QString told = gardener ? QStringLiteral("Gardener setting has changed")
                          : area   ? QStringLiteral("Garden area setting has changed")
                                   : QString();

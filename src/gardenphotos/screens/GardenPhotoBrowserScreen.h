@@ -207,8 +207,8 @@ private:
         qint64 wfPicno = 0;
         bool wasDeleted = false;
         bool wasChanged = false;
-        int oGRindx = 0;
-        int oAREAindx = 0;
+        qint64 oGrno = 0, oGnareacd = 0; // the gardener and area handed to the adder
+        qint64 grno = 0, gnareacd = 0;   // and those it handed back
     } wf605_;
 
     QComboBox* grindx_ = nullptr;

@@ -6,9 +6,10 @@
 namespace mb {
 
 // ZK630S02 "Linking a Garden Area Photo": links the handed-over photo file
-// to one garden area. The result is wf630S02, the gardener and area linked
-// ((0, 0) when nothing was); the session's grindx and areaindx are the rows
-// shown, and after a link its grno, gnareacd and picno are the link's.
+// to one garden area, starting on the gardener and area of the arguments (a
+// gardener not listed: the main gardener; an area it has not: its first
+// row). The plant of the arguments is not used. The result is wf630S02, the
+// gardener and area linked ((0, 0) when nothing was).
 struct AreaLinkContract {
     static constexpr const char* name = "ZK630S02";
     using Args = PhotoLinkArgs;

@@ -12,7 +12,6 @@
 #include "photostore/PhotoFinder.h"
 #include "photostore/screens/ClickPicture.h"
 #include "photostore/screens/PhotoPickersBox.h"
-#include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/volumes/DriveTable.h"
@@ -94,7 +93,6 @@ AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::A
     findRecord();
 
     connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChosen(i + 1); });
-    connect(areaindx_, &QComboBox::activated, this, [this](int i) { session().areaindx = i + 1; });
     connect(addEdit, &QPushButton::clicked, this, &AreaLinkScreen::addEdit);
     connect(linkButton, &QPushButton::clicked, this, &AreaLinkScreen::link);
     resize(760, 620);
@@ -103,25 +101,9 @@ AreaLinkScreen::AreaLinkScreen(ScreenContext& context, const AreaLinkContract::A
 
 void AreaLinkScreen::startArea(qint64 grno, qint64 gnareacd)
 {
-    Session& s = session();
-    const int keptGr = s.grindx;
-    if (grno > 0 && gnareacd > 0) {
-        if (const int gr = recordRowOf(s, s.gr, grno)) {
-            plantdata::fillarea(s, gr);
-            if (const int area = recordRowOf(s, s.area, gnareacd)) {
-                s.grindx = gr;
-                s.areaindx = area;
-            } else if (keptGr >= 1 && keptGr <= s.gr.size()) {
-                plantdata::fillarea(s, keptGr); // back to the session's own gardener
-            }
-        }
-    }
-    gardens::fillDropDown(grindx_, s.gr, s.grindx);
-    gardens::fillDropDown(areaindx_, s.area, s.areaindx);
-    if (const std::optional<qint64> grno = recordAt(s, s.gr, s.grindx))
-        s.flow().grno = *grno;
-    if (const std::optional<qint64> area = recordAt(s, s.area, s.areaindx))
-        s.flow().gnareacd = *area;
+    place_ = photostore::gardenerChoice(session(), grno, gnareacd);
+    gardens::fillDropDown(grindx_, session().gr, place_.grRow);
+    gardens::fillDropDown(areaindx_, place_.areas, place_.areaRow);
 }
 
 void AreaLinkScreen::findRecord()
@@ -162,27 +144,25 @@ void AreaLinkScreen::findRecord()
 
 void AreaLinkScreen::gardenerChosen(int row)
 {
-    Session& s = session();
     if (row < 1)
         return;
-    s.grindx = row;
-    plantdata::fillarea(s, row);
-    s.areaindx = 1;
-    gardens::fillDropDown(areaindx_, s.area, 1);
+    place_ = photostore::gardenerChoiceOfRow(session(), row);
+    gardens::fillDropDown(areaindx_, place_.areas, place_.areaRow);
 }
 
 void AreaLinkScreen::addEdit()
 {
     Session& s = session();
     const int areaRow = areaindx_->currentIndex();
-    const qint64 kept = pickRowAt(s.area, areaRow + 1) ? keyAt(s.area, areaRow + 1).value_or(0) : s.initno;
+    const qint64 kept =
+        pickRowAt(place_.areas, areaRow + 1) ? keyAt(place_.areas, areaRow + 1).value_or(0) : s.initno;
     const int grRow = grindx_->currentIndex() + 1;
     const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow});
     if (r.quitting)
         return;
     gardens::fillDropDown(grindx_, s.gr, grRow);
     gardenerChosen(grRow);
-    if (const int again = recordRowOf(s, s.area, kept))
+    if (const int again = recordRowOf(s, place_.areas, kept))
         areaindx_->setCurrentIndex(again - 1);
 }
 
@@ -191,8 +171,9 @@ void AreaLinkScreen::link()
     if (!pickers_->dateChecked())
         return;
     Session& s = session();
-    photostore::LinkRequest r = photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(),
-                                                        {file_.picpathcd, file_.picfname, file_.picftype});
+    photostore::LinkRequest r =
+        photostore::linkRequest(s, place_.areas, grindx_->currentIndex(), areaindx_->currentIndex(),
+                                {file_.picpathcd, file_.picfname, file_.picftype});
     r.linker = true;
     pickers_->fillRequest(r);
     r.locationGarden = pickers_->locationGarden();
@@ -209,9 +190,6 @@ void AreaLinkScreen::link()
     result.grno = r.grno;
     result.gnareacd = r.gnareacd;
     setResults(result);
-    s.flow().grno = r.grno;
-    s.flow().gnareacd = r.gnareacd;
-    s.flow().picno = picno;
     accept();
 }
 

@@ -42,6 +42,7 @@ private:
     photostore::ShownPhoto shown_;
     QString localFile_;
     PhotoPickersBox* pickers_ = nullptr;
+    photostore::GardenerChoice place_; // the gardener shown and its areas
     QComboBox *grindx_ = nullptr, *areaindx_ = nullptr;
     QLineEdit* title_ = nullptr;
     QPlainTextEdit* description_ = nullptr;

@@ -4,13 +4,24 @@
 
 namespace mb {
 
-// ZK604S13 "Photos of Garden Areas": the photos of the session's gardener
-// and area, stepping from area to area. The session's grindx, areaindx,
-// area and pics are left as last shown. Nothing else is read back.
+// ZK604S13 "Photos of Garden Areas": the photos of one garden area, stepping
+// from area to area, starting on gardener `grno` and its area `gnareacd` (a
+// gardener not listed: the main gardener; an area it has not: its first
+// row). The result is the gardener and area shown last (0 for none).
 struct AreaPhotosContract {
     static constexpr const char* name = "ZK604S13";
-    using Args = NoArgs;
-    using Result = NoResult;
+    struct Args {
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
+
+        MB_FIELDS(Args);
+    };
+    struct Result : ScreenOutcome {
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
+
+        MB_RESULT_FIELDS(Result);
+    };
 };
 
 } // namespace mb

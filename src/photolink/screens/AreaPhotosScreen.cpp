@@ -29,7 +29,8 @@ bool realRow(const Session& s, const PickList& rows, int row)
 
 } // namespace
 
-AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContract::Args&, QWidget* parent)
+AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContract::Args& args,
+                                   QWidget* parent)
     : Screen(context, kName, parent)
 {
     Session& s = session();
@@ -57,12 +58,12 @@ AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContr
     grid->addWidget(new QLabel(QStringLiteral("Double click on a line to edit"), this), 5, 0, 1, 2);
     grid->addLayout(footRow({tutorial}, {closeButton}), 6, 0, 1, 3);
 
-    gardens::fillDropDown(grindx_, s.gr, s.grindx);
-    gardens::fillDropDown(areaindx_, s.area, s.areaindx);
-    s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
-    if (realRow(s, s.gr, s.grindx) && realRow(s, s.area, s.areaindx))
-        plantdata::fillAreaPhotos(s, prompter(), s.grindx, s.areaindx);
+    place_ = photostore::gardenerChoice(s, args.grno, args.gnareacd);
+    gardens::fillDropDown(grindx_, s.gr, place_.grRow);
+    gardens::fillDropDown(areaindx_, place_.areas, place_.areaRow);
+    fillPhotos(place_.areaRow);
     showPhotos();
+    writeResult();
 
     connect(grindx_, &QComboBox::activated, this, [this](int i) { gardenerChosen(i + 1); });
     connect(areaindx_, &QComboBox::currentIndexChanged, this, [this](int i) { areaChosen(i + 1); });
@@ -72,55 +73,68 @@ AreaPhotosScreen::AreaPhotosScreen(ScreenContext& context, const AreaPhotosContr
     areaindx_->setFocus();
 }
 
+void AreaPhotosScreen::fillPhotos(int row)
+{
+    const Session& s = session();
+    const std::optional<qint64> grno = recordAt(s, s.gr, place_.grRow);
+    const std::optional<qint64> area = recordAt(s, place_.areas, row);
+    photos_ = grno && area
+                  ? plantdata::areaPhotos(s, prompter(), *grno, *area)
+                  : PickList{PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+}
+
 void AreaPhotosScreen::showPhotos()
 {
     QStringList lines;
-    for (const PickRow& r : session().pics)
+    for (const PickRow& r : std::as_const(photos_))
         lines << r.text;
     gardens::fillLines(pics_, lines, 1);
 }
 
+void AreaPhotosScreen::writeResult()
+{
+    const Session& s = session();
+    AreaPhotosContract::Result r;
+    r.grno = recordAt(s, s.gr, place_.grRow).value_or(0);
+    r.gnareacd = recordAt(s, place_.areas, place_.areaRow).value_or(0);
+    setResults(r);
+}
+
 void AreaPhotosScreen::gardenerChosen(int row)
 {
-    Session& s = session();
     if (row < 1)
         return;
-    s.grindx = row;
-    plantdata::fillarea(s, row);
-    s.areaindx = 1;
+    place_ = photostore::gardenerChoiceOfRow(session(), row);
     {
         const QSignalBlocker quiet(areaindx_);
-        gardens::fillDropDown(areaindx_, s.area, 1);
+        gardens::fillDropDown(areaindx_, place_.areas, place_.areaRow);
     }
-    if (realRow(s, s.area, 1))
-        plantdata::fillAreaPhotos(s, prompter(), s.grindx, 1);
-    else
-        s.pics = {PickRow{QStringLiteral("None"), s.initchar, {s.initno, s.initno, s.initchar}}};
+    fillPhotos(place_.areaRow);
     showPhotos();
+    writeResult();
     pics_->setFocus();
 }
 
 void AreaPhotosScreen::areaChosen(int row)
 {
-    Session& s = session();
     if (grindx_->currentIndex() < 0 || row < 1)
         return;
-    s.areaindx = row;
-    if (!realRow(s, s.area, 1))
+    place_.areaRow = row;
+    writeResult();
+    if (!realRow(session(), place_.areas, 1))
         return;
-    plantdata::fillAreaPhotos(s, prompter(), s.grindx, row);
+    fillPhotos(row);
     showPhotos();
     areaindx_->setFocus();
 }
 
 void AreaPhotosScreen::openPhoto()
 {
-    Session& s = session();
-    const PickRow* line = pickRowAt(s.pics, pics_->currentRow() + 1);
+    const Session& s = session();
+    const PickRow* line = pickRowAt(photos_, pics_->currentRow() + 1);
     if (!line || s.isNoRecord(line->key) || line->key.toString() == s.initchar)
         return;
-    s.flow().picno = line->more.value(1).toLongLong();
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {s.flow().picno});
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {line->more.value(1).toLongLong()});
 }
 
 ScreenFactory AreaPhotosScreen::factory()

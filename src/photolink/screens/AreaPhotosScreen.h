@@ -3,6 +3,7 @@
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenOpener.h"
 #include "photolink/screens/AreaPhotosContract.h"
+#include "photostore/GardenPictures.h"
 
 class QComboBox;
 class QListWidget;
@@ -22,9 +23,15 @@ public:
 private:
     void gardenerChosen(int row);
     void areaChosen(int row);
+    // The photos of row `row` of the gardener's areas; the placeholder line
+    // when the gardener or the row is none.
+    void fillPhotos(int row);
     void showPhotos();
     void openPhoto();
+    void writeResult();
 
+    photostore::GardenerChoice place_; // the gardener and area shown
+    PickList photos_;                  // their photos, as the rows of pics
     QComboBox *grindx_ = nullptr, *areaindx_ = nullptr;
     QListWidget* pics_ = nullptr;
 };

@@ -17,7 +17,6 @@
 #include "photostore/screens/PhotoLinkEdit.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "photostore/screens/PhotoRenameContract.h"
-#include "plantdata/PickLists.h"
 #include "plantphotos/screens/LargeViewerContract.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "platform/prompter/Prompter.h"
@@ -66,6 +65,7 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     : PhotoAdderFrame(context, kName, frameOptions(), std::move(drives), links, parent)
 {
     connect(pages_, &QTabWidget::currentChanged, this, [this] { resetAreaSearch(); });
+    place_ = photostore::gardenerChoice(session(), args.grno, args.gnareacd);
     buildPickPage(pages_->widget(0));
     finishPages();
     startOn(args.option, args.pathcd);
@@ -146,15 +146,13 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     grid->addWidget(repeat_, 18, 1);
 
     fillPickCombo(grindx_, s.gr);
-    grindx_->setCurrentIndex(s.grindx - 1);
-    if (s.grindx >= 1 && s.grindx <= s.gr.size())
-        plantdata::fillarea(s, s.grindx);
-    fillPickCombo(areaindx_, s.area);
-    areaindx_->setCurrentIndex(std::min(s.areaindx, int(s.area.size())) - 1);
+    grindx_->setCurrentIndex(place_.grRow - 1);
+    fillPickCombo(areaindx_, place_.areas);
+    areaindx_->setCurrentIndex(std::min(place_.areaRow, int(place_.areas.size())) - 1);
     pickers_->start(0, 0);
 
     connect(grindx_, &QComboBox::activated, this, [this] { gardenerChosen(); });
-    connect(areaindx_, &QComboBox::activated, this, [this](int i) { session().areaindx = i + 1; });
+    connect(areaindx_, &QComboBox::currentIndexChanged, this, [this] { writeResult(); });
     connect(prevArea, &QPushButton::clicked, this, [this] { stepArea(false); });
     connect(nextArea, &QPushButton::clicked, this, [this] { stepArea(true); });
     connect(gardener, &QPushButton::clicked, this, [this] {
@@ -164,11 +162,9 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         if (r.quitting)
             return;
         gardenerChosen();
-        const int row = rowOf(session().area, area) - 1;
-        if (row >= 0) {
+        const int row = rowOf(place_.areas, area) - 1;
+        if (row >= 0)
             areaindx_->setCurrentIndex(row);
-            session().areaindx = row + 1;
-        }
         wasChanged_ = true;
         writeResult();
     });
@@ -177,9 +173,12 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
 
 void GardenPicturesScreen::writeResult()
 {
+    const Session& s = session();
     GardenPicturesContract::Result r;
     r.wfPicno = wfPicno_;
     r.wasChanged = wasChanged_;
+    r.grno = recordAt(s, s.gr, grindx_->currentIndex() + 1).value_or(0);
+    r.gnareacd = recordAt(s, place_.areas, areaindx_->currentIndex() + 1).value_or(0);
     setResults(r);
 }
 
@@ -236,20 +235,17 @@ void GardenPicturesScreen::openLink()
 
 void GardenPicturesScreen::gardenerChosen()
 {
-    Session& s = session();
     const int row = grindx_->currentIndex();
     if (row < 0)
         return;
-    s.grindx = row + 1;
-    plantdata::fillarea(s, s.grindx);
-    fillPickCombo(areaindx_, s.area);
+    place_ = photostore::gardenerChoiceOfRow(session(), row + 1);
+    fillPickCombo(areaindx_, place_.areas);
     areaindx_->setCurrentIndex(0);
-    s.areaindx = 1;
+    writeResult();
 }
 
 void GardenPicturesScreen::stepArea(bool next)
 {
-    Session& s = session();
     if (grindx_->currentIndex() < 0)
         return;
     const int n = areaindx_->count();
@@ -265,14 +261,12 @@ void GardenPicturesScreen::stepArea(bool next)
     } else {
         if (areaindx_->currentIndex() <= 0) {
             areaindx_->setCurrentIndex(0);
-            s.areaindx = 1;
             prompter().notice(QStringLiteral("First Area in Garden is displayed"), kInformation,
                               Icon::Question, 500);
             return;
         }
         areaindx_->setCurrentIndex(areaindx_->currentIndex() - 1);
     }
-    s.areaindx = areaindx_->currentIndex() + 1;
 }
 
 void GardenPicturesScreen::add()
@@ -280,8 +274,8 @@ void GardenPicturesScreen::add()
     if (!pickers_->dateChecked())
         return;
     Session& s = session();
-    photostore::LinkRequest r =
-        photostore::linkRequest(s, grindx_->currentIndex(), areaindx_->currentIndex(), files_->inHand());
+    photostore::LinkRequest r = photostore::linkRequest(s, place_.areas, grindx_->currentIndex(),
+                                                        areaindx_->currentIndex(), files_->inHand());
     pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;
     r.notPicture = !shown_.picture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/screens/ScreenOpener.h"
+#include "photostore/GardenPictures.h"
 #include "photostore/screens/GardenPicturesContract.h"
 #include "photostore/screens/PhotoAdderFrame.h"
 
@@ -58,6 +59,7 @@ private:
     void areaSearch();
     void chooseArea(int row);
 
+    photostore::GardenerChoice place_; // the gardener shown and its areas
     qint64 wfPicno_ = 0;
     bool wasChanged_ = false;
     bool repeatAdd_ = false;

@@ -85,7 +85,7 @@ void GardenPicturesScreen::areaSearch()
         pickers_->hideMatches();
         return;
     }
-    const QVector<photostore::Match> matches = photostore::areaMatches(session().area, typed);
+    const QVector<photostore::Match> matches = photostore::areaMatches(place_.areas, typed);
     if (matches.isEmpty()) {
         pickers_->hideMatches();
         noMatches_->show();
@@ -114,7 +114,6 @@ void GardenPicturesScreen::chooseArea(int row)
     if (row < 1 || row > areaindx_->count())
         return;
     areaindx_->setCurrentIndex(row - 1);
-    session().areaindx = row;
 }
 
 } // namespace mb

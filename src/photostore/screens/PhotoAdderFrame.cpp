@@ -281,7 +281,7 @@ void PhotoAdderFrame::relistOn(int fileRow)
 {
     endHomeChain();
     files_->fillfils();
-    files_->chooseLine(std::min(fileRow, int(session().fils.size())));
+    files_->chooseLine(std::min(fileRow, files_->lineCount()));
 }
 
 } // namespace mb

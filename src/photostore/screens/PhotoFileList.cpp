@@ -53,7 +53,6 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
 {
     Session& s = host_.session();
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
-    s.pused = {PickRow{options_.unusedCaption, 1, {}}, PickRow{options_.allCaption, 2, {}}};
 
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +124,7 @@ PhotoFileList::PhotoFileList(Screen& host, std::shared_ptr<const volumes::DriveT
     PickList types{PickRow{kAllTypes, QString(), {}}};
     types.append(s.ftyp);
     fillPickCombo(ftypx_, types);
-    fillPickCombo(pusedx_, s.pused);
+    fillPickCombo(pusedx_, {PickRow{options_.unusedCaption, 1, {}}, PickRow{options_.allCaption, 2, {}}});
     connect(pthsx_, &QComboBox::activated, this, [this] { folderChosen(); });
     connect(ftypx_, &QComboBox::activated, this, [this] { filterChosen(false); });
     connect(pusedx_, &QComboBox::activated, this, [this] { filterChosen(false); });
@@ -150,6 +149,11 @@ qint64 PhotoFileList::chosenPathcd() const
 QString PhotoFileList::localFolder(const QString& stored) const
 {
     return stored.isEmpty() ? QString() : finder_->localFolder(stored);
+}
+
+int PhotoFileList::lineCount() const
+{
+    return filsx_->count();
 }
 
 int PhotoFileList::currentRow() const
@@ -243,9 +247,8 @@ void PhotoFileList::fillfils()
                                                  code, filter, s.datefmt);
     if (code == 0)
         listing_.caption = QStringLiteral("Drive/Folder not found  -OR-  NO Files in this folder");
-    s.fils = photostore::filsRows(listing_);
     filsx_->clear();
-    for (const PickRow& r : s.fils)
+    for (const PickRow& r : photostore::filsRows(listing_))
         filsx_->addItem(r.text);
     filesCaption_->setText(listing_.caption);
     inHand_ = {};
@@ -325,8 +328,6 @@ void PhotoFileList::lineClicked()
         file.name = fixed;
         file.text = lead + photostore::fileLineText(fixed, file.size, file.date.toString(s.datefmt),
                                                     options_.withSize);
-        s.fils[row].text = file.text;
-        s.fils[row].more[3] = fixed;
         filsx_->item(row)->setText(file.text);
         name = photostore::splitFileName(fixed);
         picfname_->setText(name.stem);

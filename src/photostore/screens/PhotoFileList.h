@@ -122,6 +122,7 @@ public:
     QString localFolder(const QString& stored) const;
     // The chosen line (from 0, -1 none) and its file.
     int currentRow() const;
+    int lineCount() const; // the list's lines, the "None" line of an empty folder too
     const photostore::FolderFile* currentFile() const;
     photostore::FolderListing& listing() { return listing_; }
     const QString& nextpic() const { return nextpic_; }

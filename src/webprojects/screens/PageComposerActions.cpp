@@ -1,6 +1,7 @@
 // The page composer's adding, linking, composing, viewing and editing.
 #include "webprojects/screens/PageComposerScreen.h"
 
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/PlainTable.h"
@@ -164,8 +165,12 @@ void PageComposerScreen::link()
             prompter().message(QStringLiteral("Unable to display photo"), kWarning, Icon::Question);
             return;
         }
+        const Session& s = session();
         PhotoLinkArgs args;
         args.date = pic->picdate;
+        // It starts on the program's gardener and area.
+        args.grno = recordAt(s, s.gr, s.grindx).value_or(0);
+        args.gnareacd = recordAt(s, s.area, s.areaindx).value_or(0);
         args.file = {path, photo.picpathcd, photo.fileName.toUpper(), photo.picftype};
         const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
         if (r.quitting)

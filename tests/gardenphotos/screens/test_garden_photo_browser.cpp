@@ -581,21 +581,19 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
                          .toStdString());
         opener.standIn(QStringLiteral("ZK605S02"), [&](const QVariantMap& args, Screen&) {
             EXPECT_EQ(args.value("option").toString(), "FINDPHOTO");
-            if (c.otherGardener) {
-                // The adder rebuilds the area list for the gardener it chose.
-                f.s.grindx = rowOf(f.s.gr, 21);
-                plantdata::fillarea(f.s, f.s.grindx);
-                f.s.areaindx = rowOf(f.s.area, 1);
-            }
+            EXPECT_EQ(args.value("grno").toLongLong(), 20) << "the browser's gardener and area";
+            EXPECT_EQ(args.value("gnareacd").toLongLong(), 1);
             qint64 last = 0;
             for (int i = 0; i < c.linked; ++i) {
                 last = ++next;
                 photo(last, c.otherGardener ? 21 : 20, 1, 10 + next);
             }
-            if (c.otherArea)
-                f.s.areaindx = 2;
+            // The gardener and area the adder showed last: Bob's Yard, or Rose Arch.
             ChildResult r;
-            r.values = {{"wfPicno", last}, {"wasChanged", c.linked > 0}};
+            r.values = {{"wfPicno", last},
+                        {"wasChanged", c.linked > 0},
+                        {"grno", c.otherGardener ? 21 : 20},
+                        {"gnareacd", c.otherArea ? 2 : 1}};
             return r;
         });
         browse("ZK604", 20, 1, [&](Screen& s) {

@@ -35,6 +35,7 @@ struct AreaLink : PhotoScreenTest {
         disk.write("disk/Photos/clip.mp4", "video");
         plantdata::Q6FillPTHS(f.s);
         plantdata::fillGardenerList(f.s);
+        // The caller's own rows, which the screen leaves alone.
         f.s.grindx = 1;
         plantdata::fillarea(f.s, 1);
         f.s.areaindx = 1;
@@ -59,8 +60,10 @@ TEST_F(AreaLink, ANewFileIsRecordedAndLinkedToTheAreaChosenAtTheStart)
     });
     EXPECT_EQ(r.grno, 20);
     EXPECT_EQ(r.gnareacd, 2);
-    EXPECT_EQ(f.s.flow().picno, 1);
-    EXPECT_EQ(f.s.areaindx, 2);
+    EXPECT_EQ((QList<qint64>{f.s.flow().grno, f.s.flow().gnareacd, f.s.flow().picno}),
+              (QList<qint64>{0, 0, 0}))
+        << "the link is told in the result alone";
+    EXPECT_EQ(f.s.areaindx, 1);
     EXPECT_EQ(get("SELECT phototitle || '|' || photodesc || '|' || oleflag || '|' || picowner FROM picheads")
                   .toString(),
               "rose|By the pond|L|4");
@@ -68,12 +71,13 @@ TEST_F(AreaLink, ANewFileIsRecordedAndLinkedToTheAreaChosenAtTheStart)
     EXPECT_NE(get("SELECT lastdttime FROM paths WHERE pathcd = 1").toString(), "");
 }
 
-TEST_F(AreaLink, AVideoIsRecordedAsAVideoAndAnUnknownAreaKeepsTheSessionsOwn)
+TEST_F(AreaLink, AVideoIsRecordedAsAVideoAndAnUnknownAreaStartsOnTheGardenersFirstRow)
 {
     f.add("picheads", {{"picno", 9}, {"picfname", "old"}});
     f.db().markDeleted("picheads", 1);
     run<AreaLinkContract>(file("clip", "mp4", 4, 0, 20, 77), [&](Screen& s) {
-        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentIndex(), 0) << "the session's row";
+        EXPECT_EQ(find<QComboBox>(s, "Grindx")->currentIndex(), 0) << "the gardener of the arguments";
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentIndex(), 0) << "the gardener's first row";
         find<QComboBox>(s, "Areaindx")->setCurrentIndex(1);
         emit find<QComboBox>(s, "Areaindx")->activated(1);
         prompter.answer(Answer::Yes, "A Location has not been selected");
@@ -102,7 +106,7 @@ TEST_F(AreaLink, RefusalsAndTheConflictQuestionWriteNothing)
     EXPECT_FALSE(r.linked());
     EXPECT_EQ(get("SELECT count(*) FROM gardpics").toInt(), 0);
     EXPECT_EQ(get("SELECT count(*) FROM picheads").toInt(), 0);
-    EXPECT_EQ(f.s.grindx, 2);
+    EXPECT_EQ(f.s.grindx, 1) << "the gardener chosen there stays the screen's";
 }
 
 TEST_F(AreaLink, AKnownPhotoShowsItsRecordAndTheLinkRewritesItsTitleAndNotes)

@@ -115,18 +115,15 @@ TEST_F(SmallScreens, AreaPhotosStepFromAreaToAreaAndOpenAPhotoInTheViewer)
     f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
     f.add("gardpics", {{"picno", 9}, {"grno", 20}, {"gnareacd", 2}, {"seq", 2}});
     plantdata::fillGardenerList(f.s);
-    f.s.grindx = 1;
-    plantdata::fillarea(f.s, 1);
-    f.s.areaindx = 1;
     opener.standIn("ZK100S07", ChildResult{});
-    run<AreaPhotosContract>({}, [&](Screen& s) {
+    const auto r = run<AreaPhotosContract>({20, 1}, [&](Screen& s) {
         auto* list = find<QListWidget>(s, "PICSindx");
         ASSERT_EQ(list->count(), 1);
         EXPECT_TRUE(list->item(0)->text().contains("Roses"));
         auto* areas = find<QComboBox>(s, "Areaindx");
         EXPECT_EQ(s.focusWidget(), areas);
         QTest::keyClick(areas, Qt::Key_Down);
-        EXPECT_EQ(f.s.areaindx, 2);
+        EXPECT_EQ(areas->currentIndex(), 1);
         ASSERT_EQ(list->count(), 2);
         EXPECT_TRUE(list->item(0)->text().contains("Water"));
         EXPECT_EQ(s.focusWidget(), areas) << "the next arrow goes on to the next area";
@@ -134,14 +131,16 @@ TEST_F(SmallScreens, AreaPhotosStepFromAreaToAreaAndOpenAPhotoInTheViewer)
         doubleClickRow(list, 1); // the photo record is missing: nothing
         EXPECT_FALSE(opener.openedNames().contains("ZK100S07"));
         doubleClickRow(list, 0);
-        EXPECT_EQ(f.s.flow().picno, 5);
-        EXPECT_EQ(opener.openedNames().count("ZK100S07"), 1);
+        ASSERT_EQ(opener.openedNames().count("ZK100S07"), 1);
+        EXPECT_EQ(opener.calls().back().args.value("picno").toLongLong(), 5);
         find<QComboBox>(s, "Grindx")->setCurrentIndex(1);
         emit find<QComboBox>(s, "Grindx")->activated(1);
         EXPECT_EQ(texts(list), QStringList({"None"})) << "a gardener without areas";
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(f.s.grindx, 2);
+    EXPECT_EQ(r.grno, 21) << "the gardener shown last";
+    EXPECT_EQ(r.gnareacd, 0) << "who has no areas";
+    EXPECT_EQ(f.s.flow().picno, 0) << "the photo went in the arguments alone";
 }
 
 } // namespace

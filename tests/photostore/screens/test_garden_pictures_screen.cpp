@@ -34,9 +34,6 @@ struct GardenPictures : PhotoScreenTest {
         for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
             writeJpeg(mount + "/Photos/" + n, 40, 30);
         plantdata::fillGardenerList(f.s);
-        f.s.grindx = 1;
-        plantdata::fillarea(f.s, 1);
-        f.s.areaindx = 1;
         opener.runReal(GardenPicturesScreen::kName, GardenPicturesScreen::factory(drives));
         opener.runReal(PhotoRenameScreen::kName, PhotoRenameScreen::factory(drives));
     }
@@ -80,7 +77,7 @@ TEST_F(GardenPictures, TheLastFolderOpensWithItsFilesLinkMarksAndSteps)
         return ChildResult{0, {{"current", 3}}, false};
     });
     prompter.expectNotice("First photo is displayed").expectNotice("LAST photo is displayed");
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [](Screen& s) {
         EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
         EXPECT_TRUE(find(s, "chkBalloons")->isVisible());
         EXPECT_TRUE(find(s, "UGlink")->isVisible());
@@ -123,8 +120,9 @@ TEST_F(GardenPictures, TheStartOptionsOpenOnTheirPages)
         int page;
         QString shown;
     } cases[] = {
-        {{"LASTFOLDER", 2}, 0, "a"}, {{"GOTOFOLDER", 2}, 0, "o"}, {{"GOTOFOLDER", 9}, 1, "a"},
-        {{"NEWFOLDER", 0}, 1, "a"},  {{"ANYTHING", 0}, 1, "a"},
+        {{"LASTFOLDER", 2, 20, 1}, 0, "a"}, {{"GOTOFOLDER", 2, 20, 1}, 0, "o"},
+        {{"GOTOFOLDER", 9, 20, 1}, 1, "a"}, {{"NEWFOLDER", 0, 20, 1}, 1, "a"},
+        {{"ANYTHING", 0, 20, 1}, 1, "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.option.toStdString() + std::to_string(c.args.pathcd));
@@ -139,7 +137,7 @@ TEST_F(GardenPictures, TheStartOptionsOpenOnTheirPages)
     }
     db().exec("UPDATE paths SET deleted = 1");
     prompter.expectMessage("Begin by adding a photo");
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 1);
         click(&s, "cmdClose");
     });
@@ -153,7 +151,7 @@ TEST_F(GardenPictures, ANamesakeInAnotherFolderIsToldInANotice)
     photo(5, "a", 2);
     photo(6, "b", 2);
     f.s.picdupwarn = false;
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "a");
         find<QCheckBox>(s, "chkRepeatAdd")->setChecked(true);
         click(&s, "NextPic");
@@ -180,7 +178,7 @@ TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
             out << l.section(' ', 0, 0);
         return out;
     };
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         expectFileListWords(s, {"Photo Types", "Click a line to select", "File name"}, "Thumbnails");
         auto* types = find<QComboBox>(s, "FTYPx");
         EXPECT_EQ(types->currentText(), "ALL");
@@ -198,7 +196,7 @@ TEST_F(GardenPictures, TheTypeFilterStartsOnAllAndFiltersOnEveryOtherLine)
 TEST_F(GardenPictures, ShowingAKnownPhotoStoresItsDateOnce)
 {
     const qint64 rec = photo(1, "a");
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         EXPECT_EQ(find<QLabel>(s, "lblDateSource")->text(), "File date");
         EXPECT_EQ(get("SELECT picmethod FROM picheads WHERE recno = ?", {rec}).toString(), "2");
         click(&s, "NextPic");
@@ -212,7 +210,7 @@ TEST_F(GardenPictures, AddLinkWritesAndGoesOnInRepeatAddMode)
 {
     prompter.answer(Answer::Yes, "Add a link to another photo in this folder?")
         .answer(Answer::No, "Add a link to another photo in this folder?");
-    const auto r = run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+    const auto r = run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [](Screen& s) {
         pick(s, "PHOTOGSx", 0);
         pick(s, "LOCNSx", 0);
         typeOver(&s, "picdate", "01/06/2023");
@@ -227,6 +225,8 @@ TEST_F(GardenPictures, AddLinkWritesAndGoesOnInRepeatAddMode)
     });
     EXPECT_TRUE(r.wasChanged);
     EXPECT_EQ(r.wfPicno, 3);
+    EXPECT_EQ((QList<qint64>{r.grno, r.gnareacd}), (QList<qint64>{20, 2}))
+        << "the gardener and area shown last";
     EXPECT_EQ(
         get("SELECT group_concat(picno || ':' || gnareacd || ':' || seq, ' ') FROM gardpics").toString(),
         "1:1:1 2:2:1 3:2:2");
@@ -256,7 +256,7 @@ TEST_F(GardenPictures, ARenamedFileTakesItsRecordAlong)
                 click(screen, "cmdClose");
             });
     });
-    caller.openChild<GardenPicturesContract>("XXXX", {"LASTFOLDER", 0});
+    caller.openChild<GardenPicturesContract>("XXXX", {"LASTFOLDER", 0, 20, 1});
     EXPECT_EQ(get("SELECT picfname FROM picheads WHERE recno = ?", {rec}).toString(), "Rose");
     EXPECT_TRUE(QFileInfo::exists(mount + "/Photos/Rose.jpg"));
 }
@@ -270,7 +270,7 @@ TEST_F(GardenPictures, TheFindersAddFoldersAndFindAPhotoByItsWholeName)
         .answerFolder(mount + "/New", "Select a Folder")
         .answer(Answer::Yes, "Do you wish to ADD this path to the list?");
     opener.standIn("ZK100S62", ChildResult{1, {{"actioncode", "C"}}, false});
-    run<GardenPicturesContract>({"FINDPHOTO", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"FINDPHOTO", 0, 20, 1}, [&](Screen& s) {
         EXPECT_EQ(find<QTabWidget>(s, "pages")->currentIndex(), 0);
         EXPECT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "rose") << "not primrose";
         EXPECT_EQ(get("SELECT picpath FROM paths WHERE pathcd = 2").toString(), "P:\\Other\\");
@@ -300,7 +300,7 @@ TEST_F(GardenPictures, ABrokenLinkGoesAndItsPhotoOnlyWhenUnused)
     const qint64 goneBefore = f.add("plantpic", {{"picno", 1}, {"plantno", 31}});
     f.add("potpics", {{"picno", 1}, {"potcd", 1}});
     prompter.answer(Answer::Yes, "Do you wish to remove this link?");
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         EXPECT_EQ(lines(s, "LNKSx").value(0).left(12), "PLANT:- Rosa");
         // A line listed as broken opens nothing and asks nothing.
         EXPECT_EQ(lines(s, "LNKSx").value(1), "PLANT :- ERROR: Not found in PLANTS");
@@ -324,10 +324,8 @@ TEST_F(GardenPictures, AReadOnlyDatabaseRefusesTheRenameAndTheLinkFirst)
     plantdata::openDatabaseFolder(f.s, f.folder, f.program, {.readOnly = true});
     plantdata::Q6openfiles(f.s);
     plantdata::fillGardenerList(f.s);
-    f.s.grindx = 1;
-    plantdata::fillarea(f.s, 1);
     prompter.expectMessage("This database is READ ONLY").expectMessage("This database is READ ONLY");
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [](Screen& s) {
         EXPECT_EQ(find<QLabel>(s, "lblDateSource")->text(), "File date") << "shown, not stored";
         click(&s, "cmdRename"); // refused before the file is renamed
         pick(s, "PHOTOGSx", 0);
@@ -346,8 +344,7 @@ TEST_F(GardenPictures, TheTypeAheadBoxesChooseAnAreaAndAPhotographer)
     f.add("gnareas",
           {{"grno", 20}, {"gnareacd", 3}, {"areadesc", "---Ponds---"}, {"seq", 3}, {"sectioner", true}});
     f.add("photogrs", {{"picowner", 2}, {"picownerna", "Annabel"}, {"piccredits", "c"}});
-    plantdata::fillarea(f.s, 1);
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [](Screen& s) {
         auto* typed = find<QLineEdit>(s, "TypeText");
         EXPECT_EQ(typed->text(), "Type");
         QTest::mouseClick(typed, Qt::LeftButton);
@@ -385,7 +382,7 @@ TEST_F(GardenPictures, TheTutorialButtonShowsOnlyWhileATutorialRunsAndOpensThisS
     });
     for (const bool running : {false, true}) {
         f.s.tutison = running;
-        run<GardenPicturesContract>({"LASTFOLDER", 0}, [running](Screen& s) {
+        run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [running](Screen& s) {
             EXPECT_EQ(find(s, "TUT")->isVisible(), running);
             if (running)
                 click(&s, "TUT");
@@ -402,7 +399,7 @@ TEST_F(GardenPictures, AFileThatIsNoPictureIsAskedAboutAtAddLink)
 {
     disk.write("disk/Photos/notes.jpg", "plain words, no picture");
     const QString question = "This file is not a picture it can show: link it anyway?";
-    run<GardenPicturesContract>({"LASTFOLDER", 0}, [&](Screen& s) {
+    run<GardenPicturesContract>({"LASTFOLDER", 0, 20, 1}, [&](Screen& s) {
         choose(s, 4);
         ASSERT_EQ(find<QLineEdit>(s, "PICFNAME")->text(), "notes");
         pick(s, "PHOTOGSx", 0);
