@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
-#include "specimenwindow/SpecimenViews.h"
+#include "specimenwindow/ViewLine.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "frame/Session.h"
-#include "specimenwindow/SpecimenViews.h"
+#include "specimenwindow/RememberedView.h"
+#include "specimenwindow/ViewLine.h"
 
 #include <QVector>
 
