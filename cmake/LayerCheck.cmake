@@ -20,6 +20,10 @@
 #   "<path under DIR>: [setPlant <n>] [writes <n>] -- <why>". An allowance
 #   higher than the file's count is refused too, so the list stays what the
 #   code does and a number, once lowered, stays down.
+# - no three sources or more include one another in a circle (a .h and its
+#   .cpp taken as one source): none of them could be read or changed apart
+#   from the others. Two that use each other's header are one piece in two
+#   files and are let be.
 #
 # mb_check_layers(DIR LAYERS <lowest> ... <highest> [BASE <folder> ...]
 # [SESSION <header under DIR>] [HANDOVERS <list under DIR> MAIN <folder> ...])
@@ -391,6 +395,79 @@ function(_mb_handover_faults dir label rel session handovers flow picks allowed 
   set(${faults_out} "${faults}" PARENT_SCOPE)
 endfunction()
 
+# The include circles of `edges` ("from>to", each source named without its
+# ending) that take in three sources or more, each as its sorted sources.
+function(_mb_include_circles edges out)
+  # Drop each include whose source nothing includes or whose header's source
+  # includes nothing, until none is dropped: what is left runs through
+  # circles or between them.
+  set(pass 0)
+  list(LENGTH edges n)
+  set(before -1)
+  while(NOT n EQUAL before)
+    set(before ${n})
+    math(EXPR pass "${pass} + 1")
+    foreach(e ${edges})
+      string(REGEX MATCH "^([^>]+)>(.+)$" e "${e}")
+      set(_mb_from${pass}_${CMAKE_MATCH_1} 1)
+      set(_mb_to${pass}_${CMAKE_MATCH_2} 1)
+    endforeach()
+    set(kept)
+    foreach(e ${edges})
+      string(REGEX MATCH "^([^>]+)>(.+)$" e "${e}")
+      if(DEFINED _mb_to${pass}_${CMAKE_MATCH_1} AND DEFINED _mb_from${pass}_${CMAKE_MATCH_2})
+        list(APPEND kept "${e}")
+      endif()
+    endforeach()
+    set(edges ${kept})
+    list(LENGTH edges n)
+  endwhile()
+  set(units)
+  foreach(e ${edges})
+    string(REGEX MATCH "^([^>]+)>(.+)$" e "${e}")
+    list(APPEND units "${CMAKE_MATCH_1}")
+    list(APPEND _mb_next_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  endforeach()
+  list(REMOVE_DUPLICATES units)
+  foreach(u ${units})
+    set(reach ${_mb_next_${u}})
+    set(i 0)
+    list(LENGTH reach len)
+    while(i LESS len)
+      list(GET reach ${i} v)
+      foreach(w ${_mb_next_${v}})
+        if(NOT w IN_LIST reach)
+          list(APPEND reach "${w}")
+        endif()
+      endforeach()
+      math(EXPR i "${i} + 1")
+      list(LENGTH reach len)
+    endwhile()
+    set(_mb_reach_${u} ${reach})
+  endforeach()
+  set(circles)
+  set(placed)
+  foreach(u ${units})
+    if(u IN_LIST placed)
+      continue()
+    endif()
+    set(circle)
+    foreach(v ${_mb_reach_${u}})
+      if(u IN_LIST _mb_reach_${v})
+        list(APPEND circle "${v}")
+      endif()
+    endforeach()
+    list(APPEND placed ${circle})
+    list(LENGTH circle len)
+    if(len GREATER_EQUAL 3)
+      list(SORT circle)
+      list(JOIN circle "," circle)
+      list(APPEND circles "${circle}")
+    endif()
+  endforeach()
+  set(${out} "${circles}" PARENT_SCOPE)
+endfunction()
+
 # The faults of the tree under `dir` as a list, each "path:line: what".
 function(mb_layer_faults dir layers base session handovers main out)
   get_filename_component(dir "${dir}" ABSOLUTE)
@@ -426,6 +503,7 @@ function(mb_layer_faults dir layers base session handovers main out)
 
   file(GLOB_RECURSE files RELATIVE "${dir}" "${dir}/*.cpp" "${dir}/*.h")
   list(SORT files)
+  set(includes)
   foreach(rel ${files})
     string(REGEX MATCH "^[^/]+" own "${rel}")
     if(own STREQUAL rel)
@@ -465,6 +543,11 @@ function(mb_layer_faults dir layers base session handovers main out)
       if(hit MATCHES "${_mb_include_line}")
         set(to "${CMAKE_MATCH_1}")
         set(header "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+        string(REGEX REPLACE "[.][^./]*$" "" source "${rel}")
+        string(REGEX REPLACE "[.][^./]*$" "" into "${header}")
+        if(NOT source STREQUAL into)
+          list(APPEND includes "${source}>${into}")
+        endif()
         list(FIND layers "${to}" toRank)
         if(toRank LESS_EQUAL ownRank)
           continue()
@@ -503,6 +586,14 @@ function(mb_layer_faults dir layers base session handovers main out)
       list(APPEND faults "${label}/${rel}:${line}: ${what}")
     endforeach()
   endforeach()
+  _mb_include_circles("${includes}" circles)
+  foreach(c ${circles})
+    string(REPLACE "," ";" c "${c}")
+    list(TRANSFORM c PREPEND "${label}/")
+    list(POP_BACK c last)
+    list(JOIN c ", " c)
+    list(APPEND faults "${c} and ${last} include one another in a circle (a .h and its .cpp taken as one)")
+  endforeach()
   # A listed write that is gone is struck off, so the list stays what the code does.
   set(i 0)
   foreach(a ${allowed})
@@ -533,13 +624,15 @@ function(mb_check_layers dir)
     message(FATAL_ERROR
       "The layers of the sources are broken: a folder includes a folder above it only through its "
       "*Contract.h headers, no screens/ file holds SQL, no screens/ file outside the base writes "
-      "the session's program context, and no screens/ file outside the main windows hands values "
-      "over through the session beyond its allowance. These break them:\n  ${text}\n"
+      "the session's program context, no screens/ file outside the main windows hands values "
+      "over through the session beyond its allowance, and no three sources or more include one "
+      "another in a circle. These break them:\n  ${text}\n"
       "Move the code to the lowest folder that owns it, a screen's statements into its core as "
       "named functions with bound parameters, a write of the program context into a named "
       "function of the frame or a core (or onto the session header's [context writers] list, "
-      "with the reason), and a hand-over into the contract's Args or Result (an allowance that "
-      "is higher than the file's count is lowered to it).")
+      "with the reason), a hand-over into the contract's Args or Result (an allowance that "
+      "is higher than the file's count is lowered to it), and what the sources of a circle "
+      "share into a header of its own that each includes.")
   endif()
 endfunction()
 

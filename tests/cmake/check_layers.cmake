@@ -8,7 +8,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 
 # The clean tree: includes downwards and through contracts, captions that
-# look like SQL keywords, and SQL in a core.
+# look like SQL keywords, and SQL in a core. mid/Core and the contract
+# include each other: a pair, no circle.
 set(clean_low_h [=[#pragma once
 #include "low/Other.h"
 ]=])
@@ -94,6 +95,7 @@ mid/screens/Screen.cpp: setPlant 1 writes 2 -- the clean tree's own hand-over
 
 set(cases
   "kept|mid/screens/More.cpp|#include \"mid/Core.h\"\n|kept"
+  "include circle of three|mid/Core.h|#pragma once\n#include \"mid/screens/Screen.h\"\n|src/high/screens/ThingContract, src/mid/Core and src/mid/screens/Screen include one another in a circle"
   "upward include|mid/screens/Bad.cpp|#include \"low/Base.h\"\n\n#include \"high/Core.h\"\n|src/mid/screens/Bad.cpp:3: includes \"high/Core.h\" (high is above mid: only its *Contract.h headers may be included from here)"
   "upward include from a core|mid/Bad.h|#pragma once\n#include \"high/screens/Screen.h\"\n|src/mid/Bad.h:2: includes \"high/screens/Screen.h\""
   "base takes no contract|low/Bad.h|#include \"mid/screens/MidContract.h\"\n|src/low/Bad.h:1: includes \"mid/screens/MidContract.h\" (mid is above low, which stands below every other folder and includes none of them)"
