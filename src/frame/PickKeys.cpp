@@ -74,4 +74,14 @@ bool holdsOnlyPlaceholder(const Session& s, const PickList& list)
     return list.size() == 1 && s.isNoRecord(list.first().key);
 }
 
+qint64 chosenGardener(const Session& s)
+{
+    return keyAt(s.gr, s.grindx).value_or(0);
+}
+
+qint64 chosenArea(const Session& s)
+{
+    return keyAt(s.area, s.areaindx).value_or(0);
+}
+
 } // namespace mb

@@ -39,6 +39,12 @@ enum class Ties { First, Last };
 // empty. `ties` says which row wins when several hold the code.
 int rowOfCode(const PickList& list, const QString& code, Ties ties = Ties::First);
 
+// The gardener and area of the main windows' chosen rows (grindx of gr,
+// areaindx of area) as numbers, for a screen that takes them as keys; 0 for
+// none.
+qint64 chosenGardener(const Session& s);
+qint64 chosenArea(const Session& s);
+
 // True when the list is its lone no-record row: a list filled from the
 // database that found nothing. Not for an empty list, nor for the bare
 // placeholder a fresh session starts with.

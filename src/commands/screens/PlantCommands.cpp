@@ -494,8 +494,9 @@ void muaddplant(MainWindow& window, int method)
             plantdata::makePlantCurrent(s, added) != 0) {
             SpecimenProfileContract::Args specimen;
             specimen.adding = true;
-            specimen.grindx = s.grindx;
-            specimen.areaindx = s.areaindx;
+            specimen.grno = chosenGardener(s);
+            specimen.gnareacd = chosenArea(s);
+            specimen.plantno = added;
             quitting = window.openChild<SpecimenProfileContract>(kXXXX, specimen).quitting;
         }
         break;

@@ -12,6 +12,7 @@
 #include "commands/screens/SpreesScreen.h"
 #include "commands/screens/TargetDatabase.h"
 #include "commands/screens/VenuesScreen.h"
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/screens/MemoEditorContract.h"
 #include "frame/screens/ScreenOpener.h"
@@ -447,8 +448,9 @@ void WindowCommands::mueditprofile(const QString& screen)
     } else {
         SpecimenProfileContract::Args args;
         args.adding = line.specimen == s.initno;
-        args.grindx = s.grindx;
-        args.areaindx = s.areaindx;
+        args.grno = chosenGardener(s);
+        args.gnareacd = chosenArea(s);
+        args.plantno = line.plantno;
         if (!args.adding)
             args.specimen = line.specimen;
         w.setLastSpecimenProfile(w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args));
@@ -479,8 +481,8 @@ void WindowCommands::muspecimens(int page)
         return;
     }
     st.setPlantInHand(recno);
-    const int grRow = s.grindx;
-    const int areaRow = s.areaindx;
+    const qint64 grno = chosenGardener(s);
+    const qint64 gnareacd = chosenArea(s);
     w.freshenBefore();
     // The adding line adds through its own click; a plant line has no specimen.
     if (line.specimen == 0 || line.specimen == s.initno)
@@ -489,8 +491,9 @@ void WindowCommands::muspecimens(int page)
     w.holdToolbars();
     SpecimenProfileContract::Args args;
     args.specimen = specimen;
-    args.grindx = grRow;
-    args.areaindx = areaRow;
+    args.grno = grno;
+    args.gnareacd = gnareacd;
+    args.plantno = line.plantno;
     args.page = page;
     const Wf100S23 r = w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
     w.setOffdoing(QString());

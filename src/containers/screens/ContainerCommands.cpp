@@ -506,8 +506,12 @@ void ContainerScreen::emptyPots(int row)
 
 void ContainerScreen::profileOf(qint64 specimenRecno, qint64 plantno, bool shade)
 {
-    const SpecimenProfileContract::Args args{
-        false, grindx_->currentIndex() + 1, areaindx_->currentIndex() + 1, 1, specimenRecno, plantno};
+    const Session& s = session();
+    const SpecimenProfileContract::Args args{.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0),
+                                             .gnareacd =
+                                                 keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0),
+                                             .specimen = specimenRecno,
+                                             .plantno = plantno};
     const SpecimenProfileContract::Result r =
         shade ? openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args)
               : openPlain<SpecimenProfileContract>(args);

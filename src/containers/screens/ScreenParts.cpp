@@ -1,6 +1,7 @@
 #include "containers/screens/ScreenParts.h"
 
 #include "events/screens/SpecimenEventsContract.h"
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/Screen.h"
@@ -71,8 +72,11 @@ bool openHandover(Screen& screen, const Handover& next, bool shade)
         return true;
     screen.prompter().message(next.notice, QStringLiteral("For your information"), Icon::Information);
     if (next.kind == Handover::Profile) {
-        const SpecimenProfileContract::Args args{false, next.grindx,        next.areaindx,
-                                                 1,     next.specimenRecno, next.plantno};
+        const Session& s = screen.session();
+        const SpecimenProfileContract::Args args{.grno = keyAt(s.gr, next.grindx).value_or(0),
+                                                 .gnareacd = keyAt(s.area, next.areaindx).value_or(0),
+                                                 .specimen = next.specimenRecno,
+                                                 .plantno = next.plantno};
         const auto r = shade ? screen.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args)
                              : screen.openPlain<SpecimenProfileContract>(args);
         return !r.quitting;

@@ -496,17 +496,12 @@ void GardenPhotoEditorScreen::addSpecimen()
     Session& s = session();
     const int line = ar1x_->currentRow();
     const bool onLine = line >= 0 && line < ar1_.size();
-    // The row of the record, row 1 when the list does not hold it.
-    auto rowOrFirst = [&s](const PickList& list, qint64 key) {
-        return std::max(1, recordRowOf(s, list, key));
-    };
-    const int gr = onLine ? rowOrFirst(s.gr, ar1_[line].grno) : 1;
-    plantdata::fillarea(s, gr);
-    const int area = onLine ? rowOrFirst(s.area, ar1_[line].gnareacd) : 1;
+    // The line's gardener and area; off a line, the first gardener and its first area.
+    const int gr = onLine ? std::max(1, recordRowOf(s, s.gr, ar1_[line].grno)) : 1;
     SpecimenProfileContract::Args args;
     args.adding = true;
-    args.grindx = gr;
-    args.areaindx = area;
+    args.grno = keyAt(s.gr, gr).value_or(0);
+    args.gnareacd = onLine ? ar1_[line].gnareacd : 0;
     args.page = 1;
     args.plantno = plxy_[row].plantno;
     const SpecimenProfileContract::Result r =

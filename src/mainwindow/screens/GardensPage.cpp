@@ -691,6 +691,7 @@ void GardensPage::openSpecimen(qint64 recno)
         return;
     SpecimenProfileContract::Args args;
     args.specimen = recno;
+    args.plantno = screen_.session().plant(QStringLiteral("plantno")).toLongLong();
     screen_.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args);
 }
 

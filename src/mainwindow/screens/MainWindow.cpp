@@ -606,8 +606,9 @@ void MainWindow::addSpecimen()
     freshenBefore();
     SpecimenProfileContract::Args args;
     args.adding = true;
-    args.grindx = s.grindx;
-    args.areaindx = s.areaindx;
+    args.grno = chosenGardener(s);
+    args.gnareacd = chosenArea(s);
+    args.plantno = s.plant(QStringLiteral("plantno")).toLongLong();
     wf100S23_ = openChild<SpecimenProfileContract>(QStringLiteral("ADDSPEC"), args);
 }
 

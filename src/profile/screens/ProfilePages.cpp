@@ -4,6 +4,7 @@
 #include "profile/screens/PlantProfileScreen.h"
 
 #include "culture/screens/CultureSetContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
@@ -425,8 +426,8 @@ void PlantProfileScreen::specimenOpened(bool adding)
     }
     SpecimenProfileContract::Args args;
     args.adding = adding;
-    args.grindx = s.grindx;
-    args.areaindx = s.areaindx;
+    args.grno = chosenGardener(s);
+    args.gnareacd = chosenArea(s);
     args.page = 1;
     args.specimen = specimen;
     args.plantno = oplantno_;

@@ -39,7 +39,7 @@ NewCultivarScreen::NewCultivarScreen(ScreenContext& context, const NewCultivarCo
     Session& s = session();
     setWindowTitle(kName);
     setWindowFlags(kCloseBoxOnly);
-    const qint64 plantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    const qint64 plantno = args.plantno;
     plainName_ = plantRecord(s.data(), plantno) == 0
                      ? QStringLiteral("ERROR: Not found in PLANTS")
                      : plantdata::getPlname(s.data(), plantno, plantdata::NameSwitches{},
@@ -121,8 +121,10 @@ void NewCultivarScreen::done(int result)
     Session& s = session();
     const int grRow = gr_->currentIndex() + 1;
     const int areaRow = areas_->currentIndex() + 1;
-    s.grindx = grRow;
-    s.areaindx = areaRow;
+    NewCultivarContract::Result chosen;
+    chosen.grno = keyAt(s.gr, grRow).value_or(0);
+    chosen.gnareacd = keyAt(area_, areaRow).value_or(0);
+    setResults(chosen);
     saveCultivarPositions(s, grRow, areaRow);
     Screen::done(result);
 }
@@ -154,9 +156,7 @@ void NewCultivarScreen::gardenerChosen(int row)
         fillAreas(0);
         return;
     }
-    s.grindx = row;
     fillAreas(*grno);
-    s.areaindx = areas_->currentIndex() + 1;
 }
 
 void NewCultivarScreen::nameTyped()
@@ -197,8 +197,6 @@ void NewCultivarScreen::addAndOverwrite()
     Session& s = session();
     const int grRow = gr_->currentIndex() + 1;
     const int areaRow = areas_->currentIndex() + 1;
-    s.grindx = grRow;
-    s.areaindx = areaRow;
     if (refuseReadOnly(s, prompter()))
         return;
     if (!date_->check(prompter()))

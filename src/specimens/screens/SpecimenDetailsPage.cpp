@@ -607,7 +607,7 @@ void SpecimenProfileScreen::split()
         return;
     }
     gardenerChosen(grRow, false);
-    const int areaRow = rowOf(s.area, QVariant(ognareacd_));
+    const int areaRow = rowOf(areas_, QVariant(ognareacd_));
     if (areaRow == 0) {
         tip(QStringLiteral("ERROR: Garden Area Record not found"));
         return;
@@ -642,8 +642,8 @@ void SpecimenProfileScreen::newCultivar()
         prompter().message(ui::kNotSaved, QStringLiteral("Operation cancelled"), Icon::Question);
         return;
     }
-    const auto r =
-        openChild<NewCultivarContract>(QStringLiteral("XXXX"), {plantRecno_, hrecno_, ogrno_, ognareacd_});
+    const auto r = openChild<NewCultivarContract>(QStringLiteral("XXXX"),
+                                                  {plantRecno_, hrecno_, ogrno_, ognareacd_, plantno_});
     if (r.quitting)
         return;
     closeQuietly();

@@ -122,12 +122,11 @@ void SpecimenProfileScreen::locationButton()
 
 bool SpecimenProfileScreen::showArea(qint64 gnareacd)
 {
-    const PickList& areas = session().area;
-    const int areaRow = rowOf(areas, QVariant(gnareacd));
+    const int areaRow = rowOf(areas_, QVariant(gnareacd));
     if (areaRow == 0)
         return false;
     areaxx_->setCurrentRow(areaRow - 1);
-    areaname_->setText(textAt(areas, areaRow));
+    areaname_->setText(textAt(areas_, areaRow));
     return true;
 }
 
@@ -144,8 +143,8 @@ void SpecimenProfileScreen::gardenerChosen(int row, bool focusAreas)
     if (row < 1 || row > s.gr.size())
         return;
     grxx_->setCurrentRow(row - 1);
-    if (areaGrRow_ != row || s.area.isEmpty()) {
-        plantdata::fillarea(s, row);
+    if (areaGrRow_ != row || areas_.isEmpty()) {
+        areas_ = plantdata::gardenerAreas(s, keyAt(s.gr, row).value_or(0), QStringLiteral("None"));
         areaGrRow_ = row;
     }
     fillAreas();
@@ -157,7 +156,7 @@ void SpecimenProfileScreen::gardenerChosen(int row, bool focusAreas)
 void SpecimenProfileScreen::fillAreas()
 {
     areaxx_->clear();
-    for (const PickRow& r : session().area)
+    for (const PickRow& r : areas_)
         areaxx_->addItem(r.text);
 }
 
@@ -177,7 +176,7 @@ void SpecimenProfileScreen::areaClicked(bool tell)
         grxx_->setFocus();
         return;
     }
-    if (areaRow < 1 || areaRow > s.area.size()) {
+    if (areaRow < 1 || areaRow > areas_.size()) {
         warn(QStringLiteral("Invalid selection"));
         return;
     }
@@ -187,7 +186,7 @@ void SpecimenProfileScreen::areaClicked(bool tell)
         grxx_->setFocus();
         return;
     }
-    const std::optional<qint64> area = recordAt(s, s.area, areaRow);
+    const std::optional<qint64> area = recordAt(s, areas_, areaRow);
     if (!area) {
         warn(QStringLiteral("Invalid selection"));
         return;
@@ -209,11 +208,11 @@ void SpecimenProfileScreen::applyLocation()
     const int areaRow = areaxx_->currentRow() + 1;
     const auto invalid = [this] { warning(QStringLiteral("Invalid selection")); };
     const std::optional<qint64> grno = recordAt(s, s.gr, grRow);
-    if (!grno || !recordAt(s, s.area, areaRow)) {
+    if (!grno || !recordAt(s, areas_, areaRow)) {
         invalid();
         return;
     }
-    const PickRow& area = *pickRowAt(s.area, areaRow);
+    const PickRow& area = *pickRowAt(areas_, areaRow);
     if (area.more.size() > 1 && area.more[1].toBool()) {
         warning(QStringLiteral("Invalid selection\nYou have selected a Garden Divider\n\nYou must select "
                                "a Garden AREA"));
@@ -256,7 +255,7 @@ void SpecimenProfileScreen::editArea()
         return;
     }
     const int areaRow = areaxx_->currentRow() + 1;
-    const std::optional<qint64> area = recordAt(s, s.area, areaRow);
+    const std::optional<qint64> area = recordAt(s, areas_, areaRow);
     if (!area)
         return;
     const qint64 grno = *gardener;

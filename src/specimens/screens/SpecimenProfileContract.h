@@ -4,21 +4,23 @@
 
 namespace mb {
 
-// ZK100S23, the specimen profile: adds a specimen to the plant in hand or
-// shows and changes one. It may refill the session's pick list `area`, so
-// callers keep and restore their own gardener and area choice around it.
+// ZK100S23, the specimen profile: adds a specimen to a plant or shows and
+// changes one. It lists the areas of the gardener chosen on it for itself.
 struct SpecimenProfileContract {
     static constexpr const char* name = "ZK100S23";
     struct Args {
         MB_FIELD(bool, adding, false);
-        // adding: the row of gr to place the new specimen with (0 none); ignored when changing
-        MB_FIELD(int, grindx, 0);
-        MB_FIELD(int, areaindx, 0); // adding: the row of area (of that gardener)
+        // adding: the gardener (grno) and area (gnareacd) to place the new
+        // specimen in, 0 none; a number not listed stands for the first row.
+        // Ignored when changing.
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
         // 1 details, 5 remarks, 6 events; 99 with adding: details preset as "Use Last"
         MB_FIELD(int, page, 1);
         // changing: the specimen's record (the row specimen stands on)
         MB_FIELD_WHEN_SET(qint64, specimen, 0);
-        MB_FIELD_WHEN_SET(qint64, plantno, 0); // the plant when the caller names it; 0: the plant in hand
+        // the plant added to; changing: the specimen's own plant wins
+        MB_FIELD_WHEN_SET(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

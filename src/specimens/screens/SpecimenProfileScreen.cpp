@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mb::specimens {
 
@@ -190,7 +191,7 @@ void SpecimenProfileScreen::start(const SpecimenProfileContract::Args& args)
     const db::Database& db = s.data();
     loading_ = true;
     adding_ = args.adding;
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     if (!adding_)
         if (const auto row = readSpecimen(db, args.specimen))
             plantno_ = row->plantno;
@@ -264,10 +265,9 @@ void SpecimenProfileScreen::startAdding(const SpecimenProfileContract::Args& arg
     setSeason(showFrom_, 0);
     setSeason(showTo_, 0);
 
-    if (args.grindx > 0 && s.gr.size() > 0) {
-        const int grRow = args.grindx > s.gr.size() ? 1 : args.grindx;
-        gardenerChosen(grRow, false);
-        const int areaRow = args.areaindx > s.area.size() || args.areaindx < 1 ? 1 : args.areaindx;
+    if (args.grno != 0 && s.gr.size() > 0) {
+        gardenerChosen(std::max(1, rowOf(s.gr, args.grno)), false);
+        const int areaRow = std::max(1, rowOf(areas_, args.gnareacd));
         areaxx_->setCurrentRow(areaRow - 1);
         applyLocation();
         if (newGrno_ == 7 || newGrno_ == 8) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Session.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/ProgramServices.h"
 #include "frame/screens/Screen.h"
@@ -211,7 +212,8 @@ private:
     bool offerStyles_ = false;
     AccessionStyle style_;
     QString newAccession_;
-    int areaGrRow_ = -1; // the row of gr the session's area was filled for here
+    PickList areas_;     // the areas of the gardener chosen here
+    int areaGrRow_ = -1; // the row of gr areas_ was filled for
     QChar showflag_ = QLatin1Char('A');
     bool eventsFilled_ = false;
     int batchTotal_ = 0;

@@ -2,6 +2,7 @@
 
 #include "containerphotos/screens/ContainerPhotosContract.h"
 #include "containers/screens/ContainerScreenContract.h"
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
@@ -118,13 +119,13 @@ void SpecimenCommands::addSpecimen()
         return;
     st.holdPlant(plantno);
     SpecimenProfileContract::Args args;
-    args.adding = true;
-    args.grindx = s.grindx;
-    args.areaindx = s.areaindx;
-    args.page = 1;
-    args.plantno = plantno;
     const qint64 grno = st.grno();
     const qint64 gnareacd = st.gnareacd();
+    args.adding = true;
+    args.grno = chosenGardener(s);
+    args.gnareacd = chosenArea(s);
+    args.page = 1;
+    args.plantno = plantno;
     if (w.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args).quitting)
         return;
     host_.chooseGardenAgain(grno, gnareacd);

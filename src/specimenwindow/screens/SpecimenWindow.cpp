@@ -306,14 +306,14 @@ void SpecimenWindow::openProfileAt(int row)
     const qint64 grno = state_->grno();
     const qint64 gnareacd = state_->gnareacd();
     SpecimenProfileContract::Args args;
-    args.grindx = s.grindx;
-    args.areaindx = s.areaindx;
+    args.grno = chosenGardener(s);
+    args.gnareacd = chosenArea(s);
     args.specimen = recno;
     args.plantno = l->plantno;
     args.page = state_->vwmode() == 2 ? 6 : 1;
     if (openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args).quitting)
         return;
-    // The profile may refill the areas for its own gardener: ours are chosen again by number.
+    // The profile may change the gardeners and areas: ours are chosen again by number.
     chooseGardenAgain(grno, gnareacd);
     state_->rerun();
     state_->chooseSpecimen(recno);

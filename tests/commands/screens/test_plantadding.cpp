@@ -91,10 +91,11 @@ TEST_F(PlantAddingTest, AMasterPlantWithASpecimenOpensTheSpecimenProfileOnTheNew
     prompter.answer(Answer::Yes, "Adding a specimen will also add the plant to a garden area");
     commands::muaddplant(w);
     ASSERT_EQ(lastCall()->name, QStringLiteral("ZK100S23"));
-    EXPECT_EQ(
-        lastCall()->args,
-        (QVariantMap{
-            {"adding", true}, {"grindx", session.grindx}, {"areaindx", session.areaindx}, {"page", 1}}));
+    EXPECT_EQ(lastCall()->args, (QVariantMap{{"adding", true},
+                                             {"grno", keyAt(session.gr, session.grindx).value_or(-1)},
+                                             {"gnareacd", keyAt(session.area, session.areaindx).value_or(-1)},
+                                             {"page", 1},
+                                             {"plantno", 110}}));
     EXPECT_EQ(onPlant, 110);
     EXPECT_EQ(plantsLineNo(), 110) << "the window goes to the plant the finder reported";
     const ScriptedPrompter::Shown* q = prompter.last();

@@ -252,7 +252,7 @@ TEST_F(ProfileEditingTest, OnTheGardensPageTheAddedOrEditedSpecimenIsChosenUnder
     const QVariantMap a = lastArgs("ZK100S23");
     EXPECT_EQ(a.value("specimen").toLongLong(), b1);
     EXPECT_EQ(a.value("page").toInt(), 1);
-    EXPECT_EQ(a.value("areaindx").toInt(), session.areaindx);
+    EXPECT_EQ(a.value("gnareacd").toLongLong(), keyAt(session.area, session.areaindx).value_or(-1));
 }
 
 TEST_F(ProfileEditingTest, ClosingTheSpecimenProfileWithoutChangesLeavesTheGardensListAsItWas)

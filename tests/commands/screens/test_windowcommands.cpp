@@ -1,4 +1,5 @@
 #include "commands/screens/CommandsFixture.h"
+#include "frame/PickKeys.h"
 
 #include "frame/screens/MemoEditorContract.h"
 #include "mainwindow/screens/PlantsPage.h"
@@ -145,7 +146,7 @@ TEST_F(ToolbarTest, EachSpecimenToolbarChoiceOpensTheProfileOnItsPage)
         EXPECT_EQ(a.value("page").toInt(), c.page);
         EXPECT_FALSE(a.value("adding").toBool());
         EXPECT_EQ(a.value("specimen").toLongLong(), b1);
-        EXPECT_EQ(a.value("grindx").toInt(), session.grindx);
+        EXPECT_EQ(a.value("grno").toLongLong(), keyAt(session.gr, session.grindx).value_or(-1));
         EXPECT_TRUE(window->state().wf604().SMNoption.isEmpty());
     }
 }

@@ -238,7 +238,7 @@ TEST_F(ContainerScreenTest, FindAnEmptyContainerTakesTheItemChosen)
 }
 
 // A specimen put into a filled container whole, another planted out: the
-// planted-out one is processed alone and opens its profile on the caller's rows.
+// planted-out one is processed alone and opens its profile on the caller's gardener and area.
 TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
 {
     stay(5, 1, 3, 2);
@@ -264,8 +264,8 @@ TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
          });
     const auto args = SpecimenProfileContract::Args::fromMap(profileArgs);
     EXPECT_EQ(args.specimen, a);
-    EXPECT_EQ(args.grindx, 1);
-    EXPECT_EQ(args.areaindx, 2);
+    EXPECT_EQ(args.grno, 20);
+    EXPECT_EQ(args.gnareacd, 2);
     EXPECT_FALSE(args.adding);
     EXPECT_EQ(get("SELECT planteddt || '/' || showfrom FROM specimen WHERE recno = ?", {a}).toString(),
               "2024-06-03/2024");

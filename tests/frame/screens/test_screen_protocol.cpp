@@ -352,9 +352,8 @@ TEST_F(ProtocolTest, AContractCarriesItsArgumentsAndReadsItsTypedResult)
 
     // Values and the quit chain: the home gesture in the child closes this caller too.
     opener.standIn(SpecimenProfileContract::name, [this](const QVariantMap& args, Screen&) {
-        EXPECT_EQ(
-            args,
-            (QVariantMap{{"adding", false}, {"grindx", 0}, {"areaindx", 0}, {"page", 6}, {"specimen", 7}}));
+        EXPECT_EQ(args, (QVariantMap{
+                            {"adding", false}, {"grno", 0}, {"gnareacd", 0}, {"page", 6}, {"specimen", 7}}));
         return ChildResult{QDialog::Accepted, {{"smnRecno", 7}, {"wasEdited", true}}, false, QuitChain::home};
     });
     const SpecimenProfileContract::Result specimen =

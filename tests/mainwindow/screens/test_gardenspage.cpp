@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "frame/PickKeys.h"
 
 #include "mainwindow/GardensList.h"
 #include "mainwindow/screens/GardensPage.h"
@@ -263,8 +264,8 @@ TEST_F(GardensPageTest, ASpecimenLineOpensUnderItsPlantAndGoesWhenAnotherPlantIs
     ASSERT_EQ(opener.openedNames(), QStringList{QStringLiteral("ZK100S23")});
     const QVariantMap args = opener.calls().last().args;
     EXPECT_TRUE(args.value("adding").toBool());
-    EXPECT_EQ(args.value("grindx").toInt(), session.grindx);
-    EXPECT_EQ(args.value("areaindx").toInt(), session.areaindx);
+    EXPECT_EQ(args.value("grno").toLongLong(), keyAt(session.gr, session.grindx).value_or(-1));
+    EXPECT_EQ(args.value("gnareacd").toLongLong(), keyAt(session.area, session.areaindx).value_or(-1));
 }
 
 TEST_F(GardensPageTest, ASeasonYearShowsTheGardenAsItWasAndStepsToTheEndsOfTheYears)

@@ -23,14 +23,14 @@ using Profile = SpecimenProfileScreen;
 using Args = SpecimenProfileContract::Args;
 
 struct ProfileScreen : ProfileTest {
-    // An area row of gardener 20 as the session's area lists it.
-    Args addingAt(qint64 grno, int areaRow)
+    // Adding to plant 57 in gardener `grno`'s area `gnareacd`.
+    Args addingAt(qint64 grno, qint64 gnareacd)
     {
         Args a;
         a.adding = true;
         a.plantno = 57;
-        a.grindx = grRow(grno);
-        a.areaindx = areaRow;
+        a.grno = grno;
+        a.gnareacd = gnareacd;
         return a;
     }
     Args changing(qint64 recno, int page = 1)

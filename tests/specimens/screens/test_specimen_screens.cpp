@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -302,9 +303,9 @@ TEST_F(SpecimenScreens, ANewCultivarIsRefusedUntilItsNameAndPlaceAreSound)
     fx.plant(61, "Acer", "rubrum", "Dawn");
     fx.place(20, 1, 57, 2);
     const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 2}});
-    s().setPlant("plantno", 57);
     const qint64 plantRec = fx.get("SELECT recno FROM plants WHERE plantno = 57").toLongLong();
-    run<NewCultivarContract>({plantRec, rec, 20, 1}, [&](Screen& w) {
+    const auto r = run<NewCultivarContract>({plantRec, rec, 20, 1, 57}, [&](Screen& w) {
+        EXPECT_TRUE(widget<QLabel>(&w, "lb_plname")->text().contains("Osakazuki"));
         EXPECT_EQ(widget<QComboBox>(&w, "Grindx")->currentText(), "Ann Lee");
         EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), "Front");
         typeText(&w, "CultName", "  'Dawn");
@@ -326,7 +327,8 @@ TEST_F(SpecimenScreens, ANewCultivarIsRefusedUntilItsNameAndPlaceAreSound)
     EXPECT_EQ(fx.get("SELECT cultivar FROM plants WHERE plantno = ?", {moved->plantno}).toString(),
               "Sunrise");
     EXPECT_EQ(fx.qtyIn(21, 1, moved->plantno), 2);
-    EXPECT_EQ(s().grindx, grRow(21));
+    EXPECT_EQ(r.grno, 21);
+    EXPECT_EQ(r.gnareacd, 1);
 }
 
 // ---- ZK604S09
@@ -386,7 +388,7 @@ TEST_F(SpecimenScreens, EveryWriteOfTheSmallerScreensRefusesAReadOnlyDatabaseFir
         click(&w, "Apply");
         click(&w, "cmdClose");
     });
-    run<NewCultivarContract>({plantRec, rec, 20, 1}, [&](Screen& w) {
+    run<NewCultivarContract>({plantRec, rec, 20, 1, 57}, [&](Screen& w) {
         prompter.expectMessage("This database is READ ONLY");
         click(&w, "cmdOverWrite");
         click(&w, "Close");

@@ -489,7 +489,8 @@ TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenR
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_TRUE(opener.calls()[0].args.value("adding").toBool());
     EXPECT_EQ(opener.calls()[0].args.value("plantno").toLongLong(), 5);
-    EXPECT_EQ(opener.calls()[0].args.value("areaindx").toInt(), session.areaindx);
+    EXPECT_EQ(opener.calls()[0].args.value("gnareacd").toLongLong(),
+              keyAt(session.area, session.areaindx).value_or(-1));
 
     clickRow(list, 1);
     click(w.get(), "cmdGoToEV");
