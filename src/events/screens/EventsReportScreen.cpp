@@ -259,7 +259,6 @@ void EventsReportScreen::showMainPhoto()
         prompter().message(QStringLiteral("This photo type is no longer supported"), warning, Icon::Question);
         return;
     }
-    session().flow().picno = m.picno;
     openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {m.picno});
 }
 

@@ -5,7 +5,6 @@
 #include "frame/screens/NamedWidgets.h"
 #include "labels/LabelPlant.h"
 #include "labels/LabelText.h"
-#include "plantdata/CurrentPlant.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 
@@ -194,14 +193,14 @@ void LabelSheetsScreen::editLabel()
     }
     Session& s = session();
     const qint64 plantno = lines().at(current.row()).plantno;
-    s.setPlant(QStringLiteral("plantno"), plantno);
-    if (plantdata::makePlantCurrent(s, plantno) == 0) {
+    const auto plant = readLabelPlant(s, plantno);
+    if (!plant) {
         prompter().message(QStringLiteral("ERROR: Not found in PLANTS"), QStringLiteral("Warning"),
                            Icon::Question);
         return;
     }
     chosen_ = plantno;
-    editor_->setPlainText(shownText(s.plant(QStringLiteral("labeldata")).toString()));
+    editor_->setPlainText(shownText(plant->text("labeldata")));
     plantName_->setText(labelPlantName(s, plantno, false));
 }
 
