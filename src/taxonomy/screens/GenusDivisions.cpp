@@ -294,7 +294,6 @@ bool GenusDivisions::openPlant(qint64 plantno)
                           Icon::Exclamation, 1000);
         return true;
     }
-    s.setPlant(QStringLiteral("plantno"), plantno);
     const QString genus = s.plant(QStringLiteral("genus")).toString();
     const qint64 genuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
     const QString xxxx = QStringLiteral("XXXX");

@@ -90,11 +90,6 @@ void SpeciesPicker::fillSpeciesList()
     QStringList texts;
     for (const SpeciesLine& l : lines_)
         texts << l.text;
-    // The session's spcy is the list's row source for the rest of the system.
-    PickList spcy;
-    for (const SpeciesLine& l : lines_)
-        spcy.append(PickRow{l.text, l.code, {l.hybrid}});
-    session().spcy = spcy;
     list_->clear();
     list_->addItems(texts);
 }
