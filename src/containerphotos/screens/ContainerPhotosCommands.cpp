@@ -129,8 +129,6 @@ void ContainerPhotosScreen::editPhoto()
         return;
     if (p->kind != u"L" && p->kind != u"M")
         return;
-    Session& s = session();
-    s.flow().picno = p->picno;
     const ContainerPhotoEditorContract::Args args{p->picno,      1, 1, p->fill.potcd, p->fill.potno,
                                                   p->fill.fillno};
     if (openChild<ContainerPhotoEditorContract>(kXXXX, args).quitting)
