@@ -67,6 +67,10 @@ Screen::~Screen()
     if (shown_ && !left_)
         leave();
     forgetScreen(context_.session, this);
+    // The dialog hides as it goes, which takes the focus from a box: its
+    // last signals would reach handlers whose screen is already gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->blockSignals(true);
 }
 
 Session& Screen::session() const

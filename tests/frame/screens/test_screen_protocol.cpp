@@ -417,6 +417,44 @@ TEST_F(ProtocolTest, EscapeDoesWhatTheScreensCloseDoes)
     }
 }
 
+// A screen destroyed while it shows hides as it goes, which takes the focus
+// from its box: the box's last signals must not reach the screen's own
+// handlers, whose parts are gone by then.
+TEST_F(ProtocolTest, AScreenDestroyedWhileItShowsHearsNoMoreOfItsBoxes)
+{
+    bool gone = false;
+    int heard = 0;
+    int heardAfterGone = 0;
+    struct BoxScreen : ProbeScreen {
+        bool& gone_;
+        BoxScreen(ScreenContext& c, bool& gone, int& heard, int& heardAfterGone)
+            : ProbeScreen(c, "ZK100S36"), gone_(gone)
+        {
+            auto* box = new QLineEdit(this);
+            box->setObjectName("Comname");
+            layout()->addWidget(box);
+            connect(box, &QLineEdit::editingFinished, this, [&] {
+                ++heard;
+                if (gone)
+                    ++heardAfterGone;
+            });
+        }
+        ~BoxScreen() override { gone_ = true; }
+    };
+    auto s = std::make_unique<BoxScreen>(context, gone, heard, heardAfterGone);
+    s->init();
+    s->show();
+    s->activateWindow();
+    processEvents();
+    typeText(s.get(), "Comname", "Albertine");
+    ASSERT_TRUE(widget(s.get(), "Comname")->hasFocus());
+    widget(s.get(), "chkBalloons")->setFocus();
+    ASSERT_EQ(heard, 1) << "the box's handler is wired";
+    typeText(s.get(), "Comname", " rose");
+    s.reset();
+    EXPECT_EQ(heardAfterGone, 0);
+}
+
 TEST(ContractFields, EachFieldGoesToItsKeyAndBack)
 {
     const struct {
