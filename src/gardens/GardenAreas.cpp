@@ -1,5 +1,6 @@
 #include "gardens/GardenAreas.h"
 
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "gardens/Refusals.h"
 #include "plantdata/PickLists.h"
@@ -9,6 +10,7 @@
 #include "platform/prompter/HeldPrompter.h"
 #include "platform/prompter/Prompter.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace mb::gardens {
@@ -71,16 +73,17 @@ bool removeArea(const db::Database& db, qint64 grno, qint64 gnareacd)
 
 // Adds the row through the insertion rule; its code is taken inside the
 // transaction, and the insertion's own notices wait until it is over.
-void insertRow(Session& s, Prompter& prompter, qint64 grno, const QString& stored, bool heading,
-               const QString& notes)
+void insertRow(const Session& s, Prompter& prompter, qint64 grno, qint64 before, const QString& stored,
+               bool heading, const QString& notes)
 {
     const db::Database& db = s.data();
     HeldPrompter held;
     {
         db::Transaction tx(db);
-        s.flow().grno = grno;
-        s.flow().gnareacd = nextAreaCode(db, grno);
-        plantdata::addAreaAndRenumber(s, held, stored, heading, notes);
+        PickList lines = plantdata::gardenerAreas(s, grno, QStringLiteral("None"));
+        const int row = before == 0 ? 0 : rowOf(lines, before);
+        plantdata::addAreaAndRenumber(s, held, {grno, nextAreaCode(db, grno), std::move(lines), row}, stored,
+                                      heading, notes);
         tx.commit();
     }
     held.replay(prompter);
@@ -138,7 +141,8 @@ std::optional<AreaRow> findArea(const db::Database& db, qint64 grno, qint64 gnar
     return AreaRow{st.integer(0), grno, gnareacd, st.text(1), st.integer(2), st.integer(3) != 0, st.text(4)};
 }
 
-EditOutcome addArea(Session& s, Prompter& prompter, qint64 grno, const QString& name, const QString& notes)
+EditOutcome addArea(const Session& s, Prompter& prompter, qint64 grno, qint64 before, const QString& name,
+                    const QString& notes)
 {
     if (refuseReadOnly(s, prompter))
         return {};
@@ -150,11 +154,12 @@ EditOutcome addArea(Session& s, Prompter& prompter, qint64 grno, const QString& 
         return named(
             refused(prompter, QStringLiteral("This Area already exists\n    NOT added"), kWarning, false),
             name);
-    insertRow(s, prompter, grno, name, false, notes);
+    insertRow(s, prompter, grno, before, name, false, notes);
     return named({true, false}, name);
 }
 
-EditOutcome addHeading(Session& s, Prompter& prompter, qint64 grno, const QString& name, const QString& notes)
+EditOutcome addHeading(const Session& s, Prompter& prompter, qint64 grno, qint64 before, const QString& name,
+                       const QString& notes)
 {
     if (refuseReadOnly(s, prompter))
         return {};
@@ -174,7 +179,7 @@ EditOutcome addHeading(Session& s, Prompter& prompter, qint64 grno, const QStrin
         return named(refused(prompter, QStringLiteral("This Garden Division already exists\n    NOT added"),
                              kWarning, false),
                      name);
-    insertRow(s, prompter, grno, heading, true, notes);
+    insertRow(s, prompter, grno, before, heading, true, notes);
     return named({true, false}, heading);
 }
 
@@ -253,13 +258,13 @@ EditOutcome deleteArea(Session& s, Prompter& prompter, qint64 grno, qint64 gnare
     return {true, false};
 }
 
-int nudgeArea(Session& s, Prompter& prompter, qint64 grno, int row, bool up)
+int nudgeArea(const Session& s, Prompter& prompter, qint64 grno, const PickList& lines, int row, bool up)
 {
-    const int other = nudgeTarget(s, prompter, row, int(s.area.size()), up);
+    const int other = nudgeTarget(s, prompter, row, int(lines.size()), up);
     if (other == 0)
         return 0;
-    const PickRow& a = s.area.at(row - 1);
-    const PickRow& b = s.area.at(other - 1);
+    const PickRow& a = lines.at(row - 1);
+    const PickRow& b = lines.at(other - 1);
     const db::Database& db = s.data();
     db::Transaction tx(db);
     const qint64 ra = areaRecno(db, grno, a.key.toLongLong());
@@ -274,7 +279,7 @@ int nudgeArea(Session& s, Prompter& prompter, qint64 grno, int row, bool up)
     return other;
 }
 
-bool renumberAreas(Session& s, Prompter& prompter, qint64 grno)
+bool renumberAreas(const Session& s, Prompter& prompter, qint64 grno, const PickList& lines)
 {
     if (refuseReadOnly(s, prompter))
         return false;
@@ -283,8 +288,8 @@ bool renumberAreas(Session& s, Prompter& prompter, qint64 grno)
     {
         db::Transaction tx(db);
         db::Statement st = db.prepare(QStringLiteral("UPDATE gnareas SET seq = ? WHERE recno = ?"));
-        for (int i = 0; i < s.area.size(); ++i) {
-            const PickRow& line = s.area.at(i);
+        for (int i = 0; i < lines.size(); ++i) {
+            const PickRow& line = lines.at(i);
             if (s.isNoRecord(line.key))
                 continue;
             const qint64 recno = areaRecno(db, grno, line.key.toLongLong());
@@ -303,15 +308,12 @@ bool renumberAreas(Session& s, Prompter& prompter, qint64 grno)
     return true;
 }
 
-PickList areaList(Session& s, const PickList& gr, int grRow)
+PickList areaList(const Session& s, const PickList& gr, int grRow)
 {
-    // fillarea builds the session's own list; the caller's stays as it was.
-    PickList keptGr = std::exchange(s.gr, gr);
-    PickList keptArea = s.area;
-    plantdata::fillarea(s, grRow);
-    PickList out = std::exchange(s.area, std::move(keptArea));
-    s.gr = std::move(keptGr);
-    return out;
+    if (grRow < 0 || grRow > gr.size())
+        throw std::out_of_range("areaList: gardener row beyond the list");
+    return plantdata::gardenerAreas(s, grRow == 0 ? 0 : gr.at(grRow - 1).key.toLongLong(),
+                                    QStringLiteral("None"));
 }
 
 qint64 buyListArea(const db::Database& db, const QString& firstname)

@@ -64,12 +64,14 @@ struct EditOutcome {
     std::optional<QString> areadesc = {}; // the name the editor hands back; none: as typed
 };
 
-// The editors' Add: checks, then the new row at the line areaindx selects in
-// the caller's list `area` (insertion rule), the list numbered 1 to n + 1; the
-// code is taken inside the same transaction. The outcome's areadesc is the
-// name typed (a heading's dashed form after a heading is added).
-EditOutcome addArea(Session& s, Prompter& prompter, qint64 grno, const QString& name, const QString& notes);
-EditOutcome addHeading(Session& s, Prompter& prompter, qint64 grno, const QString& name,
+// The editors' Add: checks, then the new row just before the gardener's line
+// of code `before` (insertion rule: 0, a code not listed or the last line
+// puts it after the last), the list numbered 1 to n + 1; the code is taken
+// inside the same transaction. The outcome's areadesc is the name typed (a
+// heading's dashed form after a heading is added).
+EditOutcome addArea(const Session& s, Prompter& prompter, qint64 grno, qint64 before, const QString& name,
+                    const QString& notes);
+EditOutcome addHeading(const Session& s, Prompter& prompter, qint64 grno, qint64 before, const QString& name,
                        const QString& notes);
 
 // The editors' change: the row of the gardener and `gnareacd` takes the new
@@ -86,21 +88,21 @@ EditOutcome changeHeading(Session& s, Prompter& prompter, qint64 grno, qint64 gn
 EditOutcome deleteArea(Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, bool heading,
                        const QString& shownName, const QString& nameNow);
 
-// Nudge: the line `row` (from 1) of the session's `area` exchanges its seq
-// with the line above (`up`) or below. Gives the row the moved line now
-// takes, or 0 when nothing moved (the notice at either end, the read-only
-// refusal).
-int nudgeArea(Session& s, Prompter& prompter, qint64 grno, int row, bool up);
+// Nudge: the line `row` (from 1) of `lines`, the gardener's list as the pick
+// list `area` is built, exchanges its seq with the line above (`up`) or
+// below. Gives the row the moved line now takes, or 0 when nothing moved (the
+// notice at either end, the read-only refusal).
+int nudgeArea(const Session& s, Prompter& prompter, qint64 grno, const PickList& lines, int row, bool up);
 
-// Numbers the gardener's rows 1 to n in the order of the session's `area`
-// (after a deletion). A line whose row has gone is told, waiting for a key.
-// Gives false, writing nothing, on a read-only database (refusal shown).
-bool renumberAreas(Session& s, Prompter& prompter, qint64 grno);
+// Numbers the gardener's rows 1 to n in the order of `lines` (after a
+// deletion). A line whose row has gone is told, waiting for a key. Gives
+// false, writing nothing, on a read-only database (refusal shown).
+bool renumberAreas(const Session& s, Prompter& prompter, qint64 grno, const PickList& lines);
 
 // The gardener's list as the pick list `area` is built (plantdata::fillarea)
-// for the gardener in row `grRow` of `gr`, without touching the session's
-// own `area`.
-PickList areaList(Session& s, const PickList& gr, int grRow);
+// for the gardener in row `grRow` of `gr` (0: none). Throws
+// std::out_of_range for a row beyond the list.
+PickList areaList(const Session& s, const PickList& gr, int grRow);
 
 // ---- buy lists: the areas of gardener 3, one per supplier name
 

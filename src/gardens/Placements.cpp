@@ -83,8 +83,6 @@ LinkOutcome linkPlant(Session& s, Prompter& prompter, const PickList& gr, int gr
 {
     if (refuseReadOnly(s, prompter))
         return {};
-    s.grindx = grRow;
-    s.areaindx = areaRow;
     if (!rowIsReal(s, prompter, gr, grRow,
                    {"Gardener is Invalid\n\nMake a selection and try again", "Select a Gardener",
                     "Cannot add\n\nGardener not defined"}))

@@ -425,11 +425,11 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
             if (area == 0) {
                 area = db.nextKey(QStringLiteral("gnareas"), QStringLiteral("gnareacd"), true,
                                   QStringLiteral("grno = ?"), {rq.holdGardener});
-                s.flow().grno = rq.holdGardener;
-                s.flow().gnareacd = area;
-                plantdata::fillarea(s, rq.holdGardenerRow);
-                s.areaindx = int(s.area.size());
-                plantdata::addAreaAndRenumber(s, held, kHoldingBed, false, kHoldingBedNotes);
+                // After the gardener's last area.
+                PickList lines = plantdata::gardenerAreas(s, rq.holdGardener, QStringLiteral("None"));
+                const int last = int(lines.size());
+                plantdata::addAreaAndRenumber(s, held, {rq.holdGardener, area, std::move(lines), last},
+                                              kHoldingBed, false, kHoldingBedNotes);
                 out.holdingBedAdded = true;
             }
             s.flow().grno = rq.holdGardener;

@@ -20,7 +20,6 @@ struct SaveRequest {
     bool noPlantTypes = false; // the plant-type list holds only its placeholder
     QString groupName;         // the chosen plant type's name, for the label
     qint64 holdGardener = 0;   // grno of the gardener whose Holding Bed receives the plant; 0 none
-    int holdGardenerRow = 0;   // that gardener's row of `gr`
 };
 
 enum class SaveStop {

@@ -82,16 +82,17 @@ PlantInArea checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantn
     return out;
 }
 
-void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc, bool sectioner,
-                        const QString& notes)
+void addAreaAndRenumber(const Session& s, Prompter& prompter, const AreaPlace& place, const QString& areadesc,
+                        bool sectioner, const QString& notes)
 {
     const db::Database& db = s.data();
     db.requireWritable(QStringLiteral("addandsetseq"));
 
-    const bool firstArea = s.area.isEmpty() || s.isNoRecord(s.area.constFirst().key);
+    const PickList& lines = place.lines;
+    const bool firstArea = lines.isEmpty() || s.isNoRecord(lines.constFirst().key);
     // The new area goes just before the chosen row; no row, or the last one,
     // puts it after the last area.
-    const int before = s.areaindx > 0 && s.areaindx < s.area.size() ? s.areaindx - 1 : -1;
+    const int before = place.row > 0 && place.row < lines.size() ? place.row - 1 : -1;
 
     int missing = 0;
     {
@@ -103,17 +104,17 @@ void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc,
             db::Statement rows =
                 db.prepare(QStringLiteral("SELECT gnareacd, recno FROM gnareas WHERE grno = ? AND "
                                           "deleted = 0 ORDER BY recno DESC"));
-            rows.bind(1, s.flow().grno);
+            rows.bind(1, place.grno);
             while (rows.next())
                 recnoOf.insert(rows.integer(0), rows.integer(1)); // the first row of a code wins
 
             db::Statement renumber = db.prepare(QStringLiteral("UPDATE gnareas SET seq = ? WHERE recno = ?"));
             qint64 counter = 0;
             qint64 freeSeq = 0;
-            for (int i = 0; i < s.area.size(); ++i) {
+            for (int i = 0; i < lines.size(); ++i) {
                 if (i == before)
                     freeSeq = ++counter; // the number left free for the new area
-                const auto it = recnoOf.constFind(s.area.at(i).key.toLongLong());
+                const auto it = recnoOf.constFind(lines.at(i).key.toLongLong());
                 if (it == recnoOf.constEnd()) {
                     ++missing;
                     continue;
@@ -124,8 +125,8 @@ void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc,
             }
             newSeq = freeSeq > 0 ? freeSeq : counter + 1;
         }
-        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), s.flow().grno},
-                                              {QStringLiteral("gnareacd"), s.flow().gnareacd},
+        db.insert(QStringLiteral("gnareas"), {{QStringLiteral("grno"), place.grno},
+                                              {QStringLiteral("gnareacd"), place.gnareacd},
                                               {QStringLiteral("areadesc"), areadesc},
                                               {QStringLiteral("seq"), newSeq},
                                               {QStringLiteral("sectioner"), sectioner},

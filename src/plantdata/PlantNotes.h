@@ -44,12 +44,22 @@ struct PlantInArea {
 // its list.
 PlantInArea checkPlantInArea(Session& s, int grindx, int areaindx, qint64 plantno); // testin
 
-// Adds the garden area (or division heading) `areadesc` with the codes grno
-// and gnareacd to the gardener's list just before the row areaindx of `area`, or after the last area when no
-// row or the last row is chosen, and numbers the gardener's areas 1 to n in list order. One transaction. A
-// row of `area` that is no longer there is told ("ERROR. Press a key") and left unnumbered.
-void addAreaAndRenumber(Session& s, Prompter& prompter, const QString& areadesc, bool sectioner,
-                        const QString& notes); // addandsetseq
+// Where a new garden area goes: the gardener and the new area's code, the
+// gardener's list as the pick list `area` is built, and the row of it (from
+// 1) the new area goes before; 0 or the last row puts it after the last area.
+struct AreaPlace {
+    qint64 grno = 0;
+    qint64 gnareacd = 0;
+    PickList lines;
+    int row = 0;
+};
+
+// Adds the garden area (or division heading) `areadesc` at `place` and numbers
+// the gardener's areas 1 to n in list order. One transaction. A row of the
+// list that is no longer there is told ("ERROR. Press a key") and left
+// unnumbered.
+void addAreaAndRenumber(const Session& s, Prompter& prompter, const AreaPlace& place, const QString& areadesc,
+                        bool sectioner, const QString& notes); // addandsetseq
 
 } // namespace mb::plantdata
 

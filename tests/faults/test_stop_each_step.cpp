@@ -56,7 +56,7 @@ TEST(StopBeforeEachStep, MultiTableWritesAreAllOrNothing)
          }},
         {"adding a garden area",
          [](Opened& o) {
-             gardens::addArea(o.s, o.prompter, 20, QStringLiteral("New Bed"), QStringLiteral(""));
+             gardens::addArea(o.s, o.prompter, 20, 0, QStringLiteral("New Bed"), QStringLiteral(""));
          }},
     };
     Opened o;

@@ -27,6 +27,9 @@ struct Gardens : GardensRows<Gardens> {
     const db::Database& db() const { return f.db(); }
     Session& s() { return f.s; }
 
+    // The gardener's list as the pick list `area` is built.
+    PickList lines(qint64 grno) { return plantdata::gardenerAreas(s(), grno, "None"); }
+
     // The session's gr and area lists for the gardener, with `line` chosen.
     void pick(qint64 grno, int line = 1)
     {

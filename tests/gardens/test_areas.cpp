@@ -54,13 +54,13 @@ TEST(GardenAreas, TheHoldingBedIsTheGardenersFirstBedInNameOrder)
     EXPECT_EQ(holdingBed(g.db(), 22), 0) << "another gardener's bed is not this one's";
 }
 
-// The insertion rule through addandsetseq, from a list as ZK100S10 holds it.
+// The insertion rule through addandsetseq, at the line ZK100S10 has chosen.
 TEST(GardenAreas, AddingInsertsAtTheChosenLineAndNumbersTheList)
 {
     const struct {
         const char* what;
-        QVector<int> seqs; // of the gardener's rows 1..n
-        int line;          // 0: none chosen
+        QVector<int> seqs; // of the gardener's rows 1..n, coded 1..n
+        qint64 before;     // the chosen line's code; 0: none chosen
         const char* after; // codes in list order with their seq
     } cases[] = {
         {"first row", {}, 1, "1:New@1"},
@@ -74,8 +74,7 @@ TEST(GardenAreas, AddingInsertsAtTheChosenLineAndNumbersTheList)
         g.gardener(20, "Ann", "G", {{"surname", "Lee"}});
         for (int i = 0; i < c.seqs.size(); ++i)
             g.area(20, i + 1, QString("A%1").arg(i + 1), c.seqs[i]);
-        g.pick(20, c.line);
-        const EditOutcome r = addArea(g.s(), g.prompter, 20, "New", "notes");
+        const EditOutcome r = addArea(g.s(), g.prompter, 20, c.before, "New", "notes");
         EXPECT_TRUE(r.done) << c.what;
         EXPECT_EQ(g.areas(20), c.after) << c.what;
         EXPECT_EQ(r.areadesc.value_or("<none>"), "New");
@@ -87,12 +86,11 @@ TEST(GardenAreas, AddRefusesABlankOrTakenNameButNotOneThatDiffersInCase)
     Gardens g;
     g.gardener(20, "Ann");
     g.area(20, 1, "Pond", 1);
-    g.pick(20);
     g.prompter.expectMessage("Description cannot be blank\n    NOT added")
         .expectMessage("This Area already exists\n    NOT added");
-    EXPECT_TRUE(addArea(g.s(), g.prompter, 20, "   ", {}).focusName);
-    EXPECT_FALSE(addArea(g.s(), g.prompter, 20, "Pond", {}).done);
-    EXPECT_TRUE(addArea(g.s(), g.prompter, 20, "pond", {}).done);
+    EXPECT_TRUE(addArea(g.s(), g.prompter, 20, 0, "   ", {}).focusName);
+    EXPECT_FALSE(addArea(g.s(), g.prompter, 20, 0, "Pond", {}).done);
+    EXPECT_TRUE(addArea(g.s(), g.prompter, 20, 0, "pond", {}).done);
     EXPECT_EQ(g.areas(20), "1:Pond@1 2:pond@2");
 }
 
@@ -101,20 +99,18 @@ TEST(GardenAreas, HeadingNamesOfThirtyCharactersPassAndLongerOnesAreRefused)
     Gardens g;
     g.gardener(20, "Ann");
     g.gardener(21, "Bob");
-    g.pick(20);
     const QString thirty(30, 'x');
     g.prompter.expectMessage("Too many characters for a Section name")
         .expectMessage("Description cannot be blank")
         .expectMessage("This Garden Division already exists");
-    EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, thirty + "y", {}).focusName);
-    EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, "  ", {}).focusName);
-    const EditOutcome added = addHeading(g.s(), g.prompter, 20, "  " + thirty + "  ", {});
+    EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, 0, thirty + "y", {}).focusName);
+    EXPECT_TRUE(addHeading(g.s(), g.prompter, 20, 0, "  ", {}).focusName);
+    const EditOutcome added = addHeading(g.s(), g.prompter, 20, 0, "  " + thirty + "  ", {});
     EXPECT_TRUE(added.done);
     EXPECT_EQ(added.areadesc.value_or("<none>"), QString(10, '-') + thirty + QString(10, '-'));
-    g.pick(20);
-    EXPECT_FALSE(addHeading(g.s(), g.prompter, 20, thirty, {}).done);
-    g.pick(21);
-    EXPECT_TRUE(addHeading(g.s(), g.prompter, 21, thirty, {}).done) << "the same name under another gardener";
+    EXPECT_FALSE(addHeading(g.s(), g.prompter, 20, 0, thirty, {}).done);
+    EXPECT_TRUE(addHeading(g.s(), g.prompter, 21, 0, thirty, {}).done)
+        << "the same name under another gardener";
     EXPECT_EQ(g.get("SELECT sectioner FROM gnareas WHERE grno = 21").toInt(), 1);
 }
 
@@ -219,9 +215,8 @@ TEST(GardenAreas, AnAddThatFailsPartWayLeavesTheListAsItWas)
     g.gardener(20, "Ann");
     for (int i = 1; i <= 3; ++i)
         g.area(20, i, QString("A%1").arg(i), i);
-    g.pick(20, 2);
     const int writes =
-        failAtEachStep(g.db(), {"gnareas"}, [&] { addArea(g.s(), g.prompter, 20, "New", {}); });
+        failAtEachStep(g.db(), {"gnareas"}, [&] { addArea(g.s(), g.prompter, 20, 2, "New", {}); });
     EXPECT_EQ(writes, 4);
     EXPECT_EQ(g.areas(20), "1:A1@1 4:New@2 2:A2@3 3:A3@4");
 }
@@ -233,16 +228,14 @@ TEST(GardenAreas, NudgesSwapWithTheNeighbourAndStopAtEitherEnd)
     g.area(20, 1, headingText("Front"), 1, true);
     g.area(20, 2, "Lawn", 2);
     g.area(20, 3, "Pond", 3);
-    g.pick(20);
     g.prompter.expectPassing("Cannot shuffle up any further").expectPassing("Cannot nudge down any further");
-    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 1, true), 0);
-    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 3, false), 0);
+    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, g.lines(20), 1, true), 0);
+    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, g.lines(20), 3, false), 0);
     EXPECT_EQ(g.areas(20), "1:" + headingText("Front") + "@1 2:Lawn@2 3:Pond@3");
     // Nudging the heading down moves the heading only.
-    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 1, false), 2);
+    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, g.lines(20), 1, false), 2);
     EXPECT_EQ(g.areas(20), "2:Lawn@1 1:" + headingText("Front") + "@2 3:Pond@3");
-    g.pick(20);
-    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, 3, true), 2);
+    EXPECT_EQ(nudgeArea(g.s(), g.prompter, 20, g.lines(20), 3, true), 2);
     EXPECT_EQ(g.areas(20), "2:Lawn@1 3:Pond@2 1:" + headingText("Front") + "@3");
 }
 
@@ -253,10 +246,10 @@ TEST(GardenAreas, RenumberingFollowsTheListAndTellsOfARowThatHasGone)
     g.area(20, 1, "A", 1);
     g.area(20, 2, "B", 4);
     const qint64 c = g.area(20, 3, "C", 9);
-    g.pick(20);
+    const PickList lines = g.lines(20);
     g.db().markDeleted("gnareas", c);
     g.prompter.expectNotice("ERROR in resequencing. Rec Not found in GNAREAS. Press a key");
-    EXPECT_TRUE(renumberAreas(g.s(), g.prompter, 20));
+    EXPECT_TRUE(renumberAreas(g.s(), g.prompter, 20, lines));
     EXPECT_EQ(g.areas(20), "1:A@1 2:B@2");
 }
 
@@ -267,18 +260,18 @@ TEST(GardenAreas, AReadOnlyDatabaseRefusesEveryChangeBeforeAnyCheck)
     g.area(20, 1, "Pond", 1);
     g.area(20, 2, "Lawn", 2);
     g.reopenReadOnly();
-    g.pick(20, 2);
+    const PickList lines = g.lines(20);
     const QString before = tableSnapshot(g.db(), {"gnareas", "gardens"});
     for (int i = 0; i < 7; ++i)
         g.prompter.expectMessage("This database is READ ONLY\n\nYou can NOT: Add, Change or Delete anything");
     // Names that every check would refuse: the refusal comes first.
-    addArea(g.s(), g.prompter, 20, "", {});
-    addHeading(g.s(), g.prompter, 20, QString(40, 'x'), {});
+    addArea(g.s(), g.prompter, 20, 2, "", {});
+    addHeading(g.s(), g.prompter, 20, 0, QString(40, 'x'), {});
     changeArea(g.s(), g.prompter, 20, 1, "Pond", "", {});
     changeHeading(g.s(), g.prompter, 20, 1, "Pond", "", {});
     deleteArea(g.s(), g.prompter, 20, 1, false, "Pond", "tampered");
-    nudgeArea(g.s(), g.prompter, 20, 2, true);
-    renumberAreas(g.s(), g.prompter, 20);
+    nudgeArea(g.s(), g.prompter, 20, lines, 2, true);
+    renumberAreas(g.s(), g.prompter, 20, lines);
     EXPECT_EQ(tableSnapshot(g.db(), {"gnareas", "gardens"}), before);
 }
 

@@ -82,7 +82,6 @@ struct AddingBench : PlantAddFolders {
         rq.draft = &d;
         rq.groupName = QStringLiteral("Shrub");
         rq.holdGardener = gardener;
-        rq.holdGardenerRow = gardener > 0 ? 1 : 0;
         return saveNewPlant(s, prompter, rq);
     }
 
@@ -666,7 +665,6 @@ TEST_F(Adding, TheHoldingBedIsMadeAfterTheGardenersAreasThenReused)
     rq.draft = &d;
     rq.groupName = "Shrub";
     rq.holdGardener = 5;
-    rq.holdGardenerRow = 2;
     ASSERT_TRUE(saveNewPlant(s, prompter, rq).saved());
     EXPECT_EQ(db().scalar("SELECT gnareacd || ':' || seq FROM gnareas WHERE grno = 5").toString(), "1:1");
     d.cultivar = "Fourth";

@@ -189,11 +189,9 @@ struct Areas : Notes {
     {
         ScriptedPrompter prompter;
         prompter.setMessagesAllowed(false);
-        s.flow().grno = 20;
-        s.flow().gnareacd =
+        const qint64 code =
             db().scalar("SELECT coalesce(max(gnareacd), 0) + 1 FROM gnareas WHERE grno = 20").toLongLong();
-        s.areaindx = areaindx;
-        addAreaAndRenumber(s, prompter, desc, heading, "notes");
+        addAreaAndRenumber(s, prompter, {20, code, s.area, areaindx}, desc, heading, "notes");
         EXPECT_TRUE(prompter.failures().isEmpty()) << prompter.failures().join("; ").toStdString();
     }
 
@@ -255,10 +253,7 @@ TEST(AddAndSetSeq, AListedAreaThatHasGoneIsToldAndSkipped)
     f.db().markDeleted("gnareas", 2); // Area 2 went after the list was made
     ScriptedPrompter prompter;
     prompter.expectMessage("ERROR. Press a key");
-    f.s.flow().grno = 20;
-    f.s.flow().gnareacd = 4;
-    f.s.areaindx = 2;
-    addAreaAndRenumber(f.s, prompter, "New", false, {});
+    addAreaAndRenumber(f.s, prompter, {20, 4, f.s.area, 2}, "New", false, {});
     EXPECT_TRUE(prompter.verifyDone());
     EXPECT_EQ(f.order(), "Area 1=1|New=2|Area 3=3");
 }
@@ -276,12 +271,9 @@ TEST(AddAndSetSeq, ReadOnlyDatabaseChangesNothing)
     Session s;
     openDatabaseFolder(s, folder, prog, {.readOnly = true});
     s.initno = kInitNo;
-    s.area = {PickRow{"Bed", 1, {1, false, QString()}}};
-    s.flow().grno = 20;
-    s.flow().gnareacd = 2;
-    s.areaindx = 0;
+    const PickList area = {PickRow{"Bed", 1, {1, false, QString()}}};
     ScriptedPrompter prompter;
     prompter.setMessagesAllowed(false);
-    EXPECT_THROW(addAreaAndRenumber(s, prompter, "New", false, {}), db::DbError);
+    EXPECT_THROW(addAreaAndRenumber(s, prompter, {20, 2, area, 0}, "New", false, {}), db::DbError);
     EXPECT_EQ(s.data().scalar("SELECT count(*) FROM gnareas").toInt(), 1);
 }

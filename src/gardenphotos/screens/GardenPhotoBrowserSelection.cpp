@@ -337,7 +337,7 @@ void GardenPhotoBrowserScreen::editGardens()
     Session& s = session();
     const qint64 grno = grnoAt(gardenerRow());
     const qint64 gnareacd = areaAt(areaRow());
-    if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {gardenerRow()}).quitting))
+    if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grno}).quitting))
         return;
     plantdata::fillGardenerList(s);
     fillGardeners();

@@ -146,7 +146,7 @@ void PhotoAreasScreen::editGardens()
     const int area = areaxx_->currentRow();
     const qint64 kept = pickRowAt(s.area, area + 1) ? keyAt(s.area, area + 1).value_or(0) : s.initno;
     const int gr = grxx_->currentIndex();
-    if (openChild<GardensAreasContract>(QStringLiteral("XXXX"), {gr >= 0 ? gr + 1 : 1}).quitting)
+    if (openChild<GardensAreasContract>(QStringLiteral("XXXX"), {keyAt(s.gr, gr + 1).value_or(0)}).quitting)
         return;
     plantdata::fillarea(s, gr >= 0 ? gr + 1 : 0);
     showAreas(recordRowOf(s, s.area, kept) - 1);

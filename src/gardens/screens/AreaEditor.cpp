@@ -30,33 +30,30 @@ QString gardenerText(const Session& s, qint64 grno)
     return profileListText(f.firstname, f.surname, f.addr3, f.addr4);
 }
 
-QString grRowText(const Session& s, int row)
+// A heading's editor names the gardener as the gardeners' list shows it.
+QString listedGardener(const Session& s, qint64 grno)
 {
-    return textAt(s.gr, row);
-}
-
-qint64 grRowKey(const Session& s, int row)
-{
-    return keyAt(s.gr, row).value_or(0);
+    return textAt(s.gr, rowOf(s.gr, grno));
 }
 
 } // namespace
 
 AreaEditor::AreaEditor(ScreenContext& context, const AreaEditorContract::Args& args, QWidget* parent)
     : AreaEditor(context, false, args.adding, args.grno, gardenerText(context.session, args.grno),
-                 args.gnareacd, parent)
+                 args.gnareacd, args.before, parent)
 {
 }
 
 AreaEditor::AreaEditor(ScreenContext& context, const DivisionEditorContract::Args& args, QWidget* parent)
-    : AreaEditor(context, true, args.adding, grRowKey(context.session, args.grRow),
-                 grRowText(context.session, args.grRow), args.gnareacd, parent)
+    : AreaEditor(context, true, args.adding, args.grno, listedGardener(context.session, args.grno),
+                 args.gnareacd, args.before, parent)
 {
 }
 
 AreaEditor::AreaEditor(ScreenContext& context, bool heading, bool adding, qint64 grno,
-                       const QString& gardener, qint64 gnareacd, QWidget* parent)
-    : Screen(context, heading ? kDivisionName : kAreaName, parent), heading_(heading), oGrno_(grno)
+                       const QString& gardener, qint64 gnareacd, qint64 before, QWidget* parent)
+    : Screen(context, heading ? kDivisionName : kAreaName, parent), heading_(heading), oGrno_(grno),
+      before_(before)
 {
     Session& s = session();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -164,8 +161,8 @@ void AreaEditor::after(const EditOutcome& r)
 void AreaEditor::add()
 {
     const EditOutcome r =
-        heading_ ? addHeading(session(), prompter(), oGrno_, name_->text(), notes_->toPlainText())
-                 : addArea(session(), prompter(), oGrno_, name_->text(), notes_->toPlainText());
+        heading_ ? addHeading(session(), prompter(), oGrno_, before_, name_->text(), notes_->toPlainText())
+                 : addArea(session(), prompter(), oGrno_, before_, name_->text(), notes_->toPlainText());
     after(r);
 }
 

@@ -16,16 +16,16 @@ namespace mb::gardens {
 struct EditOutcome;
 
 // ZK100S12 (a garden area) and ZK100S13 (a division heading): adds a row at
-// the line the caller's list has chosen, or changes the name and notes of
-// one, or deletes it with the plants placed in it. No shade, no close box:
-// Close is the way out.
+// the line the caller has chosen, or changes the name and notes of one, or
+// deletes it with the plants placed in it. No shade, no close box: Close is
+// the way out.
 class AreaEditor : public Screen {
     Q_OBJECT
 public:
     static inline const QString kAreaName = QString::fromLatin1(AreaEditorContract::name);
     static inline const QString kDivisionName = QString::fromLatin1(DivisionEditorContract::name);
 
-    // An area of gardener `grno`, or a heading of the gardener of row `grRow` of gr.
+    // An area or a heading of gardener `grno`.
     AreaEditor(ScreenContext& context, const AreaEditorContract::Args& args, QWidget* parent = nullptr);
     AreaEditor(ScreenContext& context, const DivisionEditorContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory areaFactory();
@@ -33,7 +33,7 @@ public:
 
 private:
     AreaEditor(ScreenContext& context, bool heading, bool adding, qint64 grno, const QString& gardener,
-               qint64 gnareacd, QWidget* parent);
+               qint64 gnareacd, qint64 before, QWidget* parent);
     void add();
     void change();
     void remove();
@@ -43,7 +43,8 @@ private:
     bool heading_ = false;
     qint64 oGrno_ = 0;
     qint64 ognareacd_ = 0;
-    QString oname_; // the name shown at the start
+    qint64 before_ = 0; // adding: the code of the caller's chosen line
+    QString oname_;     // the name shown at the start
 
     QLineEdit* name_ = nullptr;
     MemoText* notes_ = nullptr;

@@ -6,15 +6,17 @@
 
 namespace mb {
 
-// ZK100S13: adds a division heading at the line areaindx selects in the
-// caller's `area`, or changes or deletes one. The result's areadesc is the
-// heading (its dashed form after an Add or a Change).
+// ZK100S13: adds a division heading to the gardener's list just before the
+// line the caller has chosen, or changes or deletes one. The result's
+// areadesc is the heading (its dashed form after an Add or a Change).
 struct DivisionEditorContract {
     static constexpr const char* name = "ZK100S13";
     struct Args {
         MB_FIELD(bool, adding, false);
-        MB_FIELD(int, grRow, 0);       // the gardener's row of the session's gr
+        MB_FIELD(qint64, grno, 0);     // the gardener
         MB_FIELD(qint64, gnareacd, 0); // changing: the heading
+        // adding: the code of the chosen line; 0, or the last line, adds after the last
+        MB_FIELD_WHEN_SET(qint64, before, 0);
 
         MB_FIELDS(Args);
     };

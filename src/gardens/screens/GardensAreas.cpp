@@ -61,8 +61,6 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuitOrHome);
 
     connect(grIndx_, &QComboBox::activated, this, &GardensAreas::gardenerChosen);
-    connect(areaIndx_, &QListWidget::currentRowChanged, this,
-            [this](int row) { session().areaindx = row + 1; });
     connect(areaIndx_, &QListWidget::itemDoubleClicked, this, &GardensAreas::editLine);
     connect(up, &QPushButton::clicked, this, [this] { nudge(true); });
     connect(down, &QPushButton::clicked, this, [this] { nudge(false); });
@@ -95,7 +93,9 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     layout->addLayout(buttons);
     resize(560, 600);
 
-    showGardeners(args.grindx <= 0 ? 1 : args.grindx);
+    const int row = rowOf(s.gr, args.grno);
+    showGardeners(row > 0 ? row : 1);
+    readAreas();
     showAreas(1);
     finishInit();
 }
@@ -107,18 +107,34 @@ ScreenFactory GardensAreas::factory()
     };
 }
 
+void GardensAreas::done(int result)
+{
+    GardensAreasContract::Result shown;
+    shown.grno = chosenGardener();
+    shown.gnareacd = recordAt(session(), area_, chosenRow(areaIndx_)).value_or(0);
+    setResults(shown);
+    Screen::done(result);
+}
+
 void GardensAreas::showGardeners(int row)
 {
-    Session& s = session();
-    fillDropDown(grIndx_, s.gr, row);
-    s.grindx = row;
+    fillDropDown(grIndx_, session().gr, row);
+    grRow_ = row;
+}
+
+void GardensAreas::readAreas()
+{
+    area_ = areaList(session(), session().gr, grRow_);
 }
 
 void GardensAreas::showAreas(int line)
 {
-    Session& s = session();
-    fillLines(areaIndx_, textsOf(s.area), line);
-    s.areaindx = chosenRow(areaIndx_);
+    fillLines(areaIndx_, textsOf(area_), line);
+}
+
+qint64 GardensAreas::lineCode(int line) const
+{
+    return line >= 1 ? keyAt(area_, line).value_or(0) : 0;
 }
 
 qint64 GardensAreas::chosenGardener() const
@@ -140,9 +156,8 @@ void GardensAreas::gardenerChosen(int index)
 {
     if (index < 0)
         return;
-    Session& s = session();
-    s.grindx = index + 1;
-    plantdata::fillarea(s, s.grindx);
+    grRow_ = index + 1;
+    readAreas();
     showAreas(1);
 }
 
@@ -152,10 +167,10 @@ void GardensAreas::nudge(bool up)
     const qint64 grno = chosenGardener();
     if (row < 1 || grno == 0)
         return;
-    const int moved = nudgeArea(session(), prompter(), grno, row, up);
+    const int moved = nudgeArea(session(), prompter(), grno, area_, row, up);
     if (moved == 0)
         return;
-    plantdata::fillarea(session(), session().grindx);
+    readAreas();
     showAreas(moved);
 }
 
@@ -163,12 +178,12 @@ void GardensAreas::editLine()
 {
     Session& s = session();
     const int line = chosenRow(areaIndx_);
-    if (line < 1 || !recordAt(s, s.area, 1))
+    if (line < 1 || !recordAt(s, area_, 1))
         return;
     const qint64 grno = chosenGardener();
     if (grno == 0 || !gardenerOnFile(grno))
         return;
-    const PickRow* row = pickRowAt(s.area, line);
+    const PickRow* row = pickRowAt(area_, line);
     if (!row)
         return;
     const qint64 code = row->key.toLongLong();
@@ -177,49 +192,46 @@ void GardensAreas::editLine()
         prompter().notice(QStringLiteral("Record not found in GNAREAS"), QString(), Icon::None, 1000);
         return;
     }
-    const int linesBefore = int(s.area.size());
+    const int linesBefore = int(area_.size());
     const bool quitting = area->sectioner
-                              ? openChild<DivisionEditorContract>(kXXXX, {false, s.grindx, code}).quitting
+                              ? openChild<DivisionEditorContract>(kXXXX, {false, grno, code}).quitting
                               : openChild<AreaEditorContract>(kXXXX, {false, grno, code}).quitting;
     if (quitting)
         return;
-    plantdata::fillarea(s, s.grindx);
-    if (s.area.size() < linesBefore) {
+    readAreas();
+    if (area_.size() < linesBefore) {
         // The line was deleted: the list is numbered again without the gap.
-        renumberAreas(s, prompter(), grno);
-        plantdata::fillarea(s, s.grindx);
+        renumberAreas(s, prompter(), grno, area_);
+        readAreas();
     }
-    const int again = rowOf(s.area, code);
+    const int again = rowOf(area_, code);
     showAreas(again > 0 ? again : 1);
 }
 
 void GardensAreas::addArea()
 {
-    Session& s = session();
     const qint64 grno = chosenGardener();
     if (grno == 0 || !gardenerOnFile(grno))
         return;
     const int line = chosenRow(areaIndx_);
-    s.areaindx = line;
-    if (openChild<AreaEditorContract>(kXXXX, {true, grno, 0}).quitting)
+    if (openChild<AreaEditorContract>(kXXXX, {true, grno, 0, lineCode(line)}).quitting)
         return;
-    plantdata::fillarea(s, s.grindx);
+    readAreas();
     showAreas(line);
     areaIndx_->setFocus();
 }
 
 void GardensAreas::addDivider()
 {
-    Session& s = session();
-    if (chosenGardener() == 0)
+    const qint64 grno = chosenGardener();
+    if (grno == 0)
         return;
-    const int n = int(s.area.size());
+    const int n = int(area_.size());
     int line = chosenRow(areaIndx_);
     if (line < 1) {
         line = n;
         areaIndx_->setCurrentRow(n - 1);
     }
-    s.areaindx = line;
     if (n >= 4 && line == n) {
         if (prompter().ask(
                 QStringLiteral("The new Division will be placed at the end of the list\n\nIf you click "
@@ -230,15 +242,15 @@ void GardensAreas::addDivider()
             return;
     } else if (n >= 4 && line > 1) {
         const QString text = QStringLiteral("The new Section will be placed as follows:-\n\n") +
-                             textAt(s.area, line - 1) +
+                             textAt(area_, line - 1) +
                              QStringLiteral("\n------New Division name will go here-----\n") +
-                             textAt(s.area, line) + QStringLiteral("\n\nClick Yes to continue.");
+                             textAt(area_, line) + QStringLiteral("\n\nClick Yes to continue.");
         if (!prompter().askYesNo(text, QStringLiteral("Please confirm (time saving only)")))
             return;
     }
-    if (openChild<DivisionEditorContract>(kXXXX, {true, s.grindx, 0}).quitting)
+    if (openChild<DivisionEditorContract>(kXXXX, {true, grno, 0, lineCode(line)}).quitting)
         return;
-    plantdata::fillarea(s, s.grindx);
+    readAreas();
     showAreas(line);
     areaIndx_->setFocus();
 }
@@ -253,7 +265,7 @@ void GardensAreas::editGardener()
         prompter().notice(QStringLiteral("Original record not found"), QString(), Icon::None, 1000);
         return;
     }
-    if (const PickRow* gardener = pickRowAt(s.gr, s.grindx); gardener && gardener->more.value(0).toBool()) {
+    if (const PickRow* gardener = pickRowAt(s.gr, grRow_); gardener && gardener->more.value(0).toBool()) {
         prompter().message(QStringLiteral("This record is required by the system. Edit/Delete not permitted"),
                            QStringLiteral("Warning"), Icon::Exclamation);
         return;
@@ -263,7 +275,7 @@ void GardensAreas::editGardener()
     plantdata::fillGardenerList(s);
     const int row = rowOf(s.gr, grno);
     showGardeners(row > 0 ? row : 1);
-    plantdata::fillarea(s, s.grindx);
+    readAreas();
     showAreas(1);
 }
 
@@ -277,7 +289,7 @@ void GardensAreas::newGardener()
     plantdata::fillGardenerList(s);
     const int row = rowOf(s.gr, r.newgr);
     showGardeners(row > 0 ? row : 1);
-    plantdata::fillarea(s, s.grindx);
+    readAreas();
     showAreas(1);
 }
 

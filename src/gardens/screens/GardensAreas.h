@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Session.h"
 #include "frame/screens/Screen.h"
 #include "gardens/screens/GardensAreasContract.h"
 
@@ -10,8 +11,8 @@ namespace mb::gardens {
 
 // ZK100S10 "Gardens and Garden Areas": a gardener's areas and division
 // headings in the user's order, nudged, added at a chosen line and edited;
-// the gardener's profile edited or a new gardener added. The session's gr and
-// area are its lists, grindx and areaindx the rows chosen in them.
+// the gardener's profile edited or a new gardener added. It shows the
+// session's gr and keeps the chosen gardener's areas itself.
 class GardensAreas : public Screen {
     Q_OBJECT
 public:
@@ -19,10 +20,15 @@ public:
 
     GardensAreas(ScreenContext& context, const GardensAreasContract::Args& args, QWidget* parent = nullptr);
     static ScreenFactory factory();
+    void done(int result) override;
 
 private:
     void showGardeners(int row);
+    // The chosen gardener's areas read again.
+    void readAreas();
     void showAreas(int line);
+    // The code of the area line `line`; 0 for none.
+    qint64 lineCode(int line) const;
     void gardenerChosen(int index);
     void nudge(bool up);
     void editLine();
@@ -34,6 +40,9 @@ private:
     qint64 chosenGardener() const;
     // The gardener's profile is still there; else the message and false.
     bool gardenerOnFile(qint64 grno);
+
+    int grRow_ = 1; // the row of gr shown
+    PickList area_; // the gardener's areas as the pick list `area` is built
 
     QComboBox* grIndx_ = nullptr;
     QListWidget* areaIndx_ = nullptr;

@@ -4,16 +4,23 @@
 
 namespace mb {
 
-// ZK100S10, the gardens and areas of one gardener. It hands nothing back:
-// the caller reads its pickers again and finds its gardener and area by code.
+// ZK100S10, the gardens and areas of the gardeners, opening on gardener
+// `grno` (the first when it is not listed). It hands back the gardener and
+// the area line shown last; callers read their pickers again and find their
+// own gardener and area by code.
 struct GardensAreasContract {
     static constexpr const char* name = "ZK100S10";
     struct Args {
-        MB_FIELD(int, grindx, 0); // the gardener's row in the session's gr
+        MB_FIELD(qint64, grno, 0);
 
         MB_FIELDS(Args);
     };
-    using Result = NoResult;
+    struct Result : ScreenOutcome {
+        MB_FIELD(qint64, grno, 0);     // the gardener shown last; 0 none
+        MB_FIELD(qint64, gnareacd, 0); // its area line chosen last; 0 none
+
+        MB_RESULT_FIELDS(Result);
+    };
 };
 
 } // namespace mb

@@ -1,5 +1,6 @@
 #include "gardens/screens/PlaceInGarden.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
@@ -23,7 +24,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
 {
     Session& s = session();
     setWindowTitle(kName);
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     const db::Database& db = s.data();
     const plantdata::SubspeciesTypes types = plantdata::SubspeciesTypes::load(db);
     const QString name =
@@ -78,10 +79,7 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
     resize(520, 520);
 
     gr_ = s.gr;
-    area_ = s.area;
-    holdgrx_ = args.grindx;
-    holdareax_ = args.areaindx;
-    if (args.grindx == 0) {
+    if (args.grno == 0) {
         const std::optional<LinkPlace> kept = readLinkPlace(db);
         if (kept) {
             chooseGardener(kept->grRow);
@@ -92,11 +90,15 @@ PlaceInGarden::PlaceInGarden(ScreenContext& context, const PlaceInGardenContract
         } else {
             chooseGardener(s.maingrx);
         }
+    } else if (const int grRow = rowOf(gr_, args.grno); grRow == 0) {
+        chooseGardener(0);
     } else {
-        grRow_ = args.grindx;
+        grRow_ = grRow;
         fillDropDown(grIndx_, gr_, grRow_);
-        fillDropDown(areaIndx_, area_, args.areaindx);
-        areaRow_ = args.areaindx;
+        area_ = areaList(s, gr_, grRow_);
+        const int areaRow = rowOf(area_, args.gnareacd);
+        areaRow_ = areaRow > 0 ? areaRow : 1;
+        fillDropDown(areaIndx_, area_, areaRow_);
         fillLocs();
     }
     finishInit();
@@ -114,8 +116,6 @@ void PlaceInGarden::done(int result)
     if (!closed_) {
         closed_ = true;
         saveLinkPlace(session(), {grRow_, areaRow_});
-        session().grindx = holdgrx_;
-        session().areaindx = holdareax_;
     }
     Screen::done(result);
 }
@@ -150,8 +150,6 @@ void PlaceInGarden::chooseGardener(int row)
         }
     fillDropDown(areaIndx_, area_, first);
     areaRow_ = first;
-    s.grindx = grRow_;
-    s.areaindx = areaRow_;
     fillLocs();
 }
 

@@ -42,8 +42,6 @@ private:
     QVector<PlaceLine> locs_;
     int grRow_ = 0;   // may lie beyond the list when restored from the settings
     int areaRow_ = 0; // likewise
-    int holdgrx_ = 0;
-    int holdareax_ = 0;
     bool closed_ = false;
 
     QComboBox* grIndx_ = nullptr;

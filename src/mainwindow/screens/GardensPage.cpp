@@ -641,7 +641,8 @@ void GardensPage::editGardens()
 {
     Session& s = session();
     state().freshenBefore();
-    if (screen_.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {s.grindx}).quitting)
+    if (screen_.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {keyAt(s.gr, s.grindx).value_or(0)})
+            .quitting)
         return;
     freshenAfter(state().beforeGrno(), state().beforeArea());
 }

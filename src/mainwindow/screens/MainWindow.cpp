@@ -861,8 +861,11 @@ void MainWindow::refreshFilter()
 void MainWindow::muaddtogarden()
 {
     Session& s = session();
-    if (openChild<PlaceInGardenContract>(
-            QStringLiteral("XXXX"), {s.grindx, s.areaindx, s.plant(QStringLiteral("plantno")).toLongLong()})
+    // The window's gardener and area; none chosen starts the screen from its own record.
+    const qint64 grno = s.grindx > 0 ? keyAt(s.gr, s.grindx).value_or(0) : 0;
+    const qint64 gnareacd = keyAt(s.area, s.areaindx).value_or(0);
+    if (openChild<PlaceInGardenContract>(QStringLiteral("XXXX"),
+                                         {grno, gnareacd, s.plant(QStringLiteral("plantno")).toLongLong()})
             .quitting)
         return;
     gardensPage_->areaChanged(false);

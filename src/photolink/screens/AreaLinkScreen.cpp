@@ -157,7 +157,7 @@ void AreaLinkScreen::addEdit()
     const qint64 kept =
         pickRowAt(place_.areas, areaRow + 1) ? keyAt(place_.areas, areaRow + 1).value_or(0) : s.initno;
     const int grRow = grindx_->currentIndex() + 1;
-    const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow});
+    const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {keyAt(s.gr, grRow).value_or(0)});
     if (r.quitting)
         return;
     gardens::fillDropDown(grindx_, s.gr, grRow);

@@ -158,7 +158,8 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     connect(gardener, &QPushButton::clicked, this, [this] {
         const qint64 area =
             areaindx_->currentIndex() >= 0 ? areaindx_->currentData().toLongLong() : session().initno;
-        const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grindx_->currentIndex() + 1});
+        const auto r = openChild<GardensAreasContract>(
+            QStringLiteral("XXXX"), {keyAt(session().gr, grindx_->currentIndex() + 1).value_or(0)});
         if (r.quitting)
             return;
         gardenerChosen();

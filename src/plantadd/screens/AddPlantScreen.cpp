@@ -832,10 +832,8 @@ void AddPlantScreen::add()
     rq.groupName = grps_->currentIndex() >= 0 ? grps_->currentText() : QString();
     const int gardener = gardeners_->currentIndex();
     const std::optional<qint64> grno = recordAt(s, s.gr, gardener + 1);
-    if (holdYes_->isChecked() && grno) {
+    if (holdYes_->isChecked() && grno)
         rq.holdGardener = *grno;
-        rq.holdGardenerRow = gardener + 1;
-    }
     const SaveOutcome o = saveNewPlant(s, prompter(), rq);
     if (!o.saved()) {
         if (QWidget* w = findChild<QWidget*>(o.focus))

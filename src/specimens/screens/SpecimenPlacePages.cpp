@@ -232,7 +232,7 @@ void SpecimenProfileScreen::editGardens()
     const int keepArea = areaxx_->currentRow();
     const int grRow = grxx_->currentRow() + 1;
     const qint64 grno = keyAt(s.gr, grRow).value_or(0);
-    const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grRow >= 1 ? grRow : 1});
+    const auto r = openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grno});
     if (r.quitting)
         return;
     plantdata::fillGardenerList(s);

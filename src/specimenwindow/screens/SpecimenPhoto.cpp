@@ -1,6 +1,7 @@
 #include "specimenwindow/screens/SpecimenPhoto.h"
 
 #include "frame/ErrorHandler.h"
+#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Application.h"
@@ -203,7 +204,8 @@ void SpecimenPhoto::gardens()
     WindowState& st = host_.state();
     const qint64 grno = st.grno();
     const qint64 gnareacd = st.gnareacd();
-    if (w.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {s.grindx}).quitting)
+    if (w.openChild<GardensAreasContract>(QStringLiteral("XXXX"), {keyAt(s.gr, s.grindx).value_or(0)})
+            .quitting)
         return;
     // The gardens screen may leave the area list filled for another gardener.
     host_.chooseGardenAgain(grno, gnareacd);

@@ -1,7 +1,9 @@
 #include "GardensScreenFixture.h"
+#include "frame/PickKeys.h"
 #include "gardens/GardenAreas.h"
 #include "gardens/screens/AreaEditorContract.h"
 #include "gardens/screens/DivisionEditorContract.h"
+#include "gardens/screens/GardensAreasContract.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +15,6 @@ using gardens::headingText;
 
 // Ann (20) keeps Front (a heading), Lawn, Pond, Roses and Shed.
 struct GardensScreen : GardensScreenTest {
-    int annRow = 0;
     GardensScreen()
     {
         gardener(20, "Ann", "G", {{"surname", "Lee"}});
@@ -24,18 +25,18 @@ struct GardensScreen : GardensScreenTest {
         area(20, 3, "Pond", 3);
         area(20, 4, "Roses", 4);
         area(20, 5, "Shed", 5);
-        annRow = pick(20);
+        pick(20);
     }
     static QListWidget* lines(Screen& s) { return widget<QListWidget>(&s, "AreaIndx"); }
     ChildResult openGardens(std::function<void(Screen&)> act)
     {
-        return open("ZK100S10", {{"grindx", annRow}}, act);
+        return open("ZK100S10", {{"grno", 20}}, act);
     }
 };
 
 TEST_F(GardensScreen, ItListsTheGardenersAreasAndNudgesALine)
 {
-    openGardens([&](Screen& s) {
+    const ChildResult r = openGardens([&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "zk100S10");
         EXPECT_EQ(widget<QComboBox>(&s, "GrIndx")->currentText(), "Ann Lee");
         EXPECT_EQ(texts(lines(s)), (QStringList{headingText("Front"), "Lawn", "Pond", "Roses", "Shed"}));
@@ -52,6 +53,9 @@ TEST_F(GardensScreen, ItListsTheGardenersAreasAndNudgesALine)
         click(&s, "cmdClose");
     });
     EXPECT_EQ(areas(20), "1:" + headingText("Front") + "@1 3:Pond@2 2:Lawn@3 4:Roses@4 5:Shed@5");
+    const GardensAreasContract::Result shown = resultOf<GardensAreasContract>(r, session);
+    EXPECT_EQ(shown.grno, 20);
+    EXPECT_EQ(shown.gnareacd, 5) << "the line chosen last";
 }
 
 TEST_F(GardensScreen, AnAreaIsAddedAtTheChosenLine)
@@ -104,7 +108,6 @@ TEST_F(GardensScreen, ADividerInTheMiddleAsksWhereItGoes)
 
 TEST_F(GardensScreen, AShortListAddsItsFirstDividerWithoutAQuestion)
 {
-    const int bobRow = pick(21);
     whenOpen("ZK100S13", [&](Screen& e) {
         typeText(&e, "areadesc", "Front");
         click(&e, "ADD");
@@ -113,7 +116,7 @@ TEST_F(GardensScreen, AShortListAddsItsFirstDividerWithoutAQuestion)
         typeText(&e, "areadesc", "First bed");
         click(&e, "ADD");
     });
-    open("ZK100S10", {{"grindx", bobRow}}, [&](Screen& s) {
+    open("ZK100S10", {{"grno", 21}}, [&](Screen& s) {
         EXPECT_EQ(texts(lines(s)), QStringList{"None"});
         doubleClickRow(lines(s), 0); // nothing to edit
         click(&s, "AddArea");
@@ -185,7 +188,7 @@ TEST_F(GardensScreen, TheGardenerIsEditedOrAddedButASystemRowIsNot)
         EXPECT_EQ(widget<QLineEdit>(&p, "Firstname")->text(), "Ann");
         click(&p, "cmdClose");
     });
-    openGardens([&](Screen& s) {
+    const ChildResult r = openGardens([&](Screen& s) {
         click(&s, "EditGr");
         auto* gr = widget<QComboBox>(&s, "GrIndx");
         choose(gr, int(texts(gr).indexOf("Plants to Buy")));
@@ -197,14 +200,15 @@ TEST_F(GardensScreen, TheGardenerIsEditedOrAddedButASystemRowIsNot)
         EXPECT_EQ(texts(lines(s)), QStringList{"None"});
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(session.gr.at(session.grindx - 1).text, "Cara Moss")
-        << "gr is left for the gardener shown last";
+    const qint64 shown = resultOf<GardensAreasContract>(r, session).grno;
+    EXPECT_EQ(textAt(session.gr, rowOf(session.gr, shown)), "Cara Moss")
+        << "the gardener shown last comes back, and gr is filled again with it";
 }
 
 TEST_F(GardensScreen, AReadOnlyDatabaseRefusesANudge)
 {
     reopenReadOnly();
-    annRow = pick(20);
+    pick(20);
     openGardens([&](Screen& s) {
         clickRow(lines(s), 2);
         prompter.expectMessage("This database is READ ONLY");

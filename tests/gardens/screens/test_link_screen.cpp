@@ -27,9 +27,9 @@ struct LinkScreen : GardensScreenTest {
         annRow = pick(20);
         session.areaindx = 3;
     }
-    ChildResult openLink(int grRow, int areaRow, std::function<void(Screen&)> act)
+    ChildResult openLink(qint64 grno, qint64 gnareacd, std::function<void(Screen&)> act)
     {
-        return open("ZK100S48", {{"grindx", grRow}, {"areaindx", areaRow}, {"plantno", 100}}, act);
+        return open("ZK100S48", {{"grno", grno}, {"gnareacd", gnareacd}, {"plantno", 100}}, act);
     }
     static QListWidget* locs(Screen& s) { return widget<QListWidget>(&s, "LOCSx"); }
     QString placed() const
@@ -45,7 +45,7 @@ struct LinkScreen : GardensScreenTest {
 
 TEST_F(LinkScreen, LinkingMovesThePlantOutOfTheHoldingBedAndCloses)
 {
-    openLink(annRow, 3, [&](Screen& s) {
+    openLink(20, 3, [&](Screen& s) {
         EXPECT_EQ(widget<QLabel>(&s, "PLname")->text(), "Acer palmatum 'Bloodgood'");
         EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText(), "Pond");
         EXPECT_EQ(texts(locs(s)), QStringList{"       5 in Holding Bed"});
@@ -53,7 +53,7 @@ TEST_F(LinkScreen, LinkingMovesThePlantOutOfTheHoldingBedAndCloses)
         click(&s, "AddtoGarden");
     });
     EXPECT_EQ(placed(), "20/3x1");
-    EXPECT_EQ(session.grindx, annRow) << "the rows passed in are given back";
+    EXPECT_EQ(session.grindx, annRow) << "the caller's rows stay as they were";
     EXPECT_EQ(session.areaindx, 3);
     const auto kept = gardens::readLinkPlace(db());
     ASSERT_TRUE(kept);
@@ -62,7 +62,7 @@ TEST_F(LinkScreen, LinkingMovesThePlantOutOfTheHoldingBedAndCloses)
 
 TEST_F(LinkScreen, LinkAndStayThenLinkAndClose)
 {
-    openLink(annRow, 2, [&](Screen& s) {
+    openLink(20, 2, [&](Screen& s) {
         prompter.expectNotice("Plant moved from HOLDING bed");
         click(&s, "ADDandSTAY");
         EXPECT_EQ(texts(locs(s)), QStringList{"       1 in Lawn"});
@@ -75,11 +75,13 @@ TEST_F(LinkScreen, LinkAndStayThenLinkAndClose)
         click(&s, "AddtoGarden");
     });
     EXPECT_EQ(placed(), "20/2x1 21/1x1");
+    EXPECT_EQ(session.grindx, annRow) << "choosing another gardener leaves the caller's rows alone";
+    EXPECT_EQ(session.areaindx, 3);
 }
 
 TEST_F(LinkScreen, AHeadingIsRefusedAndRemoveTakesThePlantOut)
 {
-    openLink(annRow, 1, [&](Screen& s) {
+    openLink(20, 1, [&](Screen& s) {
         prompter.expectMessage("Cannot add plants to a Garden DIVISION");
         click(&s, "AddtoGarden");
         prompter.expectMessage("Select a Garden area and try again");
@@ -121,7 +123,7 @@ TEST_F(LinkScreen, ARightClickOnTheAreaOpensItsNotes)
         EXPECT_EQ(args.value("datamode").toString(), "Pond");
         return ChildResult{1, {{"info", "frogs"}, {"acceptchg", true}}, false};
     });
-    openLink(annRow, 3, [&](Screen& s) {
+    openLink(20, 3, [&](Screen& s) {
         rightClick(widget<QComboBox>(&s, "Areaindx"));
         click(&s, "QUIT");
     });
@@ -131,8 +133,8 @@ TEST_F(LinkScreen, ARightClickOnTheAreaOpensItsNotes)
 TEST_F(LinkScreen, AReadOnlyDatabaseRefusesLinkingAndKeepsNoPlace)
 {
     reopenReadOnly();
-    annRow = pick(20);
-    openLink(annRow, 3, [&](Screen& s) {
+    pick(20);
+    openLink(20, 3, [&](Screen& s) {
         prompter.expectMessage("This database is READ ONLY");
         click(&s, "AddtoGarden");
         click(&s, "QUIT");

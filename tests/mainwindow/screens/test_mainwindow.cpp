@@ -679,7 +679,10 @@ TEST_F(MainWindowTest, PlacingAPlantThroughTheAreaScreenRefreshesTheAreasList)
 {
     MainWindow& w = startAndOpen();
     w.showPlant(103);
-    opener.standIn(QStringLiteral("ZK100S48"), [this](const QVariantMap&, Screen&) {
+    opener.standIn(QStringLiteral("ZK100S48"), [this](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("grno").toLongLong(), 22) << "the window's gardener and area go over";
+        EXPECT_EQ(args.value("gnareacd").toLongLong(), 2);
+        EXPECT_EQ(args.value("plantno").toLongLong(), 103);
         EXPECT_EQ(mainwindow::addPlantToArea(session, 22, 2, 103), mainwindow::AreaAdd::Added);
         return ChildResult{QDialog::Accepted, {}, false};
     });
