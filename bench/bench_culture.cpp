@@ -166,9 +166,7 @@ Bench* bench(benchmark::State& state)
         plantdata::loadSessionVariables(made->s);
         plantdata::Q6openfiles(made->s);
         makeGenus(*made);
-        made->s.setPlant("genuscd", made->genus);
-        made->s.setPlant("genus", "Benchia");
-        made->set = std::make_unique<CultureSet>(made->s, "ZK641S01");
+        made->set = std::make_unique<CultureSet>(made->s, "ZK641S01", made->genus, 0);
         return made;
     }();
     if (!b)

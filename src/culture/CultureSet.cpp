@@ -1,6 +1,7 @@
 #include "culture/CultureSet.h"
 
 #include "frame/Session.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
 
 namespace mb::culture {
@@ -63,14 +64,14 @@ int lineOfPlant(const QVector<qint64>& plantnos, qint64 plantno)
     return i < 0 ? 1 : int(i) + 1;
 }
 
-CultureSet::CultureSet(Session& s, const QString& caller) : calledby(caller), s_(s)
+CultureSet::CultureSet(Session& s, const QString& caller, qint64 genuscd, qint64 plantno)
+    : ogenuscd(genuscd), oplantno(plantno), calledby(caller), s_(s)
 {
-    ogenuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
-    ogenus = s.plant(QStringLiteral("genus")).toString().left(30);
+    const std::optional<QVariantMap> plant = plantdata::plantRecord(db(), plantno);
+    ogenus = (plant ? plant->value(QStringLiteral("genus")) : genusOfPlants(genuscd)).toString().left(30);
     readHybridMark();
     tree = DivisionTree::load(db(), ogenuscd);
     divs = tree.picker(s.initno);
-    s.divs = divs;
     types = plantdata::SubspeciesTypes::load(db());
     rebuildWorkList();
 }
@@ -78,6 +79,13 @@ CultureSet::CultureSet(Session& s, const QString& caller) : calledby(caller), s_
 const db::Database& CultureSet::db() const
 {
     return s_.data();
+}
+
+QVariant CultureSet::genusOfPlants(qint64 genuscd) const
+{
+    return db().scalar(QStringLiteral("SELECT genus FROM plants WHERE genuscd = ? AND deleted = 0 "
+                                      "ORDER BY speciescd, recno LIMIT 1"),
+                       {genuscd});
 }
 
 void CultureSet::readHybridMark()
@@ -188,10 +196,7 @@ bool CultureSet::afterProfile(CultureScreen from, const Snapshot& before, bool* 
             *logsCleared = true;
     }
 
-    const QVariant genus =
-        db().scalar(QStringLiteral("SELECT genus FROM plants WHERE genuscd = ? AND deleted = 0 "
-                                   "ORDER BY speciescd, recno LIMIT 1"),
-                    {before.genuscd});
+    const QVariant genus = genusOfPlants(before.genuscd);
     if (!genus.isValid())
         return false;
     ogenus = genus.toString().left(30);

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <utility>
@@ -36,13 +37,16 @@ inline constexpr char kProfileCaller[] = "ZK100S36";
 
 class CultureSet {
 public:
-    // Opens the set over the session's current plant (its plant variables).
-    CultureSet(Session& s, const QString& calledby);
+    // Opens the set over the genus `genuscd`, its name as plant `plantno`
+    // holds it (the genus' first plant's when that plant is not there); the
+    // plant's line is the one chosen first.
+    CultureSet(Session& s, const QString& calledby, qint64 genuscd, qint64 plantno);
 
     Session& session() const { return s_; }
     const db::Database& db() const;
 
     qint64 ogenuscd = 0;
+    qint64 oplantno = 0; // the plant the set opened on
     QString ogenus;
     QString hybGx; // the genus' hybrid mark
     DisplayOrder dispx = DisplayOrder::ByName;
@@ -108,6 +112,9 @@ public:
     bool afterProfile(CultureScreen from, const Snapshot& before, bool* logsCleared = nullptr);
 
 private:
+    // The genus as the first of its plants (in species order) holds it; none without plants.
+    QVariant genusOfPlants(qint64 genuscd) const;
+
     Session& s_;
 };
 

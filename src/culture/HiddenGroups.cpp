@@ -58,17 +58,17 @@ PickList offeredGroups(const db::Database& db, bool leaveOutHidden, const QStrin
     return out;
 }
 
-bool useHide(Session& s)
+bool useHide(const Session& s, PickList& groups)
 {
-    const PickList groups = offeredGroups(s.data(), true, s.initchar);
-    if (!holdsOnlyPlaceholder(s, groups))
-        s.gcnds = groups;
+    PickList shown = offeredGroups(s.data(), true, s.initchar);
+    if (!holdsOnlyPlaceholder(s, shown))
+        groups = std::move(shown);
     return true;
 }
 
-bool useAll(Session& s)
+bool useAll(const Session& s, PickList& groups)
 {
-    s.gcnds = offeredGroups(s.data(), false, s.initchar);
+    groups = offeredGroups(s.data(), false, s.initchar);
     return false;
 }
 

@@ -33,10 +33,11 @@ void toggleGroupHidden(const db::Database& db, qint64 recno);
 // `noRecord` as its code when none is left.
 PickList offeredGroups(const db::Database& db, bool leaveOutHidden, const QString& noRecord);
 
-// "Use Hide": gcnds becomes the groups not hidden, and hiding is in use; with
+// What the grades screen offers after the hide-groups screen's choice, in
+// `groups`. "Use Hide": the groups not hidden, and hiding is in use; with
 // every group hidden the list stays as it was. "Use ALL": every group, hiding
 // not in use. Each gives the usehide it leaves.
-bool useHide(Session& s);
-bool useAll(Session& s);
+bool useHide(const Session& s, PickList& groups);
+bool useAll(const Session& s, PickList& groups);
 
 } // namespace mb::culture

@@ -1,6 +1,7 @@
 #include "gardens/WebSearch.h"
 
 #include "frame/Session.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
 
 #include <QRegularExpression>
@@ -107,9 +108,10 @@ QString fixedQuery(const SiteBases& bases, const QString& text)
            QStringLiteral("&ie=UTF-8&oe=UTF-8&hl=en&meta=");
 }
 
-PlantWords PlantWords::ofCurrentPlant(const Session& s)
+PlantWords PlantWords::ofPlant(const db::Database& db, qint64 plantno)
 {
-    auto field = [&s](const char* name) { return s.plant(QLatin1String(name)).toString().trimmed(); };
+    const QVariantMap plant = plantdata::plantRecord(db, plantno).value_or(QVariantMap{});
+    auto field = [&plant](const char* name) { return plant.value(QLatin1String(name)).toString().trimmed(); };
     return {field("genus"), field("species"), field("subspecies"), field("cultivar")};
 }
 

@@ -69,7 +69,8 @@ struct PlantWords {
     QString species;
     QString subspecies;
     QString cultivar;
-    static PlantWords ofCurrentPlant(const Session& s);
+    // Those of the live plant `plantno`; all empty when it is not there.
+    static PlantWords ofPlant(const db::Database& db, qint64 plantno);
 };
 
 enum class RhsSearch { Genus, GenusSpecies, GenusCultivar, All };

@@ -5,21 +5,34 @@
 
 namespace mb::plantdata {
 
-qint64 makePlantCurrent(Session& s, qint64 plantno)
+std::optional<QVariantMap> plantRecord(const db::Database& db, qint64 plantno, qint64* recno)
 {
-    db::Statement st = s.data().prepare(
+    db::Statement st = db.prepare(
         QStringLiteral("SELECT * FROM plants WHERE plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
     st.bind(1, plantno);
     if (!st.next())
-        return 0;
-    qint64 recno = 0;
+        return std::nullopt;
+    QVariantMap fields;
     for (int c = 0; c < st.columnCount(); ++c) {
         const QString name = st.columnName(c).toLower();
-        if (name == QLatin1String("recno"))
-            recno = st.integer(c);
-        else if (name != QLatin1String("deleted"))
-            s.setPlant(name, st.value(c));
+        if (name == QLatin1String("recno")) {
+            if (recno)
+                *recno = st.integer(c);
+        } else if (name != QLatin1String("deleted")) {
+            fields.insert(name, st.value(c));
+        }
     }
+    return fields;
+}
+
+qint64 makePlantCurrent(Session& s, qint64 plantno)
+{
+    qint64 recno = 0;
+    const std::optional<QVariantMap> fields = plantRecord(s.data(), plantno, &recno);
+    if (!fields)
+        return 0;
+    for (auto it = fields->cbegin(); it != fields->cend(); ++it)
+        s.setPlant(it.key(), it.value());
     return recno;
 }
 

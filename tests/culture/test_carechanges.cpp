@@ -335,9 +335,7 @@ TEST_F(CareChangesTest, AFailureAtAnyStepWritesNothingAndLogsNothing)
 TEST_F(CareChangesTest, CareLinesLineTheNamesUp)
 {
     start({"P101:F3", "P101:F4", "P101:F5", "S3:F7"});
-    fx.s().setPlant("genuscd", CultureFixture::kGenus);
-    fx.s().setPlant("genus", "Acer");
-    CultureSet set(fx.s(), "ZK641S01");
+    CultureSet set(fx.s(), "ZK641S01", CultureFixture::kGenus, 0);
     const QVector<CareLine> lines =
         careLines(db(), CultureFixture::kGenus, "F", set.plants(), false, "N", fx.s().mths);
     QStringList texts;

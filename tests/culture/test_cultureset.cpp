@@ -32,13 +32,13 @@ protected:
 TEST_F(CultureSetTest, OpensOverTheCurrentPlantsGenus)
 {
     db().exec("UPDATE gendata SET hybridg = '+' WHERE genuscd = 10");
-    CultureSet set(fx.s(), "ZK100S36");
+    CultureSet set(fx.s(), "ZK100S36", 10, 101);
     EXPECT_EQ(set.ogenuscd, 10);
     EXPECT_EQ(set.ogenus, "Acer");
     EXPECT_EQ(set.hybGx, "+");
     EXPECT_EQ(fx.s().flow().hybridg, "+");
     EXPECT_FALSE(set.hasDivisions());
-    EXPECT_EQ(texts(fx.s().divs), "No Divisions");
+    EXPECT_EQ(texts(set.divs), "No Divisions");
     EXPECT_TRUE(set.openedByProfile());
     EXPECT_EQ(set.plants().size(), 4);
     EXPECT_EQ(set.plants()[1]->plname, "+A. palmatum 'Bloodgood'");
@@ -64,7 +64,7 @@ TEST_F(CultureSetTest, TheProfileKeepsTheLogsUnlessAPlantOfTheSetMoved)
         SCOPED_TRACE(c.what);
         db().exec("UPDATE plants SET deleted = 0, genuscd = 10, genus = 'Acer', spread1 = 0");
         db().exec("UPDATE plants SET speciescd = 2 WHERE plantno = 101");
-        CultureSet set(fx.s(), "ZK641S01");
+        CultureSet set(fx.s(), "ZK641S01", 10, 101);
         set.filterSpecies(CultureScreen::Dimensions, "rub");
         ASSERT_TRUE(runGradeOperation(db(), set.gradeLog, GradeOp::ApplyGenus, {10, "S", "A", "a", {}}));
         ASSERT_TRUE(setPlantsDimension(db(), set.dimensionLog, {103}, Dimension::Height, {5, 5, "Dm", {}}));
@@ -91,7 +91,7 @@ TEST_F(CultureSetTest, TheProfileKeepsTheLogsUnlessAPlantOfTheSetMoved)
     }
     // After a rename the set shows the new name.
     db().exec("UPDATE plants SET deleted = 0, genuscd = 10, genus = 'Acer'");
-    CultureSet set(fx.s(), "ZK641S01");
+    CultureSet set(fx.s(), "ZK641S01", 10, 101);
     const CultureSet::Snapshot before = set.snapshot();
     db().exec("UPDATE plants SET genus = 'Aceras'");
     ASSERT_TRUE(set.afterProfile(CultureScreen::Care, before));
@@ -116,17 +116,17 @@ TEST_F(CultureSetTest, HiddenGroupsAreLeftOutOnlyWhileHidingIsInUse)
     EXPECT_TRUE(groupLines(db())[0].hidden);
 
     Session& s = fx.s();
-    s.gcnds = offeredGroups(db(), false, s.initchar);
-    EXPECT_TRUE(useHide(s));
-    EXPECT_EQ(texts(s.gcnds), "Soil");
-    EXPECT_FALSE(useAll(s));
-    EXPECT_EQ(texts(s.gcnds), "Water|Soil|Light");
+    PickList groups = offeredGroups(db(), false, s.initchar);
+    EXPECT_TRUE(useHide(s, groups));
+    EXPECT_EQ(texts(groups), "Soil");
+    EXPECT_FALSE(useAll(s, groups));
+    EXPECT_EQ(texts(groups), "Water|Soil|Light");
     EXPECT_TRUE(groupLines(db())[0].hidden); // Use ALL takes no mark off
 
     // With every group hidden the offer stays as it was.
     setGroupsHidden(db(), {lines[1].recno}, true);
-    EXPECT_TRUE(useHide(s));
-    EXPECT_EQ(texts(s.gcnds), "Water|Soil|Light");
+    EXPECT_TRUE(useHide(s, groups));
+    EXPECT_EQ(texts(groups), "Water|Soil|Light");
     const PickList none = offeredGroups(db(), true, s.initchar);
     EXPECT_EQ(texts(none), "None defined");
     EXPECT_TRUE(s.isNoRecord(none[0].key));

@@ -97,7 +97,7 @@ TEST_F(DimensionsTest, TheSizeLinesShowTheLevelBesideTheSpecies)
               "WHERE plantno = 101");
     db().exec("UPDATE plants SET height1 = 300, height2 = 450, heightuom = 'DI', flowertxt = 'small' "
               "WHERE plantno = 102");
-    CultureSet set(fx.s(), "ZK641S01");
+    CultureSet set(fx.s(), "ZK641S01", CultureFixture::kGenus, 0);
     db().exec("UPDATE plants SET deleted = 1 WHERE plantno = 104");
     const QVector<SizeLine> lines = sizeLines(db(), CultureFixture::kGenus, set.plants(), false, "M");
     ASSERT_EQ(lines.size(), 3); // the deleted plant has no line

@@ -79,9 +79,7 @@ TEST_F(GradeLinesTest, EachCellTakesTheGradeItsPlantResolvesTo)
     fx.gradeRow("S", "S2:A=n");
     fx.gradeRow("S", "P101:B=w");
     fx.gradeRow("S", "G:B=z"); // no prefs row: counted, shown empty
-    fx.s().setPlant("genuscd", CultureFixture::kGenus);
-    fx.s().setPlant("genus", "Acer");
-    CultureSet set(fx.s(), "ZK641S01");
+    CultureSet set(fx.s(), "ZK641S01", CultureFixture::kGenus, 0);
     const QVector<ClassColumn> classes = groupClasses(db(), "S");
     const QVector<GradeLine> lines = gradeLines(db(), CultureFixture::kGenus, "S", classes,
                                                 firstClassPage(int(classes.size())), set.plants());

@@ -444,9 +444,7 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
 {
     divisions();
     CultureFixture& f = fx;
-    f.s().setPlant("genuscd", 20);
-    f.s().setPlant("genus", "Rhododendron");
-    CultureSet set(f.s(), "ZK641S01");
+    CultureSet set(f.s(), "ZK641S01", 20, 0);
     EXPECT_TRUE(set.hasDivisions());
     set.filledGlins = set.filledLins = set.filledZlins = true;
 

@@ -419,7 +419,8 @@ protected:
     }
 
     // The arguments of a caller that sets none; a specimen the screen works
-    // on is the demo's first, and a plant it works on that specimen's.
+    // on is the demo's first, and a plant it works on that specimen's (the
+    // culture set's genus too).
     QVariantMap defaultArguments(const QString& name)
     {
         QVariantMap args;
@@ -431,9 +432,12 @@ protected:
             args.contains(QStringLiteral("specimen")) || name == QLatin1String("ZK100S23");
         if (takesSpecimen && args.value(QStringLiteral("specimen")).toLongLong() == 0)
             args.insert(QStringLiteral("specimen"), firstSpecimen);
-        if (args.contains(QStringLiteral("plantno")) &&
-            args.value(QStringLiteral("plantno")).toLongLong() == 0)
+        // The one-line editor leaves its plant out of the map when none is named.
+        const bool takesPlant = args.contains(QStringLiteral("plantno")) || name == QLatin1String("ZK100S40");
+        if (takesPlant && args.value(QStringLiteral("plantno")).toLongLong() == 0)
             args.insert(QStringLiteral("plantno"), firstPlant);
+        if (name == QLatin1String("ZK100S30") && args.value(QStringLiteral("genuscd")).toLongLong() == 0)
+            args.insert(QStringLiteral("genuscd"), session.plant(QStringLiteral("genuscd")));
         return args;
     }
 

@@ -67,14 +67,15 @@ void rearmPlantToolbar(MainWindow& w)
 
 // The web-search commands' own checks: the plant of the active page's line
 // (murhs falls back on the Gardens page); its record becomes editrecno.
-bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
+// Gives the plant, 0 when refused.
+qint64 takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
 {
     Session& s = w.session();
     Page page = w.activePage();
     if (!MainWindow::listsPlantLines(page)) {
         if (!gardensElsewhere) {
             w.prompter().message(QStringLiteral("Not coded yet"), kWarning, Icon::Question);
-            return false;
+            return 0;
         }
         page = MainWindow::PgG;
     }
@@ -84,29 +85,30 @@ bool takeSearchedPlant(MainWindow& w, bool gardensElsewhere)
                              : page == MainWindow::PgG ? QStringLiteral("Select a Plant from the list")
                                                        : QStringLiteral("Select a Plant");
         w.prompter().message(text, kWarning, Icon::Exclamation);
-        return false;
+        return 0;
     }
     if (isHeading(s, line.plantno)) {
         w.prompter().message(QStringLiteral("Select a Plant"), kWarning, Icon::Exclamation);
-        return false;
+        return 0;
     }
     const qint64 recno = plantdata::makePlantCurrent(s, line.plantno);
     if (recno == 0) {
         w.prompter().message(kNotInPlants, kWarning, Icon::Question);
-        return false;
+        return 0;
     }
     w.state().setPlantInHand(recno);
-    return true;
+    return line.plantno;
 }
 
 template <ScreenContract C>
-void searchCommand(MainWindow& w, bool gardensElsewhere, const typename C::Args& args = {})
+void searchCommand(MainWindow& w, bool gardensElsewhere, typename C::Args args = {})
 {
     if (w.quitting() == QuitChain::program) {
         w.close();
         return;
     }
-    if (!takeSearchedPlant(w, gardensElsewhere))
+    args.plantno = takeSearchedPlant(w, gardensElsewhere);
+    if (args.plantno == 0)
         return;
     if (w.openChild<C>(kXXXX, args).quitting)
         return;
@@ -126,9 +128,9 @@ qint64 takeGrownPlant(MainWindow& w)
     return plantno;
 }
 
-void growersCommand(MainWindow& w, const QString& page)
+void growersCommand(MainWindow& w, const QString& page, qint64 plantno)
 {
-    if (w.openChild<GrowersContract>(kXXXX, {page}).quitting)
+    if (w.openChild<GrowersContract>(kXXXX, {page, plantno}).quitting)
         return;
     rearmPlantToolbar(w);
 }
@@ -282,14 +284,14 @@ void murhs(MainWindow& window)
 
 void muwhohas(MainWindow& window)
 {
-    if (takeGrownPlant(window) != 0)
-        growersCommand(window, QStringLiteral("G"));
+    if (const qint64 plantno = takeGrownPlant(window))
+        growersCommand(window, QStringLiteral("G"), plantno);
 }
 
 void muwhosells(MainWindow& window)
 {
     if (const qint64 plantno = takeGrownPlant(window))
-        growersCommand(window, sellersPage(window.session().data(), plantno));
+        growersCommand(window, sellersPage(window.session().data(), plantno), plantno);
 }
 
 // --------------------------------------------------------------- printing
@@ -324,7 +326,8 @@ void muprint(MainWindow& window, const QString& screen)
     if (screen == QLatin1String(KnowledgeReportContract::name))
         window.openModeless<KnowledgeReportContract>(kXXXX, {MainWindow::kName});
     else
-        window.openModeless<ProfilePrintContract>(kXXXX);
+        window.openModeless<ProfilePrintContract>(
+            kXXXX, {window.session().plant(QStringLiteral("plantno")).toLongLong()});
 }
 
 void mutasksevents(MainWindow& window)
@@ -400,7 +403,8 @@ void muglobal(MainWindow& window)
     else
         return;
     // Any caller but the profile, so the set's Profile buttons open a profile.
-    window.openChild<CultureSetContract>(kXXXX, {screen, QStringLiteral("ZK641S01")});
+    window.openChild<CultureSetContract>(kXXXX, {screen, QStringLiteral("ZK641S01"),
+                                                 s.plant(QStringLiteral("genuscd")).toLongLong(), plantno});
 }
 
 void musuppcats(MainWindow& window)

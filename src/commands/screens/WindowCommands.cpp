@@ -440,11 +440,13 @@ void WindowCommands::mueditprofile(const QString& screen)
     bool quitting = false;
     if (line.specimen == 0) {
         if (screen == QLatin1String(PlantProfileContract::name))
-            quitting =
-                w.openChild<PlantProfileContract>(QStringLiteral("doZK100S36"), {MainWindow::kName}).quitting;
+            quitting = w.openChild<PlantProfileContract>(QStringLiteral("doZK100S36"),
+                                                         {MainWindow::kName, line.plantno})
+                           .quitting;
         else
             quitting =
-                w.openChild<OneLineEditContract>(QStringLiteral("doZK100S36"), {false, false}).quitting;
+                w.openChild<OneLineEditContract>(QStringLiteral("doZK100S36"), {false, false, line.plantno})
+                    .quitting;
     } else {
         SpecimenProfileContract::Args args;
         args.adding = line.specimen == s.initno;

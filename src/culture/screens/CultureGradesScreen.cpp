@@ -133,7 +133,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
         const int row = groupRow();
         if (row < 0 || groupIsPlaceholder())
             return;
-        editNotes(NoteKind::Requirement, 0, condcd(), textAt(session().gcnds, row + 1));
+        editNotes(NoteKind::Requirement, 0, condcd(), textAt(gcnds_, row + 1));
     });
     connect(profile, &QPushButton::clicked, this, &CultureGradesScreen::openProfile);
     connect(print, &QPushButton::clicked, this, &CultureGradesScreen::openReport);
@@ -142,8 +142,7 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
     connect(care, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Care); });
 
     // Opening, whatever screen the set shows first.
-    s.gcnds = offeredGroups(set().db(), set().usehide, s.initchar);
-    s.prfs = {PickRow{QStringLiteral("None defined"), s.initchar, {s.initchar, s.initchar}}};
+    gcnds_ = offeredGroups(set().db(), set().usehide, s.initchar);
     fillGroups();
     groups_->setCurrentRow(0);
     page_ = firstClassPage(kClassesPerPage);
@@ -152,9 +151,8 @@ CultureGradesScreen::CultureGradesScreen(ScreenContext& context, CultureSetHost&
 
 void CultureGradesScreen::firstLines()
 {
-    Session& s = session();
     if (const std::optional<QString> code = callerChoice(set().calledby))
-        if (const int row = rowOf(s.gcnds, QVariant(*code)))
+        if (const int row = rowOf(gcnds_, QVariant(*code)))
             groups_->setCurrentRow(row - 1);
     chooseGroup();
 }
@@ -175,25 +173,25 @@ int CultureGradesScreen::changeno() const
 void CultureGradesScreen::fillGroups()
 {
     groups_->clear();
-    for (const PickRow& r : session().gcnds)
+    for (const PickRow& r : gcnds_)
         groups_->addItem(r.text);
 }
 
 int CultureGradesScreen::groupRow() const
 {
     const int row = groups_->currentRow();
-    return row >= 0 && row < session().gcnds.size() ? row : -1;
+    return row >= 0 && row < gcnds_.size() ? row : -1;
 }
 
 bool CultureGradesScreen::groupIsPlaceholder() const
 {
-    const PickRow* group = pickRowAt(session().gcnds, groupRow() + 1);
+    const PickRow* group = pickRowAt(gcnds_, groupRow() + 1);
     return !group || session().isNoRecord(group->key);
 }
 
 QString CultureGradesScreen::condcd() const
 {
-    const PickRow* group = pickRowAt(session().gcnds, groupRow() + 1);
+    const PickRow* group = pickRowAt(gcnds_, groupRow() + 1);
     return group ? group->key.toString() : QString();
 }
 
@@ -234,7 +232,7 @@ void CultureGradesScreen::hideGroups()
 {
     const HideGroupsContract::Result r = openChild<HideGroupsContract>(QStringLiteral("XXXX"));
     if (r.usehide)
-        host().chooseHiding(*r.usehide);
+        host().chooseHiding(*r.usehide ? useHide(session(), gcnds_) : useAll(session(), gcnds_));
     if (r.quitting)
         return;
     fillGroups();
@@ -261,13 +259,9 @@ void CultureGradesScreen::chooseClass(int n)
     coclcd_ = c.placeholder ? session().initchar : c.condclcd;
     coclcx_ = n;
     grades_ = classGrades(set().db(), condcd(), c.condclcd);
-    Session& s = session();
-    s.prfs.clear();
     gradeList_->clear();
-    for (const GradeChoice& g : grades_) {
+    for (const GradeChoice& g : grades_)
         gradeList_->addItem(g.prefdesc);
-        s.prfs.append(PickRow{g.prefdesc, g.placeholder ? s.initchar : g.prefcd, {g.condcd, g.condclcd}});
-    }
     gradeList_->setCurrentRow(0);
     chooseGrade();
     lineClick();
@@ -287,7 +281,7 @@ void CultureGradesScreen::chooseGrade()
     if (groupRow() < 0 || classIndex < 1 || classIndex > classes_.size() ||
         classes_[classIndex - 1].placeholder || row < 0 || row >= grades_.size() || grades_[row].placeholder)
         return;
-    queryText_->setText(gradeQueryText(textAt(session().gcnds, groupRow() + 1), grades_[row].prefdesc,
+    queryText_->setText(gradeQueryText(textAt(gcnds_, groupRow() + 1), grades_[row].prefdesc,
                                        classes_[classIndex - 1].description));
 }
 
@@ -392,7 +386,7 @@ void CultureGradesScreen::runGradeButton(GradeOp op)
         question = "Do you wish to delete highlighted lines with:-";
     if (question) {
         const QString text = QString::fromLatin1(question) + QStringLiteral("\n\n") +
-                             textAt(session().gcnds, groupRow() + 1).trimmed() + QStringLiteral(":- ") +
+                             textAt(gcnds_, groupRow() + 1).trimmed() + QStringLiteral(":- ") +
                              wwPARMful_->text().trimmed();
         if (prompter().ask(text, QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
                            Answer::No) != Answer::Yes)
@@ -416,7 +410,7 @@ void CultureGradesScreen::undo()
         return;
     QString question = QStringLiteral("Do you wish to undo your last action?");
     if (*group != condcd()) {
-        const int row = rowOf(session().gcnds, QVariant(*group));
+        const int row = rowOf(gcnds_, QVariant(*group));
         if (row == 0)
             return; // hidden meanwhile
         groups_->setCurrentRow(row - 1);

@@ -61,6 +61,7 @@ private:
     QLineEdit* wwPARMful_ = nullptr;
     QLineEdit* queryText_ = nullptr;
 
+    PickList gcnds_; // the groups offered
     QVector<ClassColumn> classes_;
     ClassPage page_;
     QString coclcd_;

@@ -106,7 +106,7 @@ void CulturePage::startUp()
     QVector<qint64> plantnos;
     for (int line = 1; line <= lineCount(); ++line)
         plantnos.append(plantAt(line));
-    selectLine(lineOfPlant(plantnos, session().plant(QStringLiteral("plantno")).toLongLong()));
+    selectLine(lineOfPlant(plantnos, set().oplantno));
     lineClick();
 }
 
@@ -552,7 +552,7 @@ void CulturePage::openProfile()
     }
     const CultureSet::Snapshot before = set().snapshot();
     const PlantProfileContract::Result r =
-        openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
+        openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30"), *plantno});
     if (r.quitting)
         return;
     if (!set().afterProfile(which_, before)) {

@@ -5,7 +5,7 @@
 namespace mb {
 
 // ZK100S30, the three screens of culture grades, care plan and dimensions
-// for every plant of the session's genuscd, on the line of its plantno.
+// for every plant of genus `genuscd`, on the line of plant `plantno`.
 // Nothing is read back.
 struct CultureSetContract {
     static constexpr const char* name = "ZK100S30";
@@ -13,6 +13,8 @@ struct CultureSetContract {
         MB_FIELD(QString, screen, {}); // "CG" culture grades, "PC" care plan, "PD" dimensions
         // "ZK100S36": its Profile buttons close the set; any other opens a profile
         MB_FIELD(QString, caller, {});
+        MB_FIELD(qint64, genuscd, 0);
+        MB_FIELD(qint64, plantno, 0); // its line is chosen first; it names the genus as it holds it
 
         MB_FIELDS(Args);
     };

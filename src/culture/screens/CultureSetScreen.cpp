@@ -20,7 +20,7 @@ CultureSetScreen::CultureSetScreen(ScreenContext& context, const CultureSetContr
     setInFormList(false);
     setSavesPosition(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    set_ = std::make_unique<CultureSet>(session(), args.caller);
+    set_ = std::make_unique<CultureSet>(session(), args.caller, args.genuscd, args.plantno);
     set_->usehide = *usehide_;
 
     grades_ = new CultureGradesScreen(context, *this);

@@ -7,9 +7,9 @@
 namespace mb {
 
 // ZK100S29, hiding groups of culture requirements. "Use Hide" and "Use ALL"
-// leave the groups to offer in the session's gcnds and hand the choice back;
-// closing it otherwise leaves gcnds as it was and hands nothing back. The
-// marks it sets are stored at once.
+// hand the choice back, and the caller offers its groups by it (useHide,
+// useAll); closing it otherwise hands nothing back. The marks it sets are
+// stored at once.
 struct HideGroupsContract {
     static constexpr const char* name = "ZK100S29";
     using Args = NoArgs;

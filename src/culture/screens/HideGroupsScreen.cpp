@@ -57,8 +57,8 @@ HideGroupsScreen::HideGroupsScreen(ScreenContext& context, QWidget* parent) : Sc
         setResults(r);
         accept();
     };
-    connect(useHideButton, &QPushButton::clicked, this, [this, handBack] { handBack(useHide(session())); });
-    connect(useAllButton, &QPushButton::clicked, this, [this, handBack] { handBack(useAll(session())); });
+    connect(useHideButton, &QPushButton::clicked, this, [handBack] { handBack(true); });
+    connect(useAllButton, &QPushButton::clicked, this, [handBack] { handBack(false); });
 
     fill();
     resize(460, 420);

@@ -108,11 +108,8 @@ PlantCareScreen::PlantCareScreen(ScreenContext& context, CultureSetHost& host)
     connect(sizes, &QPushButton::clicked, this, [this] { this->host().showPage(CultureScreen::Dimensions); });
 
     cnds_ = careActivities(set().db());
-    s.cnds.clear();
-    for (const CareActivity& a : cnds_) {
+    for (const CareActivity& a : cnds_)
         activities_->addItem(a.culturede);
-        s.cnds.append(PickRow{a.culturede, a.culturecd, {}});
-    }
     activities_->setCurrentRow(0);
     clines_ = {CareLine{QStringLiteral("None"), {}, 0, {}, true}};
     list_->addItem(clines_.first().text);

@@ -4,11 +4,15 @@
 
 namespace mb {
 
-// ZK100S64, the BBC's gardening plant finder for the plant in hand, in the
+// ZK100S64, the BBC's gardening plant finder for plant `plantno`, in the
 // embedded browser. Nothing is read back.
 struct BbcFinderContract {
     static constexpr const char* name = "ZK100S64";
-    using Args = NoArgs;
+    struct Args {
+        MB_FIELD(qint64, plantno, 0);
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

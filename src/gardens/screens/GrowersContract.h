@@ -4,11 +4,12 @@
 
 namespace mb {
 
-// ZK100S58: who grows and who sells the plant in hand. Nothing is read back.
+// ZK100S58: who grows and who sells the plant `plantno`. Nothing is read back.
 struct GrowersContract {
     static constexpr const char* name = "ZK100S58";
     struct Args {
         MB_FIELD(QString, page, {}); // "G" gardeners, "P" plant suppliers, "S" seed suppliers, "B" both kinds
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

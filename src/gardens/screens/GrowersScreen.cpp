@@ -9,6 +9,7 @@
 #include "gardens/screens/GardensWidgets.h"
 #include "gardens/screens/ProfileEditorContract.h"
 #include "gardens/screens/RhsFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantNames.h"
 #include "platform/prompter/Prompter.h"
 
@@ -41,8 +42,9 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     Session& s = session();
     const db::Database& db = s.data();
     setWindowTitle(QStringLiteral("Growers and Suppliers for this Plant- ZK100S58"));
-    plantno_ = s.plant(QStringLiteral("plantno")).toLongLong();
-    oPlinfo_ = s.plant(QStringLiteral("pknowledg")).toString();
+    plantno_ = args.plantno;
+    const QVariantMap plant = plantdata::plantRecord(db, plantno_).value_or(QVariantMap{});
+    oPlinfo_ = plant.value(QStringLiteral("pknowledg")).toString();
     plantdata::NameSwitches withType;
     withType.colour = true;
     withType.group = true;
@@ -83,7 +85,7 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     linksLayout->setContentsMargins(0, 0, 0, 0);
     linksLayout->addWidget(suppname_, 0, 0, 1, 2);
     linksLayout->addWidget(readOnlyBox(links_, QStringLiteral("PlName2"),
-                                       s.plant(QStringLiteral("comname")).toString().trimmed()),
+                                       plant.value(QStringLiteral("comname")).toString().trimmed()),
                            1, 0, 1, 2);
     linksLayout->addWidget(buy_, 2, 0);
     linksLayout->addWidget(photo_, 2, 1);
@@ -157,9 +159,10 @@ GrowersScreen::GrowersScreen(ScreenContext& context, const GrowersContract::Args
     auto* done = pushButton(this, QStringLiteral("cmdClose"), QStringLiteral("Done"));
     wireCloseButton(done);
     auto* tutorial = tutorialButton(*this, AfterTutorial::EndsOnQuit);
-    connect(google, &QPushButton::clicked, this,
-            [this] { openChild<WebPhotoSearchContract>(kXXXX, {QStringLiteral("MY")}); });
-    connect(rhs, &QPushButton::clicked, this, [this] { openChild<RhsFinderContract>(kXXXX); });
+    connect(google, &QPushButton::clicked, this, [this] {
+        openChild<WebPhotoSearchContract>(kXXXX, {QStringLiteral("MY"), plantno_});
+    });
+    connect(rhs, &QPushButton::clicked, this, [this] { openChild<RhsFinderContract>(kXXXX, {plantno_}); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(readOnlyBox(this, QStringLiteral("cPlantno"), QStringLiteral("#%1").arg(plantno_)));

@@ -4,11 +4,15 @@
 
 namespace mb {
 
-// ZK100S61, the horticultural society's plant finder for the plant in hand,
+// ZK100S61, the horticultural society's plant finder for plant `plantno`,
 // in the embedded browser. Nothing is read back.
 struct RhsFinderContract {
     static constexpr const char* name = "ZK100S61";
-    using Args = NoArgs;
+    struct Args {
+        MB_FIELD(qint64, plantno, 0);
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

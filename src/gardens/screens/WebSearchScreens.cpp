@@ -200,12 +200,13 @@ ScreenFactory TextSearch::factory(const ProgramServices& services)
 
 // ---------------------------------------------------------------- ZK100S61
 
-RhsFinder::RhsFinder(ScreenContext& context, const ProgramServices& services, QWidget* parent)
+RhsFinder::RhsFinder(ScreenContext& context, const RhsFinderContract::Args& args,
+                     const ProgramServices& services, QWidget* parent)
     : BrowserScreen(context, kName, services, siteParts(QStringLiteral("Close"), true), parent),
-      plant_(PlantWords::ofCurrentPlant(context.session)), bases_(SiteBases::from(context.session))
+      plant_(PlantWords::ofPlant(context.session.data(), args.plantno)),
+      bases_(SiteBases::from(context.session))
 {
-    const QString plantname =
-        plantInHand(session(), session().plant(QStringLiteral("plantno")).toLongLong(), false);
+    const QString plantname = plantInHand(session(), args.plantno, false);
     setWindowTitle(QStringLiteral("ZK100S61 - Searching the RHS website for suppliers of ") + plantname);
     auto* label = namedLabel(this, QStringLiteral("lblSerchTerm"), QStringLiteral("Search Term"));
     label->setToolTip(QStringLiteral("You can edit the text (right) and do a search"));
@@ -243,10 +244,10 @@ RhsFinder::RhsFinder(ScreenContext& context, const ProgramServices& services, QW
 
 ScreenFactory RhsFinder::factory(const ProgramServices& services)
 {
-    return
-        [services](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-            return std::make_unique<RhsFinder>(context, services, parent);
-        };
+    return [services](ScreenContext& context, const QVariantMap& args,
+                      QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<RhsFinder>(context, RhsFinderContract::Args::fromMap(args), services, parent);
+    };
 }
 
 void RhsFinder::siteSearch(RhsSearch which)
@@ -258,9 +259,11 @@ void RhsFinder::siteSearch(RhsSearch which)
 
 // ---------------------------------------------------------------- ZK100S64
 
-BbcFinder::BbcFinder(ScreenContext& context, const ProgramServices& services, QWidget* parent)
+BbcFinder::BbcFinder(ScreenContext& context, const BbcFinderContract::Args& args,
+                     const ProgramServices& services, QWidget* parent)
     : BrowserScreen(context, kName, services, siteParts(QStringLiteral("Done"), false), parent),
-      plant_(PlantWords::ofCurrentPlant(context.session)), bases_(SiteBases::from(context.session))
+      plant_(PlantWords::ofPlant(context.session.data(), args.plantno)),
+      bases_(SiteBases::from(context.session))
 {
     setWindowTitle(QStringLiteral("Searching for information on the BBC website - ZK100S64"));
     term_ = new QLineEdit(this);
@@ -302,10 +305,10 @@ BbcFinder::BbcFinder(ScreenContext& context, const ProgramServices& services, QW
 
 ScreenFactory BbcFinder::factory(const ProgramServices& services)
 {
-    return
-        [services](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-            return std::make_unique<BbcFinder>(context, services, parent);
-        };
+    return [services](ScreenContext& context, const QVariantMap& args,
+                      QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<BbcFinder>(context, BbcFinderContract::Args::fromMap(args), services, parent);
+    };
 }
 
 void BbcFinder::markers(bool genus, bool text)

@@ -65,12 +65,13 @@ public:
     static ScreenFactory factory(const ProgramServices& services);
 };
 
-// ZK100S61: the horticultural society's site searched for the plant in hand.
+// ZK100S61: the horticultural society's site searched for the plant it is given.
 class RhsFinder : public BrowserScreen {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(RhsFinderContract::name);
-    RhsFinder(ScreenContext& context, const ProgramServices& services, QWidget* parent = nullptr);
+    RhsFinder(ScreenContext& context, const RhsFinderContract::Args& args, const ProgramServices& services,
+              QWidget* parent = nullptr);
     static ScreenFactory factory(const ProgramServices& services);
 
 private:
@@ -81,12 +82,13 @@ private:
     QLineEdit* searchterm_ = nullptr;
 };
 
-// ZK100S64: the BBC's plant finder asked about the plant in hand.
+// ZK100S64: the BBC's plant finder asked about the plant it is given.
 class BbcFinder : public BrowserScreen {
     Q_OBJECT
 public:
     static inline const QString kName = QString::fromLatin1(BbcFinderContract::name);
-    BbcFinder(ScreenContext& context, const ProgramServices& services, QWidget* parent = nullptr);
+    BbcFinder(ScreenContext& context, const BbcFinderContract::Args& args, const ProgramServices& services,
+              QWidget* parent = nullptr);
     static ScreenFactory factory(const ProgramServices& services);
 
 private:

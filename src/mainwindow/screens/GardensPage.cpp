@@ -717,7 +717,9 @@ void GardensPage::doubleClickLine()
         return;
     }
     state().rememberProfile(line.plantno, recno, state().remembered().hPLinit);
-    if (screen_.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK037S01")})
+    if (screen_
+            .openChild<PlantProfileContract>(QStringLiteral("XXXX"),
+                                             {QStringLiteral("ZK037S01"), line.plantno})
             .quitting)
         return;
     // The profile may have deleted the plant.

@@ -712,7 +712,8 @@ void MainWindow::addPlant(int pref)
         openChild<PlantFinderContract>(QStringLiteral("XXXX"));
         break;
     default:
-        openChild<OneLineEditContract>(QStringLiteral("XXXX"));
+        openChild<OneLineEditContract>(QStringLiteral("XXXX"),
+                                       {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()});
         break;
     }
 }
@@ -731,7 +732,8 @@ void MainWindow::duplicatePlant()
         return;
     }
     if (!runCommand(QStringLiteral("muduplicate")))
-        openChild<OneLineEditContract>(QStringLiteral("XXXX"));
+        openChild<OneLineEditContract>(QStringLiteral("XXXX"),
+                                       {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()});
 }
 
 void MainWindow::printProfile()
@@ -748,7 +750,7 @@ void MainWindow::printProfile()
                            Icon::Exclamation);
         return;
     }
-    openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
+    openModeless<ProfilePrintContract>(QStringLiteral("XXXX"), {line.plantno});
 }
 
 void MainWindow::sendPlant()
@@ -958,7 +960,8 @@ void MainWindow::printMenu()
         break;
     case 3:
         if (!runCommand(QStringLiteral("muprint ZK100S41")))
-            openModeless<ProfilePrintContract>(QStringLiteral("XXXX"));
+            openModeless<ProfilePrintContract>(QStringLiteral("XXXX"),
+                                               {session().plant(QStringLiteral("plantno")).toLongLong()});
         break;
     case 5:
         if (!runCommand(QStringLiteral("mubrother")))

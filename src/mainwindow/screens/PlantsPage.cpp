@@ -368,16 +368,16 @@ void PlantsPage::rightClickLine()
     switch (choice) {
     case 1:
         runCommand<PlantProfileContract>(QStringLiteral("mueditprofile ZK100S36"),
-                                         {QStringLiteral("ZK037S01")});
+                                         {QStringLiteral("ZK037S01"), line->plantno});
         break;
     case 2:
-        runCommand<OneLineEditContract>(QStringLiteral("mueditprofile ZK100S40"));
+        runCommand<OneLineEditContract>(QStringLiteral("mueditprofile ZK100S40"), {.plantno = line->plantno});
         break;
     case 3:
         runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY")});
         break;
     case 4:
-        runCommand<RhsFinderContract>(QStringLiteral("murhs"));
+        runCommand<RhsFinderContract>(QStringLiteral("murhs"), {line->plantno});
         break;
     case 6:
         host_.showMainPhoto();
@@ -407,10 +407,10 @@ void PlantsPage::rightClickLine()
         }
         break;
     case 14:
-        runCommand<GrowersContract>(QStringLiteral("muwhohas"), {QStringLiteral("G")});
+        runCommand<GrowersContract>(QStringLiteral("muwhohas"), {QStringLiteral("G"), line->plantno});
         break;
     case 15:
-        runCommand<GrowersContract>(QStringLiteral("muwhosells"));
+        runCommand<GrowersContract>(QStringLiteral("muwhosells"), {{}, line->plantno});
         break;
     case 17: {
         const QString address = s.plant(QStringLiteral("webaddr")).toString().trimmed();

@@ -357,7 +357,7 @@ void KnowledgeNotesScreen::openProfile()
 {
     if (!askUnsaved() || !positionPlant())
         return;
-    if (openChild<PlantProfileContract>(kXXXX, {kCallCode}).quitting)
+    if (openChild<PlantProfileContract>(kXXXX, {kCallCode, shown_.plantno}).quitting)
         return;
     // The profile may have moved the current plant, or deleted this one.
     if (!positionPlant()) {
@@ -379,7 +379,7 @@ void KnowledgeNotesScreen::openCulture(const QString& screen, notes::RecordKind 
         const notes::RecordRow& r = records_.rows[shownRow_];
         caller += r.kind == kind ? r.code : QStringLiteral("*");
     }
-    if (openChild<CultureSetContract>(kXXXX, {screen, caller}).quitting)
+    if (openChild<CultureSetContract>(kXXXX, {screen, caller, shown_.genuscd, shown_.plantno}).quitting)
         return;
     shownRow_ = -1;
     loadRow(kPlantRow);

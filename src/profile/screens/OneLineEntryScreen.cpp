@@ -82,7 +82,9 @@ OneLineEntryScreen::OneLineEntryScreen(ScreenContext& context, const QVariantMap
 {
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S40 - Working with a Plant Profile"));
-    adding_ = OneLineEditContract::Args::fromMap(args).adding;
+    const OneLineEditContract::Args a = OneLineEditContract::Args::fromMap(args);
+    adding_ = a.adding;
+    plantno_ = a.plantno;
     build();
     if (adding_)
         startAdd();
@@ -216,12 +218,12 @@ void OneLineEntryScreen::build()
     });
     auto* rhs = pushButton(this, QStringLiteral("cmdRHS"), QStringLiteral("RHS"));
     connect(rhs, &QPushButton::clicked, this, [this] {
-        openChild<RhsFinderContract>(kXXXX);
+        openChild<RhsFinderContract>(kXXXX, {plantno_});
         closeOnQuit();
     });
     auto* bbc = pushButton(this, QStringLiteral("cmdBBC"), QStringLiteral("BBC"));
     connect(bbc, &QPushButton::clicked, this, [this] {
-        openChild<BbcFinderContract>(kXXXX);
+        openChild<BbcFinderContract>(kXXXX, {plantno_});
         closeOnQuit();
     });
     auto* surf = pushButton(this, QStringLiteral("cmdSurfBord"), QStringLiteral("Surf Board"));
@@ -359,8 +361,6 @@ void OneLineEntryScreen::startEdit()
     const db::Database& db = s.data();
     loading_ = true;
     adding_ = false;
-    if (oplRecno_ == 0)
-        plantno_ = s.plant(QStringLiteral("plantno")).toLongLong();
     oplRecno_ = plantdata::makePlantCurrent(s, plantno_);
     opmode_->setText(QStringLiteral("Editing an existing plant profile"));
     addButton_->hide();
@@ -738,7 +738,7 @@ void OneLineEntryScreen::editName()
 void OneLineEntryScreen::print()
 {
     plantdata::makePlantCurrent(session(), plantno_);
-    openModeless<ProfilePrintContract>(kXXXX);
+    openModeless<ProfilePrintContract>(kXXXX, {plantno_});
 }
 
 void OneLineEntryScreen::editColour()

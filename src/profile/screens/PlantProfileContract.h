@@ -5,18 +5,24 @@
 
 namespace mb {
 
-// ZK100S36, the full plant profile of the plant in hand, never adding. It
-// hands nothing back: the caller reads the plant again by its record number,
-// deleted rows included, to learn whether it stands.
+// ZK100S36, the full plant profile of plant `plantno`, never adding. It
+// hands back the plant shown last (the user may step to others); the caller
+// reads its plant again by its record number, deleted rows included, to
+// learn whether it stands.
 struct PlantProfileContract {
     static constexpr const char* name = "ZK100S36";
     struct Args {
         // "ZK604S01" from the window's commands, "ZK037S01" from the Gardens list
         MB_FIELD(QString, caller, {});
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };
-    using Result = NoResult;
+    struct Result : ScreenOutcome {
+        MB_FIELD(qint64, plantno, 0); // the plant shown last
+
+        MB_RESULT_FIELDS(Result);
+    };
 };
 
 } // namespace mb

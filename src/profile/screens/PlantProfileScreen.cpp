@@ -67,13 +67,12 @@ PlantProfileScreen::PlantProfileScreen(ScreenContext& context, const QVariantMap
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S36 - Work with a plant profile"));
     Session& s = session();
-    calledby_ = PlantProfileContract::Args::fromMap(args).caller;
+    const PlantProfileContract::Args a = PlantProfileContract::Args::fromMap(args);
+    calledby_ = a.caller;
     ogrindx_ = s.grindx;
     oareaindx_ = s.areaindx;
     build();
-    oplantno_ = s.plant(QStringLiteral("plantno")).toLongLong();
-    s.fmthindx = 0;
-    s.tmthindx = 0;
+    oplantno_ = a.plantno;
     setSaveShown(false);
     // The captions of the membership row come from the configuration.
     for (QLineEdit* caption : {param1_, param2_}) {
@@ -189,7 +188,7 @@ void PlantProfileScreen::build()
                            QStringLiteral("Search the RHS website for Suppliers and to verify Plant Name"));
     connect(rhs, &QPushButton::clicked, this, [this] {
         if (plantdata::makePlantCurrent(session(), oplantno_))
-            openChild<RhsFinderContract>(kXXXX);
+            openChild<RhsFinderContract>(kXXXX, {oplantno_});
     });
     auto* bro = pushButton(this, QStringLiteral("cmdBroPrint"), QStringLiteral("Print Label (PT2730)"),
                            QStringLiteral("Print label using a Brother printer"));
@@ -734,7 +733,9 @@ void PlantProfileScreen::globalEdit()
         close();
         return;
     }
-    if (openChild<CultureSetContract>(kXXXX, {QStringLiteral("PD"), kName}).quitting)
+    if (openChild<CultureSetContract>(kXXXX,
+                                      {QStringLiteral("PD"), kName, plant_->number("genuscd"), oplantno_})
+            .quitting)
         return;
     bakfromglobal();
 }
@@ -791,6 +792,14 @@ void PlantProfileScreen::release()
     s.grindx = ogrindx_;
     s.areaindx = oareaindx_;
     released_ = true;
+}
+
+void PlantProfileScreen::done(int result)
+{
+    PlantProfileContract::Result shown;
+    shown.plantno = oplantno_;
+    setResults(shown);
+    Screen::done(result);
 }
 
 void PlantProfileScreen::reject()

@@ -78,6 +78,7 @@ public:
     // The page cycle of the arrows: 1-5, 13, 6-12 and round.
     static int nextPage(int page, bool forward);
 
+    void done(int result) override;
     void reject() override;
 
 protected:

@@ -5,13 +5,14 @@
 
 namespace mb {
 
-// ZK100S42, a disk photo of the plant in hand chosen for its printed
-// profile. The choice comes back as its picno; none when the screen was
-// closed without one.
+// ZK100S42, a disk photo of plant `plantno` chosen for its printed profile.
+// The choice comes back as its picno; none when the screen was closed
+// without one.
 struct PrintPhotoPickerContract {
     static constexpr const char* name = "ZK100S42";
     struct Args {
         MB_FIELD(QString, plantName, {}); // the display name the print screen shows
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -374,7 +374,8 @@ void PlantProfileScreen::defineCulture(bool care)
         close();
         return;
     }
-    if (openChild<CultureSetContract>(kXXXX, {care ? QStringLiteral("PC") : QStringLiteral("CG"), kName})
+    if (openChild<CultureSetContract>(kXXXX, {care ? QStringLiteral("PC") : QStringLiteral("CG"), kName,
+                                              plant_->number("genuscd"), oplantno_})
             .quitting)
         return;
     bakfromglobal();

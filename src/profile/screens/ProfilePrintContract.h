@@ -4,12 +4,16 @@
 
 namespace mb {
 
-// ZK100S41, the printable profile of the plant in hand (its fields in the
-// session's plant fields); modeless (openModeless): its caller goes on at
-// once and releases it at its next focus. Nothing is read back.
+// ZK100S41, the printable profile of plant `plantno`; modeless
+// (openModeless): its caller goes on at once and releases it at its next
+// focus. Nothing is read back.
 struct ProfilePrintContract {
     static constexpr const char* name = "ZK100S41";
-    using Args = NoArgs;
+    struct Args {
+        MB_FIELD(qint64, plantno, 0);
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

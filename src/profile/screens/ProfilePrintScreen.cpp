@@ -74,13 +74,13 @@ QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 pi
 
 // ------------------------------------------------------------------ ZK100S41
 
-ProfilePrintScreen::ProfilePrintScreen(ScreenContext& context, const QVariantMap&, DriveSource drives,
+ProfilePrintScreen::ProfilePrintScreen(ScreenContext& context, const QVariantMap& args, DriveSource drives,
                                        QWidget* parent)
     : Screen(context, kName, parent), drives_(std::move(drives))
 {
     setWindowTitle(QStringLiteral("ZK100S41 - Printing a Plant Profile"));
     Session& s = session();
-    profile_ = printProfileOf(s, s.plant(QStringLiteral("plantno")).toLongLong(),
+    profile_ = printProfileOf(s, ProfilePrintContract::Args::fromMap(args).plantno,
                               plantdata::SubspeciesTypes::load(s.data()));
     build();
     picno_ = mainPhotoOf(s, profile_.plantno);
@@ -194,7 +194,6 @@ void ProfilePrintScreen::findPhoto()
     const auto photo = photostore::readPhoto(s, picno_);
     if (!photo)
         return;
-    s.flow().picno = picno_;
     photoFile_ = photoFileOf(s, finder(), picno_, &prompter());
     if (photoFile_.isEmpty() || !showPicture(image_, photoFile_)) {
         photoFile_.clear();
@@ -206,7 +205,8 @@ void ProfilePrintScreen::findPhoto()
 
 void ProfilePrintScreen::selectAnother()
 {
-    const PrintPhotoPickerContract::Result r = openChild<PrintPhotoPickerContract>(kXXXX, {profile_.plname});
+    const PrintPhotoPickerContract::Result r =
+        openChild<PrintPhotoPickerContract>(kXXXX, {profile_.plname, profile_.plantno});
     if (r.quitting)
         return;
     if (r.newpicno > 0 && r.newpicno != session().initno) {
@@ -246,13 +246,14 @@ PrintPhotoPickerScreen::PrintPhotoPickerScreen(ScreenContext& context, const QVa
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S42 - Select a Plant Photograph for Printing"));
     Session& s = session();
-    const qint64 hplantno = s.plant(QStringLiteral("plantno")).toLongLong();
+    const PrintPhotoPickerContract::Args a = PrintPhotoPickerContract::Args::fromMap(args);
+    const qint64 hplantno = a.plantno;
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     auto* number = shownBox(this, QStringLiteral("Plantno"), {});
     number->setText(QString::number(hplantno));
     auto* name = shownBox(this, QStringLiteral("PLname"), {});
-    name->setText(PrintPhotoPickerContract::Args::fromMap(args).plantName);
+    name->setText(a.plantName);
     head->addWidget(new QLabel(QStringLiteral("Plant No"), this));
     head->addWidget(number);
     head->addWidget(new QLabel(QStringLiteral("Plant Name"), this));

@@ -151,7 +151,9 @@ void SpecimenCommands::editPlant()
         return;
     const qint64 grno = st.grno();
     const qint64 gnareacd = st.gnareacd();
-    if (w.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QLatin1String(kCaller)}).quitting)
+    const PlantProfileContract::Result profile =
+        w.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QLatin1String(kCaller), edited->plantno});
+    if (profile.quitting)
         return;
     host_.chooseGardenAgain(grno, gnareacd);
     if (!plantStands(s.data(), edited->plantno) && !st.plantGone(edited->genuscd, edited->genus)) {
@@ -161,9 +163,9 @@ void SpecimenCommands::editPlant()
     }
     const View v = st.view();
     if (v == View::PLxGe || v == View::PLxGA) {
-        const qint64 current = s.plant(QStringLiteral("plantno")).toLongLong();
         st.showView(v);
-        st.choosePlant(current);
+        // The plant the profile showed last: the user may have stepped on.
+        st.choosePlant(profile.plantno != 0 ? profile.plantno : edited->plantno);
     } else {
         st.rerunKeepingLine();
     }
@@ -183,7 +185,7 @@ void SpecimenCommands::addPlant()
         return;
     const qint64 plantno = found.newplantno;
     if (plantdata::makePlantCurrent(s, plantno) != 0) {
-        w.openPlain<PlantProfileContract>({QLatin1String(kCaller)});
+        w.openPlain<PlantProfileContract>({QLatin1String(kCaller), plantno});
         if (quitting())
             return;
     }
@@ -281,7 +283,7 @@ void SpecimenCommands::whoHasIt()
     if (!l || l->plantno == kInitNo || plantdata::makePlantCurrent(s, l->plantno) == 0)
         return;
     if (reviewsHaveOffers(s.data()))
-        w.openChild<GrowersContract>(QStringLiteral("XXXX"), {QStringLiteral("G")});
+        w.openChild<GrowersContract>(QStringLiteral("XXXX"), {QStringLiteral("G"), l->plantno});
     else
         w.openChild<PlantUsageContract>(QStringLiteral("XXXX"), {l->plantno});
 }
@@ -312,7 +314,7 @@ void SpecimenCommands::whoSellsIt()
     }
     if (plantdata::makePlantCurrent(s, l->plantno) == 0)
         return;
-    w.openChild<GrowersContract>(QStringLiteral("XXXX"), {supplierPage(s.data(), l->plantno)});
+    w.openChild<GrowersContract>(QStringLiteral("XXXX"), {supplierPage(s.data(), l->plantno), l->plantno});
 }
 
 } // namespace mb::specimenwindow

@@ -299,16 +299,19 @@ bool GenusDivisions::openPlant(qint64 plantno)
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
     if (goTo_[0]->isChecked())
-        quitting = openChild<PlantProfileContract>(xxxx, {kCaller}).quitting;
+        quitting = openChild<PlantProfileContract>(xxxx, {kCaller, plantno}).quitting;
     else if (goTo_[1]->isChecked())
         quitting =
             openChild<PlantPhotosContract>(xxxx, {0, plantno, s.flow().grno, s.flow().gnareacd}).quitting;
     else if (goTo_[2]->isChecked())
-        quitting = openChild<CultureSetContract>(xxxx, {QStringLiteral("CG"), kCaller}).quitting;
+        quitting =
+            openChild<CultureSetContract>(xxxx, {QStringLiteral("CG"), kCaller, genuscd, plantno}).quitting;
     else if (goTo_[3]->isChecked())
-        quitting = openChild<CultureSetContract>(xxxx, {QStringLiteral("PC"), kCaller}).quitting;
+        quitting =
+            openChild<CultureSetContract>(xxxx, {QStringLiteral("PC"), kCaller, genuscd, plantno}).quitting;
     else
-        quitting = openChild<CultureSetContract>(xxxx, {QStringLiteral("PD"), kCaller}).quitting;
+        quitting =
+            openChild<CultureSetContract>(xxxx, {QStringLiteral("PD"), kCaller, genuscd, plantno}).quitting;
     if (quitting)
         return false;
     s.setPlant(QStringLiteral("genus"), genus);

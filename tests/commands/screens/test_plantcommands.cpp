@@ -35,18 +35,19 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
         Command run;
         const char* screen;
         QVariantMap args;
+        bool namesPlant = false; // the line's plant goes over as plantno too
     } cases[] = {
-        {"mugoogle", commands::mugoogle, "ZK100S33", {{"mode", "MY"}}},
-        {"murhs", commands::murhs, "ZK100S61", {}},
-        {"muwhohas", commands::muwhohas, "ZK100S58", {{"page", "G"}}},
-        {"muwhosells: seed offers only", commands::muwhosells, "ZK100S58", {{"page", "S"}}},
+        {"mugoogle", commands::mugoogle, "ZK100S33", {{"mode", "MY"}}, true},
+        {"murhs", commands::murhs, "ZK100S61", {}, true},
+        {"muwhohas", commands::muwhohas, "ZK100S58", {{"page", "G"}}, true},
+        {"muwhosells: seed offers only", commands::muwhosells, "ZK100S58", {{"page", "S"}}, true},
         {"mubrother", commands::mubrother, "ZK100S67", {}},
         {"mudymo", commands::mudymo, "ZK100S79", {}},
         {"muprint ZK100S18",
          [](MainWindow& m) { commands::muprint(m, "ZK100S18"); },
          "ZK100S18",
          {{"caller", "ZK604S01"}}},
-        {"muprint other", [](MainWindow& m) { commands::muprint(m, "ZK100S41"); }, "ZK100S41", {}},
+        {"muprint other", [](MainWindow& m) { commands::muprint(m, "ZK100S41"); }, "ZK100S41", {}, true},
         {"mudivs", commands::mudivs, "ZK604S03", {}},
         {"mualldata",
          commands::mualldata,
@@ -83,7 +84,10 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
             c.run(w);
             ASSERT_EQ(calls(), before + 1);
             EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
-            EXPECT_EQ(lastCall()->args, c.args);
+            QVariantMap args = c.args;
+            if (c.namesPlant)
+                args.insert("plantno", qint64(l.plantno));
+            EXPECT_EQ(lastCall()->args, args);
             EXPECT_EQ(currentPlant(), l.plantno) << "plants stands on the line's plant";
         }
     }
@@ -260,7 +264,10 @@ TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOn
         }
         ASSERT_EQ(calls(), before + 1);
         EXPECT_EQ(lastCall()->name, QStringLiteral("ZK100S30"));
-        EXPECT_EQ(lastCall()->args, (QVariantMap{{"screen", c.screen}, {"caller", "ZK641S01"}}));
+        EXPECT_EQ(lastCall()->args, (QVariantMap{{"screen", c.screen},
+                                                 {"caller", "ZK641S01"},
+                                                 {"genuscd", qint64(202)},
+                                                 {"plantno", qint64(102)}}));
     }
     // A record that is no longer there opens nothing.
     w.state().setPlantOption("GLOBCG");

@@ -305,6 +305,7 @@ TEST_F(ProfileEditingTest, AfterAPlantProfileTheListFollowsThePlantToItsLetterOr
         const qint64 recno = recnoOf(c.plantno);
         opener.standIn(QStringLiteral("ZK100S36"), [&](const QVariantMap& args, Screen&) {
             EXPECT_EQ(args.value("caller").toString(), QStringLiteral("ZK604S01"));
+            EXPECT_EQ(args.value("plantno").toLongLong(), c.plantno);
             data().exec(QString::fromLatin1(c.change), {c.plantno});
             return ChildResult{};
         });

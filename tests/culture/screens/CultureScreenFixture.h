@@ -48,12 +48,14 @@ struct CultureScreenTest : ScreenTest {
 
     Session& s() { return fx.s(); }
 
-    // Opens the set on `screen` for plant `plantno`; `act` runs inside its
-    // event loop and should close it (Done); one left open is a failure.
+    // Opens the set on `screen` for plant `plantno` and its genus; `act` runs
+    // inside its event loop and should close it (Done); one left open is a
+    // failure.
     void openSet(const char* screen, qint64 plantno, const QString& calledby,
                  std::function<void(culture::CultureSetScreen&)> act)
     {
-        ASSERT_TRUE(plantdata::makePlantCurrent(s(), plantno));
+        const QVariant genuscd = fx.db().scalar("SELECT genuscd FROM plants WHERE plantno = ?", {plantno});
+        ASSERT_TRUE(genuscd.isValid()) << "plant " << plantno << " is not in plants";
         opener.onOpen([act](Screen& child) {
             auto* set = qobject_cast<culture::CultureSetScreen*>(&child);
             if (!set)
@@ -66,7 +68,8 @@ struct CultureScreenTest : ScreenTest {
                 }
             });
         });
-        caller.openChild<CultureSetContract>(QStringLiteral("XXXX"), {QString::fromLatin1(screen), calledby});
+        caller.openChild<CultureSetContract>(
+            QStringLiteral("XXXX"), {QString::fromLatin1(screen), calledby, genuscd.toLongLong(), plantno});
         opener.onOpen({});
     }
 

@@ -121,6 +121,7 @@ TEST_F(CareScreen, TheProfileClearsTheUndoLogsOnlyWhenAPlantOfTheSetMoved)
         opener.standIn(QString::fromLatin1(PlantProfileContract::name),
                        [&](const QVariantMap& args, Screen&) {
                            EXPECT_EQ(args.value("caller").toString(), "ZK100S30");
+                           EXPECT_EQ(args.value("plantno").toLongLong(), 101);
                            EXPECT_EQ(s().plant("plantno").toLongLong(), 101);
                            fx.db().exec(c.edit);
                            return ChildResult{};

@@ -165,7 +165,6 @@ TEST_F(CultureSetScreens, ChildrenOfOtherSubsystemsAreSaidToBeNotAvailableYet)
     Screen window{program, QStringLiteral("ZK604S01")};
     window.setMainWindow(true);
     window.show();
-    ASSERT_TRUE(plantdata::makePlantCurrent(fx.s(), 101));
     prompter.expectMessage("not available yet");
     QTimer::singleShot(0, [&] {
         auto* set = qobject_cast<Set*>(QApplication::activeModalWidget());
@@ -173,8 +172,9 @@ TEST_F(CultureSetScreens, ChildrenOfOtherSubsystemsAreSaidToBeNotAvailableYet)
         click(&set->page(CG), "EdGenusNote");
         set->closeSet();
     });
-    window.openChild<CultureSetContract>(QStringLiteral("XXXX"),
-                                         {QStringLiteral("CG"), QStringLiteral("ZK641S01")});
+    window.openChild<CultureSetContract>(
+        QStringLiteral("XXXX"),
+        {QStringLiteral("CG"), QStringLiteral("ZK641S01"), CultureFixture::kGenus, 101});
 }
 
 } // namespace

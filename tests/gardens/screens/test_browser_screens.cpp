@@ -10,16 +10,13 @@
 namespace mb::test {
 namespace {
 
-// The plant in hand: Acer palmatum 'Red Dragon' (100).
+// Acer palmatum 'Red Dragon' (100), the plant in hand for the photo search;
+// the plant finders are given it.
 struct BrowserScreens : GardensScreenTest {
     BrowserScreens()
     {
         plant(100, "Acer", "palmatum", "Red Dragon");
         session.setPlant("plantno", 100);
-        session.setPlant("genus", "Acer");
-        session.setPlant("species", "palmatum");
-        session.setPlant("subspecies", "");
-        session.setPlant("cultivar", "Red Dragon");
         session.system().exec("DELETE FROM sebits");
     }
     void engine(const QString& name, const QString& first, bool main) const
@@ -99,7 +96,7 @@ TEST_F(BrowserScreens, PlusPutsTheAddressOnTopOfTheSurfboard)
 
 TEST_F(BrowserScreens, TheSocietysSearchOpensOnTheWholeNameAndGNarrowsIt)
 {
-    open("ZK100S61", {}, [&](Screen& s) {
+    open("ZK100S61", {{"plantno", 100}}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(),
                   "ZK100S61 - Searching the RHS website for suppliers of Acer palmatum 'Red Dragon'");
         EXPECT_TRUE(s.windowState() & Qt::WindowMaximized);
@@ -126,7 +123,7 @@ TEST_F(BrowserScreens, TheSocietysSearchOpensOnTheWholeNameAndGNarrowsIt)
 TEST_F(BrowserScreens, TheBbcSearchShowsWhichSearchIsOnScreen)
 {
     session.bbcbase = "https://bbc.example";
-    open("ZK100S64", {}, [&](Screen& s) {
+    open("ZK100S64", {{"plantno", 100}}, [&](Screen& s) {
         auto* term = widget<QLineEdit>(&s, "serchTerm");
         EXPECT_EQ(term->text(), "dragon");
         EXPECT_TRUE(widget<QLabel>(&s, "lblHiMyText")->isVisible());
@@ -155,10 +152,9 @@ TEST_F(BrowserScreens, TheBbcSearchShowsWhichSearchIsOnScreen)
 
 TEST_F(BrowserScreens, ThePlantFinderCannotSearchForAPlantKnownByItsCommonNameOnly)
 {
-    for (const char* f : {"genus", "species", "cultivar"})
-        session.setPlant(f, "");
+    plant(101, "", "", "", {{"comname", "Foxglove"}});
     prompter.expectMessage("Unable to search for this plant name");
-    const ChildResult r = open("ZK100S64", {}, [&](Screen& s) {
+    const ChildResult r = open("ZK100S64", {{"plantno", 101}}, [&](Screen& s) {
         EXPECT_TRUE(view->loaded.isEmpty());
         EXPECT_TRUE(widget<QLineEdit>(&s, "serchTerm")->text().isEmpty());
         prompter.expectMessage("Genus name is blank. Unable to search");
@@ -217,7 +213,7 @@ TEST_F(BrowserScreens, AsRootEveryBrowserScreenOpensAndHandsItsPagesToTheDesktop
     for (const char* name : {"ZK100S33", "ZK100S61", "ZK100S64"}) {
         SCOPED_TRACE(name);
         links.opened.clear();
-        open(name, {{"mode", "MY"}}, [&](Screen& s) {
+        open(name, {{"mode", "MY"}, {"plantno", 100}}, [&](Screen& s) {
             check(s, true);
             click(&s, "cmdClose");
         });

@@ -31,13 +31,10 @@ struct GrowersScreen : GardensScreenTest {
         add("catalogs",
             {{"suppno", 30}, {"plantno", 100}, {"uom", "Each"}, {"suppdets", "From the catalogue"}});
         add("specimen", {{"plantno", 100}, {"specimenno", 1}, {"suppliercd", 31}, {"origincd", 1}});
-        session.setPlant("plantno", 100);
-        session.setPlant("comname", "Japanese maple");
-        session.setPlant("pknowledg", "Likes shade");
     }
     ChildResult openGrowers(const QString& page, std::function<void(Screen&)> act)
     {
-        return open("ZK100S58", {{"page", page}}, act);
+        return open("ZK100S58", {{"page", page}, {"plantno", 100}}, act);
     }
     static QListWidget* lines(Screen& s) { return widget<QListWidget>(&s, "Ownrindx"); }
 };
@@ -207,12 +204,14 @@ TEST_F(GrowersScreen, TheWebSearchesOpenBehindTheShade)
     });
     EXPECT_EQ(opener.openedNames(), (QStringList{"ZK100S58", "ZK100S33", "ZK100S61"}));
     EXPECT_EQ(opener.calls()[1].args.value("mode").toString(), "MY");
+    for (int call : {1, 2})
+        EXPECT_EQ(opener.calls()[call].args.value("plantno").toLongLong(), 100)
+            << "both search the plant shown";
 }
 
 TEST_F(GrowersScreen, AReadOnlyDatabaseRefusesTheSave)
 {
     reopenReadOnly();
-    session.setPlant("plantno", 100);
     openGrowers("P", [&](Screen& s) {
         rightClick(lines(s)->viewport(), lines(s)->visualItemRect(lines(s)->item(1)).center());
         prompter.expectMessage("This database is READ ONLY");

@@ -352,8 +352,9 @@ TEST_F(Knowledge, OtherScreensGetThePlantAndTheRowsCode)
             args << v.toString();
         calls << call.name + " " + args.join(',');
     }
-    EXPECT_EQ(calls, (QStringList{"ZK100S30 ZK022S02L,CG", "ZK100S30 ZK022S02*,CG", "ZK100S30 ZK022S02P,PC",
-                                  "ZK100S36 ZK022S02", "ZK604S15 0,0,1,0"}));
+    // Each goes over with the plant shown and its genus.
+    EXPECT_EQ(calls, (QStringList{"ZK100S30 ZK022S02L,5,1,CG", "ZK100S30 ZK022S02*,5,1,CG",
+                                  "ZK100S30 ZK022S02P,5,1,PC", "ZK100S36 ZK022S02,1", "ZK604S15 0,0,1,0"}));
     EXPECT_EQ(session.plant("plantno").toLongLong(), 1);
 }
 

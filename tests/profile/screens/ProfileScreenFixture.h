@@ -26,11 +26,10 @@ struct ProfileScreenTest : ScreenTest {
 
     Session& s() { return fx.s(); }
 
-    // Shows screen T for the plant as its caller positions it.
+    // Shows screen T opened with `args`.
     template <class T>
-    std::unique_ptr<T> show(qint64 plantno, const QVariantMap& args = {})
+    std::unique_ptr<T> show(const QVariantMap& args)
     {
-        EXPECT_TRUE(plantdata::makePlantCurrent(s(), plantno));
         auto screen = std::make_unique<T>(ctx, args);
         screen->resize(1200, 800);
         screen->show();

@@ -26,10 +26,10 @@ struct OneLineScreen : ProfileScreenTest {
         fx.add("ssptypes", {{"sspcode", "V"}, {"ssptype", "var"}, {"addadot", true}});
         plantdata::fillSubspeciesTypes(s());
     }
-    std::unique_ptr<OneLine> adding() { return show<OneLine>(101, OneLineEditContract::Args{true}.toMap()); }
+    std::unique_ptr<OneLine> adding() { return show<OneLine>(OneLineEditContract::Args{true}.toMap()); }
     std::unique_ptr<OneLine> editing(qint64 plantno)
     {
-        return show<OneLine>(plantno, OneLineEditContract::Args{}.toMap());
+        return show<OneLine>(OneLineEditContract::Args{.plantno = plantno}.toMap());
     }
 
     // Types the whole line as a user does, key by key.

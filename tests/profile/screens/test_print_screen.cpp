@@ -61,17 +61,16 @@ struct PrintScreen : ProfileScreenTest {
     }
     std::unique_ptr<ProfilePrintScreen> print(qint64 plantno)
     {
-        EXPECT_TRUE(plantdata::makePlantCurrent(s(), plantno));
-        auto screen = std::make_unique<ProfilePrintScreen>(ctx, QVariantMap{}, driveSource());
+        auto screen = std::make_unique<ProfilePrintScreen>(ctx, ProfilePrintContract::Args{plantno}.toMap(),
+                                                           driveSource());
         screen->show();
         processEvents();
         return screen;
     }
     std::unique_ptr<PrintPhotoPickerScreen> picker(qint64 plantno)
     {
-        EXPECT_TRUE(plantdata::makePlantCurrent(s(), plantno));
         auto screen = std::make_unique<PrintPhotoPickerScreen>(
-            ctx, PrintPhotoPickerContract::Args{QStringLiteral("Acer")}.toMap(), driveSource());
+            ctx, PrintPhotoPickerContract::Args{QStringLiteral("Acer"), plantno}.toMap(), driveSource());
         screen->show();
         processEvents();
         return screen;
@@ -121,8 +120,7 @@ TEST_F(PrintScreen, APhotoTooLargeToDecodeWholeIsShownScaledDown)
     ASSERT_EQ(p->photoShown(), 2);
     shows(p.get());
 
-    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
-    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{.plantno = 101}.toMap(), driveSource());
     o.show();
     processEvents();
     ASSERT_EQ(o.photoShown(), 2);
@@ -183,7 +181,10 @@ TEST_F(PrintScreen, AnotherPhotoIsChosenFromTheDiskPhotosOnly)
     // The print screen takes the chosen photo; a picker closed without a
     // choice leaves it.
     auto p = print(101);
-    opener.standIn(PrintPhotoPickerContract::name, ChildResult{.values = {{"newpicno", 1}}});
+    opener.standIn(PrintPhotoPickerContract::name, [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("plantno").toLongLong(), 101) << "the picker lists the printed plant's photos";
+        return ChildResult{.values = {{"newpicno", 1}}};
+    });
     click(p.get(), "SelPhoto");
     EXPECT_EQ(p->photoShown(), 1);
     EXPECT_EQ(QFileInfo(p->photoFile()).fileName(), "LEAF.jpg");
@@ -209,8 +210,7 @@ TEST_F(PrintScreen, APhotoWhoseDriveHasGoneIsSearchedForDriveByDriveAndTheSearch
     EXPECT_EQ(prompter.shown().size(), 2) << "nothing waits for a click";
 
     expectSearch();
-    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
-    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{.plantno = 101}.toMap(), driveSource());
     o.show();
     processEvents();
     EXPECT_FALSE(widget<QLabel>(&o, "Image1")->pixmap().isNull());
@@ -230,8 +230,7 @@ TEST_F(PrintScreen, APhotoWhoseDriveHasGoneIsSearchedForDriveByDriveAndTheSearch
 
 TEST_F(PrintScreen, TheOneLineScreenStepsThroughThePlantsDiskPhotos)
 {
-    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
-    OneLineEntryScreen o(ctx, OneLineEditContract::Args{}.toMap(), driveSource());
+    OneLineEntryScreen o(ctx, OneLineEditContract::Args{.plantno = 101}.toMap(), driveSource());
     o.show();
     processEvents();
     // Photos 1, 2 (main) and 4 are on disk; the web photo is not listed.

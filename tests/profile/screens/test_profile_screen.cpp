@@ -25,7 +25,7 @@ using Profile = PlantProfileScreen;
 struct ProfileScreen : ProfileScreenTest {
     std::unique_ptr<Profile> open(qint64 plantno, const QString& caller = QStringLiteral("ZK604S01"))
     {
-        return show<Profile>(plantno, PlantProfileContract::Args{caller}.toMap());
+        return show<Profile>(PlantProfileContract::Args{caller, plantno}.toMap());
     }
     QString field(qint64 plantno, const char* name) { return fx.field(plantno, QString::fromLatin1(name)); }
     // Clicks a tick box on its box, as a wide box's middle may be past its caption.

@@ -150,8 +150,10 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     ASSERT_EQ(opener.calls().size(), 3);
     EXPECT_EQ(opener.calls()[1].name, "ZK100S36");
     EXPECT_EQ(opener.calls()[1].args.value("caller").toString(), "ZK604S01");
+    EXPECT_EQ(opener.calls()[1].args.value("plantno").toLongLong(), 4) << "the plant double-clicked";
     EXPECT_EQ(opener.calls()[2].name, "ZK100S30");
     EXPECT_EQ(opener.calls()[2].args.value("screen").toString(), "PC");
+    EXPECT_EQ(opener.calls()[2].args.value("genuscd").toLongLong(), 10);
     EXPECT_EQ(session.plant("genus").toString(), "Acer");
 }
 
