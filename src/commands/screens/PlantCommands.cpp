@@ -383,7 +383,7 @@ void mualldata(MainWindow& window)
     }
     const mainwindow::ListPreferences& p = window.state().listOptions().prefs;
     window.openChild<KnowledgeNotesContract>(
-        kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol});
+        kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol, plantno});
 }
 
 void muglobal(MainWindow& window)

@@ -4,9 +4,9 @@
 
 namespace mb {
 
-// ZK604S23, the knowledge notes of the plant in hand, its genus, division
-// and species, with articles and sources; opened with the six name-display
-// switches. Nothing is read back.
+// ZK604S23, the knowledge notes of a plant, its genus, division and
+// species, with articles and sources; opened on the plant with the six
+// name-display switches. Nothing is read back.
 struct KnowledgeNotesContract {
     static constexpr const char* name = "ZK604S23";
     struct Args {
@@ -16,6 +16,7 @@ struct KnowledgeNotesContract {
         MB_FIELD(bool, allowPBR, false);
         MB_FIELD(bool, allowAGM, false);
         MB_FIELD(bool, allowSYMBOL, false);
+        MB_FIELD_WHEN_SET(qint64, plantno, 0); // the plant the notes open on
 
         MB_FIELDS(Args);
     };

@@ -51,8 +51,9 @@ KnowledgeNotesScreen::KnowledgeNotesScreen(ScreenContext& context, const Knowled
               args.allowPBR,   args.allowAGM,   args.allowSYMBOL};
     names_ = {plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(db),
               QLatin1String(plantdata::kSupportWebAddress)};
-    ogenus_ = s.plant(QStringLiteral("genus")).toString();
-    oPlantno_ = s.plant(QStringLiteral("plantno")).toLongLong();
+    oPlantno_ = args.plantno;
+    if (const auto plant = notes::readShownPlant(db, oPlantno_))
+        ogenus_ = plant->genus;
 
     plname_ = new QLineEdit(this);
     plname_->setObjectName(QStringLiteral("PLNAME"));

@@ -57,7 +57,8 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
           {"allowDIV", true},
           {"allowPBR", true},
           {"allowAGM", true},
-          {"allowSYMBOL", true}}},
+          {"allowSYMBOL", true}},
+         true},
     };
     // A plant line, and the adding line standing for its plant, on both pages.
     const struct {

@@ -59,7 +59,7 @@ struct Knowledge : NotesScreenTest {
     {
         current(plantno);
         whenOpen("ZK604S23", [act](Screen& s) { act(static_cast<KnowledgeNotesScreen&>(s)); });
-        return host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"), {});
+        return host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"), {.plantno = plantno});
     }
     static QListWidget* records(Screen& s) { return widget<QListWidget>(&s, "SRCSx"); }
     static int rowOf(Screen& s, const QString& text) { return texts(records(s)).indexOf(text); }
