@@ -486,7 +486,7 @@ void muaddplant(MainWindow& window, int method)
     }
     case 2: {
         const PlantFinderContract::Result r =
-            window.openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
+            window.openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A"), genus});
         quitting = r.quitting;
         added = r.newplantno;
         if (quitting || added <= 0)

@@ -781,8 +781,9 @@ void SpreesPage::getAPlant(bool existing)
         ~Reset() { flag = false; }
     } reset{addExisting_};
 
-    const PlantFinderContract::Result found =
-        window_.openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
+    const PlantFinderContract::Result found = window_.openChild<PlantFinderContract>(
+        QStringLiteral("GETAPLANT"),
+        PlantFinderContract::Args::onCurrentGenus(window_.session(), QStringLiteral("S")));
     if (found.quitting)
         return;
     const qint64 plantno = found.newplantno;

@@ -430,7 +430,8 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
                            kWarning, Icon::Exclamation);
         return;
     }
-    const PlantFinderContract::Result r = openChild<PlantFinderContract>(QStringLiteral("XXXX"), {mode});
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(
+        QStringLiteral("XXXX"), PlantFinderContract::Args::onCurrentGenus(session(), mode));
     if (r.quitting)
         return;
     const qint64 picked = r.newplantno;

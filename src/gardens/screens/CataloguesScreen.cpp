@@ -358,7 +358,8 @@ void CataloguesScreen::editItem()
 void CataloguesScreen::getPlant()
 {
     Session& s = session();
-    const PlantFinderContract::Result r = openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A")});
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(
+        kXXXX, PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A")));
     if (r.quitting)
         return;
     const qint64 plantno = r.newplantno;

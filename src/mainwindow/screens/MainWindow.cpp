@@ -709,7 +709,8 @@ void MainWindow::addPlant(int pref)
         openChild<AddPlantContract>(QStringLiteral("XXXX"));
         break;
     case 2:
-        openChild<PlantFinderContract>(QStringLiteral("XXXX"));
+        openChild<PlantFinderContract>(QStringLiteral("XXXX"),
+                                       PlantFinderContract::Args::onCurrentGenus(session(), {}));
         break;
     default:
         openChild<OneLineEditContract>(QStringLiteral("XXXX"),

@@ -230,7 +230,8 @@ void PhotoAdderScreen::getnewplant()
     if (oplantno_ != 0)
         plantdata::makePlantCurrent(s, oplantno_);
     const PickList plts = s.plts;
-    const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
+    const auto r = openChild<PlantFinderContract>(
+        QStringLiteral("GETAPLANT"), PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("S")));
     if (r.quitting)
         return;
     s.plts = plts;

@@ -345,11 +345,12 @@ void PlantLinkScreen::taxonPicked(qint64 genuscd, std::optional<qint64> speciesc
 
 void PlantLinkScreen::findPlant(const QString& mode)
 {
-    // The finder starts on the current plant's genus: the one picked here last.
+    // The finder starts on the genus picked here last, else the current plant's.
+    PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(session(), mode);
     if (!pickedGenus_.isEmpty())
-        session().setPlant(QStringLiteral("genus"), pickedGenus_);
+        args.genus = pickedGenus_;
     const auto r = openChild<PlantFinderContract>(
-        mode == QLatin1String("S") ? QStringLiteral("GETAPLANT") : QStringLiteral("XXXX"), {mode});
+        mode == QLatin1String("S") ? QStringLiteral("GETAPLANT") : QStringLiteral("XXXX"), args);
     if (r.quitting)
         return;
     choosePlant(r.newplantno);

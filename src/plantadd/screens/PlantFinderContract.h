@@ -9,15 +9,21 @@
 namespace mb {
 
 // ZK100S00, the plant finder: the user picks, adds or copies plants of one
-// genus (the current plant's `genus`, set by the caller) in the user's and
-// the master database. Every plant chosen or added is a row of tempPlants;
-// newplantno is the last of them, 0 for none.
+// genus in the user's and the master database, starting on the genus the
+// caller names (none: the user keys one). Every plant chosen or added is a
+// row of tempPlants; newplantno is the last of them, 0 for none.
 struct PlantFinderContract {
     static constexpr const char* name = "ZK100S00";
     struct Args {
-        MB_FIELD(QString, mode, {}); // "A" adding, "S" searching (the user may also add)
+        MB_FIELD(QString, mode, {});  // "A" adding, "S" searching (the user may also add)
+        MB_FIELD(QString, genus, {}); // the genus the finder starts on; empty none
 
         MB_FIELDS(Args);
+        // The finder started on the genus of the program's current plant.
+        static Args onCurrentGenus(const Session& s, const QString& mode)
+        {
+            return {mode, s.plant(QStringLiteral("genus")).toString()};
+        }
     };
     struct Result : ScreenOutcome {
         MB_FIELD(QList<qint64>, tempPlants, {}); // in the order chosen or added

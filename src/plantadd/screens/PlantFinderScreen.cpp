@@ -67,7 +67,9 @@ PlantFinderScreen::PlantFinderScreen(ScreenContext& context, const QVariantMap& 
 {
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S00"));
-    mode_ = PlantFinderContract::Args::fromMap(args).mode;
+    const PlantFinderContract::Args a = PlantFinderContract::Args::fromMap(args);
+    mode_ = a.mode;
+    startGenus_ = a.genus.trimmed();
     build();
     open();
     finishInit();
@@ -288,7 +290,7 @@ void PlantFinderScreen::open()
     showAddMessage(false);
 
     LookIn in = LookIn::My;
-    const QString start = s.plant(QStringLiteral("genus")).toString().trimmed();
+    const QString start = startGenus_;
     if (!start.isEmpty()) {
         genus_->setText(start);
         searchText_ = start;

@@ -110,7 +110,8 @@ private:
     plantdata::DrivesAndGuide guide_;
     plantdata::MasterInUse master_;
     std::unique_ptr<PlantFinder> finder_;
-    QString mode_; // "A" adding, "S" searching
+    QString mode_;       // "A" adding, "S" searching
+    QString startGenus_; // the genus the finder starts on
     bool doMA_ = false;
     qint64 myGenuscd_ = 0;
     qint64 maGenuscd_ = 0;

@@ -180,7 +180,8 @@ void SpecimenCommands::addPlant()
     WindowState& st = host_.state();
     if (!mayAddPlant(s, w.prompter()))
         return;
-    const PlantFinderContract::Result found = w.openPlain<PlantFinderContract>({QStringLiteral("A")});
+    const PlantFinderContract::Result found =
+        w.openPlain<PlantFinderContract>(PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A")));
     if (quitting() || found.newplantno == 0)
         return;
     const qint64 plantno = found.newplantno;

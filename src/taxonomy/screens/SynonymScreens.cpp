@@ -289,7 +289,8 @@ void SynonymsScreen::addSynonym()
     const int line = menu_->showMenu({QStringLiteral("Find in MY Database or Master Database"),
                                       kMenuSeparator, QStringLiteral("Type a Synonym name")});
     if (line == 1) {
-        const PlantFinderContract::Result r = openPlain<PlantFinderContract>({QStringLiteral("S")});
+        const PlantFinderContract::Result r = openPlain<PlantFinderContract>(
+            PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
         if (!r.tempPlants.isEmpty() && r.tempPlants.last() > 0) {
             refused(addSynonymPlant(session().data(), plantno_, r.tempPlants.last()));
             fill();
@@ -308,7 +309,8 @@ void SynonymsScreen::addSynonym()
 
 void SynonymsScreen::addAcceptedName()
 {
-    const PlantFinderContract::Result r = openPlain<PlantFinderContract>({QStringLiteral("S")});
+    const PlantFinderContract::Result r = openPlain<PlantFinderContract>(
+        PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
     const qint64 accepted = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
     if (accepted > 0) {
         refused(taxonomy::addAcceptedName(session().data(), plantno_, accepted));

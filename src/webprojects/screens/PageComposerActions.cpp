@@ -142,8 +142,9 @@ void PageComposerScreen::link()
                                   QStringLiteral("Link this photo to a \\<Garden Area")});
     bool linked = false;
     if (chosen == 1) {
-        const PlantFinderContract::Result r =
-            openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), {QStringLiteral("S")});
+        const PlantFinderContract::Result r = openChild<PlantFinderContract>(
+            QStringLiteral("GETAPLANT"),
+            PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
         if (r.quitting)
             return;
         const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();

@@ -49,7 +49,7 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         int plantno;
     } cases[] = {
         {1, "ZK100S01", {{"genus", "Rosa"}, {"plantno", 0}}, 110},
-        {2, "ZK100S00", {{"mode", "A"}}, 111},
+        {2, "ZK100S00", {{"mode", "A"}, {"genus", "Rosa"}}, 111},
         {3, "ZK100S40", {{"adding", true}, {"PLANTduping", false}}, 112},
         {0, "ZK100S40", {{"adding", true}, {"PLANTduping", false}}, 113},
     };

@@ -109,6 +109,15 @@ TEST_F(PlantLink, TheTypeAheadBoxesAndTheSelectionScreenChooseAnotherPlant)
         QTest::keyClicks(find<QLineEdit>(s, "GEN"), "d ");
         EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rodgersia"))
             << "one plant: chosen at once";
+        // The plant finder starts on the genus picked here last.
+        QVariantMap finderArgs;
+        opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
+            finderArgs = args;
+            return ChildResult{};
+        });
+        click(&s, "cmdGetPlant");
+        EXPECT_EQ(finderArgs.value("genus").toString(), "Rodgersia");
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().startsWith("Rodgersia"));
 
         opener.onOpen([](Screen& child) {
             if (child.formName() != "ZK630S04")

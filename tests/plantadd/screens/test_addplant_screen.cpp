@@ -478,8 +478,7 @@ TEST_F(AddScreen, GetASpeciesTakesThePickersChoice)
 TEST_F(AddScreen, TheFindersAddNewPlantRunsTheRealAddScreen)
 {
     opener.runReal("ZK100S01", AddPlantScreen::factory(driveSource()));
-    session.setPlant("genus", QString());
-    PlantFinderScreen finder(ctx, {{"mode", "A"}}, driveSource());
+    PlantFinderScreen finder(ctx, PlantFinderContract::Args{"A", QString()}.toMap(), driveSource());
     finder.show();
     typeText(&finder, "Text1", "Rosa");
     const QString type = someType();

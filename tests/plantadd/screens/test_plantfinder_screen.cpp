@@ -31,8 +31,8 @@ class FinderScreen : public DemoScreenTest {
 protected:
     std::unique_ptr<PlantFinderScreen> open(const QString& mode, const QString& genus = {})
     {
-        session.setPlant("genus", genus);
-        auto f = std::make_unique<PlantFinderScreen>(ctx, QVariantMap{{"mode", mode}}, driveSource());
+        auto f = std::make_unique<PlantFinderScreen>(ctx, PlantFinderContract::Args{mode, genus}.toMap(),
+                                                     driveSource());
         f->show();
         return f;
     }
