@@ -286,6 +286,7 @@ void ComposeTextScreen::changed()
 
 void ComposeTextScreen::pick(bool colour)
 {
+    // The label pickers work on the plant in hand: they take no plant of their own yet.
     session().setPlant(QStringLiteral("plantno"), args_.plantno);
     const LabelPick r = colour ? openChild<ColourPickerContract>(QStringLiteral("XXXX"))
                                : openChild<CommonNamePickerContract>(QStringLiteral("XXXX"));
@@ -303,8 +304,8 @@ void ComposeTextScreen::plantData()
     a.mode = QStringLiteral("Cultivar");
     a.datamode = QStringLiteral("Specific Notes for this Plant/Cultivar");
     a.info = webprojects::plantNotes(session(), args_.plantno);
-    session().setPlant(QStringLiteral("plantno"), args_.plantno);
     a = NotesEditorContract::Args::withPlantInHand(session(), a);
+    a.plantno = args_.plantno;
     // The plant in hand may be another one: the name line shows this plant's colour.
     a.colour = webprojects::plantColour(session(), args_.plantno);
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
@@ -322,9 +323,7 @@ void ComposeTextScreen::search()
 
 void ComposeTextScreen::edit()
 {
-    Session& s = session();
-    const db::Database& db = s.data();
-    s.flow().picno = args_.picno;
+    const db::Database& db = session().data();
     if (kind_ == Kind::Plant) {
         if (source_ != Source::PhotoDesc)
             return;
@@ -336,21 +335,18 @@ void ComposeTextScreen::edit()
                               kWarning, Icon::Question, 2000);
             return;
         }
-        s.setPlant(QStringLiteral("plantno"), args_.plantno);
         if (lasooed)
-            openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {2, 2, args_.plantno});
+            editGardenPhoto(2, 2, args_.plantno);
         else
             openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {args_.picno, args_.plantno});
         if (isVisible())
             setSource(Source::PhotoDesc);
         return;
     }
-    s.flow().grno = args_.grno;
     if (!webprojects::liveGardener(db, args_.grno)) {
         prompter().message(QStringLiteral("Not found in GARDENER"), kWarning, Icon::Question);
         return;
     }
-    s.flow().gnareacd = args_.gnareacd;
     switch (source_) {
     case Source::Gardener:
         openChild<ProfileEditorContract>(QStringLiteral("XXXX"), {false, QStringLiteral("G"), args_.grno});
@@ -359,14 +355,27 @@ void ComposeTextScreen::edit()
         openChild<AreaEditorContract>(QStringLiteral("XXXX"), {false, args_.grno, args_.gnareacd});
         break;
     case Source::PhotoDesc:
-        openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {2, 1, 0});
+        editGardenPhoto(2, 1, 0);
         break;
     default:
-        openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 1, 0});
+        editGardenPhoto(1, 1, 0);
         break;
     }
     if (isVisible())
         setSource(source_);
+}
+
+// The garden photo editor finds its photo, and for an area's photo the
+// gardener and area, in the session: it takes no keys of its own yet.
+void ComposeTextScreen::editGardenPhoto(int startpage, int plantoption, qint64 plantno)
+{
+    Session& s = session();
+    s.flow().picno = args_.picno;
+    if (kind_ == Kind::Area) {
+        s.flow().grno = args_.grno;
+        s.flow().gnareacd = args_.gnareacd;
+    }
+    openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {startpage, plantoption, plantno});
 }
 
 void ComposeTextScreen::save()

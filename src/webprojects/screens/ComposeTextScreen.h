@@ -45,6 +45,7 @@ private:
     void plantData();
     void search();
     void edit();
+    void editGardenPhoto(int startpage, int plantoption, qint64 plantno);
     void save();
     bool askClose(const QString& question);
     void pictureClicked();

@@ -356,10 +356,18 @@ void PageComposerScreen::edit()
                            Icon::Question);
         return;
     }
+    // The garden photo editor finds its photo, and for an area's photo the
+    // gardener and area, in the session: it takes no keys of its own yet.
+    const auto editGardenPhoto = [&](qint64 plantno) {
+        s.flow().picno = photo.picno;
+        if (plantno == 0) {
+            s.flow().grno = photo.grno;
+            s.flow().gnareacd = photo.gnareacd;
+        }
+        return openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting;
+    };
     bool quitting = false;
     if (photo.plantno > 0) {
-        s.setPlant(QStringLiteral("plantno"), photo.plantno);
-        s.setPlant(QStringLiteral("specimenno"), photo.specimenno);
         // The plant is tested before the library link is added, so a gone plant gets no link.
         if (!webprojects::livePlant(db, photo.plantno)) {
             prompter().message(QStringLiteral("ERROR: Not fouind in PLANTS"), kWarning, Icon::Question);
@@ -375,16 +383,12 @@ void PageComposerScreen::edit()
                 prompter().message(QStringLiteral("A record has been added in PLANTPIC"), kWarning,
                                    Icon::Question);
         }
-        s.flow().picno = photo.picno;
-        quitting =
-            photostore::getLasooed(db, photo.picno, photo.plantno)
-                ? openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, photo.plantno}).quitting
-                : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno, photo.plantno})
-                      .quitting;
+        quitting = photostore::getLasooed(db, photo.picno, photo.plantno)
+                       ? editGardenPhoto(photo.plantno)
+                       : openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {photo.picno, photo.plantno})
+                             .quitting;
     } else if (photo.grno > 0 && photo.gnareacd > 0) {
-        s.flow().grno = photo.grno;
-        s.flow().gnareacd = photo.gnareacd;
-        quitting = openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting;
+        quitting = editGardenPhoto(0);
     } else {
         prompter().message(
             QStringLiteral("Cannot edit\n\nLink this photo to a Plant or Garden and try again"),

@@ -616,6 +616,27 @@ TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
     EXPECT_EQ(opened.filter("ZK100S").join(' '), "ZK100S07~ ZK100S71~ ZK100S20");
     const auto details = opener.calls()[opener.openedNames().indexOf("ZK100S71")].args;
     EXPECT_TRUE(details.value("paPaxFna").toString().endsWith("ROSE1.jpg"));
+
+    // A photo of a garden area opens the garden photo editor on that photo,
+    // not on the one another screen last left in the session.
+    db().exec("UPDATE wpdets SET grno = 3, gnareacd = 7 WHERE wspicno = 1");
+    f.s.flow().picno = 3;
+    QString editing;
+    opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        const FlowState& flow = f.s.flow();
+        editing = QStringLiteral("%1 %2 %3 plant %4")
+                      .arg(flow.picno)
+                      .arg(flow.grno)
+                      .arg(flow.gnareacd)
+                      .arg(a.value("plantno").toLongLong());
+        return ChildResult{0, {}};
+    });
+    run<PageComposerContract>({projno}, [this](Screen& s) {
+        clickRow(find<QListWidget>(s, "wPICSx"), 0);
+        click(&s, "cmdEdit");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(editing, "1 3 7 plant 0");
 }
 
 TEST_F(ComposerTest, AVideoPlaysThroughTheLauncherAndTakesAStillPicture)
