@@ -705,9 +705,13 @@ void MainWindow::addPlant(int pref)
     if (runCommand(QStringLiteral("muaddplant ") + QString::number(pref)))
         return;
     switch (std::clamp(pref, 1, 3)) {
-    case 1:
-        openChild<AddPlantContract>(QStringLiteral("XXXX"));
+    case 1: {
+        // The plant added or picked there becomes the window's plant.
+        const AddPlantContract::Result r = openChild<AddPlantContract>(QStringLiteral("XXXX"));
+        if (r.added > 0)
+            session().setPlant(QStringLiteral("plantno"), r.added);
         break;
+    }
     case 2:
         openChild<PlantFinderContract>(QStringLiteral("XXXX"),
                                        PlantFinderContract::Args::onCurrentGenus(session(), {}));

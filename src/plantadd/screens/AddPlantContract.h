@@ -16,8 +16,8 @@ struct AddedPlantResult : ScreenOutcome {
 
 // ZK100S01, adding a plant: under a new or known genus, or as a copy of a
 // plant. The screen sets the current plant's `genus` and `plantno` from its
-// arguments; a plant picked from its list comes back like an added one, with
-// pubvar1 true only when the screen added one before.
+// arguments; a plant picked from its list comes back in the result like an
+// added one, with pubvar1 true only when the screen added one before.
 struct AddPlantContract {
     static constexpr const char* name = "ZK100S01";
     struct Args {

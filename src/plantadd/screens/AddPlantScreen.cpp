@@ -745,7 +745,6 @@ void AddPlantScreen::listDoubleClicked()
     const QVariant key = d_.list.lines[row].key;
     if (session().isNoRecord(key) || key.toLongLong() <= 0)
         return;
-    session().setPlant(QStringLiteral("plantno"), key.toLongLong());
     handBack(key.toLongLong(), false);
     accept();
 }

@@ -569,6 +569,13 @@ TEST_F(MainWindowTest, TheAddingMethodMenuSetsThePreferenceAndAddsByIt)
     menu.cancel();
     click(&w, "ADDaPlant", Qt::RightButton);
     EXPECT_EQ(session.puAddPref, 2);
+
+    // The plant the adding screen hands back becomes the window's plant.
+    opener.standIn(QStringLiteral("ZK100S01"), ChildResult{QDialog::Accepted, {{"added", 54}}, false});
+    menu.choose(QStringLiteral("Method 1 - Key every data field"));
+    click(&w, "ADDaPlant", Qt::RightButton);
+    EXPECT_EQ(session.puAddPref, 1);
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 54);
     EXPECT_TRUE(menu.verifyDone());
 }
 
