@@ -432,8 +432,6 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
                                               kHoldingBed, false, kHoldingBedNotes);
                 out.holdingBedAdded = true;
             }
-            s.flow().grno = rq.holdGardener;
-            s.flow().gnareacd = area;
             db.insert(QStringLiteral("gardens"), {{QStringLiteral("grno"), rq.holdGardener},
                                                   {QStringLiteral("gnareacd"), area},
                                                   {QStringLiteral("plantno"), out.plantno},

@@ -10,7 +10,6 @@
 #include "plantadd/AddPlantSave.h"
 #include "plantadd/NameEntry.h"
 #include "plantadd/PlantFinder.h"
-#include "plantdata/PickLists.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
 #include "specimens/screens/SpecimenProfileContract.h"
@@ -256,7 +255,6 @@ void AddPlantScreen::build()
     for (QRadioButton* r : {holdYes_, holdNo_})
         connect(r, &QRadioButton::clicked, this, [this] { holdChanged(); });
     gardeners_ = pickBox(this, QStringLiteral("Grindx"));
-    connect(gardeners_, &QComboBox::activated, this, [this](int row) { gardenerPicked(row); });
     holdBed_ = shownBox(this, QStringLiteral("HoldBed"), {});
     addSpecimen_ = tickBox(this, QStringLiteral("chkAddSMN"), QStringLiteral("Add a specimen"));
     addSpecimen_->setToolTip(QStringLiteral("Add a specimen after clicking Add"));
@@ -377,10 +375,6 @@ void AddPlantScreen::open(const QVariantMap& map)
 {
     Session& s = session();
     const AddPlantContract::Args args = AddPlantContract::Args::fromMap(map);
-    ogrindx_ = s.grindx;
-    oareaindx_ = s.areaindx;
-    ogrno_ = s.flow().grno;
-    ognareacd_ = s.flow().gnareacd;
     guide_.rescan();
     fillCombo(sspx_, s.ssp);
     fillCombo(grps_, s.grps);
@@ -401,24 +395,10 @@ void AddPlantScreen::open(const QVariantMap& map)
     holdYes_->setChecked(true);
     holdChanged();
     addSpecimen_->setChecked(false);
+    // The box starts on the program's chosen gardener and keeps what is
+    // picked in it to itself.
     gardeners_->setCurrentIndex(s.grindx - 1);
     holdBed_->setText(QStringLiteral("Holding Bed"));
-}
-
-void AddPlantScreen::done(int result)
-{
-    if (!closing_) {
-        closing_ = true;
-        Session& s = session();
-        // The caller's gardener and area choice as it was at opening.
-        s.grindx = ogrindx_;
-        if (ogrindx_ >= 0 && ogrindx_ <= s.gr.size())
-            plantdata::fillarea(s, ogrindx_);
-        s.areaindx = oareaindx_;
-        s.flow().grno = ogrno_;
-        s.flow().gnareacd = ognareacd_;
-    }
-    Screen::done(result);
 }
 
 // ---------------------------------------------------------------- draft and boxes
@@ -804,13 +784,6 @@ void AddPlantScreen::holdChanged()
     const bool yes = holdYes_->isChecked();
     gardeners_->setVisible(yes);
     holdBed_->setVisible(yes);
-}
-
-void AddPlantScreen::gardenerPicked(int row)
-{
-    Session& s = session();
-    s.grindx = row + 1;
-    plantdata::fillarea(s, s.grindx);
 }
 
 // ---------------------------------------------------------------- the save

@@ -43,8 +43,6 @@ public:
     const AddPlantDraft& draft() const { return d_; }
     int addedCount() const { return addedcnt_; }
 
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -71,7 +69,6 @@ private:
     void masterPicked(int row);
     void setmaster();
     void holdChanged();
-    void gardenerPicked(int row);
     void add();
     void handBack(qint64 plantno, bool added);
 
@@ -87,11 +84,6 @@ private:
     QLineEdit* predictiveBox_ = nullptr;
     QLineEdit* lastEdited_ = nullptr; // typed in and not yet left
     QVector<PredictiveLine> ar_;
-    int ogrindx_ = 0;
-    int oareaindx_ = 0;
-    qint64 ogrno_ = 0;
-    qint64 ognareacd_ = 0;
-    bool closing_ = false;
 
     QLineEdit* opmode_ = nullptr;
     QLineEdit* genus_ = nullptr;

@@ -380,6 +380,14 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     const int areasBefore = std::stoi(sql("SELECT count(*) FROM gnareas WHERE deleted = 0"));
     const int callersArea = session.areaindx;
     const qint64 callersGrno = session.flow().grno, callersAreaCode = session.flow().gnareacd;
+    const int callersGardener = session.grindx;
+    const auto keys = [](const PickList& list) {
+        QVariantList out;
+        for (const PickRow& r : list)
+            out << r.key;
+        return out;
+    };
+    const QVariantList callersAreas = keys(session.area);
     auto a = open("Rosa", 0);
     const qint64 grno = session.gr.at(session.grindx - 1).key.toLongLong();
     widget<QCheckBox>(a.get(), "RepeatADD")->setChecked(true);
@@ -413,12 +421,36 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     EXPECT_EQ(a->addedCount(), 2);
     EXPECT_EQ(handedBack(*a).added, second) << "a refused add hands back nothing new";
 
-    // Closing puts back the caller's gardener and area.
-    session.areaindx = 1;
+    // Another gardener picked in the box takes the next plant into his Holding
+    // Bed; the caller's gardener and area stay as they were.
+    auto* gardeners = widget<QComboBox>(a.get(), "Grindx");
+    ASSERT_GT(gardeners->count(), 1);
+    const int other = gardeners->currentIndex() == 0 ? 1 : gardeners->currentIndex() - 1;
+    gardeners->setFocus();
+    QTest::keyClick(gardeners, other > gardeners->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(gardeners->currentIndex(), other);
+    widget<QLineEdit>(a.get(), "Cultivar")->clear();
+    type(a.get(), "Cultivar", "third light");
+    click(a.get(), "ADD");
+    const qint64 third = handedBack(*a).added;
+    EXPECT_NE(third, second);
+    EXPECT_EQ(
+        sql("SELECT count(*) FROM gardens g JOIN gnareas a ON a.grno = g.grno AND a.gnareacd = g.gnareacd "
+            "WHERE g.plantno = ? AND a.areadesc = 'Holding Bed' AND g.grno = ?",
+            {third, session.gr.at(other).key}),
+        "1");
+    EXPECT_EQ(session.grindx, callersGardener);
+    EXPECT_EQ(keys(session.area), callersAreas);
+    EXPECT_EQ(session.flow().grno, callersGrno);
+    EXPECT_EQ(session.flow().gnareacd, callersAreaCode);
+
+    // Closing leaves the caller's gardener and area as they were.
     click(a.get(), "cmdClose");
+    EXPECT_EQ(session.grindx, callersGardener);
     EXPECT_EQ(session.areaindx, callersArea);
     EXPECT_EQ(session.flow().grno, callersGrno);
     EXPECT_EQ(session.flow().gnareacd, callersAreaCode);
+    EXPECT_EQ(keys(session.area), callersAreas);
 }
 
 TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)
