@@ -350,7 +350,8 @@ void mudivs(MainWindow& window)
         window.prompter().message(kNotInPlants, kWarning, Icon::Question);
         return;
     }
-    if (!plantdata::genusHasDivisions(s.data(), s.plant(QStringLiteral("genuscd")).toLongLong())) {
+    const qint64 genuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
+    if (!plantdata::genusHasDivisions(s.data(), genuscd)) {
         window.prompter().message(
             QStringLiteral("This Genus does not have Divisions defined yet\n\n"
                            "To add Plant Divisions (or Plant categories):\n"
@@ -359,7 +360,9 @@ void mudivs(MainWindow& window)
             kInformation, Icon::Information);
         return;
     }
-    if (window.openChild<GenusDivisionsContract>(kXXXX).quitting)
+    if (window
+            .openChild<GenusDivisionsContract>(kXXXX, {genuscd, s.plant(QStringLiteral("genus")).toString()})
+            .quitting)
         return;
     if (page == MainWindow::PgP) {
         window.plantsPage()->fillPlantsList();

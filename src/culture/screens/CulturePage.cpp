@@ -512,18 +512,20 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
         prompter().message(record.refusal, kWarning, Icon::Exclamation);
         return;
     }
-    if (kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division)
+    const bool ofPlant = kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division;
+    if (ofPlant)
         plantdata::makePlantCurrent(s, plantno);
-    else
-        s.setPlant(QStringLiteral("genus"), set().ogenus);
     // The hybrid marks go over as the session holds them: hybridsp as the
     // last screen that set it left it, not necessarily this plant's.
-    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(
-                                    s, {.mode = record.editMode,
-                                        .datamode = record.heading,
-                                        .info = record.text,
-                                        .divdesc = kind == NoteKind::Division ? record.divdesc : QString()}));
+    NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
+        s, {.mode = record.editMode,
+            .datamode = record.heading,
+            .info = record.text,
+            .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
+    // The genus' own notes name the set's genus, whatever plant is in hand.
+    if (!ofPlant)
+        args.genus = set().ogenus;
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (r.quitting || !r.acceptchg)
         return;
     saveNotes(set().db(), kind, record, set().ogenuscd, code, r.info);

@@ -40,14 +40,13 @@ void fillList(QListWidget* list, const QVector<DivisionLine>& lines, int row)
 
 } // namespace
 
-GenusDivisions::GenusDivisions(ScreenContext& context, QWidget* parent)
-    : Screen(context, kName, parent), prefs_(plantdata::NamePreferences::from(context.session)),
+GenusDivisions::GenusDivisions(ScreenContext& context, const GenusDivisionsContract::Args& args,
+                               QWidget* parent)
+    : Screen(context, kName, parent), genus_(args.genus.trimmed()), genuscd_(args.genuscd),
+      prefs_(plantdata::NamePreferences::from(context.session)),
       types_(plantdata::SubspeciesTypes::load(context.session.data()))
 {
     setWindowTitle(kCaption);
-    Session& s = session();
-    genus_ = s.plant(QStringLiteral("genus")).toString().trimmed();
-    genuscd_ = s.plant(QStringLiteral("genuscd")).toLongLong();
 
     genusBox_ = readOnlyBox(this, QStringLiteral("Genus"));
     divBox_ = readOnlyBox(this, QStringLiteral("DivDesc"));
@@ -156,8 +155,8 @@ GenusDivisions::GenusDivisions(ScreenContext& context, QWidget* parent)
 
 ScreenFactory GenusDivisions::factory()
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<GenusDivisions>(context, parent);
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<GenusDivisions>(context, GenusDivisionsContract::Args::fromMap(args), parent);
     };
 }
 
@@ -294,7 +293,6 @@ bool GenusDivisions::openPlant(qint64 plantno)
                           Icon::Exclamation, 1000);
         return true;
     }
-    const QString genus = s.plant(QStringLiteral("genus")).toString();
     const qint64 genuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
@@ -314,8 +312,6 @@ bool GenusDivisions::openPlant(qint64 plantno)
             openChild<CultureSetContract>(xxxx, {QStringLiteral("PD"), kCaller, genuscd, plantno}).quitting;
     if (quitting)
         return false;
-    s.setPlant(QStringLiteral("genus"), genus);
-    s.setPlant(QStringLiteral("genuscd"), genuscd);
     showGenus();
     return true;
 }

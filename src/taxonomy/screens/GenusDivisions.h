@@ -23,7 +23,8 @@ public:
     static inline const QString kName = QString::fromLatin1(GenusDivisionsContract::name);
     static inline const QString kCaption = QStringLiteral("Working with Divisions of a Genus");
 
-    GenusDivisions(ScreenContext& context, QWidget* parent = nullptr);
+    GenusDivisions(ScreenContext& context, const GenusDivisionsContract::Args& args,
+                   QWidget* parent = nullptr);
     static ScreenFactory factory();
 
     enum class View { Divisions, AllPlants, Plants };

@@ -4,12 +4,18 @@
 
 namespace mb {
 
-// ZK604S03, the divisions of the genus in the session's genus and genuscd,
-// with the plant in hand; plants may move between divisions. Nothing is
-// read back: the caller fills its list again.
+// ZK604S03, the divisions of genus `genuscd`, whose plants are read by its
+// name `genus` as they hold it; plants may move between divisions, and a
+// double-click opens one in the screen chosen. Nothing is read back: the
+// caller fills its list again.
 struct GenusDivisionsContract {
     static constexpr const char* name = "ZK604S03";
-    using Args = NoArgs;
+    struct Args {
+        MB_FIELD(qint64, genuscd, 0);
+        MB_FIELD(QString, genus, {});
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

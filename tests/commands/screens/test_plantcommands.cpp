@@ -36,6 +36,7 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
         const char* screen;
         QVariantMap args;
         bool namesPlant = false; // the line's plant goes over as plantno too
+        bool namesGenus = false; // the line's genus goes over as genuscd and genus
     } cases[] = {
         {"mugoogle", commands::mugoogle, "ZK100S33", {{"mode", "MY"}}, true},
         {"murhs", commands::murhs, "ZK100S61", {}, true},
@@ -48,7 +49,7 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
          "ZK100S18",
          {{"caller", "ZK604S01"}}},
         {"muprint other", [](MainWindow& m) { commands::muprint(m, "ZK100S41"); }, "ZK100S41", {}, true},
-        {"mudivs", commands::mudivs, "ZK604S03", {}},
+        {"mudivs", commands::mudivs, "ZK604S03", {}, false, true},
         {"mualldata",
          commands::mualldata,
          "ZK604S23",
@@ -65,9 +66,11 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
         Page page;
         const char* line;
         int plantno;
-    } lines[] = {{MainWindow::PgG, "Rosa", 102},
-                 {MainWindow::PgG, "Click to ADD", 101},
-                 {MainWindow::PgP, "Rosa", 102}};
+        int genuscd;
+        const char* genus;
+    } lines[] = {{MainWindow::PgG, "Rosa", 102, 202, "Rosa"},
+                 {MainWindow::PgG, "Click to ADD", 101, 201, "Acer"},
+                 {MainWindow::PgP, "Rosa", 102, 202, "Rosa"}};
     for (const auto& l : lines) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " on " + l.line);
@@ -88,6 +91,10 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
             QVariantMap args = c.args;
             if (c.namesPlant)
                 args.insert("plantno", qint64(l.plantno));
+            if (c.namesGenus) {
+                args.insert("genuscd", qint64(l.genuscd));
+                args.insert("genus", QString::fromLatin1(l.genus));
+            }
             EXPECT_EQ(lastCall()->args, args);
             EXPECT_EQ(currentPlant(), l.plantno) << "plants stands on the line's plant";
         }
@@ -351,6 +358,8 @@ TEST_F(PlantCommandsScreenTest, MudivsNeedsDivisionsAndRefillsOnlyThePlantsAndGa
         rename = rename == "Iceberg" ? "Queen Elizabeth" : "Iceberg";
         commands::mudivs(w);
         EXPECT_EQ(lastCall()->name, QStringLiteral("ZK604S03"));
+        EXPECT_EQ(lastCall()->args, (QVariantMap{{"genuscd", qint64(202)}, {"genus", "Rosa"}}))
+            << "the genus of the plant chosen";
         if (!c.list)
             continue;
         EXPECT_GE(rowOf(c.list, rename), 0) << "the list is filled again";

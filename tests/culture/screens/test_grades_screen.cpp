@@ -146,7 +146,9 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
     });
     openSet("CG", 101, "ZK641S01", [&](Set& set) {
         QWidget* cg = page(set);
+        const QVariant inHand = s().plant("genus");
         click(cg, "EdCULTNots");
+        EXPECT_EQ(s().plant("genus"), inHand) << "the genus goes over in the Args, not the session";
         EXPECT_EQ(
             fx.db().scalar("SELECT cultnotes FROM conddata WHERE condcd = 'S' AND genuscd = 10").toString(),
             "Likes acid soil");

@@ -36,9 +36,10 @@ struct DivisionsScreen : TaxonomyScreenTest {
             {{"plantno", 3}, {"genuscd", 10}, {"genus", "Acer"}, {"speciescd", 1}, {"colour", "red"}});
         add("plants",
             {{"plantno", 4}, {"genuscd", 10}, {"genus", "Acer"}, {"speciescd", 3}, {"species", "rubrum"}});
-        session.setPlant("genus", "Acer");
-        session.setPlant("genuscd", 10);
     }
+
+    // What the caller names: the genus of the plant it opens the screen on.
+    const QVariantMap acer{{"genuscd", 10}, {"genus", "Acer"}};
 
     QString placed(int plantno) const
     {
@@ -57,7 +58,7 @@ struct DivisionsScreen : TaxonomyScreenTest {
 
 TEST_F(DivisionsScreen, TheTreeAndThePlantsOutsideIt)
 {
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         EXPECT_EQ(widget<QLineEdit>(&s, "Genus")->text(), "Acer");
         EXPECT_EQ(texts(divs(s)), (QStringList{"**Green", "**Red", "    **Dark red"}));
         EXPECT_EQ(texts(plts(s)), (QStringList{"A. (red)", "A. palmatum 'Osakazuki'", "A. rubrum"}));
@@ -73,9 +74,20 @@ TEST_F(DivisionsScreen, TheTreeAndThePlantsOutsideIt)
     });
 }
 
+TEST_F(DivisionsScreen, TheGenusIsTheCallersNotThatOfThePlantInHand)
+{
+    session.setPlant("genus", "Pinus");
+    session.setPlant("genuscd", 99);
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
+        EXPECT_EQ(widget<QLineEdit>(&s, "Genus")->text(), "Acer");
+        EXPECT_EQ(texts(plts(s)), (QStringList{"A. (red)", "A. palmatum 'Osakazuki'", "A. rubrum"}));
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(DivisionsScreen, APlantWithoutASpeciesMovesAloneAndTakesTheDivisionCode)
 {
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         clickRow(divs(s), rowOf(divs(s), "    **Dark red"));
         clickRow(plts(s), rowOf(plts(s), "A. (red)"));
         click(&s, "cmdSpeciesIn");
@@ -94,7 +106,7 @@ TEST_F(DivisionsScreen, APlantWithoutASpeciesMovesAloneAndTakesTheDivisionCode)
 
 TEST_F(DivisionsScreen, TheSpeciesArrowMovesTheWholeSpeciesThePlantArrowOnePlant)
 {
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         clickRow(divs(s), rowOf(divs(s), "**Green"));
         clickRow(plts(s), rowOf(plts(s), "A. palmatum 'Osakazuki'"));
         click(&s, "cmdPlantIn");
@@ -114,7 +126,7 @@ TEST_F(DivisionsScreen, ArrowsWithoutALineOrTheWrongLineGiveAHint)
     prompter.expectMessage("Click on Plants in Div. or Plants-All Divs. and then select a Plant")
         .expectMessage("Not a Plant")
         .expectMessage("Not a Plant");
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         click(&s, "cmdPlantOut");
         click(&s, "cmdPlantsAll");
         clickRow(divs(s), 0);
@@ -123,7 +135,7 @@ TEST_F(DivisionsScreen, ArrowsWithoutALineOrTheWrongLineGiveAHint)
         click(&s, "cmdPlantsDiv");
         click(&s, "cmdClose");
     });
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         clickRow(divs(s), rowOf(divs(s), "**Green"));
         click(&s, "cmdPlantsDiv");
         EXPECT_EQ(texts(divs(s)), QStringList{"None"});
@@ -139,7 +151,7 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
 {
     opener.standIn("ZK100S30", ChildResult{});
     opener.standIn("ZK100S36", ChildResult{});
-    open(GenusDivisions::kName, {}, [&](Screen& s) {
+    open(GenusDivisions::kName, acer, [&](Screen& s) {
         doubleClickRow(plts(s), rowOf(plts(s), "A. rubrum"));
         EXPECT_EQ(session.plant("plantno").toLongLong(), 4);
         click(&s, "optCare");
@@ -165,7 +177,7 @@ namespace {
 
 TEST_F(DivisionsScreen, TheHelpButtonIsDroppedOnTheListsAndViewButtons)
 {
-    open(taxonomy::GenusDivisions::kName, {}, [&](Screen& s) {
+    open(taxonomy::GenusDivisions::kName, acer, [&](Screen& s) {
         auto* drop = s.findChild<HelpDrop*>();
         ASSERT_NE(drop, nullptr);
         EXPECT_TRUE(drop->missing().isEmpty()) << drop->missing().join(' ').toStdString();
