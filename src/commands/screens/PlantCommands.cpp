@@ -424,21 +424,15 @@ void musuppcats(MainWindow& window)
     if (suppArea <= 0)
         return;
     // The buy lists are areas of gardener 3: the page goes over to him first.
-    const int grRow = rowOf(s.gr, kBuyListGardener);
-    if (grRow <= 0)
-        return;
     GardensPage* g = window.gardensPage();
-    s.grindx = grRow;
-    g->requery();
+    if (!g->chooseGardenerOf(kBuyListGardener))
+        return;
     // The buy list is listed below; his first area only when the list is not among his areas.
     g->gardenerChanged(false);
-    const int areaRow = rowOf(s.area, suppArea);
-    if (areaRow <= 0) {
+    if (!g->chooseAreaOf(suppArea)) {
         g->listArea();
         return;
     }
-    s.areaindx = areaRow;
-    g->requery();
     g->areaChanged(false);
     window.totgardplts();
     g->selectRow(0);
@@ -466,11 +460,13 @@ void muaddplant(MainWindow& window, int method)
     const Page page = window.activePage();
     const int gardensRow = page == MainWindow::PgG ? window.gardensPage()->selectedRow() : -1;
 
-    // The genus the adding screen starts from.
+    // The genus the adding screen starts from: that of the reference line's
+    // plant, else of the plant in hand. A plant in hand that is gone is put
+    // down, and adding starts from no genus.
     const ListPick line = referenceLine(window);
-    if (line.plantno > 0 && !isHeading(s, line.plantno))
-        s.setPlant(QStringLiteral("plantno"), line.plantno);
-    const qint64 reference = s.plant(QStringLiteral("plantno")).toLongLong();
+    const qint64 reference = line.plantno > 0 && !isHeading(s, line.plantno)
+                                 ? line.plantno
+                                 : s.plant(QStringLiteral("plantno")).toLongLong();
     if (reference <= 0 || plantdata::makePlantCurrent(s, reference) == 0) {
         s.setPlant(QStringLiteral("genus"), QString());
         s.setPlant(QStringLiteral("genuscd"), 0);

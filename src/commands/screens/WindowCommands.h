@@ -58,7 +58,7 @@ private:
     void addWeb();
 
     SpreesPage* sprees() const;
-    // The chosen gardener and area, into the session's grno and gnareacd.
+    // The chosen gardener and area become the window's place in hand (grno, gnareacd).
     mainwindow::GardenChoice takeGarden();
     // Before a toolbar opens: offdoing cleared, the focus on the size box.
     void settleForToolbar();

@@ -385,6 +385,28 @@ void GardensPage::chooseArea(int row)
     areaindx_->setCurrentIndex(row >= 1 && row <= areaModel_->rowCount() ? row - 1 : -1);
 }
 
+bool GardensPage::chooseGardenerOf(qint64 grno)
+{
+    Session& s = session();
+    const int row = rowOf(s.gr, grno);
+    if (row <= 0)
+        return false;
+    s.grindx = row;
+    requery();
+    return true;
+}
+
+bool GardensPage::chooseAreaOf(qint64 gnareacd)
+{
+    Session& s = session();
+    const int row = rowOf(s.area, gnareacd);
+    if (row <= 0)
+        return false;
+    s.areaindx = row;
+    requery();
+    return true;
+}
+
 void GardensPage::showYears()
 {
     yearsModel_->reload();

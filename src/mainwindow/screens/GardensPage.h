@@ -61,6 +61,11 @@ public:
     // Chooses a gardener or area row (from 1; 0 none) without running its handler.
     void chooseGardener(int row);
     void chooseArea(int row);
+    // Chooses gardener `grno` (or area `gnareacd` of the gardener's areas
+    // listed) and re-reads the pickers (requery), running no handler; false,
+    // choosing nothing, when no row holds it.
+    bool chooseGardenerOf(qint64 grno);
+    bool chooseAreaOf(qint64 gnareacd);
     // PrevGr / NextGr and PrevArea / NextArea.
     void stepGardener(bool forward);
     void stepArea(bool forward);
