@@ -536,10 +536,9 @@ void PlantProfileScreen::moveArea()
             w->setFocus();
         return;
     }
-    s.grpsindx = grps_->currentIndex() + 1;
-    s.setPlant(QStringLiteral("plantno"), oplantno_);
-    if (openChild<MovePlantContract>(
-            kXXXX, {plname_->text(), s.grindx, s.areaindx, qint64(qty_->value()), colour_->text(), oplantno_})
+    if (openChild<MovePlantContract>(kXXXX, {plname_->text(), chosenGardener(s), chosenArea(s),
+                                             qint64(qty_->value()), colour_->text(), oplantno_,
+                                             grps_->currentText()})
             .quitting)
         return;
     membershipTest();

@@ -33,19 +33,18 @@ bool isHeading(const PickRow& r)
 
 BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContract::Args& args,
                                    QWidget* parent)
-    : Screen(context, kName, parent), args_(args)
+    : Screen(context, kName, parent), args_(args), sourceGrno_(args.grno), sourceArea_(args.gnareacd)
 {
     Session& s = session();
     setWindowTitle(QStringLiteral("ZK604S10 - Splitting a Batch of Specimens"));
     setWindowFlags(kCloseBoxOnly);
     const auto row = readSpecimen(s.data(), args.specimen);
     plantno_ = row ? row->plantno : 0;
-    if (pickRowAt(s.gr, args.grRow))
-        sourceGrno_ = keyAt(s.gr, args.grRow).value_or(0);
-    // The source area is looked up in the source gardener's own list.
+    // The source place is shown as a row of the gardeners and of the source
+    // gardener's own areas.
+    const int grRow = recordRowOf(s, s.gr, sourceGrno_);
     const PickList sourceAreas = plantdata::gardenerAreas(s, sourceGrno_, QString());
-    if (args.areaRow >= 1 && args.areaRow <= sourceAreas.size())
-        sourceArea_ = sourceAreas[args.areaRow - 1].key.toLongLong();
+    const int areaRow = recordRowOf(s, sourceAreas, sourceArea_);
 
     ngr_ = pickBox(this, QStringLiteral("Ngrindx"));
     for (const PickRow& r : s.gr)
@@ -92,8 +91,8 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     g->addWidget(batchRef, r, 1);
     g->addWidget(new QLabel(QStringLiteral("Batch Quantity"), this), r, 2);
     g->addWidget(batchQty, r++, 3);
-    auto* sourceGr = shownBox(this, QStringLiteral("Grindx"), textAt(s.gr, args.grRow));
-    auto* sourceArea = shownBox(this, QStringLiteral("Areaindx"), textAt(sourceAreas, args.areaRow));
+    auto* sourceGr = shownBox(this, QStringLiteral("Grindx"), textAt(s.gr, grRow));
+    auto* sourceArea = shownBox(this, QStringLiteral("Areaindx"), textAt(sourceAreas, areaRow));
     sourceGr->setEnabled(false);
     sourceArea->setEnabled(false);
     g->addWidget(new QLabel(s.param1(), this), r, 0);
@@ -143,9 +142,9 @@ BatchSplitScreen::BatchSplitScreen(ScreenContext& context, const BatchSplitContr
     connect(apply_, &QPushButton::clicked, this, &BatchSplitScreen::apply);
 
     // Opening: the new specimen starts in the source area.
-    ngr_->setCurrentIndex(args.grRow - 1);
-    fillnarea(args.grRow);
-    narea_list_->setCurrentRow(args.areaRow - 1);
+    ngr_->setCurrentIndex(grRow - 1);
+    fillnarea(grRow);
+    narea_list_->setCurrentRow(areaRow - 1);
     areaPicked(true);
     suggest();
     resize(560, 700);

@@ -32,18 +32,17 @@ QComboBox* fixedList(QWidget* parent, const QString& name, const QString& text)
 } // namespace
 
 PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract::Args& args, QWidget* parent)
-    : Screen(context, kFormName, parent), args_(args)
+    : Screen(context, kFormName, parent), args_(args), plantno_(args.plantno), fromGrno_(args.grno),
+      fromArea_(args.gnareacd)
 {
     Session& s = session();
     setWindowTitle(QStringLiteral("Moving a Plant - ZK004S09"));
     setWindowFlags(kCloseBoxOnly);
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
-    if (const std::optional<qint64> grno = recordAt(s, s.gr, args.grindx))
-        fromGrno_ = *grno;
-    // The present area is read in the present gardener's own list.
+    // The present place is shown as a row of the gardeners and of the
+    // present gardener's own areas.
+    const int grRow = recordRowOf(s, s.gr, fromGrno_);
     const PickList fromAreas = plantdata::gardenerAreas(s, fromGrno_, QString());
-    if (args.areaindx >= 1 && args.areaindx <= fromAreas.size())
-        fromArea_ = fromAreas[args.areaindx - 1].key.toLongLong();
+    const int areaRow = recordRowOf(s, fromAreas, fromArea_);
 
     ngr_ = pickBox(this, QStringLiteral("Ngrindx"));
     for (const PickRow& r : s.gr)
@@ -62,7 +61,6 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     wireCloseButton(closeButton);
     QPushButton* tutorial = tutorialButton(*this);
 
-    const QString type = textAt(s.grps, s.grpsindx);
     auto* g = new QGridLayout(this);
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Plant No."), this), r, 0);
@@ -71,14 +69,14 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     g->addWidget(new QLabel(QStringLiteral("Plant name"), this), r, 0);
     g->addWidget(shownBox(this, QStringLiteral("PlantName"), args.plantName), r++, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Plant Type"), this), r, 0);
-    g->addWidget(fixedList(this, QStringLiteral("cboGrpsindx"), type), r, 1);
+    g->addWidget(fixedList(this, QStringLiteral("cboGrpsindx"), args.plantType), r, 1);
     g->addWidget(new QLabel(QStringLiteral("Colour"), this), r, 2);
     g->addWidget(shownBox(this, QStringLiteral("colour"), args.colour), r++, 3);
     g->addWidget(new QLabel(QStringLiteral("1 - Present Area"), this), r++, 0);
     g->addWidget(shownBox(this, QStringLiteral("Param11"), s.param1()), r, 0);
-    g->addWidget(fixedList(this, QStringLiteral("Grindx"), textAt(s.gr, args.grindx)), r++, 1, 1, 3);
+    g->addWidget(fixedList(this, QStringLiteral("Grindx"), textAt(s.gr, grRow)), r++, 1, 1, 3);
     g->addWidget(shownBox(this, QStringLiteral("Param12"), s.param2()), r, 0);
-    g->addWidget(fixedList(this, QStringLiteral("Areaindx"), textAt(fromAreas, args.areaindx)), r++, 1, 1, 3);
+    g->addWidget(fixedList(this, QStringLiteral("Areaindx"), textAt(fromAreas, areaRow)), r++, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Quantity"), this), r, 0);
     g->addWidget(shownBox(this, QStringLiteral("Qty"), QString::number(args.qty)), r, 1);
     g->addWidget(new QLabel(QStringLiteral("Included"), this), r, 2);
@@ -110,8 +108,8 @@ PlantMoveScreen::PlantMoveScreen(ScreenContext& context, const MovePlantContract
     });
     connect(apply_, &QPushButton::clicked, this, &PlantMoveScreen::apply);
 
-    ngr_->setCurrentIndex(args.grindx - 1);
-    gardenerChosen(args.grindx);
+    ngr_->setCurrentIndex(grRow - 1);
+    gardenerChosen(grRow);
     resize(520, 640);
     finishInit();
 }
@@ -225,7 +223,7 @@ void PlantMoveScreen::apply()
     const std::optional<qint64> toGrno = recordAt(s, s.gr, gr + 1);
     if (s.isNoRecord(narea_[row].key) || !toGrno)
         return refuse(QStringLiteral("Invalid Area"), QStringLiteral("Warning"), ngr_, false);
-    if (gr + 1 == args_.grindx && row + 1 == args_.areaindx)
+    if (*toGrno == fromGrno_ && narea_[row].key.toLongLong() == fromArea_)
         return refuse(
             QStringLiteral("Details 1 are the same as Details 2\n\nMake a valid selection and try again"),
             QStringLiteral("WARNING"), ngr_, true);

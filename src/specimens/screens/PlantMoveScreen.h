@@ -12,8 +12,8 @@ class QSpinBox;
 
 namespace mb::specimens {
 
-// ZK604S09 "Moving a Plant" (its own form name ZK004S09): some or all of the
-// plant in hand from its garden area to another: garden quantities only.
+// ZK604S09 "Moving a Plant" (its own form name ZK004S09): some or all of a
+// plant from one garden area to another: garden quantities only.
 class PlantMoveScreen : public Screen {
     Q_OBJECT
 public:

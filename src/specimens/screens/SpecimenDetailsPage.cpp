@@ -628,7 +628,7 @@ void SpecimenProfileScreen::split()
     } else {
         const auto r = openChild<BatchSplitContract>(
             QStringLiteral("XXXX"),
-            {grRow, areaRow, qty_->value(), hrecno_, pna_, batchRef_->text(), batchQty_->value()});
+            {ogrno_, ognareacd_, qty_->value(), hrecno_, pna_, batchRef_->text(), batchQty_->value()});
         if (r.quitting)
             return;
     }

@@ -262,6 +262,19 @@ TEST_F(ProfileScreen, GardenPlacesAreWrittenAtOnceAndTabbingThroughPlacesNothing
               4);
     EXPECT_EQ(widget<QLineEdit>(p.get(), "cIN1")->text(), "Yes");
     EXPECT_FALSE(saveShown(*p)) << "places are no unsaved change";
+
+    // The move screen is opened on the place chosen, named by its keys.
+    opener.standIn(QStringLiteral("ZK604S09"), ChildResult{});
+    const int typeRowBefore = s().grpsindx;
+    click(p.get(), "MOVEarea");
+    ASSERT_EQ(opener.calls().size(), 1);
+    const QVariantMap a = opener.calls().last().args;
+    EXPECT_EQ(a.value("grno").toLongLong(), 21);
+    EXPECT_EQ(a.value("gnareacd").toLongLong(), 1);
+    EXPECT_EQ(a.value("plantno").toLongLong(), 101);
+    EXPECT_EQ(a.value("qty").toLongLong(), 4);
+    EXPECT_EQ(a.value("plantType").toString(), widget<QComboBox>(p.get(), "Grpsindx")->currentText());
+    EXPECT_EQ(s().grpsindx, typeRowBefore) << "no row is left in the session for it";
 }
 
 TEST_F(ProfileScreen, AReviewIsAddedOncePerReviewerAndTitleAndItsNotesSaved)

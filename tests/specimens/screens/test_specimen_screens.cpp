@@ -241,13 +241,17 @@ struct BatchSplitting : SpecimenScreens {
             {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 5}, {"batchno", 4}, {"specimende", "Red"}});
         fx.specimen(60, 1, "2024-57-9");
     }
-    BatchSplitContract::Args args() { return {grRow(20), 1, 5, source, "Acer", "MAPLES24", 5}; }
+    BatchSplitContract::Args args() { return {20, 1, 5, source, "Acer", "MAPLES24", 5}; }
 };
 
 TEST_F(BatchSplitting, ABatchSplitElsewhereMovesTheGardenQuantityAfterItsChecks)
 {
     run<BatchSplitContract>(args(), [&](Screen& w) {
         // It opens on the source area with a number of the event's year.
+        EXPECT_EQ(text(&w, "Grindx"), "Ann Lee");
+        EXPECT_EQ(text(&w, "Areaindx"), "Front");
+        EXPECT_EQ(widget<QComboBox>(&w, "Ngrindx")->currentText(), "Ann Lee");
+        EXPECT_EQ(widget<QListWidget>(&w, "nAreaindx")->currentItem()->text(), "Front");
         EXPECT_EQ(text(&w, "NewGardref"), "2024-57-2");
         EXPECT_EQ(text(&w, "PresentQty"), "5");
         EXPECT_EQ(text(&w, "NewQty"), "5");
@@ -337,9 +341,12 @@ TEST_F(SpecimenScreens, MovingAPlantRefusesANegativeQuantityAndTheSamePlace)
 {
     fx.place(20, 1, 57, 4);
     fx.place(21, 1, 57, 1);
-    s().setPlant("plantno", 57);
-    run<MovePlantContract>({"Acer", grRow(20), 1, 4, "red", 57}, [&](Screen& w) {
+    run<MovePlantContract>({"Acer", 20, 1, 4, "red", 57, "Shrub"}, [&](Screen& w) {
         EXPECT_EQ(w.formName(), "ZK004S09");
+        EXPECT_EQ(widget<QComboBox>(&w, "Grindx")->currentText(), "Ann Lee");
+        EXPECT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), "Front");
+        EXPECT_EQ(widget<QComboBox>(&w, "cboGrpsindx")->currentText(), "Shrub");
+        EXPECT_EQ(widget<QComboBox>(&w, "Ngrindx")->currentText(), "Ann Lee");
         EXPECT_FALSE(widget<QPushButton>(&w, "Apply")->isEnabled());
         clickRow(&w, "nAreaindx", 0);
         prompter.expectMessage("Details 1 are the same as Details 2");
@@ -370,7 +377,6 @@ TEST_F(SpecimenScreens, EveryWriteOfTheSmallerScreensRefusesAReadOnlyDatabaseFir
 {
     fx.place(20, 1, 57, 4);
     const qint64 rec = fx.specimen(57, 1, "ACER-1", {{"grno", 20}, {"gnareacd", 1}, {"smnsqty", 4}});
-    s().setPlant("plantno", 57);
     s().VQreadonly = true;
     const qint64 plantRec = fx.get("SELECT recno FROM plants WHERE plantno = 57").toLongLong();
     run<AccessionStyleContract>({}, [&](Screen& w) {
@@ -383,7 +389,7 @@ TEST_F(SpecimenScreens, EveryWriteOfTheSmallerScreensRefusesAReadOnlyDatabaseFir
         click(&w, "cmdAddSMN");
         click(&w, "cmdClose");
     });
-    run<BatchSplitContract>({grRow(20), 1, 4, rec, "Acer", "B", 4}, [&](Screen& w) {
+    run<BatchSplitContract>({20, 1, 4, rec, "Acer", "B", 4}, [&](Screen& w) {
         prompter.expectMessage("This database is READ ONLY");
         click(&w, "Apply");
         click(&w, "cmdClose");
@@ -393,7 +399,7 @@ TEST_F(SpecimenScreens, EveryWriteOfTheSmallerScreensRefusesAReadOnlyDatabaseFir
         click(&w, "cmdOverWrite");
         click(&w, "Close");
     });
-    run<MovePlantContract>({"Acer", grRow(20), 1, 4, "", 57}, [&](Screen& w) {
+    run<MovePlantContract>({"Acer", 20, 1, 4, "", 57}, [&](Screen& w) {
         chooseRow(&w, "Ngrindx", "Bob Day");
         clickRow(&w, "nAreaindx", 0);
         prompter.expectMessage("This database is READ ONLY");
