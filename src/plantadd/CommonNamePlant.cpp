@@ -8,32 +8,7 @@
 
 namespace mb::plantadd {
 
-void blankPlantVariablesButCommonName(Session& s)
-{
-    const QVariant comname = s.plant(QStringLiteral("comname"));
-    for (auto it = s.flow().plantFields.begin(); it != s.flow().plantFields.end(); ++it) {
-        const QVariant& v = it.value();
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-            it.value() = false;
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Double:
-            it.value() = 0;
-            break;
-        case QMetaType::QDate:
-            it.value() = QDate();
-            break;
-        default:
-            it.value() = QString();
-            break;
-        }
-    }
-    s.setPlant(QStringLiteral("comname"), comname);
-}
-
-CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& name,
+CommonNameOutcome addCommonNamePlant(const Session& s, Prompter& prompter, const QString& name,
                                      const QString& colour, const std::optional<QString>& group)
 {
     CommonNameOutcome out;
@@ -69,12 +44,6 @@ CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QStri
         tx.commit();
     }
     prompter.message(QStringLiteral("Record has been added"), QStringLiteral("Warning"), Icon::Exclamation);
-    s.setPlant(QStringLiteral("plantno"), out.plantno);
-    s.setPlant(QStringLiteral("comname"), comname);
-    s.setPlant(QStringLiteral("genuscd"), out.genuscd);
-    s.setPlant(QStringLiteral("speciescd"), 1);
-    s.setPlant(QStringLiteral("colour"), colour);
-    s.setPlant(QStringLiteral("group"), *group);
     out.result = CommonNameAdd::Added;
     return out;
 }

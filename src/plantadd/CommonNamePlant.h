@@ -18,14 +18,11 @@ struct CommonNameOutcome {
     qint64 genuscd = 0;
 };
 
-// The opening: every current plant variable but the common name blank.
-void blankPlantVariablesButCommonName(Session& s);
-
 // The add of the plant `comname` with `colour` and the plant type `group`
 // (none: refused). A common name that a plant of the user's has already
 // (case and colour aside) is refused. The three rows are one transaction.
-// After an add the current plant variables hold the new plant.
-CommonNameOutcome addCommonNamePlant(Session& s, Prompter& prompter, const QString& comname,
+// The outcome names the new plant; the session's plant in hand stays.
+CommonNameOutcome addCommonNamePlant(const Session& s, Prompter& prompter, const QString& comname,
                                      const QString& colour, const std::optional<QString>& group);
 
 } // namespace mb::plantadd

@@ -22,8 +22,6 @@ struct CommonName : ::testing::Test, test::PlantAddFolders {
     CommonNameOutcome addNamed(const QString& comname, const QString& colour,
                                const std::optional<QString>& group = QStringLiteral("PER"))
     {
-        s.setPlant("comname", comname);
-        blankPlantVariablesButCommonName(s);
         return addCommonNamePlant(s, prompter, comname, colour, group);
     }
 
@@ -32,6 +30,7 @@ struct CommonName : ::testing::Test, test::PlantAddFolders {
 
 TEST_F(CommonName, RowsAndKeys)
 {
+    const QVariantMap inHand = s.flow().plantFields;
     prompter.expectMessage("Record has been added");
     CommonNameOutcome r = addNamed("Foxglove", "Purple");
     ASSERT_EQ(r.result, CommonNameAdd::Added);
@@ -47,8 +46,7 @@ TEST_F(CommonName, RowsAndKeys)
                   "plantno || ':' || genuscd || ':' || speciescd || ':' || genus || ':' || comname || "
                   "':' || colour || ':' || \"group\" || ':' || labeldata || ':' || lastupdate"),
               "1:1:1::Foxglove:Purple:PER::");
-    EXPECT_EQ(s.plant("plantno").toLongLong(), 1);
-    EXPECT_EQ(s.plant("comname").toString(), "Foxglove");
+    EXPECT_EQ(s.flow().plantFields, inHand) << "the outcome names the plant; the plant in hand stays";
 
     // A genus row above every plant pushes the next code; each plant has its own row.
     add("gendata", {{"genuscd", 9}, {"genus", "Malus"}});
@@ -99,19 +97,6 @@ TEST_F(CommonName, AFailureWritesNothing)
     EXPECT_THROW(addNamed("Foxglove", ""), db::DbError);
     EXPECT_EQ(count("gendata"), 0);
     EXPECT_EQ(count("specdata"), 0);
-}
-
-TEST_F(CommonName, OpeningBlanksEveryPlantVariableButTheCommonName)
-{
-    s.setPlant("genus", "Rosa");
-    s.setPlant("plantno", 7);
-    s.setPlant("agm", true);
-    s.setPlant("comname", "Foxglove");
-    blankPlantVariablesButCommonName(s);
-    EXPECT_EQ(s.plant("genus").toString(), "");
-    EXPECT_EQ(s.plant("plantno").toLongLong(), 0);
-    EXPECT_FALSE(s.plant("agm").toBool());
-    EXPECT_EQ(s.plant("comname").toString(), "Foxglove");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 namespace mb {
 
 // ZK100S03, adding a plant known only by its common name, which the caller
-// hands over. The screen blanks the current plant variables but the common
-// name; after an add they hold the new plant, which comes back in the result.
+// hands over. The plant added comes back in the result; the program's plant
+// in hand is left as it was.
 struct CommonNamePlantContract {
     static constexpr const char* name = "ZK100S03";
     struct Args {

@@ -19,9 +19,7 @@ CommonNamePlantScreen::CommonNamePlantScreen(ScreenContext& context, const QVari
 {
     setModal(true);
     setWindowTitle(QStringLiteral("ZK100S03"));
-    Session& s = session();
-    s.setPlant(QStringLiteral("comname"), comname_);
-    blankPlantVariablesButCommonName(s);
+    const Session& s = session();
 
     auto* opmode = new QLineEdit(QStringLiteral("Adding a plant with a COMMON NAME"), this);
     opmode->setObjectName(QStringLiteral("opmode"));

@@ -539,7 +539,7 @@ TEST_F(AddScreen, CommonNamePlantScreen)
     };
     EXPECT_EQ(text(&s, "opmode"), "Adding a plant with a COMMON NAME");
     EXPECT_EQ(text(&s, "Comname"), "Red Hot Poker");
-    EXPECT_EQ(session.plant("genus").toString(), "");
+    EXPECT_EQ(session.plant("genus").toString(), "Rosa") << "the plant in hand stays";
     EXPECT_EQ(widget<QComboBox>(&s, "Grpsindx")->currentIndex(), 0);
     typeText(&s, "Colour", "Orange and yellow, fading to cream at the base");
     EXPECT_EQ(text(&s, "Colour").size(), 30);
@@ -548,7 +548,8 @@ TEST_F(AddScreen, CommonNamePlantScreen)
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(handedBack(s).pubvar1);
     const qint64 plantno = handedBack(s).plantno;
-    EXPECT_EQ(session.plant("plantno").toLongLong(), plantno);
+    EXPECT_GT(plantno, 0);
+    EXPECT_EQ(session.plant("genus").toString(), "Rosa") << "the plant added comes back in the result only";
     EXPECT_EQ(sql("SELECT g.genus || ':' || p.comname || ':' || p.speciescd FROM plants p JOIN gendata g ON "
                   "g.genuscd = p.genuscd WHERE p.plantno = ?",
                   {plantno}),
