@@ -10,7 +10,6 @@
 #include "notes/screens/NoteToolsPanel.h"
 #include "notes/screens/NotesBox.h"
 #include "notes/screens/ReadAllNotesContract.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantNotes.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "plantphotos/screens/PlantPhotosContract.h"
@@ -263,10 +262,6 @@ bool KnowledgeNotesScreen::loadRow(int row)
         prompter().notice(v.notice, kWarning, Icon::Exclamation, 0);
     // The division and plant rows read the plant's codes again.
     shown_ = v.plant;
-    for (const auto& [field, value] :
-         {std::pair{"genuscd", shown_.genuscd}, std::pair{"speciescd", shown_.speciescd},
-          std::pair{"divcd", shown_.divcd}})
-        s.setPlant(QLatin1String(field), value);
     shownRow_ = row;
     selectRow(row);
     missing_ = v.missing;
@@ -295,10 +290,7 @@ void KnowledgeNotesScreen::showPlant(int row)
 {
     plantRow_ = row;
     const qint64 plantno = plants_.isEmpty() ? oPlantno_ : plants_[row].plantno;
-    Session& s = session();
-    s.setPlant(QStringLiteral("plantno"), plantno);
-    if (const auto plant = notes::readShownPlant(s.data(), plantno)) {
-        plantdata::makePlantCurrent(s, plantno);
+    if (const auto plant = notes::readShownPlant(session().data(), plantno)) {
         shown_ = *plant;
     } else {
         shown_ = notes::ShownPlant{plantno,      shown_.genuscd, shown_.speciescd,
@@ -347,21 +339,19 @@ bool KnowledgeNotesScreen::eventFilter(QObject* watched, QEvent* e)
 
 // -------------------------------------------------- buttons to other screens
 
-bool KnowledgeNotesScreen::positionPlant()
+bool KnowledgeNotesScreen::plantStands() const
 {
-    Session& s = session();
-    s.setPlant(QStringLiteral("plantno"), shown_.plantno);
-    return plantdata::makePlantCurrent(s, shown_.plantno);
+    return notes::readShownPlant(session().data(), shown_.plantno).has_value();
 }
 
 void KnowledgeNotesScreen::openProfile()
 {
-    if (!askUnsaved() || !positionPlant())
+    if (!askUnsaved() || !plantStands())
         return;
     if (openChild<PlantProfileContract>(kXXXX, {kCallCode, shown_.plantno}).quitting)
         return;
-    // The profile may have moved the current plant, or deleted this one.
-    if (!positionPlant()) {
+    // The profile may have deleted the plant.
+    if (!plantStands()) {
         close();
         return;
     }
@@ -373,7 +363,7 @@ void KnowledgeNotesScreen::openProfile()
 
 void KnowledgeNotesScreen::openCulture(const QString& screen, notes::RecordKind kind)
 {
-    if (!askUnsaved() || !positionPlant())
+    if (!askUnsaved() || !plantStands())
         return;
     QString caller = kCallCode;
     if (screen != QLatin1String("PD")) {
@@ -388,7 +378,7 @@ void KnowledgeNotesScreen::openCulture(const QString& screen, notes::RecordKind 
 
 void KnowledgeNotesScreen::openPhotos()
 {
-    if (!askUnsaved() || !positionPlant())
+    if (!askUnsaved() || !plantStands())
         return;
     const FlowState& flow = session().flow();
     if (openChild<PlantPhotosContract>(kXXXX, {0, shown_.plantno, flow.grno, flow.gnareacd}).quitting)

@@ -37,6 +37,7 @@ public:
     const notes::RecordList& records() const { return records_; }
     const QVector<notes::GenusPlant>& genusPlants() const { return plants_; }
     int plantRow() const { return plantRow_; }
+    qint64 shownPlantno() const { return shown_.plantno; }
     bool changed() const { return changed_; }
 
 protected:
@@ -57,7 +58,7 @@ private:
     void step(int by);
 
     // Buttons that open other screens.
-    bool positionPlant(); // the plant shown made current; false when it is gone
+    bool plantStands() const; // false when the plant shown is gone
     void openProfile();
     void openCulture(const QString& screen, notes::RecordKind kind);
     void openPhotos();

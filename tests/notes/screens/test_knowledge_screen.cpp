@@ -226,21 +226,23 @@ TEST_F(Knowledge, SteppingWrapsRoundTheGenusAndLandsOnThePlantData)
     openOn(1, [&](KnowledgeNotesScreen& k) {
         choose(k, "Genus Data");
         click(&k, "Next"); // plant 1 is the last in name order
-        EXPECT_EQ(session.plant("plantno").toLongLong(), 2);
+        EXPECT_EQ(k.shownPlantno(), 2);
         EXPECT_EQ(shownRow(k), "Plant Data");
         EXPECT_EQ(line(k, "DATAMODE"), "SPECIFIC PLANT DATA");
         click(&k, "Prev");
-        EXPECT_EQ(session.plant("plantno").toLongLong(), 1);
+        EXPECT_EQ(k.shownPlantno(), 1);
         click(&k, "Prev");
-        EXPECT_EQ(session.plant("plantno").toLongLong(), 3);
+        EXPECT_EQ(k.shownPlantno(), 3);
         EXPECT_EQ(info(k)->storedText(), "");
+        EXPECT_EQ(session.plant("plantno").toLongLong(), 1) << "the plant in hand stays the caller's";
+        EXPECT_EQ(session.plant("speciescd").toLongLong(), 2);
         click(&k, "cmdClose");
     });
     // A genus of one plant steps onto itself, with the message.
     prompter.expectMessage("End of Genus reached");
     openOn(4, [&](KnowledgeNotesScreen& k) {
         click(&k, "Next");
-        EXPECT_EQ(session.plant("plantno").toLongLong(), 4);
+        EXPECT_EQ(k.shownPlantno(), 4);
         click(&k, "cmdClose");
     });
 }
