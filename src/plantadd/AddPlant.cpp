@@ -507,7 +507,8 @@ void clearSize(const Session& s, AddPlantDraft& d, SizeGroup group)
 
 void showList(Session& s, AddPlantDraft& d)
 {
-    const plantdata::PlantOrder order = plantdata::fillGenusPlants(s, d.genus);
+    // The screen's own list: the session's plants list stays its caller's.
+    const plantdata::PlantOrder order = plantdata::plantsOfGenus(s, d.genus);
     d.list.shown = true;
     d.list.lines.clear();
     d.list.lines << PickRow{QStringLiteral("Right Click to Copy Values for ADD."), s.initno, {}}

@@ -460,7 +460,7 @@ QString pltsText(const PlantOrderRow& row)
 
 // ---------------------------------------------------------------- builders
 
-PlantOrder fillGenusPlants(Session& s, const QString& genus)
+PlantOrder plantsOfGenus(const Session& s, const QString& genus)
 {
     const db::Database& db = s.data();
     const NamePreferences prefs = NamePreferences::from(s);
@@ -494,7 +494,12 @@ PlantOrder fillGenusPlants(Session& s, const QString& genus)
         row.recnum = recno;
         plorder.append(std::move(row));
     }
+    return plorder;
+}
 
+PlantOrder fillGenusPlants(Session& s, const QString& genus)
+{
+    PlantOrder plorder = plantsOfGenus(s, genus);
     fillPltsFrom(s, plorder);
     return plorder;
 }

@@ -126,10 +126,11 @@ PlantOrderRow plantLine(const PlantNameParts& plant, const NamePreferences& pref
 // right-trimmed, then the "(Has Photos)" note trimmed.
 QString pltsText(const PlantOrderRow& row);
 
-// `plts` of the plants of one genus, found by name as stored in plants (case
-// folded, surrounding blanks ignored), in "disporder" order; text as
-// pltsText, key plantno, more {0}. "None", initno, 0 when there is none.
-// Returns the plant order the list was made from.
+// The plants of one genus, found by name as stored in plants (case folded,
+// surrounding blanks ignored), in "disporder" order.
+PlantOrder plantsOfGenus(const Session& s, const QString& genus);
+// `plts` of those plants: text as pltsText, key plantno, more {0}. "None",
+// initno, 0 when there is none. Returns the plant order the list was made from.
 PlantOrder fillGenusPlants(Session& s, const QString& genus); // fillplts
 
 // `plts` of the plants of a genus code in species order, for plants named by

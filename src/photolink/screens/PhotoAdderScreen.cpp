@@ -225,16 +225,14 @@ void PhotoAdderScreen::getnewplant()
 {
     Session& s = session();
     const bool shown = !files_->shownStem().isEmpty();
-    // The finder starts on the current plant's genus; a plant added there
-    // fills the session's plants list, which is put back.
+    // The finder starts on the genus of the adder's plant, else the current plant's.
+    PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("S"));
     if (oplantno_ != 0)
-        plantdata::makePlantCurrent(s, oplantno_);
-    const PickList plts = s.plts;
-    const auto r = openChild<PlantFinderContract>(
-        QStringLiteral("GETAPLANT"), PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("S")));
+        if (const auto plant = plantdata::plantRecord(s.data(), oplantno_))
+            args.genus = plant->value(QStringLiteral("genus")).toString();
+    const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), args);
     if (r.quitting)
         return;
-    s.plts = plts;
     if (r.newplantno <= 0 || photolink::livePlantRecno(s.data(), r.newplantno) == 0)
         return;
     clearSpecimen();

@@ -284,8 +284,8 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     opener.standIn("ZK100S20", ChildResult{1, {}, false});
     opener.standIn("ZK605S04", ChildResult{1, {}, false});
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
-    opener.standIn("ZK100S00", [this](const QVariantMap&, Screen&) {
-        EXPECT_EQ(f.s.plant("genus").toString(), "Rosa") << "the finder starts on the adder's plant";
+    opener.standIn("ZK100S00", [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("genus").toString(), "Rosa") << "the finder starts on the adder's plant";
         return ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false};
     });
     run<PhotoAdderContract>({"LASTFOLDER", 1, specimen, 7}, [&](Screen& s) {

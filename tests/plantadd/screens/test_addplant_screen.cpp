@@ -342,9 +342,14 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
 {
     auto a = open("Rosa", 0);
     EXPECT_FALSE(a->draft().list.shown);
+    const PickList callersPlants = session.plts;
     click(a.get(), "ShowList");
     auto* list = widget<QListWidget>(a.get(), "pltsindx");
     EXPECT_EQ(text(a.get(), "heading"), "        13 Plants in this GENUS");
+    // The list is the screen's own: the session's plants list stays the caller's.
+    ASSERT_EQ(session.plts.size(), callersPlants.size());
+    for (int i = 0; i < callersPlants.size(); ++i)
+        EXPECT_EQ(session.plts[i].key, callersPlants[i].key);
     const int albertine = int(lines(list).indexOf("Rosa 'Albertine' (Salmon pink)"));
     ASSERT_GE(albertine, 0);
     clickLine(list, albertine, Qt::RightButton);
