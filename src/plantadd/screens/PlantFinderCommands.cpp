@@ -181,13 +181,8 @@ void PlantFinderScreen::addFromMaster(bool fromSelect)
     handBack(nu.nuplantno);
     if (fromSelect)
         return;
-    if (repeat_->isChecked()) {
-        if (const auto codes = finder_->codesAt(LookIn::Master, copy.recno)) {
-            s.setPlant(QStringLiteral("genuscd"), codes->genuscd);
-            s.setPlant(QStringLiteral("speciescd"), codes->speciescd);
-        }
+    if (repeat_->isChecked())
         return;
-    }
     accept();
 }
 
@@ -216,17 +211,14 @@ void PlantFinderScreen::addNew()
 {
     Session& s = session();
     const QString typed = genus_->text().trimmed().isEmpty() ? QString() : searchText_;
-    const NewPlantStart start = newPlantStart(s.data(), typed, s.flow().hybridg);
+    const NewPlantStart start = newPlantStart(s.data(), typed, hybridG_);
     if (!start.error.isEmpty()) {
         prompter().message(start.error, QStringLiteral("WARNING"), Icon::Question);
         return;
     }
     if (!start.warning.isEmpty())
         prompter().message(start.warning, start.warningTitle, Icon::Exclamation);
-    s.flow().hybridg = start.hybridG;
-    s.setPlant(QStringLiteral("genus"), start.genus);
-    s.setPlant(QStringLiteral("genuscd"), start.genuscd);
-    s.setPlant(QStringLiteral("plantno"), 0);
+    hybridG_ = start.hybridG;
     const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, {start.genus, 0});
     if (r.quitting)
         return;

@@ -283,7 +283,7 @@ void PlantFinderScreen::open()
     count_->setText(QStringLiteral("0"));
     hybridX_->setChecked(false);
     hybridP_->setChecked(false);
-    s.flow().hybridg.clear();
+    hybridG_.clear();
     initplts();
     setviz(false);
     repeat_->setChecked(false);
@@ -558,7 +558,6 @@ void PlantFinderScreen::setLookups(bool newMaster)
 
 void PlantFinderScreen::genusTyped()
 {
-    Session& s = session();
     myGenuscd_ = maGenuscd_ = 0;
     {
         const QSignalBlocker a(hybridX_);
@@ -568,7 +567,7 @@ void PlantFinderScreen::genusTyped()
     }
     const FinderGenus g = typeFinderGenus(genus_->text(), genus_->cursorPosition());
     if (!g.mark.isEmpty()) {
-        s.flow().hybridg = g.mark;
+        hybridG_ = g.mark;
         const QSignalBlocker a(hybridX_);
         const QSignalBlocker b(hybridP_);
         (g.mark == QString(plantdata::kGraftMark) ? hybridP_ : hybridX_)->setChecked(true);
@@ -603,9 +602,7 @@ void PlantFinderScreen::chooseGenus(int row)
     if (row < 0 || row >= ar2_.size() || ar2_[row].heading())
         return;
     const GenusLine& line = ar2_[row];
-    Session& s = session();
     genus_->setText(line.text);
-    s.setPlant(QStringLiteral("genus"), line.text);
     searchText_ = line.text;
     const bool masterOpen = finder_->masterOpen();
     LookIn in = lookIn();
@@ -638,7 +635,6 @@ void PlantFinderScreen::chooseGenus(int row)
 
 void PlantFinderScreen::hybridBox(bool intergeneric, bool ticked)
 {
-    Session& s = session();
     const QString mark = !ticked        ? QString()
                          : intergeneric ? QString(plantdata::kIntergenericMark)
                                         : QString(plantdata::kGraftMark);
@@ -647,7 +643,7 @@ void PlantFinderScreen::hybridBox(bool intergeneric, bool ticked)
     genus_->setCursorPosition(int(text.size()));
     genusTyped();
     // Only unticking empties the mark; typing it away leaves it.
-    s.flow().hybridg = mark;
+    hybridG_ = mark;
     genus_->setFocus();
     initplts();
 }
@@ -723,7 +719,6 @@ void PlantFinderScreen::chooseMatch(int row)
     bool filledGenus = false;
     if (ctrlInUse_ == QLatin1Char('S')) {
         species_->clear();
-        session().setPlant(QStringLiteral("speciescd"), line.speciescd);
         if (chosenGenus() == 0) {
             if (line.genus.isEmpty() ||
                 !plantdata::genusByCode(finder_->database(), finder_->schema(in), line.genuscd)) {

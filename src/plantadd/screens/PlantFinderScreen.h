@@ -46,6 +46,7 @@ public:
 
     const QList<qint64>& tempPlants() const { return tempPlants_; }
     bool lookingInMaster() const { return doMA_; }
+    const QString& hybridMark() const { return hybridG_; }
 
     void done(int result) override;
 
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<PlantFinder> finder_;
     QString mode_;       // "A" adding, "S" searching
     QString startGenus_; // the genus the finder starts on
+    QString hybridG_;    // the genus box's hybrid mark, for a new plant's genus
     bool doMA_ = false;
     qint64 myGenuscd_ = 0;
     qint64 maGenuscd_ = 0;

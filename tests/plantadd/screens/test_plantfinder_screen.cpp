@@ -97,14 +97,14 @@ TEST_F(FinderScreen, TheGenusBoxReadsMarksAndListsBothDatabases)
     typeText(f.get(), "Text1", "x cupro");
     EXPECT_EQ(text(f.get(), "Text1"), "x Cupro");
     EXPECT_TRUE(widget<QCheckBox>(f.get(), "LHybridGx")->isChecked());
-    EXPECT_EQ(session.flow().hybridg, kX);
+    EXPECT_EQ(f->hybridMark(), kX);
     EXPECT_EQ(lines(list(f.get(), "ar2x")), QStringList({kMyGeneraHeading, "Cuprocyparis"}));
 
     // The graft box replaces the mark; the list goes.
     click(f.get(), "LHybridGP");
     EXPECT_EQ(text(f.get(), "Text1"), "+ Cupro");
     EXPECT_FALSE(widget<QCheckBox>(f.get(), "LHybridGx")->isChecked());
-    EXPECT_EQ(session.flow().hybridg, "+");
+    EXPECT_EQ(f->hybridMark(), "+");
 
     // One letter lists nothing while a master is open; two list the user's, then the master's extra genera.
     widget<QLineEdit>(f.get(), "Text1")->clear();
@@ -325,19 +325,20 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     QApplication::sendEvent(addNew, &leave);
     EXPECT_FALSE(widget(f.get(), "addMesage")->isVisible());
 
+    const QVariantMap inHand = session.flow().plantFields;
     typeText(f.get(), "Text1", "x cuprocyparis");
     click(f.get(), "cmdAddNew");
     EXPECT_EQ(seen.value("genus").toString(), "Cuprocyparis");
     EXPECT_EQ(seen.value("plantno").toLongLong(), 0);
-    EXPECT_GT(session.plant("genuscd").toLongLong(), 0);
+    EXPECT_EQ(f->hybridMark(), kX);
 
     // A genus nobody has: a new genus, with the mark typed.
     widget<QLineEdit>(f.get(), "Text1")->clear();
     typeText(f.get(), "Text1", "+ Laburnocytisus");
     click(f.get(), "cmdAddNew");
     EXPECT_EQ(seen.value("genus").toString(), "Laburnocytisus");
-    EXPECT_EQ(session.plant("genuscd").toLongLong(), 0) << "a genus still to add";
-    EXPECT_EQ(session.flow().hybridg, "+");
+    EXPECT_EQ(f->hybridMark(), "+");
+    EXPECT_EQ(session.flow().plantFields, inHand) << "the plant in hand stays";
     EXPECT_TRUE(f->isVisible());
 }
 
